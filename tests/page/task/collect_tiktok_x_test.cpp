@@ -358,7 +358,8 @@ TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
         {"tiktok_follow_user", 2, tm, host, tiktok, QString()},
         {"tiktok_video_comment_user", 2, tm, host, tiktok, QString()},
         {"twitter_follow_user", 2, xm, host, x, QString()},
-        {"twitter_last", 2, xm, host, x, QString()},
+        // The post search messages the link as the back-end sent it.
+        {"twitter_last", 2, xm, host, QStringLiteral(R"(/@say\"hi\\there)"), QString()},
         {"vk_comment_user", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),
          QString()},
         {"vk_follows", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),
