@@ -49,7 +49,8 @@ fit that keeps it steady on every road.</div>
 <p class="links"><a id="next" href="%4">Next page</a><a id="mail" href="mailto:someone@example.com">Mail</a>
 <a id="custom" href="weixin://dl/chat">App link</a><a id="file" href="file:///etc/hostname">File</a>
 <a id="download" href="%3">Download</a>
-<button id="camera" onclick="askDevices()">Camera</button></p>
+<button id="camera" onclick="askDevices()">Camera</button>
+<button id="full" onclick="document.documentElement.requestFullscreen()">Full screen</button></p>
 <p id="devices"></p>
 </main>
 <script>

@@ -49,3 +49,11 @@ QCoro::Task<ApiResult> apiFbProductDel(QList<qint64> ids);
 QCoro::Task<ApiValue<bool>> apiCheckFacebookLive(QString facebookId, QString proxy);
 
 } // namespace BusApi
+
+namespace Tools {
+
+// Whether a Facebook profile still exists, asked directly (no proxy): the value of an answer, or
+// ok false for a request that failed or was answered with an error status.
+QCoro::Task<ApiValue<bool>> checkFacebookLive(QString profileId);
+
+} // namespace Tools

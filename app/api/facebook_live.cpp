@@ -65,3 +65,12 @@ QCoro::Task<ApiValue<bool>> apiCheckFacebookLive(QString facebookId, QString pro
 }
 
 } // namespace BusApi
+
+namespace Tools {
+
+QCoro::Task<ApiValue<bool>> checkFacebookLive(QString profileId)
+{
+    co_return co_await BusApi::apiCheckFacebookLive(std::move(profileId), QString());
+}
+
+} // namespace Tools

@@ -94,13 +94,13 @@ const Translation Translations[] = {
      "toolBox user warn website winInModel winModel woman year yesterday",
      // Malay spells these words as English does.
      "chatConnect myt url useDesc useHelp whatsappBusinessApi "
-     "avatar avatarImg c72 c93 data label log model quickMenu video"},
+     "avatar avatarImg c72 c93 data label log model quickMenu video quentaData"},
     {"ko_KR",
      "age androidNameFormat area avatar betchWebBlock betchWindow block body box changeCategory check "
      "city copy filetername font gender image like loadass man marktingTemplate marktingTemplateAdd "
      "none output posts price product random refreshFriend remote restart select sex text video "
      "winInModel winModel woman",
-     "myt url useDesc whatsappBusinessApi"},
+     "myt url useDesc whatsappBusinessApi quentaData"},
 };
 
 QSet<QString> keySet(const char *list)

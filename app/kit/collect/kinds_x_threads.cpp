@@ -29,9 +29,22 @@ QString xHome(const CollectRow &row)
 const QList<BatchButton> XBatch = {{BatchButton::Message, QStringLiteral("DEZE_TWITTER_MESSAGE")},
                                    {BatchButton::Comment, QStringLiteral("DEZE_TWITTER_HOME_COMMENT")}};
 
-CellTask xMessage(int column)
+// The collected link as the back-end sent it.
+QString asSent(const CollectRow &row)
 {
-    return CellTask{.column = column, .command = QStringLiteral("DEZE_TWITTER_MESSAGE"), .address = xProfile};
+    return row.text("website");
+}
+
+// A Threads profile, completed on the site's origin when it came as a path; none stays none.
+QString threadsProfile(const CollectRow &row)
+{
+    const QString website = row.text("website");
+    return website.isEmpty() ? website : completed(ThreadsOrigin, website);
+}
+
+CellTask xMessage(int column, std::function<QString(const CollectRow &)> address = xProfile)
+{
+    return CellTask{.column = column, .command = QStringLiteral("DEZE_TWITTER_MESSAGE"), .address = address};
 }
 
 // One collected user of a post, a blogger or a community: the three user kinds share it.
@@ -81,14 +94,15 @@ QList<CollectKind> xThreadsKinds()
     out << xUserKind("twitter_group_user", "TwitterGroupUser", &S::findSocialGroup, "TWITTER_GROUP_USER");
 
     // The X post search: its calls say "twitter_last", its routes "twitter_last_search". The
-    // workbook keeps the link as sent; the list opens it, and messages its author, completed.
+    // list, its message action and the workbook all take the link as sent (a relative one opens
+    // nothing).
     out << CollectKind{
         .code = QStringLiteral("twitter_last"),
         .stem = QStringLiteral("TwitterLastSearch"),
         .title = &S::findPostPostContact,
         .schema = XtLastSchema,
         .columns = {C::text(&S::keyword, "search", 110),
-                    C::link(&S::account, "name", xProfile, ColumnWidth::fixedAt(300)),
+                    C::link(&S::account, "name", asSent, ColumnWidth::fixedAt(300)),
                     C::copy(&S::phone, "phone", 250), C::copy(&S::email, "email", 250),
                     C::copy(&S::wsLink, "desc", 250), C::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::account, "name"),
@@ -98,17 +112,17 @@ QList<CollectKind> xThreadsKinds()
         .source = CollectSource{QStringLiteral("SEARCH_TWITTER_LAST"), xProfile},
         .jobName = QStringLiteral("SearchTwitterLastPage"),
         .listName = QStringLiteral("TwitterLastListPage"),
-        .cellTasks = {xMessage(1)},
+        .cellTasks = {xMessage(1, asSent)},
     };
-    // The Threads post search: a workbook only, nothing handed on.
+    // The Threads post search: a workbook only, nothing handed on. Its rows often carry the
+    // profile as a path ("/@name"), which opens on the site's origin.
     out << CollectKind{
         .code = QStringLiteral("thread_last"),
         .stem = QStringLiteral("ThreadLastSearch"),
         .title = &S::findPostPostContact,
         .schema = XtLastSchema,
         .columns = {C::text(&S::keyword, "search", 110),
-                    C::link(&S::account, "name", [](const CollectRow &row) { return row.text("website"); },
-                            ColumnWidth::fixedAt(300)),
+                    C::link(&S::account, "name", threadsProfile, ColumnWidth::fixedAt(300)),
                     C::copy(&S::phone, "phone", 250), C::copy(&S::email, "email", 250), C::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::account, "name"),
                           Ex::text(&S::phone, "phone"), Ex::text(&S::targetHome, "website"),

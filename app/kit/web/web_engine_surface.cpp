@@ -3,6 +3,7 @@
 // The browser engine's side of WebSurface; built into the web module only.
 #include "web_surface.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <memory>
 
 namespace {
 
@@ -68,7 +71,6 @@ public:
             else
                 answer(false);
         });
-        connect(this, &QWebEnginePage::fullScreenRequested, this, [](QWebEngineFullScreenRequest request) { request.accept(); });
     }
 
 protected:
@@ -85,6 +87,38 @@ protected:
 
 private:
     WebSurface::Hooks *m_hooks;
+};
+
+// A page shown full screen at its own request: a window of its own over the whole screen holds the
+// page until the page leaves full screen (Escape asks it to), then gives it back to its view.
+class FullScreenView : public QWebEngineView
+{
+public:
+    explicit FullScreenView(QWebEngineView *owner)
+        : m_owner(owner)
+    {
+        setObjectName(QStringLiteral("webFullScreen"));
+        auto *leave = new QAction(this);
+        leave->setShortcut(Qt::Key_Escape);
+        connect(leave, &QAction::triggered, this, [this] { triggerPageAction(QWebEnginePage::ExitFullScreen); });
+        addAction(leave);
+        setPage(owner->page());
+        showFullScreen();
+    }
+
+    ~FullScreenView() override { giveBack(); }
+
+    // The page goes back to its view; this window only waits to be deleted.
+    void giveBack()
+    {
+        if (m_owner && page())
+            m_owner->setPage(page());
+        m_owner = nullptr;
+        hide();
+    }
+
+private:
+    QPointer<QWebEngineView> m_owner;
 };
 
 class EngineSurface : public QWebEngineView, public WebSurface
@@ -116,6 +150,14 @@ public:
         });
         setContextMenuPolicy(Qt::CustomContextMenu);
         connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(at); });
+        connect(page, &QWebEnginePage::fullScreenRequested, this,
+                [this](QWebEngineFullScreenRequest request) { fullScreen(std::move(request)); });
+    }
+
+    ~EngineSurface() override
+    {
+        // The page is ours: it comes back before the view goes.
+        m_fullScreen.reset();
     }
 
     QWidget *widget() override { return this; }
@@ -152,6 +194,20 @@ private:
         request->accept();
     }
 
+    void fullScreen(QWebEngineFullScreenRequest request)
+    {
+        request.accept();
+        if (request.toggleOn()) {
+            if (!m_fullScreen)
+                m_fullScreen = std::make_unique<FullScreenView>(this);
+        } else if (m_fullScreen) {
+            // Asked from the window's own Escape too: it goes once that has returned.
+            FullScreenView *view = m_fullScreen.release();
+            view->giveBack();
+            view->deleteLater();
+        }
+    }
+
     void showMenu(const QPoint &at)
     {
         QWebEngineContextMenuRequest *hit = lastContextMenuRequest();
@@ -164,6 +220,7 @@ private:
     }
 
     Hooks m_hooks;
+    std::unique_ptr<FullScreenView> m_fullScreen;
 };
 
 // The surface registers itself where it is loaded: in the web module, or in a program that links it.

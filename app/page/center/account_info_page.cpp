@@ -6,6 +6,7 @@
 
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
+#include "api/bus_api_facebook.h"
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/seed_avatar.h"
@@ -187,8 +188,8 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
-    // 1. The user card; a tap runs nothing visible.
-    auto *user = new AccountTapCard({}, columnWidget);
+    // 1. The user card; a tap runs the Facebook probe, which shows nothing.
+    auto *user = new AccountTapCard([this] { probeFacebook(); }, columnWidget);
     user->setObjectName(QStringLiteral("accountCard"));
     auto *userRow = new QHBoxLayout(user);
     userRow->setContentsMargins(16, 16, 16, 16);
@@ -463,6 +464,21 @@ QCoro::Task<> countDomainDetached()
 }
 
 } // namespace
+
+QCoro::Task<> AccountInfoPage::probeFacebook()
+{
+    // Log lines only: the page need not be alive for them, and a failure ends the probe.
+    for (const char *id : ProbeIds) {
+        const QString profile = QString::fromLatin1(id);
+        const ApiValue<bool> answer = co_await Tools::checkFacebookLive(profile);
+        if (!answer.ok) {
+            logger().warning(QStringLiteral("Facebook probe %1 failed: %2").arg(profile, answer.msg));
+            co_return;
+        }
+        logger().info(QStringLiteral("Facebook probe %1: %2").arg(profile, answer.value ? QStringLiteral("true")
+                                                                                           : QStringLiteral("false")));
+    }
+}
 
 void AccountInfoPage::crawl()
 {

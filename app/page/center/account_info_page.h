@@ -34,6 +34,10 @@ public:
     QCoro::Task<> toggleNotice();
     QCoro::Task<> deleteAccount();
     QCoro::Task<> cleanCache();
+    // The tap on the user card: whether two public Facebook profiles still exist, one after the
+    // other, each answer written to the log; a failed probe ends it before the next.
+    QCoro::Task<> probeFacebook();
+    static constexpr const char *ProbeIds[] = {"4", "5"};
     // The hidden first action of the title bar: starts the domain range count without waiting
     // for it and logs the TikTok links found in a sample text.
     void crawl();

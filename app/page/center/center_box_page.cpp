@@ -82,7 +82,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            Navigation::go(m_entry.location);
+            CenterMenu::open(m_entry, this);
     }
 
 private:

@@ -3,6 +3,9 @@
 #include "center_menu.h"
 
 #include "api/api_keys.h"
+#include "kit/pick/picker_kinds.h"
+#include "page/routes/navigation.h"
+#include "util/store/settings.h"
 
 #include <generated/l10n.h>
 
@@ -27,6 +30,18 @@ QString storedBalanceLine()
     return balanceLine(ApiKeys::company.find().value_or(CompanyModel{}));
 }
 
+QCoro::Task<> open(Entry entry, QWidget *context)
+{
+    if (entry.tap == Entry::Go) {
+        Navigation::go(entry.location);
+        co_return;
+    }
+    const auto rows = co_await pick(context, PickerKinds::get().browsers({Settings::userId(), {}, true}));
+    if (!rows || rows->isEmpty())
+        co_return;
+    Navigation::go(entry.location.arg(rows->first().record.id));
+}
+
 QList<Entry> entries(bool isProxy)
 {
     QList<Entry> out;
@@ -45,6 +60,13 @@ QList<Entry> entries(bool isProxy)
         {QStringLiteral("fbpage"), QStringLiteral("/center/fbpage"), &S::facebookPageManager, &S::facebookPageManagerDesc},
         {QStringLiteral("label"), QStringLiteral("/center/label"), &S::tagManager, &S::tagManagerDesc},
         {QStringLiteral("wa_link"), QStringLiteral("/center/wa_link"), &S::whatsAppShunt, &S::whatsAppShuntDesc},
+        // Screens of other branches that the company manages from here; no centre route writes
+        // their values, so they are never highlighted.
+        {QStringLiteral("ws_card"), QStringLiteral("/betch/whatsapp/card"), &S::card, &S::cardDesc},
+        {QStringLiteral("risk_block"), QStringLiteral("/browser/%1/browser_risk_block"), &S::riskBlockRecord,
+         &S::riskBlockRecordDesc, Entry::Device},
+        {QStringLiteral("risk_block_rule"), QStringLiteral("/browser/%1/browser_risk_block_rule"), &S::riskBlockRule,
+         &S::riskBlockRuleDesc, Entry::Device},
     };
     return out;
 }

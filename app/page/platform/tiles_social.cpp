@@ -40,6 +40,8 @@ const QList<PlatformTile> &instagram()
          open("BrowserBetchCommentListenPage", "DEZE_INSTAGRAM_COMMENT_LISTEN")},
         {T::Collection, "insFollowed", "insFollowedEdsc", go("/browser/%1/instagram_following_user")},
         {T::Collection, "userPosts", "userPostsDesc", go("/browser/%1/instagram_user_posts")},
+        // The account search has no route below the hub: only this device tile leads to it.
+        {T::Collection, "findTiktokAccount", "findTiktokAccountDesc", go("/browser/%1/instagram_account_search")},
     };
     return tiles;
 }

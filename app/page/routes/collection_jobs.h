@@ -11,8 +11,7 @@ struct CollectionJob
     const char *segment;
     const char *screen;
     const char *hub;       // the batch-control platform it stands under; null: only below a device
-    bool onDevice = true;  // also below a browser device
-    bool noDevice = false; // below a device too it is given no device (id 0) and no key
+    bool onDevice = true;         // also below a browser device
     const char *hubKey = nullptr; // its key below the hub; null: not keyed there
 };
 

@@ -56,8 +56,7 @@ RouteList browserDevices()
     for (const CollectionJob &job : collectionJobs())
         if (job.onDevice)
             rows.append({Device + QLatin1Char('/') + QString::fromLatin1(job.segment), QString::fromLatin1(job.screen),
-                         {job.noDevice ? fixedArg("deviceId", qint64(0)) : deviceId()},
-                         job.noDevice ? KeyRule() : keyId("id", "b_")});
+                         {deviceId()}, keyId("id", "b_")});
     rows += QList<Row>{
         {Device + "/config", "BrowserSetting", {deviceId()}, keyId("id", "b_")},
         {Device + "/browser_google_seo", "BrowserBetchSeoPage", {fixedArg("cmd", "DEZE_GOOGLE_SEO")}, keyId("id", "gs_")},

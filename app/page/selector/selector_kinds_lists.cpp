@@ -400,6 +400,9 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
         {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }, SysColumn::Size::Medium,
          170},
     };
+    // A template made here is listed as soon as its editor closes.
+    spec.shortcuts = {shortcutTo({&S::cmt, PlusGlyph, QStringLiteral("AdvAddPage"),
+                                  {{QStringLiteral("uid"), ownerOr(0)}}, true})};
     return spec;
 }
 

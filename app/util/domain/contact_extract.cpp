@@ -79,9 +79,9 @@ QStringList extractPhoneNumbers(const QString &text)
             continue;
         if (!util->IsValidNumber(number))
             continue;
-        const auto type = util->GetNumberType(number);
-        // Where a country's plan does not tell mobile from land lines, the number may be either.
-        if (type != PhoneNumberUtil::MOBILE && type != PhoneNumberUtil::FIXED_LINE_OR_MOBILE)
+        // Mobile numbers only: where a country's plan does not tell mobile from land lines
+        // (the United States), the number may be a land line, and is dropped.
+        if (util->GetNumberType(number) != PhoneNumberUtil::MOBILE)
             continue;
         std::string formatted;
         util->Format(number, PhoneNumberUtil::E164, &formatted);

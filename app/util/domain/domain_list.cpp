@@ -4,6 +4,7 @@
 
 #include "domain_job.h"
 #include "domain_keys.h"
+#include "domain_zones.h"
 #include "line_reader.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -37,8 +39,19 @@ std::optional<Libx> &domainLibStore()
     return lib;
 }
 
-// The digest of the list the maker publishes; a deployment names its own.
-constexpr const char *builtInDomainDigest = "5d8e2f1a9c3b7e4d6a0f8c2e1b9d7a3f";
+// The digest of the list the maker publishes is a deployment value, as the hosts are: the
+// environment's MV_DOMAIN_DIGEST, else the entry "domain" of section [components] of morvane.ini;
+// none when neither names one (the list is then never installed).
+QString deploymentDomainDigest()
+{
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{32}$"));
+    const QString fromEnvironment = qEnvironmentVariable("MV_DOMAIN_DIGEST").trimmed().toLower();
+    if (digest.match(fromEnvironment).hasMatch())
+        return fromEnvironment;
+    if (!fromEnvironment.isEmpty())
+        logger().warning(QStringLiteral("MV_DOMAIN_DIGEST is not 32 hexadecimal characters; not used"));
+    return componentDigest(QStringLiteral("domain"), QString());
+}
 
 } // namespace
 
@@ -53,7 +66,7 @@ Libx domainLib()
         lib.extraPath = cache + QStringLiteral("/domain");
         lib.filePath = cache + QStringLiteral("/domain/domains.txt");
         lib.binDir = lib.extraPath;
-        lib.md5 = componentDigest(QStringLiteral("domain"), QString::fromLatin1(builtInDomainDigest));
+        lib.md5 = deploymentDomainDigest();
         domainLibStore() = lib;
     }
     return *domainLibStore();
@@ -62,6 +75,36 @@ Libx domainLib()
 void resetDomainLibForTest()
 {
     domainLibStore().reset();
+}
+
+QString zoneLinesPath()
+{
+    return domainLib().extraPath + QStringLiteral("/zones.txt");
+}
+
+ZoneReading readZoneLines(const QString &listPath)
+{
+    DomainLineReader reader;
+    if (!reader.open(listPath))
+        return {{}, reader.error()};
+    QList<ZoneRange> ranges;
+    QHash<QString, qsizetype> at;
+    for (qint64 n = 0;; ++n) {
+        const std::optional<QString> line = reader.next();
+        if (!line)
+            break;
+        const QString zone = Tools::topLevelDomain(*line);
+        const auto it = at.constFind(zone);
+        if (it == at.constEnd()) {
+            at.insert(zone, ranges.size());
+            ranges.append({zone, n, n});
+        } else {
+            ranges[*it].end = n;
+        }
+    }
+    if (reader.failed())
+        return {{}, reader.error()};
+    return {ranges, {}};
 }
 
 } // namespace Config
@@ -93,16 +136,48 @@ QCoro::Task<int> checkNeedUpdateDomainLib()
     co_return state;
 }
 
+QCoro::Task<> makeZoneLines()
+{
+    const QString list = Config::domainLib().filePath;
+    QFuture<Config::ZoneReading> reading = QtConcurrent::run([list] { return Config::readZoneLines(list); });
+    const Config::ZoneReading read = co_await reading;
+    if (!read.error.isEmpty()) {
+        logger().warning(QStringLiteral("global domain list: no table of ranges: %1").arg(read.error));
+        co_return;
+    }
+    const QStringList other = Config::zonesDisagreeing(read.ranges);
+    if (!other.isEmpty())
+        logger().warning(QStringLiteral("global domain list: the installed list is not the published one; %1 known "
+                                        "endings lie elsewhere (%2)")
+                             .arg(other.size())
+                             .arg(other.mid(0, 5).join(QStringLiteral(", "))));
+    if (!Config::saveZoneLines(Config::zoneLinesPath(), read.ranges))
+        logger().warning(QStringLiteral("global domain list: cannot write %1").arg(Config::zoneLinesPath()));
+    Config::setZoneLines(read.ranges);
+}
+
 QCoro::Task<> initDomainUpdate()
 {
     DomainKeys::installProcess.set(QStringLiteral("0"));
     checkNeedUpdateDomainLib();
+    // A list installed before its table was kept beside it gets one now (not waited for).
+    const Libx lib = Config::domainLib();
+    if (QFile::exists(lib.filePath) && !QFile::exists(Config::zoneLinesPath()))
+        makeZoneLines();
     co_return;
 }
 
 QCoro::Task<> execDomainUpdate()
 {
     const Libx lib = Config::domainLib();
+    if (lib.md5.isEmpty()) {
+        // Nothing could tell the published list from any other bytes.
+        DomainKeys::installError.set(lib.name + QStringLiteral(" donwload err:") +
+                                     QStringLiteral("the deployment names no digest of the list"));
+        logger().warning(QStringLiteral("global domain list: no digest is configured (MV_DOMAIN_DIGEST or "
+                                        "[components] domain in morvane.ini); not installed"));
+        co_return;
+    }
     DomainKeys::installProcess.set(QStringLiteral("0.01%"));
     bool present = false;
     if (QFile::exists(lib.savePath)) {
@@ -139,6 +214,9 @@ QCoro::Task<> execDomainUpdate()
     }
     if (QFile::exists(lib.filePath) && !QFile::remove(lib.filePath))
         logger().info(QStringLiteral("global domain list: cannot delete %1").arg(lib.filePath));
+    // The old list's table goes with it.
+    QFile::remove(Config::zoneLinesPath());
+    Config::setZoneLines({});
     DomainKeys::installProcess.set(S::uncompare());
     const QString archive = lib.savePath;
     const QString target = lib.extraPath;
@@ -157,6 +235,7 @@ QCoro::Task<> execDomainUpdate()
         co_return;
     }
     DomainKeys::dataStatue.set(0);
+    co_await makeZoneLines();
 }
 
 QCoro::Task<> countDomain(QString path)

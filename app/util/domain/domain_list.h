@@ -14,6 +14,8 @@ namespace Config {
 // into <cache>/domain. The digest is the deployment's (key "domain" of [components]).
 Libx domainLib();
 void resetDomainLibForTest();
+// The table of the installed list's ranges (Config::zoneLine), kept beside the list.
+QString zoneLinesPath();
 
 } // namespace Config
 
@@ -26,7 +28,11 @@ QCoro::Task<int> checkNeedUpdateDomainLib();
 QCoro::Task<> initDomainUpdate();
 // Downloads when needed, checks the digest and unpacks. A download that fails or brings other
 // bytes than the expected digest describes is recorded under domain_err and nothing is unpacked.
+// An installed list then gets its table of ranges.
 QCoro::Task<> execDomainUpdate();
+// Makes the table of ranges of the installed list (read off the window's thread), keeps it
+// beside the list and in memory; a list that cannot be read leaves no table.
+QCoro::Task<> makeZoneLines();
 // Logs the first and the last line of each ending of the installed list, as JSON text.
 QCoro::Task<> countDomain(QString path = {});
 

@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "domain_zones.h"
 
+#include "domain_list.h"
+
+#include <QFile>
+#include <QSaveFile>
+
 #include <iterator>
 
 namespace Config {
@@ -210,7 +215,7 @@ const QStringList &zones()
     return list;
 }
 
-const QList<ZoneRange> &zoneLines()
+const QList<ZoneRange> &knownZoneLines()
 {
     static const QList<ZoneRange> list = [] {
         QList<ZoneRange> out;
@@ -221,18 +226,106 @@ const QList<ZoneRange> &zoneLines()
     return list;
 }
 
+QStringList zonesDisagreeing(const QList<ZoneRange> &table)
+{
+    QHash<QString, ZoneRange> byZone;
+    for (const ZoneRange &range : table)
+        byZone.insert(range.zone, range);
+    QStringList out;
+    for (const ZoneRange &known : knownZoneLines())
+        if (byZone.value(known.zone) != known)
+            out << known.zone;
+    return out;
+}
+
+namespace {
+
+struct InstalledTable
+{
+    bool loaded = false;
+    QList<ZoneRange> ranges;
+    QHash<QString, ZoneRange> byZone;
+};
+
+InstalledTable &installed()
+{
+    static InstalledTable table;
+    return table;
+}
+
+void take(QList<ZoneRange> ranges)
+{
+    InstalledTable &table = installed();
+    table.loaded = true;
+    table.byZone.clear();
+    for (const ZoneRange &range : ranges)
+        table.byZone.insert(range.zone, range);
+    table.ranges = std::move(ranges);
+}
+
+const InstalledTable &loadedTable()
+{
+    if (!installed().loaded)
+        take(loadZoneLines(zoneLinesPath()).value_or(QList<ZoneRange>{}));
+    return installed();
+}
+
+} // namespace
+
+QList<ZoneRange> zoneLines()
+{
+    return loadedTable().ranges;
+}
+
 std::optional<ZoneRange> zoneLine(const QString &zone)
 {
-    static const QHash<QString, ZoneRange> byZone = [] {
-        QHash<QString, ZoneRange> out;
-        for (const ZoneRange &range : zoneLines())
-            out.insert(range.zone, range);
-        return out;
-    }();
-    const auto it = byZone.constFind(zone);
-    if (it == byZone.constEnd())
+    const InstalledTable &table = loadedTable();
+    const auto it = table.byZone.constFind(zone);
+    if (it == table.byZone.constEnd())
         return std::nullopt;
     return *it;
+}
+
+void setZoneLines(QList<ZoneRange> ranges)
+{
+    take(std::move(ranges));
+}
+
+void reloadZoneLines()
+{
+    installed() = InstalledTable{};
+}
+
+bool saveZoneLines(const QString &path, const QList<ZoneRange> &ranges)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const ZoneRange &range : ranges)
+        file.write(range.zone.toUtf8() + '\t' + QByteArray::number(range.start) + '\t' + QByteArray::number(range.end) + '\n');
+    return file.commit();
+}
+
+std::optional<QList<ZoneRange>> loadZoneLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<ZoneRange> out;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> parts = line.split('\t');
+        bool startOk = false;
+        bool endOk = false;
+        if (parts.size() != 3)
+            return std::nullopt;
+        ZoneRange range{QString::fromUtf8(parts[0]), parts[1].toLongLong(&startOk), parts[2].toLongLong(&endOk)};
+        if (!startOk || !endOk)
+            return std::nullopt;
+        out.append(range);
+    }
+    return out;
 }
 
 } // namespace Config

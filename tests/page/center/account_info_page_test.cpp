@@ -8,6 +8,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_bar.h"
 #include "page/center/account_info_page.h"
+#include "util/config/deployment.h"
 #include "util/domain/domain_list.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -239,6 +243,62 @@ TEST_F(AccountInfo, TheHiddenCrawlerActionCountsTheListAndLogsTheSampleLinks)
     EXPECT_TRUE(waitUntil([&] { return readLog().contains(QRegularExpression(QStringLiteral(R"(\d error\s)"))); })) << qPrintable(readLog());
     if (!before.isEmpty())
         logger().open(before);
+}
+
+// A tap on the user card asks the picture host about the two profiles, one after the other, and
+// writes each answer to the log; a failed first probe ends it there.
+TEST_F(AccountInfo, TheUserCardRunsTheFacebookProbeIntoTheLog)
+{
+    QHttpServer graph;
+    QStringList asked;
+    QString gone;
+    graph.route(QStringLiteral("/<arg>/picture"), [&](const QString &id, const QHttpServerRequest &request) {
+        asked << id + QLatin1Char('?') + request.query().toString();
+        if (id == gone)
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+        QHttpServerResponse moved(QHttpServerResponder::StatusCode::Found);
+        moved.addHeader("Location", id == QLatin1String("4") ? "/pics/100x100/p.jpg" : "/pics/static/blank.gif");
+        return moved;
+    });
+    graph.route(QStringLiteral("/pics/<arg>"), [](const QUrl &) { return QHttpServerResponse(QByteArray("jpg")); });
+    const quint16 port = graph.listen(QHostAddress::LocalHost);
+    ASSERT_NE(port, 0);
+    const Deployment before = Deployment::current();
+    Deployment deployment = before;
+    deployment.graphHost = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    Deployment::setCurrent(deployment);
+
+    AccountInfoPage *page = open();
+    ASSERT_TRUE(page);
+    QLabel *phone = page->findChild<QLabel *>(QStringLiteral("accountPhone"));
+    ASSERT_TRUE(phone);
+    QWidget *card = phone->parentWidget();
+    const QString previousLog = logger().path();
+    const QString logPath = documents.file(QStringLiteral("probe_log.txt"));
+    logger().open(logPath);
+    const auto readLog = [&] {
+        logger().flush();
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+
+    toasts.texts.clear();
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return readLog().contains(QStringLiteral("Facebook probe 5: false")); })) << qPrintable(readLog());
+    EXPECT_TRUE(readLog().contains(QStringLiteral("Facebook probe 4: true")));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("4?type=normal"), QStringLiteral("5?type=normal")}));
+
+    asked.clear();
+    gone = QStringLiteral("4");
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return readLog().contains(QStringLiteral("Facebook probe 4 failed")); })) << qPrintable(readLog());
+    QTest::qWait(200);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("4?type=normal")}) << "the second probe is not run";
+    EXPECT_TRUE(toasts.texts.isEmpty()) << qPrintable(toasts.texts.join(u'|'));
+
+    Deployment::setCurrent(before);
+    if (!previousLog.isEmpty())
+        logger().open(previousLog);
 }
 
 } // namespace

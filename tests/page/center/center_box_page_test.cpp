@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "picker_answers.h"
 
 #include "api/api_keys.h"
 #include "page/center/center_box_page.h"
@@ -130,7 +131,6 @@ TEST_F(CenterBox, EveryEntryOpensItsScreen)
         {"/browser/301/facebook_friends", "BrowserFacebookFriendsPage"},
         {"/browser/301/facebook_marketplace", "BrowserFacebookMarketplacePage"},
         {"/browser/301/facebook_post", "BrowserFacebookPostPage"},
-        {"/betch/whatsapp/card", "WsCardListPage"},
     };
     for (const auto &[location, screen] : elsewhere) {
         SCOPED_TRACE(location);
@@ -144,19 +144,67 @@ TEST_F(CenterBox, EveryEntryOpensItsScreen)
     }
 }
 
+// The entries for screens of other branches: the card list, and a device's risk log and rules,
+// for the browser device chosen first; a dismissed choice goes nowhere.
+TEST_F(CenterBox, TheEntriesOfOtherBranchesOpenTheirScreens)
+{
+    signIn();
+    MvTest::PickerAnswers<Pickable<BrowserModel>> devices;
+    Pickable<BrowserModel> device;
+    device.record.id = 301;
+    const struct
+    {
+        const char *entry;
+        bool pick;
+        const char *location;
+        const char *screen;
+    } taps[] = {
+        {"ws_card", false, "/betch/whatsapp/card", "WsCardListPage"},
+        {"risk_block", true, "/browser/301/browser_risk_block", "BrowserRiskPage"},
+        {"risk_block_rule", true, "/browser/301/browser_risk_block_rule", "BrowserRiskRulePage"},
+    };
+    for (const auto &tap : taps) {
+        SCOPED_TRACE(tap.entry);
+        const auto entryOf = [&] {
+            CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
+            return frame ? frame->findChild<QWidget *>(QStringLiteral("centerEntry_") + QLatin1String(tap.entry)) : nullptr;
+        };
+        QWidget *entry = entryOf();
+        ASSERT_TRUE(entry);
+        if (tap.pick) {
+            devices.next = std::nullopt;
+            const qsizetype asked = devices.specs.size();
+            QTest::mouseClick(entry, Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return devices.specs.size() == asked + 1; }));
+            EXPECT_TRUE(devices.specs.last().single) << "one device";
+            MvTest::spin(std::chrono::milliseconds(100));
+            EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/center/info")) << "dismissed: nowhere";
+            entry = entryOf();
+            ASSERT_TRUE(entry);
+            devices.next = QList<Pickable<BrowserModel>>{device};
+        }
+        QTest::mouseClick(entry, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return Navigation::router()->location() == QLatin1String(tap.location)
+                   && view->findChild<QWidget *>(QLatin1String(tap.screen)) != nullptr;
+        })) << Navigation::router()->location().toStdString();
+        EXPECT_EQ(view->findChild<PlaceholderPage *>(), nullptr);
+    }
+}
+
 TEST_F(CenterBox, TheEntriesFollowTheUsersRightToManageSubCompanies)
 {
     signIn();
     CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
     ASSERT_TRUE(frame);
     QStringList shown = entries(frame);
-    ASSERT_EQ(shown.size(), 12);
+    ASSERT_EQ(shown.size(), 15);
     EXPECT_EQ(shown.first(), QStringLiteral("proxy"));
 
     LoginModel user = *Settings::user.find();
     user.isProxy = false;
     Settings::user.set(user);
-    ASSERT_TRUE(waitUntil([&] { return (shown = entries(frame)).size() == 11; }));
+    ASSERT_TRUE(waitUntil([&] { return (shown = entries(frame)).size() == 14; }));
     EXPECT_EQ(shown.first(), QStringLiteral("charge"));
 }
 

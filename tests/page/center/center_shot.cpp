@@ -9,6 +9,8 @@
 #include "main/app_root.h"
 
 #include "page/center/shunt/wa_link_pages.h"
+#include "page/browser/browser_screens.h"
+#include "page/center/center_box_page.h"
 #include "page/center/center_screens.h"
 #include "page/center/risk/risk_pages.h"
 #include "page/routes/screen_registry.h"
@@ -18,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -33,6 +37,8 @@ TEST_F(CenterShot, Save)
         AppRoot::applyLanguage();
     }
     registerCenterScreens(ScreenRegistry::instance());
+    // The device branch's frame around the risk screens, as the application draws it.
+    registerBrowserScreens(ScreenRegistry::instance());
     openHall();
     run(Sync::browserChange(301, 0));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
@@ -60,6 +66,15 @@ TEST_F(CenterShot, Save)
         MvTest::spin(std::chrono::milliseconds(1200));
         ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(page.file), suffix))));
     }
+    // The end of the centre's menu, with the entries of the other branches' screens.
+    router->go(QStringLiteral("/center/info"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<CenterBoxPage *>() != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(400));
+    for (QScrollArea *scroll : view->findChild<CenterBoxPage *>()->findChildren<QScrollArea *>())
+        if (scroll->findChild<QWidget *>(QStringLiteral("centerEntry_ws_card")))
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    MvTest::spin(std::chrono::milliseconds(200));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("center_menu_end_%1.png").arg(suffix))));
     // "Add" of the shunt links: the creation route over the list.
     router->go(QStringLiteral("/center/wa_link"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaLikePage *>() != nullptr; }));

@@ -177,10 +177,13 @@ TEST_F(DomainScreen, PickerChoosesEndingsAndInstallIsNotStartedTwice)
     // Ranges of the installed list, the end as the job's (exclusive) end number so the ending's
     // last line is read too; none for an ending the table does not hold.
     const int aaa = int(Config::zones().indexOf(QStringLiteral("aaa")));
+    EXPECT_EQ(zones->model()->index(aaa, 1).data().toString(), QString()) << "no list installed: no ranges";
+    Config::setZoneLines({{QStringLiteral("aaa"), 0, 2}});
     EXPECT_EQ(zones->model()->index(aaa, 1).data().toString(), QStringLiteral("0"));
     EXPECT_EQ(zones->model()->index(aaa, 2).data().toString(), QStringLiteral("3"));
     const int zippo = int(Config::zones().indexOf(QStringLiteral("zippo")));
     EXPECT_EQ(zones->model()->index(zippo, 1).data().toString(), QString());
+    Config::reloadZoneLines();
     all->click();
     EXPECT_EQ(badge->text(), QStringLiteral("0"));
     EXPECT_TRUE(DomainKeys::searchGlobal.get().isEmpty());

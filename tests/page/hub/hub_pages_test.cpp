@@ -145,7 +145,7 @@ TEST_F(HubPages, EveryCardOfEveryHubNavigates)
             }
         }
     }
-    EXPECT_EQ(cards, 174);
+    EXPECT_EQ(cards, 177);
     // Every card reaches a screen that is built.
     placeholders.removeDuplicates();
     EXPECT_TRUE(placeholders.isEmpty()) << placeholders.join(QLatin1Char(' ')).toStdString();

@@ -44,7 +44,7 @@ const QList<PageCase> &pages()
 {
     static const QList<PageCase> cases = {
         {"BrowserWhastAppPage", 1, 9, 4, 2, 1},  {"BrowserWhastAppPage", 14, 9, 4, 2, 1},
-        {"BrowserFacebookPage", 2, 44, 28, 12, 4}, {"BrowserInstagramPage", 3, 21, 12, 6, 3},
+        {"BrowserFacebookPage", 2, 44, 28, 12, 4}, {"BrowserInstagramPage", 3, 22, 12, 7, 3},
         {"BrowserLinkedInPage", 4, 6, 3, 3, 0},  {"BrowserTiktokPage", 5, 25, 14, 8, 3},
         {"BrowserGooglePage", 6, 11, 4, 6, 1},   {"BrowserYoutubePage", 7, 15, 10, 5, 0},
         {"BrowserRedditPage", 8, 15, 9, 5, 1},   {"BrowserTwitterPage", 9, 14, 8, 4, 2},

@@ -66,6 +66,8 @@ TEST_F(SelectorStartUp, ShortcutsOpenTheRealScreens)
     const std::pair<const char *, const char *> cases[] = {
         {"contact_group", "ContactCategoryPostPage"},
         {"img", "ResourceUploadPage"},
+        // The message templates: the editor of a new template.
+        {"ws_ad", "AdvAddPage"},
     };
     for (const auto &[uiType, screen] : cases) {
         SCOPED_TRACE(uiType);
@@ -93,7 +95,8 @@ TEST_F(SelectorStartUp, ShortcutsOpenTheRealScreens)
         QTest::mouseClick(picker->shortcutButtons().first(), Qt::LeftButton);
         const auto shown = [&] {
             for (QWidget *w : view->findChildren<QWidget *>())
-                if (QLatin1String(w->metaObject()->className()) == QLatin1String(screen))
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String(screen)
+                    || (w->objectName() == QLatin1String(screen) && w->isVisible()))
                     return true;
             return false;
         };

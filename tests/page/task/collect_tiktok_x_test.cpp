@@ -259,12 +259,33 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
     EXPECT_EQ(kind("twitter_group_user")->source->target(row), QStringLiteral("https://x.com/@lead.1"));
     EXPECT_EQ(CollectExport::cells(*kind("twitter_user_detect"), row)[0].toString(), QStringLiteral("/@blogger"));
     EXPECT_EQ(kind("twitter_user_detect")->source->target(row), QStringLiteral("https://x.com/@blogger"));
-    // The post searches write the link as sent; the X list messages and opens its author completed.
+    // The post searches write the link as sent; the X list opens and messages it as sent too,
+    // while a Threads path opens on the Threads origin.
     EXPECT_EQ(CollectExport::cells(*kind("twitter_last"), row)[3].toString(), QStringLiteral("/@lead.1"));
     EXPECT_EQ(CollectExport::cells(*kind("twitter_last"), row)[5].toString(), QStringLiteral("d"));
     EXPECT_EQ(CollectExport::cells(*kind("thread_last"), row).size(), 6);
-    EXPECT_EQ(kind("twitter_last")->cellTasks.first().address(row), QStringLiteral("https://x.com/@lead.1"));
+    EXPECT_EQ(CollectExport::cells(*kind("thread_last"), row)[3].toString(), QStringLiteral("/@lead.1"));
+    EXPECT_EQ(kind("twitter_last")->cellTasks.first().address(row), QStringLiteral("/@lead.1"));
     EXPECT_TRUE(kind("thread_last")->cellTasks.isEmpty());
+    const struct
+    {
+        const char *website;
+        const char *x;
+        const char *threads;
+    } links[] = {
+        {"/@lead.1", "/@lead.1", "https://www.threads.net/@lead.1"},
+        {"@lead.1", "@lead.1", "https://www.threads.net/@lead.1"},
+        {"https://www.threads.net/@a", "https://www.threads.net/@a", "https://www.threads.net/@a"},
+        {"", "", ""},
+    };
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.website);
+        CollectRow own = row;
+        own.json.insert(QStringLiteral("website"), QString::fromLatin1(link.website));
+        EXPECT_EQ(kind("twitter_last")->columns[1].look(own, Qt::ToolTipRole).toString(), QLatin1String(link.x));
+        EXPECT_EQ(kind("twitter_last")->cellTasks.first().address(own), QLatin1String(link.x));
+        EXPECT_EQ(kind("thread_last")->columns[1].look(own, Qt::ToolTipRole).toString(), QLatin1String(link.threads));
+    }
 
     // The named records and calls are the engine's.
     static_assert(std::is_same_v<TiktokUserModel, CollectRow> && std::is_same_v<QueryThreadLastModel, CollectRow>);
@@ -337,7 +358,8 @@ TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
         {"tiktok_follow_user", 2, tm, host, tiktok, QString()},
         {"tiktok_video_comment_user", 2, tm, host, tiktok, QString()},
         {"twitter_follow_user", 2, xm, host, x, QString()},
-        {"twitter_last", 2, xm, host, x, QString()},
+        // The post search messages the link as the back-end sent it.
+        {"twitter_last", 2, xm, host, QStringLiteral(R"(/@say\"hi\\there)"), QString()},
         {"vk_comment_user", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),
          QString()},
         {"vk_follows", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),

@@ -29,6 +29,8 @@ TEST(ContactExtraction, FindsEachKindAsWritten)
          QStringLiteral("UK +44 7911 123456, DE +49 151 23456789, CN +86 13912345678"),
          {mobileUk, QStringLiteral("+4915123456789"), mobileCn}},
         {"phone land line dropped", extractPhoneNumbers, QStringLiteral("office +44 20 7946 0958"), {}},
+        // A plan that does not tell mobile from land lines (North America) gives no mobile.
+        {"phone fixed line or mobile dropped", extractPhoneNumbers, QStringLiteral("US +1 201 555 0123"), {}},
         {"phone without prefix dropped", extractPhoneNumbers, QStringLiteral("call 07911 123456"), {}},
         {"phone full-width digits", extractPhoneNumbers,
          QString::fromUtf8("\xef\xbc\x8b\xef\xbc\x98\xef\xbc\x96 139 1234 5678"), {mobileCn}},

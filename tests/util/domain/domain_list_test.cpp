@@ -8,6 +8,7 @@
 
 #include "../helpers/components_fixture.h"
 #include "sites/demo_sites.h"
+#include "temp_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +110,84 @@ TEST_F(DomainListTest, ABadDigestOrAFailedDownloadInstallsNothing)
     EXPECT_TRUE(DomainKeys::installError.get().contains(QStringLiteral("unpack")));
 }
 
+// The table of ranges is made from the installed list, read as the range count reads it, kept
+// beside the list and read back from there; without a list no ending has a range.
+TEST_F(DomainListTest, TheRangeTableIsMadeFromTheInstalledList)
+{
+    Config::reloadZoneLines();
+    EXPECT_FALSE(Config::zoneLine(QStringLiteral("com")).has_value()) << "no list installed yet";
+    MvTest::waitTask(Tools::execDomainUpdate());
+    ASSERT_EQ(DomainKeys::dataStatue.get(), 0);
+    const Config::ZoneReading read = Config::readZoneLines(Config::domainLib().filePath);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    ASSERT_EQ(read.ranges.size(), 11);
+    EXPECT_EQ(read.ranges.first(), (Config::ZoneRange{QStringLiteral("aaa"), 0, 39}));
+    EXPECT_EQ(read.ranges.last(), (Config::ZoneRange{QStringLiteral("uk"), 400, 439}));
+    EXPECT_EQ(Config::zoneLines(), read.ranges);
+    EXPECT_EQ(Config::zoneLine(QStringLiteral("com")), (Config::ZoneRange{QStringLiteral("com"), 120, 159}));
+    EXPECT_FALSE(Config::zoneLine(QStringLiteral("kids")).has_value());
+    // Not the maker's list: its known rows lie elsewhere.
+    EXPECT_FALSE(Config::zonesDisagreeing(read.ranges).isEmpty());
+
+    // Kept beside the list: a new run reads it back.
+    EXPECT_TRUE(QFile::exists(Config::zoneLinesPath()));
+    Config::reloadZoneLines();
+    EXPECT_EQ(Config::zoneLines(), read.ranges);
+    // A list installed before the table was kept gets one at start-up.
+    QFile::remove(Config::zoneLinesPath());
+    Config::reloadZoneLines();
+    EXPECT_TRUE(Config::zoneLines().isEmpty());
+    MvTest::waitTask(Tools::initDomainUpdate());
+    EXPECT_TRUE(MvTest::waitUntil([] { return QFile::exists(Config::zoneLinesPath()); }));
+    EXPECT_EQ(Config::zoneLines(), read.ranges);
+
+    // Interleaved endings: each keeps its first and its last line, as the range count logs them.
+    MvTest::TempFolder folder;
+    QFile mixed(folder.file(QStringLiteral("mixed.txt")));
+    ASSERT_TRUE(mixed.open(QIODevice::WriteOnly));
+    mixed.write("a.com\r\nb.net\nc.com\rlocalhost\n\nd.");
+    mixed.close();
+    const Config::ZoneReading interleaved = Config::readZoneLines(mixed.fileName());
+    EXPECT_EQ(interleaved.ranges, (QList<Config::ZoneRange>{{QStringLiteral("com"), 0, 2},
+                                                           {QStringLiteral("net"), 1, 1},
+                                                           {QStringLiteral("localhost"), 3, 3},
+                                                           {QString(), 4, 5}}));
+    EXPECT_FALSE(Config::readZoneLines(folder.file(QStringLiteral("absent.txt"))).error.isEmpty());
+}
+
+// The list's digest comes from the deployment only: the environment before morvane.ini, and
+// without either the list is never fetched.
+TEST_F(DomainListTest, TheDigestIsADeploymentValue)
+{
+    const QString published = host->domainList().md5;
+    const struct
+    {
+        const char *environment;
+        bool fromIni;
+        QString expected;
+    } cases[] = {
+        {"", true, published},
+        {"0123456789ABCDEF0123456789abcdef", true, QStringLiteral("0123456789abcdef0123456789abcdef")},
+        {"not a digest", true, published},
+        {"", false, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.environment);
+        qputenv("MV_DOMAIN_DIGEST", c.environment);
+        Config::setComponentDigests(c.fromIni ? host->digests() : QHash<QString, QString>{});
+        Config::resetDomainLibForTest();
+        EXPECT_EQ(Config::domainLib().md5, c.expected);
+    }
+    qunsetenv("MV_DOMAIN_DIGEST");
+
+    // No digest: nothing is asked of the download host and nothing installs.
+    host->clearRequests();
+    MvTest::waitTask(Tools::execDomainUpdate());
+    EXPECT_TRUE(host->requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(Config::domainLib().filePath));
+    EXPECT_TRUE(DomainKeys::installError.get().contains(QStringLiteral("no digest")));
+}
+
 TEST(DomainZones, TablesOfTheEndings)
 {
     const QStringList &zones = Config::zones();
@@ -117,9 +196,13 @@ TEST(DomainZones, TablesOfTheEndings)
     EXPECT_EQ(QSet<QString>(zones.begin(), zones.end()).size(), 1406);
     EXPECT_TRUE(zones.contains(QStringLiteral("TLD")));
     EXPECT_FALSE(zones.contains(QStringLiteral("kids")));
-    EXPECT_EQ(Config::zoneLine(QStringLiteral("aaa")), (Config::ZoneRange{QStringLiteral("aaa"), 0, 2}));
-    EXPECT_EQ(Config::zoneLine(QStringLiteral("kids"))->end, 266511194);
-    EXPECT_FALSE(Config::zoneLine(QStringLiteral("zippo")).has_value());
+    // The rows of the published list known beforehand, in its order.
+    const QList<Config::ZoneRange> &known = Config::knownZoneLines();
+    EXPECT_EQ(known.first(), (Config::ZoneRange{QStringLiteral("aaa"), 0, 2}));
+    EXPECT_EQ(known.last(), (Config::ZoneRange{QStringLiteral("kids"), 266506451, 266511194}));
+    for (qsizetype i = 1; i < known.size(); ++i)
+        EXPECT_GT(known.at(i).start, known.at(i - 1).end) << known.at(i).zone.toStdString();
+    EXPECT_TRUE(Config::zonesDisagreeing(known).isEmpty());
 }
 
 TEST(DomainZones, CountDomainLogsTheRangesOfAList)

@@ -183,6 +183,11 @@ const QList<PlatformTile> &whatsappBoxPage()
         // The category list is no batch job: no chip.
         {T::None, "contactCategory", "contactCategoryDesc", go("/betch/whatsapp/category")},
         {T::Batch, "addGroupBetch", "addGroupBetchDesc2", push("/timerTask/WS_JOIN_GROUP")},
+        // The company's standing sending job (its Data tab lists what it sent), the templates the
+        // sending jobs choose, and the company's call durations: tools, not batch-job lists.
+        {T::None, "dsm", "dsmDesc", go("/betch/whatsapp/direct")},
+        {T::None, "adt", "adtDesc", go("/betch/whatsapp/template")},
+        {T::None, "callSetting", "callSettingDesc", go("/betch/whatsapp/call_config")},
     };
     return cards;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_template_editor.h"
+
 #include "ws_template_content.h"
 
 #include "api/file_api.h"
 #include "api/whatsapp_api.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_bar.h"
 #include "kit/pick/picker_field.h"
 #include "kit/pick/picker_kinds.h"
@@ -518,9 +520,13 @@ QCoro::Task<> WsTemplateEditor::submit()
     if (!self)
         co_return;
     m_sending = false;
-    if (result.ok)
+    if (result.ok) {
         Tools::closePageRoute(this, true);
-    else
+        // Opened over a picker (its "create" shortcut), the editor closes its dialog.
+        if (self)
+            if (PopupDialog *popup = PopupDialog::of(this))
+                popup->closeDialog();
+    } else
         Tools::showFailToast(result.msg, {.context = this});
 }
 

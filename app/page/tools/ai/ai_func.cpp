@@ -7,6 +7,8 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "util/log/logger.h"
 
+#include <generated/l10n.h>
+
 #include <QJsonDocument>
 #include <QPointer>
 
@@ -164,15 +166,12 @@ void setFormOpener(std::function<QCoro::Task<>(QWidget *)> opener)
 
 QString commentFormShown()
 {
-    return QStringLiteral("The comment form was shown to the operator; no comment task was created.");
+    return S::aiFuncFormShown();
 }
 
 QString proxyNotChanged(qint64 browserId, qint64 proxyId)
 {
-    return QStringLiteral("Not supported: this assistant cannot set a browser's proxy; browser %1 keeps its proxy "
-                          "(proxy %2 was not assigned).")
-        .arg(browserId)
-        .arg(proxyId);
+    return S::aiFuncProxyNotSet(browserId, proxyId);
 }
 
 } // namespace AiFunc

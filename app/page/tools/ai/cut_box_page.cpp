@@ -71,8 +71,11 @@ const QList<HomeEntry> &toolEntries()
          0xF084},
         {[] { return S::cutExportAudio(); }, 0, QStringLiteral("audio_export"), QStringLiteral("/ai/audio_export"), false,
          0xF001},
+        // The image and text shells, each opening on its first tool.
+        {[] { return S::aiImg(); }, 0, QStringLiteral("ai_img"), QStringLiteral("/ai/ai_img/font2img"), false, 0xF1FC},
+        {[] { return S::aitxt(); }, 0, QStringLiteral("ai_text"), QStringLiteral("/ai/ai_text/textchange"), false, 0xF044},
         // The listing box and its publishing screens.
-        {[] { return literal("Quenta"); }, 0, QStringLiteral("quenta_data"), QStringLiteral("/ai/quenta_data"), false, 0xF1AD},
+        {[] { return S::quentaData(); }, 0, QStringLiteral("quenta_data"), QStringLiteral("/ai/quenta_data"), false, 0xF1AD},
     };
     return list;
 }
@@ -112,6 +115,14 @@ void besideContent(QWidget *owner, QWidget *panel, QWidget *content)
 }
 
 } // namespace
+
+QStringList CutBoxPage::entryLocations()
+{
+    QStringList out;
+    for (const HomeEntry &entry : chatEntries() + toolEntries())
+        out << entry.location;
+    return out;
+}
 
 CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)

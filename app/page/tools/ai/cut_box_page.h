@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +38,9 @@ public:
     // The entries of the shown list (the workflow cards in the workflow section).
     QList<AiWidgets::EntryCard *> entries() const { return m_cards; }
     QToolButton *serverButton() const { return m_server; }
+
+    // The locations the entries of the AI Chat and ToolBox lists open, in list order.
+    static QStringList entryLocations();
 
     // Asks for the server address (the text-entry dialog by default; tests answer it).
     std::function<QCoro::Task<std::optional<QString>>(QWidget *context, QString initial)> askAddress;

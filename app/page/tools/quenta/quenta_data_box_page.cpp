@@ -66,7 +66,7 @@ QString thirtyLines(const QString &text)
     return lines.join(QLatin1Char('\n'));
 }
 
-QCoro::Task<std::optional<QString>> editDialog(QWidget *context, QString text)
+QCoro::Task<QuentaDataBoxPage::EditAnswer> editDialog(QWidget *context, QString text)
 {
     auto *dialog = new QDialog(context);
     dialog->setWindowTitle(QStringLiteral("Edit"));
@@ -81,9 +81,8 @@ QCoro::Task<std::optional<QString>> editDialog(QWidget *context, QString text)
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     column->addWidget(buttons);
-    if (co_await Ask::dialog(context, dialog) != QDialog::Accepted || !field)
-        co_return std::nullopt;
-    co_return field->toPlainText();
+    const bool ok = co_await Ask::dialog(context, dialog) == QDialog::Accepted;
+    co_return QuentaDataBoxPage::EditAnswer{field ? field->toPlainText() : text, ok && field};
 }
 
 } // namespace
@@ -213,16 +212,27 @@ void QuentaDataBoxPage::handPublishGroup()
 
 QCoro::Task<> QuentaDataBoxPage::edit(qint64 id)
 {
-    std::optional<QuentaDataModel> listing = Boxes::quentaData().find(id);
-    if (!listing)
+    // The listing as the screen holds it: text typed in an edit that was cancelled shows again.
+    const auto held = [this, id] {
+        return std::find_if(m_list.begin(), m_list.end(), [id](const QuentaDataModel &l) { return l.id == id; });
+    };
+    if (held() == m_list.end())
         co_return;
     const QPointer<QuentaDataBoxPage> self(this);
     const auto ask = editText;
-    const std::optional<QString> text = co_await ask(this, listing->quentaInfo);
-    if (!self || !text)
+    const EditAnswer answer = co_await ask(this, held()->quentaInfo);
+    if (!self)
         co_return;
-    listing->quentaInfo = *text;
-    Boxes::quentaData().put(id, *listing);
+    // The dialog writes into the held listing whatever its button; only OK stores it.
+    const auto listing = held();
+    if (listing == m_list.end())
+        co_return;
+    listing->quentaInfo = answer.text;
+    if (answer.ok) {
+        Boxes::quentaData().put(id, *listing);
+        co_return;
+    }
+    redraw();
 }
 
 void QuentaDataBoxPage::redraw()

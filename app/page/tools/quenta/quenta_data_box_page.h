@@ -41,8 +41,14 @@ public:
     // The hand actions: none ticked tells so and goes nowhere.
     void handPublish(const QString &cmd);
     void handPublishGroup();
-    // The edit dialog's answer; tests answer it. Nothing: cancelled.
-    std::function<QCoro::Task<std::optional<QString>>(QWidget *, const QString &)> editText;
+    // The edit dialog's answer: the text as it stands when the dialog closes, and whether it was
+    // closed with OK. Tests answer it.
+    struct EditAnswer
+    {
+        QString text;
+        bool ok = false;
+    };
+    std::function<QCoro::Task<EditAnswer>(QWidget *, const QString &)> editText;
     QCoro::Task<> edit(qint64 id);
 
 private:

@@ -12,6 +12,7 @@
 #include "util/store/settings_records.h"
 #include "websocket/ws_chat.h"
 
+#include <generated/l10n.h>
 #include <temp_folder.h>
 
 #include <QApplication>
@@ -381,6 +382,19 @@ TEST_F(AiAssistantTest, ServerAddressRule)
     EXPECT_EQ(Settings::comfyuiApi.get(), "http://10.0.0.2:8188");
     settle();
     EXPECT_EQ(home->serverButton()->text(), "10.0.0.2:8188");
+}
+
+// What the tools answer reads in the interface language, as the chat shows it.
+TEST(AiFuncTexts, ToolResultsFollowTheInterfaceLanguage)
+{
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(AiFunc::commentFormShown(), QString::fromUtf8("已向操作员显示评论表单；未创建评论任务。"));
+    EXPECT_TRUE(AiFunc::proxyNotChanged(12, 3).startsWith(QString::fromUtf8("不支持"))) << AiFunc::proxyNotChanged(12, 3).toStdString();
+    EXPECT_TRUE(AiFunc::proxyNotChanged(12, 3).contains(QStringLiteral("12")));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(AiFunc::proxyNotChanged(12, 3),
+              QStringLiteral("Not supported: this assistant cannot set a browser's proxy; browser 12 keeps its proxy "
+                             "(proxy 3 was not assigned)."));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: opens the tool box in the application's window against the stand-ins and saves
-// pictures of its home (ai_home.png), the assistant in a conversation (ai_assistant.png), a text
+// pictures of its home (ai_home.png, its ToolBox list ai_home_tools.png), the assistant in a conversation (ai_assistant.png), a text
 // tool with results (ai_text.png), a workflow's results (ai_workflow.png) and an AI web page
 // showing the AI service stand-in's chat (ai_web.png) into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
@@ -64,6 +64,9 @@ TEST_F(AiShot, Save)
     home->setSection(CutBoxPage::Section::Comfyui);
     MvTest::spin(std::chrono::milliseconds(200));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_home_workflows.png"))));
+    home->setSection(CutBoxPage::Section::Tool);
+    MvTest::spin(std::chrono::milliseconds(200));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_home_tools.png"))));
 
     // The assistant: the models listed, one chosen, a short conversation with a tool call.
     home->setSection(CutBoxPage::Section::Ai);

@@ -7,10 +7,12 @@
 #include "temp_folder.h"
 #include "util/store/settings.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -276,6 +278,42 @@ TEST_F(AiWebTest, CameraAndMicrophoneOnlyOnceTheOperatorAllows)
     ASSERT_TRUE(waitUntil([&] { return !devicesText().isEmpty(); }, 20s));
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(devicesText(), "NotAllowedError");
+}
+
+// A site that asks for full screen (on a click of the operator, as browsers require) is shown
+// full screen, and comes back into its page when it leaves full screen.
+TEST_F(AiWebTest, AFullScreenRequestShowsThePageFullScreen)
+{
+    ASSERT_TRUE(openToolBox());
+    AiWebPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownPage()) != nullptr; }));
+    ASSERT_TRUE(loaded(page, "/web/deepseek/"));
+    QWebEngineView *view = engine(page);
+    QWebEnginePage *site = view->page();
+    const QStringList box = script(page, "var r = document.getElementById('full').getBoundingClientRect();"
+                                         " [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)].join(',')")
+                                .split(u',');
+    ASSERT_EQ(box.size(), 2);
+    const QPoint at(box.at(0).toInt(), box.at(1).toInt());
+    QWidget *input = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseClick(input, Qt::LeftButton, {}, at);
+
+    const auto fullScreenView = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("webFullScreen") && w->isVisible())
+                return qobject_cast<QWebEngineView *>(w);
+        return static_cast<QWebEngineView *>(nullptr);
+    };
+    ASSERT_TRUE(waitUntil([&] { return fullScreenView() != nullptr; }, 20s));
+    QWebEngineView *full = fullScreenView();
+    EXPECT_TRUE(full->isFullScreen());
+    EXPECT_EQ(full->page(), site) << "the site itself, not a copy";
+
+    std::optional<QString> left;
+    site->runJavaScript(QStringLiteral("document.exitFullscreen(); 'ok'"), [&](const QVariant &v) { left = v.toString(); });
+    ASSERT_TRUE(waitUntil([&] { return fullScreenView() == nullptr; }, 20s));
+    EXPECT_EQ(view->page(), site) << "back in the tool box's page";
+    EXPECT_EQ(shownPath(page), QStringLiteral("/web/deepseek/"));
 }
 
 TEST_F(AiWebTest, DownloadsGoIntoTheChosenFolderUnderASafeName)

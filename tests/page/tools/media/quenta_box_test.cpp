@@ -108,13 +108,22 @@ TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
     add(7, "Sale", "Garden house");
     QuentaDataBoxPage *page = openBox();
     ASSERT_TRUE(page);
-    page->editText = [](QWidget *, const QString &) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
-    page->edit(7);
-    EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house");
-    page->editText = [](QWidget *, const QString &text) -> QCoro::Task<std::optional<QString>> {
-        co_return text + " with pool";
+    // Cancel stores nothing, but what was typed stays on the listing the screen holds, and the
+    // next edit starts from it.
+    QString offered;
+    page->editText = [&offered](QWidget *, const QString &text) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
+        offered = text;
+        co_return QuentaDataBoxPage::EditAnswer{text + " with", false};
     };
     page->edit(7);
+    EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house");
+    EXPECT_EQ(page->listings().value(0).quentaInfo, "Garden house with");
+    page->editText = [&offered](QWidget *, const QString &text) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
+        offered = text;
+        co_return QuentaDataBoxPage::EditAnswer{text + " pool", true};
+    };
+    page->edit(7);
+    EXPECT_EQ(offered, "Garden house with");
     EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house with pool");
     waitUntil([&] { return page->listings().value(0).quentaInfo == "Garden house with pool"; });
     auto *card = page->findChild<QWidget *>("listing_7");
