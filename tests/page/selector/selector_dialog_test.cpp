@@ -9,6 +9,9 @@
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "api/api_box.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
 #include "generated/l10n.h"
 
 #include <QCheckBox>
@@ -446,6 +449,98 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
     MvTest::spin(std::chrono::milliseconds(50));
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(cell(0, 2), QStringLiteral("Phone 21"));
+    finish(o, view->cancelButton());
+}
+
+// The phone picker holds every phone of the owner whichever page is shown, the pager counting the
+// pages; its refresh button synchronises the phones before it lists them again.
+TEST_F(SelectorDialogTest, PhonesAllOnEveryPageAndRefreshSynchronises)
+{
+    MvTest::store().android->clear();
+    for (qint64 id = 1; id <= 121; ++id) {
+        AndroidModel phone;
+        phone.id = id;
+        phone.uid = id == 121 ? 2002 : Company; // the last one is another company's
+        phone.uuid = QStringLiteral("p%1").arg(id);
+        MvTest::store().android->putRecord(QString::number(id), phone);
+    }
+    auto o = open(Selectors::phones({Company, {}, false, 0}), 120);
+    EXPECT_EQ(rowCount(), 120);
+    EXPECT_EQ(view->pager()->pageCount(), 3);
+    EXPECT_EQ(view->pager()->total(), 120);
+    next(120);
+    EXPECT_EQ(view->pager()->page(), 2);
+    EXPECT_EQ(rowCount(), 120) << "every phone on every page";
+
+    const QString list = QStringLiteral("/robot_android_op/list/1/10000");
+    ApiBox::instance().clearCache();
+    const int before = asked(list);
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return asked(list) > before; }, std::chrono::seconds(3)));
+    finish(o, view->cancelButton());
+}
+
+// Products come from the stored catalogue, every one of them on the one table.
+TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
+{
+    QVariantList catalogue;
+    for (qint64 id = 1; id <= 120; ++id) {
+        FbSkuModel p;
+        p.id = id;
+        p.title = QStringLiteral("P%1").arg(id);
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    auto o = open(Selectors::products({}, false), 120);
+    EXPECT_EQ(rowCount(), 120);
+    EXPECT_EQ(view->pager()->pageCount(), 3);
+    EXPECT_EQ(view->pager()->total(), 120);
+    finish(o, view->cancelButton());
+}
+
+// The category pickers list the categories kept in the box, by ascending id, without asking the
+// back-end; the label pickers answer Submit in the list's order, whatever the order of ticking;
+// the document picker's tag filter offers the stored tags.
+TEST_F(SelectorDialogTest, CategoriesAndTagsFromTheirBoxesLabelsInListOrder)
+{
+    QList<QPair<qint64, ContactGroupModel>> kept;
+    for (const auto &[id, name] : QList<QPair<qint64, QString>>{{52, QStringLiteral("Later")}, {51, QStringLiteral("Kept")}}) {
+        ContactGroupModel g;
+        g.id = id;
+        g.name = name;
+        kept.append({id, g});
+    }
+    Boxes::contactCategories().replaceAll(kept);
+    const int categoryCalls = asked(QStringLiteral("/contact_group/list"));
+    {
+        auto o = open(Selectors::contactCategories({}, false), 2);
+        EXPECT_EQ(rowCount(), 2);
+        EXPECT_EQ(cell(0, 1), QStringLiteral("Kept"));
+        EXPECT_EQ(cell(1, 1), QStringLiteral("Later"));
+        finish(o, view->cancelButton());
+    }
+    EXPECT_EQ(asked(QStringLiteral("/contact_group/list")), categoryCalls) << "the back-end is not asked";
+
+    {
+        auto o = open(Selectors::labels(Selectors::LabelKind::Device, false), 3);
+        tap(2);
+        tap(0);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(idsOf(*o.outcome->value(), [](const LabelModel &l) { return l.id; }), (QList<qint64>{7001, 7003}));
+    }
+
+    FtagModel tag;
+    tag.id = 7099;
+    tag.name = QStringLiteral("Stored tag");
+    Boxes::ftags().replaceAll({{tag.id, tag}});
+    auto o = open(Selectors::documents({}), 0);
+    QComboBox *tags = view->filterBoxes().at(0);
+    MvTest::spin(std::chrono::milliseconds(100));
+    QStringList offered;
+    for (int i = 0; i < tags->count(); ++i)
+        offered << tags->itemText(i);
+    EXPECT_EQ(offered, (QStringList{S::all(), QStringLiteral("Stored tag")}));
     finish(o, view->cancelButton());
 }
 
