@@ -3,6 +3,7 @@
 #include "task_common_config.h"
 
 #include "kit/form/form_builder.h"
+#include "kit/widgets/line_number_edit.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
@@ -64,6 +65,33 @@ FieldSpec verticalRule()
         return FormEditor{box};
     };
     return rule;
+}
+
+// An input of two or more lines: 30 high a line, the line numbers and fold markers in a gutter.
+FieldSpec numberedLines(FieldSpec row, int lines, const QString &tip)
+{
+    row.kind = FieldKind::Custom;
+    const QString id = row.id;
+    row.make = [id, lines, tip](const FormEdit &edit, QWidget *parent) {
+        auto *text = new LineNumberEdit(parent);
+        text->setObjectName(id);
+        text->setFoldMarkers(true);
+        text->setTabChangesFocus(true);
+        text->setPlaceholderText(tip);
+        text->setFixedHeight(30 * lines);
+        auto showing = std::make_shared<bool>(false);
+        QObject::connect(text, &QPlainTextEdit::textChanged, text, [text, showing, edit] {
+            if (!*showing)
+                edit(text->toPlainText());
+        });
+        return FormEditor{text, [text, showing](const QJsonValue &value) {
+                              *showing = true;
+                              if (text->toPlainText() != value.toString())
+                                  text->setPlainText(value.toString());
+                              *showing = false;
+                          }};
+    };
+    return row;
 }
 
 // A `blank` item: a 10-high gap.
@@ -314,6 +342,8 @@ FieldSpec TaskCommonConfig::inputRow(const TaskForm &item)
                   .kind = many ? FieldKind::MultilineText : FieldKind::Text};
     row.placeholder = fixedText(item.tip);
     row.lines = int(std::max<qint64>(item.inputLine, 1));
+    if (many)
+        row = numberedLines(row, row.lines, item.tip);
     // The paste button replaces the whole text with the clipboard's: beside a one-line editor,
     // under the caption of a taller one.
     row.decorate = [many](const FormRow &built) {

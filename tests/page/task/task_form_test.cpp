@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "kit/widgets/line_number_edit.h"
 #include "picker_answers.h"
 #include "selector_fixture.h"
 
@@ -276,6 +277,30 @@ TEST_F(TaskForms, PasteReplacesTheTextAndReports)
     pastes[1]->click();
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"n":42,"t":"one\ntwo"})"));
     EXPECT_EQ(form.findChild<QPlainTextEdit *>(QStringLiteral("t"))->toPlainText(), QStringLiteral("one\ntwo"));
+}
+
+// An input of two or more lines is 30 high a line with line numbers and fold markers in a gutter;
+// a one-line input has none.
+TEST_F(TaskForms, TallInputsNumberTheirLines)
+{
+    const QList<TaskForm> items{
+        item(R"({"name":"one","label":"One","index":0,"ui_type":"input","def":"","show":true,"post":true})"),
+        item(R"({"name":"t","label":"Text","index":1,"ui_type":"input","def":"","input_line":3,"tip":"a line each","show":true,"post":true})"),
+    };
+    TaskCommonConfig form(items, 1001, QStringLiteral(R"({"t":"a\nb"})"));
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    auto *tall = dynamic_cast<LineNumberEdit *>(form.findChild<QPlainTextEdit *>(QStringLiteral("t")));
+    ASSERT_NE(tall, nullptr);
+    EXPECT_TRUE(tall->foldMarkers());
+    EXPECT_GT(tall->marginWidth(), 0);
+    EXPECT_EQ(tall->height(), 90);
+    EXPECT_EQ(tall->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_EQ(tall->placeholderText(), QStringLiteral("a line each"));
+    EXPECT_EQ(form.findChildren<QPlainTextEdit *>().size(), 1) << "the one-line input is a line";
+    tall->setPlainText(QStringLiteral("c"));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"t":"c","one":""})"));
 }
 
 TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
