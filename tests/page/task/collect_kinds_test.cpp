@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "toast_log.h"
+#include "api/task_api.h"
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"

@@ -11,6 +11,7 @@
 #include "page/task/task_log_page.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/picker_dialog.h"
 #include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
