@@ -42,6 +42,9 @@ WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *pare
     , m_about(new QPushButton(this))
     , m_aboutText(new QLabel(this))
 {
+    setCollapsing(true);
+    // The profile name carries the pencil mark of a name the account can change.
+    showTitlePencil();
     m_lineCard = addCard();
     auto *line = new QHBoxLayout;
     line->addStretch();

@@ -50,6 +50,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     , m_mute(nullptr)
     , m_pin(nullptr)
 {
+    setCollapsing(true);
     setCover({}); // the built-in chat background
     m_refresh = addAction();
     m_syncAvatar = menu()->addAction(QString());

@@ -7,6 +7,9 @@
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
+#include "model/contact_group_model.h"
+#include "model/contact_model.h"
+#include "model/country_model.h"
 #include "service/launcher/browser_ext_device.h"
 #include "model/whatsapp_model.h"
 #include "page/chat/ws_bg_cover.h"
@@ -37,6 +40,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -423,6 +428,21 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
     EXPECT_EQ(panel.countryName()->text(), BrowserExt::getCountryText(*device));
     EXPECT_FALSE(panel.countryName()->text().isEmpty());
     EXPECT_FALSE(panel.platformMark()->pixmap().isNull());
+    ASSERT_NE(panel.titlePencil(), nullptr) << "the profile name carries a pencil mark";
+
+    // The header is 250 high over the top of the body and shrinks as the body scrolls, to 56 at
+    // the least.
+    EXPECT_EQ(panel.header()->height(), InfoPanel::ExpandedHeader);
+    panel.resize(600, 330);
+    QScrollArea *body = panel.findChild<QScrollArea *>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return body->verticalScrollBar()->maximum() > 0; }));
+    body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+    EXPECT_LT(panel.header()->height(), InfoPanel::ExpandedHeader);
+    EXPECT_GE(panel.header()->height(), InfoPanel::CollapsedHeader);
+    body->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(panel.header()->height(), InfoPanel::ExpandedHeader);
+    panel.resize(600, 500);
 
     // The header lies over the account's cover picture, and follows a new one.
     ASSERT_NE(panel.cover(), nullptr);
