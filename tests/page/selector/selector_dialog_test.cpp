@@ -354,13 +354,43 @@ TEST_F(SelectorDialogTest, ProxyShortcutsOpenTheProxyScreensAndTheImportReloads)
 // Each picker's shortcuts lead to the screens that create or manage its items.
 TEST_F(SelectorDialogTest, ShortcutsOpenTheirScreensOverThePicker)
 {
-    const QString categories = QStringLiteral("/robot_android_op/contact_group/list");
-    follow(Selectors::contactCategories({}, true), {S::a97(), S::cateManager()}, 0,
-           QStringLiteral("ContactCategoryPostPage"), categories, true);
-    follow(Selectors::contactCategories({}, true), {S::a97(), S::cateManager()}, 1, QStringLiteral("ContactCategoryPage"),
-           categories, true);
-    follow(Selectors::contactCategories({}, false), {S::a97()}, 0, QStringLiteral("ContactCategoryPostPage"), categories,
-           true);
+    // The category pickers read the box again once the screen closes: a category stored meanwhile
+    // is listed.
+    struct CategoryCase
+    {
+        bool single;
+        QStringList texts;
+        int index;
+        const char *screen;
+    };
+    const CategoryCase categoryCases[] = {
+        {true, {S::a97(), S::cateManager()}, 0, "ContactCategoryPostPage"},
+        {true, {S::a97(), S::cateManager()}, 1, "ContactCategoryPage"},
+        {false, {S::a97()}, 0, "ContactCategoryPostPage"},
+    };
+    for (const CategoryCase &c : categoryCases) {
+        SCOPED_TRACE(c.screen);
+        ContactGroupModel first;
+        first.id = 61;
+        first.name = QStringLiteral("First");
+        Boxes::contactCategories().replaceAll({{first.id, first}});
+        auto o = open(Selectors::contactCategories({}, c.single), 1);
+        QStringList shown;
+        for (QPushButton *button : view->shortcutButtons())
+            shown << button->text();
+        EXPECT_EQ(shown, c.texts);
+        QTest::mouseClick(view->shortcutButtons().at(c.index), Qt::LeftButton);
+        PlaceholderPage *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (page = window->findChild<PlaceholderPage *>()) != nullptr; }));
+        EXPECT_EQ(page->screen(), QString::fromLatin1(c.screen));
+        ContactGroupModel added;
+        added.id = 62;
+        added.name = QStringLiteral("Added");
+        Boxes::contactCategories().put(added.id, added);
+        PopupDialog::of(page)->closeDialog();
+        EXPECT_TRUE(waitUntil([&] { return rowCount() == 2; })) << "the box is read again";
+        finish(o, view->cancelButton());
+    }
     follow(Selectors::labels(Selectors::LabelKind::Device, true), {S::addLabel()}, 0, QStringLiteral("LabelChangePage"),
            QStringLiteral("/label/list"), false);
     follow(Selectors::labels(Selectors::LabelKind::AdMaterial, true), {S::addLabel()}, 0,
