@@ -395,10 +395,10 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
     // The kind's picker field: what the item holds as chips (its hint while it holds nothing),
     // each with its delete, and the add button that opens the selector of its kind. A file item
     // holding several digests shows the many-file field.
-    row.make = [this, item](const FormEdit &, QWidget *parent) {
+    row.make = [this, item, id = row.id](const FormEdit &, QWidget *parent) {
         const bool single = item.selectSingle && !TaskFormRules::isCommaFile(item, m_config.configKey(item));
         auto *field = new PickerField(single, QString(), item.tip, parent);
-        field->setObjectName(QStringLiteral("selection"));
+        field->setObjectName(id);
         field->setProperty("item", item.name);
         field->addButton()->setProperty("item", item.name);
         field->addButton()->setToolTip(item.label);

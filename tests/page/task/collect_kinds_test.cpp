@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
 #include "api/task_api.h"
@@ -1038,8 +1039,9 @@ TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
         EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
         EXPECT_EQ(editor->workingCopy().deviceId, device);
         EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"host":"https://www.facebook.com/say\"hi\\there"})"));
-        ASSERT_TRUE(PopupDialog::of(editor));
-        PopupDialog::of(editor)->closeDialog();
+        ASSERT_NE(editor->parentWidget(), nullptr);
+        EXPECT_EQ(editor->parentWidget()->objectName(), QStringLiteral("pageRoute")) << "the editor opens as a page";
+        Tools::closePageRoute(editor);
         ASSERT_TRUE(waitUntil([&] { return editorOpen() == nullptr; }));
     }
 }

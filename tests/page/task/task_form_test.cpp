@@ -208,7 +208,7 @@ TEST_F(TaskForms, InputsOfAllItemsStartInOneColumn)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto left = [&form](QWidget *w) { return w->mapTo(&form, QPoint(0, 0)).x(); };
-    const QWidget *chosen = form.findChild<QWidget *>(QStringLiteral("selection"));
+    const QWidget *chosen = form.findChild<QWidget *>(QStringLiteral("selection_c"));
     ASSERT_NE(chosen, nullptr);
     const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
     EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
@@ -237,7 +237,7 @@ TEST_F(TaskForms, OneColumnAcrossDividersAndSwitches)
     const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
     EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
     EXPECT_EQ(left(form.findChild<QCheckBox *>(QStringLiteral("on"))), column);
-    EXPECT_EQ(left(form.findChild<QWidget *>(QStringLiteral("selection"))), column);
+    EXPECT_EQ(left(form.findChild<QWidget *>(QStringLiteral("selection_c"))), column);
 
     const QList<QWidget *> headings = form.findChildren<QWidget *>(QStringLiteral("FormSection"));
     ASSERT_EQ(headings.size(), 1);
@@ -382,7 +382,7 @@ TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
     QStringList reports;
     QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
     ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }, 10s));
-    auto *field = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection")));
+    auto *field = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_one")));
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->single());
     ASSERT_EQ(field->chips().size(), 1);
