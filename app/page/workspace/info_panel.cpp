@@ -32,7 +32,7 @@ constexpr int AvatarSize = 60;
 constexpr char32_t DotsGlyph = 0xF142;
 
 constexpr int SmallAvatarSize = 40;
-constexpr char32_t PencilGlyph = 0xF303;
+constexpr char32_t PencilGlyph = 0xF040; // pencil
 
 QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qreal ratio, int side)
 {
@@ -180,7 +180,7 @@ void InfoPanel::setCollapsing(bool collapsing)
         m_headerSlot->setFixedHeight(CollapsedHeader);
         column->insertWidget(0, m_headerSlot);
         m_bodyTop = new QWidget(m_scroll->widget());
-        m_bodyTop->setFixedHeight(ExpandedHeader - CollapsedHeader);
+        m_bodyTop->setFixedHeight(ExpandedHeader - CollapsedHeader - m_body->spacing());
         m_body->insertWidget(0, m_bodyTop);
         m_content->installEventFilter(this);
         m_header->raise();
