@@ -44,9 +44,9 @@ QCoro::Task<ApiValue<QList<BrowserModel>>> apiBrowsers(QList<qint64> ids)
     co_return Api::readValue(co_await ApiBox::instance().get(path), Api::records<BrowserModel>);
 }
 
-QCoro::Task<ApiValue<std::optional<BrowserModel>>> apiBrowserInfo(qint64 id)
+QCoro::Task<ApiValue<std::optional<BrowserModel>>> apiBrowserInfo(qint64 id, std::optional<qint64> cTime)
 {
-    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/robot_browser_op/info", id)),
+    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/robot_browser_op/info", id), cTime),
                              [](const QJsonValue &data) { return std::optional(Api::record<BrowserModel>(data)); });
 }
 

@@ -22,7 +22,9 @@ inline constexpr std::chrono::seconds RemoteLaunchTimeout{360};
 
 QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime);
 QCoro::Task<ApiValue<QList<BrowserModel>>> apiBrowsers(QList<qint64> ids);
-QCoro::Task<ApiValue<std::optional<BrowserModel>>> apiBrowserInfo(qint64 id);
+// One device as the back-end has it; an answer younger than cTime seconds comes from the cache
+// (none: always asked afresh).
+QCoro::Task<ApiValue<std::optional<BrowserModel>>> apiBrowserInfo(qint64 id, std::optional<qint64> cTime = std::nullopt);
 QCoro::Task<ApiValue<QString>> apiBrowserCmdTask(BrowserSendData data);
 // The new device's id on success.
 QCoro::Task<ApiValue<qint64>> apiBrowserAdd(BrowserModel device);

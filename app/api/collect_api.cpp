@@ -180,21 +180,6 @@ QCoro::Task<ApiResult> exportDelAll(QString kind, qint64 deviceId)
 
 namespace TaskApi {
 
-QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64 deviceId, bool isAndroid)
-{
-    if (deviceId != 0) {
-        ApiResult run;
-        if (isAndroid)
-            run = co_await ImApi::apiAndroidTaskRunToggle(deviceId, true);
-        else
-            run = co_await ImApi::apiBrowserTaskRunToggle(deviceId, true);
-        if (!run.ok)
-            logger().warning(QStringLiteral("task running of device %1 not switched on: %2").arg(deviceId).arg(run.msg));
-    }
-    const QJsonObject body{{QStringLiteral("statue"), statue}, {QStringLiteral("id"), groupId}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cq/change_statue"), QJsonValue(body)));
-}
-
 QCoro::Task<CollectApi::Preset> apiPresetSendMessage(qint64 cacheAge)
 {
     co_return co_await CollectApi::presetAt(QStringLiteral("/task/preset/send/message"), cacheAge);

@@ -98,9 +98,6 @@ QCoro::Task<ApiResult> exportDelAll(QString kind, qint64 deviceId);
 
 namespace TaskApi {
 
-// Starts (1) or stops (0) a collection queue group. For a device other than 0 the device's task
-// running is switched on first (a phone's when `isAndroid`); a failure of that step is only logged.
-QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64 deviceId, bool isAndroid);
 // The company's standing direct-sending job of WhatsApp messages, in the preset's shape:
 // GET /task/preset/send/message.
 QCoro::Task<CollectApi::Preset> apiPresetSendMessage(qint64 cacheAge);

@@ -7,6 +7,7 @@
 #include "api_read.h"
 
 #include "generated/l10n.h"
+#include "util/config/device_identity.h"
 #include "util/store/settings.h"
 
 namespace BrowserApi {
@@ -31,7 +32,7 @@ QCoro::Task<ApiValue<QString>> apiManagerProxyConfig(qint64 proxyId, QString pre
     if (phone == 0 || digest.isEmpty())
         co_return ApiValue<QString>{false, S::login(), QString()};
     const QString path =
-        configPath(phone, digest, Settings::deviceUUID.get(), proxyId, preProxyIds, mixedPort, controlPort);
+        configPath(phone, digest, Tools::getDeviceId(), proxyId, preProxyIds, mixedPort, controlPort);
     const Api::Reply reply = co_await ApiBox::instance().get(path);
     const ApiValue<QString> result = Api::readValue(reply, Api::text);
     co_return ApiValue<QString>{result.ok, result.msg, result.value};

@@ -5,6 +5,7 @@
 #include "api_path.h"
 #include "model/record_json_text.h"
 
+#include "api/im_api.h"
 #include "util/log/logger.h"
 #include "util/store/settings_key.h"
 #include "model/topic.h"
@@ -93,9 +94,30 @@ QCoro::Task<ApiResult> apiDezeTaskQuickAddAllBrowser(qint64 target, QString comm
 
 QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qint64 jobId)
 {
-    const Api::Reply reply = co_await ApiBox::instance().post(Api::path("/task/time_task/fresh", jobId));
+    // The call carries its cache age as the back-end's client gives it; the response cache only
+    // ever answers GETs, so the refresh always reaches the back-end.
+    Api::Request request;
+    request.method = "POST";
+    request.path = Api::path("/task/time_task/fresh", jobId);
+    request.cTime = 8;
+    const Api::Reply reply = co_await ApiBox::instance().send(std::move(request));
     co_return Api::readValue(
         reply, [](const QJsonValue &data) { return std::optional<TimerTaskModel>(Api::record<TimerTaskModel>(data)); });
+}
+
+QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64 deviceId, bool isAndroid)
+{
+    if (deviceId != 0) {
+        ApiResult run;
+        if (isAndroid)
+            run = co_await ImApi::apiAndroidTaskRunToggle(deviceId, true);
+        else
+            run = co_await ImApi::apiBrowserTaskRunToggle(deviceId, true);
+        if (!run.ok)
+            logger().warning(QStringLiteral("task running of device %1 not switched on: %2").arg(deviceId).arg(run.msg));
+    }
+    const QJsonObject body{{QStringLiteral("statue"), statue}, {QStringLiteral("id"), groupId}};
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cq/change_statue"), QJsonValue(body)));
 }
 
 QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)

@@ -30,6 +30,9 @@ QCoro::Task<ApiResult> apiDezeTaskQuickAddAllBrowser(qint64 target, QString comm
 
 // Asks the back-end to recount a batch job after its queue tasks were posted; answers the job.
 QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qint64 jobId);
+// Starts (1) or stops (0) a queue group. For a device other than 0 the device's task running is
+// switched on first (a phone's when `isAndroid`); a failure of that step is only logged.
+QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64 deviceId, bool isAndroid);
 QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId); // waits up to 360 s for the answer
 QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId);
 

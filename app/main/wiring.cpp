@@ -15,6 +15,7 @@
 #include "page/android/android_screens.h"
 #include "page/batch/batch_pages.h"
 #include "page/box/box_screens.h"
+#include "page/browser/browser_box_page.h"
 #include "page/browser/browser_screens.h"
 #include "page/center/center_screens.h"
 #include "page/timer/hub/hub_pages.h"
@@ -145,6 +146,7 @@ const QList<Hook> &hooks()
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
         {"PickerKinds::install", [] { return PickerKinds::installed(); }},
         {"DmHostBox::setStatePicker", [] { return DmHostBox::statePickerInstalled(); }},
+        {"BrowserBoxPage::setStatePicker", [] { return BrowserBoxPage::statePickerInstalled(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
         {"WsChat::setSentSound", [] { return WsChat::sentSoundInstalled(); }},
@@ -229,6 +231,8 @@ void install(Router *router)
     PickerKinds::install(Selectors::kinds());
     // The direct-message inboxes' device columns open the device-state picker of the selectors.
     DmHostBox::setStatePicker([](QWidget *context) { DeviceStatue::selectDeviceStatue(context); });
+    // The browser device list's online chip opens the same picker and waits for its answer.
+    BrowserBoxPage::setStatePicker(&DeviceStatue::selectDeviceStatue);
     // Session end: however the session ends, no dialog or overlay of it outlives it, so nothing
     // left on screen can send a call without a token.
     Session::setEndHook([] {
@@ -276,6 +280,7 @@ void uninstall()
     WaitingQueue::setNoticeSound({});
     Session::setEndHook({});
     DmHostBox::setStatePicker({});
+    BrowserBoxPage::setStatePicker({});
     Tools::setPortSearch({});
     Tools::setBrowserProfileStops(nullptr);
     Navigation::install(nullptr);

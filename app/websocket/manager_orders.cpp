@@ -5,6 +5,7 @@
 #include "util/config/device_identity.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
+#include "util/net/local_ip.h"
 #include "util/store/settings.h"
 
 #include <QDateTime>
@@ -101,6 +102,14 @@ QCoro::Task<Outcome> app(qint64 cmd, QString data)
     co_return co_await androidContainers().rebootApp(phone, package);
 }
 
+QString localAddress()
+{
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    return QStringLiteral("127.0.0.1");
+}
+
 QCoro::Task<Outcome> act(qint64 cmd, QString data)
 {
     switch (cmd) {
@@ -136,7 +145,9 @@ QCoro::Task<Outcome> act(qint64 cmd, QString data)
     case 9:
         co_return co_await app(cmd, data);
     case 12: {
-        const auto link = fileLink(data);
+        // The address the local robot reports for this computer; any own address when it is silent.
+        const QString robotAddress = co_await Tools::getLocalIp();
+        const auto link = fileLink(data, robotAddress.isEmpty() ? localAddress() : robotAddress);
         if (!link)
             co_return Outcome{false, QStringLiteral("no such file"), {}};
         co_return Outcome{true, QStringLiteral("Success"), *link};
@@ -144,14 +155,6 @@ QCoro::Task<Outcome> act(qint64 cmd, QString data)
     default:
         co_return Outcome{false, QStringLiteral("unknown"), {}};
     }
-}
-
-QString localAddress()
-{
-    for (const QHostAddress &address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            return address.toString();
-    return QStringLiteral("127.0.0.1");
 }
 
 } // namespace
@@ -185,7 +188,7 @@ bool androidContainersInstalled()
     return containers() != nullptr;
 }
 
-std::optional<QString> fileLink(const QString &name)
+std::optional<QString> fileLink(const QString &name, const QString &address)
 {
     // A plain name of a file directly in the served folder: no separators, no "." or "..".
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
@@ -196,7 +199,7 @@ std::optional<QString> fileLink(const QString &name)
     if (!file.isFile() || file.canonicalPath() != served.canonicalPath())
         return std::nullopt;
     return QStringLiteral("http://%1:18999/vessa/files/%2")
-        .arg(localAddress(), QString::fromUtf8(QUrl::toPercentEncoding(name)));
+        .arg(address, QString::fromUtf8(QUrl::toPercentEncoding(name)));
 }
 
 QCoro::Task<QJsonObject> answer(CsMsgModel order)

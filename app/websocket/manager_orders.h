@@ -71,8 +71,8 @@ inline constexpr std::chrono::seconds LaunchLockAge{120};
 // Acts on one order and gives its reply record. Never throws.
 QCoro::Task<QJsonObject> answer(CsMsgModel order);
 
-// The address of a file of the served folder, or nothing for a name that is not a plain file name
-// there (tests and order 12).
-std::optional<QString> fileLink(const QString &name);
+// The address of a file of the served folder on this computer's local address, or nothing for a
+// name that is not a plain file name there (tests and order 12).
+std::optional<QString> fileLink(const QString &name, const QString &address);
 
 } // namespace ManagerOrders

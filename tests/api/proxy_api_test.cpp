@@ -3,6 +3,9 @@
 #include <call_table.h>
 
 #include "api/proxy_api.h"
+#include "api/proxy_config_api.h"
+#include "util/config/device_identity.h"
+#include "util/store/settings.h"
 #include "util/box/box.h"
 #include "util/store/db_util.h"
 
@@ -112,6 +115,20 @@ TEST_F(ProxyApiTest, AnAnswerWithABadRowFailsWholeWithNoPartialList)
     EXPECT_FALSE(page.ok);
     EXPECT_EQ(page.total, 0);
     EXPECT_TRUE(page.list.isEmpty());
+}
+
+// The proxy core's configuration is asked for this computer: its device id, made on first use.
+TEST_F(ProxyApiTest, ProxyConfigNamesThisComputer)
+{
+    Settings::deviceUUID.set(QString());
+    MvTest::waitTask(BrowserApi::apiManagerProxyConfig(5, QString(), 7890, 9090));
+    const QString id = Settings::deviceUUID.get();
+    ASSERT_EQ(id.size(), 32) << "the id is made when the configuration is asked for";
+    EXPECT_EQ(Tools::getDeviceId(), id);
+    bool asked = false;
+    for (const Standin::LoggedRequest &r : server->requests())
+        asked = asked || r.path.endsWith(QStringLiteral("/%1/proxy_config/5/0/7890/9090").arg(id));
+    EXPECT_TRUE(asked);
 }
 
 } // namespace

@@ -109,6 +109,18 @@ TEST_F(TaskApiTest, EachCallSendsItsRequest)
     }
 }
 
+// The queue group's start and stop is one of the task calls.
+TEST_F(TaskApiTest, QueueGroupStateChange)
+{
+    server->clearRequests();
+    run(TaskApi::apiQueueStaueChange(424242, 0, 0, false));
+    ASSERT_EQ(requestCount(), 1) << "device 0: no task-running switch first";
+    EXPECT_EQ(lastRequest().method, QStringLiteral("POST"));
+    EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/task/cq/change_statue")));
+    EXPECT_EQ(QJsonDocument::fromJson(lastRequest().body).object(),
+              (QJsonObject{{QStringLiteral("statue"), 0}, {QStringLiteral("id"), 424242}}));
+}
+
 TEST_F(TaskApiTest, QueueCallsChangeWhatTheListsReturn)
 {
     seed(301, 2, 301);

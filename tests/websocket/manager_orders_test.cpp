@@ -3,6 +3,7 @@
 #include "channel_fixture.h"
 
 #include "util/config/device_identity.h"
+#include "util/store/settings.h"
 #include "websocket/manager_orders.h"
 #include "websocket/manager_socket.h"
 
@@ -110,13 +111,13 @@ TEST_F(ManagerOrdersTest, FileLinkOnlyInsideTheServedFolder)
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.close();
 
+    // The link is on the local address the robot reported (stored as the local choice).
+    Settings::localIp.set("192.168.5.77");
     const QJsonObject reply = order(12, "shot one.png");
     EXPECT_EQ(reply.value("code").toInt(), 0);
-    EXPECT_TRUE(reply.value("data").toString().endsWith(":18999/vessa/files/shot%20one.png"))
-        << reply.value("data").toString().toStdString();
-    EXPECT_FALSE(ManagerOrders::fileLink("../secret.txt").has_value());
-    EXPECT_FALSE(ManagerOrders::fileLink("..").has_value());
-    EXPECT_FALSE(ManagerOrders::fileLink("").has_value());
+    EXPECT_EQ(reply.value("data").toString(), "http://192.168.5.77:18999/vessa/files/shot%20one.png");
+    for (const char *name : {"../secret.txt", "..", ""})
+        EXPECT_FALSE(ManagerOrders::fileLink(name, "192.168.5.77").has_value()) << name;
 }
 
 TEST_F(ManagerOrdersTest, LaunchWaitsForAFreshLockAndIgnoresAStaleOne)

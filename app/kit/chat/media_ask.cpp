@@ -4,6 +4,7 @@
 
 #include "api/android_api.h"
 #include "api/browser_api.h"
+#include "api/file_api.h"
 #include "util/log/logger.h"
 
 #include <QTimer>
@@ -86,6 +87,13 @@ QCoro::Task<Fetched> fetchOrAsk(Source source, View view)
     Fetched fetched = co_await fetch(source.folder, source.key, firstSeconds(view));
     if (!fetched.path.isEmpty() || plan.command == 0)
         co_return fetched;
+    // The device is asked only for a file the store has no address for; one it has an address for
+    // failed to come down, and the device holds no better copy.
+    if (!source.key.startsWith(QLatin1String("http"))) {
+        const ApiValue<QString> address = co_await FileApi::apiFileUrlByMd5V2(source.key, firstSeconds(view));
+        if (address.ok && !address.value.isEmpty())
+            co_return fetched;
+    }
     const QString name = askedName(source.deviceFile.value_or(QString()));
     bool asked = false;
     if (plan.command == PhoneUploadCommand)

@@ -51,8 +51,8 @@ struct Source
     bool browserDevice = true;
 };
 
-// The file from the cache or the back-end; when the back-end lacks it, asked of the device by the
-// plan and looked for again.
+// The file from the cache or the back-end; when the back-end's store has no address for it, asked
+// of the device by the plan and looked for again.
 QCoro::Task<Fetched> fetchOrAsk(Source source, View view);
 
 // Sends the phone's upload command.

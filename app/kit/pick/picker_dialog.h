@@ -23,6 +23,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -118,6 +119,7 @@ struct PickerSpec
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
     bool searchable = true;   // shows the search field
     bool resetOnRefresh = false; // the refresh button puts the choice back to the preselected ids
+    bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
     QSize maxSize{680, 500};
@@ -378,7 +380,20 @@ private:
             ListWarnings::pickOne(m_view);
             return;
         }
-        *m_result = m_chosen.records();
+        QList<T> chosen = m_chosen.records();
+        if (m_spec.submitInListOrder) {
+            // Records of the list first, in its order; any other after them, as ticked.
+            const auto place = [this](const T &record) {
+                const QVariant id = m_spec.id(record);
+                for (qsizetype i = 0; i < m_state.items.size(); ++i)
+                    if (m_spec.id(m_state.items.at(i)) == id)
+                        return i;
+                return m_state.items.size();
+            };
+            std::stable_sort(chosen.begin(), chosen.end(),
+                             [&place](const T &a, const T &b) { return place(a) < place(b); });
+        }
+        *m_result = std::move(chosen);
         if (PopupDialog *dialog = PopupDialog::of(m_view))
             dialog->closeDialog();
     }

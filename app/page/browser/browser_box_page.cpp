@@ -23,9 +23,10 @@
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
 #include "kit/ask/ask.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/list/pull_refresh.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
 #include <QEvent>
@@ -44,6 +45,12 @@
 namespace {
 
 constexpr int DeviceColumnWidth = 280;
+
+BrowserBoxPage::StatePicker &statePicker()
+{
+    static BrowserBoxPage::StatePicker picker;
+    return picker;
+}
 
 QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
 {
@@ -92,6 +99,8 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     m_list->setPalette(ground);
     m_list->viewport()->setAutoFillBackground(true);
     left->addWidget(m_list, 1);
+    // Pulling the list down reads the devices again, as the Refresh button does.
+    m_pull = new PullRefresh(m_list, [] { return Sync::syncAllBrowserDevice(PullRefresh::SyncAge); });
     left->addWidget(bottomBar());
     connect(delegate, &BrowserItemDelegate::clicked, this,
             [this](qint64 id, BrowserItemDelegate::Part part) { rowClicked(id, part); });
@@ -145,6 +154,9 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     Boxes::profiles().listenKeys(
         m_list->viewport(), [viewport = m_list->viewport()](const QList<QString> &) { viewport->update(); },
         Qt::QueuedConnection);
+    // An account's picture that has just been fetched shows in its row.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(),
+            [viewport = m_list->viewport()] { viewport->update(); });
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, &BrowserBoxPage::retranslate);
     rebuild();
     Sync::syncAllBrowserDevice(300); // shown as soon as it lands
@@ -214,13 +226,7 @@ QWidget *BrowserBoxPage::searchBar()
 
     m_online = new QToolButton(bar);
     m_online->setObjectName(QStringLiteral("OnlineChip"));
-    m_online->setPopupMode(QToolButton::InstantPopup);
-    auto *states = new QMenu(m_online);
-    for (const char *word : {"All", "Online", "Disonline"})
-        states->addAction(QString::fromLatin1(word))->setData(QString::fromLatin1(word));
-    connect(states, &QMenu::aboutToShow, m_search, &QLineEdit::clearFocus);
-    connect(states, &QMenu::triggered, this, [](QAction *a) { BrowserKeys::deviceFilter.set(a->data().toString()); });
-    Ask::buttonMenu(m_online, states);
+    connect(m_online, &QToolButton::clicked, this, [this] { chooseOnline(); });
     row->addWidget(m_online);
 
     m_sort = iconButton(0xF0DC, QString(), bar);
@@ -414,9 +420,25 @@ void BrowserBoxPage::rebuild()
 
 QCoro::Task<bool> BrowserBoxPage::onRefresh()
 {
-    const auto sync = [] { return Sync::syncAllBrowserDevice(5); };
-    const auto synced = co_await CallToast::answer(this, sync, {.onOk = CallToast::Toast::None, .overlay = false});
-    co_return synced.answer.ok;
+    // The pull's own indicator and failure toast; the list keeps what it had when it fails.
+    co_return co_await m_pull->refresh();
+}
+
+void BrowserBoxPage::setStatePicker(StatePicker picker)
+{
+    statePicker() = std::move(picker);
+}
+
+bool BrowserBoxPage::statePickerInstalled()
+{
+    return bool(statePicker());
+}
+
+QCoro::Task<> BrowserBoxPage::chooseOnline()
+{
+    m_search->clearFocus();
+    if (const StatePicker picker = statePicker())
+        co_await picker(this);
 }
 
 QCoro::Task<> BrowserBoxPage::refreshAll()

@@ -8,7 +8,10 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
+
 class BrowserListModel;
+class PullRefresh;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -32,6 +35,12 @@ public:
     QToolButton *refreshButton() const { return m_refresh; }
     QToolButton *batchButton() const { return m_batch; }
     const QList<QPushButton *> &statusChips() const { return m_chips; }
+    PullRefresh *pullRefresh() const { return m_pull; }
+
+    // The device-state dialog the online chip opens (installed at start-up); it stores the answer.
+    using StatePicker = std::function<QCoro::Task<>(QWidget *context)>;
+    static void setStatePicker(StatePicker picker);
+    static bool statePickerInstalled();
 
     // What a click on a part of a device's row does.
     QCoro::Task<> rowClicked(qint64 id, BrowserItemDelegate::Part part);
@@ -51,9 +60,11 @@ private:
     void placeChips();
     bool eventFilter(QObject *watched, QEvent *event) override;
     QCoro::Task<> refreshAll();
+    QCoro::Task<> chooseOnline();
 
     BrowserListModel *m_model;
     QListView *m_list;
+    PullRefresh *m_pull = nullptr;
     QLineEdit *m_search = nullptr;
     QToolButton *m_online = nullptr;
     QToolButton *m_platform = nullptr;

@@ -7,12 +7,15 @@
 
 #include "generated/l10n.h"
 #include "page/platform/browser_ext_views.h"
+#include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/widgets/platform_widgets.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -85,6 +88,20 @@ BrowserItemDelegate::Geometry BrowserItemDelegate::geometry(const QRect &rect, c
     return g;
 }
 
+BrowserItemDelegate::Lead BrowserItemDelegate::leadOf(const BrowserModel &device)
+{
+    Lead lead;
+    lead.glyph = PlatformWidgets::platformGlyph(device.target);
+    if (!lead.glyph)
+        lead.letter = BrowserExt::targetById(device.target).name.left(1);
+    if (!device.avatar.isEmpty()) {
+        // A WhatsApp account's picture lies in the user's file store; the others' is an address.
+        const bool whatsApp = device.target == 1 || device.target == 14;
+        lead.avatar = whatsApp ? BrowserExt::wsAvatarUrl(device) : device.avatar;
+    }
+    return lead;
+}
+
 QSize BrowserItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     return {option.rect.width(), RowHeight};
@@ -101,7 +118,8 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     look.chosen = id == Settings::browserDeviceSaveSel.get();
     look.label = BrowserExt::labelName(*d);
     look.local = BrowserExt::isLocal(*d);
-    look.initials = BrowserExt::targetById(d->target).name.left(2);
+    look.lead = leadOf(*d);
+    look.avatarShown = !look.lead.avatar.isEmpty() && !AvatarPictures::instance().picture(look.lead.avatar).isNull();
     look.publicMark = d->target == 2 && d->pubPage ? S::publicPage() : QString();
     // A row is painted once into a picture and then only copied while it does not change: the
     // picture is known by everything the row shows (the time's text by its hour).
@@ -111,7 +129,9 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
                                     d->name,
                                     d->nick,
                                     d->host,
-                                    look.initials,
+                                    QString::number(look.lead.glyph),
+                                    look.lead.letter,
+                                    look.lead.avatar,
                                     look.publicMark,
                                     look.label.value_or(QStringLiteral("\x01")),
                                     look.badge.text,
@@ -120,7 +140,7 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
                                     QString::number(d->connectAt),
                                     QString::number(QDateTime::currentSecsSinceEpoch() / 3600),
                                     flags({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun,
-                                           d->proxyId != 0}),
+                                           d->proxyId != 0, look.avatarShown}),
                                     QString::number(option.rect.width()),
                                     QString::number(option.rect.height()),
                                     QString::number(ratio),
@@ -158,14 +178,33 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     p->setBrush(chosen ? Theme::Primary : QColor(Qt::white));
     p->drawRoundedRect(g.card, 8, 8);
 
-    // Leading: the platform's initials on a light disc.
+    // Leading: the platform's mark on a light disc, the account's picture over its lower right.
     const QRect lead(g.card.left() + 10, g.card.top() + 10, 34, 34);
     p->setPen(Qt::NoPen);
     p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
     p->drawEllipse(lead);
-    p->setPen(chosen ? QColor(Qt::white) : Theme::Primary);
-    p->setFont(smallFont(12, true));
-    p->drawText(lead, Qt::AlignCenter, look.initials);
+    const QColor mark = chosen ? QColor(Qt::white) : Theme::Primary;
+    if (look.lead.glyph) {
+        p->setFont(Icons::fontAwesome(18));
+        p->setPen(mark);
+        p->drawText(lead, Qt::AlignCenter, QString::fromUcs4(&look.lead.glyph, 1));
+    } else {
+        p->setPen(mark);
+        p->setFont(smallFont(15, true));
+        p->drawText(lead, Qt::AlignCenter, look.lead.letter);
+    }
+    if (!look.lead.avatar.isEmpty()) {
+        const QRect ring(lead.right() - 13, lead.bottom() - 13, 20, 20);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Qt::white);
+        p->drawEllipse(ring);
+        const QRect inner = ring.adjusted(1, 1, -1, -1);
+        if (!look.avatarShown || !AvatarPictures::instance().paint(p, inner, look.lead.avatar)) {
+            p->setBrush(Theme::Row);
+            p->drawEllipse(inner);
+            glyph(p, inner.topLeft() + QPoint((inner.width() - StatusStep) / 2, 0), Glyph::User, Theme::Muted, 10);
+        }
+    }
 
     // Title and subtitle.
     const int textLeft = lead.right() + 10;

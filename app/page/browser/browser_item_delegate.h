@@ -42,6 +42,16 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
+    // The row's leading mark: the platform's glyph (its letter when it has none) in a light circle,
+    // and the address of the account's picture that lies over it (empty: none).
+    struct Lead
+    {
+        char32_t glyph = 0;
+        QString letter;
+        QString avatar;
+    };
+    static Lead leadOf(const BrowserModel &device);
+
     // Which part of the row at rect lies under pos.
     static Part hit(qint64 id, const QRect &rect, const QPoint &pos);
 
@@ -56,7 +66,8 @@ private:
         bool chosen = false;
         bool local = false;
         std::optional<QString> label;
-        QString initials;
+        Lead lead;
+        bool avatarShown = false; // the account's picture is at hand
         QString publicMark; // empty: not a public page
     };
     static void paintRow(QPainter *p, const QRect &rect, const BrowserModel &d, const RowLook &look);

@@ -7,7 +7,10 @@
 #include "generated/l10n.h"
 #include "model/label_model.h"
 #include "page/routes/navigation.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_device.h"
+#include "kit/toast/call_then_toast.h"
 #include "util/store/boxes.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -107,6 +110,15 @@ QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent)
                        parent);
     mark->setToolTip(PlainTip::of(host->name));
     return mark;
+}
+
+QCoro::Task<ApiResult> deleteDevice(BrowserModel device, QWidget *context)
+{
+    const auto remove = [device] { return deleteDeviceNoTip(device); };
+    const auto answered = co_await CallToast::answer(context, remove, {.okText = &S::success});
+    if (answered.answer.ok)
+        co_await Sync::syncAllBrowserDevice(10);
+    co_return answered.answer;
 }
 
 } // namespace BrowserExt

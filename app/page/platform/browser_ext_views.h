@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/api_result.h"
+
 #include "model/browser_model.h"
 
 #include <QColor>
@@ -9,6 +11,8 @@
 #include <QRect>
 
 #include <optional>
+
+#include <QCoro/QCoroTask>
 
 class QPainter;
 class QWidget;
@@ -44,5 +48,11 @@ QWidget *getWsBusIcon(const BrowserModel &device, QWidget *parent);
 // The computer that hosts the device: a computer glyph, green while it is online, black when not,
 // its name as the tooltip. Nothing when the device names no computer known in box `manager`.
 QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent);
+
+// Deletes the device with the loading overlay over context's window: its robot is told to delete
+// itself, its local profile goes and the back-end deletes it. A failure is toasted with its
+// message; on success "Success" is toasted, it is no longer the chosen device and the company's
+// devices are read again (10 s), which drops it from the box. The screen stays where it is.
+QCoro::Task<ApiResult> deleteDevice(BrowserModel device, QWidget *context);
 
 } // namespace BrowserExt

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "platform_page.h"
 
+#include "browser_ext_views.h"
 #include "platform_page_state.h"
 
 #include "api/browser_api.h"
@@ -44,7 +45,6 @@ constexpr int LaunchOverlaySeconds = 1200;
 // Refresh and the waiting count ask with this answer-cache age.
 constexpr qint64 RefreshCacheSeconds = 5;
 // After a delete the device list is read again with this answer-cache age.
-constexpr qint64 DeleteResyncCacheSeconds = 10;
 
 QString under(qint64 id, const QString &segment)
 {
@@ -225,12 +225,8 @@ QCoro::Task<> PlatformPage::removeDevice()
     const auto device = m_state->device();
     if (!device)
         co_return;
-    const BrowserModel removed = *device;
-    const auto remove = [removed] { return BrowserExt::deleteDeviceNoTip(removed); };
-    const auto answered = co_await CallToast::answer(this, remove, {.okText = &S::success});
     // The list comes back from the back-end, so the box and the device order stay the company's.
-    if (answered.answer.ok)
-        co_await Sync::syncAllBrowserDevice(DeleteResyncCacheSeconds);
+    co_await BrowserExt::deleteDevice(*device, this);
 }
 
 QCoro::Task<> PlatformPage::resetFingerprint()

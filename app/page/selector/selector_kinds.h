@@ -22,6 +22,14 @@ PageAnswer<T> pageOf(const QList<T> &rows, int page, int pageSize)
     return PageAnswer<T>{true, {}, rows.mid(from, pageSize), int(rows.size())};
 }
 
+// Every row at once with the whole count: the pager still counts the pages, and the table holds
+// every row whichever page is shown.
+template<typename T>
+PageAnswer<T> everyRow(const QList<T> &rows)
+{
+    return PageAnswer<T>{true, {}, rows, int(rows.size())};
+}
+
 // Ids as the pickers compare them.
 QVariantList idList(const QList<qint64> &ids);
 
@@ -52,6 +60,8 @@ PickerSpec<TaskModel> taskKinds(qint64 target);
 
 // Countries of a kind (CountryKind), filtered by the first letter of the English name.
 PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &preselected, bool single);
+// The most room the dialog of a kind takes, opened from a single field or from a many-country one.
+QSize countryDialogSize(CountryKind kind, bool single);
 // The distinct first letters of the English names, upper-case, in ascending order.
 QString countryLetter(const CountryModel &country); // upper-cased; "" for a country without an English name
 

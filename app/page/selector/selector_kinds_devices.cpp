@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_kinds.h"
 
+#include "api/android_sync.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
@@ -186,6 +187,10 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
     spec.filters = {labelFilter()};
     const qint64 owner = args.ownerId;
     spec.query = [owner](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
+        // The refresh button first brings the box in step with the back-end; whatever that answers,
+        // the rows come from the box.
+        if (q.cacheAge == CacheAge::Refresh)
+            co_await AndroidSync::syncAllAndroidDevice(10);
         const qint64 label = q.filters.value(0).toLongLong();
         QList<Row> rows;
         for (AndroidModel &phone : ownedBy(Boxes::phones().all(), owner)) {
@@ -195,16 +200,16 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
             row.record = std::move(phone);
             rows.append(std::move(row));
         }
-        co_return pageOf(rows, q.page, q.pageSize);
+        co_return everyRow(rows);
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
         {[] { return QStringLiteral("UUID"); }, [](const Row &r) { return r.record.uuid; }, SysColumn::Size::Medium, 160},
         {&S::model, [](const Row &r) { return r.record.name; }, SysColumn::Size::Large},
-        {[] { return QStringLiteral("API"); }, [](const Row &r) { return r.record.api; }, SysColumn::Size::Small, 60},
+        {[] { return QStringLiteral("API"); }, [](const Row &r) { return r.record.api; }, SysColumn::Size::Small, 50},
         {[] { return QStringLiteral("IP"); }, [](const Row &r) { return r.record.mip; }},
         {[] { return QStringLiteral("INDEX"); }, [](const Row &r) { return QString::number(r.record.mnum); },
-         SysColumn::Size::Small, 70},
+         SysColumn::Size::Small, 60},
     };
     return spec;
 }

@@ -63,6 +63,21 @@ QString countryLetter(const CountryModel &country)
     return country.nameEn.isEmpty() ? QString() : country.nameEn.left(1).toUpper();
 }
 
+QSize countryDialogSize(CountryKind kind, bool single)
+{
+    // What each kind's fields give the dialog: the single and the many-country fields of the proxy
+    // and SMS kinds differ.
+    switch (kind) {
+    case CountryKind::Country:
+        return {600, 500};
+    case CountryKind::ProxyCountry:
+        return {single ? 700 : 680, 500};
+    case CountryKind::SmsCountry:
+        return {single ? 680 : 700, 500};
+    }
+    return {680, 500};
+}
+
 PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &preselected, bool single)
 {
     PickerSpec<CountryModel> spec;
@@ -71,7 +86,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     spec.preselected = idList(preselected);
     spec.searchable = false;
     spec.shape = PickerShape::ChipGrid;
-    spec.maxSize = QSize(kind == CountryKind::Country ? 600 : 700, 500);
+    spec.maxSize = countryDialogSize(kind, single);
     spec.pageSize = 100000; // every country at once; the letter bar picks among them
     spec.id = [](const CountryModel &c) { return QVariant(c.id); };
     spec.row.title = [](const CountryModel &c) { return c.nameCn; };
@@ -128,13 +143,9 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
     spec.pageSize = 10000;
     spec.id = [](const ContactGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ContactGroupModel>> {
-        // A young cached answer at opening; afresh afterwards, so that a category made through the
-        // shortcut shows as soon as its screen closes.
-        const qint64 age = q.cacheAge == CacheAge::Opening ? 2 : 0;
-        const ApiPage<ContactGroupModel> answer = co_await ContactGroupApi::apiContactGroupList(age);
-        if (!answer.ok)
-            co_return PageAnswer<ContactGroupModel>{false, answer.msg, {}, 0};
-        QList<ContactGroupModel> rows = answer.list;
+        // The categories the synchronisation keeps in the box, by ascending id; read again at every
+        // load, so that a category made through the shortcut shows once its screen has stored it.
+        QList<ContactGroupModel> rows = Boxes::contactCategories().all();
         std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
         co_return pageOf(rows, q.page, q.pageSize);
     };
@@ -160,6 +171,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
     spec.shape = PickerShape::List;
     spec.width = 400;
     spec.pageSize = 10000;
+    spec.submitInListOrder = true;
     spec.id = [](const LabelModel &l) { return QVariant(l.id); };
     spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
         ApiPage<LabelModel> answer;
@@ -251,14 +263,12 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
 
     PickerFilter tag;
     tag.label = &S::cate;
-    tag.options = [] { return QList<PickerOption>{{S::all(), qint64(-1)}}; };
-    // The tag list read here also refreshes the box the column's names come from.
-    tag.load = []() -> QCoro::Task<QList<PickerOption>> {
-        const ApiPage<FtagModel> answer = co_await FtagApi::apiFtagList(1, 10000);
-        QList<PickerOption> out;
-        for (const FtagModel &t : answer.list)
+    // "All" (-1), then the file tags of the box `ftag` in box order, read at each opening.
+    tag.options = [] {
+        QList<PickerOption> out{{S::all(), qint64(-1)}};
+        for (const FtagModel &t : Boxes::ftags().all())
             out << PickerOption{t.name, t.id};
-        co_return out;
+        return out;
     };
     tag.initial = qint64(-1);
     spec.filters = {tag};
@@ -332,14 +342,14 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     spec.resetOnRefresh = true;
     spec.pageSize = 50;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
-    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
+    spec.query = [](PickerQuery) -> QCoro::Task<PageAnswer<Row>> {
         QList<Row> rows;
         for (const FbSkuModel &p : storedProducts()) {
             Row row;
             row.record = p;
             rows << row;
         }
-        co_return pageOf(rows, q.page, q.pageSize);
+        co_return everyRow(rows);
     };
     spec.columns = {
         {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }},

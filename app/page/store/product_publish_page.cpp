@@ -7,6 +7,7 @@
 #include "page/selector/selector_kinds.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -178,21 +179,27 @@ PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &
     PickerSpec<MarketAccount> spec;
     spec.title = &S::account;
     spec.preselected = preselected;
-    spec.fetch = [](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<MarketAccount>> {
+    spec.searchable = false;
+    spec.pageSize = 50;
+    // The Facebook accounts with a store and a location, in the company's list order; the pager
+    // counts the pages while the table holds every one of them.
+    spec.fetch = [](int, int, QString) -> QCoro::Task<PageAnswer<MarketAccount>> {
         QList<MarketAccount> all;
         for (qint64 id : Settings::browserIds.get()) {
             const std::optional<BrowserModel> b = Boxes::browsers().find(id);
             if (!b || b->target != 2 || !b->market || b->location.isEmpty())
                 continue;
-            if (!search.isEmpty() && !b->nick.contains(search, Qt::CaseInsensitive)
-                && !b->name.contains(search, Qt::CaseInsensitive))
-                continue;
             all << account(*b);
         }
-        co_return Selectors::pageOf(all, page, pageSize);
+        co_return Selectors::everyRow(all);
     };
-    spec.columns = {{&S::name, [](const MarketAccount &a) { return a.nick.isEmpty() ? a.name : a.nick; }},
-                    {&S::productLocation, [](const MarketAccount &a) { return a.location; }}};
+    spec.columns = {
+        {[] { return QStringLiteral("ID"); }, [](const MarketAccount &a) { return QString::number(a.id); },
+         SysColumn::Size::Small, 80},
+        {&S::account, [](const MarketAccount &a) { return a.nick; }},
+        {&S::device, [](const MarketAccount &a) { return a.name; }},
+        {&S::regAt, [](const MarketAccount &a) { return Tools::timestampToStr(a.createAt); }},
+    };
     spec.id = [](const MarketAccount &a) { return QVariant(a.id); };
     return spec;
 }
@@ -207,7 +214,9 @@ void ProductPublishPage::buildFields()
         PickerFieldSpec<MarketAccount> accounts;
         accounts.single = false;
         accounts.label = S::account();
-        accounts.hint = S::account();
+        accounts.hint = S::c51();
+        // Nothing opens before a company is known.
+        accounts.ownerId = Settings::userId();
         accounts.initial = m_accounts;
         accounts.id = [](const MarketAccount &a) { return QVariant(a.id); };
         accounts.chip = [](const MarketAccount &a) { return a.nick.isEmpty() ? a.name : a.nick; };

@@ -5,8 +5,8 @@
 #include "task_editor_page.h"
 
 #include "api/task_api.h"
+#include "page/routes/page_route.h"
 #include "util/store/settings.h"
-#include "kit/dialogs/popup_dialog.h"
 #include "kit/toast/call_then_toast.h"
 
 #include <QPointer>
@@ -15,7 +15,6 @@ namespace {
 
 constexpr qint64 KindCacheSeconds = 10;
 constexpr qint64 BrowserTarget = 2;
-const QSize EditorSize(900, 900);
 
 } // namespace
 
@@ -30,10 +29,9 @@ QCoro::Task<TaskEditorPage *> goBrowserAddTask(QWidget *element, QString command
         co_return nullptr;
     const qint64 company = Settings::userId();
     auto *editor = TaskEditorPage::commonTask(kind.answer.value, company, deviceId, BrowserTarget, settings);
-    PopupDialog *dialog = PopupDialog::open(where, editor, EditorSize, PopupDialog::Size::Fill);
-    if (!dialog)
-        co_return nullptr; // the dialog has dropped the editor
-    QObject::connect(editor, &TaskEditorPage::finished, dialog, &PopupDialog::closeDialog);
+    // A page over the element's page, with its back arrow; a submitted editor closes it.
+    QObject::connect(editor, &TaskEditorPage::finished, editor, [editor] { Tools::closePageRoute(editor); });
+    defaultPageRoute(where, editor);
     co_return editor;
 }
 

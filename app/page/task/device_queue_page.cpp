@@ -17,6 +17,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/frame_keys.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -93,7 +94,7 @@ DeviceQueueKind DeviceQueueKind::browser()
         .list = [](qint64 device, qint64 page, int, qint64) { return TaskApi::apiBrowserDezeTaskList(device, page); },
         .target = 2,
         .kindTarget = browserTarget,
-        .pickerSize = QSize(780, 560),
+        .pickerWidth = 780,
     };
 }
 
@@ -104,7 +105,6 @@ DeviceQueueKind DeviceQueueKind::job()
                    qint64 status) { return BusApi::apiTimeTaskListFilter(job, page, cacheAge, status); },
         .target = 0,
         .kindTarget = {},
-        .pickerSize = {},
         .pageSize = 50,
         .batchJob = true,
         .openingAge = 604800,
@@ -118,7 +118,7 @@ DeviceQueueKind DeviceQueueKind::publishWaiting()
                    qint64) { return TaskApi::apiDezeTaskFbProductPublishList(device, cacheAge); },
         .target = 2,
         .kindTarget = browserTarget,
-        .pickerSize = QSize(780, 560),
+        .pickerWidth = 780,
         .pageSize = 300,
         .batchJob = false,
         .commandColumn = false, // all of one command
@@ -132,7 +132,6 @@ DeviceQueueKind DeviceQueueKind::android()
         .list = [](qint64 device, qint64 page, int, qint64) { return TaskApi::apiDezeTaskList(device, page); },
         .target = 1,
         .kindTarget = [](qint64) { return qint64(0); },
-        .pickerSize = QSize(680, 500),
     };
 }
 
@@ -235,13 +234,21 @@ QCoro::Task<> DeviceQueuePage::load()
     co_await m_list->state().loadData(0);
 }
 
+QSize DeviceQueueKind::kindPickerSize(const QSize &contentArea) const
+{
+    QSize limit = contentArea.isEmpty() ? PickerSpec<TaskModel>{}.maxSize
+                                        : QSize(contentArea.width() * 4 / 5, contentArea.height() * 4 / 5);
+    if (pickerWidth > 0)
+        limit.setWidth(pickerWidth);
+    return limit;
+}
+
 QCoro::Task<> DeviceQueuePage::add()
 {
     const std::weak_ptr<int> alive = m_alive;
     // The task kinds of the device's platform, as the family's task kind picker lists them.
     PickerSpec<TaskModel> spec = PickerKinds::get().taskKinds(m_kind.kindTarget(m_device));
-    if (m_kind.pickerSize.isValid())
-        spec.maxSize = m_kind.pickerSize;
+    spec.maxSize = m_kind.kindPickerSize(Tools::getRightSize());
     const std::optional<QList<TaskModel>> picked = co_await pick<TaskModel>(this, spec);
     if (alive.expired() || !picked || picked->isEmpty())
         co_return;

@@ -21,7 +21,8 @@ struct DeviceQueueKind
     qint64 target = 0; // the target kind of new tasks: 1 phone, 2 browser device; 0: no Add
     // The platform target code the task-kind picker lists for the device (0: all).
     std::function<qint64(qint64 device)> kindTarget;
-    QSize pickerSize;
+    // The task-kind picker's width (0: the picker's own limits, as for the phones).
+    int pickerWidth = 0;
     int pageSize = 300;
     bool batchJob = false;  // a Device column, the status filter and "Restart All failed tasks"
     bool commandColumn = true;
@@ -33,6 +34,10 @@ struct DeviceQueueKind
     static DeviceQueueKind job();
     // The Marketplace publish tasks of a browser account, all on one answer.
     static DeviceQueueKind publishWaiting();
+
+    // The most room the task-kind picker takes beside a content area of that size: 0.8 of it (the
+    // picker's own default while no content area is shown), at the kind's width when it has one.
+    QSize kindPickerSize(const QSize &contentArea) const;
 };
 
 class TaskEditorPage;

@@ -3,6 +3,8 @@
 #include "task_common_config.h"
 
 #include "kit/form/form_builder.h"
+#include "kit/pick/picker_field.h"
+#include "kit/widgets/line_number_edit.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
@@ -64,6 +66,33 @@ FieldSpec verticalRule()
         return FormEditor{box};
     };
     return rule;
+}
+
+// An input of two or more lines: 30 high a line, the line numbers and fold markers in a gutter.
+FieldSpec numberedLines(FieldSpec row, int lines, const QString &tip)
+{
+    row.kind = FieldKind::Custom;
+    const QString id = row.id;
+    row.make = [id, lines, tip](const FormEdit &edit, QWidget *parent) {
+        auto *text = new LineNumberEdit(parent);
+        text->setObjectName(id);
+        text->setFoldMarkers(true);
+        text->setTabChangesFocus(true);
+        text->setPlaceholderText(tip);
+        text->setFixedHeight(30 * lines);
+        auto showing = std::make_shared<bool>(false);
+        QObject::connect(text, &QPlainTextEdit::textChanged, text, [text, showing, edit] {
+            if (!*showing)
+                edit(text->toPlainText());
+        });
+        return FormEditor{text, [text, showing](const QJsonValue &value) {
+                              *showing = true;
+                              if (text->toPlainText() != value.toString())
+                                  text->setPlainText(value.toString());
+                              *showing = false;
+                          }};
+    };
+    return row;
 }
 
 // A `blank` item: a 10-high gap.
@@ -314,6 +343,8 @@ FieldSpec TaskCommonConfig::inputRow(const TaskForm &item)
                   .kind = many ? FieldKind::MultilineText : FieldKind::Text};
     row.placeholder = fixedText(item.tip);
     row.lines = int(std::max<qint64>(item.inputLine, 1));
+    if (many)
+        row = numberedLines(row, row.lines, item.tip);
     // The paste button replaces the whole text with the clipboard's: beside a one-line editor,
     // under the caption of a taller one.
     row.decorate = [many](const FormRow &built) {
@@ -361,35 +392,58 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
     FieldSpec row{.id = rowId(QStringLiteral("selection_") + item.name),
                   .labelKey = fixedText(item.label),
                   .kind = FieldKind::Custom};
-    const QString tip = item.tip;
-    const QString name = item.name;
-    // The names of what the item holds (its hint while it holds nothing), and the button that
-    // opens the selector of its kind.
-    row.make = [this, item, tip, name](const FormEdit &, QWidget *parent) {
-        auto *box = new QWidget(parent);
-        auto *line = new QHBoxLayout(box);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto *shown = new QLabel(box);
-        shown->setWordWrap(true);
-        line->addWidget(shown, 1);
-        auto *button = new QPushButton(S::change(), box);
-        button->setObjectName(QStringLiteral("Link"));
-        button->setProperty("item", name);
-        connect(button, &QPushButton::clicked, this, [this, item] { choose(item); });
-        line->addWidget(button);
-        auto show = [shown, tip](const QJsonValue &value) {
+    // The kind's picker field: what the item holds as chips (its hint while it holds nothing),
+    // each with its delete, and the add button that opens the selector of its kind. A file item
+    // holding several digests shows the many-file field.
+    row.make = [this, item, id = row.id](const FormEdit &, QWidget *parent) {
+        const bool single = item.selectSingle && !TaskFormRules::isCommaFile(item, m_config.configKey(item));
+        auto *field = new PickerField(single, QString(), item.tip, parent);
+        field->setObjectName(id);
+        field->setProperty("item", item.name);
+        field->addButton()->setProperty("item", item.name);
+        field->addButton()->setToolTip(item.label);
+        field->setOnAdd([this, item] { choose(item); });
+        field->setOnDelete([this, item](int index) { removeChoice(item, index); });
+        auto show = [field](const QJsonValue &value) {
             QStringList names;
             for (const QJsonValue &n : value.toArray())
                 names << n.toString();
-            shown->setText(names.isEmpty() ? tip : names.join(QStringLiteral(", ")));
-            shown->setObjectName(names.isEmpty() ? QStringLiteral("Muted") : QStringLiteral("chosen"));
-            shown->style()->unpolish(shown);
-            shown->style()->polish(shown);
+            field->setChips(names);
         };
-        return FormEditor{box, show, [button] { button->setText(S::change()); }};
+        return FormEditor{field, show, {}};
     };
     row.decorate = taskCaption;
     return row;
+}
+
+void TaskCommonConfig::removeChoice(const TaskForm &item, int index)
+{
+    const bool comma = TaskFormRules::isCommaFile(item, m_config.configKey(item));
+    Slot &slot = m_slots[slotKey(item)];
+    if (!slot.known) {
+        // Not looked up yet: the chips are the stored ids themselves.
+        slot.choices.clear();
+        for (const QJsonValue &id : TaskFormRules::named(item, m_config.configKey(item)))
+            slot.choices << TaskFormChoices::Choice{id, TaskFormRules::inputText(id)};
+    }
+    if (index < 0 || index >= slot.choices.size())
+        return;
+    ++slot.generation;
+    slot.known = true;
+    slot.choices.removeAt(index);
+    if (comma) {
+        QList<QJsonValue> ids;
+        for (const auto &c : slot.choices)
+            ids << c.id;
+        m_config.set(item.name, TaskFormRules::selectionValue(item, ids, true));
+        if (slot.choices.size() < 2) {
+            // It is an ordinary single file item from now on, with nothing chosen.
+            m_config.set(item.name, item.def);
+            m_slots[slotKey(item)] = Slot{{}, true, 1};
+        }
+    }
+    showSelections();
+    accept();
 }
 
 QCoro::Task<> TaskCommonConfig::choose(TaskForm item)

@@ -74,6 +74,8 @@ private:
     QString slotKey(const TaskForm &item) const;
     QCoro::Task<> lookup(TaskForm item, QList<QJsonValue> ids);
     QCoro::Task<> choose(TaskForm item);
+    // A chip's delete: the record leaves the item's slot and the value is written and reported.
+    void removeChoice(const TaskForm &item, int index);
 
     QList<TaskForm> m_items;
     qint64 m_uid = 0;

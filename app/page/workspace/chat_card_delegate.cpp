@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_card_delegate.h"
 
+#include "kit/chat/android_contact_ext.h"
+
 #include "card_paint.h"
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
@@ -10,7 +12,9 @@
 #include "model/topic.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
+#include "util/text/country_match.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/country_icon.h"
 #include "websocket/ws_chat.h"
 
 #include <QAbstractItemView>
@@ -64,13 +68,50 @@ void paintNumberLine(QPainter *p, const QRect &line, const QString &key)
         glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Glyph::BellSlash, Theme::Muted, 11);
 }
 
-// The name, then the category mark when the contact has one.
-void paintTitle(QPainter *p, const QRect &line, const QString &title, const QFont &f, qint64 category)
+// Where the category mark lies after the title (empty without a category).
+QRect categoryMarkRect(const QRect &line, const QString &title, const QFont &f, qint64 category)
 {
-    const int mark = category != 0 ? 18 : 0;
-    const int w = text(p, line.adjusted(0, 0, -mark, 0), title, f, Theme::Ink);
-    if (category != 0)
-        glyph(p, QRect(line.left() + w + 2, line.top(), 16, line.height()), Glyph::Tag, Theme::Primary, 10);
+    if (category == 0)
+        return {};
+    const QFontMetrics metrics(f);
+    const int w = metrics.horizontalAdvance(metrics.elidedText(title, Qt::ElideRight, line.width() - 18));
+    return QRect(line.left() + w + 2, line.top(), 16, line.height());
+}
+
+// Where the country flag lies at the start of the number line (empty when no country matches).
+QRect flagRect(const QRect &line, const QString &key)
+{
+    const QString number = key.section(QLatin1Char(':'), -1);
+    if (number.isEmpty())
+        return {};
+    const QString code = Tools::countryForNumber(number, Tools::countryCodes(Boxes::countries().all()));
+    const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, 11);
+    if (flag.isNull())
+        return {};
+    return QRect(line.left(), line.top(), int(flag.deviceIndependentSize().width()), line.height());
+}
+
+// The name, then the category mark, a label in the category's colour, when the contact has one.
+void paintTitle(QPainter *p, const QRect &line, const QString &title, const QFont &f, const ContactModel &contact)
+{
+    const int mark = contact.groupId != 0 ? 18 : 0;
+    text(p, line.adjusted(0, 0, -mark, 0), title, f, Theme::Ink);
+    const QRect at = categoryMarkRect(line, title, f, contact.groupId);
+    if (!at.isEmpty())
+        glyph(p, at, Glyph::Tag, AndroidContactExt::categoryColour(contact), 10);
+}
+
+// Names from outside show as they are written, never as markup.
+QString plainTip(const QString &text)
+{
+    return text.isEmpty() ? QString() : QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped());
+}
+
+QFont titleFont(const ContactModel &contact, bool contactsTab)
+{
+    QFont f = font(14, true, contactsTab && contact.statue == 1);
+    f.setStrikeOut(contactsTab && contact.statue == 2);
+    return f;
 }
 
 } // namespace
@@ -127,7 +168,7 @@ void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString
     const int timeLeft = paintTime(p, rect, key);
     const int left = face.right() + 12;
     const QString title = contact->name.isEmpty() ? numberOf(key) : contact->name;
-    paintTitle(p, QRect(left, rect.top() + 8, timeLeft - 8 - left, 20), title, font(14, true), contact->groupId);
+    paintTitle(p, QRect(left, rect.top() + 8, timeLeft - 8 - left, 20), title, titleFont(*contact, false), *contact);
     paintNumberLine(p, QRect(left, rect.top() + 30, rect.right() - 10 - left, 18), key);
     if (WorkspaceKeys::pin.get().contains(key))
         pinRibbon(p, rect);
@@ -169,10 +210,8 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
     p->drawLine(rect.left() + 60, rect.bottom(), rect.right(), rect.bottom());
     const int right = contact->wsReg ? chatButton(rect).left() - 6 : rect.right() - 10;
     const int left = face.right() + 12;
-    QFont f = font(14, true, contact->statue == 1);
-    f.setStrikeOut(contact->statue == 2);
     const QString title = contact->name.isEmpty() ? numberOf(key) : contact->name;
-    paintTitle(p, QRect(left, rect.top() + 8, right - left, 20), title, f, contact->groupId);
+    paintTitle(p, QRect(left, rect.top() + 8, right - left, 20), title, titleFont(*contact, true), *contact);
     paintNumberLine(p, QRect(left, rect.top() + 30, right - left, 18), key);
     if (contact->wsReg) {
         const QRect button = chatButton(rect);
@@ -194,11 +233,31 @@ bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
     const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return false;
+    const QRect &rect = option.rect;
+    const int left = avatarRect(rect).right() + 12;
+    const int right = m_kind == Kind::Contact ? (contact->wsReg ? chatButton(rect).left() - 6 : rect.right() - 10)
+                                              : rect.right() - 10;
+    // The title line ends at the time in the chats tab; the mark is placed as it was painted.
+    int titleRight = right;
+    if (m_kind == Kind::Person) {
+        const QString time = ChatListRules::lastMsgTime(conversationOf(key), messageOf);
+        titleRight = time.isEmpty() ? rect.right() - 10
+                                    : rect.right() - 10 - (QFontMetrics(font(11)).horizontalAdvance(time) + 4);
+        titleRight -= 8;
+    }
+    const QString title = contact->name.isEmpty() ? numberOf(key) : contact->name;
+    const QRect titleLine(left, rect.top() + 8, titleRight - left, 20);
+    const QRect numberLine(left, rect.top() + 30, right - left, 18);
     QString tip;
-    if (contact->wa && avatarRect(option.rect).adjusted(-4, 20, 0, 4).contains(event->pos()))
+    if (contact->wa && avatarRect(rect).adjusted(-4, 20, 0, 4).contains(event->pos()))
         tip = S::wacontact();
-    else if (m_kind == Kind::Contact && contact->wsReg && chatButton(option.rect).contains(event->pos()))
+    else if (m_kind == Kind::Contact && contact->wsReg && chatButton(rect).contains(event->pos()))
         tip = S::chats();
+    else if (categoryMarkRect(titleLine, title, titleFont(*contact, m_kind == Kind::Contact), contact->groupId)
+                 .contains(event->pos()))
+        tip = plainTip(AndroidContactExt::categoryName(*contact));
+    else if (flagRect(numberLine, key).contains(event->pos()))
+        tip = plainTip(AndroidContactExt::getCountryText(*contact));
     if (tip.isEmpty())
         return false;
     QToolTip::showText(event->globalPos(), tip, view);

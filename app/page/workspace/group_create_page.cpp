@@ -37,8 +37,9 @@ QStringList members(const QString &text)
         part.toLongLong(&number);
         if (part.isEmpty() || !number || seen.contains(part))
             continue;
-        for (qsizetype i = 0; i < part.size(); ++i)
-            if (!part.at(i).isDigit() && !(i == 0 && part.at(i) == QLatin1Char('+')))
+        // Digits only: the number carries its international code without "+" or a sign.
+        for (const QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 number = false;
         if (!number)
             continue;

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,17 +31,20 @@ namespace {
 constexpr int AvatarSize = 60;
 constexpr char32_t DotsGlyph = 0xF142;
 
-QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qreal ratio)
+constexpr int SmallAvatarSize = 40;
+constexpr char32_t PencilGlyph = 0xF040; // pencil
+
+QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qreal ratio, int side)
 {
-    QPixmap pixmap(QSize(AvatarSize, AvatarSize) * ratio);
+    QPixmap pixmap(QSize(side, side) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 3));
     p.setBrush(Qt::white);
-    p.drawEllipse(QRect(0, 0, AvatarSize, AvatarSize).adjusted(1, 1, -1, -1));
-    CardPaint::avatar(&p, QRect(3, 3, AvatarSize - 6, AvatarSize - 6), name, group, address);
+    p.drawEllipse(QRect(0, 0, side, side).adjusted(1, 1, -1, -1));
+    CardPaint::avatar(&p, QRect(3, 3, side - 6, side - 6), name, group, address);
     return pixmap;
 }
 
@@ -77,6 +81,7 @@ InfoPanel::InfoPanel(QWidget *parent)
     header->setAttribute(Qt::WA_StyledBackground);
     layers->addWidget(header);
     auto *row = new QHBoxLayout(header);
+    m_row = row;
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
     m_avatar->setFixedSize(AvatarSize, AvatarSize);
@@ -92,7 +97,11 @@ InfoPanel::InfoPanel(QWidget *parent)
     m_subtitle->installEventFilter(this);
     m_avatar->installEventFilter(this);
     texts->addStretch();
-    texts->addWidget(m_title);
+    m_titleRow = new QHBoxLayout;
+    m_titleRow->setSpacing(6);
+    m_titleRow->addWidget(m_title);
+    m_titleRow->addStretch();
+    texts->addLayout(m_titleRow);
     texts->addWidget(m_subtitle);
     texts->addStretch();
     row->addLayout(texts, 1);
@@ -101,6 +110,7 @@ InfoPanel::InfoPanel(QWidget *parent)
     column->addWidget(m_header);
 
     auto *scroll = new QScrollArea(m_content);
+    m_scroll = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *inner = new QWidget(scroll);
@@ -113,6 +123,7 @@ InfoPanel::InfoPanel(QWidget *parent)
     scroll->setWidget(inner);
     column->addWidget(scroll, 1);
     m_content->hide();
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeHeader(); });
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
         if (address == m_avatarAddress)
             paintAvatar();
@@ -152,7 +163,56 @@ void InfoPanel::setHeader(const QString &title, const QString &subtitle, bool gr
 
 void InfoPanel::paintAvatar()
 {
-    m_avatar->setPixmap(avatarPixmap(m_title->text(), m_avatarGroup, m_avatarAddress, devicePixelRatioF()));
+    m_avatar->setPixmap(avatarPixmap(m_title->text(), m_avatarGroup, m_avatarAddress, devicePixelRatioF(), m_avatarSide));
+}
+
+void InfoPanel::setCollapsing(bool collapsing)
+{
+    if (collapsing == m_collapsing)
+        return;
+    m_collapsing = collapsing;
+    auto *column = static_cast<QVBoxLayout *>(m_content->layout());
+    if (collapsing) {
+        // The header lies over the top of the body, which holds the room it takes when expanded:
+        // the body's own size never changes as the header shrinks, so its scrolling stays as it is.
+        column->removeWidget(m_header);
+        m_headerSlot = new QWidget(m_content);
+        m_headerSlot->setFixedHeight(CollapsedHeader);
+        column->insertWidget(0, m_headerSlot);
+        m_bodyTop = new QWidget(m_scroll->widget());
+        m_bodyTop->setFixedHeight(ExpandedHeader - CollapsedHeader - m_body->spacing());
+        m_body->insertWidget(0, m_bodyTop);
+        m_content->installEventFilter(this);
+        m_header->raise();
+    }
+    placeHeader();
+}
+
+void InfoPanel::placeHeader()
+{
+    if (!m_collapsing)
+        return;
+    const int height = qBound(CollapsedHeader, ExpandedHeader - m_scroll->verticalScrollBar()->value(), ExpandedHeader);
+    m_header->setGeometry(0, 0, m_content->width(), height);
+    // Low, the row has little room: a smaller avatar and tighter margins.
+    const int side = height > 100 ? AvatarSize : SmallAvatarSize;
+    const int margin = height > 100 ? 14 : 8;
+    m_row->setContentsMargins(16, margin, 12, margin);
+    if (side != m_avatarSide) {
+        m_avatarSide = side;
+        m_avatar->setFixedSize(side, side);
+        paintAvatar();
+    }
+}
+
+void InfoPanel::showTitlePencil()
+{
+    if (m_pencil)
+        return;
+    m_pencil = new QLabel(this);
+    m_pencil->setObjectName(QStringLiteral("TitlePencil"));
+    m_pencil->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(11), PencilGlyph, 14, Theme::Icon, devicePixelRatioF()));
+    m_titleRow->insertWidget(1, m_pencil);
 }
 
 QString InfoPanel::title() const
@@ -245,6 +305,8 @@ void InfoPanel::hideAvatar()
 
 bool InfoPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_content && event->type() == QEvent::Resize)
+        placeHeader();
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_subtitle && m_subtitleAction)
             m_subtitleAction();

@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class WsBgCover;
@@ -51,6 +52,15 @@ public:
     void onAvatarClick(std::function<void()> action);
     // Pages without a face (the edit pages) show the header's texts only.
     void hideAvatar();
+    // A collapsing header: 250 high while the body is scrolled to its top, shrinking as it scrolls
+    // until it stays at 56, the avatar smaller once it is low.
+    void setCollapsing(bool collapsing);
+    static constexpr int ExpandedHeader = 250;
+    static constexpr int CollapsedHeader = 56;
+    QWidget *header() const { return m_header; }
+    // A small pencil mark after the title.
+    void showTitlePencil();
+    QLabel *titlePencil() const { return m_pencil; }
     // Lays the cover picture at the address behind the header (an empty address: the built-in
     // chat background); a new address replaces the picture.
     void setCover(const QString &address);
@@ -69,6 +79,7 @@ private:
     WsBgCover *m_cover = nullptr;
     QLabel *m_avatar;
     QLabel *m_title;
+    QLabel *m_pencil = nullptr;
     QLabel *m_subtitle;
     QHBoxLayout *m_actions;
     QToolButton *m_menuButton = nullptr;
@@ -77,6 +88,14 @@ private:
     std::function<void()> m_avatarAction;
     QString m_avatarAddress;
     bool m_avatarGroup = false;
+    bool m_collapsing = false;
+    int m_avatarSide = 60;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_headerSlot = nullptr; // the collapsed header's room in the column
+    QWidget *m_bodyTop = nullptr;    // the rest of the expanded header's room, atop the body
+    QHBoxLayout *m_row = nullptr;
+    QHBoxLayout *m_titleRow = nullptr;
 
     void paintAvatar();
+    void placeHeader();
 };

@@ -13,6 +13,8 @@
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
@@ -35,13 +37,20 @@ WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *pare
     , m_number(number)
     , m_tasks(addAction())
     , m_sync(addAction())
+    , m_country(new QLabel(this))
     , m_kind(new QLabel(this))
     , m_about(new QPushButton(this))
     , m_aboutText(new QLabel(this))
 {
+    setCollapsing(true);
+    // The profile name carries the pencil mark of a name the account can change.
+    showTitlePencil();
     m_lineCard = addCard();
     auto *line = new QHBoxLayout;
     line->addStretch();
+    m_country->setObjectName(QStringLiteral("Muted"));
+    m_country->setTextFormat(Qt::PlainText);
+    line->addWidget(m_country);
     line->addWidget(m_kind);
     m_lineCard->addLayout(line);
     QVBoxLayout *about = addCard();
@@ -81,10 +90,16 @@ void WsAccountInfo::refresh()
         return;
     setHeader(config->name, QLatin1Char('+') + m_number, false, BrowserExt::wsAvatarUrl(*device));
     setCover(config->bgcover);
-    m_kind->setText(device->target == 14 ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
+    m_country->setText(BrowserExt::getCountryText(*device));
+    // The WhatsApp mark, teal for a Business account.
+    const bool business = device->target == 14;
+    m_kind->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF232, 18,
+                                         business ? QColor(0x00, 0x96, 0x88) : Theme::WhatsApp, devicePixelRatioF()));
+    m_kind->setToolTip(business ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
     if (!m_flag) {
         m_flag = Tools::getCountryIcon(m_number, 14, this);
         static_cast<QHBoxLayout *>(m_lineCard->itemAt(0)->layout())->insertWidget(1, m_flag);
+        m_flag->setToolTip(BrowserExt::getCountryText(*device));
     }
     m_aboutText->setText(config->about);
     m_aboutText->setVisible(!config->about.isEmpty());

@@ -22,6 +22,10 @@ public:
     QPushButton *syncButton() const { return m_sync; }
     QPushButton *aboutEntry() const { return m_about; }
     QLabel *aboutText() const { return m_aboutText; }
+    // The line under the header: the account's country name beside its flag, and the mark of
+    // WhatsApp or WhatsApp Business.
+    QLabel *countryName() const { return m_country; }
+    QLabel *platformMark() const { return m_kind; }
     QCoro::Task<> sync();
 
 private:
@@ -31,6 +35,7 @@ private:
     QString m_number;
     QPushButton *m_tasks;
     QPushButton *m_sync;
+    QLabel *m_country;
     QLabel *m_kind;
     QPushButton *m_about;
     QLabel *m_aboutText;

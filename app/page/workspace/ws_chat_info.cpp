@@ -50,6 +50,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     , m_mute(nullptr)
     , m_pin(nullptr)
 {
+    setCollapsing(true);
     setCover({}); // the built-in chat background
     m_refresh = addAction();
     m_syncAvatar = menu()->addAction(QString());
@@ -86,7 +87,8 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     });
     connect(m_labelChange, &QPushButton::clicked, this, [this] {
         [](QPointer<WsChatInfo> self) -> QCoro::Task<> {
-            co_await ChatListOps::changeCategory(self->m_key, self);
+            // The category picker, the move on the back-end and a toast of how it went.
+            co_await ChatMarks::changeCategory(self, self->m_key);
             if (self)
                 self->refresh();
         }(this);

@@ -76,6 +76,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     , m_refresh(new QPushButton(this))
     , m_memberRows(new QWidget(this))
 {
+    setCollapsing(true);
     setCover({}); // the built-in chat background
     m_headerRefresh = addAction();
     m_syncAvatar = menu()->addAction(QString());

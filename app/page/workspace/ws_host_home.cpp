@@ -146,7 +146,7 @@ void WsHostAccountBoxPage::rebuild()
     m_header = nullptr;
     m_home = nullptr;
     // No account chosen: the pane takes no width.
-    setFixedWidth(device == 0 ? 0 : 300);
+    setFixedWidth(device == 0 ? 0 : 280);
     if (device == 0)
         return;
     m_header = new WsHostHeader(device, this);

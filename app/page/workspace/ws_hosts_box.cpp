@@ -86,7 +86,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
 
     // Avatars arrive after the first paint.
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
-    m_cards->setPull([] { return Sync::syncAllBrowserDevice(PullRefresh::SyncAge); });
+    m_cards->setPull([] { return Sync::syncAllBrowserDevice(30); }); // how old a device list a pull accepts
     auto *empty = new QWidget;
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();

@@ -68,11 +68,11 @@ QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
 namespace {
 
 // The device as the back-end has it now, stored under its id with its place in the list kept.
-QCoro::Task<std::optional<BrowserModel>> storeDevice(qint64 id)
+QCoro::Task<std::optional<BrowserModel>> storeDevice(qint64 id, std::optional<qint64> cacheSeconds = std::nullopt)
 {
     if (id == 0)
         co_return std::nullopt;
-    const auto answer = co_await BrowserApi::apiBrowserInfo(id);
+    const auto answer = co_await BrowserApi::apiBrowserInfo(id, cacheSeconds);
     if (!answer.ok || !answer.value)
         co_return std::nullopt;
     BrowserModel device = *answer.value;
@@ -91,8 +91,7 @@ QCoro::Task<> reloadDevice(qint64 id)
 
 QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds)
 {
-    Q_UNUSED(cacheSeconds) // the device's own answer is never cached
-    const std::optional<BrowserModel> stored = co_await storeDevice(id);
+    const std::optional<BrowserModel> stored = co_await storeDevice(id, cacheSeconds);
     if (!stored)
         co_return;
     const BrowserModel &device = *stored;

@@ -77,6 +77,7 @@ private:
 
 enum class Step {
     Next,
+    Skipped, // not installed here, and not counted
     Stop
 };
 
@@ -94,6 +95,9 @@ QCoro::Task<Step> install(const Libx &lib, qint64 handled)
             QFile::remove(lib.savePath);
     }
     if (!QFileInfo::exists(lib.savePath)) {
+        // A component this platform does without is passed over once it is named, not fetched.
+        if (Config::coreLibSkippedHere(lib.name))
+            co_return Step::Skipped;
         const Components::DownloadResult done =
             co_await Components::download(network(), lib.url, lib.savePath, ProgressWriter(lib.name));
         if (!done.ok) {
@@ -143,10 +147,13 @@ QCoro::Task<bool> checkNeedUpdateLib()
     // A copy: the table may be rebuilt while this runs.
     const QList<Libx> entries = Config::coreLib().entries();
     for (const Libx &lib : entries) {
-        if (Config::coreLibSkippedHere(lib.name))
-            continue;
-        if (!QFileInfo::exists(lib.filePath))
+        // A missing component that this platform does without is passed over; a present one is
+        // made runnable like the others.
+        if (!QFileInfo::exists(lib.filePath)) {
+            if (Config::coreLibSkippedHere(lib.name))
+                continue;
             co_return true;
+        }
         if (!co_await makeRunnable(lib))
             co_return true;
     }
@@ -172,11 +179,11 @@ QCoro::Task<> checkLib()
     qint64 handled = 0;
     const QList<Libx> entries = Config::coreLib().entries();
     for (const Libx &lib : entries) {
-        if (Config::coreLibSkippedHere(lib.name))
-            continue;
-        if (co_await install(lib, handled) == Step::Stop)
+        const Step step = co_await install(lib, handled);
+        if (step == Step::Stop)
             co_return;
-        ++handled;
+        if (step == Step::Next)
+            ++handled;
     }
     Settings::libUpdate.set(false);
     if (hooks().afterInstall)

@@ -3,6 +3,7 @@
 #include "api_fixture.h"
 
 #include "kit/chat/media_ask.h"
+#include "util/store/settings.h"
 #include "kit/chat/media_views.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
@@ -15,6 +16,7 @@
 #include <QNetworkReply>
 
 #include <numeric>
+#include <QDateTime>
 #include <QTimer>
 
 #include <QCoro/QCoroTimer>
@@ -169,6 +171,24 @@ TEST_F(MediaAskTest, NothingIsAskedWithoutADeviceFileOrWhenTheStoreHasIt)
     EXPECT_FALSE(
         run(ChatMedia::fetchOrAsk({QStringLiteral("c1"), md5, QStringLiteral("a.pdf"), 302, true}, View::File)).path.isEmpty());
     EXPECT_TRUE(commands(QStringLiteral("browser_commands")).isEmpty());
+}
+
+// A file the store has an address for is not asked of the device, even when it did not come down
+// (here: a download of it was tried a moment ago).
+TEST_F(MediaAskTest, TheDeviceIsNotAskedForAFileTheStoreHasAnAddressFor)
+{
+    const QJsonObject stored = peerPost(QStringLiteral("/standin/wa/media"),
+                                        {{QStringLiteral("uid"), 1001},
+                                         {QStringLiteral("name"), QStringLiteral("b.pdf")},
+                                         {QStringLiteral("base64"), QString::fromLatin1(QByteArray("pdf b").toBase64())}});
+    const QString md5 = stored.value(QStringLiteral("data")).toString();
+    ASSERT_FALSE(md5.isEmpty());
+    Settings::downloadAttempt(md5).set(QDateTime::currentSecsSinceEpoch());
+    const ChatMedia::Fetched got =
+        run(ChatMedia::fetchOrAsk({QStringLiteral("c1"), md5, QStringLiteral("b.pdf"), 302, true}, View::File));
+    EXPECT_TRUE(got.path.isEmpty());
+    EXPECT_TRUE(commands(QStringLiteral("browser_commands")).isEmpty());
+    EXPECT_TRUE(waits.isEmpty());
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "generated/l10n.h"
 #include "kit/theme/theme.h"
 #include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/browser_ext_device.h"
+#include "page/selector/device_statue_select.h"
+#include "api/api_box.h"
+#include "kit/list/pull_refresh.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -25,6 +29,7 @@
 #include <QTest>
 #include <QApplication>
 #include <QScopeGuard>
+#include <QWheelEvent>
 
 using namespace BrowserTest;
 
@@ -88,6 +93,118 @@ TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
     EXPECT_EQ(shown(), QList<qint64>{}); // measured here at 1200 ms
     QTest::mouseClick(page->statusChips().at(0), Qt::LeftButton);
     EXPECT_EQ(shown().size(), 5);
+}
+
+// The leading mark of a row: the platform's glyph (its letter without one) and, when the account
+// has a picture, its address (a WhatsApp account's in the file store).
+TEST_F(BrowserList, RowLeadIsThePlatformMarkAndTheAccountPicture)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 target;
+        QString avatar;
+        char32_t glyph;
+        QString letter;
+        bool whatsAppAddress;
+    };
+    const QList<Case> cases = {
+        {"Facebook with a picture", 2, QStringLiteral("https://pics.example/fb.jpg"), 0xF09A, {}, false},
+        {"WhatsApp with a picture", 1, QStringLiteral("avatar/361.jpg"), 0xF232, {}, true},
+        {"WhatsApp Business with a picture", 14, QStringLiteral("avatar/362.jpg"), 0xF232, {}, true},
+        {"TikTok, no glyph, no picture", 5, {}, 0, QStringLiteral("T"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BrowserModel device;
+        device.id = 361;
+        device.target = c.target;
+        device.avatar = c.avatar;
+        device.account = QStringLiteral("447700900123");
+        const BrowserItemDelegate::Lead lead = BrowserItemDelegate::leadOf(device);
+        EXPECT_EQ(lead.glyph, c.glyph);
+        EXPECT_EQ(lead.letter, c.letter);
+        if (c.avatar.isEmpty())
+            EXPECT_TRUE(lead.avatar.isEmpty());
+        else
+            EXPECT_EQ(lead.avatar, c.whatsAppAddress ? BrowserExt::wsAvatarUrl(device) : c.avatar);
+    }
+}
+
+// The online chip opens the device-state dialog and the list follows its answer; the chip's word
+// stays as stored.
+TEST_F(BrowserList, OnlineChipAsksTheDeviceStateDialog)
+{
+    BrowserBoxPage::setStatePicker(&DeviceStatue::selectDeviceStatue);
+    const auto uninstall = qScopeGuard([] {
+        BrowserBoxPage::setStatePicker({});
+        PickSeams::answerForTest<DeviceStatue::Row> = {};
+    });
+    int asked = 0;
+    std::optional<QList<DeviceStatue::Row>> reply;
+    PickSeams::answerForTest<DeviceStatue::Row> =
+        [&](PickerSpec<DeviceStatue::Row>) -> QCoro::Task<std::optional<QList<DeviceStatue::Row>>> {
+        ++asked;
+        auto chosen = reply; // a copy: co_return moves from what it is given
+        co_return chosen;
+    };
+    page->search()->setFocus();
+    DeviceStatue::Row online;
+    online.text = QStringLiteral("Online");
+    reply = QList<DeviceStatue::Row>{online};
+    QTest::mouseClick(page->onlineChip(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return asked == 1 && shown() == QList<qint64>{420, 7}; }));
+    EXPECT_EQ(page->onlineChip()->text(), QStringLiteral("Online"));
+    EXPECT_FALSE(page->search()->hasFocus());
+
+    // Submit with nothing ticked is "All".
+    reply = QList<DeviceStatue::Row>{};
+    QTest::mouseClick(page->onlineChip(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return asked == 2 && shown().size() == 5; }));
+    EXPECT_EQ(page->onlineChip()->text(), QStringLiteral("All"));
+}
+
+// Pulling the list down past its top reads the devices again; a failure is toasted with the
+// returned message and the list stays as it was.
+TEST_F(BrowserList, PullingTheListRefreshesIt)
+{
+    const QString path = QStringLiteral("/robot_browser_op/list/1/10000");
+    const auto pull = [&] {
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, page->list()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, PullRefresh::WheelPull),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page->list()->viewport(), &wheel);
+    };
+    ASSERT_NE(page->pullRefresh(), nullptr);
+    MvTest::spin(50ms); // the opening sync
+    ApiBox::instance().clearCache();
+    const qsizetype before = requestsTo(path).size();
+    pull();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(path).size() == before + 1 && !page->pullRefresh()->running(); }));
+
+    server->setFault(QStringLiteral("GET /robot_browser_op/list/<page>/<size>"),
+                     Standin::Fault::envelope(500, QStringLiteral("device list down")));
+    ApiBox::instance().clearCache();
+    toasts.texts.clear();
+    pull();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("device list down")); }));
+    EXPECT_EQ(shown().size(), 5);
+}
+
+// A device's own answer is taken from the response cache while it is younger than the age asked.
+TEST_F(BrowserList, BrowserChangeHonoursItsCacheAge)
+{
+    const QString path = QStringLiteral("/robot_browser_op/info/7");
+    ApiBox::instance().clearCache();
+    run(Sync::browserChange(7, 600));
+    ASSERT_EQ(requestsTo(path).size(), 1);
+    row("browsers", 7)->insert(QStringLiteral("name"), QStringLiteral("renamed"));
+    run(Sync::browserChange(7, 600));
+    EXPECT_EQ(requestsTo(path).size(), 1) << "a young answer is used again";
+    EXPECT_EQ(stored(7)->name, QStringLiteral("shop 42"));
+    run(Sync::browserChange(7, 0));
+    EXPECT_EQ(requestsTo(path).size(), 2);
+    EXPECT_EQ(stored(7)->name, QStringLiteral("renamed"));
 }
 
 // A filtered list follows the records themselves: a device that comes online joins the online

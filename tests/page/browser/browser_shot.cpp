@@ -75,6 +75,8 @@ TEST_F(BrowserShot, Save)
     server->state().tables[QStringLiteral("labels")] << QJsonObject{{QStringLiteral("id"), 71}, {QStringLiteral("uid"), 1001},
                                                                      {QStringLiteral("name"), QStringLiteral("VIP")}};
     devices[devices.size() - 3].insert(QStringLiteral("label"), 71);
+    // An account with a picture: it lies over the platform's mark.
+    devices[devices.size() - 5].insert(QStringLiteral("avatar"), server->baseUrl() + QStringLiteral("/static/avatar/447700900123.png"));
     openHall();
     ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);

@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "kit/chat/ws_avatar.h"
+#include "page/platform/browser_ext_views.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_page_state.h"
 #include "service/launcher/fbrowser_model_ext.h"
@@ -677,6 +678,33 @@ TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)
     EXPECT_FALSE(MvTest::store().browser->contains(QStringLiteral("301")));
     EXPECT_GT(MvTest::store().browser->size(), 0);
     EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 0);
+}
+
+// The device list's and the pages' delete: a refusal is told and changes nothing; a deletion says
+// "Success", forgets the chosen device and reads the company's devices again.
+TEST_F(PlatformPageTest, DeleteDeviceTellsItsOutcome)
+{
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    store(device(301, 2, QStringLiteral("b-301")));
+    Settings::browserDeviceSaveSel.set(301);
+    server->setFault(QStringLiteral("POST /robot_browser_op/delete"),
+                     Standin::Fault::envelope(500, QStringLiteral("device is busy")));
+    const ApiResult refused = MvTest::waitTask(BrowserExt::deleteDevice(device(301, 2, QStringLiteral("b-301")), &window));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(toasted(QStringLiteral("device is busy")));
+    EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 301);
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/list/1/10000")), 0);
+
+    server->clearFaults();
+    toasts.texts.clear();
+    const ApiResult deleted = MvTest::waitTask(BrowserExt::deleteDevice(device(301, 2, QStringLiteral("b-301")), &window));
+    EXPECT_TRUE(deleted.ok);
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 0);
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/list/1/10000")), 1);
+    EXPECT_FALSE(MvTest::store().browser->contains(QStringLiteral("301")));
 }
 
 } // namespace

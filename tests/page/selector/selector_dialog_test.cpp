@@ -9,6 +9,9 @@
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "api/api_box.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
 #include "generated/l10n.h"
 
 #include <QCheckBox>
@@ -351,13 +354,43 @@ TEST_F(SelectorDialogTest, ProxyShortcutsOpenTheProxyScreensAndTheImportReloads)
 // Each picker's shortcuts lead to the screens that create or manage its items.
 TEST_F(SelectorDialogTest, ShortcutsOpenTheirScreensOverThePicker)
 {
-    const QString categories = QStringLiteral("/robot_android_op/contact_group/list");
-    follow(Selectors::contactCategories({}, true), {S::a97(), S::cateManager()}, 0,
-           QStringLiteral("ContactCategoryPostPage"), categories, true);
-    follow(Selectors::contactCategories({}, true), {S::a97(), S::cateManager()}, 1, QStringLiteral("ContactCategoryPage"),
-           categories, true);
-    follow(Selectors::contactCategories({}, false), {S::a97()}, 0, QStringLiteral("ContactCategoryPostPage"), categories,
-           true);
+    // The category pickers read the box again once the screen closes: a category stored meanwhile
+    // is listed.
+    struct CategoryCase
+    {
+        bool single;
+        QStringList texts;
+        int index;
+        const char *screen;
+    };
+    const CategoryCase categoryCases[] = {
+        {true, {S::a97(), S::cateManager()}, 0, "ContactCategoryPostPage"},
+        {true, {S::a97(), S::cateManager()}, 1, "ContactCategoryPage"},
+        {false, {S::a97()}, 0, "ContactCategoryPostPage"},
+    };
+    for (const CategoryCase &c : categoryCases) {
+        SCOPED_TRACE(c.screen);
+        ContactGroupModel first;
+        first.id = 61;
+        first.name = QStringLiteral("First");
+        Boxes::contactCategories().replaceAll({{first.id, first}});
+        auto o = open(Selectors::contactCategories({}, c.single), 1);
+        QStringList shown;
+        for (QPushButton *button : view->shortcutButtons())
+            shown << button->text();
+        EXPECT_EQ(shown, c.texts);
+        QTest::mouseClick(view->shortcutButtons().at(c.index), Qt::LeftButton);
+        PlaceholderPage *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (page = window->findChild<PlaceholderPage *>()) != nullptr; }));
+        EXPECT_EQ(page->screen(), QString::fromLatin1(c.screen));
+        ContactGroupModel added;
+        added.id = 62;
+        added.name = QStringLiteral("Added");
+        Boxes::contactCategories().put(added.id, added);
+        PopupDialog::of(page)->closeDialog();
+        EXPECT_TRUE(waitUntil([&] { return rowCount() == 2; })) << "the box is read again";
+        finish(o, view->cancelButton());
+    }
     follow(Selectors::labels(Selectors::LabelKind::Device, true), {S::addLabel()}, 0, QStringLiteral("LabelChangePage"),
            QStringLiteral("/label/list"), false);
     follow(Selectors::labels(Selectors::LabelKind::AdMaterial, true), {S::addLabel()}, 0,
@@ -446,6 +479,98 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
     MvTest::spin(std::chrono::milliseconds(50));
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(cell(0, 2), QStringLiteral("Phone 21"));
+    finish(o, view->cancelButton());
+}
+
+// The phone picker holds every phone of the owner whichever page is shown, the pager counting the
+// pages; its refresh button synchronises the phones before it lists them again.
+TEST_F(SelectorDialogTest, PhonesAllOnEveryPageAndRefreshSynchronises)
+{
+    MvTest::store().android->clear();
+    for (qint64 id = 1; id <= 121; ++id) {
+        AndroidModel phone;
+        phone.id = id;
+        phone.uid = id == 121 ? 2002 : Company; // the last one is another company's
+        phone.uuid = QStringLiteral("p%1").arg(id);
+        MvTest::store().android->putRecord(QString::number(id), phone);
+    }
+    auto o = open(Selectors::phones({Company, {}, false, 0}), 120);
+    EXPECT_EQ(rowCount(), 120);
+    EXPECT_EQ(view->pager()->pageCount(), 3);
+    EXPECT_EQ(view->pager()->total(), 120);
+    next(120);
+    EXPECT_EQ(view->pager()->page(), 2);
+    EXPECT_EQ(rowCount(), 120) << "every phone on every page";
+
+    const QString list = QStringLiteral("/robot_android_op/list/1/10000");
+    ApiBox::instance().clearCache();
+    const int before = asked(list);
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return asked(list) > before; }, std::chrono::seconds(3)));
+    finish(o, view->cancelButton());
+}
+
+// Products come from the stored catalogue, every one of them on the one table.
+TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
+{
+    QVariantList catalogue;
+    for (qint64 id = 1; id <= 120; ++id) {
+        FbSkuModel p;
+        p.id = id;
+        p.title = QStringLiteral("P%1").arg(id);
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    auto o = open(Selectors::products({}, false), 120);
+    EXPECT_EQ(rowCount(), 120);
+    EXPECT_EQ(view->pager()->pageCount(), 3);
+    EXPECT_EQ(view->pager()->total(), 120);
+    finish(o, view->cancelButton());
+}
+
+// The category pickers list the categories kept in the box, by ascending id, without asking the
+// back-end; the label pickers answer Submit in the list's order, whatever the order of ticking;
+// the document picker's tag filter offers the stored tags.
+TEST_F(SelectorDialogTest, CategoriesAndTagsFromTheirBoxesLabelsInListOrder)
+{
+    QList<QPair<qint64, ContactGroupModel>> kept;
+    for (const auto &[id, name] : QList<QPair<qint64, QString>>{{52, QStringLiteral("Later")}, {51, QStringLiteral("Kept")}}) {
+        ContactGroupModel g;
+        g.id = id;
+        g.name = name;
+        kept.append({id, g});
+    }
+    Boxes::contactCategories().replaceAll(kept);
+    const int categoryCalls = asked(QStringLiteral("/contact_group/list"));
+    {
+        auto o = open(Selectors::contactCategories({}, false), 2);
+        EXPECT_EQ(rowCount(), 2);
+        EXPECT_EQ(cell(0, 1), QStringLiteral("Kept"));
+        EXPECT_EQ(cell(1, 1), QStringLiteral("Later"));
+        finish(o, view->cancelButton());
+    }
+    EXPECT_EQ(asked(QStringLiteral("/contact_group/list")), categoryCalls) << "the back-end is not asked";
+
+    {
+        auto o = open(Selectors::labels(Selectors::LabelKind::Device, false), 3);
+        tap(2);
+        tap(0);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(idsOf(*o.outcome->value(), [](const LabelModel &l) { return l.id; }), (QList<qint64>{7001, 7003}));
+    }
+
+    FtagModel tag;
+    tag.id = 7099;
+    tag.name = QStringLiteral("Stored tag");
+    Boxes::ftags().replaceAll({{tag.id, tag}});
+    auto o = open(Selectors::documents({}), 0);
+    QComboBox *tags = view->filterBoxes().at(0);
+    MvTest::spin(std::chrono::milliseconds(100));
+    QStringList offered;
+    for (int i = 0; i < tags->count(); ++i)
+        offered << tags->itemText(i);
+    EXPECT_EQ(offered, (QStringList{S::all(), QStringLiteral("Stored tag")}));
     finish(o, view->cancelButton());
 }
 

@@ -69,6 +69,44 @@ TEST(SelectorKinds, TablesOfTexts)
     }
 }
 
+// The most room of a country dialog by kind and by the field that opens it.
+TEST(SelectorKinds, CountryDialogSizes)
+{
+    using Selectors::CountryKind;
+    struct Case
+    {
+        CountryKind kind;
+        bool single;
+        QSize size;
+    };
+    const Case cases[] = {
+        {CountryKind::Country, true, {600, 500}},      {CountryKind::Country, false, {600, 500}},
+        {CountryKind::ProxyCountry, true, {700, 500}}, {CountryKind::ProxyCountry, false, {680, 500}},
+        {CountryKind::SmsCountry, true, {680, 500}},   {CountryKind::SmsCountry, false, {700, 500}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, single %2").arg(int(c.kind)).arg(c.single).toStdString());
+        EXPECT_EQ(Selectors::countryDialogSize(c.kind, c.single), c.size);
+        if (c.kind != CountryKind::Country) // the country kind refreshes its box when made
+            EXPECT_EQ(Selectors::countries(c.kind, {}, c.single).maxSize, c.size);
+    }
+}
+
+// The phone picker's columns and their widths (none: shares the free width).
+TEST(SelectorKinds, PhoneColumns)
+{
+    const auto spec = Selectors::phones({1001, {}, false, 0});
+    QStringList headers;
+    QList<std::optional<int>> widths;
+    for (const auto &column : spec.columns) {
+        headers << column.label();
+        widths << column.width;
+    }
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("ID"), QStringLiteral("UUID"), S::model(), QStringLiteral("API"),
+                                    QStringLiteral("IP"), QStringLiteral("INDEX")}));
+    EXPECT_EQ(widths, (QList<std::optional<int>>{80, 160, std::nullopt, 50, std::nullopt, 60}));
+}
+
 TEST(DeviceStatue, SubmitStoresTheTickAndDismissingKeepsTheFilter)
 {
     DeviceStatue::Row online;

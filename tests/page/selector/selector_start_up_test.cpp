@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "kit/pick/picker_field.h"
 #include "app_fixture.h"
 
 #include "page/selector/selector_kinds.h"
@@ -45,7 +46,8 @@ TEST_F(SelectorStartUp, TheTaskFormOpensTheSelectorOfItsItem)
     form->show();
     QWidget *row = form->findChild<QWidget *>(QStringLiteral("selection_groups"));
     ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row->findChild<QPushButton *>(), Qt::LeftButton);
+    ASSERT_NE(dynamic_cast<PickerField *>(row), nullptr) << "the item is its kind's picker field";
+    QTest::mouseClick(dynamic_cast<PickerField *>(row)->addButton(), Qt::LeftButton);
 
     PickerView *picker = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -83,7 +85,8 @@ TEST_F(SelectorStartUp, ShortcutsOpenTheRealScreens)
         form->show();
         QWidget *row = form->findChild<QWidget *>(QStringLiteral("selection_pick"));
         ASSERT_NE(row, nullptr);
-        QTest::mouseClick(row->findChild<QPushButton *>(), Qt::LeftButton);
+        ASSERT_NE(dynamic_cast<PickerField *>(row), nullptr) << "the item is its kind's picker field";
+        QTest::mouseClick(dynamic_cast<PickerField *>(row)->addButton(), Qt::LeftButton);
         PickerView *picker = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             picker = nullptr;

@@ -15,6 +15,7 @@
 #include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
 #include "util/store/settings.h"
+#include "util/text/time_format.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTest>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -307,6 +309,60 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     auto *area = show(new ProductPublishPage(ProductPublishPage::singleAccount(301)));
     EXPECT_EQ(area->accountField(), nullptr) << "the one account is fixed and not shown";
     EXPECT_NE(area->productField(), nullptr);
+}
+
+// The account picker lists the Facebook accounts with a store and a location, every one of them
+// whichever page is asked, under the columns ID, Account, Device and Reg At.
+TEST_F(StorePages, AccountPickerListsEveryCandidateUnderItsColumns)
+{
+    BrowserModel shop = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"));
+    shop.createAt = 1767225600;
+    MvTest::store().browser->putRecord(QStringLiteral("301"), shop);
+    Settings::browserIds.set({305, 999, 306, 307, 301}); // 999: no record in the box
+    const PickerSpec<MarketAccount> spec = ProductPublishPage::accountPicker({});
+    EXPECT_FALSE(spec.searchable);
+    EXPECT_EQ(spec.pageSize, 50);
+    for (int page : {1, 3}) {
+        SCOPED_TRACE(page);
+        const PageAnswer<MarketAccount> answer = MvTest::waitTask(spec.fetch(page, 50, QString()));
+        EXPECT_EQ(ids(answer.rows), QList<qint64>{301});
+        EXPECT_EQ(answer.total, 1);
+    }
+    QStringList headers, cells;
+    for (const PickerColumn<MarketAccount> &column : spec.columns) {
+        headers << column.label();
+        cells << column.text(shop);
+    }
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("ID"), S::account(), S::device(), S::regAt()}));
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("301"), QStringLiteral("Shop One"), QStringLiteral("device 301"),
+                                  Tools::timestampToStr(1767225600)}));
+}
+
+// The account field asks to choose accounts, and opens nothing before a company is known.
+TEST_F(StorePages, AccountFieldHintAndCompanyGuard)
+{
+    int asked = 0;
+    PickSeams::answerForTest<MarketAccount> =
+        [&](PickerSpec<MarketAccount>) -> QCoro::Task<std::optional<QList<MarketAccount>>> {
+        ++asked;
+        co_return std::nullopt;
+    };
+    const auto reset = qScopeGuard([] { PickSeams::answerForTest<MarketAccount> = {}; });
+    auto *page = show(new ProductPublishPage(ProductPublishPage::batch({})));
+    ASSERT_NE(page->accountField(), nullptr);
+    EXPECT_EQ(page->accountField()->hintLabel()->text(), S::c51());
+    QTest::mouseClick(page->accountField()->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return asked == 1; }));
+
+    LoginModel nobody = *Settings::user.find();
+    const LoginModel signedIn = nobody;
+    nobody.id = 0;
+    Settings::user.set(nobody);
+    const auto back = qScopeGuard([&] { Settings::user.set(signedIn); });
+    auto *guarded = show(new ProductPublishPage(ProductPublishPage::batch({})));
+    QTest::mouseClick(guarded->accountField()->addButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return toasted(S::a94()); }));
+    EXPECT_EQ(asked, 1) << "no picker opened";
 }
 
 TEST_F(StorePages, ManagerPanelsAndLocationForm)

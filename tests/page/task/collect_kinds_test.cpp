@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
+#include "api/task_api.h"
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"
@@ -1149,8 +1151,9 @@ TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
         EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
         EXPECT_EQ(editor->workingCopy().deviceId, device);
         EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"host":"https://www.facebook.com/say\"hi\\there"})"));
-        ASSERT_TRUE(PopupDialog::of(editor));
-        PopupDialog::of(editor)->closeDialog();
+        ASSERT_NE(editor->parentWidget(), nullptr);
+        EXPECT_EQ(editor->parentWidget()->objectName(), QStringLiteral("pageRoute")) << "the editor opens as a page";
+        Tools::closePageRoute(editor);
         ASSERT_TRUE(waitUntil([&] { return editorOpen() == nullptr; }));
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
 #include "kit/collect/collect_export.h"
@@ -392,8 +393,9 @@ TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
         EXPECT_EQ(editor->workingCopy().taskCmd, c.command);
         EXPECT_EQ(editor->workingCopy().deviceId, device);
         EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"%1":"%2"})").arg(c.key, c.link));
-        ASSERT_TRUE(PopupDialog::of(editor));
-        PopupDialog::of(editor)->closeDialog();
+        ASSERT_NE(editor->parentWidget(), nullptr);
+        EXPECT_EQ(editor->parentWidget()->objectName(), QStringLiteral("pageRoute")) << "the editor opens as a page";
+        Tools::closePageRoute(editor);
         ASSERT_TRUE(waitUntil([] { return openEditor() == nullptr; }));
         if (kind->code == QLatin1String("tiktok_account")) {
             EXPECT_EQ(list.model()->index(0, first + 3).data(Qt::DisplayRole).toString(), QStringLiteral("1234"));

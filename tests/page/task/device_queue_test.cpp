@@ -11,6 +11,7 @@
 #include "page/task/task_log_page.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/picker_dialog.h"
 #include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
@@ -259,8 +260,20 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     EXPECT_EQ(content(19)->toPlainText(), QStringLiteral("step 119 of the robot; ").repeated(30));
 }
 
-// Another screen queues a task for a device: the editor opens over its window with the kind's
-// form and the given settings; an unknown command is told and opens nothing.
+// The task-kind picker takes 0.8 of the content area; the browser screens give it 780 in width.
+TEST(DeviceQueueKinds, KindPickerSize)
+{
+    const QSize area(1200, 800);
+    EXPECT_EQ(DeviceQueueKind::android().kindPickerSize(area), QSize(960, 640));
+    EXPECT_EQ(DeviceQueueKind::browser().kindPickerSize(area), QSize(780, 640));
+    EXPECT_EQ(DeviceQueueKind::publishWaiting().kindPickerSize(area), QSize(780, 640));
+    EXPECT_EQ(DeviceQueueKind::android().kindPickerSize(QSize()), PickerSpec<TaskModel>{}.maxSize)
+        << "no content area shown: the picker's default";
+}
+
+// Another screen queues a task for a device: the editor opens as a page over it (with a back
+// arrow) with the kind's form and the given settings; an unknown command is told and opens
+// nothing.
 TEST_F(DeviceQueue, TaskOfACommandOpensItsEditorOverTheWindow)
 {
     QWidget screen;
@@ -270,7 +283,9 @@ TEST_F(DeviceQueue, TaskOfACommandOpensItsEditorOverTheWindow)
     QPointer<TaskEditorPage> editor =
         run(Tools::goBrowserAddTask(&screen, QStringLiteral("DEZE_FACEBOOK_SEND"), 301, settings));
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(PopupDialog::of(editor));
+    EXPECT_EQ(PopupDialog::of(editor), nullptr) << "a page, not a dialog";
+    ASSERT_NE(editor->parentWidget(), nullptr);
+    EXPECT_EQ(editor->parentWidget()->objectName(), QStringLiteral("pageRoute"));
     EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_FACEBOOK_SEND"));
     EXPECT_EQ(editor->workingCopy().deviceId, 301);
     EXPECT_EQ(editor->workingCopy().target, 2);
@@ -279,7 +294,7 @@ TEST_F(DeviceQueue, TaskOfACommandOpensItsEditorOverTheWindow)
     const int before = queue().size();
     run(editor->submit());
     EXPECT_EQ(queue().size(), before + 1);
-    EXPECT_TRUE(waitUntil([&] { return editor.isNull(); })) << "the editor closes with its dialog";
+    EXPECT_TRUE(waitUntil([&] { return editor.isNull(); })) << "the editor's page closes";
 
     toasts.texts.clear();
     EXPECT_EQ(run(Tools::goBrowserAddTask(&screen, QStringLiteral("NO_SUCH_COMMAND"), 301, settings)), nullptr);

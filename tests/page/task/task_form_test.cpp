@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "kit/widgets/line_number_edit.h"
 #include "picker_answers.h"
 #include "selector_fixture.h"
 
 #include "model/task_ext.h"
 #include "generated/l10n.h"
+#include "kit/pick/picker_field.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_config.h"
 #include "util/store/boxes.h"
@@ -17,6 +19,7 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -205,7 +208,7 @@ TEST_F(TaskForms, InputsOfAllItemsStartInOneColumn)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto left = [&form](QWidget *w) { return w->mapTo(&form, QPoint(0, 0)).x(); };
-    const QWidget *chosen = form.findChild<QLabel *>(QStringLiteral("chosen"));
+    const QWidget *chosen = form.findChild<QWidget *>(QStringLiteral("selection_c"));
     ASSERT_NE(chosen, nullptr);
     const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
     EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
@@ -234,7 +237,7 @@ TEST_F(TaskForms, OneColumnAcrossDividersAndSwitches)
     const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
     EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
     EXPECT_EQ(left(form.findChild<QCheckBox *>(QStringLiteral("on"))), column);
-    EXPECT_EQ(left(form.findChild<QLabel *>(QStringLiteral("chosen"))), column);
+    EXPECT_EQ(left(form.findChild<QWidget *>(QStringLiteral("selection_c"))), column);
 
     const QList<QWidget *> headings = form.findChildren<QWidget *>(QStringLiteral("FormSection"));
     ASSERT_EQ(headings.size(), 1);
@@ -278,6 +281,30 @@ TEST_F(TaskForms, PasteReplacesTheTextAndReports)
     EXPECT_EQ(form.findChild<QPlainTextEdit *>(QStringLiteral("t"))->toPlainText(), QStringLiteral("one\ntwo"));
 }
 
+// An input of two or more lines is 30 high a line with line numbers and fold markers in a gutter;
+// a one-line input has none.
+TEST_F(TaskForms, TallInputsNumberTheirLines)
+{
+    const QList<TaskForm> items{
+        item(R"({"name":"one","label":"One","index":0,"ui_type":"input","def":"","show":true,"post":true})"),
+        item(R"({"name":"t","label":"Text","index":1,"ui_type":"input","def":"","input_line":3,"tip":"a line each","show":true,"post":true})"),
+    };
+    TaskCommonConfig form(items, 1001, QStringLiteral(R"({"t":"a\nb"})"));
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    auto *tall = dynamic_cast<LineNumberEdit *>(form.findChild<QPlainTextEdit *>(QStringLiteral("t")));
+    ASSERT_NE(tall, nullptr);
+    EXPECT_TRUE(tall->foldMarkers());
+    EXPECT_GT(tall->marginWidth(), 0);
+    EXPECT_EQ(tall->height(), 90);
+    EXPECT_EQ(tall->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_EQ(tall->placeholderText(), QStringLiteral("a line each"));
+    EXPECT_EQ(form.findChildren<QPlainTextEdit *>().size(), 1) << "the one-line input is a line";
+    tall->setPlainText(QStringLiteral("c"));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"t":"c","one":""})"));
+}
+
 TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
 {
     const QList<TaskForm> items{
@@ -292,7 +319,7 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     EXPECT_EQ(reports.takeFirst(), QStringLiteral(R"({"files":"d1,d2","one":0,"two":0})"));
 
     auto press = [&](const QString &name) {
-        for (QPushButton *b : form.findChildren<QPushButton *>())
+        for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
             if (b->property("item").toString() == name) {
                 b->click();
                 return;
@@ -341,6 +368,30 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     press(QStringLiteral("one"));
     MvTest::spin(50ms);
     EXPECT_EQ(reports.size(), 2);
+}
+
+// A selection item is its kind's picker field: the chosen records as chips, each with a delete that
+// takes the record out (a one-record item then writes its default), and the add button.
+TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
+{
+    storeDevice(301, 1001, 5, QStringLiteral("Facebook one"));
+    const QList<TaskForm> items{
+        item(R"({"name":"one","index":2,"ui_type":"browser","def":0,"show":true,"tip":"pick a device"})"),
+    };
+    TaskCommonConfig form(items, 1001, QStringLiteral(R"({"one":301})"));
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }, 10s));
+    auto *field = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_one")));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->single());
+    ASSERT_EQ(field->chips().size(), 1);
+    EXPECT_TRUE(field->chips().first().contains(QStringLiteral("Facebook one")));
+    ASSERT_EQ(field->deleteButtons().size(), 1);
+    field->deleteButtons().first()->click();
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }, 10s));
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"one":0})"));
+    EXPECT_TRUE(MvTest::waitUntil([&] { return field->chips().isEmpty(); }));
 }
 
 // The field rules over a selector's answer, and which items need a company first.

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QPointer>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -95,7 +96,7 @@ TEST_F(TaskShot, Save)
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("task_settings_form_pickers.png"))));
 
     // The browser device picker a selection item of the form opens.
-    for (QPushButton *b : view->findChildren<QPushButton *>())
+    for (QAbstractButton *b : view->findChildren<QAbstractButton *>())
         if (b->property("item").toString() == QLatin1String("browsers") && b->isVisible()) {
             b->click();
             break;

@@ -134,8 +134,9 @@ TEST(ChatListRules, LastMessageOfAGroup)
 
 TEST(GroupCreate, MembersAndConfiguration)
 {
-    EXPECT_EQ(GroupCreatePage::members(QStringLiteral("8613611111111\n\n8613611111111\r\nabc\n+4477\n12a")),
-              (QStringList{"8613611111111", "+4477"}));
+    EXPECT_EQ(GroupCreatePage::members(QStringLiteral("8613611111111\n\n8613611111111\r\nabc\n+4477\n-12\n12a\n4478")),
+              (QStringList{"8613611111111", "4478"}))
+        << "a sign or a letter is no number";
     EXPECT_EQ(GroupCreatePage::members(QStringLiteral("\n")), QStringList{});
     EXPECT_EQ(GroupCreatePage::config(0, QStringLiteral("Team \"A\""), {}, {"1", "2"}),
               QStringLiteral(R"({"host":0,"name":"Team \"A\"","avatar":"","members":"1,2"})"));

@@ -7,6 +7,10 @@
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
+#include "model/contact_group_model.h"
+#include "model/contact_model.h"
+#include "model/country_model.h"
+#include "service/launcher/browser_ext_device.h"
 #include "model/whatsapp_model.h"
 #include "page/chat/ws_bg_cover.h"
 #include "page/workspace/group_member_export.h"
@@ -19,6 +23,7 @@
 #include "api/whatsapp_sync.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/contact_category_select.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/tables/xlsx_reader.h"
@@ -37,6 +42,8 @@
 #include <QXmlStreamReader>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +103,33 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_FALSE(WorkspaceKeys::contactsOf(302).get().contains(key)) << "the back-end no longer has it";
     EXPECT_FALSE(panel.filled());
+}
+
+// "Label Change" asks for the category in the category picker, moves the contact on the back-end
+// and tells how it went.
+TEST_F(WorkspacePanels, LabelChangeMovesTheContactAndSaysSo)
+{
+    const std::unique_ptr<WsChatInfo> shown = openContactPanel();
+    WsChatInfo &panel = *shown;
+    ASSERT_TRUE(panel.filled());
+    ContactGroupModel customers;
+    customers.id = 7031;
+    customers.name = QStringLiteral("Customers");
+    Boxes::contactCategories().replaceAll({{customers.id, customers}});
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    const auto uninstall = qScopeGuard([&] { qApp->removeEventFilter(&toasts); });
+
+    QTest::mouseClick(panel.labelChange(), Qt::LeftButton);
+    ContactCategorySelectPage *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = panel.findChild<ContactCategorySelectPage *>()) != nullptr; }));
+    ASSERT_EQ(picker->rows().size(), 1);
+    picker->rows().first()->click();
+    for (QPushButton *button : picker->findChildren<QPushButton *>())
+        if (button->text() == S::submit())
+            button->click();
+    ASSERT_TRUE(waitUntil([&] { return Boxes::contacts().find(contactKey)->groupId == 7031; }));
+    EXPECT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty(); })) << "the outcome is told";
 }
 
 // Whether a request to the path (its end) has come to the stand-in and waits for its answer.
@@ -417,12 +451,40 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
 {
     signIn();
     storeDevice();
+    CountryModel us;
+    us.id = 232;
+    us.nameEn = QStringLiteral("United States");
+    us.nameCn = QStringLiteral("美国");
+    us.codeEn = QStringLiteral("US");
+    us.code = 1;
+    Boxes::countries().put(us.id, us);
     WsAccountInfo panel(302, QStringLiteral("15555550177"));
     panel.resize(600, 500);
     panel.show();
     ASSERT_TRUE(waitUntil([&] { return panel.filled(); }));
     EXPECT_EQ(panel.title(), QStringLiteral("Morvane Shop"));
     EXPECT_EQ(panel.aboutText()->text(), QStringLiteral("Open 9 to 5"));
+    // Under the header: the country's name beside its flag, then the WhatsApp mark.
+    const auto device = MvTest::store().browser->record<BrowserModel>(QStringLiteral("302"));
+    ASSERT_TRUE(device.has_value());
+    EXPECT_EQ(panel.countryName()->text(), BrowserExt::getCountryText(*device));
+    EXPECT_FALSE(panel.countryName()->text().isEmpty());
+    EXPECT_FALSE(panel.platformMark()->pixmap().isNull());
+    ASSERT_NE(panel.titlePencil(), nullptr) << "the profile name carries a pencil mark";
+
+    // The header is 250 high over the top of the body and shrinks as the body scrolls, to 56 at
+    // the least.
+    EXPECT_EQ(panel.header()->height(), InfoPanel::ExpandedHeader);
+    panel.resize(600, 330);
+    QScrollArea *body = panel.findChild<QScrollArea *>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return body->verticalScrollBar()->maximum() > 0; }));
+    body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+    EXPECT_LT(panel.header()->height(), InfoPanel::ExpandedHeader);
+    EXPECT_GE(panel.header()->height(), InfoPanel::CollapsedHeader);
+    body->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(panel.header()->height(), InfoPanel::ExpandedHeader);
+    panel.resize(600, 500);
 
     // The header lies over the account's cover picture, and follows a new one.
     ASSERT_NE(panel.cover(), nullptr);

@@ -66,6 +66,9 @@ TEST_F(ComponentsTest, FreshInstallDownloadsUnpacksAndReportsEachStep)
     }
     EXPECT_TRUE(QFileInfo::exists(lib("srs").binDir + QStringLiteral("/srs.conf")));
 
+    // The component this platform does without is named like the others before it is passed over.
+    EXPECT_TRUE(targets.contains(QStringLiteral("myt")));
+    EXPECT_FALSE(targets.contains(QStringLiteral("myt Download completed")));
     EXPECT_TRUE(targets.contains(QStringLiteral("robot Download completed")));
     EXPECT_TRUE(targets.contains(QStringLiteral("robot Unzipping")));
     const QRegularExpression percent(QStringLiteral("^robot \\d{1,3}\\.\\d{2}% download$"));
