@@ -6,7 +6,9 @@
 // more than a few colours (a plain background and a band are not controls; text and icons are).
 // It prints "-" there when that did not happen within ten seconds. With --painted a third figure
 // follows: the processor time (user and system, every thread) the program had used when its
-// controls were first seen painted.
+// controls were first seen painted. With MV_WATCH_SMAPS set to a file name, the program's memory
+// map at that moment (without --painted: when its window is shown) is copied there from
+// /proc/<pid>/smaps, to tell its resident memory apart by mapping.
 //     first_frame_watch [--painted] <program> [arguments...]
 #include <xcb/xcb.h>
 
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <sys/wait.h>
 #include <thread>
@@ -79,6 +82,19 @@ double cpuMs(pid_t pid)
     return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// Copies the process's memory map to the file named by MV_WATCH_SMAPS, when it is set.
+void copyMemoryMap(pid_t pid)
+{
+    const char *target = std::getenv("MV_WATCH_SMAPS");
+    if (!target || !*target)
+        return;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/smaps", int(pid));
+    std::ifstream in(path, std::ios::binary);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -132,14 +148,16 @@ int main(int argc, char **argv)
             if (showsControls(connection, shown)) {
                 controlsMs = msSince(start);
                 controlsCpuMs = cpuMs(child);
+                copyMemoryMap(child);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
-    if (!painted)
+    if (!painted) {
+        copyMemoryMap(child);
         std::printf("%.1f\n", shownMs);
-    else if (controlsMs < 0)
+    } else if (controlsMs < 0)
         std::printf("%.1f - -\n", shownMs);
     else
         std::printf("%.1f %.1f %.1f\n", shownMs, controlsMs, controlsCpuMs);
