@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace TranslationRequests {
 
@@ -23,15 +24,20 @@ QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const 
 {
     Box &box = Settings::box();
     QStringList wanted;
+    // The texts already taken, so a chat's history costs in proportion to its length.
+    QSet<QString> taken;
     QList<QPair<QString, QVariant>> times;
     for (const QString &text : texts) {
+        if (text.trimmed().isEmpty() || taken.contains(text))
+            continue;
         const QString key = Topic::msgTrId(text, target);
-        if (text.trimmed().isEmpty() || wanted.contains(text) || box.contains(key))
+        if (box.contains(key))
             continue;
         const QString last = Topic::chatLast(key);
         if (box.contains(last) && nowSeconds - box.get(last).toLongLong() < RepeatAfterSeconds)
             continue;
         wanted << text;
+        taken.insert(text);
         times.append({last, nowSeconds});
     }
     if (!times.isEmpty())
