@@ -40,8 +40,9 @@ QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const 
         taken.insert(text);
         times.append({last, nowSeconds});
     }
+    // A chat's whole history may be asked for: the times reach the file off the window's thread.
     if (!times.isEmpty())
-        box.putAll(times);
+        box.putAllLater(times);
     QList<CsMsgModel> out;
     for (qsizetype start = 0; start < wanted.size(); start += PerFrame) {
         QJsonArray querys;
