@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace HallTest;
@@ -157,7 +159,7 @@ TEST_F(WaitingStrip, ANewMessageDrawsOnlyItsOwnItem)
     // A message of a chat already waiting moves it to the front, drawn anew; the rest stay.
     WaitingQueue::pushWattingChat(queue.at(20));
     ASSERT_TRUE(waitUntil([&] { return names(watting).value(0) == queue.at(20); }));
-    EXPECT_FALSE(kept.at(20)) << "its old item is gone";
+    EXPECT_FALSE(watting->items().contains(kept.at(20).data())) << "its old item is gone";
     for (int i = 0; i < 40; ++i)
         if (i != 20)
             EXPECT_TRUE(watting->items().contains(kept.at(i).data())) << i;
@@ -175,6 +177,7 @@ TEST_F(WaitingStrip, ALongQueueStaysWithinItsWidth)
     Settings::wattingChat.set(queue);
     ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 16; }));
     QWidget *bar = hall()->toolHead();
+    int wider = 0;
     for (int width : {1400, 1000}) {
         SCOPED_TRACE(width);
         hall()->window()->resize(width, 800);
@@ -187,7 +190,32 @@ TEST_F(WaitingStrip, ALongQueueStaysWithinItsWidth)
                 continue;
             EXPECT_LE(strip.right(), tool->geometry().left()) << tool->metaObject()->className();
         }
+        const QScrollArea *list = watting->findChild<QScrollArea *>(QStringLiteral("wattingList"));
+        EXPECT_LT(list->viewport()->width(), 16 * WaitingItem::Width) << "the items do not all fit";
+        if (wider)
+            EXPECT_LT(strip.width(), wider) << "a narrower window, a narrower strip";
+        wider = strip.width();
     }
+}
+
+// A long queue has items for a page beyond what shows; scrolling towards the end draws more.
+TEST_F(WaitingStrip, ALongQueueIsDrawnAsItIsScrolled)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    QStringList queue;
+    for (int i = 0; i < 100; ++i)
+        queue << QStringLiteral("8:15555503%1").arg(i, 3, 10, QLatin1Char('0'));
+    Settings::wattingChat.set(queue);
+    ASSERT_TRUE(waitUntil([&] { return watting->countText() == QStringLiteral("+100"); }));
+    EXPECT_EQ(watting->items().size(), ChatWatting::Page);
+    auto *scroll = watting->findChild<QScrollArea *>(QStringLiteral("wattingList"));
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(waitUntil([&] {
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        return watting->items().size() == 100;
+    }));
+    EXPECT_EQ(names(watting), queue);
 }
 
 } // namespace

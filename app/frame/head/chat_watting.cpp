@@ -70,6 +70,14 @@ ChatWatting::ChatWatting(QWidget *parent)
     row->addLayout(texts);
     row->addWidget(m_scroll, 1);
 
+    m_limit = Page;
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        QScrollBar *bar = m_scroll->horizontalScrollBar();
+        if (value >= bar->maximum() - m_scroll->viewport()->width() && m_drawn.size() >= m_limit) {
+            m_limit += Page;
+            refreshLater(false);
+        }
+    });
     Settings::wattingChat.listen(this, [this] { refreshLater(false); });
     // A Business API contact read after its entry was drawn fills its disc.
     Boxes::waContacts().listen({}, this, [this] {
@@ -149,7 +157,8 @@ void ChatWatting::refresh(bool all)
     QList<QWidget *> order;
     kept.reserve(queue.size());
     order.reserve(queue.size());
-    for (qsizetype i = 0; i < queue.size(); ++i) {
+    qsizetype i = 0;
+    for (; i < queue.size() && order.size() < m_limit; ++i) {
         const QString &text = queue.at(i);
         if (m_shown.contains(text))
             continue; // listed twice: drawn once
@@ -174,6 +183,7 @@ void ChatWatting::refresh(bool all)
         order.append(shown);
         m_shown.insert(text, shown);
     }
+    const qsizetype drawnUpTo = i;
     for (auto it = old.cbegin(); it != old.cend(); ++it) {
         discard(it.value());
         m_items.remove(it.key());
@@ -195,8 +205,10 @@ void ChatWatting::refresh(bool all)
             m_missingContacts.insert(item->item().entry.contact);
     }
     m_drawn = kept;
-    m_count->setText(QStringLiteral("+") + QString::number(kept.size()));
+    // The entries beyond the items stay in the queue as they are, drawn when scrolled to.
+    const qsizetype dropped = drawnUpTo - kept.size();
+    m_count->setText(QStringLiteral("+") + QString::number(queue.size() - dropped));
     // Dropping the undrawable entries writes the queue; the strip then finds all it holds drawn.
-    if (kept.size() != queue.size())
-        Settings::wattingChat.set(kept);
+    if (dropped > 0)
+        Settings::wattingChat.set(kept + queue.mid(drawnUpTo));
 }

@@ -17,11 +17,15 @@ class WaitingItem;
 // The head bar's pending-chat strip: how many chats wait for an answer (`watting_chat`) and one
 // avatar per waiting chat, newest at the left; a click opens the chat in the workspace. Entries
 // that cannot be drawn leave the queue as the strip draws them. It takes the bar's remaining width
-// and scrolls sideways within it. A burst of messages costs each message the entry it moved.
+// and scrolls sideways within it; items are made for the entries on screen and a page beyond. A
+// burst of messages costs each message the entry it moved.
 class ChatWatting : public QWidget
 {
     Q_OBJECT
 public:
+    // How many more items the strip draws each time it is scrolled near its end.
+    static constexpr qsizetype Page = 64;
+
     explicit ChatWatting(QWidget *parent = nullptr);
 
     QString countText() const;
@@ -50,6 +54,9 @@ private:
     QHash<QString, QWidget *> m_shown;
     QHash<QString, const WaitingItem *> m_items;
     QSet<qint64> m_missingContacts; // Business API contacts drawn empty, awaited in the box
+    // Only the entries up to here have items: a page more as the operator scrolls towards the
+    // end, so a long queue costs a message the items on screen, not the whole queue.
+    qsizetype m_limit = 0;
     bool m_refreshPosted = false;
     bool m_refreshAll = false;
 };
