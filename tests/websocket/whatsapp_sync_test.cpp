@@ -107,9 +107,13 @@ TEST_F(WhatsappSyncTest, AListStoredWithinTheAskedAgeIsNotReadAgain)
     server->clearRequests();
     ASSERT_TRUE(run(Sync::syncAllContactByNumber(302, 3600)).ok);
     EXPECT_EQ(asked(), 1);
-    QStringList told;
+    int writes = 0;
     QObject listening;
-    QObject::connect(MvTest::store().contact, &Box::changed, &listening, [&](const QStringList &keys) { told << keys; });
+    // Other devices' lists may be read meanwhile (the signed-in session's own syncs).
+    QObject::connect(MvTest::store().contact, &Box::changed, &listening, [&](const QStringList &keys) {
+        if (keys.value(0).startsWith(QLatin1String("302:")))
+            ++writes;
+    });
 
     struct Step
     {
@@ -132,7 +136,7 @@ TEST_F(WhatsappSyncTest, AListStoredWithinTheAskedAgeIsNotReadAgain)
         EXPECT_TRUE(run(Sync::syncAllContactByNumber(302, step.age)).ok);
         EXPECT_EQ(asked(), step.reads);
     }
-    EXPECT_EQ(told.size(), 2) << "one write per read";
+    EXPECT_EQ(writes, 2) << "one write per read";
 
     // A burst asks once.
     nowMs += 100'000;
