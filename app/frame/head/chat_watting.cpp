@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -116,13 +117,15 @@ void ChatWatting::refreshLater(bool all)
     if (m_refreshPosted)
         return;
     m_refreshPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_refreshPosted = false;
-            refresh(std::exchange(m_refreshAll, false));
-        },
-        Qt::QueuedConnection);
+    const auto run = [this] {
+        m_refreshPosted = false;
+        refresh(std::exchange(m_refreshAll, false));
+    };
+    const qint64 since = m_sinceRefresh.isValid() ? m_sinceRefresh.elapsed() : RefreshEveryMs;
+    if (since >= RefreshEveryMs)
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(int(RefreshEveryMs - since), this, run);
 }
 
 QWidget *ChatWatting::makeItem(const WaitingQueue::Item &item)
@@ -149,6 +152,7 @@ void ChatWatting::discard(QWidget *shown)
 
 void ChatWatting::refresh(bool all)
 {
+    m_sinceRefresh.start();
     m_title->setText(S::c48());
     const QStringList queue = Settings::wattingChat.get();
     const QString first = m_drawn.value(0);

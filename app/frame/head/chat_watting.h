@@ -4,6 +4,7 @@
 
 #include "websocket/waiting_queue.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -25,6 +26,7 @@ class ChatWatting : public QWidget
 public:
     // How many more items the strip draws each time it is scrolled near its end.
     static constexpr qsizetype Page = 64;
+    static constexpr int RefreshEveryMs = 100;
 
     explicit ChatWatting(QWidget *parent = nullptr);
 
@@ -35,8 +37,9 @@ public:
     void open(const WaitingQueue::Item &item);
 
 private:
-    // Redraws once, in the next event-loop turn, however many changes come before it; `all`
-    // draws every entry again, else only the entries that changed.
+    // Redraws once, in the next event-loop turn (during a burst: a tenth of a second after the
+    // last redraw), however many changes come before it; `all` draws every entry again, else only
+    // the entries that changed.
     void refreshLater(bool all);
     void refresh(bool all);
     QWidget *makeItem(const WaitingQueue::Item &item);
@@ -59,4 +62,5 @@ private:
     qsizetype m_limit = 0;
     bool m_refreshPosted = false;
     bool m_refreshAll = false;
+    QElapsedTimer m_sinceRefresh; // a burst redraws the strip at most once per RefreshEveryMs
 };
