@@ -433,6 +433,11 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
         return;
     QStringList keys;
     keys.reserve(entries.size());
+    // Straight to a worker when none runs; else collected, to follow the one running.
+    const bool direct = !m_flying;
+    QList<Flown> rows;
+    if (direct)
+        rows.reserve(entries.size());
     for (const auto &[key, value] : entries) {
         auto it = m_entries.find(key);
         if (it == m_entries.end()) {
@@ -446,13 +451,22 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
         it->value = value;
         it->decoded = true;
         it->ids.reset();
-        Collected &c = m_collected[key];
-        c.encoded.reset();
-        c.fromMemory = true;
-        c.seq = it->seq;
+        if (direct) {
+            // A key collected before (a write group's) goes with its latest value, here.
+            const auto collected = m_collected.constFind(key);
+            const bool removeFirst = collected != m_collected.cend() && collected->removeFirst;
+            if (collected != m_collected.cend())
+                m_collected.erase(collected);
+            rows.append(Flown{key, it->seq, removeFirst, std::nullopt, value});
+        } else {
+            Collected &c = m_collected[key];
+            c.encoded.reset();
+            c.fromMemory = true;
+            c.seq = it->seq;
+        }
         keys.append(key);
     }
-    startFlight();
+    startFlight(std::move(rows));
     Q_EMIT changed(keys);
 }
 
@@ -471,33 +485,29 @@ QThreadPool &storeWriters()
 
 } // namespace
 
-void SealedBox::startFlight()
+void SealedBox::startFlight(QList<Flown> rows)
 {
     if (m_flying) {
         m_flyAgain = true;
         return;
     }
-    if (m_collected.isEmpty())
+    if (m_collected.isEmpty() && rows.isEmpty())
         return;
-    QList<Flown> rows;
-    rows.reserve(m_collected.size());
-    // In the box's key order, as the group writes them.
-    QList<QPair<qint64, QString>> order;
-    order.reserve(m_collected.size());
-    for (auto it = m_collected.cbegin(); it != m_collected.cend(); ++it)
-        order.append({it->seq, it.key()});
-    std::sort(order.begin(), order.end());
-    for (const auto &[seq, key] : std::as_const(order)) {
-        const Collected &c = m_collected[key];
-        Flown row{key, c.seq, c.removeFirst, c.encoded, std::nullopt};
-        if (!c.encoded && c.fromMemory) {
-            const auto entry = m_entries.constFind(key);
-            if (entry != m_entries.cend())
-                row.value = get(key);
-        }
-        rows.append(std::move(row));
+    // What was collected goes first: the rows given are the later writes.
+    QList<Flown> collected;
+    collected.reserve(m_collected.size() + rows.size());
+    for (auto it = m_collected.cbegin(); it != m_collected.cend(); ++it) {
+        Flown row{it.key(), it->seq, it->removeFirst, it->encoded, std::nullopt};
+        if (!it->encoded && it->fromMemory && m_entries.contains(it.key()))
+            row.value = get(it.key());
+        collected.append(std::move(row));
     }
     m_collected.clear();
+    if (collected.isEmpty())
+        collected = std::move(rows);
+    else
+        collected.append(std::move(rows));
+    rows = std::move(collected);
     m_flying = true;
     m_flown = rows;
     if (!m_flightWatch) {

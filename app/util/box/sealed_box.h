@@ -115,7 +115,7 @@ private:
     // Whether a write goes to the collected writes instead of the file.
     bool deferred() const { return BoxWriteGroup::collecting() || m_flying; }
     // Hands the collected writes to a worker (after the one running, when one runs).
-    void startFlight();
+    void startFlight(QList<Flown> rows = {});
     QString writeFlown(const QList<Flown> &rows);
     // The worker's write ended: a failure keeps its rows to be written again; what was collected
     // meanwhile goes next.
