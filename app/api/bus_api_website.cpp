@@ -28,7 +28,7 @@ void store(const RecordBox<T> &table, const Settings::Key<QList<qint64>> &idsKey
         entries.append({record.id, record});
         ids.append(record.id);
     }
-    table.putAll(entries);
+    table.putAllLater(entries); // thousands of visitors: the file gets them off the window's thread
     idsKey.set(ids);
 }
 

@@ -14,17 +14,20 @@
 namespace ImApi {
 namespace {
 
-// One store per device, so every listener of that device's key hears of its own change.
+// The devices' flags in one write: the listeners hear once, with every changed device's key.
 template<typename T>
 void setTaskRun(const RecordBox<T> &devices, const QList<qint64> &ids, bool on)
 {
+    QList<QPair<qint64, T>> changed;
+    changed.reserve(ids.size());
     for (qint64 id : ids) {
         std::optional<T> device = devices.find(id);
         if (!device)
             continue;
         device->taskRun = on;
-        devices.put(id, *device);
+        changed.append({id, std::move(*device)});
     }
+    devices.putAll(changed);
 }
 
 } // namespace

@@ -2,12 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "whatsapp_sync.h"
 
+#include "api_box.h"
 #include "whatsapp_api.h"
 
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+
+#include <QCoro/QCoroFuture>
+#include <QFuture>
+#include <QHash>
+#include <QPromise>
+
+#include <memory>
 
 namespace Sync {
 namespace {
@@ -31,9 +39,83 @@ QList<qint64> whatsappDevices()
     return out;
 }
 
-} // namespace
+// When a device's list was last stored from the back-end, in seconds of the client's clock: a
+// mark in the response cache box, so that it goes with the answers it stands for (at sign-in,
+// at sign-out, with the store).
+QString markOf(const char *list, qint64 deviceId)
+{
+    return QStringLiteral("synced:%1:%2").arg(QLatin1String(list)).arg(deviceId);
+}
 
-QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
+qint64 nowSeconds()
+{
+    return ApiBox::instance().options().clockMs() / 1000;
+}
+
+// Whether the list was stored no longer than cacheAge seconds ago: the answer the response cache
+// would give for that age, which the store holds already.
+QCoro::Task<bool> storedWithin(QString mark, qint64 cacheAge)
+{
+    if (cacheAge <= 0)
+        co_return false;
+    try {
+        Box &cache = Boxes::responseCache();
+        co_await cache.whenOpen();
+        const QVariant at = cache.get(mark);
+        co_return at.isValid() && nowSeconds() - at.toLongLong() <= cacheAge;
+    } catch (const std::exception &) {
+        co_return false; // no store: read the list
+    }
+}
+
+void markStored(const QString &mark)
+{
+    try {
+        Boxes::responseCache().put(mark, nowSeconds());
+    } catch (const std::exception &) {
+        // The store closed meanwhile: the next sync reads the list again.
+    }
+}
+
+// A sync under way, and the cache age it asked for.
+struct Running
+{
+    std::shared_ptr<QPromise<ApiResult>> promise;
+    qint64 cacheAge = 0;
+};
+
+QHash<QString, Running> &running()
+{
+    static QHash<QString, Running> syncs;
+    return syncs;
+}
+
+// Runs the sync of one device's list unless the store holds a copy no older than cacheAge; a
+// caller that comes while one runs with an age it accepts waits for that one instead of reading
+// the whole list again (a burst of messages from unknown chats asks once).
+template<typename Read>
+QCoro::Task<ApiResult> syncOnce(QString mark, qint64 cacheAge, Read read)
+{
+    if (const auto it = running().constFind(mark); it != running().cend() && it->cacheAge <= cacheAge) {
+        QFuture<ApiResult> result = it->promise->future();
+        co_return co_await result;
+    }
+    auto promise = std::make_shared<QPromise<ApiResult>>();
+    promise->start();
+    running().insert(mark, Running{promise, cacheAge});
+    ApiResult result;
+    if (co_await storedWithin(mark, cacheAge))
+        result = ApiResult{true, QString()};
+    else if ((result = co_await read()).ok)
+        markStored(mark);
+    if (const auto it = running().constFind(mark); it != running().cend() && it->promise == promise)
+        running().erase(it);
+    promise->addResult(result);
+    promise->finish();
+    co_return result;
+}
+
+QCoro::Task<ApiResult> readContacts(qint64 deviceId, qint64 cTime)
 {
     const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(deviceId, cTime);
     if (!contacts.ok)
@@ -48,7 +130,7 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
         (c.wsReg ? registered : others) << key;
         entries.append({std::move(key), c});
     }
-    Boxes::contacts().putAll(entries);
+    Boxes::contacts().putAllLater(entries);
     registered.sort();
     others.sort();
     writeWhenChanged(Topic::hostWsContact(deviceId), registered);
@@ -57,7 +139,7 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
     co_return ApiResult{true, contacts.msg};
 }
 
-QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
+QCoro::Task<ApiResult> readGroups(qint64 deviceId, qint64 cTime)
 {
     const auto groups = co_await WhatsappApi::apiWsChatGroupByNumber(deviceId, cTime);
     if (!groups.ok)
@@ -70,10 +152,22 @@ QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
         keys << key;
         entries.append({std::move(key), g});
     }
-    Boxes::chatGroups().putAll(entries);
+    Boxes::chatGroups().putAllLater(entries);
     keys.sort();
     writeWhenChanged(Topic::hostWsChatGroup(deviceId), keys);
     co_return ApiResult{true, groups.msg};
+}
+
+} // namespace
+
+QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
+{
+    return syncOnce(markOf("contact", deviceId), cTime, [deviceId, cTime] { return readContacts(deviceId, cTime); });
+}
+
+QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
+{
+    return syncOnce(markOf("group", deviceId), cTime, [deviceId, cTime] { return readGroups(deviceId, cTime); });
 }
 
 QCoro::Task<> syncAllWsContact(qint64 cTime)

@@ -7,6 +7,12 @@
 #include <QCoro/QCoroTask>
 
 // The WhatsApp contacts and groups of a browser device, in the boxes `contact` and `wsChatGroup`.
+//
+// Freshness: cTime is the age of a copy the caller accepts, as for the response cache. A device's
+// list stored no longer than cTime seconds ago is not read or written again (0 always reads it);
+// the time it was stored is kept beside the cached answers and goes with them. A call made while
+// the same list is being read, with an age it accepts, waits for that read. The records reach the
+// store at once and its file off the window's thread.
 namespace Sync {
 
 // Stores each contact under "<device id>:<number>" and lists the keys: registered on WhatsApp

@@ -9,6 +9,7 @@
 
 #include "bridge/native_lib.h"
 #include "page/routes/screen_registry.h"
+#include "util/domain/domain_store.h"
 #include "util/box/box_set_aside.h"
 #include "util/config/config.h"
 #include "util/store/db_util.h"
@@ -224,6 +225,7 @@ void shutDown()
     DBUtil::close();
     MissingKey::setAsk(nullptr);
     BoxSetAside::setAsk(nullptr);
+    DomainStore::finish(); // the found rows waiting for their batch, and the reads under way
     Tools::database().close();
     logger().flush();
     NativeLib::instance().shutDown();

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace TranslationRequests {
 
@@ -24,19 +25,25 @@ QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const 
 {
     Box &box = Settings::box();
     QStringList wanted;
+    // The texts already taken, so a chat's history costs in proportion to its length.
+    QSet<QString> taken;
     QList<QPair<QString, QVariant>> times;
     for (const QString &text : texts) {
+        if (text.trimmed().isEmpty() || taken.contains(text))
+            continue;
         const QString key = Topic::msgTrId(text, target);
-        if (tooLong(text) || text.trimmed().isEmpty() || wanted.contains(text) || box.contains(key))
+        if (tooLong(text) || box.contains(key))
             continue;
         const QString last = Topic::chatLast(key);
         if (box.contains(last) && nowSeconds - box.get(last).toLongLong() < RepeatAfterSeconds)
             continue;
         wanted << text;
+        taken.insert(text);
         times.append({last, nowSeconds});
     }
+    // A chat's whole history may be asked for: the times reach the file off the window's thread.
     if (!times.isEmpty())
-        box.putAll(times);
+        box.putAllLater(times);
     QList<CsMsgModel> out;
     for (qsizetype start = 0; start < wanted.size();) {
         QJsonArray querys;

@@ -57,8 +57,15 @@ bool noticeSoundInstalled()
 namespace WaitingQueue {
 namespace {
 
-// Starts a reload of the number's Business API contacts unless one is running already: every
-// redraw asks while the contact is missing, and a reload writes the box the strip follows.
+qint64 numberOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
 void reloadContacts(qint64 account)
 {
     static QSet<qint64> running;
@@ -70,15 +77,6 @@ void reloadContacts(qint64 account)
         running.remove(account);
     }(account);
 }
-
-qint64 numberOf(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-} // namespace
 
 std::optional<Entry> parse(const QString &text)
 {

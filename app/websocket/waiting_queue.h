@@ -67,6 +67,10 @@ std::optional<Item> resolve(const QString &text);
 // Business API entry whose contact is not stored starts a reload of its number's contacts.
 QList<Item> items();
 
+// Starts a reload of the number's Business API contacts unless one is running already: every
+// redraw asks while the contact is missing, and a reload writes the box the strip follows.
+void reloadContacts(qint64 account);
+
 // The Business API contact's disc: the last three characters of its number ("" while not stored),
 // and its tip: the name, or "+" and the number when the name is empty.
 QString discText(const Item &item);

@@ -330,7 +330,7 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
         entries.append({key, m});
         keys << key;
     }
-    Boxes::messages().putAll(entries);
+    Boxes::messages().putAllLater(entries);
     list.set(withDays(keys));
     reqTranslateChat(chatKey);
     co_return ApiResult{true, history.msg};

@@ -192,6 +192,25 @@ TEST_F(BatchApiTest, TaskRunSwitchesChangeOnlyHeldDevicesAfterSuccess)
     EXPECT_FALSE(run(ImApi::apiBrowserTaskRunToggle(303, true)).ok);
 }
 
+// The run flag of many devices is one write: the listeners hear once, with every device's key.
+TEST_F(BatchApiTest, TheRunFlagOfManyDevicesIsOneWrite)
+{
+    QList<qint64> ids;
+    for (qint64 id = 501; id <= 520; ++id) {
+        BrowserModel browser;
+        browser.id = id;
+        MvTest::store().browser->putRecord(QString::number(id), browser);
+        ids << id;
+    }
+    QList<QStringList> writes;
+    QObject::connect(MvTest::store().browser, &Box::changed, [&](const QStringList &keys) { writes << keys; });
+    EXPECT_TRUE(run(ImApi::apiBrowserTaskRunMutiToggle(ids + QList<qint64>{599})).ok);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes.at(0).size(), 20) << "the device not held is not written";
+    for (qint64 id : ids)
+        EXPECT_TRUE(MvTest::store().browser->record<BrowserModel>(QString::number(id))->taskRun);
+}
+
 TEST_F(BatchApiTest, SwitchAndRiskCallsSendTheirRequest)
 {
     BrowserRiskConfigModel limits;

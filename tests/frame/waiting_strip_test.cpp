@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace HallTest;
@@ -133,6 +135,87 @@ TEST_F(WaitingStrip, AVisitorNoSeatServesStaysAfterAClick)
     EXPECT_EQ(Settings::box().get(QStringLiteral("browser_website_visitor_sel")).toLongLong(), 9);
     ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
     EXPECT_EQ(Settings::wattingChat.get(), QStringList({"website,9"}));
+}
+
+// A new message draws its own chat's item; the items of the chats already waiting are kept as
+// they are, however long the queue.
+TEST_F(WaitingStrip, ANewMessageDrawsOnlyItsOwnItem)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    QStringList queue;
+    for (int i = 0; i < 40; ++i)
+        queue << QStringLiteral("8:155555501%1").arg(i, 2, 10, QLatin1Char('0'));
+    Settings::wattingChat.set(queue);
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 40; }));
+    const QList<QWidget *> before = watting->items();
+    QList<QPointer<QWidget>> kept(before.cbegin(), before.cend());
+
+    WaitingQueue::pushWattingChat(QStringLiteral("8:15555550999"));
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 41; }));
+    EXPECT_EQ(watting->items().mid(1), before) << "the others are the same items, in their order";
+    EXPECT_EQ(watting->countText(), QStringLiteral("+41"));
+
+    // A message of a chat already waiting moves it to the front, drawn anew; the rest stay.
+    WaitingQueue::pushWattingChat(queue.at(20));
+    ASSERT_TRUE(waitUntil([&] { return names(watting).value(0) == queue.at(20); }));
+    EXPECT_FALSE(watting->items().contains(kept.at(20).data())) << "its old item is gone";
+    for (int i = 0; i < 40; ++i)
+        if (i != 20)
+            EXPECT_TRUE(watting->items().contains(kept.at(i).data())) << i;
+}
+
+// However many chats wait, the strip keeps to the width the bar gives it: the items scroll
+// within it and never run under the tools to its right.
+TEST_F(WaitingStrip, ALongQueueStaysWithinItsWidth)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    QStringList queue;
+    for (int i = 0; i < 16; ++i)
+        queue << QStringLiteral("8:155555502%1").arg(i, 2, 10, QLatin1Char('0'));
+    Settings::wattingChat.set(queue);
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 16; }));
+    QWidget *bar = hall()->toolHead();
+    int wider = 0;
+    for (int width : {1400, 1000}) {
+        SCOPED_TRACE(width);
+        hall()->window()->resize(width, 800);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect strip = watting->geometry();
+        EXPECT_LE(strip.right(), bar->width());
+        for (QWidget *tool : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (tool == watting || !tool->isVisible() || tool->geometry().left() < strip.left())
+                continue;
+            EXPECT_LE(strip.right(), tool->geometry().left()) << tool->metaObject()->className();
+        }
+        const QScrollArea *list = watting->findChild<QScrollArea *>(QStringLiteral("wattingList"));
+        EXPECT_LT(list->viewport()->width(), 16 * WaitingItem::Width) << "the items do not all fit";
+        if (wider)
+            EXPECT_LT(strip.width(), wider) << "a narrower window, a narrower strip";
+        wider = strip.width();
+    }
+}
+
+// A long queue has items for a page beyond what shows; scrolling towards the end draws more.
+TEST_F(WaitingStrip, ALongQueueIsDrawnAsItIsScrolled)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    QStringList queue;
+    for (int i = 0; i < 100; ++i)
+        queue << QStringLiteral("8:15555503%1").arg(i, 3, 10, QLatin1Char('0'));
+    Settings::wattingChat.set(queue);
+    ASSERT_TRUE(waitUntil([&] { return watting->countText() == QStringLiteral("+100"); }));
+    EXPECT_EQ(watting->items().size(), ChatWatting::Page);
+    auto *scroll = watting->findChild<QScrollArea *>(QStringLiteral("wattingList"));
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(waitUntil([&] {
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        return watting->items().size() == 100;
+    }));
+    EXPECT_EQ(names(watting), queue);
 }
 
 } // namespace

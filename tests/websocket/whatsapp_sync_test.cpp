@@ -96,4 +96,63 @@ TEST_F(WhatsappSyncTest, NoticesPutTheStoredRecordBackUnchangedAndNothingWhenAbs
     EXPECT_FALSE(MvTest::store().chatGroup->contains(QStringLiteral("302:g_0")));
 }
 
+// A list stored within the age the caller accepts is not read or written again; the clock is the
+// client's. Calls that come while the list is read wait for that read.
+TEST_F(WhatsappSyncTest, AListStoredWithinTheAskedAgeIsNotReadAgain)
+{
+    const auto asked = [&] {
+        const QStringList paths = pathsAsked();
+        return paths.count(apiPath("/whatsapp/device_contacts/302"));
+    };
+    server->clearRequests();
+    ASSERT_TRUE(run(Sync::syncAllContactByNumber(302, 3600)).ok);
+    EXPECT_EQ(asked(), 1);
+    int writes = 0;
+    QObject listening;
+    // Other devices' lists may be read meanwhile (the signed-in session's own syncs).
+    QObject::connect(MvTest::store().contact, &Box::changed, &listening, [&](const QStringList &keys) {
+        if (keys.value(0).startsWith(QLatin1String("302:")))
+            ++writes;
+    });
+
+    struct Step
+    {
+        qint64 laterSeconds;
+        qint64 age;
+        int reads; // reads of the list so far
+    };
+    const Step steps[] = {
+        {600, 3600, 1},  // fresh: nothing read, nothing written
+        {3600, 3600, 1}, // as old as accepted
+        {3601, 3600, 2}, // older: read, and the time restarts
+        {3700, 3600, 2},
+        {3700, 0, 3},    // an age of 0 always reads
+        {3701, 20, 3},
+    };
+    const qint64 start = nowMs;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.laterSeconds);
+        nowMs = start + step.laterSeconds * 1000;
+        EXPECT_TRUE(run(Sync::syncAllContactByNumber(302, step.age)).ok);
+        EXPECT_EQ(asked(), step.reads);
+    }
+    EXPECT_EQ(writes, 2) << "one write per read";
+
+    // A burst asks once.
+    nowMs += 100'000;
+    auto first = Sync::syncAllContactByNumber(302, 20);
+    auto second = Sync::syncAllContactByNumber(302, 20);
+    auto third = Sync::syncAllContactByNumber(302, 20);
+    EXPECT_TRUE(run(std::move(first)).ok);
+    EXPECT_TRUE(run(std::move(second)).ok);
+    EXPECT_TRUE(run(std::move(third)).ok);
+    EXPECT_EQ(asked(), 4);
+
+    // The marks go with the cached answers (sign-in, sign-out).
+    ApiBox::instance().clearCache();
+    EXPECT_TRUE(run(Sync::syncAllContactByNumber(302, 3600)).ok);
+    EXPECT_EQ(asked(), 5);
+    EXPECT_EQ(MvTest::store().contact->size(), 2);
+}
+
 } // namespace

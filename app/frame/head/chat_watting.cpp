@@ -16,9 +16,11 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr char32_t CommentsGlyph = 0xF086; // Font Awesome "comments"
@@ -69,16 +71,24 @@ ChatWatting::ChatWatting(QWidget *parent)
     row->addLayout(texts);
     row->addWidget(m_scroll, 1);
 
-    Settings::wattingChat.listen(this, [this] { refresh(); });
+    m_limit = Page;
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        QScrollBar *bar = m_scroll->horizontalScrollBar();
+        if (value >= bar->maximum() - m_scroll->viewport()->width() && m_drawn.size() >= m_limit) {
+            m_limit += Page;
+            refreshLater(false);
+        }
+    });
+    Settings::wattingChat.listen(this, [this] { refreshLater(false); });
     // A Business API contact read after its entry was drawn fills its disc.
     Boxes::waContacts().listen({}, this, [this] {
         const bool arrived = std::any_of(m_missingContacts.cbegin(), m_missingContacts.cend(),
                                          [](qint64 id) { return Boxes::waContacts().contains(id); });
         if (arrived)
-            refresh();
+            refreshLater(true);
     });
-    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    refresh();
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { refreshLater(true); });
+    refresh(true);
 }
 
 QString ChatWatting::countText() const
@@ -101,29 +111,108 @@ void ChatWatting::open(const WaitingQueue::Item &item)
     WaitingOpen::open(item, [self] { return self && self->isVisible(); });
 }
 
-void ChatWatting::refresh()
+void ChatWatting::refreshLater(bool all)
 {
+    m_refreshAll = m_refreshAll || all;
+    if (m_refreshPosted)
+        return;
+    m_refreshPosted = true;
+    const auto run = [this] {
+        m_refreshPosted = false;
+        refresh(std::exchange(m_refreshAll, false));
+    };
+    const qint64 since = m_sinceRefresh.isValid() ? m_sinceRefresh.elapsed() : RefreshEveryMs;
+    if (since >= RefreshEveryMs)
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(int(RefreshEveryMs - since), this, run);
+}
+
+QWidget *ChatWatting::makeItem(const WaitingQueue::Item &item)
+{
+    auto *avatar = new WaitingItem(item);
+    const QString entry = item.entry.text;
+    connect(avatar, &WaitingItem::clicked, this, [this, avatar, entry] {
+        // The records may have changed since the item was drawn: the click opens what they hold now.
+        const std::optional<WaitingQueue::Item> now = WaitingQueue::resolve(entry);
+        open(now ? *now : avatar->item());
+    });
+    m_items.insert(entry, avatar);
+    if (item.entry.kind == WaitingQueue::Kind::BusinessApi)
+        return new SysTip(avatar, WaitingQueue::tipText(item));
+    return avatar;
+}
+
+void ChatWatting::discard(QWidget *shown)
+{
+    // Later: the item clicked may be the one whose click changed the queue.
+    shown->hide();
+    shown->deleteLater();
+}
+
+void ChatWatting::refresh(bool all)
+{
+    m_sinceRefresh.start();
     m_title->setText(S::c48());
-    // Reading the items drops the undrawable entries; that write redraws the strip again.
-    const QList<WaitingQueue::Item> items = WaitingQueue::items();
-    m_count->setText(QStringLiteral("+") + QString::number(Settings::wattingChat.get().size()));
-    while (m_rowLayout->count() > 1) {
-        // Later: the item clicked may be the one whose click changed the queue.
-        QLayoutItem *old = m_rowLayout->takeAt(0);
-        old->widget()->hide();
-        old->widget()->deleteLater();
-        delete old;
+    const QStringList queue = Settings::wattingChat.get();
+    const QString first = m_drawn.value(0);
+    QHash<QString, QWidget *> old = std::exchange(m_shown, {});
+    QStringList kept;
+    QList<QWidget *> order;
+    kept.reserve(queue.size());
+    order.reserve(queue.size());
+    qsizetype i = 0;
+    for (; i < queue.size() && order.size() < m_limit; ++i) {
+        const QString &text = queue.at(i);
+        if (m_shown.contains(text))
+            continue; // listed twice: drawn once
+        QWidget *shown = old.take(text);
+        // An entry moved to the front is a new message of that chat: drawn from the records anew.
+        if (all || !shown || (i == 0 && text != first)) {
+            if (shown) {
+                discard(shown);
+                m_items.remove(text);
+                shown = nullptr;
+            }
+            // An undrawable entry leaves the queue (below); a Business API entry whose contact
+            // is not stored asks for its number's contacts.
+            const std::optional<WaitingQueue::Item> item = WaitingQueue::resolve(text);
+            if (!item)
+                continue;
+            if (item->entry.kind == WaitingQueue::Kind::BusinessApi && !item->contact)
+                WaitingQueue::reloadContacts(item->entry.account);
+            shown = makeItem(*item);
+        }
+        kept.append(text);
+        order.append(shown);
+        m_shown.insert(text, shown);
+    }
+    const qsizetype drawnUpTo = i;
+    for (auto it = old.cbegin(); it != old.cend(); ++it) {
+        discard(it.value());
+        m_items.remove(it.key());
+    }
+    // The row takes the new order; the widgets of entries drawn before stay as they are.
+    bool sameOrder = m_rowLayout->count() - 1 == order.size();
+    for (qsizetype i = 0; sameOrder && i < order.size(); ++i)
+        sameOrder = m_rowLayout->itemAt(int(i))->widget() == order.at(i);
+    if (!sameOrder) {
+        while (m_rowLayout->count() > 1)
+            delete m_rowLayout->takeAt(0);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            m_rowLayout->insertWidget(int(i), order.at(i));
     }
     m_missingContacts.clear();
-    int at = 0;
-    for (const WaitingQueue::Item &item : items) {
-        if (item.entry.kind == WaitingQueue::Kind::BusinessApi && !item.contact)
-            m_missingContacts.insert(item.entry.contact);
-        auto *avatar = new WaitingItem(item);
-        connect(avatar, &WaitingItem::clicked, this, [this, item] { open(item); });
-        QWidget *shown = avatar;
-        if (item.entry.kind == WaitingQueue::Kind::BusinessApi)
-            shown = new SysTip(avatar, WaitingQueue::tipText(item));
-        m_rowLayout->insertWidget(at++, shown);
+    for (const QString &text : std::as_const(kept)) {
+        const WaitingItem *item = m_items.value(text);
+        if (item && item->item().entry.kind == WaitingQueue::Kind::BusinessApi && !item->item().contact)
+            m_missingContacts.insert(item->item().entry.contact);
     }
+    m_drawn = kept;
+    // The entries beyond the items stay in the queue as they are, drawn when scrolled to.
+    const qsizetype dropped = drawnUpTo - kept.size();
+    m_count->setText(QStringLiteral("+") + QString::number(queue.size() - dropped));
+    // Dropping the undrawable entries writes the queue; the strip then finds all it holds drawn.
+    if (dropped > 0)
+        Settings::wattingChat.set(kept + queue.mid(drawnUpTo));
 }

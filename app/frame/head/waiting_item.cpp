@@ -23,7 +23,7 @@ constexpr char32_t CommentGlyph = 0xF075;  // Font Awesome "comment"
 const QColor DiscGrey(0x9E, 0x9E, 0x9E);
 
 // The badge of the entry's platform, `side` pixels square.
-QPixmap badgeOf(const WaitingQueue::Item &item, int side, qreal ratio)
+QPixmap drawBadge(const WaitingQueue::Item &item, int side, qreal ratio)
 {
     QString icon;
     switch (item.entry.kind) {
@@ -49,6 +49,20 @@ QPixmap badgeOf(const WaitingQueue::Item &item, int side, qreal ratio)
     }
     }
     return ImPlatform::platformIcon(icon, side);
+}
+
+// Drawn once per platform, size and pixel ratio: the strip makes an item for every new waiting
+// chat, and drawing an icon from its picture file each time would cost more than the item.
+QPixmap badgeOf(const WaitingQueue::Item &item, int side, qreal ratio)
+{
+    static QHash<QString, QPixmap> drawn;
+    const QString platform = item.entry.kind == WaitingQueue::Kind::DirectMessage
+                                 ? WaitingOpen::imPlatformOf(item.device.target)
+                                 : QString();
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(int(item.entry.kind)).arg(platform).arg(side).arg(ratio);
+    if (const auto it = drawn.constFind(key); it != drawn.cend())
+        return *it;
+    return drawn[key] = drawBadge(item, side, ratio);
 }
 
 } // namespace

@@ -32,13 +32,21 @@ protected:
 
 int CardListModelBase::rowOf(const QString &key) const
 {
-    return int(m_keys.indexOf(key));
+    return m_firstRow.value(key, -1);
 }
 
 void CardListModelBase::refreshKeys(const QStringList &keys)
 {
     if (keys.isEmpty() || m_keys.isEmpty())
         return;
+    if (!m_listedTwice) {
+        // Each changed key finds its row: a write of a few records costs a few rows, however
+        // long the list.
+        for (const QString &key : keys)
+            if (const int row = rowOf(key); row >= 0)
+                rowChanged(row);
+        return;
+    }
     const QSet<QString> changed(keys.cbegin(), keys.cend());
     for (int row = 0; row < m_keys.size(); ++row)
         if (changed.contains(m_keys.at(row)))
@@ -77,6 +85,14 @@ QVariant CardListModelBase::data(const QModelIndex &index, int role) const
 void CardListModelBase::replaceKeys(QStringList keys)
 {
     m_keys = std::move(keys);
+    m_firstRow.clear();
+    m_firstRow.reserve(m_keys.size());
+    m_listedTwice = false;
+    for (int row = 0; row < m_keys.size(); ++row)
+        if (!m_firstRow.contains(m_keys.at(row)))
+            m_firstRow.insert(m_keys.at(row), row);
+        else
+            m_listedTwice = true;
     m_revisions.resize(m_keys.size());
     for (quint64 &revision : m_revisions)
         revision = nextRevision();

@@ -54,6 +54,8 @@ private:
     quint64 nextRevision() { return ++m_lastRevision; }
 
     QStringList m_keys;
+    QHash<QString, int> m_firstRow; // the first row of each key
+    bool m_listedTwice = false;     // a key is on more than one row
     QList<quint64> m_revisions;
     quint64 m_lastRevision = 0;
 };

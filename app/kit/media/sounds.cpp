@@ -19,6 +19,8 @@ struct Shared
     QPointer<SoundPlayer> injected;
     // Ends the completion wait of the playback before, so only the latest playback calls back.
     QMetaObject::Connection completion;
+    // What the player plays is one of the sounds, not a voice message.
+    bool sound = false;
 };
 
 Shared &shared()
@@ -33,9 +35,14 @@ void playAsset(const char *asset, Box *given)
     if (settings && !settings->get(QStringLiteral("voice"), true).toBool())
         return;
     SoundPlayer &player = audio();
+    // A sound that plays stands for the ones asked meanwhile: a burst of messages plays one
+    // notice, and the player is neither stopped nor restarted for each of them.
+    if (player.isPlaying() && shared().sound)
+        return;
     QObject::disconnect(shared().completion);
     if (player.isPlaying())
-        player.stop();
+        player.stop(); // a voice message, cut short
+    shared().sound = true;
     player.play(QUrl(QStringLiteral("qrc:/assets/audio/") + QLatin1String(asset)));
 }
 
@@ -54,6 +61,7 @@ SoundPlayer &audio()
 void setAudio(SoundPlayer *player)
 {
     QObject::disconnect(shared().completion);
+    shared().sound = false;
     shared().injected = player;
 }
 
@@ -75,6 +83,7 @@ void audioTogglePlay(const QString &path, std::function<void()> onComplete)
         player.stop();
         return;
     }
+    shared().sound = false;
     shared().completion = QObject::connect(&player, &SoundPlayer::finished, &player, [onComplete] {
         QObject::disconnect(shared().completion);
         if (onComplete)

@@ -18,8 +18,9 @@ SoundPlayer &audio();
 // Replaces the shared player (tests); the caller keeps ownership. Null goes back to the default.
 void setAudio(SoundPlayer *player);
 
-// When the setting `voice` (default on) allows it: stops what plays, then plays the sound. The
-// settings box "core" is read unless another is given.
+// When the setting `voice` (default on) allows it: plays the sound, cutting a voice message short.
+// While one of the sounds plays, another asked for is that same sound's: nothing restarts, so a
+// burst of messages plays one notice. The settings box "core" is read unless another is given.
 void playNotice(Box *settings = nullptr);
 void playSucc(Box *settings = nullptr);
 

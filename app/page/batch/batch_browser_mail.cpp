@@ -5,12 +5,19 @@
 #include "batch_frame.h"
 #include "batch_rules.h"
 
+#include "util/box/box.h"
 #include "util/store/settings_key.h"
 
 #include <generated/l10n.h>
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QHostAddress>
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
+
+#include <utility>
 
 namespace Batch {
 namespace {
@@ -141,6 +148,61 @@ Settings::Key<QString> mailKey(const MailKey &k)
     return {QString::fromLatin1(k.key), QString::fromLatin1(k.fallback)};
 }
 
+// The inputs are kept as the operator types, but a list of a hundred thousand recipients is not
+// written at every key: what changed waits until the typing rests, and only the inputs that
+// differ from what is stored are written. A later opening, and the program's end, write what
+// waits first.
+constexpr int RestMs = 400;
+
+struct Waiting
+{
+    QHash<QString, QString> inputs; // by field
+    QPointer<Box> store;            // the settings box they belong to: none once it closed
+    QTimer *timer = nullptr;
+};
+
+Waiting &waiting()
+{
+    static Waiting w;
+    return w;
+}
+
+void writeWaiting()
+{
+    Waiting &w = waiting();
+    if (w.timer)
+        w.timer->stop();
+    const QHash<QString, QString> inputs = std::exchange(w.inputs, {});
+    if (inputs.isEmpty() || !Settings::isOpen() || w.store != &Settings::box())
+        return;
+    for (const MailKey &k : MailKeys) {
+        const auto it = inputs.constFind(QString::fromLatin1(k.field));
+        if (it != inputs.cend() && mailKey(k).get() != *it)
+            mailKey(k).set(*it);
+    }
+}
+
+void keepLater(const QJsonObject &form)
+{
+    if (!Settings::isOpen())
+        return;
+    Waiting &w = waiting();
+    if (w.store != &Settings::box())
+        w.inputs.clear();
+    w.store = &Settings::box();
+    for (const MailKey &k : MailKeys)
+        if (const QString field = QString::fromLatin1(k.field); form.contains(field))
+            w.inputs.insert(field, form.value(field).toString());
+    if (!w.timer) {
+        w.timer = new QTimer(QCoreApplication::instance());
+        w.timer->setSingleShot(true);
+        w.timer->setInterval(RestMs);
+        QObject::connect(w.timer, &QTimer::timeout, [] { writeWaiting(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { writeWaiting(); });
+    }
+    w.timer->start();
+}
+
 } // namespace
 
 bool isMailAddress(const QString &text)
@@ -178,17 +240,14 @@ const QList<Spec> &browserMailSpecs()
         mail.maxGap = QStringLiteral("600");
         mail.daily = QStringLiteral("50");
         mail.recall = [](const QString &) {
+            writeWaiting();
             QJsonObject out;
             for (const MailKey &k : MailKeys)
                 out.insert(QString::fromLatin1(k.field), mailKey(k).get());
             return out;
         };
         mail.rememberOnChange = true;
-        mail.remember = [](const QString &, const QJsonObject &form) {
-            for (const MailKey &k : MailKeys)
-                if (form.contains(QString::fromLatin1(k.field)))
-                    mailKey(k).set(form.value(QString::fromLatin1(k.field)).toString());
-        };
+        mail.remember = [](const QString &, const QJsonObject &form) { keepLater(form); };
         mail.pacingTitle = &S::sameCommentDuring;
         mail.dailyTitle = &S::dayCommentSendMax;
         mail.dailyCaption = &S::dayCommentSendMax;

@@ -16,6 +16,7 @@
 #include "util/domain/domain_job.h"
 #include "util/domain/domain_keys.h"
 #include "util/domain/domain_list.h"
+#include "util/domain/domain_store.h"
 #include "util/domain/domain_zones.h"
 #include "util/net/web_links.h"
 #include "util/store/database.h"
@@ -178,17 +179,15 @@ QList<Column<DomainSearchModel>> domainColumns()
             time};
 }
 
+// Read on the domain database's worker; the list applies the answer only while it is shown.
 QCoro::Task<PageAnswer<DomainSearchModel>> domainFetch(int page, int pageSize, int)
 {
+    DomainStore::PageRead read = co_await DomainStore::readPage(Tools::database(), page, pageSize);
     PageAnswer<DomainSearchModel> answer;
-    try {
-        Database &db = Tools::database();
-        answer.total = int(DomainResults::count(db));
-        answer.rows = DomainResults::page(db, page, pageSize);
-        answer.ok = true;
-    } catch (const std::exception &e) {
-        answer.message = QString::fromUtf8(e.what());
-    }
+    answer.ok = read.ok;
+    answer.total = int(read.total);
+    answer.rows = std::move(read.rows);
+    answer.message = read.error;
     co_return answer;
 }
 
@@ -476,14 +475,14 @@ void DomainWorkBox::stop()
 QCoro::Task<> DomainWorkBox::clear()
 {
     const std::weak_ptr<int> alive = m_alive;
-    try {
-        DomainResults::clear(Tools::database());
-    } catch (const std::exception &e) {
-        Tools::showFailToast(QString::fromUtf8(e.what()), {.context = this});
+    const QString error = co_await DomainStore::clear(Tools::database());
+    if (alive.expired())
+        co_return;
+    if (!error.isEmpty()) {
+        Tools::showFailToast(error, {.context = this});
         co_return;
     }
-    if (!alive.expired())
-        Tools::showOkToast(S::cleanSucc(), {.context = this});
+    Tools::showOkToast(S::cleanSucc(), {.context = this});
 }
 
 QCoro::Task<> DomainWorkBox::exportResults()

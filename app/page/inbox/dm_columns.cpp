@@ -292,6 +292,23 @@ bool DmHostBox::statePickerInstalled()
     return bool(dmStatePicker());
 }
 
+namespace {
+
+// Whether the column lists the stored device (the search text in lower case).
+bool listable(const DmPlatform &row, const BrowserModel &d, const QString &needle, const QString &filter)
+{
+    if (d.target != row.target || (row.facebookRules && d.pubPage))
+        return false;
+    if (filter == QLatin1String("Online") && !d.isOnline)
+        return false;
+    if (filter != QLatin1String("All") && filter != QLatin1String("Online") && d.isOnline)
+        return false;
+    return needle.isEmpty() || d.nick.toLower().contains(needle) || d.name.toLower().contains(needle)
+           || d.uuid.toLower().contains(needle);
+}
+
+} // namespace
+
 QList<BrowserModel> DmHostBox::devicesShown(const DmPlatform &row, const QString &search, const QString &filter)
 {
     QList<BrowserModel> shown;
@@ -302,16 +319,8 @@ QList<BrowserModel> DmHostBox::devicesShown(const DmPlatform &row, const QString
             continue;
         seen.insert(id);
         const std::optional<BrowserModel> d = Boxes::browsers().find(id);
-        if (!d || d->target != row.target || (row.facebookRules && d->pubPage))
-            continue;
-        if (filter == QLatin1String("Online") && !d->isOnline)
-            continue;
-        if (filter != QLatin1String("All") && filter != QLatin1String("Online") && d->isOnline)
-            continue;
-        if (!needle.isEmpty() && !d->nick.toLower().contains(needle) && !d->name.toLower().contains(needle)
-            && !d->uuid.toLower().contains(needle))
-            continue;
-        shown.append(*d);
+        if (d && listable(row, *d, needle, filter))
+            shown.append(*d);
     }
     return shown;
 }
@@ -424,10 +433,40 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
                                    refreshChip();
                                    rebuild();
                                });
-        Boxes::browsers().listen({}, this, [this] { rebuild(); });
+        Boxes::browsers().listenKeys(this, [this](const QList<qint64> &ids) { devicesChanged(ids); },
+                                     Qt::QueuedConnection);
     }
     refreshChip();
     rebuild();
+}
+
+void DmHostBox::devicesChanged(const QList<qint64> &ids)
+{
+    // A listed card whose device still belongs is redrawn alone; any other change of what the
+    // column lists reads the list again, once for the whole write.
+    const QString needle = m_search->text().toLower();
+    const QString filter = AndroidKeys::deviceFilter.get();
+    std::optional<QSet<qint64>> stored;
+    QList<BrowserModel> updates;
+    for (const qint64 id : ids) {
+        const std::optional<BrowserModel> d = Boxes::browsers().find(id);
+        const bool shows = d && listable(m_row, *d, needle, filter);
+        const bool listed = m_cards->model()->rowOf(QString::number(id)) >= 0;
+        if (listed && shows) {
+            updates.append(*d);
+            continue;
+        }
+        if (!listed && shows && !stored) {
+            const QList<qint64> all = Settings::browserIds.get();
+            stored.emplace(all.cbegin(), all.cend());
+        }
+        if (listed || (shows && stored->contains(id))) {
+            rebuild();
+            return;
+        }
+    }
+    for (const BrowserModel &d : std::as_const(updates))
+        m_cards->model()->update(d);
 }
 
 QList<qint64> DmHostBox::shown() const
@@ -540,7 +579,13 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
             if (m_tabs->currentIndex() != index)
                 m_tabs->setCurrentIndex(index);
         });
-        Boxes::browsers().listen({}, this, [this] { refreshHeader(); });
+        Boxes::browsers().listenKeys(
+            this,
+            [this](const QList<qint64> &ids) {
+                if (const qint64 shown = device(); shown != 0 && ids.contains(shown))
+                    refreshHeader();
+            },
+            Qt::QueuedConnection);
         m_tabs->setCurrentIndex(std::clamp(Settings::box().get(tabKey()).toInt(), 0, 1));
     }
     m_pages->setCurrentIndex(m_tabs->currentIndex());

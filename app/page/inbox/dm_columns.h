@@ -83,6 +83,8 @@ public:
     static void refreshDelay(qint64 device, QWidget *context);
 
 private:
+    // What a write of the devices' box changes: the cards of those devices.
+    void devicesChanged(const QList<qint64> &ids);
     void rebuild();
     void refreshChip();
     QString searchKey() const { return QStringLiteral("search_%1_host").arg(m_row.infix); }

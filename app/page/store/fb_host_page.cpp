@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 RefreshCacheSeconds = 60;
@@ -58,6 +60,7 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     , m_onTap(std::move(onTap))
     , m_selected(selected)
     , m_ids(std::move(ids))
+    , m_listed(m_ids.cbegin(), m_ids.cend())
 {
     setObjectName(QStringLiteral("FbHostPage"));
     auto *column = new QVBoxLayout(this);
@@ -79,7 +82,14 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     m_scroll->viewport()->installEventFilter(this);
     column->addWidget(m_scroll, 1);
     redraw();
-    Boxes::browsers().listen({}, this, [this] { redrawSoon(); });
+    // Only a write of a listed account redraws, and a write of many once.
+    Boxes::browsers().listenKeys(
+        this,
+        [this](const QList<qint64> &changed) {
+            if (std::any_of(changed.cbegin(), changed.cend(), [this](qint64 id) { return m_listed.contains(id); }))
+                redrawSoon();
+        },
+        Qt::QueuedConnection);
 }
 
 void FbHostPage::setAccounts(QList<qint64> ids, qint64 selected)
@@ -87,6 +97,7 @@ void FbHostPage::setAccounts(QList<qint64> ids, qint64 selected)
     if (ids == m_ids && selected == m_selected)
         return;
     m_ids = std::move(ids);
+    m_listed = QSet<qint64>(m_ids.cbegin(), m_ids.cend());
     m_selected = selected;
     redraw();
 }

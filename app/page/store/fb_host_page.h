@@ -5,6 +5,7 @@
 #include "util/store/settings_key.h"
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -53,6 +54,7 @@ private:
     std::function<void(qint64)> m_onTap;
     qint64 m_selected = 0;
     QList<qint64> m_ids;
+    QSet<qint64> m_listed; // m_ids, to look up
     QScrollArea *m_scroll = nullptr;
     QToolButton *m_refresh = nullptr;
     QVBoxLayout *m_column = nullptr;

@@ -162,7 +162,8 @@ WsHostsBox::WsHostsBox(QWidget *parent)
             m_search->setText(WorkspaceKeys::searchWsHost.get());
         rebuild();
     });
-    Boxes::browsers().listen({}, this, [this] { rebuild(); });
+    Boxes::browsers().listenKeys(this, [this](const QList<qint64> &ids) { devicesChanged(ids); },
+                                 Qt::QueuedConnection);
     WsChat::currentHostWsId.listen(this, [this] { m_cards->redraw(); });
     refreshChip();
     rebuild();
@@ -212,6 +213,35 @@ void WsHostsBox::refreshChip()
     m_state->setStyleSheet(QStringLiteral("#StateChip { background: %1; color: white; border: none; "
                                           "border-radius: 11px; padding: 0 10px; font-weight: bold; }")
                                .arg(Theme::css(color)));
+}
+
+void WsHostsBox::devicesChanged(const QList<qint64> &ids)
+{
+    // A listed card whose device still belongs is redrawn alone; any other change of what the
+    // column lists reads the list again, once for the whole write.
+    const QString search = WorkspaceKeys::searchWsHost.get();
+    const QString state = DeviceStatue::filter.get();
+    std::optional<QSet<qint64>> listable;
+    QList<BrowserModel> updates;
+    for (const qint64 id : ids) {
+        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
+        const bool shows = device && !ChatListRules::hostsShown({*device}, search, state).isEmpty();
+        const bool listed = m_cards->model()->rowOf(QString::number(id)) >= 0;
+        if (listed && shows) {
+            updates.append(*device);
+            continue;
+        }
+        if (!listed && shows && !listable) {
+            const QList<qint64> stored = Settings::browserIds.get();
+            listable.emplace(stored.cbegin(), stored.cend());
+        }
+        if (listed || (shows && listable->contains(id))) {
+            rebuild();
+            return;
+        }
+    }
+    for (const BrowserModel &device : std::as_const(updates))
+        m_cards->model()->update(device);
 }
 
 void WsHostsBox::rebuild()

@@ -58,6 +58,12 @@ public:
     virtual void put(const QString &key, const QVariant &value) = 0;
     // Several keys in one transaction.
     virtual void putAll(const QList<QPair<QString, QVariant>> &entries) = 0;
+    // The same for a large write: what is read and the listeners (once, with the keys) have it at
+    // once, and the file gets it off the window's thread, in one transaction; a box in memory
+    // writes it as putAll does. A value that cannot be stored is logged and left out of the file.
+    virtual void putAllLater(const QList<QPair<QString, QVariant>> &entries) { putAll(entries); }
+    // Completes once what putAllLater wrote has reached the file.
+    virtual QCoro::Task<> whenWritten() { co_return; }
     virtual void remove(const QString &key) = 0;
     virtual void removeAll(const QStringList &keys) = 0;
     virtual void clear() = 0;

@@ -131,3 +131,10 @@ void DeferredBox::setAsideAndReopen()
     m_error.clear();
     connect(m_box.get(), &Box::changed, this, &Box::changed);
 }
+
+QCoro::Task<> DeferredBox::whenWritten()
+{
+    // A box never adopted has had no write.
+    if (m_adopted && m_box)
+        co_await m_box->whenWritten();
+}

@@ -55,6 +55,8 @@ public:
 
     void put(const QString &key, const QVariant &value) override { box().put(key, value); }
     void putAll(const QList<QPair<QString, QVariant>> &entries) override { box().putAll(entries); }
+    void putAllLater(const QList<QPair<QString, QVariant>> &entries) override { box().putAllLater(entries); }
+    QCoro::Task<> whenWritten() override;
     void remove(const QString &key) override { box().remove(key); }
     void removeAll(const QStringList &keys) override { box().removeAll(keys); }
     void clear() override { box().clear(); }

@@ -8,9 +8,14 @@
 #include "util/log/logger.h"
 
 #include <QCborValue>
+#include <QCoro/QCoroFuture>
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -97,6 +102,7 @@ std::unique_ptr<SealedBox> SealedBox::open(const QString &folder, const QString 
 
 SealedBox::~SealedBox()
 {
+    settle();
     if (hasCollected())
         writeCollected();
 }
@@ -239,6 +245,7 @@ void SealedBox::setEntry(qint64 seq, const QString &key, const QByteArray &encod
 template<typename Write>
 void SealedBox::inTransaction(Write write)
 {
+    settle();
     m_file.begin();
     try {
         // Collected writes came first; the file takes them before this one.
@@ -279,7 +286,8 @@ void SealedBox::collectRemove(const QString &key)
 
 bool SealedBox::writeCollected()
 {
-    if (m_collected.isEmpty())
+    // While a worker writes, what was collected goes after it (see landed).
+    if (m_collected.isEmpty() || m_flying)
         return true;
     try {
         inTransaction([] {});
@@ -295,7 +303,7 @@ void SealedBox::put(const QString &key, const QVariant &value)
     const QByteArray encoded = encode(key, value);
     const auto it = m_entries.constFind(key);
     const qint64 seq = it != m_entries.cend() ? it->seq : m_nextSeq;
-    if (BoxWriteGroup::collecting())
+    if (deferred())
         collectPut(seq, key, encoded);
     else
         inTransaction([&] { writeRow(seq, key, encoded); });
@@ -313,7 +321,7 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
     } else if (stored.typeId() == QMetaType::QVariantList && BoxIds::holds(stored.toList(), id)) {
         return false;
     }
-    if (!BoxWriteGroup::collecting()) {
+    if (!deferred()) {
         Box::putIdFirst(key, id);
         return true;
     }
@@ -354,7 +362,7 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
 
 void SealedBox::putFirst(const QString &key, const QVariantList &items)
 {
-    if (!BoxWriteGroup::collecting()) {
+    if (!deferred()) {
         Box::putFirst(key, items);
         return;
     }
@@ -401,7 +409,7 @@ void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)
         else
             seqs.append(planned[key] = next++);
     }
-    if (BoxWriteGroup::collecting()) {
+    if (deferred()) {
         for (qsizetype i = 0; i < encoded.size(); ++i)
             collectPut(seqs.at(i), encoded.at(i).first, encoded.at(i).second);
     } else {
@@ -419,11 +427,179 @@ void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)
     Q_EMIT changed(keys);
 }
 
+void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
+{
+    if (entries.isEmpty())
+        return;
+    QStringList keys;
+    keys.reserve(entries.size());
+    // Straight to a worker when none runs; else collected, to follow the one running.
+    const bool direct = !m_flying;
+    QList<Flown> rows;
+    if (direct)
+        rows.reserve(entries.size());
+    for (const auto &[key, value] : entries) {
+        auto it = m_entries.find(key);
+        if (it == m_entries.end()) {
+            it = m_entries.insert(key, Entry{});
+            it->seq = m_nextSeq++;
+            m_order.append(it->seq, key);
+        }
+        // Kept decoded: what is read needs no encoding, and the worker encodes it for the file.
+        it->encoded = QByteArray();
+        it->offset = 0;
+        it->value = value;
+        it->decoded = true;
+        it->ids.reset();
+        if (direct) {
+            // A key collected before (a write group's) goes with its latest value, here.
+            const auto collected = m_collected.constFind(key);
+            const bool removeFirst = collected != m_collected.cend() && collected->removeFirst;
+            if (collected != m_collected.cend())
+                m_collected.erase(collected);
+            rows.append(Flown{key, it->seq, removeFirst, std::nullopt, value});
+        } else {
+            Collected &c = m_collected[key];
+            c.encoded.reset();
+            c.fromMemory = true;
+            c.seq = it->seq;
+        }
+        keys.append(key);
+    }
+    startFlight(std::move(rows));
+    Q_EMIT changed(keys);
+}
+
+namespace {
+
+// The store's writers: a box's large writes, off the window's thread.
+QThreadPool &storeWriters()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+void SealedBox::startFlight(QList<Flown> rows)
+{
+    if (m_flying) {
+        m_flyAgain = true;
+        return;
+    }
+    if (m_collected.isEmpty() && rows.isEmpty())
+        return;
+    // What was collected goes first: the rows given are the later writes.
+    QList<Flown> collected;
+    collected.reserve(m_collected.size() + rows.size());
+    for (auto it = m_collected.cbegin(); it != m_collected.cend(); ++it) {
+        Flown row{it.key(), it->seq, it->removeFirst, it->encoded, std::nullopt};
+        if (!it->encoded && it->fromMemory && m_entries.contains(it.key()))
+            row.value = get(it.key());
+        collected.append(std::move(row));
+    }
+    m_collected.clear();
+    if (collected.isEmpty())
+        collected = std::move(rows);
+    else
+        collected.append(std::move(rows));
+    rows = std::move(collected);
+    m_flying = true;
+    m_flown = rows;
+    if (!m_flightWatch) {
+        m_flightWatch = new QFutureWatcher<QString>(this);
+        connect(m_flightWatch, &QFutureWatcherBase::finished, this, [this] { landed(true); });
+    }
+    m_flight = QtConcurrent::run(&storeWriters(), [this, rows = std::move(rows)] { return writeFlown(rows); });
+    m_flightWatch->setFuture(m_flight);
+}
+
+QString SealedBox::writeFlown(const QList<Flown> &rows)
+{
+    // On the worker: nothing here touches memory, which belongs to the window's thread.
+    try {
+        m_file.begin();
+        try {
+            for (const Flown &row : rows) {
+                if (row.removeFirst)
+                    m_file.remove(m_sealer.rowId(row.key));
+                if (row.encoded)
+                    writeRow(row.seq, row.key, *row.encoded);
+                else if (row.value)
+                    writeRow(row.seq, row.key, encode(row.key, *row.value));
+            }
+            m_file.commit();
+        } catch (...) {
+            m_file.rollback();
+            throw;
+        }
+        return QString();
+    } catch (const std::exception &e) {
+        const QString what = QString::fromUtf8(e.what());
+        return what.isEmpty() ? QStringLiteral("the write failed") : what;
+    }
+}
+
+void SealedBox::landed(bool startNext)
+{
+    if (!m_flying || !m_flight.isFinished())
+        return;
+    m_flying = false;
+    const QString error = m_flight.result();
+    const QList<Flown> flown = std::exchange(m_flown, {});
+    if (!error.isEmpty()) {
+        // Written again with the box's next write: the value memory holds now, or the key's removal.
+        for (const Flown &row : flown) {
+            Collected &c = m_collected[row.key];
+            c.removeFirst = c.removeFirst || row.removeFirst;
+            if (c.encoded || c.fromMemory)
+                continue; // written since
+            if (const auto entry = m_entries.constFind(row.key); entry != m_entries.cend()) {
+                c.fromMemory = true;
+                c.seq = entry->seq;
+            } else {
+                c.removeFirst = true;
+            }
+        }
+        BoxWriteGroup::instance().report(m_name, error);
+    }
+    if (m_collected.isEmpty())
+        return;
+    if (startNext && std::exchange(m_flyAgain, false) && error.isEmpty())
+        startFlight();
+    else
+        BoxWriteGroup::instance().enlist(this);
+}
+
+void SealedBox::settle()
+{
+    while (m_flying) {
+        m_flight.waitForFinished();
+        m_flyAgain = false;
+        landed(false);
+    }
+}
+
+QCoro::Task<> SealedBox::whenWritten()
+{
+    const QPointer<SealedBox> self(this);
+    while (self && self->m_flying) {
+        QFuture<QString> flight = self->m_flight;
+        co_await flight;
+        if (self)
+            self->landed(true);
+    }
+}
+
 void SealedBox::remove(const QString &key)
 {
     const auto it = m_entries.find(key);
     if (it != m_entries.end()) {
-        if (BoxWriteGroup::collecting())
+        if (deferred())
             collectRemove(key);
         else
             inTransaction([&] { m_file.remove(m_sealer.rowId(key)); });
@@ -440,7 +616,7 @@ void SealedBox::removeAll(const QStringList &keys)
         if (m_entries.contains(key))
             present.append(key);
     if (!present.isEmpty()) {
-        if (BoxWriteGroup::collecting()) {
+        if (deferred()) {
             for (const QString &key : std::as_const(present))
                 collectRemove(key);
         } else {

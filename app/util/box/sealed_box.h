@@ -5,18 +5,28 @@
 #include "box.h"
 #include "box_file.h"
 #include "box_order.h"
+#include "box_write_group.h"
 #include "row_sealer.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 // A box kept in "<name in lower case>.box" in its folder, every row sealed under the box key.
 // Opening reads and authenticates every row; values are decoded on their first read, so opening a
 // large box costs little more than reading its file. Writes go to the file first and reach memory
 // only once the file has them; then `changed` is emitted. Writes made while a BoxWriteGroup
 // collects reach memory at once and the file with the group (see box_write_group.h).
+//
+// putAllLater reaches memory at once and the file from a worker of the store's writers: the
+// values are encoded, sealed and written there in one transaction. While such a write runs, the
+// box's other writes are collected as in a write group and reach the file after it, in their
+// order; a write that must reach the file at once (clear, replaceAll) waits for it first, and so
+// does closing the box.
 class SealedBox final : public Box
 {
     Q_OBJECT
@@ -38,6 +48,8 @@ public:
 
     void put(const QString &key, const QVariant &value) override;
     void putAll(const QList<QPair<QString, QVariant>> &entries) override;
+    void putAllLater(const QList<QPair<QString, QVariant>> &entries) override;
+    QCoro::Task<> whenWritten() override;
     void remove(const QString &key) override;
     void removeAll(const QStringList &keys) override;
     void clear() override;
@@ -67,6 +79,15 @@ private:
         std::shared_ptr<QSet<qint64>> ids;
     };
     using Encoded = QList<QPair<QString, QByteArray>>;
+    // A collected write as it goes to a worker, with the value it writes.
+    struct Flown
+    {
+        QString key;
+        qint64 seq = 0;
+        bool removeFirst = false;
+        std::optional<QByteArray> encoded;
+        std::optional<QVariant> value;
+    };
     // What a collected write leaves for the file: the key's row deleted first (it was removed in
     // the group), then its last value written at its place.
     struct Collected
@@ -91,6 +112,16 @@ private:
     void inTransaction(Write write);
     void collectPut(qint64 seq, const QString &key, const QByteArray &encoded);
     void collectRemove(const QString &key);
+    // Whether a write goes to the collected writes instead of the file.
+    bool deferred() const { return BoxWriteGroup::collecting() || m_flying; }
+    // Hands the collected writes to a worker (after the one running, when one runs).
+    void startFlight(QList<Flown> rows = {});
+    QString writeFlown(const QList<Flown> &rows);
+    // The worker's write ended: a failure keeps its rows to be written again; what was collected
+    // meanwhile goes next.
+    void landed(bool startNext);
+    // Waits for the worker's write (the window waits): before the file is used here.
+    void settle();
 
     QString m_name;
     RowSealer m_sealer;
@@ -99,4 +130,9 @@ private:
     BoxOrder m_order;
     qint64 m_nextSeq = 1;
     QHash<QString, Collected> m_collected;
+    bool m_flying = false;
+    bool m_flyAgain = false;
+    QList<Flown> m_flown; // what the running worker writes
+    QFuture<QString> m_flight; // its failure, or empty
+    QFutureWatcher<QString> *m_flightWatch = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "domain_keys.h"
 #include "domain_list.h"
 #include "domain_results.h"
+#include "domain_store.h"
 #include "line_reader.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
@@ -437,7 +438,7 @@ QCoro::Task<> startRequest(quint64 run, bool quick, QStringList contentKeywords,
             row.word = *word;
             row.tech = page.tech.join(QLatin1Char(','));
             row.at = (QDateTime::currentMSecsSinceEpoch() + 999) / 1000;
-            DomainResults::insert(Tools::database(), row);
+            DomainStore::insertLater(Tools::database(), row); // written in batches, off the window's thread
         } catch (const std::exception &e) {
             logger().info(QStringLiteral("domain search %1: %2").arg(*address, QString::fromUtf8(e.what())));
             co_return;

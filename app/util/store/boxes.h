@@ -87,6 +87,13 @@ public:
         if (!entries.isEmpty() && writable(entries.first().first))
             m_box->putAll(variants(entries));
     }
+    // The same for a large write (a synchronisation of thousands): read at once, written to the
+    // file off the window's thread (Box::putAllLater).
+    void putAllLater(const QList<Entry> &entries) const
+    {
+        if (!entries.isEmpty() && writable(entries.first().first))
+            m_box->putAllLater(variants(entries));
+    }
     // The table's whole content replaced in one transaction (a synchronisation).
     void replaceAll(const QList<Entry> &entries) const
     {

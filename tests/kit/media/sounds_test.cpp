@@ -52,9 +52,12 @@ TEST_F(SoundsTest, NotificationSoundsFollowTheVoiceSetting)
     EXPECT_EQ(player.log, QStringList{"play qrc:/assets/audio/notice.wav"}) << "on when the key is absent";
 
     Tools::playSucc(&settings);
-    EXPECT_EQ(player.log.mid(1), QStringList({"stop", "play qrc:/assets/audio/succ.wav"}))
-        << "what plays is stopped first";
+    EXPECT_EQ(player.log.size(), 1) << "the sound that plays stands for the one asked meanwhile";
+    player.runToEnd();
+    Tools::playSucc(&settings);
+    EXPECT_EQ(player.log.last(), QStringLiteral("play qrc:/assets/audio/succ.wav")) << "once it ended, the next plays";
 
+    player.runToEnd();
     player.log.clear();
     settings.put(QStringLiteral("voice"), false);
     Tools::playNotice(&settings);
@@ -64,6 +67,18 @@ TEST_F(SoundsTest, NotificationSoundsFollowTheVoiceSetting)
     player.runToEnd();
     Tools::audioTogglePlay(QStringLiteral("/tmp/message.m4a"), {});
     EXPECT_EQ(player.log, QStringList{"play file:///tmp/message.m4a"});
+}
+
+// A burst of messages plays one notice: the player is never stopped or restarted for each.
+TEST_F(SoundsTest, ABurstOfNoticesPlaysOneSound)
+{
+    for (int i = 0; i < 2000; ++i)
+        Tools::playNotice(&settings);
+    EXPECT_EQ(player.log, QStringList{"play qrc:/assets/audio/notice.wav"});
+    player.runToEnd();
+    for (int i = 0; i < 3; ++i)
+        Tools::playNotice(&settings);
+    EXPECT_EQ(player.log.size(), 2) << "the next burst plays its own";
 }
 
 TEST_F(SoundsTest, TheMessageToggle)
@@ -87,6 +102,7 @@ TEST_F(SoundsTest, TheMessageToggle)
     // A notification sound cuts a message short; that message never reports completion.
     Tools::audioTogglePlay(QStringLiteral("/tmp/third.aac"), [&] { completions += 1000; });
     Tools::playNotice(&settings);
+    EXPECT_EQ(player.log.mid(player.log.size() - 2), QStringList({"stop", "play qrc:/assets/audio/notice.wav"}));
     player.runToEnd();
     EXPECT_EQ(completions, 10);
 }

@@ -893,4 +893,31 @@ TEST_F(BatchScreens, MailToPastedAddresses)
     EXPECT_EQ(again.targets().size(), 2) << "the restored recipients are counted at opening";
 }
 
+// Typing in the mail screen keeps its inputs once the typing rests, and writes only the inputs
+// that changed: a long list of recipients is not written again at every key of the title.
+TEST_F(BatchScreens, MailInputsAreKeptOnceTheTypingRests)
+{
+    const Batch::Spec &mail = *Batch::specOf(QStringLiteral("BrowserBetchOutlookSendPage"));
+    QJsonObject form = mail.recall(QStringLiteral("DEZE_OUTLOOK_SEND"));
+    QStringList written;
+    QObject listening;
+    QObject::connect(MvTest::store().sys, &Box::changed, &listening, [&](const QStringList &keys) { written << keys; });
+    form.insert(QStringLiteral("sendto"), QStringLiteral("ana@example.com\nbob@example.org"));
+    for (const QString &title : {QStringLiteral("H"), QStringLiteral("He"), QStringLiteral("Hello")}) {
+        form.insert(QStringLiteral("titles"), title);
+        mail.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
+    }
+    EXPECT_TRUE(written.isEmpty()) << "nothing while typing";
+    ASSERT_TRUE(waitUntil([&] { return !written.isEmpty(); }));
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"email_target", "email_title"})) << "once each, only what changed";
+    EXPECT_EQ(Settings::Key<QString>(QStringLiteral("email_title"), QString()).get(), QStringLiteral("Hello"));
+
+    // An opening before the typing rested finds what was typed.
+    form.insert(QStringLiteral("titles"), QStringLiteral("Hello again"));
+    mail.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
+    EXPECT_EQ(mail.recall(QStringLiteral("DEZE_OUTLOOK_SEND")).value(QStringLiteral("titles")).toString(),
+              QStringLiteral("Hello again"));
+}
+
 } // namespace

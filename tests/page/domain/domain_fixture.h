@@ -10,6 +10,7 @@
 #include "util/config/tools_paths.h"
 #include "util/domain/domain_job.h"
 #include "util/domain/domain_keys.h"
+#include "util/domain/domain_store.h"
 #include "util/net/local_ip.h"
 #include "util/store/database.h"
 
@@ -35,6 +36,7 @@ protected:
         MvTest::spin(std::chrono::milliseconds(50));
         Tools::setDomainJobTimings({});
         Tools::setLanOptions(saved);
+        DomainStore::finish();
         Tools::database().close();
         HallFixture::TearDown();
     }

@@ -5,6 +5,7 @@
 #include "toast_log.h"
 
 #include "kit/widgets/line_number_edit.h"
+#include "util/domain/domain_store.h"
 #include "util/domain/domain_zones.h"
 #include "generated/l10n.h"
 
@@ -120,14 +121,19 @@ TEST_F(DomainScreen, StopEndsARunMidwayAndKeepsItsPosition)
 
     QPushButton *start = page->workBox()->startButton();
     start->click();
-    ASSERT_TRUE(waitUntil([] { return DomainResults::count(Tools::database()) >= 2 && DomainKeys::process.get() > 0; }));
-    const qint64 atStop = DomainResults::count(Tools::database());
+    // The rows found so far, their batch written.
+    const auto stored = [] {
+        DomainStore::finish();
+        return DomainResults::count(Tools::database());
+    };
+    ASSERT_TRUE(waitUntil([&] { return stored() >= 2 && DomainKeys::process.get() > 0; }));
+    const qint64 atStop = stored();
     start->click();
     EXPECT_EQ(start->text(), S::start());
     ASSERT_TRUE(waitUntil([] { return !Tools::domainJobRunning(); }));
     // At most the entries the two workers held are stored after the Stop; nothing after them.
     MvTest::spin(500ms);
-    EXPECT_LE(DomainResults::count(Tools::database()), atStop + 2);
+    EXPECT_LE(stored(), atStop + 2);
     const qint64 position = DomainKeys::process.get();
     EXPECT_GT(position, 0);
     EXPECT_LT(position, 400);

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -372,6 +373,60 @@ TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheListsOwnFilter)
     DeviceStatue::filter.set(QStringLiteral("Disonline"));
     ASSERT_TRUE(waitUntil([&] { return hosts.shown() == QList<qint64>{304}; }));
     EXPECT_EQ(hosts.count()->text(), QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+// A write of listed devices redraws their own cards: the list is not read again, whatever its
+// length; a device that leaves what the column lists is taken off it.
+TEST_F(WorkspaceStartUp, AWriteOfListedDevicesRedrawsTheirCardsOnly)
+{
+    signIn();
+    QList<qint64> ids;
+    QList<QPair<QString, QVariant>> stored;
+    for (qint64 id = 1000; id < 1200; ++id) {
+        BrowserModel device;
+        device.id = id;
+        device.target = 1;
+        device.isOnline = true;
+        stored.append({QString::number(id), QVariant::fromValue(device)});
+        ids << id;
+    }
+    MvTest::store().browser->putAll(stored);
+    Settings::browserIds.set(ids);
+    DeviceStatue::filter.set(QStringLiteral("Online"));
+    WsHostsBox hosts;
+    ASSERT_EQ(hosts.shown().size(), 200);
+    QSignalSpy resets(hosts.cards()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy redrawn(hosts.cards()->model(), &QAbstractItemModel::dataChanged);
+
+    QList<QPair<QString, QVariant>> renamed;
+    for (qint64 id = 1000; id < 1050; ++id) {
+        BrowserModel device = *MvTest::store().browser->record<BrowserModel>(QString::number(id));
+        device.nick = QStringLiteral("Shop %1").arg(id);
+        renamed.append({QString::number(id), QVariant::fromValue(device)});
+    }
+    MvTest::store().browser->putAll(renamed);
+    ASSERT_TRUE(waitUntil([&] { return redrawn.size() == 50; }));
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(hosts.cards()->rows().at(10).nick, QStringLiteral("Shop 1010"));
+
+    // A device not listed in `BrowserIds` changes nothing.
+    BrowserModel other;
+    other.id = 7;
+    other.target = 1;
+    other.isOnline = true;
+    MvTest::store().browser->putRecord(QStringLiteral("7"), other);
+    // One going offline leaves the "Online" list.
+    BrowserModel off = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("1100"));
+    off.isOnline = false;
+    MvTest::store().browser->putRecord(QStringLiteral("1100"), off);
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown().size() == 199; }));
+    EXPECT_FALSE(hosts.shown().contains(1100));
+    EXPECT_FALSE(hosts.shown().contains(7));
+    EXPECT_EQ(hosts.count()->text(), QStringLiteral("199"));
 }
 
 } // namespace

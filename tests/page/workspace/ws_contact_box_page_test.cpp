@@ -85,9 +85,10 @@ TEST_F(WsCardLists, AChangedContactRedrawsItsCardOnly)
     page.resize(400, 600);
     page.show();
     ASSERT_EQ(page.shown().size(), 2);
-    // The tab reads the address book again a moment after it opens; that rewrites every contact.
-    ASSERT_TRUE(waitUntil([&] { return written > 0; }));
-    MvTest::spin(std::chrono::milliseconds(20));
+    // The tab asks for the address book a moment after it opens: stored just now, it is neither
+    // read nor written again.
+    MvTest::spin(std::chrono::milliseconds(500));
+    EXPECT_EQ(written, 0);
 
     QSignalSpy changed(page.cards()->model(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(page.cards()->model(), &QAbstractItemModel::modelReset);

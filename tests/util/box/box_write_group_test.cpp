@@ -7,6 +7,7 @@
 #include "util/box/sealed_box.h"
 
 #include <temp_folder.h>
+#include <wait.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -297,6 +298,67 @@ TEST_F(BoxWriteGroupTest, ItemsPutFirstReadAndReachTheFileAsWholeListWritesDo)
     ASSERT_TRUE(BoxWriteGroup::instance().flush());
     EXPECT_EQ(content(*open(QStringLiteral("grouped"))), expected);
     EXPECT_EQ(content(*open(QStringLiteral("direct"))), expected);
+}
+
+// A large write is read at once and told once; the file gets it from a worker, and the box's
+// writes made meanwhile reach the file after it, in their order.
+TEST_F(BoxWriteGroupTest, ALargeWriteReachesTheFileLaterWithTheWritesMadeMeanwhile)
+{
+    auto box = open(QStringLiteral("large"));
+    box->put(QStringLiteral("a"), 1);
+    QList<QStringList> told;
+    QObject::connect(box.get(), &Box::changed, [&](const QStringList &keys) { told << keys; });
+    QList<QPair<QString, QVariant>> cards;
+    for (int i = 0; i < 3000; ++i) {
+        Card card;
+        card.id = i;
+        card.title = QStringLiteral("card %1").arg(i);
+        cards.append({QStringLiteral("k%1").arg(i), QVariant::fromValue(card)});
+    }
+    box->putAllLater(cards);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).size(), 3000);
+    EXPECT_EQ(box->record<Card>(QStringLiteral("k2999"))->title, QStringLiteral("card 2999")) << "read at once";
+    // Meanwhile: a write, a removal, and another large write of keys the first one holds.
+    box->put(QStringLiteral("a"), 2);
+    box->remove(QStringLiteral("k5"));
+    Card again;
+    again.title = QStringLiteral("again");
+    box->putAllLater({{QStringLiteral("k6"), QVariant::fromValue(again)}, {QStringLiteral("z"), 26}});
+    MvTest::waitTask(box->whenWritten());
+    ASSERT_TRUE(BoxWriteGroup::instance().flush());
+    const auto expected = content(*box);
+    EXPECT_EQ(expected.size(), 3001);
+    EXPECT_EQ(content(*open(QStringLiteral("large"))), expected);
+
+    // A write that goes to the file at once waits for the one under way.
+    box->putAllLater(cards);
+    box->clear();
+    EXPECT_EQ(open(QStringLiteral("large"))->size(), 0);
+    // So does closing the box.
+    box->putAllLater(cards);
+    box.reset();
+    EXPECT_EQ(open(QStringLiteral("large"))->size(), 3000);
+}
+
+TEST_F(BoxWriteGroupTest, ALargeWriteThatCannotBeStoredIsReportedAndWrittenAgain)
+{
+    auto box = open(QStringLiteral("large"));
+    poke(folder.file(SealedBox::fileName(QStringLiteral("large"))),
+         "CREATE TRIGGER refuse_rows BEFORE INSERT ON rows BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    QStringList reports;
+    const auto connection = QObject::connect(&BoxWriteGroup::instance(), &BoxWriteGroup::failed,
+                                             [&](const QString &name, const QString &) { reports << name; });
+    box->putAllLater({{QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}});
+    MvTest::waitTask(box->whenWritten());
+    EXPECT_EQ(reports, QStringList{"large"});
+    EXPECT_EQ(box->get(QStringLiteral("y")), QVariant(2)); // memory keeps what readers saw
+    EXPECT_TRUE(BoxWriteGroup::instance().pending());
+
+    poke(folder.file(SealedBox::fileName(QStringLiteral("large"))), "DROP TRIGGER refuse_rows");
+    EXPECT_TRUE(BoxWriteGroup::instance().flush());
+    QObject::disconnect(connection);
+    EXPECT_EQ(content(*open(QStringLiteral("large"))), content(*box));
 }
 
 } // namespace

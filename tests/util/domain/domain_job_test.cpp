@@ -4,6 +4,7 @@
 #include "util/domain/domain_job.h"
 #include "util/domain/domain_keys.h"
 #include "util/domain/domain_results.h"
+#include "util/domain/domain_store.h"
 #include "util/net/local_ip.h"
 #include "util/store/database.h"
 
@@ -52,6 +53,7 @@ protected:
         setDomainJobTimings({});
         setDomainListPathForTest({});
         setLanOptions(saved);
+        DomainStore::finish();
         Tools::database().close();
         MvTest::closeStore();
     }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "util/domain/domain_results.h"
+#include "util/domain/domain_store.h"
 #include "util/store/database.h"
 
 #include <temp_folder.h>
+#include <wait.h>
 
 #include <QXmlStreamReader>
 
@@ -11,6 +13,8 @@
 #include <quazip/quazipfile.h>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -159,6 +163,38 @@ TEST_F(DomainResultsTest, ExportStreamsEveryRowAndReadsBack)
     EXPECT_EQ(DomainResults::workbookPath(QStringLiteral("/a/b")), QStringLiteral("/a/b.xlsx"));
     EXPECT_EQ(DomainResults::workbookPath(QStringLiteral("/a/b.xlsx")), QStringLiteral("/a/b.xlsx"));
     EXPECT_EQ(DomainResults::workbookPath(QStringLiteral("/a/b.XLSX")), QStringLiteral("/a/b.XLSX.xlsx"));
+}
+
+// Found rows go in batches, one transaction each; a page read comes after the rows found before
+// it, and clearing drops the rows still waiting.
+TEST_F(DomainResultsTest, FoundRowsGoInBatchesAndReadsComeAfterThem)
+{
+    int commits = 0;
+    sqlite3_commit_hook(
+        db.handle(),
+        [](void *counter) {
+            ++*static_cast<int *>(counter);
+            return 0;
+        },
+        &commits);
+    for (int n = 1; n <= 250; ++n)
+        DomainStore::insertLater(db, domainLead(n));
+    const DomainStore::PageRead read = MvTest::waitTask(DomainStore::readPage(db, 1));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.total, 250);
+    EXPECT_EQ(read.rows.size(), 50);
+    EXPECT_EQ(read.rows.first().domain, QStringLiteral("http://shop250.com"));
+    EXPECT_EQ(commits, 3) << "100, 100 and the 50 read for";
+
+    // A lone row waits for its batch, then goes on its own.
+    DomainStore::insertLater(db, domainLead(251));
+    EXPECT_EQ(DomainResults::count(db), 250);
+    ASSERT_TRUE(MvTest::waitUntil([&] { return DomainResults::count(db) == 251; }));
+
+    DomainStore::insertLater(db, domainLead(252));
+    EXPECT_EQ(MvTest::waitTask(DomainStore::clear(db)), QString());
+    DomainStore::finish();
+    EXPECT_EQ(DomainResults::count(db), 0) << "the row found before the clearing went with it";
 }
 
 } // namespace
