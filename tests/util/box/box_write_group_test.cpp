@@ -351,7 +351,10 @@ TEST_F(BoxWriteGroupTest, ALargeWriteThatCannotBeStoredIsReportedAndWrittenAgain
                                              [&](const QString &name, const QString &) { reports << name; });
     box->putAllLater({{QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}});
     MvTest::waitTask(box->whenWritten());
-    EXPECT_EQ(reports, QStringList{"large"});
+    // The failed flight is reported; the write group may already have tried it once more (and
+    // reported that too) by the time the wait returns.
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.count(QStringLiteral("large")), reports.size());
     EXPECT_EQ(box->get(QStringLiteral("y")), QVariant(2)); // memory keeps what readers saw
     EXPECT_TRUE(BoxWriteGroup::instance().pending());
 
