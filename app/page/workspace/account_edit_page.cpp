@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "account_edit_page.h"
 
+#include "kit/widgets/press_guard.h"
+
 #include "pending_task.h"
 #include "ws_host_sync.h"
 #include "websocket/sync.h"
@@ -47,7 +49,7 @@ AccountEditPage::AccountEditPage(qint64 device, const QString &number, const QSt
 
 void AccountEditPage::start()
 {
-    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    connect(m_submit, &QPushButton::clicked, this, [this] { submitOnce(); });
     connect(m_pending, &PendingTask::changed, this, [this] { refresh(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
         m_pendingView->retranslate();
@@ -87,4 +89,13 @@ QCoro::Task<bool> AccountEditPage::sendToDevice(qint64 cmd, QString data)
     // The answer counts even when the page has gone: what follows a sent command is the caller's.
     const auto sent = co_await CallToast::answer(this, send, {.onOk = CallToast::Toast::None, .overlay = false});
     co_return sent.answer.ok;
+}
+
+QCoro::Task<> AccountEditPage::submitOnce()
+{
+    // A change goes to the device with no overlay: a second press while it waits is refused.
+    const PressGuard running(m_submit);
+    if (running.refused())
+        co_return;
+    co_await submit();
 }

@@ -25,6 +25,8 @@ public:
     bool pendingShown() const;
     PendingTask *pending() const { return m_pending; }
     virtual QCoro::Task<> submit() = 0;
+    // Submit's press: one run at a time.
+    QCoro::Task<> submitOnce();
 
 protected:
     // `leadingActions` header buttons come before Submit (in `m_leading`).

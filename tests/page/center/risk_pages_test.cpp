@@ -110,8 +110,12 @@ TEST_F(RiskPages, TheRulesShowThePlatformsKindsAndSaveEveryKey)
     spin("search_during")->setValue(-5); // no negative interval either
     EXPECT_EQ(spin("search_during")->value(), 0);
     spin("publish")->setValue(3);
+    // A double press while the save waits saves once.
+    page.findChild<QToolButton *>(QStringLiteral("submit"))->click();
     page.findChild<QToolButton *>(QStringLiteral("submit"))->click();
     ASSERT_TRUE(waitUntil([&] { return saves() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page.findChild<QToolButton *>(QStringLiteral("submit"))->isEnabled(); }));
+    EXPECT_EQ(saves(), 2) << "the second press sent nothing";
     const QJsonObject config = lastConfig().value(QLatin1String("config")).toObject();
     EXPECT_EQ(config.size(), 26);
     EXPECT_EQ(config.value(QLatin1String("publish")).toInteger(), 3);

@@ -369,11 +369,14 @@ TEST_F(WorkspacePanels, AboutSubmitSendsTheTextThenAsksForItBack)
     };
 
     page.field()->setText(QStringLiteral("Closed on Sundays"));
-    MvTest::waitTask(page.submit());
+    // A double press while the change waits sends it once.
+    page.submitButton()->click();
+    page.submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
     ASSERT_TRUE(waitUntil([&] { return commands().size() == 2; }));
     EXPECT_EQ(commands().at(0), qMakePair(qint64(242), QStringLiteral("Closed on Sundays")));
     EXPECT_EQ(commands().at(1).first, 243);
-    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
+    EXPECT_TRUE(page.submitButton()->isEnabled());
 
     toasts.texts.clear();
     server.setFault(QStringLiteral("POST /robot_browser_op/send_task_to_robot"),

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "risk_pages.h"
 
+#include "kit/widgets/press_guard.h"
+
 #include "risk_rules.h"
 
 #include "api/bus_api_batch.h"
@@ -196,6 +198,10 @@ BrowserRiskConfigModel BrowserRiskRulePage::config() const
 
 QCoro::Task<> BrowserRiskRulePage::save()
 {
+    // The save shows no overlay while it waits: a second press meanwhile is refused.
+    const PressGuard running(findChild<QAbstractButton *>(QStringLiteral("submit")));
+    if (running.refused())
+        co_return;
     if (m_form && !m_form->validate())
         co_return; // the field shows what is wrong
     const qint64 device = m_device;

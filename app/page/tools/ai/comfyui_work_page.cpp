@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "comfyui_work_page.h"
 
+#include "kit/widgets/press_guard.h"
+
 #include "ai_download.h"
 #include "ai_widgets.h"
 
@@ -590,6 +592,10 @@ bool ComfyuiWorkPage::writeAt(QJsonObject &prompt, const QString &path, const QJ
 QCoro::Task<> ComfyuiWorkPage::submitTask()
 {
     if (!m_workflow)
+        co_return;
+    // The environment check runs before the overlay shows: a second press meanwhile is refused.
+    const PressGuard running(m_submit);
+    if (running.refused())
         co_return;
     std::weak_ptr<int> alive = m_alive;
     const ApiResult check = co_await envCheck();
