@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "comfyui_api.h"
 
+#include "generated/l10n.h"
+
 #include "derr_ext.h"
 #include "own_client.h"
 #include "timed_reply.h"
@@ -84,7 +86,7 @@ struct Answer
 
 QString unreadable()
 {
-    return QStringLiteral("The workflow server's answer could not be read.");
+    return S::netBadAnswer();
 }
 
 QCoro::Task<Answer> send(QByteArray method, QString path, QByteArray body, QHttpMultiPart *form = nullptr,

@@ -285,7 +285,9 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DomainWorkBox"));
-    askPath = [this](const QString &proposed) { return Ask::saveFile(this, {QString(), proposed}); };
+    askPath = [this](const QString &proposed) {
+        return Ask::saveFile(this, {QString(), proposed, QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
+    };
     openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     DomainKeys::execType.set(QStringLiteral("quick"));
 

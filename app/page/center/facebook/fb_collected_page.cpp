@@ -48,7 +48,7 @@ constexpr qint64 ExportLastPage = 4999;
 QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return Ask::saveFile(context, {S::export_(), QDir(folder).filePath(proposed)});
+    return Ask::saveFile(context, {S::export_(), QDir(folder).filePath(proposed), QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
 }
 
 FbCollectedPage::SavePath &savePath()

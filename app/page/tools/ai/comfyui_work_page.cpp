@@ -243,7 +243,9 @@ QCoro::Task<> ComfyuiWorkPage::initData(qint64 sec)
     needs(workflow.models, models);
     needs(workflow.exts, exts);
     if (!readable) {
-        showLoadFailure(QStringLiteral("The workflow's settings could not be read."));
+        // The workflow record came from the server in a form this version cannot use.
+        logger().warning(QStringLiteral("workflow %1: its settings cannot be read").arg(m_wid));
+        showLoadFailure(S::netBadAnswer());
         co_return;
     }
     m_workflow = workflow;
