@@ -30,6 +30,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -333,8 +335,10 @@ TEST_F(BatchScreens, AttachmentsAreSentWithoutText)
         << "both files are sent, in turn";
 
     // Deleting the chips leaves neither text nor file: refused before any job exists.
-    while (!picker->deleteButtons().isEmpty())
-        picker->deleteButtons().first()->click();
+    while (!picker->chips().isEmpty()) {
+        ASSERT_FALSE(picker->deleteRect(0).isEmpty());
+        QTest::mouseClick(picker->chipView()->viewport(), Qt::LeftButton, {}, picker->deleteRect(0).center());
+    }
     server.clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
