@@ -171,7 +171,7 @@ public:
         if (!row.label.isEmpty() && right - sx >= 40) {
             const QFontMetrics cm(chipFont);
             const int width = std::min(chip.width(), right - sx);
-            const QString shown = cm.elidedText(row.label, Qt::ElideRight, width - 16);
+            const QString shown = width < chip.width() ? cm.elidedText(row.label, Qt::ElideRight, width - 16) : row.label;
             const QRect chipRect(sx, subY - sm.ascent() - 2, width, chip.height());
             PlatformWidgets::paintChip(p, chipRect, shown, chipFont, Theme::Primary, Theme::Row);
         }
