@@ -36,6 +36,14 @@ std::unique_ptr<BatchFrame> shownFrame(const char *screen, const char *command)
     return frame;
 }
 
+// The program's first screen loads the fonts, styles and icons once: shown and painted before the
+// openings are measured.
+void warmUp()
+{
+    std::unique_ptr<BatchFrame> first;
+    StallProbe::longestGap([&] { first = shownFrame("BrowserBetchHostPage", HostCommand); });
+}
+
 void report(benchmark::State &state, double worst, qsizetype rows)
 {
     state.counters["stall_ms"] = worst;
@@ -47,6 +55,7 @@ void ScreenOpen(benchmark::State &state)
     LargeFleet::listDevices(int(state.range(0)));
     double worst = 0;
     qsizetype rows = 0;
+    warmUp();
     for (auto _ : state) {
         std::unique_ptr<BatchFrame> frame;
         worst = std::max(worst, StallProbe::longestGap([&] { frame = shownFrame("BrowserBetchHostPage", HostCommand); }));
@@ -102,6 +111,7 @@ void PhoneScreenOpen(benchmark::State &state)
     LargeFleet::listPhones(int(state.range(0)));
     double worst = 0;
     qsizetype rows = 0;
+    warmUp();
     for (auto _ : state) {
         std::unique_ptr<BatchFrame> frame;
         worst = std::max(worst, StallProbe::longestGap([&] { frame = shownFrame("AndroidBetchCommentPage", PhoneCommand); }));

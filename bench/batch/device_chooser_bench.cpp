@@ -34,6 +34,14 @@ std::unique_ptr<BatchDeviceChooser> shownChooser(const Batch::Spec &spec, qint64
     return chooser;
 }
 
+// The program's first view loads the fonts, styles and icons once: shown and painted before the
+// openings are measured.
+void warmUp()
+{
+    std::unique_ptr<BatchDeviceChooser> first;
+    StallProbe::longestGap([&] { first = shownChooser(hostSpec(), 2); });
+}
+
 void report(benchmark::State &state, double worst, int rows)
 {
     state.counters["stall_ms"] = worst;
@@ -46,6 +54,7 @@ void ChooserOpen(benchmark::State &state)
     LargeFleet::listDevices(int(state.range(0)));
     double worst = 0;
     int rows = 0;
+    warmUp();
     for (auto _ : state) {
         std::unique_ptr<BatchDeviceChooser> chooser;
         worst = std::max(worst, StallProbe::longestGap([&] { chooser = shownChooser(hostSpec(), 2); }));
@@ -119,6 +128,7 @@ void PhoneChooserOpen(benchmark::State &state)
     const Batch::Spec &phones = *Batch::specOf(QStringLiteral("AndroidBetchCommentPage"));
     double worst = 0;
     int rows = 0;
+    warmUp();
     for (auto _ : state) {
         std::unique_ptr<BatchDeviceChooser> chooser;
         worst = std::max(worst, StallProbe::longestGap([&] { chooser = shownChooser(phones, 0); }));
