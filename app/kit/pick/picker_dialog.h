@@ -13,6 +13,7 @@
 #include "kit/toast/toasts.h"
 
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QList>
 #include <QSignalBlocker>
@@ -372,7 +373,15 @@ private:
         m_chosen.add(id, item);
     }
 
-    void showCount() { m_view->setChosenCount(chosenCount()); }
+    // The count, and the select-all box ticked exactly while every listed record is chosen.
+    void showCount()
+    {
+        m_view->setChosenCount(chosenCount());
+        if (QCheckBox *box = m_view->selectAllBox()) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(m_model->allSelected());
+        }
+    }
 
     void submit()
     {

@@ -6,11 +6,18 @@
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
+#include <QAbstractListModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
-#include <QScrollArea>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -86,6 +93,190 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int
     return chip;
 }
 
+
+// The painted chips of a many-record field: two to a row, as high as a chip widget.
+constexpr int FieldChipHeight = 28;
+constexpr int FieldChipGap = 4;
+constexpr int FieldChipMarkSize = 16;
+constexpr int FieldChipDeleteSize = 14;
+const QColor FieldChipGround = QColor(0x3F, 0x51, 0xB5); // the theme's #Chip
+
+// Where the parts of a chip lie within its cell.
+struct FieldChipParts
+{
+    QRect chip;
+    QRect mark;
+    QRect text;
+    QRect remove;
+};
+
+FieldChipParts fieldChipParts(const QRect &cell, bool marked)
+{
+    FieldChipParts parts;
+    parts.chip = QRect(cell.left(), cell.top() + (cell.height() - FieldChipHeight) / 2, cell.width() - FieldChipGap, FieldChipHeight);
+    int x = parts.chip.left() + 8;
+    const int cy = parts.chip.center().y();
+    if (marked) {
+        parts.mark = QRect(x, cy - FieldChipMarkSize / 2 + 1, FieldChipMarkSize, FieldChipMarkSize);
+        x = parts.mark.right() + 1 + FieldChipGap;
+    }
+    parts.remove = QRect(parts.chip.right() - 4 - FieldChipDeleteSize - 2, cy - FieldChipDeleteSize / 2 - 1, FieldChipDeleteSize + 4,
+                         FieldChipDeleteSize + 4);
+    parts.text = QRect(x, parts.chip.top(), std::max(0, parts.remove.left() - FieldChipGap - x), FieldChipHeight);
+    return parts;
+}
+
+} // namespace
+
+// The chips' texts and marks, one row each.
+class PickerChipModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setChips(const QStringList &texts, const QList<ChipMark> &marks)
+    {
+        beginResetModel();
+        m_texts = texts;
+        m_marks = marks;
+        endResetModel();
+    }
+    const ChipMark *mark(int row) const
+    {
+        return row >= 0 && row < m_marks.size() && !m_marks.at(row).icon.isNull() ? &m_marks.at(row) : nullptr;
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+            return m_texts.at(index.row());
+        return {};
+    }
+
+private:
+    QStringList m_texts;
+    QList<ChipMark> m_marks;
+};
+
+namespace {
+
+class FieldChipDelegate : public QStyledItemDelegate
+{
+public:
+    FieldChipDelegate(const PickerChipModel *chips, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_chips(chips)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        // Two chips to a row of the viewport as it stands.
+        const auto *view = qobject_cast<const QAbstractItemView *>(parent());
+        const int width = view ? view->viewport()->width() : option.rect.width();
+        return {std::max(40, width / 2), FieldChipHeight + FieldChipGap};
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const ChipMark *mark = m_chips->mark(index.row());
+        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPainterPath ground;
+        ground.addRoundedRect(parts.chip, 4, 4);
+        p->fillPath(ground, FieldChipGround);
+        if (mark)
+            p->drawPixmap(parts.mark, mark->icon.pixmap(QSize(FieldChipMarkSize, FieldChipMarkSize)));
+        p->setPen(Qt::white);
+        p->setFont(option.font);
+        const QString text = index.data().toString();
+        p->drawText(parts.text, Qt::AlignVCenter | Qt::AlignLeft,
+                    option.fontMetrics.elidedText(text, Qt::ElideRight, parts.text.width()));
+        static const QIcon remove = Icons::materialIcon(Icons::Md::HighlightOff, FieldChipDeleteSize, Qt::white);
+        p->drawPixmap(parts.remove.adjusted(2, 2, -2, -2), remove.pixmap(QSize(FieldChipDeleteSize, FieldChipDeleteSize)));
+        p->restore();
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const ChipMark *mark = m_chips->mark(index.row());
+        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr);
+        if (event->type() == QEvent::ToolTip) {
+            if (mark && parts.mark.contains(event->pos())) {
+                QToolTip::showText(event->globalPos(), mark->tip, view);
+                return true;
+            }
+            if (parts.remove.contains(event->pos())) {
+                QToolTip::showText(event->globalPos(), S::delete_(), view);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+private:
+    const PickerChipModel *m_chips;
+};
+
+// The chips' view: a click on a chip's delete mark deletes it.
+class FieldChipView : public QListView
+{
+public:
+    FieldChipView(PickerChipModel *chips, QWidget *parent)
+        : QListView(parent)
+        , m_chips(chips)
+    {
+        setObjectName(QStringLiteral("chipView"));
+        setModel(chips);
+        setItemDelegate(new FieldChipDelegate(chips, this));
+        setViewMode(QListView::ListMode);
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setUniformItemSizes(true);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setFrameShape(QFrame::NoFrame);
+        setMouseTracking(true);
+        // The chips lie on the field's own ground.
+        viewport()->setAutoFillBackground(false);
+        setAutoFillBackground(false);
+        setStyleSheet(QStringLiteral("QListView#chipView { background: transparent; }"));
+    }
+
+    std::function<void(int)> onDelete;
+
+    QRect deleteRect(int row) const
+    {
+        const QModelIndex index = m_chips->index(row);
+        if (!index.isValid())
+            return {};
+        return fieldChipParts(visualRect(index), m_chips->mark(row) != nullptr).remove;
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && index.isValid()
+            && deleteRect(index.row()).contains(event->position().toPoint()) && onDelete) {
+            onDelete(index.row());
+            return;
+        }
+        QListView::mouseReleaseEvent(event);
+    }
+
+private:
+    PickerChipModel *m_chips;
+};
+
 } // namespace
 
 namespace ChipMarks {
@@ -107,8 +298,6 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     , m_hint(new QLabel(m_hintText, this))
     , m_hintBelow(new QLabel(this))
     , m_add(new QToolButton(this))
-    , m_chipBox(new QWidget)
-    , m_chipGrid(new QGridLayout(m_chipBox))
 {
     setObjectName(QStringLiteral("PickerField"));
     setAttribute(Qt::WA_StyledBackground);
@@ -122,9 +311,6 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     m_add->setIcon(Icons::faIcon(Plus, 14, Theme::Primary));
     m_add->setToolTip(label);
     m_add->setAutoRaise(true);
-    m_chipGrid->setContentsMargins(0, 0, 0, 0);
-    m_chipGrid->setSpacing(4);
-    m_chipGrid->setAlignment(Qt::AlignTop);
 
     auto *head = new QHBoxLayout;
     head->addWidget(m_label);
@@ -133,21 +319,26 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(4);
     if (m_single) {
+        m_chipBox = new QWidget(this);
+        m_chipGrid = new QGridLayout(m_chipBox);
+        m_chipGrid->setContentsMargins(0, 0, 0, 0);
+        m_chipGrid->setSpacing(4);
+        m_chipGrid->setAlignment(Qt::AlignTop);
         head->insertWidget(1, m_chipBox, 1);
         head->addWidget(m_add);
         column->addLayout(head);
         column->addWidget(m_hintBelow);
     } else {
         head->addWidget(m_add);
-        m_scroll = new QScrollArea(this);
-        m_scroll->setWidgetResizable(true);
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setWidget(m_chipBox);
-        // The chips lie on the field's own ground.
-        m_scroll->viewport()->setAutoFillBackground(false);
-        m_chipBox->setAutoFillBackground(false);
+        m_chips = new PickerChipModel(this);
+        auto *view = new FieldChipView(m_chips, this);
+        view->onDelete = [this](int index) {
+            if (m_onDelete)
+                m_onDelete(index);
+        };
+        m_chipView = view;
         column->addLayout(head);
-        column->addWidget(m_scroll, 1);
+        column->addWidget(m_chipView, 1);
         m_hintBelow->hide();
     }
     connect(m_add, &QToolButton::clicked, this, [this] {
@@ -161,18 +352,26 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
 {
     m_chipTexts = chips;
     m_markNames.clear();
+    m_markNames.reserve(chips.size());
+    for (int i = 0; i < chips.size(); ++i)
+        m_markNames << (i < marks.size() ? marks.at(i).name : QString());
+    const bool any = !chips.isEmpty();
+    if (!m_single) {
+        m_chips->setChips(chips, marks);
+        if (m_chipHeight <= 0)
+            setFixedHeight(PickRules::fieldHeight(int(chips.size())));
+        return;
+    }
     m_deletes.clear();
     while (QLayoutItem *item = m_chipGrid->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    // The one chip of a one-record field has the row's room.
     for (int i = 0; i < chips.size(); ++i) {
         QToolButton *remove = nullptr;
         const ChipMark *mark = i < marks.size() ? &marks.at(i) : nullptr;
-        m_markNames << (mark ? mark->name : QString());
-        // The one chip of a one-record field has the row's room; a grid's chips are alike.
-        const std::optional<int> widest = m_single ? std::nullopt : std::optional<int>(150);
-        QWidget *chip = chipWidget(chips.at(i), mark, widest, &remove, m_chipBox);
+        QWidget *chip = chipWidget(chips.at(i), mark, std::nullopt, &remove, m_chipBox);
         m_chipGrid->addWidget(chip, i / 2, i % 2);
         m_deletes << remove;
         connect(remove, &QToolButton::clicked, this, [this, i] {
@@ -180,24 +379,24 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
                 m_onDelete(i);
         });
     }
-    const bool any = !chips.isEmpty();
-    if (m_single) {
-        // The hint stands in for the chip; with a chip it is repeated under the row when given.
-        m_hint->setVisible(!any);
-        m_chipBox->setVisible(any);
-        m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
-        m_hintBelow->setVisible(any && !m_hintText.isEmpty());
-    } else if (m_chipHeight <= 0) {
-        setFixedHeight(PickRules::fieldHeight(int(chips.size())));
-    }
+    // The hint stands in for the chip; with a chip it is repeated under the row when given.
+    m_hint->setVisible(!any);
+    m_chipBox->setVisible(any);
+    m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
+    m_hintBelow->setVisible(any && !m_hintText.isEmpty());
+}
+
+QRect PickerField::deleteRect(int index) const
+{
+    return m_chipView ? static_cast<const FieldChipView *>(m_chipView)->deleteRect(index) : QRect();
 }
 
 void PickerField::setChipHeight(int height)
 {
     m_chipHeight = height;
-    if (!m_scroll)
+    if (!m_chipView)
         return;
-    m_scroll->setFixedHeight(height);
+    m_chipView->setFixedHeight(height);
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
 }

@@ -16,7 +16,8 @@
 
 class QGridLayout;
 class QLabel;
-class QScrollArea;
+class QListView;
+class PickerChipModel;
 class QToolButton;
 
 // A small picture before a chip's text: its name tells it apart (tests, screen readers), its tip
@@ -35,8 +36,9 @@ ChipMark file(const FileModel &file, const QColor &outline = Qt::white, int size
 } // namespace ChipMarks
 
 // A form field that holds what a picker chose: one record shown as a chip (or the hint), or many
-// records as a scrolling grid of chips under a heading. The add button opens the picker; a chip's
-// delete button removes its record. The typed rules are in pickerField() below.
+// records as a scrolling grid of chips under a heading, painted in two columns (thousands of chips
+// are one view, not a widget each). The add button opens the picker; a chip's delete mark removes
+// its record. The typed rules are in pickerField() below.
 class PickerField : public QWidget
 {
 public:
@@ -53,7 +55,12 @@ public:
 
     bool single() const { return m_single; }
     QToolButton *addButton() const { return m_add; }
+    // A one-record field: its chip's delete button (none while it holds no record).
     QList<QToolButton *> deleteButtons() const { return m_deletes; }
+    // A many-record field: the painted chips, and where the delete mark of a chip lies in the
+    // view's viewport (an empty rect for a chip out of range).
+    QListView *chipView() const { return m_chipView; }
+    QRect deleteRect(int index) const;
     QStringList chips() const { return m_chipTexts; }
     // The names of the chips' marks, in order ("" for a chip without one).
     QStringList marks() const { return m_markNames; }
@@ -67,9 +74,10 @@ private:
     QLabel *m_hint;
     QLabel *m_hintBelow;
     QToolButton *m_add;
-    QWidget *m_chipBox;
-    QGridLayout *m_chipGrid;
-    QScrollArea *m_scroll = nullptr;
+    QWidget *m_chipBox = nullptr;
+    QGridLayout *m_chipGrid = nullptr;
+    QListView *m_chipView = nullptr;
+    PickerChipModel *m_chips = nullptr;
     QList<QToolButton *> m_deletes;
     QStringList m_chipTexts;
     QStringList m_markNames;

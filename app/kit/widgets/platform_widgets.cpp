@@ -71,23 +71,31 @@ Badge::Badge(char32_t glyph, const QString &letterOf, const QColor &color, int s
 void Badge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
-    painter.drawEllipse(rect());
-    if (m_glyph) {
-        const int inner = m_size * 11 / 20;
-        const QPixmap glyph =
-            Icons::glyphPixmap(Icons::fontAwesome(inner), m_glyph, inner, Qt::white, devicePixelRatioF());
-        painter.drawPixmap((m_size - inner) / 2, (m_size - inner) / 2, glyph);
-        return;
+    paintBadge(&painter, rect(), m_glyph, m_letter, m_color, devicePixelRatioF());
+}
+
+void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QString &letterOf, const QColor &color,
+                qreal ratio)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawEllipse(rect);
+    const int size = rect.width();
+    if (glyph) {
+        const int inner = size * 11 / 20;
+        const QPixmap picture = Icons::glyphPixmap(Icons::fontAwesome(inner), glyph, inner, Qt::white, ratio);
+        painter->drawPixmap(rect.left() + (size - inner) / 2, rect.top() + (size - inner) / 2, picture);
+    } else {
+        QFont f = painter->font();
+        f.setPixelSize(std::max(1, size / 2));
+        f.setBold(true);
+        painter->setFont(f);
+        painter->setPen(Qt::white);
+        painter->drawText(rect, Qt::AlignCenter, letterOf.trimmed().left(1).toUpper());
     }
-    QFont f = font();
-    f.setPixelSize(m_size / 2);
-    f.setBold(true);
-    painter.setFont(f);
-    painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, m_letter);
+    painter->restore();
 }
 
 QString platformName(qint64 target)

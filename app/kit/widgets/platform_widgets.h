@@ -60,6 +60,10 @@ private:
     int m_size;
 };
 
+// The same circle painted into rect (the painted device lists).
+void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QString &letterOf, const QColor &color,
+                qreal ratio = 1.0);
+
 // The platform's display name and Font Awesome glyph by target code (0 glyph: none).
 QString platformName(qint64 target);
 char32_t platformGlyph(qint64 target);

@@ -98,6 +98,8 @@ const QList<Spec> &browserSpecs()
         message.selectAll = true;
         message.firstTicks = FirstTicks::None;
         message.refreshTicks = RefreshTicks::SelectAll;
+        // The generic browser, YouTube and Reddit accounts show their platform's icon and name.
+        message.iconTargets = {6, 7, 8};
         message.checks = {Check::TargetMax, Check::Window, Check::Required};
         message.contentRequired = true;
         message.overlaySec = 3600;

@@ -2,25 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_frame.h"
 
+#include "batch_device_chooser.h"
 #include "batch_targets.h"
 #include "facebook_last_post_page.h"
-#include "kit/ask/ask.h"
 #include "kit/widgets/line_number_edit.h"
 
 #include "api/task_api.h"
-#include "model/label_model.h"
 #include "kit/pick/picker_field.h"
 #include "kit/pick/picker_kinds.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
-#include "service/launcher/browser_ext_device.h"
 #include "util/store/settings.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
-#include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/tool_buttons.h"
 
 #include <generated/l10n.h>
@@ -29,14 +25,12 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimeEdit>
@@ -53,7 +47,6 @@ constexpr char32_t BatchPasteGlyph = 0xF0EA;    // Font Awesome "paste"
 constexpr char32_t BatchLayersGlyph = 0xF0AE;   // "list-check": the batch-job list
 constexpr char32_t BatchCheckGlyph = 0xF00C;    // "check"
 constexpr char32_t BatchCalendarGlyph = 0xF133; // "calendar"
-constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
 constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
 constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
 constexpr char32_t BatchRefreshGlyph = 0xF021;  // "arrows-rotate"
@@ -95,14 +88,6 @@ QLabel *batchHeading(QWidget *parent)
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-QString batchLabelName(qint64 id)
-{
-    if (id == 0)
-        return {};
-    const std::optional<LabelModel> label = Boxes::labels().find(id);
-    return label ? label->name : QString();
 }
 
 // A one-line field with its caption above it, as the pacing fields are drawn.
@@ -455,7 +440,6 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     , m_opening(std::move(opening))
     , m_command(spec.kindCommand.isEmpty() ? m_opening.command : spec.kindCommand)
     , m_platform(BatchRules::platformOf(spec, m_opening))
-    , m_selectAll(spec.selectAll)
 {
     if (m_spec.attachment)
         m_attachment = m_spec.attachment(m_platform, m_command);
@@ -472,7 +456,8 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     rule->setObjectName(QStringLiteral("VerticalRule"));
     rule->setFrameShape(QFrame::VLine);
     body->addWidget(rule);
-    QWidget *chooser = buildRight();
+    m_chooser = new BatchDeviceChooser(m_spec, m_platform, this);
+    QWidget *chooser = m_chooser;
     if (m_spec.ownTargets) {
         // The targets carry their accounts: their list stands where the devices would.
         chooser->hide();
@@ -489,16 +474,7 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &BatchFrame::retranslate);
 
     // The device list at opening, with the row's first ticks.
-    if (m_spec.devices == Batch::Devices::Browser) {
-        m_browsers = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
-        if (m_spec.dropPubPageAtOpening)
-            m_browsers.removeIf([](const BrowserModel &d) { return d.pubPage; });
-        m_ticked = BatchRules::firstTicks(m_spec, m_browsers);
-    } else {
-        m_phones = BatchRules::listPhones(m_phoneLabel);
-        m_ticked = BatchRules::firstTicks(m_spec, m_phones);
-    }
-    redrawDevices();
+    m_chooser->devices().open();
     // An untouched, empty target editor holds no target, whatever the screen counts as one.
     if (m_spec.targetsOf || !m_targetEdit->toPlainText().isEmpty())
         countTargets();
@@ -745,118 +721,6 @@ FormSpec BatchFrame::formSpec() const
     return spec;
 }
 
-QWidget *BatchFrame::buildRight()
-{
-    auto *right = new QWidget(this);
-    auto *column = new QVBoxLayout(right);
-    column->setContentsMargins(12, 8, 12, 8);
-    auto *header = new QHBoxLayout;
-    m_chooserTitle = batchHeading(right);
-    header->addWidget(m_chooserTitle);
-    m_badge = new QLabel(right);
-    m_badge->setObjectName(QStringLiteral("tickedBadge"));
-    m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
-                               .arg(Theme::Online.name()));
-    header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
-    if (m_spec.personalButton && m_platform == 2) {
-        m_personal = new QToolButton(right);
-        m_personal->setObjectName(QStringLiteral("Link"));
-        connect(m_personal, &QToolButton::clicked, this, &BatchFrame::selectPersonal);
-        header->addWidget(m_personal);
-        if (m_spec.pubPageButton) {
-            m_pubPages = new QToolButton(right);
-            m_pubPages->setObjectName(QStringLiteral("Link"));
-            connect(m_pubPages, &QToolButton::clicked, this, &BatchFrame::selectPubPages);
-            header->addWidget(m_pubPages);
-        }
-    }
-    m_labelMenu = new QMenu(this);
-    m_labelButton = new QToolButton(right);
-    m_labelButton->setObjectName(QStringLiteral("labelButton"));
-    m_labelButton->setIcon(Icons::faIcon(BatchTagGlyph, 12, Theme::Icon));
-    m_labelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_labelButton->setPopupMode(QToolButton::InstantPopup);
-    Ask::buttonMenu(m_labelButton, m_labelMenu);
-    connect(m_labelMenu, &QMenu::aboutToShow, this, &BatchFrame::fillLabelMenu);
-    if (m_spec.multiLabel) {
-        // The ticked labels count once the menu closes, as a dialog's confirmation would.
-        connect(m_labelMenu, &QMenu::aboutToHide, this, [this] {
-            QList<qint64> chosen;
-            for (QAction *action : m_labelMenu->actions())
-                if (action->isChecked())
-                    chosen << action->data().toLongLong();
-            chooseLabels(chosen);
-        });
-    } else {
-        header->addWidget(m_labelButton);
-        // Closing the menu without a choice lists every phone again.
-        connect(m_labelMenu, &QMenu::aboutToHide, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                if (m_labelMenu->property("chosen").isValid())
-                    m_labelMenu->setProperty("chosen", QVariant());
-                else
-                    choosePhoneLabel(0);
-            });
-        });
-    }
-    header->addStretch();
-    m_selectAllCaption = new QLabel(right);
-    m_selectAllCaption->setVisible(m_spec.selectAllCaption);
-    header->addWidget(m_selectAllCaption);
-    m_selectAllBox = new QCheckBox(right);
-    m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
-    m_selectAllBox->setChecked(m_selectAll);
-    connect(m_selectAllBox, &QCheckBox::clicked, this, &BatchFrame::setSelectAll);
-    header->addWidget(m_selectAllBox);
-    column->addLayout(header);
-
-    auto *scroll = new QScrollArea(right);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_rowsHolder = new QWidget(scroll);
-    m_rowsHolder->setObjectName(QStringLiteral("deviceList"));
-    m_rows = new QVBoxLayout(m_rowsHolder);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
-    scroll->setWidget(m_rowsHolder);
-    column->addWidget(scroll, 1);
-    m_noDevice = new QLabel(right);
-    m_noDevice->setObjectName(QStringLiteral("EmptyText"));
-    m_noDevice->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_noDevice);
-    if (m_spec.multiLabel)
-        column->addWidget(m_labelButton, 0, Qt::AlignLeft);
-    m_labelButton->setVisible(m_spec.labelFilter);
-    return right;
-}
-
-void BatchFrame::fillLabelMenu()
-{
-    m_labelMenu->clear();
-    if (!m_spec.multiLabel) {
-        QAction *all = m_labelMenu->addAction(S::selAll());
-        all->setData(0);
-        connect(all, &QAction::triggered, this, [this] {
-            m_labelMenu->setProperty("chosen", true);
-            choosePhoneLabel(0);
-        });
-    }
-    for (const LabelModel &label : Boxes::labels().all()) {
-        QAction *action = m_labelMenu->addAction(label.name);
-        action->setData(label.id);
-        if (m_spec.multiLabel) {
-            action->setCheckable(true);
-            action->setChecked(m_labelIds.contains(label.id));
-        } else {
-            const qint64 id = label.id;
-            connect(action, &QAction::triggered, this, [this, id] {
-                m_labelMenu->setProperty("chosen", true);
-                choosePhoneLabel(id);
-            });
-        }
-    }
-}
-
 QString BatchFrame::titleText() const
 {
     return m_title->text();
@@ -864,179 +728,56 @@ QString BatchFrame::titleText() const
 
 QList<qint64> BatchFrame::listedIds() const
 {
-    QList<qint64> out;
-    for (const BrowserModel &d : m_browsers)
-        out << d.id;
-    for (const AndroidModel &p : m_phones)
-        out << p.id;
-    return out;
+    return m_chooser->devices().listedIds();
+}
+
+const QSet<qint64> &BatchFrame::ticked() const
+{
+    return m_chooser->devices().ticked();
+}
+
+bool BatchFrame::selectAll() const
+{
+    return m_chooser->devices().selectAll();
 }
 
 void BatchFrame::setTicked(qint64 id, bool on)
 {
-    if (on)
-        m_ticked.insert(id);
-    else
-        m_ticked.remove(id);
-    redrawDevices();
+    m_chooser->devices().setTicked(id, on);
 }
 
 void BatchFrame::setSelectAll(bool on)
 {
-    m_selectAll = on;
-    m_ticked.clear();
-    if (on)
-        for (const qint64 id : listedIds())
-            m_ticked.insert(id);
-    redrawDevices();
+    m_chooser->devices().setSelectAll(on);
 }
 
 void BatchFrame::selectPersonal()
 {
-    m_selectAll = false;
-    m_ticked.clear();
-    for (const BrowserModel &d : std::as_const(m_browsers))
-        if (!d.pubPage)
-            m_ticked.insert(d.id);
-    redrawDevices();
+    m_chooser->devices().selectPersonal();
 }
 
 void BatchFrame::selectPubPages()
 {
-    m_selectAll = false;
-    m_ticked.clear();
-    for (const BrowserModel &d : std::as_const(m_browsers))
-        if (d.pubPage)
-            m_ticked.insert(d.id);
-    redrawDevices();
+    m_chooser->devices().selectPubPages();
 }
 
 void BatchFrame::chooseLabels(const QList<qint64> &labelIds)
 {
-    m_labelIds = labelIds;
-    refreshDevice();
+    m_chooser->devices().chooseLabels(labelIds);
 }
 
 void BatchFrame::choosePhoneLabel(qint64 labelId)
 {
-    m_phoneLabel = labelId;
-    refreshDevice();
+    m_chooser->devices().choosePhoneLabel(labelId);
 }
 
 void BatchFrame::refreshDevice()
 {
-    if (m_spec.devices == Batch::Devices::Browser)
-        m_browsers = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
-    else
-        m_phones = BatchRules::listPhones(m_phoneLabel);
-    m_ticked.clear();
-    if (m_spec.refreshTicks == Batch::RefreshTicks::SelectAll && m_selectAll)
-        for (const qint64 id : listedIds())
-            m_ticked.insert(id);
-    redrawDevices();
-}
-
-QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("device_%1").arg(id));
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 6, 4, 6);
-    auto *texts = new QVBoxLayout;
-    QString title;
-    QString subtitle;
-    qint64 label = 0;
-    if (m_spec.devices == Batch::Devices::Browser) {
-        const auto it = std::find_if(m_browsers.cbegin(), m_browsers.cend(), [id](const BrowserModel &d) { return d.id == id; });
-        const bool icon = m_spec.iconTargets.contains(it->target);
-        if (icon) {
-            auto *badge = new PlatformWidgets::Badge(PlatformWidgets::platformGlyph(it->target),
-                                                     PlatformWidgets::platformName(it->target), Theme::Primary, 36, row);
-            line->addWidget(badge);
-            title = it->name;
-            if (m_spec.hostLine)
-                subtitle = it->host;
-        } else {
-            // A WhatsApp device shows its account's picture and, after its name, its number.
-            const bool whatsApp = it->target == 1 || it->target == 14;
-            line->addWidget(new WsAvatar(whatsApp ? BrowserExt::wsAvatarUrl(*it) : it->avatar, {.width = 36}, row));
-            title = it->nick.isEmpty() ? S::noNickName() : it->nick;
-            subtitle = it->name;
-            if (whatsApp && !it->account.isEmpty())
-                subtitle += QStringLiteral(" +") + it->account;
-        }
-        if (it->target == 2 && it->pubPage)
-            title = QStringLiteral("<span style='color:%1'>%2 ●</span> %3")
-                        .arg(Theme::Online.name(), S::publicPage().toHtmlEscaped(), title.toHtmlEscaped());
-        else
-            title = title.toHtmlEscaped();
-        label = it->label;
-    } else {
-        const auto it = std::find_if(m_phones.cbegin(), m_phones.cend(), [id](const AndroidModel &p) { return p.id == id; });
-        auto *wifi = new QLabel(row);
-        wifi->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), PlatformWidgets::Glyph::Wifi, 28,
-                                           it->isOnline ? Theme::Online : Theme::Disabled));
-        line->addWidget(wifi);
-        title = it->name.toHtmlEscaped();
-        if (m_spec.phoneBadge && it->mnum != 0)
-            title = QStringLiteral("<span style='background:%1;color:white;'>&nbsp;%2&nbsp;</span> %3")
-                        .arg(Theme::Primary.name())
-                        .arg(it->mnum)
-                        .arg(title);
-        subtitle = it->uuid;
-        label = it->label;
-    }
-    auto *titleLabel = new QLabel(title, row);
-    titleLabel->setTextFormat(Qt::RichText);
-    texts->addWidget(titleLabel);
-    auto *second = new QHBoxLayout;
-    if (!subtitle.isEmpty()) {
-        auto *sub = new QLabel(subtitle, row);
-        sub->setObjectName(QStringLiteral("Muted"));
-        second->addWidget(sub);
-    }
-    if (const QString name = m_spec.labelFilter ? batchLabelName(label) : QString(); !name.isEmpty())
-        second->addWidget(new PlatformWidgets::Chip(name, Theme::Primary, Theme::Row, row));
-    second->addStretch();
-    texts->addLayout(second);
-    line->addLayout(texts, 1);
-    auto *tick = new QCheckBox(row);
-    tick->setObjectName(QStringLiteral("tick"));
-    tick->setChecked(m_ticked.contains(id));
-    connect(tick, &QCheckBox::clicked, this, [this, id](bool on) {
-        // Rebuilding the rows would delete this box inside its own signal.
-        QTimer::singleShot(0, this, [this, id, on] { setTicked(id, on); });
-    });
-    line->addWidget(tick);
-    return row;
-}
-
-void BatchFrame::redrawDevices()
-{
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QList<qint64> ids = listedIds();
-    for (const qint64 id : ids) {
-        m_rows->addWidget(deviceRow(id, m_rowsHolder));
-        auto *rule = new QFrame(m_rowsHolder);
-        rule->setFixedHeight(1);
-        rule->setStyleSheet(QStringLiteral("background:%1;").arg(Theme::Line.name()));
-        m_rows->addWidget(rule);
-    }
-    m_rows->addStretch();
-    m_noDevice->setVisible(ids.isEmpty());
-    m_selectAllBox->setChecked(m_selectAll);
-    redrawCounts();
+    m_chooser->devices().refresh();
 }
 
 void BatchFrame::redrawCounts()
 {
-    qsizetype ticked = 0;
-    for (const qint64 id : listedIds())
-        ticked += m_ticked.contains(id) ? 1 : 0;
-    m_badge->setText(QString::number(ticked));
     if (m_spec.leadFed) {
         m_count->setText(m_spec.leadCard ? m_spec.leadCard(m_leadCount) : S::countTask(m_leadCount));
         m_countNote->setVisible(true);
@@ -1074,14 +815,6 @@ void BatchFrame::retranslate()
     m_nameCaption->setText(S::betchTaskName());
     if (m_groupCaption)
         m_groupCaption->setText(S::groupMemberNum());
-    m_chooserTitle->setText(m_spec.chooserTitle ? m_spec.chooserTitle() : S::subSel());
-    if (m_personal)
-        m_personal->setText(S::selPerson());
-    if (m_pubPages)
-        m_pubPages->setText(S::selPubPage());
-    m_selectAllCaption->setText(S::selAll());
-    m_noDevice->setText(S::noDevice());
-    m_labelButton->setText(m_spec.multiLabel ? S::label() : batchLabelName(m_phoneLabel));
     redrawCounts();
 }
 
@@ -1149,19 +882,15 @@ BatchSubmit::Input BatchFrame::input() const
     in.runMode = value.value(QStringLiteral("runMode")).toString();
     if (m_spec.frequencyScope)
         in.scope = value.value(QStringLiteral("scope")).toString(QStringLiteral("one"));
-    for (const BrowserModel &d : m_browsers)
-        if (m_ticked.contains(d.id))
-            in.browsers << d;
-    for (const AndroidModel &p : m_phones)
-        if (m_ticked.contains(p.id))
-            in.phones << p;
+    in.browsers = m_chooser->devices().tickedBrowsers();
+    in.phones = m_chooser->devices().tickedPhones();
     if (m_ownList) {
         // The ticked targets, and the accounts they name as the local box holds them (a target
         // whose account is gone gets no task).
         in.picked = m_ownList->picked();
         // The completeness check counts the platform's device set where the row keeps one, else
         // the ticked targets.
-        in.ticked = m_spec.ownTargets->deviceSet ? m_browsers.size() : in.picked.size();
+        in.ticked = m_spec.ownTargets->deviceSet ? m_chooser->devices().browserList().size() : in.picked.size();
         in.profileBase = m_opening.profileBase;
         // A screen with a target editor too keeps its targets; else the ticked targets are they.
         const bool keys = !m_spec.targetEditor;

@@ -11,12 +11,12 @@
 
 #include <memory>
 
+class BatchDeviceChooser;
 class BatchTargetList;
 class LineNumberEdit;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QToolButton;
 class QVBoxLayout;
 
@@ -80,11 +80,13 @@ public:
     bool kindLoaded() const { return m_kind.has_value(); }
     const QStringList &targets() const { return m_targets; }
     QList<qint64> listedIds() const;
-    const QSet<qint64> &ticked() const { return m_ticked; }
-    bool selectAll() const { return m_selectAll; }
+    const QSet<qint64> &ticked() const;
+    bool selectAll() const;
     const Form &form() const { return m_form; }
     // The screen's own list of targets in place of the device chooser, where the row has one.
     BatchTargetList *ownList() const { return m_ownList; }
+    // The device chooser on the right (hidden where the screen has its own list).
+    BatchDeviceChooser *chooser() const { return m_chooser; }
 
     // The chooser's controls, as the operator uses them.
     void setTicked(qint64 id, bool on);
@@ -94,7 +96,7 @@ public:
     // A confirmed label choice: the ids (browser devices) or the one id, 0 for all (phones).
     void chooseLabels(const QList<qint64> &labelIds);
     void choosePhoneLabel(qint64 labelId);
-    // Rebuilds the device list for the current label filter.
+    // Lists the devices again for the current label filter.
     void refreshDevice();
 
     // Submit; the button is off until it ends, so a double press makes one batch job.
@@ -110,17 +112,13 @@ Q_SIGNALS:
 private:
     QWidget *buildTitleBar();
     QWidget *buildLeft();
-    QWidget *buildRight();
     FormSpec formSpec() const;
     void countTargets();
-    void redrawDevices();
     void redrawCounts();
     void retranslate();
     QCoro::Task<> loadKind();
     QCoro::Task<> loadLeadCount();
     BatchSubmit::Input input() const;
-    QWidget *deviceRow(qint64 id, QWidget *parent);
-    void fillLabelMenu();
 
     const Batch::Spec &m_spec;
     Batch::Opening m_opening;
@@ -131,12 +129,6 @@ private:
     qint64 m_platform = 0;
     std::optional<TaskModel> m_kind;
     QStringList m_targets;
-    QList<BrowserModel> m_browsers;
-    QList<AndroidModel> m_phones;
-    QSet<qint64> m_ticked;
-    bool m_selectAll = true;
-    QList<qint64> m_labelIds; // browser devices: the chosen labels, none for all
-    qint64 m_phoneLabel = 0;  // phones: one label, 0 for all
     bool m_submitting = false;
 
     QLabel *m_title = nullptr;
@@ -153,17 +145,7 @@ private:
     QLineEdit *m_name = nullptr;
     QList<QToolButton *> m_pastes;
     Form m_form;
-    QLabel *m_chooserTitle = nullptr;
-    QLabel *m_badge = nullptr;
-    QToolButton *m_personal = nullptr;
-    QToolButton *m_pubPages = nullptr;
-    QToolButton *m_labelButton = nullptr;
-    QMenu *m_labelMenu = nullptr;
-    QLabel *m_selectAllCaption = nullptr;
-    QCheckBox *m_selectAllBox = nullptr;
-    QVBoxLayout *m_rows = nullptr;
-    QWidget *m_rowsHolder = nullptr;
-    QLabel *m_noDevice = nullptr;
+    BatchDeviceChooser *m_chooser = nullptr;
     BatchTargetList *m_ownList = nullptr;
     QToolButton *m_refresh = nullptr;
 };

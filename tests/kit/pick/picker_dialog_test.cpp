@@ -6,6 +6,7 @@
 #include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +236,43 @@ TEST_F(PickerTest, TheLimitRefusesAnExtraTickWithAMessage)
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ(ids(**outcome), (QList<int>{1, 2}));
+}
+
+// The list shape's select-all box shows ticked exactly while every listed record is chosen: a
+// tick taken away, or one short of all, draws it unticked; the last tick draws it ticked.
+TEST_F(PickerTest, SelectAllShowsTickedOnlyWhenAllAre)
+{
+    PickerSpec<PickItem> s = spec();
+    s.shape = PickerShape::List;
+    s.selectAll = true;
+    s.pageSize = 5;
+    open(std::move(s));
+    QCheckBox *all = view->selectAllBox();
+    ASSERT_NE(all, nullptr);
+    QAbstractItemView *list = view->choiceView();
+    const auto tapRow = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 1)).center());
+    };
+    EXPECT_FALSE(all->isChecked());
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_TRUE(ticked(0) && ticked(4));
+    tapRow(2);
+    EXPECT_FALSE(ticked(2));
+    EXPECT_FALSE(all->isChecked()) << "one record is not chosen";
+    EXPECT_TRUE(ticked(0)) << "drawing the box unticked leaves the others chosen";
+    tapRow(2);
+    EXPECT_TRUE(all->isChecked()) << "every record chosen again";
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_FALSE(ticked(0) || ticked(4));
+    for (int row = 0; row < 4; ++row)
+        tapRow(row);
+    EXPECT_FALSE(all->isChecked());
+    tapRow(4);
+    EXPECT_TRUE(all->isChecked()) << "the last tick by hand";
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ((*outcome)->size(), 5);
 }
 
 } // namespace

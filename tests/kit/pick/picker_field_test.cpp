@@ -5,6 +5,7 @@
 #include "kit/pick/picker_field.h"
 #include "generated/l10n.h"
 
+#include <QListView>
 #include <QToolButton>
 
 namespace {
@@ -106,7 +107,8 @@ TEST_F(PickerFieldTest, ManyRecordsMergeByIdAndChipsDelete)
     EXPECT_EQ(field->chips().size(), 4);
     EXPECT_EQ(field->height(), PickRules::fieldHeight(4));
 
-    QTest::mouseClick(field->deleteButtons().at(0), Qt::LeftButton);
+    ASSERT_FALSE(field->deleteRect(0).isEmpty());
+    QTest::mouseClick(field->chipView()->viewport(), Qt::LeftButton, {}, field->deleteRect(0).center());
     MvTest::spin(std::chrono::milliseconds(5));
     EXPECT_EQ(reported, (QList<qint64>{2, 5, 3}));
     EXPECT_EQ(field->chips().first(), QStringLiteral("Item 2"));

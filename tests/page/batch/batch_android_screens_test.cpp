@@ -204,12 +204,9 @@ TEST_F(PhoneScreens, TikTokCardsShareTheLinksOut)
     EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchTikTokCardPage"));
     EXPECT_TRUE(frame->ticked().isEmpty());
     EXPECT_FALSE(frame->selectAll());
-    QWidget *row = frame->findChild<QWidget *>(QStringLiteral("device_402"));
-    ASSERT_NE(row, nullptr);
-    bool badge = false;
-    for (QLabel *label : row->findChildren<QLabel *>())
-        badge = badge || label->text().contains(QStringLiteral("&nbsp;7&nbsp;"));
-    EXPECT_TRUE(badge) << "machine position 7 before the name";
+    const std::optional<Batch::DeviceRow> row = frame->chooser()->devices().rowById(402);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->seat, QStringLiteral("7")) << "machine position 7 before the name";
 
     QStringList links;
     for (int i = 1; i <= 7; ++i)

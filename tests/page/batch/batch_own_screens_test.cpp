@@ -557,13 +557,10 @@ TEST_F(OwnTargetScreens, WindowButtonsAndPhoneSeats)
     pressOnJobList(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
     BatchFrame *phones = shownFrame("AndroidBetchCommentPage");
     ASSERT_NE(phones, nullptr);
-    QWidget *row = phones->findChild<QWidget *>(QStringLiteral("device_481"));
-    ASSERT_NE(row, nullptr);
-    QStringList titles;
-    for (QLabel *label : row->findChildren<QLabel *>())
-        titles << label->text();
-    EXPECT_TRUE(titles.join(QLatin1Char('|')).contains(QStringLiteral("&nbsp;7&nbsp;</span> Seated phone")))
-        << titles.join(QLatin1Char('|')).toStdString();
+    const std::optional<Batch::DeviceRow> row = phones->chooser()->devices().rowById(481);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->seat, QStringLiteral("7")) << "the machine position before the name";
+    EXPECT_EQ(row->title, QStringLiteral("Seated phone"));
 }
 
 } // namespace

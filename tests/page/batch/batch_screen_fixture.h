@@ -9,6 +9,7 @@
 #include "shot_support.h"
 #include "toast_log.h"
 
+#include "page/batch/batch_device_chooser.h"
 #include "page/batch/batch_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"

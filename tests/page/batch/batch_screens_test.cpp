@@ -30,6 +30,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -359,8 +361,10 @@ TEST_F(BatchScreens, AttachmentsAreSentWithoutText)
         << "both files are sent, in turn";
 
     // Deleting the chips leaves neither text nor file: refused before any job exists.
-    while (!picker->deleteButtons().isEmpty())
-        picker->deleteButtons().first()->click();
+    while (!picker->chips().isEmpty()) {
+        ASSERT_FALSE(picker->deleteRect(0).isEmpty());
+        QTest::mouseClick(picker->chipView()->viewport(), Qt::LeftButton, {}, picker->deleteRect(0).center());
+    }
     server.clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
@@ -561,10 +565,9 @@ TEST_F(BatchScreens, WhatsappNumbers)
     const QList<qint64> listed = frame->listedIds();
     EXPECT_EQ(QSet<qint64>(listed.cbegin(), listed.cend()), (QSet<qint64>{302, 362})) << "the WhatsApp devices only";
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{302, 362}));
-    bool numberShown = false;
-    for (QLabel *label : frame->findChild<QWidget *>(QStringLiteral("device_362"))->findChildren<QLabel *>())
-        numberShown = numberShown || label->text() == QStringLiteral("WhatsApp 362 +447700900362");
-    EXPECT_TRUE(numberShown) << "the device's number after its name";
+    const std::optional<Batch::DeviceRow> row = frame->chooser()->devices().rowById(362);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->subtitle, QStringLiteral("WhatsApp 362 +447700900362")) << "the device's number after its name";
 
     fill(frame, QStringLiteral("+44 (7700) 900-201\n447700900202\n - \n447700900202"), QStringLiteral("Numbers"));
     EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("447700900201"), QStringLiteral("447700900202"),

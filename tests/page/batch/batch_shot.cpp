@@ -9,6 +9,7 @@
 #include "main/app_root.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
+#include "kit/pick/choice_popup.h"
 #include "model/label_model.h"
 #include "kit/pick/picker_field.h"
 #include "page/batch/batch_pages.h"
@@ -128,6 +129,22 @@ TEST_F(BatchShot, Save)
                               "https://www.facebook.com/shop/posts/1003"),
          QStringLiteral("Spring likes"));
     save("batch_host");
+
+    // The label filter over many labels: a search over a scrolling list, kept on the screen.
+    QList<QPair<QString, QVariant>> many{{QStringLiteral("7001"), QVariant::fromValue(spring)}};
+    for (int i = 1; i <= 40; ++i) {
+        LabelModel team;
+        team.id = 7100 + i;
+        team.name = QStringLiteral("Team %1").arg(i);
+        many.append({QString::number(team.id), QVariant::fromValue(team)});
+    }
+    MvTest::store().label->replaceAll(many);
+    host->chooser()->openLabelFilter();
+    auto *labels = host->findChild<ChoicePopup *>();
+    ASSERT_NE(labels, nullptr);
+    MvShot::save(labels, QStringLiteral("batch_label_filter"));
+    labels->close();
+    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
 
     // The recent posts, picked into the targets.
     QList<QJsonObject> &posts = server.state().tables[QStringLiteral("posts")];

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QListView>
 #include <QTest>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -295,7 +296,9 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     auto *page = show(new ProductPublishPage(ProductPublishPage::batch({17, 18})));
     ASSERT_NE(page->productField(), nullptr);
     EXPECT_EQ(page->productField()->chips(), (QStringList{QStringLiteral("P17 (S17)"), QStringLiteral("P18 (S18)")}));
-    QTest::mouseClick(page->productField()->deleteButtons().at(0), Qt::LeftButton);
+    PickerField *products = page->productField();
+    ASSERT_FALSE(products->deleteRect(0).isEmpty());
+    QTest::mouseClick(products->chipView()->viewport(), Qt::LeftButton, {}, products->deleteRect(0).center());
     ASSERT_TRUE(waitUntil([&] { return page->products().size() == 1; }));
     EXPECT_EQ(page->products().first().id, 18);
 
