@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "choice_popup.h"
 
+#include "kit/widgets/plain_tip.h"
+
 #include "generated/l10n.h"
 
 #include <QGuiApplication>
@@ -76,7 +78,7 @@ ChoicePopup::ChoicePopup(QWidget *anchor, Spec spec, Done done)
         auto *item = new QStandardItem(entry.text);
         item->setData(entry.id, IdRole);
         item->setData(pinned, PinnedRole);
-        item->setToolTip(entry.text);
+        item->setToolTip(PlainTip::of(entry.text));
         // Ticked by a click anywhere on the row, not by the indicator alone.
         item->setFlags(Qt::ItemIsEnabled);
         if (m_mode == Mode::Several)

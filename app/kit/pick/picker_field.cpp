@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_field.h"
 
+#include "kit/widgets/plain_tip.h"
+
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
@@ -35,7 +37,7 @@ public:
         , m_widest(widest)
     {
         setObjectName(QStringLiteral("ChipText"));
-        setToolTip(m_full);
+        setToolTip(PlainTip::of(m_full));
         setText(fontMetrics().elidedText(m_full, Qt::ElideRight, m_widest));
     }
     QSize sizeHint() const override
@@ -79,7 +81,7 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int
         picture->setObjectName(QStringLiteral("ChipMark"));
         picture->setPixmap(mark->icon.pixmap(QSize(16, 16)));
         picture->setAccessibleName(mark->name);
-        picture->setToolTip(mark->tip);
+        picture->setToolTip(PlainTip::of(mark->tip));
         row->addWidget(picture);
     }
     auto *name = new ChipText(text, textWidth, chip);
@@ -151,7 +153,9 @@ public:
     {
         if (!index.isValid() || index.row() >= m_texts.size())
             return {};
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+        if (role == Qt::ToolTipRole)
+            return PlainTip::of(m_texts.at(index.row())); // a record's name, shown as written
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return m_texts.at(index.row());
         return {};
     }
@@ -208,7 +212,7 @@ public:
         const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr);
         if (event->type() == QEvent::ToolTip) {
             if (mark && parts.mark.contains(event->pos())) {
-                QToolTip::showText(event->globalPos(), mark->tip, view);
+                PlainTip::show(event->globalPos(), mark->tip, view);
                 return true;
             }
             if (parts.remove.contains(event->pos())) {

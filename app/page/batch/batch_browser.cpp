@@ -90,7 +90,6 @@ const QList<Spec> &browserSpecs()
         message.content = true;
         message.pacingTitle = &S::sameCommentDuring;
         message.dailyTitle = &S::dayCommentSendMax;
-        message.iconTargets = {6, 7, 8};
         // Links only, and a link pasted twice is messaged twice; the content recounts too.
         message.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
         message.countOnContent = true;

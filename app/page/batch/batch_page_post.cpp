@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post.h"
 
+#include "kit/widgets/plain_tip.h"
+
 #include "api/bus_api_facebook.h"
 #include "api/file_api.h"
 #include "api/task_api.h"
@@ -566,7 +568,7 @@ void BrowserBetchPagePostPage::redraw()
         line->addWidget(box);
         QLabel *deviceAvatar = pagePostInitial(device ? (device->nick.isEmpty() ? device->name : device->nick) : QString(),
                                                Theme::Offline, row);
-        deviceAvatar->setToolTip(device ? device->nick : QString());
+        deviceAvatar->setToolTip(PlainTip::of(device ? device->nick : QString()));
         line->addWidget(deviceAvatar);
         auto *link = new QLabel(row);
         link->setPixmap(Icons::faIcon(PagePostLinkGlyph, 12, Theme::Muted).pixmap(12, 12));
@@ -615,7 +617,7 @@ void BrowserBetchPagePostPage::redraw()
         auto *path = new QLabel(row);
         path->setObjectName(QStringLiteral("folderPath"));
         path->setText(path->fontMetrics().elidedText(folder, Qt::ElideMiddle, 360));
-        path->setToolTip(folder);
+        path->setToolTip(PlainTip::of(folder));
         sub->addWidget(path);
         if (!folder.isEmpty()) {
             auto *clear = new QToolButton(row);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_targets.h"
 
+#include "kit/widgets/plain_tip.h"
+
 #include "kit/ask/ask.h"
 #include "kit/list/card_list.h"
 #include "kit/chat/avatar_pictures.h"
@@ -463,7 +465,7 @@ void BatchTargetList::redraw()
 void BatchTargetList::retranslate()
 {
     m_header->setText(m_list.header ? m_list.header() : QString());
-    m_header->setToolTip(m_header->text());
+    m_header->setToolTip(PlainTip::of(m_header->text()));
     for (qsizetype i = 0; i < m_segments.size(); ++i)
         m_segments.at(i)->setText(m_list.modes.at(i).second());
     if (auto *empty = m_cards->findChild<QLabel *>(QStringLiteral("EmptyText")))

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_fixture.h"
 
+#include "tip_text.h"
+
 #include "kit/pick/picker_field.h"
 #include "generated/l10n.h"
 
@@ -122,6 +124,29 @@ TEST_F(PickerFieldTest, ManyRecordsMergeByIdAndChipsDelete)
     QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(30));
     EXPECT_EQ(changes, before + 1);
+}
+
+// A chip's name comes from outside (a device's, an account's): its tool tip shows it as written,
+// never as markup, in the painted chips and in a one-record field's chip alike.
+TEST_F(PickerFieldTest, ChipTipsShowNamesAsWritten)
+{
+    const QString name = QStringLiteral("<b style=\"color:red\">Shop</b>");
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        PickerFieldSpec<Item> s = spec(single, 1001);
+        Item one = item(1);
+        one.name = name;
+        s.initial = single ? QList<Item>{one} : QList<Item>{one, item(2)};
+        PickerField *field = pickerField(s, window.get());
+        field->show();
+        QString tip;
+        if (QListView *chips = field->chipView(); chips && !single)
+            tip = chips->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+        for (const QWidget *chip : field->findChildren<QWidget *>())
+            if (single && chip->toolTip().contains(QStringLiteral("Shop")))
+                tip = chip->toolTip();
+        EXPECT_EQ(MvTest::tipText(tip), name);
+    }
 }
 
 TEST_F(PickerFieldTest, OneRecordTakesOnlyAOneRecordAnswer)
