@@ -416,6 +416,24 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
     return row;
 }
 
+void TaskCommonConfig::keepChoices(const TaskForm &item, bool comma)
+{
+    if (comma) {
+        const Slot &slot = m_slots[slotKey(item)];
+        QList<QJsonValue> ids;
+        for (const auto &c : slot.choices)
+            ids << c.id;
+        m_config.set(item.name, TaskFormRules::selectionValue(item, ids, true));
+        if (slot.choices.size() < 2) {
+            // It is an ordinary single file item from now on, with nothing chosen.
+            m_config.set(item.name, item.def);
+            m_slots[slotKey(item)] = Slot{{}, true, 1};
+        }
+    }
+    showSelections();
+    accept();
+}
+
 void TaskCommonConfig::removeChoice(const TaskForm &item, int index)
 {
     const bool comma = TaskFormRules::isCommaFile(item, m_config.configKey(item));
@@ -431,19 +449,7 @@ void TaskCommonConfig::removeChoice(const TaskForm &item, int index)
     ++slot.generation;
     slot.known = true;
     slot.choices.removeAt(index);
-    if (comma) {
-        QList<QJsonValue> ids;
-        for (const auto &c : slot.choices)
-            ids << c.id;
-        m_config.set(item.name, TaskFormRules::selectionValue(item, ids, true));
-        if (slot.choices.size() < 2) {
-            // It is an ordinary single file item from now on, with nothing chosen.
-            m_config.set(item.name, item.def);
-            m_slots[slotKey(item)] = Slot{{}, true, 1};
-        }
-    }
-    showSelections();
-    accept();
+    keepChoices(item, comma);
 }
 
 QCoro::Task<> TaskCommonConfig::choose(TaskForm item)
@@ -464,17 +470,5 @@ QCoro::Task<> TaskCommonConfig::choose(TaskForm item)
     ++slot.generation;
     slot.known = true;
     slot.choices = *picked;
-    if (comma) {
-        QList<QJsonValue> ids;
-        for (const auto &c : slot.choices)
-            ids << c.id;
-        m_config.set(item.name, TaskFormRules::selectionValue(item, ids, true));
-        if (slot.choices.size() < 2) {
-            // It is an ordinary single file item from now on, with nothing chosen.
-            m_config.set(item.name, item.def);
-            m_slots[slotKey(item)] = Slot{{}, true, 1};
-        }
-    }
-    showSelections();
-    accept();
+    keepChoices(item, comma);
 }

@@ -76,6 +76,8 @@ private:
     QCoro::Task<> choose(TaskForm item);
     // A chip's delete: the record leaves the item's slot and the value is written and reported.
     void removeChoice(const TaskForm &item, int index);
+    // The slot's choices written into the configuration (a comma file item's ids), then shown.
+    void keepChoices(const TaskForm &item, bool comma);
 
     QList<TaskForm> m_items;
     qint64 m_uid = 0;
