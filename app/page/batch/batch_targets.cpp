@@ -180,16 +180,19 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     setObjectName(QStringLiteral("ownTargets"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
-    auto *header = new QHBoxLayout;
+    // The heading and its count on a line of their own: beside the filters and buttons it would be
+    // cut to a few letters.
+    auto *title = new QHBoxLayout;
     m_header = targetsHeading(this);
-    m_header->setMinimumWidth(40); // a narrow window cuts the heading rather than the controls
-    header->addWidget(m_header);
+    title->addWidget(m_header);
     m_badge = new QLabel(this);
     m_badge->setObjectName(QStringLiteral("tickedBadge"));
     m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
                                .arg(Theme::Online.name()));
-    header->addWidget(m_badge);
-    header->addSpacing(8);
+    title->addWidget(m_badge);
+    title->addStretch();
+    column->addLayout(title);
+    auto *header = new QHBoxLayout;
     auto linkButton = [this, header](const char *name) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));

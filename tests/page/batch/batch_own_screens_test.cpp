@@ -233,6 +233,13 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     EXPECT_EQ(list->targets().at(0).title, QStringLiteral("Garden - Chat 13"));
     EXPECT_EQ(list->targets().at(0).trailing, QStringLiteral("--")) << "no collection time";
     EXPECT_EQ(list->tags(), (QStringList{"hot", "news"}));
+    // The heading is shown whole beside the list's many controls.
+    QLabel *heading = nullptr;
+    for (QLabel *label : list->findChildren<QLabel *>())
+        if (label->text() == S::targetFbSelect())
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(heading->width(), heading->fontMetrics().horizontalAdvance(heading->text()));
 
     // A plain six-line text field for the content, not the code editor.
     QPlainTextEdit *content = contentEditor(frame);
