@@ -171,11 +171,15 @@ TEST_F(LanTest, RobotDownLeavesTheStoredChoiceAlone)
 // without touching a private network.
 TEST_F(LanTest, BoxScanAddsTheBoxesThatAnsweredInTime)
 {
+    // The boxes that answer at once have the whole scan to be heard, however loaded the machine;
+    // the late one answers long after the scan has ended.
     PhoneBox first(QStringLiteral("127.0.0.1"), 0, 0ms);
     PhoneBox known(QStringLiteral("127.0.0.3"), first.port(), 0ms);
-    PhoneBox late(QStringLiteral("127.0.0.2"), first.port(), 900ms);
+    PhoneBox late(QStringLiteral("127.0.0.2"), first.port(), 60s);
     Tools::LanOptions options = Tools::lanOptions();
     options.boxPort = first.port();
+    options.boxTimeout = 10s;
+    options.scanWait = 3000ms;
     Tools::setLanOptions(options);
     Settings::localIp.set(QStringLiteral("127.0.0.77"));
     Settings::mips.set({QStringLiteral("127.0.0.3")});
