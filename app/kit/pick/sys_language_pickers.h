@@ -17,6 +17,12 @@ public:
     LanguagePicker(SysLanguages::Conversation kind, const QString &id, QWidget *parent = nullptr);
 
     TrLanguage selected() const;
+    // The chosen row's text as the closed box shows it: whole, or cut with an ellipsis where the
+    // narrow box has no room for it (never cut by the arrow).
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void pick(int index);

@@ -78,6 +78,16 @@ TEST_F(LanguagePickerTest, ListsEveryLanguageAsNameAndCodeInANarrowBox)
     EXPECT_LE(picker->maximumWidth(), 120);
     EXPECT_TRUE(picker->font().bold());
     EXPECT_EQ(picker->font().pointSize(), 13);
+
+    // In the narrow box a long name is cut with an ellipsis, never by the arrow; a short one is whole.
+    picker->resize(120, picker->sizeHint().height());
+    for (int row = 0; row < picker->count(); ++row) {
+        picker->setCurrentIndex(row);
+        const QString shown = picker->shownText();
+        SCOPED_TRACE(picker->itemText(row).toStdString());
+        EXPECT_TRUE(shown == picker->itemText(row) || shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(picker->fontMetrics().horizontalAdvance(shown), picker->width());
+    }
 }
 
 TEST_F(LanguagePickerTest, EachPickerStoresUnderItsKey)
