@@ -4,20 +4,14 @@
 
 #include "kit/widgets/press_guard.h"
 
-#include "ai_download.h"
 #include "ai_widgets.h"
 
-#include "api/bus_api_service.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
-#include "model/topic.h"
-#include "util/log/logger.h"
 #include "util/net/web_links.h"
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
 
@@ -27,8 +21,6 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -36,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -45,7 +36,6 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 using AiWidgets::clearLayout;
 using AiWidgets::fieldLabel;
@@ -54,17 +44,6 @@ using AiWidgets::primaryButton;
 namespace {
 
 constexpr int EditorCount = 16;
-
-QString lastSegment(QString path)
-{
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path.section(QLatin1Char('/'), -1);
-}
-
-QString promptIdOf(const QString &entry)
-{
-    return entry.section(QLatin1Char('|'), 0, 0);
-}
 
 QNetworkAccessManager &previews()
 {
@@ -119,7 +98,7 @@ private:
 
 ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     : QWidget(parent)
-    , m_wid(workflowId)
+    , m_work(new ComfyuiWork(workflowId, this))
 {
     setObjectName(QStringLiteral("ComfyuiWorkPage"));
     for (int i = 0; i < EditorCount; ++i) {
@@ -172,36 +151,10 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, [this] { updateQueueStatue(); });
     m_timer->start();
     QTimer::singleShot(200, this, [this] { initData(600); });
-    Settings::box().listen({Topic::prompt(m_wid), Topic::promptSel(m_wid)}, this, [this] { redrawOutput(); });
+    connect(m_work, &ComfyuiWork::outputChanged, this, [this] { redrawOutput(); });
 }
 
 ComfyuiWorkPage::~ComfyuiWorkPage() = default;
-
-QStringList ComfyuiWorkPage::tasks() const
-{
-    return Settings::box().get(Topic::prompt(m_wid)).toStringList();
-}
-
-QString ComfyuiWorkPage::selection() const
-{
-    return Settings::box().get(Topic::promptSel(m_wid)).toString();
-}
-
-std::optional<QVariant> ComfyuiWorkPage::getConfigVal(const QString &node) const
-{
-    const QVariant value = Settings::box().get(Topic::comfyuiNode(m_wid, node));
-    if (!value.isValid())
-        return std::nullopt;
-    return value;
-}
-
-void ComfyuiWorkPage::setConfigVal(const QString &node, const QVariant &value)
-{
-    for (ComfyuiConfigModel &input : m_inputs)
-        if (input.node == node)
-            input.value = QJsonValue::fromVariant(value);
-    Settings::box().put(Topic::comfyuiNode(m_wid, node), value);
-}
 
 void ComfyuiWorkPage::showLoadFailure(const QString &message)
 {
@@ -213,46 +166,14 @@ void ComfyuiWorkPage::showLoadFailure(const QString &message)
 QCoro::Task<> ComfyuiWorkPage::initData(qint64 sec)
 {
     std::weak_ptr<int> alive = m_alive;
-    const auto answer = co_await BusApi::apiSyncComfyUiItemDetail(m_wid, sec);
+    const std::optional<QString> failure = co_await m_work->load(sec);
     if (alive.expired())
         co_return;
-    if (!answer.ok || !answer.value) {
+    if (failure) {
         // The loading look stays, with the reason and a way to try again.
-        showLoadFailure(answer.msg.isEmpty() ? S::serverErr() : answer.msg);
+        showLoadFailure(*failure);
         co_return;
     }
-    const ComfyuiWorkflowModel workflow = *answer.value;
-    QList<ComfyuiConfigModel> inputs;
-    QList<ComfyuiRequireModel> models;
-    QList<ComfyuiRequireModel> exts;
-    bool readable = true;
-    for (const QJsonValue &v : QJsonDocument::fromJson(workflow.config.toUtf8()).array()) {
-        const auto input = ComfyuiConfigModel::fromJson(v.toObject());
-        readable = readable && input;
-        if (input)
-            inputs.append(*input);
-    }
-    const auto needs = [&readable](const QString &text, QList<ComfyuiRequireModel> &list) {
-        for (const QJsonValue &v : QJsonDocument::fromJson(text.toUtf8()).array()) {
-            const auto need = ComfyuiRequireModel::fromJson(v.toObject());
-            readable = readable && need;
-            if (need)
-                list.append(*need);
-        }
-    };
-    needs(workflow.models, models);
-    needs(workflow.exts, exts);
-    if (!readable) {
-        // The workflow record came from the server in a form this version cannot use.
-        logger().warning(QStringLiteral("workflow %1: its settings cannot be read").arg(m_wid));
-        showLoadFailure(S::netBadAnswer());
-        co_return;
-    }
-    m_workflow = workflow;
-    m_prompt = QJsonDocument::fromJson(workflow.workflow.toUtf8()).object();
-    m_inputs = inputs;
-    m_models = models;
-    m_exts = exts;
     buildLoaded();
     updateQueueStatue();
 }
@@ -261,8 +182,8 @@ void ComfyuiWorkPage::buildLoaded()
 {
     if (m_pages->count() > 1) {
         buildForm();
-        m_title->setText(m_workflow->name);
-        m_guide->setMarkdown(m_workflow->guid);
+        m_title->setText(m_work->workflow()->name);
+        m_guide->setMarkdown(m_work->workflow()->guid);
         redrawOutput();
         return;
     }
@@ -271,7 +192,7 @@ void ComfyuiWorkPage::buildLoaded()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QHBoxLayout *barRow = nullptr;
-    QWidget *bar = AiWidgets::headingBar(m_workflow->name, page, &barRow);
+    QWidget *bar = AiWidgets::headingBar(m_work->workflow()->name, page, &barRow);
     m_title = bar->findChild<QLabel *>(QStringLiteral("headingText"));
     auto *check = new QPushButton(Icons::faIcon(0xF00C, 12, Theme::Primary), S::depCheck(), bar);
     check->setObjectName(QStringLiteral("depCheck"));
@@ -393,7 +314,7 @@ void ComfyuiWorkPage::buildLoaded()
     m_guide = new QTextBrowser(m_tabPages);
     m_guide->setObjectName(QStringLiteral("guide"));
     m_guide->setOpenLinks(false);
-    m_guide->setMarkdown(m_workflow->guid);
+    m_guide->setMarkdown(m_work->workflow()->guid);
     // Only web and mail links leave the application; anything else in the guide is ignored.
     connect(m_guide, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         const QString target = url.toString();
@@ -442,16 +363,7 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
     column->addWidget(editor);
     const QString node = input.node;
     disconnect(editor, &QPlainTextEdit::textChanged, this, nullptr);
-    connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, node] {
-        bool integer = false;
-        for (const ComfyuiConfigModel &i : std::as_const(m_inputs))
-            if (i.node == node && i.value.isDouble() && i.value.toDouble() == double(i.value.toInteger()))
-                integer = true;
-        if (integer)
-            setConfigVal(node, editor->toPlainText().toLongLong());
-        else
-            setConfigVal(node, editor->toPlainText());
-    });
+    connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, node] { m_work->setTypedText(node, editor->toPlainText()); });
     connect(paste, &QToolButton::clicked, editor, [editor] { editor->setPlainText(QApplication::clipboard()->text()); });
     return card;
 }
@@ -502,7 +414,7 @@ void ComfyuiWorkPage::redrawFileCards()
     for (const auto &[node, body] : std::as_const(m_fileBodies)) {
         clearLayout(body);
         QString type;
-        for (const ComfyuiConfigModel &input : std::as_const(m_inputs))
+        for (const ComfyuiConfigModel &input : m_work->inputs())
             if (input.node == node)
                 type = input.type;
         const QString chosen = getConfigVal(node).value_or(QVariant()).toString();
@@ -520,7 +432,7 @@ void ComfyuiWorkPage::redrawFileCards()
             body->addWidget(picture);
         } else {
             auto *tile = new QPushButton(Icons::faIcon(type == QLatin1String("video") ? 0xF144 : 0xF028, 16, Qt::white),
-                                         lastSegment(chosen), this);
+                                         ComfyuiWork::fileNameOf(chosen), this);
             tile->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; padding: 14px; border-radius: 4px; }"));
             connect(tile, &QPushButton::clicked, this, [chosen] { QDesktopServices::openUrl(QUrl::fromLocalFile(chosen)); });
             body->addWidget(tile);
@@ -537,7 +449,7 @@ void ComfyuiWorkPage::buildForm()
     }
     clearLayout(m_form);
     m_fileBodies.clear();
-    for (const ComfyuiConfigModel &input : std::as_const(m_inputs)) {
+    for (const ComfyuiConfigModel &input : m_work->inputs()) {
         if (input.type == QLatin1String("input"))
             m_form->addWidget(textCard(input));
         else if (input.type == QLatin1String("image") || input.type == QLatin1String("video") ||
@@ -548,59 +460,16 @@ void ComfyuiWorkPage::buildForm()
     redrawFileCards();
 }
 
-QCoro::Task<ApiResult> ComfyuiWorkPage::envCheck()
-{
-    const auto online = co_await ComfyuiApi::apiComfUiEmbeddings();
-    if (!online.ok)
-        co_return ApiResult{false, S::serverDisonline()};
-    const QList<ComfyuiRequireModel> models = m_models;
-    const QList<ComfyuiRequireModel> exts = m_exts;
-    for (const ComfyuiRequireModel &model : models) {
-        const auto list = co_await ComfyuiApi::apiComfUiModels(model.path);
-        if (!list.ok)
-            co_return ApiResult{false, S::serverErr()};
-        if (!list.value.contains(model.name))
-            co_return ApiResult{false, S::needModel(model.name)};
-    }
-    const auto extensions = co_await ComfyuiApi::apiComfUiExtensions();
-    if (!extensions.ok)
-        co_return ApiResult{false, S::serverErr()};
-    for (const ComfyuiRequireModel &ext : exts)
-        if (!extensions.value.contains(ext.name))
-            co_return ApiResult{false, S::needModel(ext.name)};
-    co_return ApiResult{true, S::allOk()};
-}
-
-bool ComfyuiWorkPage::writeAt(QJsonObject &prompt, const QString &path, const QJsonValue &value)
-{
-    const QStringList pieces = path.split(QLatin1Char('.'));
-    if (pieces.isEmpty() || pieces.last().isEmpty())
-        return false;
-    // Down the members, then the changed objects written back up.
-    QList<QJsonObject> chain{prompt};
-    for (int i = 0; i + 1 < pieces.size(); ++i) {
-        const QJsonValue next = chain.last().value(pieces.at(i));
-        if (!next.isObject())
-            return false;
-        chain.append(next.toObject());
-    }
-    chain.last().insert(pieces.last(), value);
-    for (int i = int(chain.size()) - 1; i > 0; --i)
-        chain[i - 1].insert(pieces.at(i - 1), chain.at(i));
-    prompt = chain.first();
-    return true;
-}
-
 QCoro::Task<> ComfyuiWorkPage::submitTask()
 {
-    if (!m_workflow)
+    if (!loaded())
         co_return;
     // The environment check runs before the overlay shows: a second press meanwhile is refused.
     const PressGuard running(m_submit);
     if (running.refused())
         co_return;
     std::weak_ptr<int> alive = m_alive;
-    const ApiResult check = co_await envCheck();
+    const ApiResult check = co_await m_work->envCheck();
     if (alive.expired())
         co_return;
     if (!check.ok) {
@@ -608,162 +477,41 @@ QCoro::Task<> ComfyuiWorkPage::submitTask()
         co_return;
     }
     Tools::showLoading({this});
-    const QList<ComfyuiConfigModel> inputs = m_inputs;
-    for (const ComfyuiConfigModel &input : inputs) {
-        const std::optional<QVariant> stored = getConfigVal(input.node);
-        QJsonValue value;
-        if (input.type != QLatin1String("input")) {
-            // Only a file the operator picked is uploaded, never a path the workflow names itself.
-            const QString file = stored ? stored->toString() : QString();
-            const auto uploaded = co_await ComfyuiApi::apiComfUiUploadImage(file);
-            if (alive.expired()) {
-                Tools::dismissLoading();
-                co_return;
-            }
-            if (!uploaded.ok) {
-                Tools::dismissLoading();
-                Tools::showFailToast(uploaded.msg, {this});
-                co_return;
-            }
-            value = lastSegment(file);
-        } else {
-            value = stored ? QJsonValue::fromVariant(*stored) : input.value;
-        }
-        if (!writeAt(m_prompt, input.node, value))
-            logger().warning(QStringLiteral("workflow %1: the input path %2 leads nowhere").arg(m_wid).arg(input.node));
-    }
-    for (const QString &piece : m_workflow->seeds.split(QLatin1Char(','))) {
-        if (piece.trimmed().isEmpty())
-            continue; // an empty piece names no member
-        const qint64 seed = qint64(QRandomGenerator::global()->bounded(Q_UINT64_C(4294967296))) + 995'705'032'703LL;
-        writeAt(m_prompt, piece.trimmed(), seed);
-    }
-    const std::optional<LoginModel> user = Settings::user.find();
-    const QString clientId = user ? QString::number(user->id) : QStringLiteral("morvane");
-    const auto queued = co_await ComfyuiApi::apiComfUiQueuePrompt(clientId, m_prompt);
+    const ApiResult queued = co_await m_work->queue();
     Tools::dismissLoading();
     if (alive.expired())
         co_return;
-    if (!queued.ok || !queued.value) {
+    if (!queued.ok) {
         Tools::showFailToast(queued.msg, {this});
         co_return;
     }
-    const QString entry = queued.value->promptId + QLatin1Char('|') + QString::number(queued.value->number);
-    QStringList list = tasks();
-    list.prepend(entry);
-    Settings::box().put(Topic::prompt(m_wid), list);
-    Settings::box().put(Topic::promptSel(m_wid), entry);
     co_await updateQueueStatue();
     if (!alive.expired())
-        Tools::showOkToast(S::genTaskPushSucc(), {this});
-}
-
-QCoro::Task<> ComfyuiWorkPage::updateQueueStatue()
-{
-    co_await m_checks.ask(selection());
-}
-
-QCoro::Task<> ComfyuiWorkPage::checkTask(QString entry)
-{
-    std::weak_ptr<int> alive = m_alive;
-    const auto history = co_await ComfyuiApi::apiComfUiHistory(promptIdOf(entry));
-    if (alive.expired())
-        co_return;
-    if (!history.ok) {
-        logger().info(QStringLiteral("workflow %1 poll: %2").arg(m_wid).arg(history.msg));
-        co_return;
-    }
-    // The answer is the asked task's: it shows only while that task is still the selected one.
-    if (selection() == entry) {
-        m_history = history.value;
-        redrawOutput();
-    }
-    if (history.value)
-        co_return;
-    const auto queue = co_await ComfyuiApi::apiComfUiQueue();
-    if (alive.expired() || !queue.ok || !queue.value)
-        co_return;
-    const QList<QueueItem> items = queue.value->pending + queue.value->running;
-    const bool waiting = std::any_of(items.begin(), items.end(), [&](const QueueItem &item) {
-        return !item.prompt.isEmpty() && entry.startsWith(item.prompt);
-    });
-    if (waiting)
-        co_return;
-    // Neither finished nor waiting: the server no longer knows the task.
-    QStringList list = tasks();
-    list.removeOne(entry);
-    Settings::box().put(Topic::prompt(m_wid), list);
-    if (selection() == entry)
-        Settings::box().put(Topic::promptSel(m_wid), QString());
-}
-
-QCoro::Task<> ComfyuiWorkPage::chooseTask(QString entry)
-{
-    Settings::box().put(Topic::promptSel(m_wid), entry);
-    m_history.reset();
-    co_await updateQueueStatue();
-    m_ticked.clear();
-    redrawOutput();
+        Tools::showOkToast(queued.msg, {this});
 }
 
 QCoro::Task<> ComfyuiWorkPage::deleteSelected()
 {
-    const QString selected = selection();
     std::weak_ptr<int> alive = m_alive;
-    const QStringList ids{promptIdOf(selected)};
-    const ApiResult result = co_await ComfyuiApi::apiComfUiHistoryDelete(ids);
+    const ApiResult result = co_await m_work->deleteSelected();
     if (alive.expired())
         co_return;
-    if (!result.ok) {
+    if (result.ok)
+        Tools::showOkToast(result.msg, {this});
+    else
         Tools::showFailToast(result.msg, {this});
-        co_return;
-    }
-    QStringList list = tasks();
-    list.removeAll(selected);
-    Settings::box().put(Topic::prompt(m_wid), list);
-    Settings::box().put(Topic::promptSel(m_wid), QString());
-    m_history.reset();
-    redrawOutput();
-    Tools::showOkToast(S::success(), {this});
 }
 
 QCoro::Task<> ComfyuiWorkPage::clearTasks()
 {
-    QStringList ids;
-    for (const QString &entry : tasks())
-        ids.append(promptIdOf(entry));
     std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await ComfyuiApi::apiComfUiHistoryDelete(ids);
+    const ApiResult result = co_await m_work->clearTasks();
     if (alive.expired())
         co_return;
-    if (!result.ok) {
+    if (result.ok)
+        Tools::showOkToast(result.msg, {this});
+    else
         Tools::showFailToast(result.msg, {this});
-        co_return;
-    }
-    Settings::box().put(Topic::prompt(m_wid), QStringList());
-    Settings::box().put(Topic::promptSel(m_wid), QString());
-    m_history.reset();
-    redrawOutput();
-    Tools::showOkToast(S::success(), {this});
-}
-
-QStringList ComfyuiWorkPage::outputs() const
-{
-    QStringList addresses;
-    if (!m_history)
-        return addresses;
-    for (const auto &[node, entry] : m_history->outputs)
-        for (const ImageInfo &image : entry.images.value_or(QList<ImageInfo>()))
-            addresses.append(ComfyuiApi::apiComfUiImageView(image, true));
-    return addresses;
-}
-
-void ComfyuiWorkPage::tick(const QString &address, bool ticked)
-{
-    m_ticked.removeAll(address);
-    if (ticked)
-        m_ticked.append(address);
-    redrawOutput();
 }
 
 void ComfyuiWorkPage::redrawOutput()
@@ -781,7 +529,7 @@ void ComfyuiWorkPage::redrawOutput()
     }
     for (const QString &entry : list) {
         auto *chip = new QPushButton(this);
-        chip->setObjectName(QStringLiteral("task_") + promptIdOf(entry));
+        chip->setObjectName(QStringLiteral("task_") + ComfyuiWork::promptIdOf(entry));
         chip->setCursor(Qt::PointingHandCursor);
         chip->setText(entry.section(QLatin1Char('|'), 1) + QStringLiteral("  ") + entry.section(QLatin1Char('-'), 0, 0));
         chip->setStyleSheet(QStringLiteral("QPushButton { background: white; border: %1px solid %2; border-radius: 12px;"
@@ -797,7 +545,7 @@ void ComfyuiWorkPage::redrawOutput()
     clearLayout(cardRow);
     const QStringList parts = selected.split(QLatin1Char('|'));
     m_card->setVisible(parts.size() == 2);
-    const bool done = m_history && m_history->status.completed;
+    const bool done = m_work->history() && m_work->history()->status.completed;
     if (parts.size() == 2) {
         if (done) {
             auto *mark = new QLabel(m_card);
@@ -832,7 +580,7 @@ void ComfyuiWorkPage::redrawOutput()
             tileColumn->addWidget(new OutputTile(addresses.at(i), tile), 1);
             auto *foot = new QHBoxLayout;
             auto *box = new QCheckBox(tile);
-            box->setChecked(m_ticked.contains(addresses.at(i)));
+            box->setChecked(m_work->ticked().contains(addresses.at(i)));
             const QString address = addresses.at(i);
             connect(box, &QCheckBox::clicked, this, [this, address](bool on) { tick(address, on); });
             auto *save = new QToolButton(tile);
@@ -872,43 +620,30 @@ QCoro::Task<> ComfyuiWorkPage::download(QStringList addresses)
     if (alive.expired() || !folder)
         co_return;
     Tools::showLoading({this});
-    std::optional<QString> failure;
-    // Saved under names made here: the task's number and the output's place. Of the server's name
-    // only a known media extension is kept (it could name a file such as ".bashrc").
-    const QStringList all = outputs();
-    const QString task = QStringLiteral("comfyui_") + selection().section(QLatin1Char('|'), 1, 1);
-    for (const QString &address : addresses) {
-        const QString serverName = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
-        const int place = int(all.indexOf(address)) + 1;
-        const QString name = AiDownload::outputName(task, place > 0 ? place : int(addresses.indexOf(address)) + 1, serverName);
-        const std::optional<QString> error = co_await AiDownload::save(address, *folder, name);
-        if (alive.expired())
-            break;
-        if (error)
-            failure = error;
-        else
-            Tools::showOkToast(S::success(), {this});
-    }
+    const ComfyuiWork::Saved saved = co_await m_work->save(addresses, *folder);
     Tools::dismissLoading();
-    if (failure && !alive.expired())
-        Tools::showFailToast(*failure, {this});
+    if (alive.expired())
+        co_return;
+    if (saved.error)
+        Tools::showFailToast(*saved.error, {this});
+    else if (saved.count > 0)
+        Tools::showOkToast(S::success(), {this});
 }
 
 QCoro::Task<> ComfyuiWorkPage::downloadSelected()
 {
-    return download(m_ticked);
+    return download(m_work->ticked());
 }
 
 QCoro::Task<> ComfyuiWorkPage::downloadAll()
 {
-    if (!m_history)
+    if (!m_work->history())
         return []() -> QCoro::Task<> { co_return; }();
     return download(outputs());
 }
 
 void ComfyuiWorkPage::refresh()
 {
-    for (const ComfyuiConfigModel &input : std::as_const(m_inputs))
-        Settings::box().remove(Topic::comfyuiNode(m_wid, input.node));
+    m_work->forgetValues();
     initData(3);
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "comfyui_status_checks.h"
+#include "comfyui_work.h"
 
 #include "api/comfyui_api.h"
 #include "model/comfyui_model.h"
@@ -32,7 +32,8 @@ class Segments;
 // Runs one workflow of the company's catalogue on the image-workflow server: the workflow's form
 // on the left (one card per input, the submit button at its foot), on the right the submitted
 // tasks with their results ("Output") and the workflow's guide ("Instructions"). The selected
-// task is polled every 6 s while the screen is shown, never two polls at once.
+// task is polled every 6 s while the screen is shown, never two polls at once. What it knows and
+// does is `ComfyuiWork`'s; the screen draws it and forwards the operator's actions.
 class ComfyuiWorkPage : public QWidget
 {
     Q_OBJECT
@@ -42,31 +43,32 @@ public:
     explicit ComfyuiWorkPage(qint64 workflowId, QWidget *parent = nullptr);
     ~ComfyuiWorkPage() override;
 
-    qint64 workflowId() const { return m_wid; }
-    bool loaded() const { return m_workflow.has_value(); }
-    const QJsonObject &promptObject() const { return m_prompt; }
-    const QList<ComfyuiConfigModel> &inputs() const { return m_inputs; }
+    ComfyuiWork &work() const { return *m_work; }
+    qint64 workflowId() const { return m_work->workflowId(); }
+    bool loaded() const { return m_work->workflow().has_value(); }
+    const QJsonObject &promptObject() const { return m_work->prompt(); }
+    const QList<ComfyuiConfigModel> &inputs() const { return m_work->inputs(); }
 
     QCoro::Task<> initData(qint64 sec = 600);
-    QCoro::Task<ApiResult> envCheck();
+    QCoro::Task<ApiResult> envCheck() { return m_work->envCheck(); }
     QCoro::Task<> submitTask();
-    QCoro::Task<> updateQueueStatue();
-    QCoro::Task<> chooseTask(QString entry);
+    QCoro::Task<> updateQueueStatue() { return m_work->checkSelected(); }
+    QCoro::Task<> chooseTask(QString entry) { return m_work->choose(std::move(entry)); }
     QCoro::Task<> deleteSelected();
     QCoro::Task<> clearTasks();
-    void tick(const QString &address, bool ticked);
+    void tick(const QString &address, bool ticked) { m_work->tick(address, ticked); }
     QCoro::Task<> download(QStringList addresses);
     QCoro::Task<> downloadSelected();
     QCoro::Task<> downloadAll();
     void refresh();
 
-    std::optional<QVariant> getConfigVal(const QString &node) const;
-    void setConfigVal(const QString &node, const QVariant &value);
+    std::optional<QVariant> getConfigVal(const QString &node) const { return m_work->configVal(node); }
+    void setConfigVal(const QString &node, const QVariant &value) { m_work->setConfigVal(node, value); }
     // The view addresses of the loaded entry's outputs, in order.
-    QStringList outputs() const;
-    const std::optional<HistoryEntry> &history() const { return m_history; }
-    QStringList tasks() const;
-    QString selection() const;
+    QStringList outputs() const { return m_work->outputs(); }
+    const std::optional<HistoryEntry> &history() const { return m_work->history(); }
+    QStringList tasks() const { return m_work->tasks(); }
+    QString selection() const { return m_work->selection(); }
 
     // Pickers (the system's by default; tests answer them).
     std::function<QCoro::Task<std::optional<QString>>(QWidget *context, QString type)> askFile;
@@ -79,10 +81,6 @@ public:
     QWidget *outputArea() const { return m_results; }
     AiWidgets::Segments *tabs() const { return m_tabs; }
 
-    // Writes the value at the dotted path of the prompt object (member names only); false when
-    // a member on the way is not an object.
-    static bool writeAt(QJsonObject &prompt, const QString &path, const QJsonValue &value);
-
 private:
     void buildLoaded();
     void buildForm();
@@ -91,21 +89,10 @@ private:
     void redrawFileCards();
     QCoro::Task<> addFile(QString node, QString type);
     void redrawOutput();
-    // One status check of the task `entry`: its history, and the queue when it has none.
-    QCoro::Task<> checkTask(QString entry);
     void showLoadFailure(const QString &message);
 
-    qint64 m_wid;
-    std::optional<ComfyuiWorkflowModel> m_workflow;
-    QJsonObject m_prompt;
-    QList<ComfyuiConfigModel> m_inputs;
-    QList<ComfyuiRequireModel> m_models;
-    QList<ComfyuiRequireModel> m_exts;
+    ComfyuiWork *m_work;
     QList<QPlainTextEdit *> m_editors;
-    std::optional<HistoryEntry> m_history;
-    QStringList m_ticked;
-    // They close with the page; a check under way finds the page gone through m_alive.
-    ComfyuiStatusChecks m_checks{[this](QString entry) { return checkTask(std::move(entry)); }};
 
     QStackedWidget *m_pages = nullptr;
     QLabel *m_loadText = nullptr;

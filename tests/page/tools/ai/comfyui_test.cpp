@@ -5,6 +5,7 @@
 #include "api/api_keys.h"
 #include "api/comfyui_api.h"
 #include "comfy_server.h"
+#include "page/tools/ai/comfyui_work.h"
 #include "page/tools/ai/comfyui_work_page.h"
 #include "util/store/settings.h"
 
@@ -51,10 +52,10 @@ TEST(ComfyuiRecords, ReadersFollowTheirTypes)
     EXPECT_EQ(config->index, 2);
 
     QJsonObject prompt = object(R"({"3":{"inputs":{"seed":0}},"5":"text"})");
-    EXPECT_TRUE(ComfyuiWorkPage::writeAt(prompt, "3.inputs.seed", 42));
+    EXPECT_TRUE(ComfyuiWork::writeAt(prompt, "3.inputs.seed", 42));
     EXPECT_EQ(prompt.value("3").toObject().value("inputs").toObject().value("seed").toInt(), 42);
-    EXPECT_FALSE(ComfyuiWorkPage::writeAt(prompt, "5.inputs.seed", 1)) << "not an object on the way";
-    EXPECT_FALSE(ComfyuiWorkPage::writeAt(prompt, "", 1));
+    EXPECT_FALSE(ComfyuiWork::writeAt(prompt, "5.inputs.seed", 1)) << "not an object on the way";
+    EXPECT_FALSE(ComfyuiWork::writeAt(prompt, "", 1));
 }
 
 class ComfyuiTest : public AiToolsFixture
@@ -336,6 +337,56 @@ TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
     run(page->submitTask());
     EXPECT_EQ(toastText(), S::serverDisonline());
     EXPECT_EQ(comfy.uploads().size(), 1);
+}
+
+// The runner's state without a window: loaded from the catalogue, typed values kept by the
+// inputs' kinds, queued with the values and seeds written into the prompt, checked, saved; and
+// deleted while a call waits, it does nothing more when the answer comes.
+TEST_F(ComfyuiTest, TheWorkRunsWithoutAWindow)
+{
+    signIn();
+    auto work = std::make_unique<ComfyuiWork>(12);
+    EXPECT_FALSE(run(work->load(600)).has_value());
+    ASSERT_TRUE(work->workflow());
+    EXPECT_FALSE(work->inputs().isEmpty());
+
+    work->setTypedText("3.inputs.steps", "letters");
+    EXPECT_EQ(work->configVal("3.inputs.steps")->toLongLong(), 0);
+    work->setTypedText("3.inputs.steps", "30");
+    EXPECT_EQ(work->configVal("3.inputs.steps")->typeId(), QMetaType::LongLong);
+    work->setTypedText("6.inputs.text", "Helmets");
+    EXPECT_EQ(work->configVal("6.inputs.text")->toString(), "Helmets");
+
+    EXPECT_TRUE(run(work->envCheck()).ok);
+    const ApiResult queued = run(work->queue());
+    ASSERT_TRUE(queued.ok) << queued.msg.toStdString();
+    EXPECT_EQ(queued.msg, S::genTaskPushSucc());
+    ASSERT_EQ(comfy.prompts().size(), 1);
+    const QJsonObject sampler = comfy.prompts().at(0).prompt.value("3").toObject().value("inputs").toObject();
+    EXPECT_EQ(sampler.value("steps").toInteger(), 30);
+    EXPECT_GE(sampler.value("seed").toInteger(), 995'705'032'703LL);
+    const QString entry = comfy.prompts().at(0).id + "|1";
+    EXPECT_EQ(work->tasks(), QStringList{entry});
+    EXPECT_EQ(work->selection(), entry);
+
+    run(work->checkSelected());
+    ASSERT_TRUE(work->history());
+    ASSERT_EQ(work->outputs().size(), 2);
+    const ComfyuiWork::Saved saved = run(work->save({work->outputs().at(1)}, folder.path()));
+    EXPECT_EQ(saved.count, 1);
+    EXPECT_FALSE(saved.error);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"comfyui_1_2.png"});
+
+    // Forgotten values fall back to the workflow's own at the next load.
+    work->forgetValues();
+    EXPECT_FALSE(work->configVal("3.inputs.steps"));
+
+    // Deleted while its check waits for the server.
+    comfy.neverComplete = true;
+    auto pending = work->checkSelected();
+    work.reset();
+    run(std::move(pending));
+    settle();
 }
 
 } // namespace
