@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "left_side.h"
 
-#include "flag_view.h"
+#include "kit/widgets/flag_view.h"
 #include "menu_item.h"
 
 #include "generated/l10n.h"

@@ -5,7 +5,7 @@
 #include "frame/control_pand.h"
 #include "frame/control_pand_state.h"
 #include "model/browser_model.h"
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "generated/l10n.h"
 
 

@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -32,7 +33,8 @@ const QList<Layer> &layers()
         {"services", {QStringLiteral("service")}},
         {"kit", {QStringLiteral("kit")}},
         {"routes", {QStringLiteral("page/routes")}},
-        {"screens", {QStringLiteral("page"), QStringLiteral("frame")}},
+        {"screens", {QStringLiteral("page")}},
+        {"shell", {QStringLiteral("frame")}},
         {"root", {QStringLiteral("main")}},
     };
     return table;
@@ -98,19 +100,79 @@ TEST(Layering, EveryFolderOfAppHasALayer)
     }
 }
 
+// The kit's folders from the bottom up: a folder may include its own and those before it.
+const QStringList &kitFolders()
+{
+    static const QStringList order = {
+        QStringLiteral("theme"), QStringLiteral("widgets"), QStringLiteral("toast"), QStringLiteral("dialogs"),
+        QStringLiteral("ask"),   QStringLiteral("list"),    QStringLiteral("form"),  QStringLiteral("pick"),
+        QStringLiteral("media"), QStringLiteral("web"),     QStringLiteral("chat"),  QStringLiteral("inbox"),
+        QStringLiteral("collect"),
+    };
+    return order;
+}
+
+// The kit folder of a path ("list" of "kit/list/x.h"), -1 outside the kit's folders.
+int kitFolderOf(const QString &path)
+{
+    const QStringList parts = path.split(u'/');
+    return parts.size() < 3 || parts[0] != QLatin1String("kit") ? -1 : int(kitFolders().indexOf(parts[1]));
+}
+
+// Why the include runs the wrong way, empty when it doesn't.
+QString wrongWay(const Include &inc)
+{
+    const int from = layerOf(inc.file);
+    const int to = layerOf(inc.target);
+    if (from < 0 || to < 0)
+        return {}; // same-folder includes and outside headers
+    if (to > from)
+        return QStringLiteral("%1:%2 (%3) includes %4 (%5)")
+            .arg(inc.file)
+            .arg(inc.line)
+            .arg(QLatin1String(layers()[from].name), inc.target, QLatin1String(layers()[to].name));
+    const int kitFrom = kitFolderOf(inc.file);
+    const int kitTo = kitFolderOf(inc.target);
+    if (kitFrom >= 0 && kitTo > kitFrom)
+        return QStringLiteral("%1:%2 (kit/%3) includes %4 (kit/%5, above it)")
+            .arg(inc.file)
+            .arg(inc.line)
+            .arg(kitFolders()[kitFrom], inc.target, kitFolders()[kitTo]);
+    return {};
+}
+
 TEST(Layering, NoIncludeRunsUpwards)
 {
     const QList<Include> includes = appIncludes();
     ASSERT_FALSE(includes.isEmpty());
     for (const Include &inc : includes) {
-        const int from = layerOf(inc.file);
-        const int to = layerOf(inc.target);
-        if (from < 0 || to < 0)
-            continue; // same-folder includes and outside headers
-        EXPECT_LE(to, from) << qPrintable(inc.file) << ':' << inc.line << " (" << layers()[from].name
-                            << ") includes " << qPrintable(inc.target) << " (" << layers()[to].name
-                            << ')';
+        const QString why = wrongWay(inc);
+        EXPECT_TRUE(why.isEmpty()) << qPrintable(why);
     }
+}
+
+TEST(Layering, EveryKitFolderHasItsPlace)
+{
+    QDirIterator it(QStringLiteral(MV_SOURCE_DIR "/app/kit"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString folder = QFileInfo(it.next()).fileName();
+        EXPECT_TRUE(kitFolders().contains(folder)) << "kit/" << qPrintable(folder) << " has no place in the kit's order";
+    }
+}
+
+// A screen that reaches into the shell, and a kit folder that reaches above itself, are seen.
+TEST(Layering, TheRuleSeesAnUpwardInclude)
+{
+    const QList<Include> planted = {
+        {QStringLiteral("page/center/company/company_forms.cpp"), 7, QStringLiteral("frame/login/login_box_page.h")},
+        {QStringLiteral("kit/list/list_page.cpp"), 4, QStringLiteral("kit/pick/picker_field.h")},
+        {QStringLiteral("frame/hall_page.cpp"), 5, QStringLiteral("page/routes/router.h")},
+        {QStringLiteral("kit/pick/picker_field.cpp"), 6, QStringLiteral("kit/list/list_page.h")},
+    };
+    EXPECT_FALSE(wrongWay(planted[0]).isEmpty());
+    EXPECT_FALSE(wrongWay(planted[1]).isEmpty());
+    EXPECT_TRUE(wrongWay(planted[2]).isEmpty()) << "the shell may use the screens";
+    EXPECT_TRUE(wrongWay(planted[3]).isEmpty());
 }
 
 TEST(Layering, TheCoreIncludesNoWidgets)

@@ -5,7 +5,7 @@
 #include "frame/control_pand.h"
 #include "frame/hall.h"
 #include "frame/help/help_all_page.h"
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/dialogs/popup_dialog.h"
 
 #include <QPointer>

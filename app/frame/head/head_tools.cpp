@@ -9,7 +9,7 @@
 #include "bridge/native_lib.h"
 #include "frame/control_pand.h"
 #include "frame/customer_dialog.h"
-#include "frame/flag_view.h"
+#include "kit/widgets/flag_view.h"
 #include "frame/help/help_all_page.h"
 #include "frame/help/lang_select_page.h"
 #include "generated/l10n.h"

@@ -3,7 +3,7 @@
 #include "lang_select_page.h"
 
 #include "api/help_api.h"
-#include "frame/flag_view.h"
+#include "kit/widgets/flag_view.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 #include "util/config/config.h"

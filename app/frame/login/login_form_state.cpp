@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "login_form_state.h"
 
-#include "sign_in_rules.h"
+#include "util/text/sign_in_rules.h"
 
 #include "api/bus_api_service.h"
 #include "api/bus_api_session.h"

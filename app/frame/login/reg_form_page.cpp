@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "reg_form_page.h"
 
-#include "country_code_picker.h"
+#include "kit/pick/country_code_picker.h"
 
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"

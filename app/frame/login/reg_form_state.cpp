@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "reg_form_state.h"
 
-#include "sign_in_rules.h"
+#include "util/text/sign_in_rules.h"
 
 #include "api/api_box.h"
 #include "api/api_screens.h"

@@ -4,8 +4,8 @@
 
 #include "frame_keys.h"
 #include "kit/theme/icon_fonts.h"
-#include "kit/dialogs/overlay_barrier.h"
-#include "kit/dialogs/progress_box.h"
+#include "kit/toast/overlay_barrier.h"
+#include "kit/toast/progress_box.h"
 #include "kit/widgets/spinners.h"
 #include "toast_pill.h"
 #include "toast_slot.h"

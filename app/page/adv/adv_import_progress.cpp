@@ -3,7 +3,7 @@
 #include "adv_import_progress.h"
 
 #include "generated/l10n.h"
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/frame_keys.h"
 
 #include <QEvent>

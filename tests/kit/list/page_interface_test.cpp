@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/list/page_interface.h"
 #include "kit/toast/toast_pill.h"
 

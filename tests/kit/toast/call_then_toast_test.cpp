@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toasts.h"

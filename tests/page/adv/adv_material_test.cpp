@@ -6,7 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/chat/media_views.h"
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/form/name_form.h"
 #include "kit/list/sys_page.h"
 #include "kit/toast/toast_slot.h"

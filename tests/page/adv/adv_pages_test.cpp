@@ -26,7 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/list/sys_page.h"
 #include "kit/toast/toast_slot.h"
 

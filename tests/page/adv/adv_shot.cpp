@@ -9,7 +9,7 @@
 
 #include <QCryptographicHash>
 
-#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_slot.h"
 #include "kit/toast/toasts.h"

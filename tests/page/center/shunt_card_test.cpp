@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
 
-#include "frame/login/country_code_picker.h"
+#include "kit/pick/country_code_picker.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "page/center/card/ws_card_pages.h"
 #include "page/center/shunt/wa_link_pages.h"

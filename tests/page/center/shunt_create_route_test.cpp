@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
 
-#include "frame/login/country_code_picker.h"
+#include "kit/pick/country_code_picker.h"
 #include "page/center/shunt/wa_link_pages.h"
 #include "page/routes/route_back.h"
 

@@ -4,7 +4,7 @@
 
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
-#include "frame/login/sign_in_rules.h"
+#include "util/text/sign_in_rules.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
 #include "kit/toast/call_then_toast.h"

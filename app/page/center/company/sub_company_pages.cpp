@@ -5,7 +5,7 @@
 #include "company_forms.h"
 
 #include "api/bus_api_balance.h"
-#include "frame/login/sign_in_rules.h"
+#include "util/text/sign_in_rules.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"

@@ -3,7 +3,7 @@
 #include "wa_link_pages.h"
 
 #include "api/wa_link_api.h"
-#include "frame/login/country_code_picker.h"
+#include "kit/pick/country_code_picker.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"

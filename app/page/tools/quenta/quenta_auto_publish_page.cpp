@@ -6,7 +6,7 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/widgets/quenta_device_group.h"
+#include "kit/collect/quenta_device_group.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "util/store/quenta_boxes.h"

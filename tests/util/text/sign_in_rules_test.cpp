@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "frame/login/sign_in_rules.h"
+#include "util/text/sign_in_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "kit/dialogs/overlay_barrier.h"
-#include "kit/dialogs/progress_box.h"
+#include "kit/toast/overlay_barrier.h"
+#include "kit/toast/progress_box.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toasts.h"
 

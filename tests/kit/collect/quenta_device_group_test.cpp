@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
-#include "kit/widgets/quenta_device_group.h"
+#include "kit/collect/quenta_device_group.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"
 

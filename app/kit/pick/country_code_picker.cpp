@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_code_picker.h"
 
-#include "frame/flag_view.h"
+#include "kit/widgets/flag_view.h"
 #include "generated/l10n.h"
 
 #include <QLineEdit>
