@@ -284,7 +284,7 @@ int main(int argc, char **argv)
     startUp(&host);
     Walk walk(&view);
 
-    walk.step(QStringLiteral("start-up"), [] {}, [] { return Navigation::router() != nullptr && Settings::libUpdate.get(); });
+    walk.step(QStringLiteral("start-up"), [] {}, [] { return Navigation::router() != nullptr && Settings::isOpen() && Settings::libUpdate.get(); });
     bool signedIn = false;
     walk.step(
         QStringLiteral("sign-in and its synchronisations"),
@@ -365,8 +365,10 @@ int main(int argc, char **argv)
         QStringList burst;
         for (int j = 0; j < 2000; ++j)
             burst << incoming(j, size);
-        const int before = standin->channels().clients();
-        std::fprintf(stderr, "client channels: %d\n", before);
+        int channels = 0;
+        QMetaObject::invokeMethod(
+            &standinContext, [&] { channels = standin->channels().clients(); }, Qt::BlockingQueuedConnection);
+        std::fprintf(stderr, "client channels: %d\n", channels);
         walk.step(
             QStringLiteral("burst of 2,000 incoming messages in 1 s"),
             [&] {
