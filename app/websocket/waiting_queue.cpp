@@ -116,6 +116,11 @@ public:
         m_settle.stop();
         if (!m_dirty || !bind())
             return;
+        // Someone else's write that this queue has not heard of yet wins over what it holds.
+        if (const QStringList now = Settings::wattingChat.get(); now != m_written) {
+            adopt(now);
+            return;
+        }
         m_dirty = false;
         m_dirtySince.invalidate();
         m_written = entries();
@@ -155,14 +160,18 @@ private:
         Q_EMIT changed();
     }
 
-    // A write of the key: ours once it lands (nothing to do), anyone else's replaces the queue.
+    // A write of the key heard (after it, on the event loop): ours (nothing to do), or anyone
+    // else's, which replaces the queue.
     void stored()
     {
         if (!Settings::isOpen() || &Settings::box() != m_box.data())
             return;
-        const QStringList now = Settings::wattingChat.get();
-        if (now == m_written)
-            return;
+        if (const QStringList now = Settings::wattingChat.get(); now != m_written)
+            adopt(now);
+    }
+
+    void adopt(const QStringList &now)
+    {
         m_written = now;
         m_settle.stop();
         m_dirty = false;

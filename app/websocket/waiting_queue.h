@@ -24,7 +24,8 @@ namespace WaitingQueue {
 // The queue is held in memory, where a push or a pop costs the same at any length, and written to
 // the settings box once a burst settles (SettleMs after the last change, at the latest MaxDelayMs
 // after the first one not written), in one write; flush() writes it at once (the shut-down does,
-// before the store closes). A write of `watting_chat` by anyone else replaces the queue.
+// before the store closes). A write of `watting_chat` by anyone else replaces the queue, once it
+// is heard or at the next write of the queue, whichever comes first.
 inline constexpr int SettleMs = 500;
 inline constexpr int MaxDelayMs = 2000;
 

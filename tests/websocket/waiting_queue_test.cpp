@@ -214,7 +214,8 @@ TEST_F(WaitingQueueTest, ABurstIsStoredOnceItSettles)
     EXPECT_EQ(changes, 2001);
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:old"}));
-    ASSERT_TRUE(waitUntil([] { return Settings::wattingChat.get() == entries(); }));
+    ASSERT_TRUE(waitUntil([&] { return writes > 0; }));
+    EXPECT_EQ(Settings::wattingChat.get(), entries());
     EXPECT_EQ(writes, 1);
 }
 
@@ -225,11 +226,18 @@ TEST_F(WaitingQueueTest, FlushWritesAtOnceAndAWriteOfTheKeyReplacesTheQueue)
     flush();
     EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:b", "1:a"}));
     pushWattingChat(QStringLiteral("1:c"));
-    // Someone else's write wins over what was not written yet.
-    Settings::wattingChat.set({QStringLiteral("2:x"), QStringLiteral("2:y"), QStringLiteral("2:x")});
-    EXPECT_EQ(entries(), QStringList({"2:x", "2:y"}));
+    // Someone else's write wins over what was not written yet, also before the queue heard of it.
+    const QStringList theirs = {QStringLiteral("2:x"), QStringLiteral("2:y"), QStringLiteral("2:x")};
+    Settings::wattingChat.set(theirs);
     flush();
-    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"2:x", "2:y", "2:x"})) << "nothing left to write";
+    EXPECT_EQ(Settings::wattingChat.get(), theirs) << "not written over";
+    EXPECT_EQ(entries(), QStringList({"2:x", "2:y"}));
+    pushWattingChat(QStringLiteral("2:z"));
+    EXPECT_TRUE(waitUntil([] { return Settings::wattingChat.get() == QStringList({"2:z", "2:x", "2:y"}); }));
+
+    // Heard without a write of the queue in between.
+    Settings::wattingChat.set({QStringLiteral("3:q")});
+    EXPECT_TRUE(waitUntil([] { return entries() == QStringList({"3:q"}); }));
 }
 
 // Every push is a new message waiting: the notice plays also when the chat is first already; a
