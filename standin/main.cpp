@@ -5,6 +5,7 @@
 
 #include "ai_service.h"
 #include "comfy_server.h"
+#include "large_company.h"
 #include "model_server.h"
 #include "server.h"
 #include "download/download_host.h"
@@ -53,6 +54,13 @@ int main(int argc, char **argv)
                                         QStringLiteral("FILE"));
     parser.addOption(portOption);
     parser.addOption(dataOption);
+    const QCommandLineOption largeOption(
+        QStringLiteral("large-company"),
+        QStringLiteral("Grow the demo company to a large company's size, for measuring the application: "
+                       "\"full\" (5,000 devices, 2,000 phones, 50,000 contacts, 100,000 collected rows, ...) or "
+                       "\"tenth\" (a tenth of each)."),
+        QStringLiteral("SIZE"));
+    parser.addOption(largeOption);
     const QCommandLineOption downloadPortOption(
         QStringLiteral("download-port"), QStringLiteral("Also serve the component archives on this port (0: any)."),
         QStringLiteral("N"));
@@ -98,8 +106,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "morvane-standin: --port needs a number from 0 to 65535\n");
         return 2;
     }
+    Standin::LargeCompany::Size large;
+    if (parser.isSet(largeOption) && !Standin::LargeCompany::sizeNamed(parser.value(largeOption), &large)) {
+        std::fprintf(stderr, "morvane-standin: --large-company takes \"full\" or \"tenth\"\n");
+        return 2;
+    }
     try {
-        const QJsonObject data = loadData(parser.value(dataOption));
+        QJsonObject data = loadData(parser.value(dataOption));
+        if (parser.isSet(largeOption))
+            data = Standin::LargeCompany::grow(std::move(data), large);
         Standin::Server server(data);
         server.state().addLibrary(data);
         if (parser.isSet(demoRunOption))

@@ -11,6 +11,10 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+
 #include <algorithm>
 
 namespace {
@@ -34,6 +38,50 @@ QList<T> stored(const QString &key)
             out.append(v.value<T>());
     return out;
 }
+
+// The conversation ids of each device's stored list, counted; a list is read again after a write
+// of its key (or of the whole box).
+class Holdings : public QObject
+{
+public:
+    static Holdings &instance()
+    {
+        static QPointer<Holdings> holdings;
+        if (!holdings)
+            holdings = new Holdings(QCoreApplication::instance());
+        return *holdings;
+    }
+
+    int count(qint64 deviceId, qint64 conversationId)
+    {
+        Box *settings = &Settings::box();
+        if (settings != m_settings.data()) {
+            QObject::disconnect(m_watch);
+            m_settings = settings;
+            m_counts.clear();
+            m_watch = connect(settings, &Box::changed, this, [this](const QStringList &keys) {
+                for (const QString &key : keys)
+                    m_counts.remove(key);
+            });
+        }
+        const QString key = Topic::imUser(deviceId);
+        auto counts = m_counts.find(key);
+        if (counts == m_counts.end()) {
+            QHash<qint64, int> ids;
+            for (const ImUserModel &user : stored<ImUserModel>(key))
+                ++ids[user.id];
+            counts = m_counts.insert(key, ids);
+        }
+        return counts->value(conversationId);
+    }
+
+private:
+    using QObject::QObject;
+
+    QPointer<Box> m_settings;
+    QMetaObject::Connection m_watch;
+    QHash<QString, QHash<qint64, int>> m_counts;
+};
 
 std::optional<BrowserModel> device(qint64 id)
 {
@@ -60,7 +108,8 @@ QCoro::Task<ApiValue<QList<ImUserModel>>> apiBrowserIMUsers(qint64 deviceId, qin
     ApiValue<QList<ImUserModel>> users = Api::readValue(reply, Api::records<ImUserModel>);
     if (!users.ok)
         co_return users;
-    Settings::box().put(Topic::imUser(deviceId), variants(users.value));
+    // Thousands of conversations: encoded and written off the window's thread, in one write.
+    Settings::box().putAllLater({{Topic::imUser(deviceId), variants(users.value)}});
     if (syncAllHistory) {
         const auto d = device(deviceId);
         Sync::syncAllImHistory(d ? d->target : 0);
@@ -74,7 +123,7 @@ QCoro::Task<ApiValue<QList<ImMessageModel>>> apiBrowserIMRecords(qint64 conversa
         co_await ApiBox::instance().get(Api::path("/robot_browser_op/im_talk_record", conversationId), sec);
     ApiValue<QList<ImMessageModel>> records = Api::readValue(reply, Api::records<ImMessageModel>);
     if (records.ok)
-        Settings::box().put(Topic::imRecord(conversationId), variants(records.value));
+        Settings::box().putAllLater({{Topic::imRecord(conversationId), variants(records.value)}});
     co_return records;
 }
 
@@ -97,6 +146,11 @@ QList<ImUserModel> merged(qint64 target)
     return stored<ImUserModel>(Topic::imTarget(target));
 }
 
+int holding(qint64 deviceId, qint64 conversationId)
+{
+    return Holdings::instance().count(deviceId, conversationId);
+}
+
 } // namespace ImLists
 
 namespace Sync {
@@ -107,7 +161,7 @@ void syncAllImHistory(qint64 target)
     for (const qint64 id : devicesOf(target))
         all += ImLists::users(id);
     std::stable_sort(all.begin(), all.end(), [](const ImUserModel &a, const ImUserModel &b) { return a.last > b.last; });
-    Settings::box().put(Topic::imTarget(target), variants(all));
+    Settings::box().putAllLater({{Topic::imTarget(target), variants(all)}});
 }
 
 QCoro::Task<> syncAllImUserAndMessageHistory(qint64 target)

@@ -31,6 +31,9 @@ QList<ImUserModel> users(qint64 deviceId);
 QList<ImMessageModel> records(qint64 conversationId);
 // The platform's merged list "im_all_<platform code>".
 QList<ImUserModel> merged(qint64 target);
+// How many of the device's stored conversations have the id; from a count per id kept until the
+// device's list is written again, so that each incoming message does not read the whole list.
+int holding(qint64 deviceId, qint64 conversationId);
 
 } // namespace ImLists
 

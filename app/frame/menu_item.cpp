@@ -5,7 +5,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "util/config/mv.h"
-#include "util/store/settings.h"
+#include "websocket/waiting_queue.h"
 #include "kit/theme/icon_fonts.h"
 
 #include <QImage>
@@ -61,7 +61,7 @@ MenuItem::MenuItem(const MenuEntry &entry, QWidget *parent)
     if (Router *router = Navigation::router())
         connect(router, &Router::changed, this, [this] { update(); });
     if (m_entry.index == 0)
-        Settings::wattingChat.listen(this, [this] { update(); });
+        WaitingQueue::listen(this, [this] { update(); });
 }
 
 void MenuItem::setTitle(const QString &title)
@@ -77,7 +77,7 @@ bool MenuItem::isSelected() const
 
 int MenuItem::badge() const
 {
-    return m_entry.index == 0 ? int(Settings::wattingChat.get().size()) : 0;
+    return m_entry.index == 0 ? int(WaitingQueue::size()) : 0;
 }
 
 void MenuItem::paintEvent(QPaintEvent *)

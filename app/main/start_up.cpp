@@ -26,6 +26,7 @@
 #include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/store/database.h"
+#include "websocket/waiting_queue.h"
 
 #include <host.h>
 #include <plugins.h>
@@ -221,7 +222,8 @@ void shutDown()
     ManagerSocket::instance().disconnectChannel();
     Socket::instance().stopSupervision();
     Socket::instance().disconnect();
-    // The store goes after every screen that reads it.
+    // The store goes after every screen that reads it, with the chats that wait for an answer.
+    WaitingQueue::flush();
     DBUtil::close();
     MissingKey::setAsk(nullptr);
     BoxSetAside::setAsk(nullptr);

@@ -132,10 +132,7 @@ void conversationsChanged(const QString &data)
 // Reloads the device's conversations first when the stored list does not hold the conversation.
 QCoro::Task<> knowConversation(qint64 device, qint64 conversation)
 {
-    const QList<ImUserModel> users = ImLists::users(device);
-    const bool known =
-        std::any_of(users.cbegin(), users.cend(), [conversation](const ImUserModel &u) { return u.id == conversation; });
-    if (!known)
+    if (ImLists::holding(device, conversation) == 0)
         co_await BrowserApi::apiBrowserIMUsers(device, 3);
 }
 

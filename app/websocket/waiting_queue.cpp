@@ -10,7 +10,15 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <list>
 
 namespace WaitingQueue {
 namespace {
@@ -21,25 +29,205 @@ std::function<void()> &noticeSound()
     return play;
 }
 
+// The queue in memory: the entries in order and each one's place, so that moving an entry to the
+// front or taking it out costs the same at any length. Bound to the settings box it was read from;
+// a store opened anew is read anew.
+class Queue : public QObject
+{
+    Q_OBJECT
+public:
+    static Queue &instance()
+    {
+        static QPointer<Queue> queue;
+        if (!queue)
+            queue = new Queue(QCoreApplication::instance());
+        return *queue;
+    }
+
+    bool bind()
+    {
+        Box *box = Settings::isOpen() ? &Settings::box() : nullptr;
+        if (box == m_box.data() && (box || !m_bound))
+            return box != nullptr;
+        QObject::disconnect(m_listening);
+        m_box = box;
+        m_bound = box != nullptr;
+        m_settle.stop();
+        m_dirty = false;
+        m_dirtySince.invalidate();
+        load(box ? Settings::wattingChat.get() : QStringList());
+        m_written = box ? Settings::wattingChat.get() : QStringList();
+        if (box)
+            m_listening = Settings::wattingChat.listen(this, [this] { stored(); });
+        return box != nullptr;
+    }
+
+    void push(const QString &entry)
+    {
+        if (!bind())
+            return;
+        const auto at = m_places.constFind(entry);
+        if (at == m_places.cend()) {
+            m_order.push_front(entry);
+            m_places.insert(entry, m_order.begin());
+        } else if (at.value() != m_order.begin()) {
+            m_order.splice(m_order.begin(), m_order, at.value());
+        } else {
+            return;
+        }
+        changedHere();
+    }
+
+    void pop(const QString &entry)
+    {
+        if (!bind())
+            return;
+        const auto at = m_places.constFind(entry);
+        if (at == m_places.cend())
+            return;
+        m_order.erase(at.value());
+        m_places.remove(entry);
+        changedHere();
+    }
+
+    void replace(const QStringList &queue)
+    {
+        if (!bind())
+            return;
+        load(queue);
+        changedHere();
+    }
+
+    QStringList entries()
+    {
+        QStringList out;
+        if (!bind())
+            return out;
+        out.reserve(qsizetype(m_places.size()));
+        for (const QString &entry : m_order)
+            out.append(entry);
+        return out;
+    }
+
+    qsizetype size() { return bind() ? m_places.size() : 0; }
+
+    void flush()
+    {
+        m_settle.stop();
+        if (!m_dirty || !bind())
+            return;
+        // Someone else's write that this queue has not heard of yet wins over what it holds.
+        if (const QStringList now = Settings::wattingChat.get(); now != m_written) {
+            adopt(now);
+            return;
+        }
+        m_dirty = false;
+        m_dirtySince.invalidate();
+        m_written = entries();
+        Settings::wattingChat.set(m_written);
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    explicit Queue(QObject *parent)
+        : QObject(parent)
+    {
+        m_settle.setSingleShot(true);
+        connect(&m_settle, &QTimer::timeout, this, [this] { flush(); });
+    }
+
+    void load(const QStringList &queue)
+    {
+        m_order.clear();
+        m_places.clear();
+        for (const QString &entry : queue) {
+            if (m_places.contains(entry))
+                continue;
+            m_order.push_back(entry);
+            m_places.insert(entry, std::prev(m_order.end()));
+        }
+    }
+
+    void changedHere()
+    {
+        m_dirty = true;
+        if (!m_dirtySince.isValid())
+            m_dirtySince.start();
+        const qint64 left = MaxDelayMs - m_dirtySince.elapsed();
+        m_settle.start(int(std::clamp<qint64>(left, 0, SettleMs)));
+        Q_EMIT changed();
+    }
+
+    // A write of the key heard (after it, on the event loop): ours (nothing to do), or anyone
+    // else's, which replaces the queue.
+    void stored()
+    {
+        if (!Settings::isOpen() || &Settings::box() != m_box.data())
+            return;
+        if (const QStringList now = Settings::wattingChat.get(); now != m_written)
+            adopt(now);
+    }
+
+    void adopt(const QStringList &now)
+    {
+        m_written = now;
+        m_settle.stop();
+        m_dirty = false;
+        m_dirtySince.invalidate();
+        load(now);
+        Q_EMIT changed();
+    }
+
+    QPointer<Box> m_box;
+    bool m_bound = false;
+    QMetaObject::Connection m_listening;
+    std::list<QString> m_order;
+    QHash<QString, std::list<QString>::iterator> m_places;
+    QStringList m_written; // what the settings box holds as far as this queue knows
+    bool m_dirty = false;
+    QElapsedTimer m_dirtySince;
+    QTimer m_settle;
+};
+
 } // namespace
 
 void pushWattingChat(const QString &entry)
 {
-    QStringList queue = Settings::wattingChat.get();
-    if (queue.isEmpty() || queue.first() != entry) {
-        queue.removeAll(entry);
-        queue.prepend(entry);
-        Settings::wattingChat.set(queue);
-    }
+    Queue::instance().push(entry);
     if (noticeSound())
         noticeSound()();
 }
 
 void popWattingChat(const QString &entry)
 {
-    QStringList queue = Settings::wattingChat.get();
-    if (queue.removeAll(entry) > 0)
-        Settings::wattingChat.set(queue);
+    Queue::instance().pop(entry);
+}
+
+QStringList entries()
+{
+    return Queue::instance().entries();
+}
+
+qsizetype size()
+{
+    return Queue::instance().size();
+}
+
+void replace(const QStringList &queue)
+{
+    Queue::instance().replace(queue);
+}
+
+void flush()
+{
+    Queue::instance().flush();
+}
+
+QMetaObject::Connection listen(QObject *context, std::function<void()> listener)
+{
+    return QObject::connect(&Queue::instance(), &Queue::changed, context, std::move(listener));
 }
 
 void setNoticeSound(std::function<void()> play)
@@ -166,7 +354,7 @@ std::optional<Item> resolve(const QString &text)
 
 QList<Item> items()
 {
-    const QStringList queue = Settings::wattingChat.get();
+    const QStringList queue = entries();
     QList<Item> out;
     QStringList kept;
     for (const QString &text : queue) {
@@ -179,7 +367,7 @@ QList<Item> items()
         out.append(std::move(*item));
     }
     if (kept.size() != queue.size())
-        Settings::wattingChat.set(kept);
+        replace(kept);
     return out;
 }
 
@@ -199,3 +387,5 @@ QString tipText(const Item &item)
 }
 
 } // namespace WaitingQueue
+
+#include "waiting_queue.moc"

@@ -8,15 +8,26 @@
 #include "model/website_model.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+class QObject;
+
 // The chats waiting for an answer (`watting_chat`, newest first); its length is the badge of the
 // first left-menu entry. Entries: a WhatsApp chat key ("<device>:<number>" or "<device>:g_<group>"),
 // "im,<device>,<conversation>", "website,<visitor>" or "waapi,<number>|<contact>".
 namespace WaitingQueue {
+
+// The queue is held in memory, where a push or a pop costs the same at any length, and written to
+// the settings box once a burst settles (SettleMs after the last change, at the latest MaxDelayMs
+// after the first one not written), in one write; flush() writes it at once (the shut-down does,
+// before the store closes). A write of `watting_chat` by anyone else replaces the queue, once it
+// is heard or at the next write of the queue, whichever comes first.
+inline constexpr int SettleMs = 500;
+inline constexpr int MaxDelayMs = 2000;
 
 // pushWattingChat: moves the entry to the front (inserts it when absent; the list stays as it is
 // when the entry is first already), then plays the notice sound, on every push: each one is a new
@@ -24,6 +35,15 @@ namespace WaitingQueue {
 void pushWattingChat(const QString &entry);
 // popWattingChat: removes the entry when present.
 void popWattingChat(const QString &entry);
+// The queue, newest first, and its length (the badge). Empty while the store is closed.
+QStringList entries();
+qsizetype size();
+// Replaces the whole queue (repeated entries are kept once, at their first place).
+void replace(const QStringList &queue);
+// Writes what the settings box does not hold yet.
+void flush();
+// Calls listener after every change of the queue, at once; ends with context.
+QMetaObject::Connection listen(QObject *context, std::function<void()> listener);
 
 // The notice sound is the screens' (installed at start-up); none: silent.
 void setNoticeSound(std::function<void()> play);

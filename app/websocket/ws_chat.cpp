@@ -24,7 +24,10 @@
 #include "util/tables/sys_languages.h"
 #include "util/text/clock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -32,6 +35,78 @@
 
 namespace WsChat {
 namespace {
+
+// What every incoming message looks up, kept between messages: the WhatsApp device of each host
+// account (the first of `BrowserIds`) and the chat keys of each device's contact and group lists.
+// Each is read anew after a write of what it came from, so a message costs a few hash lookups
+// instead of a walk over the fleet and over the device's contacts.
+class Lookups : public QObject
+{
+public:
+    static Lookups &instance()
+    {
+        static QPointer<Lookups> lookups;
+        if (!lookups)
+            lookups = new Lookups(QCoreApplication::instance());
+        return *lookups;
+    }
+
+    std::optional<WsMessageExt::DeviceAccount> device(const QString &account)
+    {
+        bind();
+        if (!m_devices) {
+            m_devices.emplace();
+            for (const qint64 id : Settings::browserIds.get())
+                if (const auto d = Boxes::browsers().find(id);
+                    d && (d->target == 1 || d->target == 14) && !m_devices->contains(d->account))
+                    m_devices->insert(d->account, WsMessageExt::DeviceAccount{d->id, d->account, d->target});
+        }
+        const auto found = m_devices->constFind(account);
+        if (found == m_devices->cend())
+            return std::nullopt;
+        return found.value();
+    }
+
+    bool knows(const QString &listKey, const QString &chatKey)
+    {
+        bind();
+        auto list = m_known.find(listKey);
+        if (list == m_known.end()) {
+            const QStringList keys = Settings::Key<QStringList>{listKey, QStringList()}.get();
+            list = m_known.insert(listKey, QSet<QString>(keys.cbegin(), keys.cend()));
+        }
+        return list->contains(chatKey);
+    }
+
+private:
+    using QObject::QObject;
+
+    void bind()
+    {
+        Box *settings = &Settings::box();
+        if (settings == m_settings.data() && m_browsersWatch)
+            return;
+        QObject::disconnect(m_settingsWatch);
+        QObject::disconnect(m_browsersWatch);
+        m_settings = settings;
+        m_devices.reset();
+        m_known.clear();
+        m_settingsWatch = connect(settings, &Box::changed, this, [this](const QStringList &keys) {
+            for (const QString &key : keys) {
+                if (key == Settings::browserIds.name())
+                    m_devices.reset();
+                m_known.remove(key);
+            }
+        });
+        m_browsersWatch = Boxes::browsers().listenKeys(this, [this](const QList<qint64> &) { m_devices.reset(); });
+    }
+
+    QPointer<Box> m_settings;
+    QMetaObject::Connection m_settingsWatch;
+    QMetaObject::Connection m_browsersWatch;
+    std::optional<QHash<QString, WsMessageExt::DeviceAccount>> m_devices;
+    QHash<QString, QSet<QString>> m_known;
+};
 
 Settings::Key<QStringList> conversationKey(const QString &chatKey)
 {
@@ -175,11 +250,10 @@ QStringList withDays(const QStringList &entries, const QTimeZone &zone)
 
 std::optional<QString> chatKeyOf(const WsMessage &message)
 {
-    QList<WsMessageExt::DeviceAccount> devices;
-    for (qint64 id : Settings::browserIds.get())
-        if (const auto d = Boxes::browsers().find(id))
-            devices.append({d->id, d->account, d->target});
-    const auto key = WsMessageExt::getContactKey(message, devices);
+    const auto device = Lookups::instance().device(WsMessageExt::numberPart(message.hid));
+    if (!device)
+        return std::nullopt;
+    const auto key = WsMessageExt::getContactKey(message, {*device});
     if (!key)
         return std::nullopt;
     return key->chatKey;
@@ -219,7 +293,7 @@ QCoro::Task<> dealWsMsg(QString data)
     const bool group = WsMessageExt::isGroupKey(*chatKey);
     const Settings::Key<QStringList> known{group ? Topic::hostWsChatGroup(device) : Topic::hostWsContact(device),
                                            QStringList()};
-    if (!known.get().contains(*chatKey))
+    if (!Lookups::instance().knows(known.name(), *chatKey))
         co_await syncChatOf(*chatKey);
     store(*chatKey, *message);
     if (message->inout && !chatMute.get().contains(*chatKey))

@@ -35,4 +35,34 @@ inline double longestGap(const std::function<void()> &action, int settleMs = 30)
     return double(worst) / 1e6;
 }
 
+// The same around an action that ends later (a call to the back-end): the loop runs on until
+// done() holds, then settleMs more; gives up after limitMs (the figure is then the time waited).
+inline double longestGapUntil(const std::function<void()> &action, const std::function<bool()> &done,
+                              int settleMs = 30, int limitMs = 60000)
+{
+    QEventLoop loop;
+    QElapsedTimer since;
+    QElapsedTimer overall;
+    qint64 worst = 0;
+    bool settling = false;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        worst = std::max(worst, since.nsecsElapsed());
+        since.restart();
+        if (!settling && (done() || overall.elapsed() > limitMs)) {
+            settling = true;
+            QTimer::singleShot(settleMs, &loop, &QEventLoop::quit);
+        }
+    });
+    QTimer::singleShot(0, &loop, action);
+    overall.start();
+    since.start();
+    tick.start();
+    loop.exec();
+    worst = std::max(worst, since.nsecsElapsed());
+    return double(worst) / 1e6;
+}
+
 } // namespace StallProbe

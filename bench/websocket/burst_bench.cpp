@@ -91,7 +91,8 @@ void MessageBurst(benchmark::State &state)
         sounds += player.started;
         player.started = 0;
         player.playing = false;
-        Settings::wattingChat.set({});
+        WaitingQueue::replace({});
+        WaitingQueue::flush();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

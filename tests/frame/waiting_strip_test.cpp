@@ -8,6 +8,7 @@
 #include "kit/toast/sys_tip.h"
 #include "page/workspace/workspace_keys.h"
 #include "websocket/ws_chat.h"
+#include "websocket/waiting_queue.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -109,11 +110,11 @@ TEST_F(WaitingStrip, ClickOnAGroupOpensItInTheWorkspace)
     EXPECT_EQ(WsChat::currentChat.get(), QStringLiteral("8:g_1203"));
     EXPECT_EQ(WorkspaceKeys::hostHomeTab.get(), 1);
     EXPECT_EQ(Settings::imPlatform.get(), QStringLiteral("whatsapp"));
-    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"8:15555550100"}));
+    EXPECT_EQ(WaitingQueue::entries(), QStringList({"8:15555550100"}));
     ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 1; }));
 
     QTest::mouseClick(watting->items().at(0), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return Settings::wattingChat.get().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return WaitingQueue::entries().isEmpty(); }));
     EXPECT_EQ(WorkspaceKeys::chatsCateIndex.get(), 0);
 }
 
@@ -134,7 +135,7 @@ TEST_F(WaitingStrip, AVisitorNoSeatServesStaysAfterAClick)
     EXPECT_EQ(Settings::box().get(QStringLiteral("browser_website_sel")).toLongLong(), 4);
     EXPECT_EQ(Settings::box().get(QStringLiteral("browser_website_visitor_sel")).toLongLong(), 9);
     ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
-    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"website,9"}));
+    EXPECT_EQ(WaitingQueue::entries(), QStringList({"website,9"}));
 }
 
 // A new message draws its own chat's item; the items of the chats already waiting are kept as

@@ -6,6 +6,8 @@
 
 #include "bridge/native_lib.h"
 #include "page/routes/router_view.h"
+#include "util/store/settings.h"
+#include "websocket/waiting_queue.h"
 #include "websocket/socket.h"
 
 #include <QApplication>
@@ -53,6 +55,18 @@ TEST_F(ShutDown, UndoesTheStartUpAndTheNextStartBeginsAfresh)
     EXPECT_TRUE(NativeLib::instance().isInitialized());
     EXPECT_EQ(view->findChildren<RouterView *>().size(), 1);
     EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
+}
+
+// The chats that wait for an answer are stored as a burst settles: a quit in the middle of one
+// stores them first.
+TEST_F(ShutDown, TheChatsWaitingForAnAnswerOutliveAQuit)
+{
+    WaitingQueue::pushWattingChat(QStringLiteral("8:15555550100"));
+    WaitingQueue::pushWattingChat(QStringLiteral("8:15555550101"));
+    shutDown();
+    MvTest::waitTask(startUp(&host));
+    ASSERT_TRUE(DBUtil::isOpen());
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"8:15555550101", "8:15555550100"}));
 }
 
 TEST_F(ShutDown, AQuitWhileTheStartUpWaitsEndsItQuietly)

@@ -3,6 +3,7 @@
 #include "server.h"
 #include "build_paths.h"
 #include "download/download_host.h"
+#include "large_company.h"
 
 #include <wait.h>
 
@@ -224,6 +225,33 @@ TEST(StandinConsole, ChannelPathsAreMasked)
         request.path = QString::fromLatin1(c.path);
         EXPECT_EQ(Standin::shownPath(request), QString::fromLatin1(c.shown)) << c.path;
     }
+}
+
+// The large company adds its rows to the demo company's, the same rows at every run.
+TEST(StandinLargeCompany, GrowsTheDemoCompanyByItsCounts)
+{
+    using namespace Standin::LargeCompany;
+    Size size;
+    EXPECT_FALSE(sizeNamed(QStringLiteral("huge"), &size));
+    ASSERT_TRUE(sizeNamed(QStringLiteral("tenth"), &size));
+    EXPECT_EQ(size.browsers, 500);
+    const QJsonObject demo = Standin::State::demoData();
+    const QJsonObject grown = grow(demo, size);
+    EXPECT_EQ(grown, grow(demo, size));
+    EXPECT_FALSE(grown.contains(QStringLiteral("demo_run")));
+    const auto added = [&](const char *table) {
+        const QString name = QLatin1String(table);
+        return grown[QStringLiteral("tables")][name].toArray().size() - demo[QStringLiteral("tables")][name].toArray().size();
+    };
+    EXPECT_EQ(added("browsers"), size.browsers);
+    EXPECT_EQ(added("androids"), size.phones);
+    EXPECT_EQ(added("labels"), size.labels);
+    EXPECT_EQ(added("device_contacts"), size.contacts);
+    EXPECT_EQ(added("ws_messages"), size.chats + size.longChat);
+    EXPECT_EQ(added("timer_tasks"), size.jobs);
+    EXPECT_EQ(added("collected_rows"), size.collected);
+    EXPECT_EQ(added("im_users"), size.conversations);
+    EXPECT_EQ(added("website_visitors"), size.visitors);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "util/config/config.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket_commands.h"
+#include "websocket/waiting_queue.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -115,7 +116,7 @@ const Row rows[] = {
          EXPECT_TRUE(MvTest::waitUntil([&] { return MvTest::store().message->contains(stored); }));
          EXPECT_TRUE(MvTest::waitUntil(
              [&] { return Settings::box().get(Topic::conversation(chat)).toStringList().contains(stored); }));
-         EXPECT_TRUE(MvTest::waitUntil([&] { return Settings::wattingChat.get() == QStringList{chat}; }));
+         EXPECT_TRUE(MvTest::waitUntil([&] { return WaitingQueue::entries() == QStringList{chat}; }));
      }},
     {"whatsapp_message_bad_data",
      [](Standin::Server &s) {
@@ -125,7 +126,7 @@ const Row rows[] = {
      },
      [] {
          EXPECT_EQ(MvTest::store().message->size(), messagesBefore);
-         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+         EXPECT_TRUE(WaitingQueue::entries().isEmpty());
      }},
     {"help_list_refetched",
      [](Standin::Server &s) { s.channels().push(314, ""); },
@@ -168,7 +169,7 @@ const Row rows[] = {
      [] {
          EXPECT_TRUE(MvTest::store().websiteVisitorMessage->contains("901"));
          EXPECT_EQ(Settings::websiteVisitorMessage(78).get(), QList<qint64>({901}));
-         EXPECT_EQ(Settings::wattingChat.get(), QStringList({"website,78"}));
+         EXPECT_EQ(WaitingQueue::entries(), QStringList({"website,78"}));
      }},
     {"visitor_message_from_agent_does_not_wait",
      [](Standin::Server &s) {
@@ -177,7 +178,7 @@ const Row rows[] = {
      },
      [] {
          EXPECT_TRUE(MvTest::store().websiteVisitorMessage->contains("902"));
-         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+         EXPECT_TRUE(WaitingQueue::entries().isEmpty());
      }},
     {"visitor_message_bad_data",
      [](Standin::Server &s) {
@@ -289,12 +290,12 @@ const Row rows[] = {
     {"direct_message_waits",
      [](Standin::Server &s) { s.channels().push(340, "301,81"); },
      [] {
-         EXPECT_TRUE(MvTest::waitUntil([] { return Settings::wattingChat.get() == QStringList({"im,301,81"}); }));
+         EXPECT_TRUE(MvTest::waitUntil([] { return WaitingQueue::entries() == QStringList({"im,301,81"}); }));
          EXPECT_EQ(ImLists::users(301).size(), 1);
      }},
     {"direct_message_wait_bad_data",
      [](Standin::Server &s) { s.channels().push(340, "301;81"); },
-     [] { EXPECT_TRUE(Settings::wattingChat.get().isEmpty()); }},
+     [] { EXPECT_TRUE(WaitingQueue::entries().isEmpty()); }},
     {"business_chat_reread",
      [](Standin::Server &s) { s.channels().push(345, "11|61"); },
      [] {
@@ -321,7 +322,7 @@ const Row rows[] = {
     {"business_message_of_an_unknown_contact_syncs_it_and_waits",
      [](Standin::Server &s) { s.channels().push(347, "11|61"); },
      [] {
-         EXPECT_TRUE(MvTest::waitUntil([] { return Settings::wattingChat.get() == QStringList({"waapi,11|61"}); }));
+         EXPECT_TRUE(MvTest::waitUntil([] { return WaitingQueue::entries() == QStringList({"waapi,11|61"}); }));
          EXPECT_TRUE(MvTest::store().waContact->contains("61"));
          const Settings::Key<QList<qint64>> list{Topic::waConversation(61), QList<qint64>()};
          EXPECT_TRUE(MvTest::waitUntil([&] { return list.get().size() == 2; }));
@@ -336,12 +337,12 @@ const Row rows[] = {
      [] {
          const Settings::Key<QList<qint64>> list{Topic::waConversation(61), QList<qint64>()};
          EXPECT_TRUE(MvTest::waitUntil([&] { return list.get().size() == 2; }));
-         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+         EXPECT_TRUE(WaitingQueue::entries().isEmpty());
      }},
     {"business_message_bad_data",
      [](Standin::Server &s) { s.channels().push(347, "61"); },
      [] {
-         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+         EXPECT_TRUE(WaitingQueue::entries().isEmpty());
          EXPECT_TRUE(noRequestTo(*current, "/bus/wa_contact"));
      }},
     {"unknown_command_and_unreadable_frame_ignored",
@@ -350,7 +351,7 @@ const Row rows[] = {
          s.channels().pushText("{not a message");
          s.channels().pushText(R"({"id":1,"data":"no cmd"})");
      },
-     [] { EXPECT_TRUE(Settings::wattingChat.get().isEmpty()); }},
+     [] { EXPECT_TRUE(WaitingQueue::entries().isEmpty()); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, DispatcherTest, ::testing::ValuesIn(rows),
@@ -387,7 +388,7 @@ TEST_F(ChannelTest, AMessageToAVisitorComesBackAsTheVisitorChatsNewMessage)
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->message, QStringLiteral("text||Welcome!"));
     EXPECT_FALSE(message->inout);
-    EXPECT_TRUE(Settings::wattingChat.get().isEmpty()) << "the agent's own message does not wait";
+    EXPECT_TRUE(WaitingQueue::entries().isEmpty()) << "the agent's own message does not wait";
     ASSERT_FALSE(server->channels().clientFrames().isEmpty());
     EXPECT_EQ(server->channels().clientFrames().last().value("cmd").toInteger(), 344);
 }

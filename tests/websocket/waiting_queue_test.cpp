@@ -144,7 +144,7 @@ TEST_F(WaitingQueueTest, UndrawableEntriesLeaveTheQueueWhenRead)
     }
     Settings::wattingChat.set(queue);
     const QList<Item> items = WaitingQueue::items();
-    EXPECT_EQ(Settings::wattingChat.get(), expected);
+    EXPECT_EQ(WaitingQueue::entries(), expected);
     QStringList drawn;
     for (const Item &item : items)
         drawn << item.entry.text;
@@ -186,10 +186,58 @@ TEST_F(WaitingQueueTest, PushMovesToTheFrontWithoutCopies)
     pushWattingChat(QStringLiteral("1:a"));
     pushWattingChat(QStringLiteral("1:b"));
     pushWattingChat(QStringLiteral("1:a"));
-    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:a", "1:b"}));
+    EXPECT_EQ(entries(), QStringList({"1:a", "1:b"}));
     popWattingChat(QStringLiteral("1:b"));
     popWattingChat(QStringLiteral("1:zz"));
-    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:a"}));
+    EXPECT_EQ(entries(), QStringList({"1:a"}));
+    EXPECT_EQ(size(), 1);
+}
+
+// A burst changes the queue in memory and the settings box once it settles, in one write.
+TEST_F(WaitingQueueTest, ABurstIsStoredOnceItSettles)
+{
+    Settings::wattingChat.set({QStringLiteral("1:old")});
+    int writes = 0;
+    int changes = 0;
+    QObject context;
+    Settings::wattingChat.listen(&context, [&writes] { ++writes; });
+    listen(&context, [&changes] { ++changes; });
+    QStringList expected;
+    for (int i = 0; i < 2000; ++i) {
+        const QString entry = QStringLiteral("1:%1").arg(i % 1500);
+        pushWattingChat(entry);
+        expected.removeAll(entry);
+        expected.prepend(entry);
+    }
+    popWattingChat(QStringLiteral("1:old"));
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(changes, 2001);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:old"}));
+    ASSERT_TRUE(waitUntil([&] { return writes > 0; }));
+    EXPECT_EQ(Settings::wattingChat.get(), entries());
+    EXPECT_EQ(writes, 1);
+}
+
+TEST_F(WaitingQueueTest, FlushWritesAtOnceAndAWriteOfTheKeyReplacesTheQueue)
+{
+    pushWattingChat(QStringLiteral("1:a"));
+    pushWattingChat(QStringLiteral("1:b"));
+    flush();
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:b", "1:a"}));
+    pushWattingChat(QStringLiteral("1:c"));
+    // Someone else's write wins over what was not written yet, also before the queue heard of it.
+    const QStringList theirs = {QStringLiteral("2:x"), QStringLiteral("2:y"), QStringLiteral("2:x")};
+    Settings::wattingChat.set(theirs);
+    flush();
+    EXPECT_EQ(Settings::wattingChat.get(), theirs) << "not written over";
+    EXPECT_EQ(entries(), QStringList({"2:x", "2:y"}));
+    pushWattingChat(QStringLiteral("2:z"));
+    EXPECT_TRUE(waitUntil([] { return Settings::wattingChat.get() == QStringList({"2:z", "2:x", "2:y"}); }));
+
+    // Heard without a write of the queue in between.
+    Settings::wattingChat.set({QStringLiteral("3:q")});
+    EXPECT_TRUE(waitUntil([] { return entries() == QStringList({"3:q"}); }));
 }
 
 // Every push is a new message waiting: the notice plays also when the chat is first already; a
@@ -204,7 +252,7 @@ TEST_F(WaitingQueueTest, EveryPushPlaysTheNotice)
     popWattingChat(QStringLiteral("1:b"));
     setNoticeSound({});
     EXPECT_EQ(notices, 3);
-    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:a"}));
+    EXPECT_EQ(entries(), QStringList({"1:a"}));
 }
 
 } // namespace

@@ -79,7 +79,7 @@ ChatWatting::ChatWatting(QWidget *parent)
             refreshLater(false);
         }
     });
-    Settings::wattingChat.listen(this, [this] { refreshLater(false); });
+    WaitingQueue::listen(this, [this] { refreshLater(false); });
     // A Business API contact read after its entry was drawn fills its disc.
     Boxes::waContacts().listen({}, this, [this] {
         const bool arrived = std::any_of(m_missingContacts.cbegin(), m_missingContacts.cend(),
@@ -154,7 +154,7 @@ void ChatWatting::refresh(bool all)
 {
     m_sinceRefresh.start();
     m_title->setText(S::c48());
-    const QStringList queue = Settings::wattingChat.get();
+    const QStringList queue = WaitingQueue::entries();
     const QString first = m_drawn.value(0);
     QHash<QString, QWidget *> old = std::exchange(m_shown, {});
     QStringList kept;
@@ -214,5 +214,5 @@ void ChatWatting::refresh(bool all)
     m_count->setText(QStringLiteral("+") + QString::number(queue.size() - dropped));
     // Dropping the undrawable entries writes the queue; the strip then finds all it holds drawn.
     if (dropped > 0)
-        Settings::wattingChat.set(kept + queue.mid(drawnUpTo));
+        WaitingQueue::replace(kept + queue.mid(drawnUpTo));
 }

@@ -23,6 +23,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "websocket/ws_chat.h"
+#include "websocket/waiting_queue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,7 +196,7 @@ TEST_F(WaapiInboxStartUp, IncomingMessagesReachTheOpenChatOrTheQueue)
     contactWrites(901, QStringLiteral("Is it in stock?"));
     ASSERT_TRUE(waitUntil([&] { return !texts(*pane).isEmpty() && texts(*pane).last() == QStringLiteral("Is it in stock?"); }));
     EXPECT_TRUE(Boxes::waMessages().contains(901));
-    EXPECT_FALSE(Settings::wattingChat.get().contains(QStringLiteral("waapi,11|61"))) << "the chat is open";
+    EXPECT_FALSE(WaitingQueue::entries().contains(QStringLiteral("waapi,11|61"))) << "the chat is open";
     auto *chats = shown<WaChatsBoxPage>();
     ASSERT_NE(chats, nullptr);
     ASSERT_TRUE(waitUntil([&] {
@@ -205,7 +206,7 @@ TEST_F(WaapiInboxStartUp, IncomingMessagesReachTheOpenChatOrTheQueue)
 
     Settings::imPlatform.set(QStringLiteral("whatsapp"));
     contactWrites(902, QStringLiteral("Hello?"));
-    ASSERT_TRUE(waitUntil([] { return Settings::wattingChat.get().value(0) == QStringLiteral("waapi,11|61"); }))
+    ASSERT_TRUE(waitUntil([] { return WaitingQueue::entries().value(0) == QStringLiteral("waapi,11|61"); }))
         << "another inbox is shown: the chat waits";
 
     // Command 346 reads the number's contacts again.

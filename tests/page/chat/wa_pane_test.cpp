@@ -20,6 +20,7 @@
 #include "util/net/uploader.h"
 #include "websocket/socket.h"
 #include "websocket/ws_chat.h"
+#include "websocket/waiting_queue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -601,7 +602,7 @@ TEST_F(WaPaneTest, PushedMessagesAndABurstJoinTheOpenChat)
     server->state().channels->push(300, QString::fromUtf8(QJsonDocument(incoming).toJson(QJsonDocument::Compact)));
     TranscriptModel *rows = pane->transcript()->transcript();
     ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 2; }));
-    EXPECT_EQ(Settings::wattingChat.get().value(0), Chat);
+    EXPECT_EQ(WaitingQueue::entries().value(0), Chat);
 
     int resets = 0;
     QObject::connect(rows, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
@@ -611,11 +612,11 @@ TEST_F(WaPaneTest, PushedMessagesAndABurstJoinTheOpenChat)
     ASSERT_TRUE(waitUntil([&] { return stored() >= 152 && rows->rowCount() == stored(); }));
     EXPECT_EQ(resets, 0) << "the burst is inserted";
     MvTest::spin(100ms);
-    EXPECT_EQ(Settings::wattingChat.get().value(0), Chat) << "following the new rows is not reading them";
+    EXPECT_EQ(WaitingQueue::entries().value(0), Chat) << "following the new rows is not reading them";
     QScrollBar *bar = pane->transcript()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum() / 2);
-    EXPECT_TRUE(waitUntil([&] { return !Settings::wattingChat.get().contains(Chat); }));
+    EXPECT_TRUE(waitUntil([&] { return !WaitingQueue::entries().contains(Chat); }));
 
     const QStringList shorter = Settings::box().get(Topic::conversation(Chat)).toStringList().mid(0, 40);
     Settings::box().put(Topic::conversation(Chat), shorter);

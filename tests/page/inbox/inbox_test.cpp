@@ -31,6 +31,7 @@
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "websocket/ws_chat.h"
+#include "websocket/waiting_queue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -390,7 +391,7 @@ TEST_F(InboxStartUp, AWaitingConversationOpensItsInbox)
     Navigation::go(QStringLiteral("/workspace"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<ChatWatting *>() != nullptr; }));
     ASSERT_EQ(server.channels().push(340, QStringLiteral("304,83")), 1);
-    ASSERT_TRUE(waitUntil([] { return Settings::wattingChat.get().value(0) == QStringLiteral("im,304,83"); }))
+    ASSERT_TRUE(waitUntil([] { return WaitingQueue::entries().value(0) == QStringLiteral("im,304,83"); }))
         << "the conversation waits first in the queue (its device's list was fetched for it)";
 
     auto *strip = view->findChild<ChatWatting *>();
@@ -406,7 +407,7 @@ TEST_F(InboxStartUp, AWaitingConversationOpensItsInbox)
     ASSERT_TRUE(waitUntil([] { return Settings::imPlatform.get() == QStringLiteral("tiktok"); }));
     EXPECT_EQ(Settings::Key<qint64>(tiktok.deviceKey(), 0).get(), 304);
     EXPECT_EQ(Settings::box().get(DmContactHome::tabKey()).toInt(), 0);
-    EXPECT_FALSE(Settings::wattingChat.get().contains(QStringLiteral("im,304,83")));
+    EXPECT_FALSE(WaitingQueue::entries().contains(QStringLiteral("im,304,83")));
     InboxShell *pane = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         pane = nullptr;

@@ -152,7 +152,7 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
 
     // A waiting visitor writes: it joins the waiting queue.
     visitorWrites(501, QStringLiteral("text||Do you ship to Malaysia?"));
-    ASSERT_TRUE(waitUntil([] { return Settings::wattingChat.get().contains(QStringLiteral("website,32")); }));
+    ASSERT_TRUE(waitUntil([] { return WaitingQueue::entries().contains(QStringLiteral("website,32")); }));
     WebsiteInbox::chooseVisitor(32);
     ASSERT_TRUE(waitUntil([&] { return pane->shown() && pane->transcript(); }));
     EXPECT_EQ(texts(*pane), QStringList{QStringLiteral("Do you ship to Malaysia?")});
@@ -167,7 +167,7 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; })) << "the back-end's 342 brought the composer";
     // The queue lets the visitor go once the connect call has answered, which may come after the
     // channel's update that brought the composer.
-    EXPECT_TRUE(waitUntil([] { return !Settings::wattingChat.get().contains(QStringLiteral("website,32")); }))
+    EXPECT_TRUE(waitUntil([] { return !WaitingQueue::entries().contains(QStringLiteral("website,32")); }))
         << "no longer waiting";
     EXPECT_NE(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
     ASSERT_TRUE(waitUntil([&] { return column->shownKeys().contains(QStringLiteral("website:32")); }))

@@ -154,11 +154,11 @@ TEST_F(WaInboxTest, TheTemplateShowsEveryKindWithItsControls)
 
     // Scrolling to the top gives the oldest rows their widgets and takes the newest ones'.
     WaitingQueue::pushWattingChat(Chat);
-    ASSERT_TRUE(Settings::wattingChat.get().contains(Chat));
+    ASSERT_TRUE(WaitingQueue::entries().contains(Chat));
     transcript->verticalScrollBar()->setValue(0);
     ASSERT_TRUE(waitUntil([&] { return transcript->rowWidget(texts.first()) != nullptr; }));
     EXPECT_EQ(transcript->rowWidget(card), nullptr);
-    EXPECT_FALSE(Settings::wattingChat.get().contains(Chat)) << "scrolling answers the waiting chat";
+    EXPECT_FALSE(WaitingQueue::entries().contains(Chat)) << "scrolling answers the waiting chat";
 
     // The reply button of a received message fills the quote bar over the composer.
     transcript->verticalScrollBar()->setValue(transcript->verticalScrollBar()->maximum());

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QJsonObject>
+
+// The data of a large company, for measuring the application at the size of the product's big
+// users (morvane-standin --large-company full|tenth; never the demo's default): the demo data with
+// the demo company (1001) grown by the counts below. Every row is made from its number alone, so
+// the same size always gives the same data.
+namespace Standin::LargeCompany {
+
+struct Size
+{
+    int browsers = 5000; // over ten platforms; one in ten a WhatsApp device
+    int phones = 2000;
+    int labels = 300;
+    int contacts = 50000; // WhatsApp contacts over the WhatsApp devices
+    int chats = 5000;     // WhatsApp chats of one message each
+    int longChat = 20000; // messages of the first contact's chat
+    int jobs = 1000;
+    int collected = 100000;
+    int conversations = 20000; // direct-message conversations over the Facebook devices
+    int visitors = 10000;      // visitors of the demo's first website
+};
+
+Size full();
+Size tenth();
+// Reads "full" or "tenth"; false for anything else.
+bool sizeNamed(const QString &name, Size *size);
+
+// The data grown to the size (demo: the stand-in's demo data, or another file of the same form).
+QJsonObject grow(QJsonObject demo, const Size &size);
+
+} // namespace Standin::LargeCompany
