@@ -185,6 +185,15 @@ public:
         m_next = 0;
     }
 
+    // Calls f(key, entry) for every entry in sequence.
+    template<class F>
+    void forEach(F f) const
+    {
+        for (const Slot &slot : m_slots)
+            if (slot.live)
+                f(slot.key, slot.entry);
+    }
+
     // The keys in their sequence.
     QStringList keys() const
     {

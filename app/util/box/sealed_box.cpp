@@ -22,9 +22,8 @@ namespace {
 
 // The sealed plain text of a row: the key's length (32 bits, little endian), the key in UTF-8,
 // then the value's box form.
-QByteArray pack(const QString &key, const QByteArray &encoded)
+QByteArray pack(const QByteArray &utf8, const QByteArray &encoded)
 {
-    const QByteArray utf8 = key.toUtf8();
     QByteArray out;
     out.reserve(4 + utf8.size() + encoded.size());
     const quint32 length = qToLittleEndian(quint32(utf8.size()));
@@ -227,8 +226,9 @@ SealedBox::Encoded SealedBox::encodeAll(const QList<QPair<QString, QVariant>> &e
 
 void SealedBox::writeRow(qint64 seq, const QString &key, const QByteArray &encoded)
 {
-    const QByteArray id = m_sealer.rowId(key);
-    m_file.upsert(seq, id, m_sealer.seal(id, pack(key, encoded)));
+    const QByteArray utf8 = key.toUtf8();
+    const QByteArray id = m_sealer.rowId(QByteArrayView(utf8));
+    m_file.upsert(seq, id, m_sealer.seal(id, pack(utf8, encoded)));
 }
 
 void SealedBox::setEntry(qint64 seq, const QString &key, const QByteArray &encoded)
@@ -638,32 +638,29 @@ void SealedBox::clear()
 
 void SealedBox::replaceAll(const QList<QPair<QString, QVariant>> &entries)
 {
-    const Encoded given = encodeAll(entries);
-    // One row per key: the first place it takes, the last value it is given.
-    Encoded rows;
-    QHash<QString, qsizetype> index;
-    for (const auto &[key, bytes] : given) {
-        if (const auto it = index.constFind(key); it != index.cend())
-            rows[*it].second = bytes;
-        else {
-            index.insert(key, rows.size());
-            rows.append({key, bytes});
-        }
+    // One entry per key: the first place it takes, the last value it is given. Every value is
+    // encoded before the file is touched.
+    BoxIndex<Entry> fresh;
+    fresh.reserve(entries.size());
+    qint64 next = 1;
+    for (const auto &[key, value] : entries) {
+        QByteArray bytes = encode(key, value);
+        if (Entry *there = fresh.find(key))
+            there->encoded = std::move(bytes);
+        else
+            fresh.insert(key, Entry{next++, std::move(bytes), 0, {}, false, {}});
     }
     inTransaction([&] {
         m_file.removeAll();
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            writeRow(i + 1, rows.at(i).first, rows.at(i).second);
+        fresh.forEach([&](const QString &key, const Entry &entry) { writeRow(entry.seq, key, entry.encoded); });
     });
+    // The old keys, then the new ones among the given.
     QStringList changedKeys = keys();
-    QSet<QString> seen(changedKeys.cbegin(), changedKeys.cend());
-    m_entries.clear();
-    m_nextSeq = 1;
-    m_entries.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        setEntry(i + 1, rows.at(i).first, rows.at(i).second);
-        if (!seen.contains(rows.at(i).first))
-            changedKeys.append(rows.at(i).first);
-    }
+    fresh.forEach([&](const QString &key, const Entry &) {
+        if (!m_entries.contains(key))
+            changedKeys.append(key);
+    });
+    m_entries = std::move(fresh);
+    m_nextSeq = next;
     Q_EMIT changed(changedKeys);
 }
