@@ -21,7 +21,8 @@
 // one by one) finds each next entry beside the last one found, without the table.
 //
 // Entry must have a member `qint64 seq` (its sequence, which never changes while it is stored).
-// Pointers to entries hold until the next append, insert, erase or clear.
+// Pointers to entries hold until the next append, insert, erase or clear. Like the box that owns
+// it, the index is used from one thread at a time: even a look-up writes (where it found its entry).
 template<class Entry>
 class BoxIndex
 {
