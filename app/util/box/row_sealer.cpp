@@ -43,7 +43,7 @@ EVP_MAC_CTX *newHmac(const QByteArray &key)
 }
 
 // One HMAC-SHA256 of data under the keyed context, which stays ready for the next one.
-QByteArray hmac(EVP_MAC_CTX *keyed, const QByteArray &data)
+QByteArray hmac(EVP_MAC_CTX *keyed, QByteArrayView data)
 {
     EVP_MAC_CTX *ctx = EVP_MAC_CTX_dup(keyed);
     QByteArray out(32, Qt::Uninitialized);
@@ -122,6 +122,11 @@ RowSealer::~RowSealer()
 QByteArray RowSealer::rowId(const QString &key) const
 {
     return hmac(m_idMac, key.toUtf8());
+}
+
+QByteArray RowSealer::rowId(QByteArrayView utf8Key) const
+{
+    return hmac(m_idMac, utf8Key);
 }
 
 QByteArray RowSealer::seal(const QByteArray &rowId, const QByteArray &plain) const

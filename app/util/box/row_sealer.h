@@ -29,6 +29,8 @@ public:
     RowSealer &operator=(const RowSealer &) = delete;
 
     QByteArray rowId(const QString &key) const;
+    // The same of the key's UTF-8 form.
+    QByteArray rowId(QByteArrayView utf8Key) const;
     QByteArray seal(const QByteArray &rowId, const QByteArray &plain) const;
     // The plain bytes, or nothing when the row does not authenticate.
     std::optional<QByteArray> open(QByteArrayView rowId, const char *sealed, qsizetype size) const;

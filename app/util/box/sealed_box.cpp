@@ -22,9 +22,8 @@ namespace {
 
 // The sealed plain text of a row: the key's length (32 bits, little endian), the key in UTF-8,
 // then the value's box form.
-QByteArray pack(const QString &key, const QByteArray &encoded)
+QByteArray pack(const QByteArray &utf8, const QByteArray &encoded)
 {
-    const QByteArray utf8 = key.toUtf8();
     QByteArray out;
     out.reserve(4 + utf8.size() + encoded.size());
     const quint32 length = qToLittleEndian(quint32(utf8.size()));
@@ -114,10 +113,10 @@ void SealedBox::fail(const QString &key, const QString &what) const
 
 void SealedBox::load()
 {
-    const qint64 count = m_file.rowCount();
-    m_entries.reserve(count);
-    m_order.reserve(count);
-    m_file.forEachRow([this](qint64 seq, QByteArrayView id, const char *data, qsizetype size) {
+    m_entries.reserve(m_file.rowCount());
+    // A box holds few record types: the one a row has is most often the last row's.
+    qint64 knownType = -1;
+    m_file.forEachRow([&](qint64 seq, QByteArrayView id, const char *data, qsizetype size) {
         auto plain = m_sealer.open(id, data, size);
         QString key;
         qsizetype valueAt = 0;
@@ -125,12 +124,17 @@ void SealedBox::load()
             throw BoxDamaged(QStringLiteral("box \"%1\" (%2): row %3 does not authenticate; the file is damaged")
                                .arg(m_name, m_file.path())
                                .arg(seq));
-        checkStored(key, QByteArrayView(*plain).sliced(valueAt), false);
+        const QByteArrayView encoded = QByteArrayView(*plain).sliced(valueAt);
+        if (const auto typeId = topLevelTypeId(encoded); typeId && *typeId != knownType) {
+            checkStored(key, encoded, false);
+            knownType = *typeId;
+        }
         // The opened row is kept whole: no copy of the value's bytes until they are decoded.
-        m_order.append(seq, key);
-        m_entries.emplace(std::move(key), Entry{seq, std::move(*plain), valueAt, {}, false, {}});
+        // The rows come in their order and under unique row ids: each key is new and the last.
+        m_entries.append(std::move(key), Entry{seq, std::move(*plain), valueAt, {}, false, {}});
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     });
+    m_entries.indexAppended();
 }
 
 void SealedBox::movePlainForm(const QString &folder)
@@ -146,8 +150,8 @@ void SealedBox::movePlainForm(const QString &folder)
         QList<qint64> seqs;
         qint64 next = m_nextSeq;
         for (const auto &[key, encoded] : rows) {
-            const auto it = m_entries.constFind(key);
-            seqs.append(it != m_entries.cend() ? it->seq : next++);
+            const Entry *entry = m_entries.find(key);
+            seqs.append(entry ? entry->seq : next++);
         }
         inTransaction([&] {
             for (qsizetype i = 0; i < rows.size(); ++i)
@@ -180,10 +184,10 @@ void SealedBox::checkStored(const QString &key, QByteArrayView encoded, bool ful
 
 QVariant SealedBox::get(const QString &key, const QVariant &defaultValue) const
 {
-    const auto it = m_entries.constFind(key);
-    if (it == m_entries.cend())
+    const Entry *found = m_entries.find(key);
+    if (!found)
         return defaultValue;
-    const Entry &entry = *it;
+    const Entry &entry = *found;
     if (!entry.decoded) {
         try {
             entry.value = Record::decodeAny(QByteArrayView(entry.encoded).sliced(entry.offset));
@@ -199,7 +203,7 @@ QVariant SealedBox::get(const QString &key, const QVariant &defaultValue) const
 
 QStringList SealedBox::keys() const
 {
-    return m_order.keys();
+    return m_entries.keys();
 }
 
 QByteArray SealedBox::encode(const QString &key, const QVariant &value) const
@@ -222,18 +226,17 @@ SealedBox::Encoded SealedBox::encodeAll(const QList<QPair<QString, QVariant>> &e
 
 void SealedBox::writeRow(qint64 seq, const QString &key, const QByteArray &encoded)
 {
-    const QByteArray id = m_sealer.rowId(key);
-    m_file.upsert(seq, id, m_sealer.seal(id, pack(key, encoded)));
+    const QByteArray utf8 = key.toUtf8();
+    const QByteArray id = m_sealer.rowId(QByteArrayView(utf8));
+    m_file.upsert(seq, id, m_sealer.seal(id, pack(utf8, encoded)));
 }
 
 void SealedBox::setEntry(qint64 seq, const QString &key, const QByteArray &encoded)
 {
-    auto it = m_entries.find(key);
-    if (it == m_entries.end()) {
-        it = m_entries.insert(key, Entry{});
-        m_order.append(seq, key);
-    }
-    it->seq = seq;
+    // A stored key keeps its sequence: the callers give it that one.
+    Entry *it = m_entries.find(key);
+    if (!it)
+        it = &m_entries.insert(key, Entry::at(seq));
     it->encoded = encoded;
     it->offset = 0;
     it->value = QVariant();
@@ -254,8 +257,10 @@ void SealedBox::inTransaction(Write write)
                 m_file.remove(m_sealer.rowId(it.key()));
             if (it->encoded)
                 writeRow(it->seq, it.key(), *it->encoded);
-            else if (it->fromMemory)
-                writeRow(it->seq, it.key(), encode(it.key(), m_entries.value(it.key()).value));
+            else if (it->fromMemory) {
+                const Entry *entry = m_entries.find(it.key());
+                writeRow(it->seq, it.key(), encode(it.key(), entry ? entry->value : QVariant()));
+            }
         }
         write();
         m_file.commit();
@@ -301,8 +306,8 @@ bool SealedBox::writeCollected()
 void SealedBox::put(const QString &key, const QVariant &value)
 {
     const QByteArray encoded = encode(key, value);
-    const auto it = m_entries.constFind(key);
-    const qint64 seq = it != m_entries.cend() ? it->seq : m_nextSeq;
+    const Entry *it = m_entries.find(key);
+    const qint64 seq = it ? it->seq : m_nextSeq;
     if (deferred())
         collectPut(seq, key, encoded);
     else
@@ -314,8 +319,8 @@ void SealedBox::put(const QString &key, const QVariant &value)
 bool SealedBox::putIdFirst(const QString &key, qint64 id)
 {
     QVariant stored = get(key); // decodes the entry in place
-    auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->ids) {
+    Entry *it = m_entries.find(key);
+    if (it && it->ids) {
         if (it->ids->contains(id))
             return false;
     } else if (stored.typeId() == QMetaType::QVariantList && BoxIds::holds(stored.toList(), id)) {
@@ -328,7 +333,7 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
     // The list is changed where it is kept: once only the entry holds it, no copy is made.
     QVariantList list = stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList();
     stored = QVariant();
-    std::shared_ptr<QSet<qint64>> ids = it != m_entries.end() ? it->ids : nullptr;
+    std::shared_ptr<QSet<qint64>> ids = it ? it->ids : nullptr;
     if (!ids) {
         ids = std::make_shared<QSet<qint64>>();
         ids->reserve(list.size() + 1);
@@ -336,11 +341,9 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
             if (const auto number = BoxIds::idOf(item))
                 ids->insert(*number);
     }
-    const qint64 seq = it != m_entries.end() ? it->seq : m_nextSeq;
-    if (it == m_entries.end()) {
-        it = m_entries.insert(key, Entry{});
-        it->seq = seq;
-        m_order.append(seq, key);
+    const qint64 seq = it ? it->seq : m_nextSeq;
+    if (!it) {
+        it = &m_entries.insert(key, Entry::at(seq));
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     }
     it->value = QVariant();
@@ -367,15 +370,13 @@ void SealedBox::putFirst(const QString &key, const QVariantList &items)
         return;
     }
     QVariant stored = get(key); // decodes the entry in place
-    auto it = m_entries.find(key);
+    Entry *it = m_entries.find(key);
     // Taken out of the entry, the list is the only holder of its items: growing it copies nothing.
     QVariantList list = stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList();
     stored = QVariant();
-    const qint64 seq = it != m_entries.end() ? it->seq : m_nextSeq;
-    if (it == m_entries.end()) {
-        it = m_entries.insert(key, Entry{});
-        it->seq = seq;
-        m_order.append(seq, key);
+    const qint64 seq = it ? it->seq : m_nextSeq;
+    if (!it) {
+        it = &m_entries.insert(key, Entry::at(seq));
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     }
     it->value = QVariant();
@@ -402,7 +403,7 @@ void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)
     QList<qint64> seqs;
     qint64 next = m_nextSeq;
     for (const auto &[key, bytes] : encoded) {
-        if (const auto it = m_entries.constFind(key); it != m_entries.cend())
+        if (const Entry *it = m_entries.find(key))
             seqs.append(it->seq);
         else if (const auto p = planned.constFind(key); p != planned.cend())
             seqs.append(*p);
@@ -439,12 +440,9 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
     if (direct)
         rows.reserve(entries.size());
     for (const auto &[key, value] : entries) {
-        auto it = m_entries.find(key);
-        if (it == m_entries.end()) {
-            it = m_entries.insert(key, Entry{});
-            it->seq = m_nextSeq++;
-            m_order.append(it->seq, key);
-        }
+        Entry *it = m_entries.find(key);
+        if (!it)
+            it = &m_entries.insert(key, Entry::at(m_nextSeq++));
         // Kept decoded: what is read needs no encoding, and the worker encodes it for the file.
         it->encoded = QByteArray();
         it->offset = 0;
@@ -558,7 +556,7 @@ void SealedBox::landed(bool startNext)
             c.removeFirst = c.removeFirst || row.removeFirst;
             if (c.encoded || c.fromMemory)
                 continue; // written since
-            if (const auto entry = m_entries.constFind(row.key); entry != m_entries.cend()) {
+            if (const Entry *entry = m_entries.find(row.key)) {
                 c.fromMemory = true;
                 c.seq = entry->seq;
             } else {
@@ -597,14 +595,12 @@ QCoro::Task<> SealedBox::whenWritten()
 
 void SealedBox::remove(const QString &key)
 {
-    const auto it = m_entries.find(key);
-    if (it != m_entries.end()) {
+    if (m_entries.contains(key)) {
         if (deferred())
             collectRemove(key);
         else
             inTransaction([&] { m_file.remove(m_sealer.rowId(key)); });
-        m_order.erase(it->seq);
-        m_entries.erase(it);
+        m_entries.erase(key);
     }
     Q_EMIT changed({key});
 }
@@ -625,13 +621,8 @@ void SealedBox::removeAll(const QStringList &keys)
                     m_file.remove(m_sealer.rowId(key));
             });
         }
-        for (const QString &key : std::as_const(present)) {
-            const auto it = m_entries.find(key);
-            if (it == m_entries.end())
-                continue; // listed twice
-            m_order.erase(it->seq);
-            m_entries.erase(it);
-        }
+        for (const QString &key : std::as_const(present))
+            m_entries.erase(key); // nothing for a key listed twice
     }
     Q_EMIT changed(keys);
 }
@@ -641,40 +632,35 @@ void SealedBox::clear()
     const QStringList old = keys();
     inTransaction([&] { m_file.removeAll(); });
     m_entries.clear();
-    m_order.clear();
     m_nextSeq = 1;
     Q_EMIT changed(old);
 }
 
 void SealedBox::replaceAll(const QList<QPair<QString, QVariant>> &entries)
 {
-    const Encoded given = encodeAll(entries);
-    // One row per key: the first place it takes, the last value it is given.
-    Encoded rows;
-    QHash<QString, qsizetype> index;
-    for (const auto &[key, bytes] : given) {
-        if (const auto it = index.constFind(key); it != index.cend())
-            rows[*it].second = bytes;
-        else {
-            index.insert(key, rows.size());
-            rows.append({key, bytes});
-        }
+    // One entry per key: the first place it takes, the last value it is given. Every value is
+    // encoded before the file is touched.
+    BoxIndex<Entry> fresh;
+    fresh.reserve(entries.size());
+    qint64 next = 1;
+    for (const auto &[key, value] : entries) {
+        QByteArray bytes = encode(key, value);
+        if (Entry *there = fresh.find(key))
+            there->encoded = std::move(bytes);
+        else
+            fresh.insert(key, Entry{next++, std::move(bytes), 0, {}, false, {}});
     }
     inTransaction([&] {
         m_file.removeAll();
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            writeRow(i + 1, rows.at(i).first, rows.at(i).second);
+        fresh.forEach([&](const QString &key, const Entry &entry) { writeRow(entry.seq, key, entry.encoded); });
     });
+    // The old keys, then the new ones among the given.
     QStringList changedKeys = keys();
-    QSet<QString> seen(changedKeys.cbegin(), changedKeys.cend());
-    m_entries.clear();
-    m_order.clear();
-    m_nextSeq = 1;
-    m_entries.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        setEntry(i + 1, rows.at(i).first, rows.at(i).second);
-        if (!seen.contains(rows.at(i).first))
-            changedKeys.append(rows.at(i).first);
-    }
+    fresh.forEach([&](const QString &key, const Entry &) {
+        if (!m_entries.contains(key))
+            changedKeys.append(key);
+    });
+    m_entries = std::move(fresh);
+    m_nextSeq = next;
     Q_EMIT changed(changedKeys);
 }

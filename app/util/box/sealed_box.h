@@ -4,7 +4,7 @@
 
 #include "box.h"
 #include "box_file.h"
-#include "box_order.h"
+#include "box_index.h"
 #include "box_write_group.h"
 #include "row_sealer.h"
 
@@ -77,6 +77,14 @@ private:
         mutable bool decoded = false;
         // The ids of the list value, kept by putIdFirst; dropped with every other write.
         std::shared_ptr<QSet<qint64>> ids;
+
+        // An empty entry at its place.
+        static Entry at(qint64 seq)
+        {
+            Entry entry;
+            entry.seq = seq;
+            return entry;
+        }
     };
     using Encoded = QList<QPair<QString, QByteArray>>;
     // A collected write as it goes to a worker, with the value it writes.
@@ -126,8 +134,7 @@ private:
     QString m_name;
     RowSealer m_sealer;
     BoxFile m_file;
-    QHash<QString, Entry> m_entries;
-    BoxOrder m_order;
+    BoxIndex<Entry> m_entries;
     qint64 m_nextSeq = 1;
     QHash<QString, Collected> m_collected;
     bool m_flying = false;
