@@ -11,11 +11,6 @@
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-
-#include <memory>
 
 namespace Batch {
 namespace {
@@ -38,84 +33,6 @@ bool commentPicturePlatform(qint64 platform)
     return platform == 3 || platform == 9 || platform == 11 || platform == 12;
 }
 
-// One switch with its bold caption before it, taking half of its row: the box is named after the
-// field, the caption "<id>_caption", as the form names its own.
-struct CommentSwitch
-{
-    QWidget *half = nullptr;
-    QLabel *caption = nullptr;
-    QCheckBox *box = nullptr;
-};
-
-CommentSwitch commentSwitch(const QString &id, QWidget *parent)
-{
-    CommentSwitch out;
-    out.half = new QWidget(parent);
-    auto *line = new QHBoxLayout(out.half);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
-    out.caption = new QLabel(out.half);
-    out.caption->setObjectName(id + QStringLiteral("_caption"));
-    QFont bold = out.caption->font();
-    bold.setBold(true);
-    out.caption->setFont(bold);
-    out.box = new QCheckBox(out.half);
-    out.box->setObjectName(id);
-    out.caption->setBuddy(out.box);
-    line->addWidget(out.caption);
-    line->addWidget(out.box);
-    line->addStretch(1);
-    return out;
-}
-
-// Two switches side by side in one row, listed as the row's options (each switch's id and
-// caption); each value is the switch's truth value.
-FieldSpec switchPair(const FieldOption &first, bool firstOn, const FieldOption &second, bool secondOn)
-{
-    const QString firstId = first.value.toString();
-    const QString secondId = second.value.toString();
-    const FieldText firstCaption = first.label;
-    const FieldText secondCaption = second.label;
-    return FieldSpec{
-        .id = firstId,
-        .labelKey = firstCaption,
-        .kind = FieldKind::Custom,
-        .options = {first, second},
-        .def = firstOn,
-        .span = true,
-        .make =
-            [firstId, firstCaption](const FormEdit &edit, QWidget *parent) {
-                const CommentSwitch one = commentSwitch(firstId, parent);
-                QObject::connect(one.box, &QCheckBox::clicked, one.box, [edit](bool on) { edit(on); });
-                QCheckBox *box = one.box;
-                QLabel *caption = one.caption;
-                return FormEditor{one.half, [box](const QJsonValue &v) { box->setChecked(v.toBool()); },
-                                  [caption, firstCaption] { caption->setText(firstCaption()); }};
-            },
-        .decorate =
-            [secondId, secondCaption, secondOn](const FormRow &row) {
-                const CommentSwitch other = commentSwitch(secondId, row.editor);
-                row.line->addWidget(other.half, 1);
-                FormState *state = row.state;
-                if (state->value(secondId).isUndefined())
-                    state->setValue(secondId, secondOn);
-                QCheckBox *box = other.box;
-                QLabel *caption = other.caption;
-                box->setChecked(state->value(secondId).toBool());
-                caption->setText(secondCaption());
-                QObject::connect(box, &QCheckBox::clicked, box,
-                                 [state, secondId](bool on) { state->setValue(secondId, on); });
-                QObject::connect(state, &FormState::fieldChanged, box, [state, box, secondId](const QString &changed) {
-                    if (changed == secondId)
-                        box->setChecked(state->value(secondId).toBool());
-                });
-                QObject::connect(state, &FormState::reloaded, box,
-                                 [state, box, secondId] { box->setChecked(state->value(secondId).toBool()); });
-                QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
-                                 [caption, secondCaption] { caption->setText(secondCaption()); });
-            }};
-}
-
 // A list of links typed as the targets are, in the code editor with line numbers, under its
 // caption and a paste button that replaces the whole text.
 FieldSpec pasteLinks(const QString &id, MessageText label, MessageText hint, int height)
@@ -131,7 +48,7 @@ QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
                          || command == QLatin1String("DEZE_VK_HOME_COMMENT")
                          || command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT");
     QList<FormSection> out{{{},
-                            {switchPair({QStringLiteral("thumb"), &S::thumb}, true,
+                            {BatchRows::switchPair({QStringLiteral("thumb"), &S::thumb}, true,
                                         {QStringLiteral("friend"), follows ? &S::follow : &S::addFriend}, false)}}};
     if (command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT"))
         return out;

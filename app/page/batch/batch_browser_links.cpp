@@ -3,15 +3,11 @@
 // The link screens of the browser devices that share the links out, or hand every link to every
 // account, with no run-mode choice; and the daily account charts.
 #include "batch_frame.h"
-#include "kit/ask/ask.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
 
 #include <generated/l10n.h>
 
-#include <QHBoxLayout>
-#include <QMenu>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -72,31 +68,6 @@ Expand chartDaily()
         return E::importCommonChartFromData(job.kind, job.jobId, job.targets, linksDevicesOf(job),
                                             chartDaysOf(job.form), timeOfDay, env);
     };
-}
-
-// The daily time: a button showing the chosen hour, its menu the 24 whole hours.
-FormEditor chartHourEditor(const FormEdit &edit, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *button = new QToolButton(box);
-    row->addWidget(button);
-    row->addStretch();
-    button->setObjectName(QStringLiteral("execDayButton"));
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto *menu = new QMenu(button);
-    for (int hour = 0; hour < 24; ++hour) {
-        const QString text = QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
-        QAction *action = menu->addAction(text);
-        QObject::connect(action, &QAction::triggered, button, [button, edit, text] {
-            button->setText(text);
-            edit(text);
-        });
-    }
-    Ask::buttonMenu(button, menu);
-    return {box, [button](const QJsonValue &v) { button->setText(v.toString()); }, {}};
 }
 
 } // namespace
@@ -168,11 +139,8 @@ const QList<Spec> &browserLinkSpecs()
             days.def = QStringLiteral("7");
             return QList<FormSection>{
                 {{},
-                 {days, FieldSpec{.id = QStringLiteral("execDay"),
-                                  .labelKey = &S::execDay,
-                                  .kind = FieldKind::Custom,
-                                  .def = QStringLiteral("23:00"),
-                                  .make = chartHourEditor}}}};
+                 {days, BatchRows::hourChoice(QStringLiteral("execDay"), &S::execDay, QStringLiteral("23:00"),
+                                              QStringLiteral("execDayButton"))}}};
         };
         chart.complete = [](const QJsonObject &form) { return chartDaysOf(form) != 0; };
         // No link, or days below one, would make a job without a task.

@@ -8,11 +8,8 @@
 #include "kit/widgets/line_number_edit.h"
 
 #include "api/task_api.h"
-#include "kit/pick/picker_field.h"
-#include "kit/pick/picker_kinds.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
-#include "util/store/settings.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
@@ -22,10 +19,6 @@
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
-#include <QApplication>
-#include <QDateTime>
-#include <QCalendarWidget>
-#include <QClipboard>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -33,266 +26,20 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr char32_t BatchPasteGlyph = 0xF0EA;    // Font Awesome "paste"
 constexpr char32_t BatchLayersGlyph = 0xF0AE;   // "list-check": the batch-job list
 constexpr char32_t BatchCheckGlyph = 0xF00C;    // "check"
-constexpr char32_t BatchCalendarGlyph = 0xF133; // "calendar"
 constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
 constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
 constexpr char32_t BatchRefreshGlyph = 0xF021;  // "arrows-rotate"
-constexpr char32_t BatchTimerGlyph = 0xE425;    // Material "timer"
-constexpr char32_t BatchNumbersGlyph = 0xEAC7;  // Material "numbers"
 constexpr int BatchLeftWidth = 420;
-const QString BatchTimeFormat = QStringLiteral("HH:mm");
-
-QToolButton *batchPasteButton(QWidget *parent)
-{
-    auto *paste = new QToolButton(parent);
-    paste->setAutoRaise(true);
-    paste->setIcon(Icons::faIcon(BatchPasteGlyph, 14, Theme::Icon));
-    paste->setToolTip(QStringLiteral("Paste"));
-    paste->setCursor(Qt::PointingHandCursor);
-    return paste;
-}
-
-QString batchClipboardText()
-{
-    return QApplication::clipboard()->text(); // empty when the clipboard holds no text
-}
-
-QString batchTimeText(qint64 seconds)
-{
-    return QTime(0, 0).addSecs(int(seconds)).toString(BatchTimeFormat);
-}
-
-qint64 batchSecondsOf(const QJsonValue &time)
-{
-    const QTime t = QTime::fromString(time.toString(), BatchTimeFormat);
-    return t.isValid() ? t.hour() * 3600 + t.minute() * 60 : 0;
-}
-
-QLabel *batchHeading(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-// A one-line field with its caption above it, as the pacing fields are drawn.
-struct BatchLabelledLine
-{
-    QWidget *box = nullptr;
-    QLabel *caption = nullptr;
-    QLineEdit *field = nullptr;
-};
-
-BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name,
-                                    BatchRows::FieldIcon icon = BatchRows::FieldIcon::None)
-{
-    BatchLabelledLine out;
-    out.box = new QWidget(parent);
-    auto *column = new QVBoxLayout(out.box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    out.caption = new QLabel(out.box);
-    out.caption->setObjectName(QStringLiteral("Muted"));
-    out.caption->setWordWrap(true);
-    out.field = new QLineEdit(out.box);
-    out.field->setObjectName(name);
-    out.field->setInputMethodHints(Qt::ImhDigitsOnly);
-    if (icon != BatchRows::FieldIcon::None)
-        out.field->addAction(Icons::materialIcon(icon == BatchRows::FieldIcon::Timer ? BatchTimerGlyph : BatchNumbersGlyph,
-                                                 16, Theme::FieldGlyph),
-                             QLineEdit::LeadingPosition);
-    column->addWidget(out.caption);
-    column->addWidget(out.field);
-    return out;
-}
-
-// A pacing field: the caption above the field; its value is the text as typed.
-std::function<FormEditor(const FormEdit &, QWidget *)> batchNumberRow(const QString &name, MessageText caption,
-                                                                     BatchRows::FieldIcon icon = BatchRows::FieldIcon::None)
-{
-    return [name, caption, icon](const FormEdit &edit, QWidget *parent) {
-        const BatchLabelledLine line = batchLabelledLine(parent, name, icon);
-        QObject::connect(line.field, &QLineEdit::textEdited, line.box, [edit](const QString &text) { edit(text); });
-        QLineEdit *field = line.field;
-        QLabel *label = line.caption;
-        return FormEditor{line.box, [field](const QJsonValue &v) {
-                              if (field->text() != v.toString())
-                                  field->setText(v.toString());
-                          },
-                          [label, caption] { label->setText(caption()); }};
-    };
-}
-
-// The start day: a text field that takes typing, and a calendar from 2025-01-01 to 3030-01-01
-// opened on the field's date (today when the field holds none).
-FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *field = new QLineEdit(box);
-    field->setObjectName(QStringLiteral("startDayField"));
-    auto *calendar = new QToolButton(box);
-    calendar->setAutoRaise(true);
-    calendar->setIcon(Icons::faIcon(BatchCalendarGlyph, 14, Theme::FieldGlyph));
-    row->addWidget(field, 1);
-    row->addWidget(calendar);
-    QObject::connect(field, &QLineEdit::textEdited, box, [edit](const QString &text) { edit(text); });
-    QObject::connect(calendar, &QToolButton::clicked, box, [box, field, calendar, edit] {
-        auto *picker = new QCalendarWidget(box);
-        picker->setWindowFlags(Qt::Popup);
-        picker->setAttribute(Qt::WA_DeleteOnClose);
-        picker->setDateRange(QDate(2025, 1, 1), QDate(3030, 1, 1));
-        const QDate current = QDate::fromString(field->text().trimmed(), Qt::ISODate);
-        picker->setSelectedDate(current.isValid() ? current : QDate::currentDate());
-        QObject::connect(picker, &QCalendarWidget::clicked, box, [picker, field, edit](QDate date) {
-            const QString text = date.toString(Qt::ISODate);
-            field->setText(text);
-            edit(text);
-            picker->close();
-        });
-        picker->move(calendar->mapToGlobal(QPoint(0, calendar->height())));
-        picker->show();
-    });
-    return {box, [field](const QJsonValue &v) { field->setText(v.toString()); },
-            [field] { field->setPlaceholderText(S::start()); }};
-}
-
-// The time the picker of a window button opens on: the whole hour at or after the value (an hour
-// past 23 stays at 23:00, the last whole hour of the day).
-QTime batchPickerStart(qint64 seconds)
-{
-    return QTime(int(std::min<qint64>(23, (seconds + 3599) / 3600)), 0);
-}
-
-// The activity window: two buttons showing the start and the end as HH:mm with "-" between them;
-// each opens a time picker on the whole hour at or after its value. Enter or the check button takes
-// the picked time; Escape or a click elsewhere keeps the value. The value is the two times as
-// "HH:mm" texts.
-FormEditor batchWindowEditor(const FormEdit &edit, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("windowField"));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto value = std::make_shared<QJsonArray>(QJsonArray{batchTimeText(32400), batchTimeText(82800)});
-    QToolButton *buttons[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        auto *button = new QToolButton(box);
-        button->setObjectName(i == 0 ? QStringLiteral("windowStart") : QStringLiteral("windowEnd"));
-        button->setMinimumWidth(72);
-        button->setCursor(Qt::PointingHandCursor);
-        buttons[i] = button;
-        if (i == 1)
-            row->addWidget(new QLabel(QStringLiteral("-"), box));
-        row->addWidget(button);
-    }
-    row->addStretch();
-    auto show = [value, b0 = buttons[0], b1 = buttons[1]](const QJsonValue &v) {
-        const QJsonArray times = v.toArray();
-        if (times.size() == 2)
-            *value = times;
-        b0->setText(value->at(0).toString());
-        b1->setText(value->at(1).toString());
-    };
-    show(*value);
-    for (int i = 0; i < 2; ++i) {
-        QToolButton *button = buttons[i];
-        QObject::connect(button, &QToolButton::clicked, box, [box, button, value, edit, show, i] {
-            auto *popup = new QFrame(box, Qt::Popup);
-            popup->setObjectName(QStringLiteral("windowPicker"));
-            popup->setAttribute(Qt::WA_DeleteOnClose);
-            popup->setFrameShape(QFrame::StyledPanel);
-            auto *line = new QHBoxLayout(popup);
-            auto *time = new QTimeEdit(batchPickerStart(batchSecondsOf(value->at(i))), popup);
-            time->setDisplayFormat(BatchTimeFormat);
-            auto *take = new QToolButton(popup);
-            take->setObjectName(QStringLiteral("windowPickerTake"));
-            take->setIcon(Icons::faIcon(BatchCheckGlyph, 12, Theme::Primary));
-            line->addWidget(time);
-            line->addWidget(take);
-            auto apply = [popup, time, value, edit, show, i] {
-                QJsonArray times = *value;
-                times[i] = time->time().toString(BatchTimeFormat);
-                show(times);
-                edit(times);
-                popup->close();
-            };
-            QObject::connect(take, &QToolButton::clicked, popup, apply);
-            QObject::connect(time, &QAbstractSpinBox::editingFinished, popup, [popup, time, apply] {
-                if (time->hasFocus() && popup->isVisible())
-                    apply(); // Enter in the field
-            });
-            popup->move(button->mapToGlobal(QPoint(0, button->height())));
-            popup->show();
-            time->setFocus();
-        });
-    }
-    return {box, show, {}};
-}
-
-// The attachment picker: the chosen files of the resource library as chips ("id-name"), "+"
-// opening the document picker limited to the row's extensions. The form holds the chosen files'
-// digests; nothing opens while nobody is signed in.
-std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const Batch::Attachment &attachment,
-                                                                         const QString &objectName)
-{
-    return [attachment, objectName](const FormEdit &edit, QWidget *parent) {
-        PickerFieldSpec<FileModel> field;
-        field.single = false;
-        field.label = attachment.label ? attachment.label() : S::fileOption();
-        const MessageText hint = attachment.hint ? attachment.hint : &S::msgFileMult;
-        field.hint = hint();
-        field.id = [](const FileModel &f) { return QVariant(f.id); };
-        field.chip = [](const FileModel &f) { return QStringLiteral("%1-%2").arg(f.id).arg(f.name); };
-        const QString exts = attachment.exts;
-        field.picker = [exts](QVariantList preselected) {
-            Selectors::DocumentArgs args;
-            args.preselected = std::move(preselected);
-            args.exts = exts;
-            return PickerKinds::get().documents(args);
-        };
-        field.ownerId = Settings::userId();
-        field.changed = [edit](const QList<FileModel> &files) {
-            QJsonArray digests;
-            for (const FileModel &f : files)
-                digests << f.md5;
-            edit(digests);
-        };
-        // The hint is a sentence: the field's own line (of a fixed height) cannot hold it in the
-        // narrow column, so it stands wrapped under the field.
-        auto *box = new QWidget(parent);
-        auto *column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        PickerField *picker = pickerField(std::move(field), box);
-        picker->setObjectName(objectName);
-        picker->hintLabel()->hide();
-        picker->setToolTip(hint());
-        auto *note = new QLabel(hint(), box);
-        note->setObjectName(QStringLiteral("Muted"));
-        note->setWordWrap(true);
-        note->setContentsMargins(8, 0, 8, 0);
-        column->addWidget(picker);
-        column->addWidget(note);
-        return FormEditor{box, {}, [note, hint] { note->setText(hint()); }};
-    };
-}
 
 // The leads a lead-fed screen reads: none of a kind its row leaves out.
 BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening &opening)
@@ -302,132 +49,7 @@ BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening
             opening.sourceKind};
 }
 
-QString batchDigests(const QJsonValue &files)
-{
-    QStringList out;
-    for (const QJsonValue &digest : files.toArray())
-        out << digest.toString();
-    return out.join(QLatin1Char(','));
-}
-
 } // namespace
-
-namespace BatchRows {
-
-FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int lines)
-{
-    return FieldSpec{.id = id,
-                     .labelKey = label,
-                     .kind = FieldKind::MultilineText,
-                     .placeholder = hint,
-                     .lines = lines,
-                     .decorate = [id](const FormRow &row) {
-                         QToolButton *paste = batchPasteButton(row.editor);
-                         row.captionColumn->addWidget(paste, 0, Qt::AlignLeft);
-                         FormState *state = row.state;
-                         QObject::connect(paste, &QToolButton::clicked, paste, [state, id] {
-                             state->setValue(id, batchClipboardText());
-                             Q_EMIT state->reloaded();
-                         });
-                     }};
-}
-
-FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height)
-{
-    FieldSpec row = pasteText(id, label, hint, 0);
-    row.kind = FieldKind::Custom;
-    row.def = QString();
-    row.make = [id, hint, height](const FormEdit &edit, QWidget *parent) {
-        auto *editor = new LineNumberEdit(parent);
-        editor->setObjectName(id);
-        editor->setTabChangesFocus(true);
-        editor->setFixedHeight(height);
-        auto showing = std::make_shared<bool>(false);
-        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, showing, edit] {
-            if (!*showing)
-                edit(editor->toPlainText());
-        });
-        return FormEditor{editor,
-                          [editor, showing](const QJsonValue &v) {
-                              if (editor->toPlainText() == v.toString())
-                                  return;
-                              *showing = true;
-                              editor->setPlainText(v.toString());
-                              *showing = false;
-                          },
-                          [editor, hint] { editor->setPlaceholderText(hint()); }};
-    };
-    return row;
-}
-
-FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint)
-{
-    return FieldSpec{.id = id,
-                     .labelKey = label,
-                     .kind = FieldKind::Text,
-                     .placeholder = hint,
-                     .decorate = [id](const FormRow &row) {
-                         QToolButton *paste = batchPasteButton(row.editor);
-                         row.line->addWidget(paste);
-                         FormState *state = row.state;
-                         QObject::connect(paste, &QToolButton::clicked, paste, [state, id] {
-                             state->setValue(id, batchClipboardText());
-                             Q_EMIT state->reloaded();
-                         });
-                     }};
-}
-
-FieldSpec files(const QString &id, const Batch::Attachment &attachment)
-{
-    return FieldSpec{.id = id,
-                     .kind = FieldKind::Custom,
-                     .def = QJsonArray(),
-                     .span = true,
-                     .make = batchAttachmentRow(attachment, id)};
-}
-
-QString digests(const QJsonValue &files)
-{
-    return batchDigests(files);
-}
-
-FieldSpec number(const NumberField &field)
-{
-    return FieldSpec{.id = field.id,
-                     .kind = FieldKind::Custom,
-                     .def = field.def,
-                     .span = true,
-                     .make = batchNumberRow(field.id + QStringLiteral("Field"), field.caption, field.icon)};
-}
-
-FieldSpec numberPair(const NumberField &first, const NumberField &second)
-{
-    FieldSpec row = number(first);
-    row.decorate = [second](const FormRow &row) {
-        const BatchLabelledLine other = batchLabelledLine(row.editor, second.id + QStringLiteral("Field"), second.icon);
-        row.line->addWidget(other.box, 1);
-        FormState *state = row.state;
-        QLineEdit *field = other.field;
-        QLabel *caption = other.caption;
-        const QString id = second.id;
-        if (state->value(id).isUndefined())
-            state->setValue(id, second.def);
-        field->setText(state->value(id).toString());
-        const MessageText text = second.caption;
-        caption->setText(text());
-        QObject::connect(field, &QLineEdit::textEdited, field,
-                         [state, id](const QString &typed) { state->setValue(id, typed); });
-        QObject::connect(state, &FormState::fieldChanged, field, [state, field, id](const QString &changed) {
-            if (changed == id && field->text() != state->value(id).toString())
-                field->setText(state->value(id).toString());
-        });
-        QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
-                         [caption, text] { caption->setText(text()); });
-    };
-    return row;
-}
-
-} // namespace BatchRows
 
 BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent)
     : BatchFrame(spec, Batch::Opening{.command = std::move(command)}, parent)
@@ -551,7 +173,7 @@ QWidget *BatchFrame::buildLeft()
     chat->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), BatchChatGlyph, 22, Theme::Primary));
     cardRow->addWidget(chat, 0, Qt::AlignTop);
     auto *cardText = new QVBoxLayout;
-    m_count = batchHeading(card);
+    m_count = BatchRows::heading(card);
     m_count->setObjectName(QStringLiteral("targetCount"));
     m_count->setWordWrap(true);
     m_countNote = new QLabel(card);
@@ -568,9 +190,9 @@ QWidget *BatchFrame::buildLeft()
     auto *targets = new QHBoxLayout(targetBox);
     targets->setContentsMargins(0, 0, 0, 0);
     auto *targetSide = new QVBoxLayout;
-    m_targetCaption = batchHeading(targetBox);
+    m_targetCaption = BatchRows::heading(targetBox);
     targetSide->addWidget(m_targetCaption);
-    QToolButton *pasteTargets = batchPasteButton(targetBox);
+    QToolButton *pasteTargets = BatchRows::pasteButton(targetBox);
     targetSide->addWidget(pasteTargets, 0, Qt::AlignLeft);
     targetSide->addStretch();
     targets->addLayout(targetSide);
@@ -581,12 +203,12 @@ QWidget *BatchFrame::buildLeft()
     column->addWidget(targetBox);
     targetBox->setVisible(!m_spec.leadFed && m_spec.targetEditor);
     connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
-    connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(batchClipboardText()); });
+    connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(BatchRows::clipboardText()); });
 
     // The group size, where the targets are cut into group conversations.
     if (!m_spec.groupSize.isEmpty()) {
         auto *groupRow = new QHBoxLayout;
-        m_groupCaption = batchHeading(left);
+        m_groupCaption = BatchRows::heading(left);
         groupRow->addWidget(m_groupCaption);
         m_groupSize = new QLineEdit(m_spec.groupSize, left);
         m_groupSize->setObjectName(QStringLiteral("groupSize"));
@@ -597,15 +219,15 @@ QWidget *BatchFrame::buildLeft()
 
     // The job name.
     auto *nameRow = new QHBoxLayout;
-    m_nameCaption = batchHeading(left);
+    m_nameCaption = BatchRows::heading(left);
     nameRow->addWidget(m_nameCaption);
     m_name = new QLineEdit(left);
     m_name->setObjectName(QStringLiteral("jobName"));
     nameRow->addWidget(m_name, 1);
-    QToolButton *pasteName = batchPasteButton(left);
+    QToolButton *pasteName = BatchRows::pasteButton(left);
     nameRow->addWidget(pasteName);
     column->addLayout(nameRow);
-    connect(pasteName, &QToolButton::clicked, this, [this] { m_name->setText(batchClipboardText()); });
+    connect(pasteName, &QToolButton::clicked, this, [this] { m_name->setText(BatchRows::clipboardText()); });
 
     // The row's sections, the pacing, the window and the start day.
     auto *scroll = new QScrollArea(left);
@@ -648,18 +270,9 @@ FormSpec BatchFrame::formSpec() const
     if (m_spec.sectionTitle)
         first.title = m_spec.sectionTitle;
     if (!m_spec.runMode.isEmpty())
-        first.rows << FieldSpec{.id = QStringLiteral("runMode"),
-                                .kind = FieldKind::Segments,
-                                .options = {{QStringLiteral("once"), m_spec.runOnceLabel ? m_spec.runOnceLabel : &S::execOnce},
-                                             {QStringLiteral("all"), m_spec.runAllLabel ? m_spec.runAllLabel : &S::execAll}},
-                                .def = m_spec.runMode,
-                                .span = true};
+        first.rows << BatchRows::runMode(m_spec.runMode, m_spec.runOnceLabel, m_spec.runAllLabel);
     if (m_spec.frequencyScope && !m_spec.scopeAtGaps)
-        first.rows << FieldSpec{.id = QStringLiteral("scope"),
-                                .labelKey = &S::execDuringLimit,
-                                .kind = FieldKind::SingleChoice,
-                                .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
-                                .def = QStringLiteral("one")};
+        first.rows << BatchRows::scope();
     if (m_spec.content) {
         const MessageText hint = m_spec.contentHint ? m_spec.contentHint : &S::contentMut;
         first.rows << (m_spec.contentCodeHeight > 0
@@ -667,20 +280,11 @@ FormSpec BatchFrame::formSpec() const
                            : BatchRows::pasteText(QStringLiteral("content"), &S::textContent, hint, m_spec.contentLines));
     }
     if (m_attachment)
-        first.rows << FieldSpec{.id = QStringLiteral("files"),
-                                .kind = FieldKind::Custom,
-                                .def = QJsonArray(),
-                                .span = true,
-                                .make = batchAttachmentRow(*m_attachment, QStringLiteral("attachments"))};
+        first.rows << BatchRows::files(QStringLiteral("files"), *m_attachment, QStringLiteral("attachments"));
     if (!first.rows.isEmpty())
         spec.sections << first;
     if (m_spec.ownSections)
         spec.sections << m_spec.ownSections(m_platform, m_command);
-    FieldSpec scope{.id = QStringLiteral("scope"),
-                    .labelKey = &S::execDuringLimit,
-                    .kind = FieldKind::SingleChoice,
-                    .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
-                    .def = QStringLiteral("one")};
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
     if (m_spec.gaps) {
         FormSection gaps{m_spec.pacingTitle,
@@ -688,34 +292,21 @@ FormSpec BatchFrame::formSpec() const
                              {QStringLiteral("minGap"), m_spec.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
                              {QStringLiteral("maxGap"), m_spec.maxGap, &S::maxDuring, BatchRows::FieldIcon::Timer})}};
         if (m_spec.frequencyScope && m_spec.scopeAtGaps)
-            gaps.rows.prepend(scope);
+            gaps.rows.prepend(BatchRows::scope());
         spec.sections << gaps;
     }
     if (!m_spec.dailyAndWindow)
         return spec;
     if (m_spec.dailyField)
         spec.sections << FormSection{m_spec.dailyTitle,
-                                     {FieldSpec{.id = QStringLiteral("daily"),
-                                                .kind = FieldKind::Custom,
-                                                .def = m_spec.daily,
-                                                .span = true,
-                                                .make = batchNumberRow(QStringLiteral("dailyField"),
-                                                                       m_spec.dailyCaption ? m_spec.dailyCaption
-                                                                                           : &S::daySendNum,
-                                                                       BatchRows::FieldIcon::Numbers)}}};
+                                     {BatchRows::number({QStringLiteral("daily"), m_spec.daily,
+                                                         m_spec.dailyCaption ? m_spec.dailyCaption : &S::daySendNum,
+                                                         BatchRows::FieldIcon::Numbers})}};
     FormSection last{m_spec.window ? &S::dayActivityDuring : nullptr, {}};
     if (m_spec.window)
-        last.rows << FieldSpec{.id = QStringLiteral("window"),
-                               .kind = FieldKind::Custom,
-                               .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
-                               .span = true,
-                               .make = batchWindowEditor};
+        last.rows << BatchRows::window();
     if (m_spec.startDay)
-        last.rows << FieldSpec{.id = QStringLiteral("startDay"),
-                               .labelKey = &S::startDay,
-                               .kind = FieldKind::Custom,
-                               .def = Tools::timestampToStr(QDateTime::currentSecsSinceEpoch(), {.onlyDate = true}),
-                               .make = batchStartDayEditor};
+        last.rows << BatchRows::startDay();
     if (!last.rows.isEmpty())
         spec.sections << last;
     return spec;
@@ -868,7 +459,7 @@ BatchSubmit::Input BatchFrame::input() const
     if (m_spec.openingContent)
         m_spec.openingContent(m_opening, in.form);
     in.content = value.value(QStringLiteral("content")).toString();
-    in.files = batchDigests(value.value(QStringLiteral("files")));
+    in.files = BatchRows::digests(value.value(QStringLiteral("files")));
     if (m_spec.leadFed) {
         in.targets.clear();
         in.leadCount = m_leadCount;
@@ -877,8 +468,8 @@ BatchSubmit::Input BatchFrame::input() const
     }
     const QJsonArray window = value.value(QStringLiteral("window")).toArray();
     in.fields = {value.value(QStringLiteral("minGap")).toString(), value.value(QStringLiteral("maxGap")).toString(),
-                 value.value(QStringLiteral("daily")).toString(),  batchSecondsOf(window.at(0)),
-                 batchSecondsOf(window.at(1)),                    value.value(QStringLiteral("startDay")).toString()};
+                 value.value(QStringLiteral("daily")).toString(),  BatchRows::secondsOf(window.at(0)),
+                 BatchRows::secondsOf(window.at(1)),                    value.value(QStringLiteral("startDay")).toString()};
     in.runMode = value.value(QStringLiteral("runMode")).toString();
     if (m_spec.frequencyScope)
         in.scope = value.value(QStringLiteral("scope")).toString(QStringLiteral("one"));
