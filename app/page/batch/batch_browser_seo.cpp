@@ -266,27 +266,27 @@ const QList<Spec> &browserSeoSpecs()
         Spec seo;
         seo.screen = "BrowserBetchSeoPage";
         seo.commands = {"DEZE_GOOGLE_SEO", "DEZE_YANDEX_SEO"};
-        seo.minGap = QStringLiteral("15");
-        seo.maxGap = QStringLiteral("30");
-        seo.minFallback = 15;
-        seo.maxFallback = 30;
-        seo.targetEditor = false;
-        seo.dailyAndWindow = false;
-        seo.selectAll = true;
-        seo.firstTicks = FirstTicks::All;
-        seo.refreshTicks = RefreshTicks::None;
-        seo.iconTargets = {6};
-        seo.hostLine = true;
-        seo.ownSections = seoSections;
-        seo.recall = seoRecall;
-        seo.remember = seoRemember;
-        seo.complete = [](const QJsonObject &form) {
+        seo.pacing.minGap = QStringLiteral("15");
+        seo.pacing.maxGap = QStringLiteral("30");
+        seo.pacing.minFallback = 15;
+        seo.pacing.maxFallback = 30;
+        seo.targets.editor = false;
+        seo.pacing.dailyAndWindow = false;
+        seo.chooser.selectAll = true;
+        seo.chooser.firstTicks = FirstTicks::All;
+        seo.chooser.refreshTicks = RefreshTicks::None;
+        seo.chooser.iconTargets = {6};
+        seo.chooser.hostLine = true;
+        seo.own.sections = seoSections;
+        seo.own.recall = seoRecall;
+        seo.own.remember = seoRemember;
+        seo.own.complete = [](const QJsonObject &form) {
             return !form.value(QStringLiteral("keyword")).toString().isEmpty()
                    && !form.value(QStringLiteral("matchText")).toString().isEmpty();
         };
         // The robots read the script cut at "|" and the confirmation cut at "=>", with no way to
         // escape either: a step or a text holding one would be read as something else.
-        seo.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
+        seo.own.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
             const QStringList steps = seoStepsOf(form.value(QStringLiteral("script")));
             const bool barInStep = std::any_of(steps.cbegin(), steps.cend(),
                                                [](const QString &s) { return s.contains(QLatin1Char('|')); });
@@ -294,12 +294,12 @@ const QList<Spec> &browserSeoSpecs()
                        ? S::seoSeparator()
                        : QString();
         };
-        seo.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+        seo.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
             return ticked == 0 || seoTimesOf(form) < 1;
         };
-        seo.checks = {Check::Required};
-        seo.builderOnce = "importDezeTaskSeoFromData";
-        seo.expand = seoVisits();
+        seo.submit.checks = {Check::Required};
+        seo.submit.builderOnce = "importDezeTaskSeoFromData";
+        seo.submit.expand = seoVisits();
         return QList<Spec>{seo};
     }();
     return rows;

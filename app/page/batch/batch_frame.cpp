@@ -44,7 +44,7 @@ constexpr int BatchLeftWidth = 420;
 // The leads a lead-fed screen reads: none of a kind its row leaves out.
 BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening &opening)
 {
-    const bool leftOut = spec.leadKindsLeftOut.contains(opening.sourceCmd);
+    const bool leftOut = spec.targets.leadKindsLeftOut.contains(opening.sourceCmd);
     return {opening.sourceDeviceId, opening.start, opening.end, leftOut ? QString() : opening.sourceCmd,
             opening.sourceKind};
 }
@@ -63,8 +63,8 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     , m_command(spec.kindCommand.isEmpty() ? m_opening.command : spec.kindCommand)
     , m_platform(BatchRules::platformOf(spec, m_opening))
 {
-    if (m_spec.attachment)
-        m_attachment = m_spec.attachment(m_platform, m_command);
+    if (m_spec.content.attachment)
+        m_attachment = m_spec.content.attachment(m_platform, m_command);
     setObjectName(QString::fromLatin1(spec.screen));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -80,12 +80,12 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     body->addWidget(rule);
     m_chooser = new BatchDeviceChooser(m_spec, m_platform, this);
     QWidget *chooser = m_chooser;
-    if (m_spec.ownTargets) {
+    if (m_spec.chooser.ownTargets) {
         // The targets carry their accounts: their list stands where the devices would.
         chooser->hide();
-        m_ownList = new BatchTargetList(*m_spec.ownTargets, m_spec.selectAll, m_platform, this);
+        m_ownList = new BatchTargetList(*m_spec.chooser.ownTargets, m_spec.chooser.selectAll, m_platform, this);
         body->addWidget(m_ownList, 1);
-        if (m_spec.ownTargets->deviceSet)
+        if (m_spec.chooser.ownTargets->deviceSet)
             connect(m_ownList, &BatchTargetList::filterChosen, this, &BatchFrame::chooseLabels);
     } else {
         body->addWidget(chooser, 1);
@@ -98,7 +98,7 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     // The device list at opening, with the row's first ticks.
     m_chooser->devices().open();
     // An untouched, empty target editor holds no target, whatever the screen counts as one.
-    if (m_spec.targetsOf || !m_targetEdit->toPlainText().isEmpty())
+    if (m_spec.targets.fromForm || !m_targetEdit->toPlainText().isEmpty())
         countTargets();
     else
         redrawCounts();
@@ -107,7 +107,7 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     QTimer::singleShot(300, this, [self] {
         if (!self)
             return;
-        if (self->m_spec.leadFed)
+        if (self->m_spec.targets.leadFed)
             self->loadLeadCount();
         self->loadKind();
         if (self->m_ownList)
@@ -126,13 +126,13 @@ QWidget *BatchFrame::buildTitleBar()
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title);
     row->addStretch();
-    if (m_spec.copyLastPost && m_platform == 2 && !m_spec.noCopyLastPost.contains(m_command)) {
+    if (m_spec.title.copyLastPost && m_platform == 2 && !m_spec.title.noCopyLastPost.contains(m_command)) {
         m_copyLastPost = ToolButtons::titleBar(QString(), BatchCopyGlyph, bar);
         m_copyLastPost->setObjectName(QStringLiteral("copyLastPostButton"));
         connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
         row->addWidget(m_copyLastPost);
     }
-    if (m_spec.ownTargets && m_spec.ownTargets->refresh && !m_spec.ownTargets->refreshInHeader) {
+    if (m_spec.chooser.ownTargets && m_spec.chooser.ownTargets->refresh && !m_spec.chooser.ownTargets->refreshInHeader) {
         m_refresh = ToolButtons::titleBar(QString(), BatchRefreshGlyph, bar);
         m_refresh->setObjectName(QStringLiteral("refreshButton"));
         connect(m_refresh, &QToolButton::clicked, this, [this] {
@@ -145,7 +145,7 @@ QWidget *BatchFrame::buildTitleBar()
     m_jobs->setObjectName(QStringLiteral("jobsButton"));
     connect(m_jobs, &QToolButton::clicked, this, [this] {
         const QString list = QStringLiteral("/timerTask/") + m_command;
-        if (m_spec.pushJobList)
+        if (m_spec.title.pushJobList)
             Navigation::push(list);
         else
             Navigation::go(list);
@@ -183,7 +183,7 @@ QWidget *BatchFrame::buildLeft()
     cardText->addWidget(m_countNote);
     cardRow->addLayout(cardText, 1);
     column->addWidget(card);
-    card->setVisible((m_spec.targetEditor || m_spec.targetsOf) && m_spec.countCard);
+    card->setVisible((m_spec.targets.editor || m_spec.targets.fromForm) && m_spec.targets.countCard);
 
     // The targets; a lead-fed screen has none to type.
     auto *targetBox = new QWidget(left);
@@ -201,16 +201,16 @@ QWidget *BatchFrame::buildLeft()
     m_targetEdit->setFixedHeight(120);
     targets->addWidget(m_targetEdit, 1);
     column->addWidget(targetBox);
-    targetBox->setVisible(!m_spec.leadFed && m_spec.targetEditor);
+    targetBox->setVisible(!m_spec.targets.leadFed && m_spec.targets.editor);
     connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
     connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(BatchRows::clipboardText()); });
 
     // The group size, where the targets are cut into group conversations.
-    if (!m_spec.groupSize.isEmpty()) {
+    if (!m_spec.targets.groupSize.isEmpty()) {
         auto *groupRow = new QHBoxLayout;
         m_groupCaption = BatchRows::heading(left);
         groupRow->addWidget(m_groupCaption);
-        m_groupSize = new QLineEdit(m_spec.groupSize, left);
+        m_groupSize = new QLineEdit(m_spec.targets.groupSize, left);
         m_groupSize->setObjectName(QStringLiteral("groupSize"));
         m_groupSize->setInputMethodHints(Qt::ImhDigitsOnly);
         groupRow->addWidget(m_groupSize, 1);
@@ -234,9 +234,9 @@ QWidget *BatchFrame::buildLeft()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QJsonObject applied{{QStringLiteral("maxGap"), m_spec.maxGap}};
-    if (m_spec.recall) {
-        const QJsonObject remembered = m_spec.recall(m_command);
+    QJsonObject applied{{QStringLiteral("maxGap"), m_spec.pacing.maxGap}};
+    if (m_spec.own.recall) {
+        const QJsonObject remembered = m_spec.own.recall(m_command);
         for (auto it = remembered.begin(); it != remembered.end(); ++it)
             applied.insert(it.key(), it.value());
     }
@@ -246,7 +246,7 @@ QWidget *BatchFrame::buildLeft()
     m_form.widget->setSizePolicy(QSizePolicy::Ignored, m_form.widget->sizePolicy().verticalPolicy());
     scroll->setWidget(m_form.widget);
     column->addWidget(scroll, 1);
-    if (m_spec.countOnContent)
+    if (m_spec.targets.countOnContent)
         connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {
             if (id == QLatin1String("content"))
                 countTargets();
@@ -254,10 +254,10 @@ QWidget *BatchFrame::buildLeft()
     connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {
         if (id == QLatin1String("runMode"))
             redrawCounts();
-        if (m_spec.targetsOf)
+        if (m_spec.targets.fromForm)
             countTargets();
-        if (m_spec.rememberOnChange && m_spec.remember)
-            m_spec.remember(m_command, m_form.value());
+        if (m_spec.own.rememberOnChange && m_spec.own.remember)
+            m_spec.own.remember(m_command, m_form.value());
     });
     return left;
 }
@@ -267,45 +267,45 @@ FormSpec BatchFrame::formSpec() const
     FormSpec spec;
     spec.captionMaxWidth = 150;
     FormSection first;
-    if (m_spec.sectionTitle)
-        first.title = m_spec.sectionTitle;
-    if (!m_spec.runMode.isEmpty())
-        first.rows << BatchRows::runMode(m_spec.runMode, m_spec.runOnceLabel, m_spec.runAllLabel);
-    if (m_spec.frequencyScope && !m_spec.scopeAtGaps)
+    if (m_spec.content.sectionTitle)
+        first.title = m_spec.content.sectionTitle;
+    if (!m_spec.content.runMode.isEmpty())
+        first.rows << BatchRows::runMode(m_spec.content.runMode, m_spec.content.runOnceLabel, m_spec.content.runAllLabel);
+    if (m_spec.content.frequencyScope && !m_spec.content.scopeAtGaps)
         first.rows << BatchRows::scope();
-    if (m_spec.content) {
-        const MessageText hint = m_spec.contentHint ? m_spec.contentHint : &S::contentMut;
-        first.rows << (m_spec.contentCodeHeight > 0
-                           ? BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, hint, m_spec.contentCodeHeight)
-                           : BatchRows::pasteText(QStringLiteral("content"), &S::textContent, hint, m_spec.contentLines));
+    if (m_spec.content.editor) {
+        const MessageText hint = m_spec.content.hint ? m_spec.content.hint : &S::contentMut;
+        first.rows << (m_spec.content.codeHeight > 0
+                           ? BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, hint, m_spec.content.codeHeight)
+                           : BatchRows::pasteText(QStringLiteral("content"), &S::textContent, hint, m_spec.content.lines));
     }
     if (m_attachment)
         first.rows << BatchRows::files(QStringLiteral("files"), *m_attachment, QStringLiteral("attachments"));
     if (!first.rows.isEmpty())
         spec.sections << first;
-    if (m_spec.ownSections)
-        spec.sections << m_spec.ownSections(m_platform, m_command);
+    if (m_spec.own.sections)
+        spec.sections << m_spec.own.sections(m_platform, m_command);
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
-    if (m_spec.gaps) {
-        FormSection gaps{m_spec.pacingTitle,
+    if (m_spec.pacing.gaps) {
+        FormSection gaps{m_spec.pacing.title,
                          {BatchRows::numberPair(
-                             {QStringLiteral("minGap"), m_spec.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
-                             {QStringLiteral("maxGap"), m_spec.maxGap, &S::maxDuring, BatchRows::FieldIcon::Timer})}};
-        if (m_spec.frequencyScope && m_spec.scopeAtGaps)
+                             {QStringLiteral("minGap"), m_spec.pacing.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
+                             {QStringLiteral("maxGap"), m_spec.pacing.maxGap, &S::maxDuring, BatchRows::FieldIcon::Timer})}};
+        if (m_spec.content.frequencyScope && m_spec.content.scopeAtGaps)
             gaps.rows.prepend(BatchRows::scope());
         spec.sections << gaps;
     }
-    if (!m_spec.dailyAndWindow)
+    if (!m_spec.pacing.dailyAndWindow)
         return spec;
-    if (m_spec.dailyField)
-        spec.sections << FormSection{m_spec.dailyTitle,
-                                     {BatchRows::number({QStringLiteral("daily"), m_spec.daily,
-                                                         m_spec.dailyCaption ? m_spec.dailyCaption : &S::daySendNum,
+    if (m_spec.pacing.dailyField)
+        spec.sections << FormSection{m_spec.pacing.dailyTitle,
+                                     {BatchRows::number({QStringLiteral("daily"), m_spec.pacing.daily,
+                                                         m_spec.pacing.dailyCaption ? m_spec.pacing.dailyCaption : &S::daySendNum,
                                                          BatchRows::FieldIcon::Numbers})}};
-    FormSection last{m_spec.window ? &S::dayActivityDuring : nullptr, {}};
-    if (m_spec.window)
+    FormSection last{m_spec.pacing.window ? &S::dayActivityDuring : nullptr, {}};
+    if (m_spec.pacing.window)
         last.rows << BatchRows::window();
-    if (m_spec.startDay)
+    if (m_spec.pacing.startDay)
         last.rows << BatchRows::startDay();
     if (!last.rows.isEmpty())
         spec.sections << last;
@@ -369,8 +369,8 @@ void BatchFrame::refreshDevice()
 
 void BatchFrame::redrawCounts()
 {
-    if (m_spec.leadFed) {
-        m_count->setText(m_spec.leadCard ? m_spec.leadCard(m_leadCount) : S::countTask(m_leadCount));
+    if (m_spec.targets.leadFed) {
+        m_count->setText(m_spec.targets.leadCard ? m_spec.targets.leadCard(m_leadCount) : S::countTask(m_leadCount));
         m_countNote->setVisible(true);
         m_countNote->setText(Tools::timestampToStr(m_opening.start) + QStringLiteral(" ~ ")
                              + Tools::timestampToStr(m_opening.end));
@@ -378,7 +378,7 @@ void BatchFrame::redrawCounts()
     }
     m_count->setText(S::targetCount(m_targets.size()));
     const bool all = m_form.state && m_form.value().value(QStringLiteral("runMode")).toString() == QLatin1String("all");
-    const MessageText note = all ? m_spec.cardSubtitleAll : m_spec.cardSubtitleOnce;
+    const MessageText note = all ? m_spec.targets.cardSubtitleAll : m_spec.targets.cardSubtitleOnce;
     m_countNote->setVisible(note != nullptr);
     if (note)
         m_countNote->setText(note());
@@ -386,23 +386,23 @@ void BatchFrame::redrawCounts()
 
 void BatchFrame::countTargets()
 {
-    m_targets = m_spec.targetsOf ? m_spec.targetsOf(m_form.value())
-                                 : BatchRules::countTargets(m_targetEdit->toPlainText(), m_spec.count);
+    m_targets = m_spec.targets.fromForm ? m_spec.targets.fromForm(m_form.value())
+                                 : BatchRules::countTargets(m_targetEdit->toPlainText(), m_spec.targets.count);
     redrawCounts();
 }
 
 void BatchFrame::retranslate()
 {
-    const QString kindName = m_spec.fixedTitle ? m_spec.fixedTitle() : (m_kind ? m_kind->name : QString());
-    m_title->setText(m_spec.titleAlone ? kindName : kindName + QStringLiteral(" - ") + S::genBetchTask());
+    const QString kindName = m_spec.title.fixed ? m_spec.title.fixed() : (m_kind ? m_kind->name : QString());
+    m_title->setText(m_spec.title.alone ? kindName : kindName + QStringLiteral(" - ") + S::genBetchTask());
     if (m_refresh)
-        m_refresh->setText(m_spec.ownTargets->refresh());
+        m_refresh->setText(m_spec.chooser.ownTargets->refresh());
     m_jobs->setText(S::betchTaskList());
     if (m_copyLastPost)
         m_copyLastPost->setText(S::copyLastPost());
     m_submit->setText(S::submit());
     m_targetCaption->setText(S::targetHost());
-    m_targetEdit->setPlaceholderText(m_spec.targetHint ? m_spec.targetHint() : S::hostMult());
+    m_targetEdit->setPlaceholderText(m_spec.targets.hint ? m_spec.targets.hint() : S::hostMult());
     m_nameCaption->setText(S::betchTaskName());
     if (m_groupCaption)
         m_groupCaption->setText(S::groupMemberNum());
@@ -456,11 +456,11 @@ BatchSubmit::Input BatchFrame::input() const
         in.groupSize = m_groupSize->text();
     const QJsonObject value = m_form.value();
     in.form = value;
-    if (m_spec.openingContent)
-        m_spec.openingContent(m_opening, in.form);
+    if (m_spec.submit.openingContent)
+        m_spec.submit.openingContent(m_opening, in.form);
     in.content = value.value(QStringLiteral("content")).toString();
     in.files = BatchRows::digests(value.value(QStringLiteral("files")));
-    if (m_spec.leadFed) {
+    if (m_spec.targets.leadFed) {
         in.targets.clear();
         in.leadCount = m_leadCount;
         const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
@@ -471,7 +471,7 @@ BatchSubmit::Input BatchFrame::input() const
                  value.value(QStringLiteral("daily")).toString(),  BatchRows::secondsOf(window.at(0)),
                  BatchRows::secondsOf(window.at(1)),                    value.value(QStringLiteral("startDay")).toString()};
     in.runMode = value.value(QStringLiteral("runMode")).toString();
-    if (m_spec.frequencyScope)
+    if (m_spec.content.frequencyScope)
         in.scope = value.value(QStringLiteral("scope")).toString(QStringLiteral("one"));
     in.browsers = m_chooser->devices().tickedBrowsers();
     in.phones = m_chooser->devices().tickedPhones();
@@ -481,10 +481,10 @@ BatchSubmit::Input BatchFrame::input() const
         in.picked = m_ownList->picked();
         // The completeness check counts the platform's device set where the row keeps one, else
         // the ticked targets.
-        in.ticked = m_spec.ownTargets->deviceSet ? m_chooser->devices().browserList().size() : in.picked.size();
+        in.ticked = m_spec.chooser.ownTargets->deviceSet ? m_chooser->devices().browserList().size() : in.picked.size();
         in.profileBase = m_opening.profileBase;
         // A screen with a target editor too keeps its targets; else the ticked targets are they.
-        const bool keys = !m_spec.targetEditor;
+        const bool keys = !m_spec.targets.editor;
         if (keys)
             in.targets.clear();
         in.browsers.clear();

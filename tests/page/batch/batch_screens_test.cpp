@@ -901,14 +901,14 @@ TEST_F(BatchScreens, MailToPastedAddresses)
 TEST_F(BatchScreens, MailInputsAreKeptOnceTheTypingRests)
 {
     const Batch::Spec &mail = *Batch::specOf(QStringLiteral("BrowserBetchOutlookSendPage"));
-    QJsonObject form = mail.recall(QStringLiteral("DEZE_OUTLOOK_SEND"));
+    QJsonObject form = mail.own.recall(QStringLiteral("DEZE_OUTLOOK_SEND"));
     QStringList written;
     QObject listening;
     QObject::connect(MvTest::store().sys, &Box::changed, &listening, [&](const QStringList &keys) { written << keys; });
     form.insert(QStringLiteral("sendto"), QStringLiteral("ana@example.com\nbob@example.org"));
     for (const QString &title : {QStringLiteral("H"), QStringLiteral("He"), QStringLiteral("Hello")}) {
         form.insert(QStringLiteral("titles"), title);
-        mail.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
+        mail.own.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
     }
     EXPECT_TRUE(written.isEmpty()) << "nothing while typing";
     ASSERT_TRUE(waitUntil([&] { return !written.isEmpty(); }));
@@ -918,8 +918,8 @@ TEST_F(BatchScreens, MailInputsAreKeptOnceTheTypingRests)
 
     // An opening before the typing rested finds what was typed.
     form.insert(QStringLiteral("titles"), QStringLiteral("Hello again"));
-    mail.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
-    EXPECT_EQ(mail.recall(QStringLiteral("DEZE_OUTLOOK_SEND")).value(QStringLiteral("titles")).toString(),
+    mail.own.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
+    EXPECT_EQ(mail.own.recall(QStringLiteral("DEZE_OUTLOOK_SEND")).value(QStringLiteral("titles")).toString(),
               QStringLiteral("Hello again"));
 }
 
