@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The batch screens of the browser devices, one row each.
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -71,7 +72,7 @@ const QList<Spec> &browserSpecs()
         host.chooser.firstTicks = FirstTicks::NotPubPage;
         host.chooser.refreshTicks = RefreshTicks::None;
         host.chooser.personalButton = true;
-        host.chooser.iconTargets = {4, 7, 8};
+        host.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
         host.title.copyLastPost = true;
         host.title.noCopyLastPost = {"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"};
         host.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
@@ -98,7 +99,7 @@ const QList<Spec> &browserSpecs()
         message.chooser.firstTicks = FirstTicks::None;
         message.chooser.refreshTicks = RefreshTicks::SelectAll;
         // The generic browser, YouTube and Reddit accounts show their platform's icon and name.
-        message.chooser.iconTargets = {6, 7, 8};
+        message.chooser.iconTargets = {PlatformCode::Browser, PlatformCode::YouTube, PlatformCode::Reddit};
         message.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
         message.submit.contentRequired = true;
         message.submit.overlaySec = 3600;
@@ -106,16 +107,16 @@ const QList<Spec> &browserSpecs()
         message.submit.expand = browserMessageRecords();
         message.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
             switch (platform) {
-            case 2:
+            case PlatformCode::Facebook:
                 return Attachment{&S::fileOption, QStringLiteral("all")};
-            case 3:
+            case PlatformCode::Instagram:
                 return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
-            case 6:
+            case PlatformCode::Browser:
                 return Attachment{&S::imgOption, QStringLiteral("all")};
-            case 8:
-            case 9:
-            case 11:
-            case 12:
+            case PlatformCode::Reddit:
+            case PlatformCode::X:
+            case PlatformCode::Threads:
+            case PlatformCode::VK:
                 return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
             default:
                 return std::nullopt;

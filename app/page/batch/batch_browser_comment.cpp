@@ -6,6 +6,7 @@
 #include "batch_frame.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 
 #include <generated/l10n.h>
@@ -30,7 +31,7 @@ QList<Betch::Device> commentDevicesOf(const Job &job)
 
 bool commentPicturePlatform(qint64 platform)
 {
-    return platform == 3 || platform == 9 || platform == 11 || platform == 12;
+    return platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK;
 }
 
 // A list of links typed as the targets are, in the code editor with line numbers, under its
@@ -54,7 +55,7 @@ QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
         return out;
     FormSection message{&S::msgSetting,
                         {BatchRows::pasteText(QStringLiteral("msgText"), &S::msgTextContent, &S::contentMut, 3)}};
-    if (platform == 2)
+    if (platform == PlatformCode::Facebook)
         message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, QStringLiteral("all")});
     else if (commentPicturePlatform(platform))
         message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, CommentPictures});
@@ -227,7 +228,7 @@ const QList<Spec> &browserCommentSpecs()
         home.submit.builderAll = "importDezeTaskAllCommentFromData";
         home.submit.expand = homeComments();
         home.content.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
-            if (platform == 2)
+            if (platform == PlatformCode::Facebook)
                 return Attachment{&S::fileOption, QStringLiteral("all")};
             if (commentPicturePlatform(platform) && command != QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT"))
                 return Attachment{&S::commentImgOption, CommentPictures};
@@ -257,7 +258,7 @@ const QList<Spec> &browserCommentSpecs()
         post.chooser.firstTicks = FirstTicks::NotPubPage;
         post.chooser.refreshTicks = RefreshTicks::None;
         post.chooser.personalButton = true;
-        post.chooser.iconTargets = {4, 7, 8};
+        post.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
         post.title.copyLastPost = true;
         post.title.noCopyLastPost = {"DEZE_FACEBOOK_POST_REVIEW"};
         post.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
@@ -267,13 +268,13 @@ const QList<Spec> &browserCommentSpecs()
         post.submit.builderAll = "importEveryDezeTaskFromData";
         post.submit.expand = postComments();
         post.content.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
-            if (platform == 9 || platform == 11 || platform == 12)
+            if (platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK)
                 return Attachment{&S::imgOption, CommentPictures};
             if (command == QLatin1String("DEZE_FACEBOOK_POST_REVIEW"))
                 return std::nullopt;
-            if (platform == 2)
+            if (platform == PlatformCode::Facebook)
                 return Attachment{&S::fileOption, QStringLiteral("all")};
-            if (platform == 3)
+            if (platform == PlatformCode::Instagram)
                 return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
             return std::nullopt;
         };
@@ -291,7 +292,7 @@ const QList<Spec> &browserCommentSpecs()
         leads.targets.leadKindsLeftOut = {QStringLiteral("FACEBOOK_USER_ID_URL")};
         // The picker follows the source device's platform.
         leads.content.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
-            if (platform == 2)
+            if (platform == PlatformCode::Facebook)
                 return Attachment{&S::commentImgOption, QStringLiteral("all")};
             if (commentPicturePlatform(platform) && command != QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT"))
                 return Attachment{&S::commentImgOption, CommentPictures};
@@ -321,7 +322,7 @@ const QList<Spec> &browserCommentSpecs()
         listen.chooser.firstTicks = FirstTicks::NotPubPage;
         listen.chooser.refreshTicks = RefreshTicks::None;
         listen.chooser.personalButton = true;
-        listen.chooser.iconTargets = {7, 8};
+        listen.chooser.iconTargets = {PlatformCode::YouTube, PlatformCode::Reddit};
         listen.own.check = [](qsizetype, const QJsonObject &form) {
             return listenInterval(form) < 600 ? S::minSec(600) : QString();
         };
@@ -350,7 +351,7 @@ const QList<Spec> &browserCommentSpecs()
         live.chooser.selectAll = false;
         live.chooser.firstTicks = FirstTicks::NotPubPage;
         live.chooser.refreshTicks = RefreshTicks::None;
-        live.chooser.iconTargets = {4, 5, 7, 8};
+        live.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube, PlatformCode::Reddit};
         live.own.sections = [](qint64, const QString &command) {
             FormSection gaps{&S::multipleLIveContent, {liveCommentGaps()}};
             if (command == QLatin1String("DEZE_YOUTUBE_LIVE_COMMENT"))
@@ -377,7 +378,7 @@ const QList<Spec> &browserCommentSpecs()
         copy.chooser.selectAll = false;
         copy.chooser.firstTicks = FirstTicks::NotPubPage;
         copy.chooser.refreshTicks = RefreshTicks::None;
-        copy.chooser.iconTargets = {4, 5, 7, 8};
+        copy.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube, PlatformCode::Reddit};
         // The rooms' editor is as high as the targets' above it, which holds the two-sentence
         // hint in the narrow column.
         copy.own.sections = [](qint64, const QString &) {

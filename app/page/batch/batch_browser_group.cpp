@@ -3,6 +3,7 @@
 // Group messages: the pasted profile links cut into groups, one group conversation per task.
 #include "batch_rules.h"
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -63,7 +64,7 @@ const QList<Spec> &browserGroupSpecs()
         group.submit.builderOnce = "importDezeTaskFromData";
         group.submit.expand = browserGroupRecords();
         group.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
-            if (platform == 3 || platform == 9 || platform == 11 || platform == 12)
+            if (platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK)
                 return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
             return std::nullopt;
         };

@@ -5,6 +5,7 @@
 #include "batch_frame.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -79,7 +80,7 @@ const QList<Spec> &browserLinkSpecs()
         Spec split;
         split.screen = "BrowserBetchHostSplitPage";
         split.commands = {"WS_JOIN_GROUP"};
-        split.chooser.extraTargets = {14}; // WhatsApp Business beside WhatsApp
+        split.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
         split.targets.cardSubtitleOnce = &S::taskPerOne;
         split.pacing.title = &S::sameCommentDuring;
         split.pacing.dailyTitle = &S::dayCommentSendMax;

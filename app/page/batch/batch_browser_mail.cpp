@@ -7,6 +7,7 @@
 
 #include "util/box/box.h"
 #include "util/store/settings_key.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -253,7 +254,7 @@ const QList<Spec> &browserMailSpecs()
         mail.pacing.dailyCaption = &S::dayCommentSendMax;
         mail.pacing.window = false;
         mail.pacing.startDay = false;
-        mail.chooser.iconTargets = {6};
+        mail.chooser.iconTargets = {PlatformCode::Browser};
         mail.chooser.hostLine = true;
         mail.chooser.selectAll = true;
         mail.chooser.firstTicks = FirstTicks::All;

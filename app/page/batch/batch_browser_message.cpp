@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The private-message screens of the browser devices that a collection job feeds.
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -36,13 +37,13 @@ const QList<Spec> &browserMessageSpecs()
         // The picker follows the source device's platform.
         leads.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
             switch (platform) {
-            case 2:
+            case PlatformCode::Facebook:
                 return Attachment{&S::fileOption, QStringLiteral("all")};
-            case 3:
+            case PlatformCode::Instagram:
                 return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
-            case 9:
-            case 11:
-            case 12:
+            case PlatformCode::X:
+            case PlatformCode::Threads:
+            case PlatformCode::VK:
                 return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
             default:
                 return std::nullopt;

@@ -15,6 +15,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -180,9 +181,9 @@ Spec groupChatSpec()
 // The attachment picker of the partner and friend screens, by platform.
 std::optional<Attachment> ownAttachment(qint64 platform, const QString &command)
 {
-    if (platform == 2)
+    if (platform == PlatformCode::Facebook)
         return Attachment{&S::fileOption, QStringLiteral("all")};
-    if ((platform == 3 || platform == 9 || platform == 11 || platform == 12)
+    if ((platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK)
         && command != QLatin1String("DEZE_INSTAGRAM_COMMENT"))
         return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
     return std::nullopt;

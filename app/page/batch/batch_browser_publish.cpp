@@ -7,6 +7,7 @@
 
 #include "kit/form/form_state.h"
 #include "util/tbetch/betch_picks.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -273,7 +274,7 @@ Spec pubPositionRow()
 Spec pubRedditRow()
 {
     Spec s = pubRow("BrowserBetchRedditPostPage", {"DEZE_REDDIT_POST"});
-    s.chooser.iconTargets = {8};
+    s.chooser.iconTargets = {PlatformCode::Reddit};
     s.submit.nameRequired = true;
     s.own.sections = [](qint64, const QString &) {
         // One text serves TEXT and LINK posts: its caption follows the kind.

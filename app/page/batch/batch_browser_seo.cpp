@@ -10,6 +10,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "util/store/settings_key.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -275,7 +276,7 @@ const QList<Spec> &browserSeoSpecs()
         seo.chooser.selectAll = true;
         seo.chooser.firstTicks = FirstTicks::All;
         seo.chooser.refreshTicks = RefreshTicks::None;
-        seo.chooser.iconTargets = {6};
+        seo.chooser.iconTargets = {PlatformCode::Browser};
         seo.chooser.hostLine = true;
         seo.own.sections = seoSections;
         seo.own.recall = seoRecall;

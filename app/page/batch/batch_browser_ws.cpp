@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The WhatsApp batch screens of the browser devices, one row each.
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -33,7 +34,7 @@ const QList<Spec> &browserWsSpecs()
         Spec numbers;
         numbers.screen = "BrowserBetchMessageSingleWsPage";
         numbers.commands = {"WS_SEND_MESSAGE"};
-        numbers.chooser.extraTargets = {14}; // WhatsApp Business beside WhatsApp
+        numbers.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
         numbers.content.sectionTitle = &S::messageContent;
         numbers.content.editor = true;
         numbers.targets.countOnContent = true;
@@ -51,7 +52,7 @@ const QList<Spec> &browserWsSpecs()
         numbers.submit.expand = wsNumberMessages();
         numbers.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
             return Attachment{&S::fileOption,
-                              platform == 3 ? QStringLiteral("mp3,mp4,mov,png,jpg,jpeg") : QStringLiteral("all")};
+                              platform == PlatformCode::Instagram ? QStringLiteral("mp3,mp4,mov,png,jpg,jpeg") : QStringLiteral("all")};
         };
         return QList<Spec>{numbers};
     }();

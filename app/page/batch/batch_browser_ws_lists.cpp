@@ -11,6 +11,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -23,7 +24,7 @@ QList<BrowserModel> wsDevices()
     QList<BrowserModel> out;
     const RecordBox<BrowserModel> box = Boxes::browsers();
     for (const qint64 id : Settings::browserIds.get())
-        if (const std::optional<BrowserModel> device = box.find(id); device && (device->target == 1 || device->target == 14))
+        if (const std::optional<BrowserModel> device = box.find(id); device && PlatformCode::isWhatsApp(device->target))
             out << *device;
     return out;
 }

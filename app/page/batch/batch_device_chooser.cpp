@@ -12,6 +12,7 @@
 #include "model/label_model.h"
 #include "service/launcher/browser_ext_device.h"
 #include "util/store/boxes.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -278,14 +279,14 @@ Batch::DeviceRow BatchDevices::row(int at) const
                 out.subtitle = d.host;
         } else {
             // A WhatsApp device shows its account's picture and, after its name, its number.
-            const bool whatsApp = d.target == 1 || d.target == 14;
+            const bool whatsApp = PlatformCode::isWhatsApp(d.target);
             out.avatar = whatsApp ? BrowserExt::wsAvatarUrl(d) : d.avatar;
             out.title = d.nick.isEmpty() ? S::noNickName() : d.nick;
             out.subtitle = d.name;
             if (whatsApp && !d.account.isEmpty())
                 out.subtitle += QStringLiteral(" +") + d.account;
         }
-        out.pubPage = d.target == 2 && d.pubPage;
+        out.pubPage = d.target == PlatformCode::Facebook && d.pubPage;
         label = d.label;
     } else {
         const AndroidModel &p = m_phones.at(at);
@@ -417,7 +418,7 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
                                .arg(Theme::Online.name()));
     header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
-    if (m_spec.chooser.personalButton && platform == 2) {
+    if (m_spec.chooser.personalButton && platform == PlatformCode::Facebook) {
         m_personal = new QToolButton(this);
         m_personal->setObjectName(QStringLiteral("Link"));
         connect(m_personal, &QToolButton::clicked, this, [this] { m_devices.selectPersonal(); });

@@ -15,6 +15,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/tool_buttons.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -126,7 +127,7 @@ QWidget *BatchFrame::buildTitleBar()
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title);
     row->addStretch();
-    if (m_spec.title.copyLastPost && m_platform == 2 && !m_spec.title.noCopyLastPost.contains(m_command)) {
+    if (m_spec.title.copyLastPost && m_platform == PlatformCode::Facebook && !m_spec.title.noCopyLastPost.contains(m_command)) {
         m_copyLastPost = ToolButtons::titleBar(QString(), BatchCopyGlyph, bar);
         m_copyLastPost->setObjectName(QStringLiteral("copyLastPostButton"));
         connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
