@@ -8,7 +8,6 @@
 #include "batch_spec.h"
 #include "model/platform_code.h"
 
-
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
@@ -31,7 +30,8 @@ QList<Betch::Device> commentDevicesOf(const Job &job)
 
 bool commentPicturePlatform(qint64 platform)
 {
-    return platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK;
+    return platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads
+           || platform == PlatformCode::VK;
 }
 
 // A list of links typed as the targets are, in the code editor with line numbers, under its
@@ -351,7 +351,8 @@ const QList<Spec> &browserCommentSpecs()
         live.chooser.selectAll = false;
         live.chooser.firstTicks = FirstTicks::NotPubPage;
         live.chooser.refreshTicks = RefreshTicks::None;
-        live.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube, PlatformCode::Reddit};
+        live.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube,
+                                    PlatformCode::Reddit};
         live.own.sections = [](qint64, const QString &command) {
             FormSection gaps{&S::multipleLIveContent, {liveCommentGaps()}};
             if (command == QLatin1String("DEZE_YOUTUBE_LIVE_COMMENT"))
@@ -378,7 +379,8 @@ const QList<Spec> &browserCommentSpecs()
         copy.chooser.selectAll = false;
         copy.chooser.firstTicks = FirstTicks::NotPubPage;
         copy.chooser.refreshTicks = RefreshTicks::None;
-        copy.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube, PlatformCode::Reddit};
+        copy.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube,
+                                    PlatformCode::Reddit};
         // The rooms' editor is as high as the targets' above it, which holds the two-sentence
         // hint in the narrow column.
         copy.own.sections = [](qint64, const QString &) {

@@ -64,7 +64,8 @@ const QList<Spec> &browserGroupSpecs()
         group.submit.builderOnce = "importDezeTaskFromData";
         group.submit.expand = browserGroupRecords();
         group.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
-            if (platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK)
+            if (platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads
+                || platform == PlatformCode::VK)
                 return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
             return std::nullopt;
         };

@@ -183,7 +183,8 @@ std::optional<Attachment> ownAttachment(qint64 platform, const QString &command)
 {
     if (platform == PlatformCode::Facebook)
         return Attachment{&S::fileOption, QStringLiteral("all")};
-    if ((platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK)
+    if ((platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads
+         || platform == PlatformCode::VK)
         && command != QLatin1String("DEZE_INSTAGRAM_COMMENT"))
         return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
     return std::nullopt;

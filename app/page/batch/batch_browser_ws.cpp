@@ -51,8 +51,9 @@ const QList<Spec> &browserWsSpecs()
         numbers.content.libraryFiles = true;
         numbers.submit.expand = wsNumberMessages();
         numbers.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
-            return Attachment{&S::fileOption,
-                              platform == PlatformCode::Instagram ? QStringLiteral("mp3,mp4,mov,png,jpg,jpeg") : QStringLiteral("all")};
+            return Attachment{&S::fileOption, platform == PlatformCode::Instagram
+                                                  ? QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")
+                                                  : QStringLiteral("all")};
         };
         return QList<Spec>{numbers};
     }();

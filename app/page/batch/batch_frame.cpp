@@ -127,7 +127,8 @@ QWidget *BatchFrame::buildTitleBar()
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title);
     row->addStretch();
-    if (m_spec.title.copyLastPost && m_platform == PlatformCode::Facebook && !m_spec.title.noCopyLastPost.contains(m_command)) {
+    if (m_spec.title.copyLastPost && m_platform == PlatformCode::Facebook
+        && !m_spec.title.noCopyLastPost.contains(m_command)) {
         m_copyLastPost = ToolButtons::titleBar(QString(), BatchCopyGlyph, bar);
         m_copyLastPost->setObjectName(QStringLiteral("copyLastPostButton"));
         connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
