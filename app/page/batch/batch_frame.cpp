@@ -50,6 +50,60 @@ BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening
             opening.sourceKind};
 }
 
+// The form's first section, of the row's content part: the run mode, the frequency scope (unless
+// the pacing draws it), the content editor and the attachment picker.
+FormSection contentSection(const Batch::Content &content, const std::optional<Batch::Attachment> &attachment)
+{
+    FormSection first;
+    if (content.sectionTitle)
+        first.title = content.sectionTitle;
+    if (!content.runMode.isEmpty())
+        first.rows << BatchRows::runMode(content.runMode, content.runOnceLabel, content.runAllLabel);
+    if (content.frequencyScope && !content.scopeAtGaps)
+        first.rows << BatchRows::scope();
+    if (content.editor) {
+        const MessageText hint = content.hint ? content.hint : &S::contentMut;
+        first.rows << (content.codeHeight > 0
+                           ? BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, hint, content.codeHeight)
+                           : BatchRows::pasteText(QStringLiteral("content"), &S::textContent, hint, content.lines));
+    }
+    if (attachment)
+        first.rows << BatchRows::files(QStringLiteral("files"), *attachment, QStringLiteral("attachments"));
+    return first;
+}
+
+// The sections of the row's pacing part: the two gaps (with the frequency scope above them, where
+// the row puts it there), the daily number, the window and the start day.
+QList<FormSection> pacingSections(const Batch::PacingRows &pacing, bool scopeAtGaps)
+{
+    QList<FormSection> out;
+    // The two gaps side by side: the minimum's row carries the maximum's field beside it.
+    if (pacing.gaps) {
+        FormSection gaps{pacing.title,
+                         {BatchRows::numberPair(
+                             {QStringLiteral("minGap"), pacing.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
+                             {QStringLiteral("maxGap"), pacing.maxGap, &S::maxDuring, BatchRows::FieldIcon::Timer})}};
+        if (scopeAtGaps)
+            gaps.rows.prepend(BatchRows::scope());
+        out << gaps;
+    }
+    if (!pacing.dailyAndWindow)
+        return out;
+    if (pacing.dailyField)
+        out << FormSection{pacing.dailyTitle,
+                           {BatchRows::number({QStringLiteral("daily"), pacing.daily,
+                                               pacing.dailyCaption ? pacing.dailyCaption : &S::daySendNum,
+                                               BatchRows::FieldIcon::Numbers})}};
+    FormSection last{pacing.window ? &S::dayActivityDuring : nullptr, {}};
+    if (pacing.window)
+        last.rows << BatchRows::window();
+    if (pacing.startDay)
+        last.rows << BatchRows::startDay();
+    if (!last.rows.isEmpty())
+        out << last;
+    return out;
+}
+
 } // namespace
 
 BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent)
@@ -268,49 +322,12 @@ FormSpec BatchFrame::formSpec() const
 {
     FormSpec spec;
     spec.captionMaxWidth = 150;
-    FormSection first;
-    if (m_spec.content.sectionTitle)
-        first.title = m_spec.content.sectionTitle;
-    if (!m_spec.content.runMode.isEmpty())
-        first.rows << BatchRows::runMode(m_spec.content.runMode, m_spec.content.runOnceLabel, m_spec.content.runAllLabel);
-    if (m_spec.content.frequencyScope && !m_spec.content.scopeAtGaps)
-        first.rows << BatchRows::scope();
-    if (m_spec.content.editor) {
-        const MessageText hint = m_spec.content.hint ? m_spec.content.hint : &S::contentMut;
-        first.rows << (m_spec.content.codeHeight > 0
-                           ? BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, hint, m_spec.content.codeHeight)
-                           : BatchRows::pasteText(QStringLiteral("content"), &S::textContent, hint, m_spec.content.lines));
-    }
-    if (m_attachment)
-        first.rows << BatchRows::files(QStringLiteral("files"), *m_attachment, QStringLiteral("attachments"));
+    const FormSection first = contentSection(m_spec.content, m_attachment);
     if (!first.rows.isEmpty())
         spec.sections << first;
     if (m_spec.own.sections)
         spec.sections << m_spec.own.sections(m_platform, m_command);
-    // The two gaps side by side: the minimum's row carries the maximum's field beside it.
-    if (m_spec.pacing.gaps) {
-        FormSection gaps{m_spec.pacing.title,
-                         {BatchRows::numberPair(
-                             {QStringLiteral("minGap"), m_spec.pacing.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
-                             {QStringLiteral("maxGap"), m_spec.pacing.maxGap, &S::maxDuring, BatchRows::FieldIcon::Timer})}};
-        if (m_spec.content.frequencyScope && m_spec.content.scopeAtGaps)
-            gaps.rows.prepend(BatchRows::scope());
-        spec.sections << gaps;
-    }
-    if (!m_spec.pacing.dailyAndWindow)
-        return spec;
-    if (m_spec.pacing.dailyField)
-        spec.sections << FormSection{m_spec.pacing.dailyTitle,
-                                     {BatchRows::number({QStringLiteral("daily"), m_spec.pacing.daily,
-                                                         m_spec.pacing.dailyCaption ? m_spec.pacing.dailyCaption : &S::daySendNum,
-                                                         BatchRows::FieldIcon::Numbers})}};
-    FormSection last{m_spec.pacing.window ? &S::dayActivityDuring : nullptr, {}};
-    if (m_spec.pacing.window)
-        last.rows << BatchRows::window();
-    if (m_spec.pacing.startDay)
-        last.rows << BatchRows::startDay();
-    if (!last.rows.isEmpty())
-        spec.sections << last;
+    spec.sections << pacingSections(m_spec.pacing, m_spec.content.frequencyScope && m_spec.content.scopeAtGaps);
     return spec;
 }
 
