@@ -9,6 +9,7 @@
 #include "model/topic.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "model/platform_code.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
@@ -33,7 +34,7 @@ QList<qint64> whatsappDevices()
     QList<qint64> out;
     for (const qint64 id : Settings::browserIds.get()) {
         const auto device = Boxes::browsers().find(id);
-        if (device && (device->target == 1 || device->target == 14))
+        if (device && PlatformCode::isWhatsApp(device->target))
             out << id;
     }
     return out;

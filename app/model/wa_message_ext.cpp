@@ -5,6 +5,7 @@
 #include "chat_key.h"
 
 #include "generated/l10n.h"
+#include "model/platform_code.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -262,7 +263,7 @@ std::optional<ContactKey> getContactKey(const WsMessage &message, const QList<De
 {
     const QString own = numberPart(message.hid);
     for (const DeviceAccount &d : devices) {
-        if (d.account != own || (d.target != 1 && d.target != 14))
+        if (d.account != own || !PlatformCode::isWhatsApp(d.target))
             continue;
         bool ok = false;
         const qint64 host = own.toLongLong(&ok);

@@ -76,7 +76,7 @@ Batch::Job benchJobFromTheScreen(const QString &text, const QList<BrowserModel> 
     Batch::Job job;
     job.jobId = 1;
     job.kind = benchKind();
-    job.targets = BatchRules::countTargets(text, spec.count);
+    job.targets = BatchRules::countTargets(text, spec.targets.count);
     job.browsers = devices;
     job.pacing = BatchRules::pacingOf(spec, {QStringLiteral("600"), QStringLiteral("1800"), QStringLiteral("30"), 32400,
                                              82800, QStringLiteral("2026-05-01")});
@@ -167,7 +167,7 @@ void FromTheScreen(benchmark::State &state)
     input.command = QStringLiteral("DEZE_FACEBOOK_THUMB");
     input.kind = benchKind();
     input.jobName = QStringLiteral("Likes");
-    input.targets = BatchRules::countTargets(benchEditorText(), benchHost().count);
+    input.targets = BatchRules::countTargets(benchEditorText(), benchHost().targets.count);
     input.fields = {QStringLiteral("600"), QStringLiteral("1800"), QStringLiteral("30"), 32400, 82800,
                     QStringLiteral("2026-05-01")};
     input.runMode = QStringLiteral("once");
@@ -193,7 +193,7 @@ void LeadMessagesFromTheScreen(benchmark::State &state)
     input.jobName = QStringLiteral("Leads");
     input.content = QStringLiteral("Hello==sep==Hi there");
     input.files = QStringLiteral("5f1c,7a0d");
-    input.targets = BatchRules::countTargets(benchEditorText(), benchHost().count); // as fetched
+    input.targets = BatchRules::countTargets(benchEditorText(), benchHost().targets.count); // as fetched
     input.leadCount = input.targets.size();
     input.fields = {QStringLiteral("600"), QStringLiteral("1800"), QStringLiteral("30"), 32400, 82800,
                     QStringLiteral("2026-05-01")};
@@ -213,7 +213,7 @@ void CountAPaste(benchmark::State &state)
 {
     const QString text = benchEditorText();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BatchRules::countTargets(text, benchHost().count).size());
+        benchmark::DoNotOptimize(BatchRules::countTargets(text, benchHost().targets.count).size());
 }
 BENCHMARK(CountAPaste)->Unit(benchmark::kMillisecond);
 

@@ -38,24 +38,24 @@ const QList<Spec> &phoneSpecs()
         comment.screen = "AndroidBetchCommentPage";
         comment.commands = {"DEZE_INSTAGRAM_COMMENT", "DEZE_TIKTOK_COMMENT"};
         comment.devices = Devices::Phone;
-        comment.runMode = QStringLiteral("once");
-        comment.sectionTitle = &S::messageContent;
-        comment.content = true;
-        comment.countOnContent = true;
-        comment.pacingTitle = &S::sameCommentDuring;
-        comment.dailyTitle = &S::dayCommentSendMax;
-        comment.count = {true, false, true}; // repeated links stay
-        comment.selectAll = true;
-        comment.firstTicks = FirstTicks::All;
-        comment.refreshTicks = RefreshTicks::None;
-        comment.multiLabel = false;
-        comment.phoneBadge = true; // the frame's seat badge before a phone's name
-        comment.checks = {Check::TargetMax, Check::Window, Check::Required};
-        comment.contentRequired = true;
-        comment.overlaySec = 3600;
-        comment.builderOnce = "importSplitMessageAndroidDezeTaskFromData";
-        comment.builderAll = "importEveryAndroidDezeTaskFromData";
-        comment.expand = phoneMessages();
+        comment.content.runMode = QStringLiteral("once");
+        comment.content.sectionTitle = &S::messageContent;
+        comment.content.editor = true;
+        comment.targets.countOnContent = true;
+        comment.pacing.title = &S::sameCommentDuring;
+        comment.pacing.dailyTitle = &S::dayCommentSendMax;
+        comment.targets.count = {true, false, true}; // repeated links stay
+        comment.chooser.selectAll = true;
+        comment.chooser.firstTicks = FirstTicks::All;
+        comment.chooser.refreshTicks = RefreshTicks::None;
+        comment.chooser.multiLabel = false;
+        comment.chooser.phoneBadge = true; // the frame's seat badge before a phone's name
+        comment.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
+        comment.submit.contentRequired = true;
+        comment.submit.overlaySec = 3600;
+        comment.submit.builderOnce = "importSplitMessageAndroidDezeTaskFromData";
+        comment.submit.builderAll = "importEveryAndroidDezeTaskFromData";
+        comment.submit.expand = phoneMessages();
         return QList<Spec>{comment};
     }();
     return rows;

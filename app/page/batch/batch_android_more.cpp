@@ -116,11 +116,11 @@ Spec amRow(const char *screen, QStringList commands)
     s.screen = screen;
     s.commands = std::move(commands);
     s.devices = Devices::Phone;
-    s.multiLabel = false;
-    s.refreshTicks = RefreshTicks::None;
-    s.pacingTitle = &S::sameCommentDuring;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.checks = {Check::TargetMax, Check::Window, Check::Required};
+    s.chooser.multiLabel = false;
+    s.chooser.refreshTicks = RefreshTicks::None;
+    s.pacing.title = &S::sameCommentDuring;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
     return s;
 }
 
@@ -224,15 +224,15 @@ Expand amShopeeMessages()
 Spec amLinkRow(const char *screen, QStringList commands)
 {
     Spec s = amRow(screen, std::move(commands));
-    s.runMode = QStringLiteral("all");
-    s.cardSubtitleOnce = &S::taskAllOne;
-    s.cardSubtitleAll = &S::taskAllOne;
-    s.selectAll = false;
-    s.firstTicks = FirstTicks::None;
-    s.phoneBadge = true;
-    s.builderOnce = "importDezeTaskHostSplitFromAndroidData";
-    s.builderAll = "importDezeTaskHostFromAndroidData";
-    s.expand = amHostLinks();
+    s.content.runMode = QStringLiteral("all");
+    s.targets.cardSubtitleOnce = &S::taskAllOne;
+    s.targets.cardSubtitleAll = &S::taskAllOne;
+    s.chooser.selectAll = false;
+    s.chooser.firstTicks = FirstTicks::None;
+    s.chooser.phoneBadge = true;
+    s.submit.builderOnce = "importDezeTaskHostSplitFromAndroidData";
+    s.submit.builderAll = "importDezeTaskHostFromAndroidData";
+    s.submit.expand = amHostLinks();
     return s;
 }
 
@@ -247,16 +247,16 @@ const QList<Spec> &phoneMoreSpecs()
 
         // Comments on home pages, with a like, a follow or friend request and a private message.
         Spec home = amRow("AndroidBetchCommentSinglePage", {"DEZE_FACEBOOK_HOME_COMMENT", "DEZE_INSTAGRAM_HOME_COMMENT"});
-        home.runMode = QStringLiteral("once");
-        home.sectionTitle = &S::taskSetting;
-        home.content = true;
-        home.countOnContent = true;
-        home.attachment = [](qint64, const QString &command) -> std::optional<Attachment> {
+        home.content.runMode = QStringLiteral("once");
+        home.content.sectionTitle = &S::taskSetting;
+        home.content.editor = true;
+        home.targets.countOnContent = true;
+        home.content.attachment = [](qint64, const QString &command) -> std::optional<Attachment> {
             if (command != QLatin1String("DEZE_FACEBOOK_HOME_COMMENT"))
                 return std::nullopt;
             return Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult};
         };
-        home.ownSections = [](qint64, const QString &command) {
+        home.own.sections = [](qint64, const QString &command) {
             const bool facebook = command == QLatin1String("DEZE_FACEBOOK_HOME_COMMENT");
             FormSection switches{nullptr,
                                  {amSwitch("thumb", &S::thumb, true),
@@ -268,12 +268,12 @@ const QList<Spec> &phoneMoreSpecs()
                                                                               &S::msgFileMult});
             return QList<FormSection>{switches, message};
         };
-        home.pacingTitle = &S::sameDuring;
-        home.dailyTitle = &S::daySendMax;
-        home.overlaySec = 3600;
-        home.builderOnce = "importDezeTaskAndroidCommentFromData";
-        home.builderAll = "importDezeTaskAllAndroidCommentFromData";
-        home.expand = amHomeComments();
+        home.pacing.title = &S::sameDuring;
+        home.pacing.dailyTitle = &S::daySendMax;
+        home.submit.overlaySec = 3600;
+        home.submit.builderOnce = "importDezeTaskAndroidCommentFromData";
+        home.submit.builderAll = "importDezeTaskAllAndroidCommentFromData";
+        home.submit.expand = amHomeComments();
         out << home;
 
         out << amLinkRow("AndroidBetchFollowPage", {"DEZE_TIKTOK_COLLECT", "DEZE_TIKTOK_HEART", "DEZE_INSTAGRAM_THUMB",
@@ -283,64 +283,64 @@ const QList<Spec> &phoneMoreSpecs()
 
         // A new avatar and signature on each ticked phone, one task each at once.
         Spec info = amRow("AndroidBetchHostInfoPage", {"DEZE_TIKTOK_INFO", "DEZE_INSTAGRAM_INFO"});
-        info.targetEditor = false;
-        info.gaps = false;
-        info.dailyAndWindow = false;
-        info.selectAll = false;
-        info.firstTicks = FirstTicks::None;
-        info.ownSections = [](qint64, const QString &) {
+        info.targets.editor = false;
+        info.pacing.gaps = false;
+        info.pacing.dailyAndWindow = false;
+        info.chooser.selectAll = false;
+        info.chooser.firstTicks = FirstTicks::None;
+        info.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{FormSection{
                 nullptr,
                 {BatchRows::files(QStringLiteral("avatars"), {&S::avatarImg, QStringLiteral("png,jpg,jpeg"), &S::mutFile}),
                  BatchRows::pasteText(QStringLiteral("sign"), &S::singnPerson, &S::contentMut, 6)}}};
         };
-        info.complete = [](const QJsonObject &form) {
+        info.own.complete = [](const QJsonObject &form) {
             return !form.value(QStringLiteral("avatars")).toArray().isEmpty() || !amText(form, "sign").isEmpty();
         };
-        info.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
-        info.checks = {Check::Required};
-        info.builderOnce = "importDezeTaskAndroidHostInfoFromData";
-        info.expand = amProfiles();
+        info.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
+        info.submit.checks = {Check::Required};
+        info.submit.builderOnce = "importDezeTaskAndroidHostInfoFromData";
+        info.submit.expand = amProfiles();
         out << info;
 
         // Posts into Facebook groups given by their links, dealt in turn over the phones.
         Spec group = amRow("AndroidBetchGroupPostPositionPage", {"DEZE_FACEBOOK_GROUP_POST"});
         group.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST");
-        group.minGap = QStringLiteral("1880");
-        group.maxGap = QStringLiteral("2320");
-        group.daily = QStringLiteral("3");
-        group.countCard = false;
-        group.targetHint = &S::dkeyMut;
-        group.count = {true, true, false}; // every distinct line is a group
-        group.runMode = QStringLiteral("once");
-        group.runOnceLabel = &S::postOneAndroid;
-        group.runAllLabel = &S::postAllAndroid;
-        group.content = true;
-        group.attachment = [imagesAndVideos](qint64, const QString &) {
+        group.pacing.minGap = QStringLiteral("1880");
+        group.pacing.maxGap = QStringLiteral("2320");
+        group.pacing.daily = QStringLiteral("3");
+        group.targets.countCard = false;
+        group.targets.hint = &S::dkeyMut;
+        group.targets.count = {true, true, false}; // every distinct line is a group
+        group.content.runMode = QStringLiteral("once");
+        group.content.runOnceLabel = &S::postOneAndroid;
+        group.content.runAllLabel = &S::postAllAndroid;
+        group.content.editor = true;
+        group.content.attachment = [imagesAndVideos](qint64, const QString &) {
             return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
         };
-        group.ownSections = [](qint64, const QString &) {
+        group.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{FormSection{nullptr,
                                                   {amLines("position", &S::position, &S::contentMut, 3),
                                                    amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1")),
                                                    amSwitch("anonymous", &S::anny, false)}}};
         };
-        group.pacingTitle = &S::sameDuring2;
-        group.dailyCaption = &S::daySendNum2;
-        group.selectAllCaption = false;
-        group.checks = {Check::Required};
+        group.pacing.title = &S::sameDuring2;
+        group.pacing.dailyCaption = &S::daySendNum2;
+        group.chooser.selectAllCaption = false;
+        group.submit.checks = {Check::Required};
         // A post goes into a group: without a group link no post has a place.
-        group.emptyJob = [](qsizetype targets, qsizetype ticked, const QJsonObject &) { return targets == 0 || ticked == 0; };
-        group.overlaySec = 3600;
-        group.builderOnce = "importDezeTaskGroupPostPositionAndroidFromData";
-        group.expand = amGroupPosts();
+        group.submit.emptyJob = [](qsizetype targets, qsizetype ticked, const QJsonObject &) { return targets == 0 || ticked == 0; };
+        group.submit.overlaySec = 3600;
+        group.submit.builderOnce = "importDezeTaskGroupPostPositionAndroidFromData";
+        group.submit.expand = amGroupPosts();
         out << group;
 
         // Facebook private messages: the comment screen with its attachment row shown.
         Spec message = phoneSpecs().front();
         message.screen = "AndroidBetchMessagePage";
         message.commands = {"DEZE_FACEBOOK_MESSENGER"};
-        message.attachment = [pictures](qint64, const QString &) {
+        message.content.attachment = [pictures](qint64, const QString &) {
             return std::optional<Attachment>(Attachment{&S::fileOption, pictures, &S::msgFileMult});
         };
         out << message;
@@ -348,11 +348,11 @@ const QList<Spec> &phoneMoreSpecs()
         // TikTok private messages with a comment, a follow and a like, each target by one phone.
         Spec tiktok = amRow("AndroidBetchMessageSinglePage", {"DEZE_TIKTOK_MESSAGE"});
         tiktok.kindCommand = QStringLiteral("DEZE_TIKTOK_MESSAGE");
-        tiktok.fixedTitle = &S::tiktokAutoMarket;
-        tiktok.titleAlone = true;
-        tiktok.count = {true, false, true};
-        tiktok.phoneBadge = true;
-        tiktok.ownSections = [](qint64, const QString &) {
+        tiktok.title.fixed = &S::tiktokAutoMarket;
+        tiktok.title.alone = true;
+        tiktok.targets.count = {true, false, true};
+        tiktok.chooser.phoneBadge = true;
+        tiktok.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{FormSection{
                 nullptr,
                 {BatchRows::pasteText(QStringLiteral("message"), &S::messageContent, &S::contentMut, 4),
@@ -360,16 +360,16 @@ const QList<Spec> &phoneMoreSpecs()
                  amSwitch("follow", &S::follow, false), amSwitch("thumb", &S::thumb, false),
                  amSwitch("mjust", &S::succMessage, false)}}};
         };
-        tiktok.overlaySec = 3600;
-        tiktok.builderOnce = "importSplitAndroidDezeTaskFromData";
-        tiktok.expand = amTiktokMessages();
+        tiktok.submit.overlaySec = 3600;
+        tiktok.submit.builderOnce = "importSplitAndroidDezeTaskFromData";
+        tiktok.submit.expand = amTiktokMessages();
         out << tiktok;
 
         // Shopee private messages through the named app, to store names or links.
         Spec shopee = amRow("AndroidBetchShopeeMessagePage", {"DEZE_SHOPEE_MESSAGE"});
-        shopee.count = {false, false, false}; // every piece is a store, an empty one too
-        shopee.runMode = QStringLiteral("once");
-        shopee.ownSections = [pictures](qint64, const QString &) {
+        shopee.targets.count = {false, false, false}; // every piece is a store, an empty one too
+        shopee.content.runMode = QStringLiteral("once");
+        shopee.own.sections = [pictures](qint64, const QString &) {
             FieldSpec package = BatchRows::pasteLine(QStringLiteral("package"), &amAppLabel, nullptr);
             package.def = QStringLiteral("com.shopee.ph");
             return QList<FormSection>{
@@ -378,21 +378,21 @@ const QList<Spec> &phoneMoreSpecs()
                             {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 4),
                              BatchRows::files(QStringLiteral("files"), {&S::imgOption, pictures, &S::msgFileMult})}}};
         };
-        shopee.contentRequired = true;
-        shopee.overlaySec = 3600;
-        shopee.builderOnce = "importShopeeSplitMessageAndroidDezeTaskFromData";
-        shopee.builderAll = "importShopeeEveryAndroidDezeTaskFromData";
-        shopee.expand = amShopeeMessages();
+        shopee.submit.contentRequired = true;
+        shopee.submit.overlaySec = 3600;
+        shopee.submit.builderOnce = "importShopeeSplitMessageAndroidDezeTaskFromData";
+        shopee.submit.builderAll = "importShopeeEveryAndroidDezeTaskFromData";
+        shopee.submit.expand = amShopeeMessages();
         out << shopee;
 
         // Business cards forwarded to each target, each target by one phone.
         Spec card = amRow("AndroidBetchTikTokCardPage", {"DEZE_TIKTOK_CARD"});
-        card.cardSubtitleOnce = &S::taskPerOne;
-        card.selectAll = false;
-        card.firstTicks = FirstTicks::None;
-        card.phoneBadge = true;
-        card.builderOnce = "importDezeTaskHostSplitFromAndroidData";
-        card.expand = [](const Job &job, const BetchEnv &env) {
+        card.targets.cardSubtitleOnce = &S::taskPerOne;
+        card.chooser.selectAll = false;
+        card.chooser.firstTicks = FirstTicks::None;
+        card.chooser.phoneBadge = true;
+        card.submit.builderOnce = "importDezeTaskHostSplitFromAndroidData";
+        card.submit.expand = [](const Job &job, const BetchEnv &env) {
             return E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job), job.pacing, env);
         };
         out << card;
@@ -400,20 +400,20 @@ const QList<Spec> &phoneMoreSpecs()
         // Posts from the phones: as many as the content's variants or the files make, dealt in turn.
         Spec post = amRow("AndroidBetchPostPage", {"DEZE_TIKTOK_POST", "DEZE_INSTAGRAM_POST", "DEZE_FACEBOOK_POST",
                                                        "DEZE_FACEBOOK_POST_REEL", "DEZE_LINKEDIN_POST"});
-        post.targetEditor = false;
-        post.nameRequired = false;
-        post.minGap = QStringLiteral("1880");
-        post.maxGap = QStringLiteral("2320");
-        post.daily = QStringLiteral("3");
-        post.runMode = QStringLiteral("once");
-        post.runOnceLabel = &S::postOneAndroid;
-        post.runAllLabel = &S::postAllAndroid;
-        post.content = true;
-        post.contentCodeHeight = 120;
-        post.attachment = [imagesAndVideos](qint64, const QString &) {
+        post.targets.editor = false;
+        post.submit.nameRequired = false;
+        post.pacing.minGap = QStringLiteral("1880");
+        post.pacing.maxGap = QStringLiteral("2320");
+        post.pacing.daily = QStringLiteral("3");
+        post.content.runMode = QStringLiteral("once");
+        post.content.runOnceLabel = &S::postOneAndroid;
+        post.content.runAllLabel = &S::postAllAndroid;
+        post.content.editor = true;
+        post.content.codeHeight = 120;
+        post.content.attachment = [imagesAndVideos](qint64, const QString &) {
             return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
         };
-        post.ownSections = [](qint64, const QString &command) {
+        post.own.sections = [](qint64, const QString &command) {
             FormSection section;
             if (command != QLatin1String("DEZE_LINKEDIN_POST"))
                 section.rows << amLines("position", &S::position, &S::contentMut, 3);
@@ -421,17 +421,17 @@ const QList<Spec> &phoneMoreSpecs()
                 section.rows << amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1"));
             return section.rows.isEmpty() ? QList<FormSection>{} : QList<FormSection>{section};
         };
-        post.pacingTitle = &S::sameDuring2;
-        post.dailyCaption = &S::daySendNum2;
-        post.checks = {Check::Required};
-        post.contentRequired = true;
-        post.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+        post.pacing.title = &S::sameDuring2;
+        post.pacing.dailyCaption = &S::daySendNum2;
+        post.submit.checks = {Check::Required};
+        post.submit.contentRequired = true;
+        post.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
             return ticked == 0
                    || (form.value(QStringLiteral("files")).toArray().isEmpty() && amBlankOnly(amText(form, "content")));
         };
-        post.overlaySec = 3600;
-        post.builderOnce = "importDezeTaskPostFromAndroidData";
-        post.expand = amPosts();
+        post.submit.overlaySec = 3600;
+        post.submit.builderOnce = "importDezeTaskPostFromAndroidData";
+        post.submit.expand = amPosts();
         out << post;
         return out;
     }();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The batch screens of the browser devices, one row each.
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -61,24 +62,24 @@ const QList<Spec> &browserSpecs()
                          "DEZE_REDDIT_JOIN_GROUP",  "DEZE_TWITTER_FOLLOW_ADD",    "DEZE_TWITTER_HEART",
                          "DEZE_TWITTER_COLLECT",    "DEZE_THREADS_THUMB",         "DEZE_VK_THUMB",
                          "DEZE_VK_FOLLOW"};
-        host.runMode = QStringLiteral("all");
-        host.frequencyScope = true;
-        host.cardSubtitleOnce = &S::taskPerOne;
-        host.cardSubtitleAll = &S::taskAllOne;
-        host.dailyTitle = &S::dayCommentSendMax;
-        host.count = {true, true, true};
-        host.selectAll = false;
-        host.firstTicks = FirstTicks::NotPubPage;
-        host.refreshTicks = RefreshTicks::None;
-        host.personalButton = true;
-        host.iconTargets = {4, 7, 8};
-        host.copyLastPost = true;
-        host.noCopyLastPost = {"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"};
-        host.checks = {Check::Window, Check::TargetMax, Check::Required};
-        host.overlaySec = 300;
-        host.builderOnce = "importDezeTaskHostSplitFromData";
-        host.builderAll = "importDezeTaskHostFromData";
-        host.expand = hostLinks();
+        host.content.runMode = QStringLiteral("all");
+        host.content.frequencyScope = true;
+        host.targets.cardSubtitleOnce = &S::taskPerOne;
+        host.targets.cardSubtitleAll = &S::taskAllOne;
+        host.pacing.dailyTitle = &S::dayCommentSendMax;
+        host.targets.count = {true, true, true};
+        host.chooser.selectAll = false;
+        host.chooser.firstTicks = FirstTicks::NotPubPage;
+        host.chooser.refreshTicks = RefreshTicks::None;
+        host.chooser.personalButton = true;
+        host.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
+        host.title.copyLastPost = true;
+        host.title.noCopyLastPost = {"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"};
+        host.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
+        host.submit.overlaySec = 300;
+        host.submit.builderOnce = "importDezeTaskHostSplitFromData";
+        host.submit.builderAll = "importDezeTaskHostFromData";
+        host.submit.expand = hostLinks();
 
         // Private messages to pasted profile links.
         Spec message;
@@ -86,36 +87,36 @@ const QList<Spec> &browserSpecs()
         message.commands = {"DEZE_FACEBOOK_MESSENGER", "DEZE_INSTAGRAM_MESSAGE", "DEZE_PINTEREST_MESSAGE",
                             "DEZE_REDDIT_MESSAGE",     "DEZE_TWITTER_MESSAGE",   "DEZE_SHOPEE_MESSAGE",
                             "DEZE_VK_MESSAGE"};
-        message.sectionTitle = &S::messageContent;
-        message.content = true;
-        message.pacingTitle = &S::sameCommentDuring;
-        message.dailyTitle = &S::dayCommentSendMax;
+        message.content.sectionTitle = &S::messageContent;
+        message.content.editor = true;
+        message.pacing.title = &S::sameCommentDuring;
+        message.pacing.dailyTitle = &S::dayCommentSendMax;
         // Links only, and a link pasted twice is messaged twice; the content recounts too.
-        message.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
-        message.countOnContent = true;
-        message.dropPubPage = true;
-        message.selectAll = true;
-        message.firstTicks = FirstTicks::None;
-        message.refreshTicks = RefreshTicks::SelectAll;
+        message.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        message.targets.countOnContent = true;
+        message.chooser.dropPubPage = true;
+        message.chooser.selectAll = true;
+        message.chooser.firstTicks = FirstTicks::None;
+        message.chooser.refreshTicks = RefreshTicks::SelectAll;
         // The generic browser, YouTube and Reddit accounts show their platform's icon and name.
-        message.iconTargets = {6, 7, 8};
-        message.checks = {Check::TargetMax, Check::Window, Check::Required};
-        message.contentRequired = true;
-        message.overlaySec = 3600;
-        message.builderOnce = "importDezeTaskFromData";
-        message.expand = browserMessageRecords();
-        message.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+        message.chooser.iconTargets = {PlatformCode::Browser, PlatformCode::YouTube, PlatformCode::Reddit};
+        message.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
+        message.submit.contentRequired = true;
+        message.submit.overlaySec = 3600;
+        message.submit.builderOnce = "importDezeTaskFromData";
+        message.submit.expand = browserMessageRecords();
+        message.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
             switch (platform) {
-            case 2:
+            case PlatformCode::Facebook:
                 return Attachment{&S::fileOption, QStringLiteral("all")};
-            case 3:
+            case PlatformCode::Instagram:
                 return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
-            case 6:
+            case PlatformCode::Browser:
                 return Attachment{&S::imgOption, QStringLiteral("all")};
-            case 8:
-            case 9:
-            case 11:
-            case 12:
+            case PlatformCode::Reddit:
+            case PlatformCode::X:
+            case PlatformCode::Threads:
+            case PlatformCode::VK:
                 return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
             default:
                 return std::nullopt;

@@ -6,16 +6,11 @@
 #include "batch_frame.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
-
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-
-#include <memory>
 
 namespace Batch {
 namespace {
@@ -35,85 +30,8 @@ QList<Betch::Device> commentDevicesOf(const Job &job)
 
 bool commentPicturePlatform(qint64 platform)
 {
-    return platform == 3 || platform == 9 || platform == 11 || platform == 12;
-}
-
-// One switch with its bold caption before it, taking half of its row: the box is named after the
-// field, the caption "<id>_caption", as the form names its own.
-struct CommentSwitch
-{
-    QWidget *half = nullptr;
-    QLabel *caption = nullptr;
-    QCheckBox *box = nullptr;
-};
-
-CommentSwitch commentSwitch(const QString &id, QWidget *parent)
-{
-    CommentSwitch out;
-    out.half = new QWidget(parent);
-    auto *line = new QHBoxLayout(out.half);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
-    out.caption = new QLabel(out.half);
-    out.caption->setObjectName(id + QStringLiteral("_caption"));
-    QFont bold = out.caption->font();
-    bold.setBold(true);
-    out.caption->setFont(bold);
-    out.box = new QCheckBox(out.half);
-    out.box->setObjectName(id);
-    out.caption->setBuddy(out.box);
-    line->addWidget(out.caption);
-    line->addWidget(out.box);
-    line->addStretch(1);
-    return out;
-}
-
-// Two switches side by side in one row, listed as the row's options (each switch's id and
-// caption); each value is the switch's truth value.
-FieldSpec switchPair(const FieldOption &first, bool firstOn, const FieldOption &second, bool secondOn)
-{
-    const QString firstId = first.value.toString();
-    const QString secondId = second.value.toString();
-    const FieldText firstCaption = first.label;
-    const FieldText secondCaption = second.label;
-    return FieldSpec{
-        .id = firstId,
-        .labelKey = firstCaption,
-        .kind = FieldKind::Custom,
-        .options = {first, second},
-        .def = firstOn,
-        .span = true,
-        .make =
-            [firstId, firstCaption](const FormEdit &edit, QWidget *parent) {
-                const CommentSwitch one = commentSwitch(firstId, parent);
-                QObject::connect(one.box, &QCheckBox::clicked, one.box, [edit](bool on) { edit(on); });
-                QCheckBox *box = one.box;
-                QLabel *caption = one.caption;
-                return FormEditor{one.half, [box](const QJsonValue &v) { box->setChecked(v.toBool()); },
-                                  [caption, firstCaption] { caption->setText(firstCaption()); }};
-            },
-        .decorate =
-            [secondId, secondCaption, secondOn](const FormRow &row) {
-                const CommentSwitch other = commentSwitch(secondId, row.editor);
-                row.line->addWidget(other.half, 1);
-                FormState *state = row.state;
-                if (state->value(secondId).isUndefined())
-                    state->setValue(secondId, secondOn);
-                QCheckBox *box = other.box;
-                QLabel *caption = other.caption;
-                box->setChecked(state->value(secondId).toBool());
-                caption->setText(secondCaption());
-                QObject::connect(box, &QCheckBox::clicked, box,
-                                 [state, secondId](bool on) { state->setValue(secondId, on); });
-                QObject::connect(state, &FormState::fieldChanged, box, [state, box, secondId](const QString &changed) {
-                    if (changed == secondId)
-                        box->setChecked(state->value(secondId).toBool());
-                });
-                QObject::connect(state, &FormState::reloaded, box,
-                                 [state, box, secondId] { box->setChecked(state->value(secondId).toBool()); });
-                QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
-                                 [caption, secondCaption] { caption->setText(secondCaption()); });
-            }};
+    return platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads
+           || platform == PlatformCode::VK;
 }
 
 // A list of links typed as the targets are, in the code editor with line numbers, under its
@@ -131,13 +49,13 @@ QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
                          || command == QLatin1String("DEZE_VK_HOME_COMMENT")
                          || command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT");
     QList<FormSection> out{{{},
-                            {switchPair({QStringLiteral("thumb"), &S::thumb}, true,
+                            {BatchRows::switchPair({QStringLiteral("thumb"), &S::thumb}, true,
                                         {QStringLiteral("friend"), follows ? &S::follow : &S::addFriend}, false)}}};
     if (command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT"))
         return out;
     FormSection message{&S::msgSetting,
                         {BatchRows::pasteText(QStringLiteral("msgText"), &S::msgTextContent, &S::contentMut, 3)}};
-    if (platform == 2)
+    if (platform == PlatformCode::Facebook)
         message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, QStringLiteral("all")});
     else if (commentPicturePlatform(platform))
         message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, CommentPictures});
@@ -292,31 +210,31 @@ const QList<Spec> &browserCommentSpecs()
         home.screen = "BrowserBetchCommentSinglePage";
         home.commands = {"DEZE_FACEBOOK_HOME_COMMENT", "DEZE_INSTAGRAM_HOME_COMMENT", "DEZE_PINTEREST_HOME_COMMENT",
                          "DEZE_TIKTOK_HOME_COMMENT",   "DEZE_TWITTER_HOME_COMMENT",   "DEZE_VK_HOME_COMMENT"};
-        home.runMode = QStringLiteral("once");
-        home.sectionTitle = &S::taskSetting;
-        home.content = true;
-        home.pacingTitle = &S::sameDuring;
-        home.dailyTitle = &S::daySendMax;
-        home.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
-        home.countOnContent = true;
-        home.dropPubPage = true;
-        home.selectAll = true;
-        home.firstTicks = FirstTicks::All;
-        home.refreshTicks = RefreshTicks::None;
-        home.checks = {Check::TargetMax, Check::Window, Check::Required};
-        home.contentRequired = true;
-        home.overlaySec = 3600;
-        home.builderOnce = "importDezeTaskCommentFromData";
-        home.builderAll = "importDezeTaskAllCommentFromData";
-        home.expand = homeComments();
-        home.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
-            if (platform == 2)
+        home.content.runMode = QStringLiteral("once");
+        home.content.sectionTitle = &S::taskSetting;
+        home.content.editor = true;
+        home.pacing.title = &S::sameDuring;
+        home.pacing.dailyTitle = &S::daySendMax;
+        home.targets.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
+        home.targets.countOnContent = true;
+        home.chooser.dropPubPage = true;
+        home.chooser.selectAll = true;
+        home.chooser.firstTicks = FirstTicks::All;
+        home.chooser.refreshTicks = RefreshTicks::None;
+        home.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
+        home.submit.contentRequired = true;
+        home.submit.overlaySec = 3600;
+        home.submit.builderOnce = "importDezeTaskCommentFromData";
+        home.submit.builderAll = "importDezeTaskAllCommentFromData";
+        home.submit.expand = homeComments();
+        home.content.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
+            if (platform == PlatformCode::Facebook)
                 return Attachment{&S::fileOption, QStringLiteral("all")};
             if (commentPicturePlatform(platform) && command != QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT"))
                 return Attachment{&S::commentImgOption, CommentPictures};
             return std::nullopt;
         };
-        home.ownSections = homeCommentSections;
+        home.own.sections = homeCommentSections;
 
         // Comments on pasted post (video, pin, comment) links; the pacing per account or over all
         // accounts on one clock.
@@ -327,36 +245,36 @@ const QList<Spec> &browserCommentSpecs()
                          "DEZE_YOUTUBE_COMMENT",       "DEZE_REDDIT_COMMENT",            "DEZE_REDDIT_COMMENT_COMMENT",
                          "DEZE_TWITTER_COMMENT",       "DEZE_THREADS_COMMENT",           "DEZE_VK_COMMENT",
                          "DEZE_PINTEREST_COMMENT"};
-        post.runMode = QStringLiteral("once");
-        post.frequencyScope = true;
-        post.scopeAtGaps = true;
-        post.sectionTitle = &S::messageContent;
-        post.content = true;
-        post.dailyTitle = &S::dayCommentSendMax;
+        post.content.runMode = QStringLiteral("once");
+        post.content.frequencyScope = true;
+        post.content.scopeAtGaps = true;
+        post.content.sectionTitle = &S::messageContent;
+        post.content.editor = true;
+        post.pacing.dailyTitle = &S::dayCommentSendMax;
         // Links only; a link pasted twice is commented twice.
-        post.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
-        post.countOnContent = true;
-        post.selectAll = false;
-        post.firstTicks = FirstTicks::NotPubPage;
-        post.refreshTicks = RefreshTicks::None;
-        post.personalButton = true;
-        post.iconTargets = {4, 7, 8};
-        post.copyLastPost = true;
-        post.noCopyLastPost = {"DEZE_FACEBOOK_POST_REVIEW"};
-        post.checks = {Check::TargetMax, Check::Window, Check::Required};
-        post.contentRequired = true;
-        post.overlaySec = 3600;
-        post.builderOnce = "importDezeTaskFromData";
-        post.builderAll = "importEveryDezeTaskFromData";
-        post.expand = postComments();
-        post.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
-            if (platform == 9 || platform == 11 || platform == 12)
+        post.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        post.targets.countOnContent = true;
+        post.chooser.selectAll = false;
+        post.chooser.firstTicks = FirstTicks::NotPubPage;
+        post.chooser.refreshTicks = RefreshTicks::None;
+        post.chooser.personalButton = true;
+        post.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
+        post.title.copyLastPost = true;
+        post.title.noCopyLastPost = {"DEZE_FACEBOOK_POST_REVIEW"};
+        post.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
+        post.submit.contentRequired = true;
+        post.submit.overlaySec = 3600;
+        post.submit.builderOnce = "importDezeTaskFromData";
+        post.submit.builderAll = "importEveryDezeTaskFromData";
+        post.submit.expand = postComments();
+        post.content.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
+            if (platform == PlatformCode::X || platform == PlatformCode::Threads || platform == PlatformCode::VK)
                 return Attachment{&S::imgOption, CommentPictures};
             if (command == QLatin1String("DEZE_FACEBOOK_POST_REVIEW"))
                 return std::nullopt;
-            if (platform == 2)
+            if (platform == PlatformCode::Facebook)
                 return Attachment{&S::fileOption, QStringLiteral("all")};
-            if (platform == 3)
+            if (platform == PlatformCode::Instagram)
                 return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
             return std::nullopt;
         };
@@ -368,13 +286,13 @@ const QList<Spec> &browserCommentSpecs()
         leads.commands = {"DEZE_FACEBOOK_HOME_COMMENT", "DEZE_INSTAGRAM_HOME_COMMENT", "DEZE_TIKTOK_HOME_COMMENT",
                           "DEZE_PINTEREST_HOME_COMMENT", "DEZE_TWITTER_HOME_COMMENT",  "DEZE_VK_HOME_COMMENT",
                           "DEZE_REDDIT_HOME_COMMENT",   "DEZE_YOUTUBE_HOME_COMMENT"};
-        leads.leadFed = true;
-        leads.leadCard = [](qint64 count) { return S::countCommentTask(count); };
+        leads.targets.leadFed = true;
+        leads.targets.leadCard = [](qint64 count) { return S::countCommentTask(count); };
         // The id links are for messages; their owners' homes are not commented on.
-        leads.leadKindsLeftOut = {QStringLiteral("FACEBOOK_USER_ID_URL")};
+        leads.targets.leadKindsLeftOut = {QStringLiteral("FACEBOOK_USER_ID_URL")};
         // The picker follows the source device's platform.
-        leads.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
-            if (platform == 2)
+        leads.content.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
+            if (platform == PlatformCode::Facebook)
                 return Attachment{&S::commentImgOption, QStringLiteral("all")};
             if (commentPicturePlatform(platform) && command != QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT"))
                 return Attachment{&S::commentImgOption, CommentPictures};
@@ -387,11 +305,11 @@ const QList<Spec> &browserCommentSpecs()
         listen.screen = "BrowserBetchCommentListenPage";
         listen.commands = {"DEZE_FACEBOOK_COMMENT_LISTEN", "DEZE_INSTAGRAM_COMMENT_LISTEN",
                            "DEZE_TIKTOK_COMMENT_LISTEN", "DEZE_YOUTUBE_COMMENT_LISTEN"};
-        listen.cardSubtitleOnce = &S::taskPerOne;
-        listen.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
-        listen.gaps = false;
-        listen.dailyField = false;
-        listen.ownSections = [](qint64, const QString &) {
+        listen.targets.cardSubtitleOnce = &S::taskPerOne;
+        listen.targets.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
+        listen.pacing.gaps = false;
+        listen.pacing.dailyField = false;
+        listen.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {&S::sameCommentDuring,
                  {BatchRows::number({QStringLiteral("during"), QStringLiteral("3600"), &S::during, BatchRows::FieldIcon::Timer})}},
@@ -400,70 +318,72 @@ const QList<Spec> &browserCommentSpecs()
                 {&S::listenDay,
                  {BatchRows::number({QStringLiteral("days"), QStringLiteral("30"), &S::dayNum, BatchRows::FieldIcon::Numbers})}}};
         };
-        listen.selectAll = false;
-        listen.firstTicks = FirstTicks::NotPubPage;
-        listen.refreshTicks = RefreshTicks::None;
-        listen.personalButton = true;
-        listen.iconTargets = {7, 8};
-        listen.ownCheck = [](qsizetype, const QJsonObject &form) {
+        listen.chooser.selectAll = false;
+        listen.chooser.firstTicks = FirstTicks::NotPubPage;
+        listen.chooser.refreshTicks = RefreshTicks::None;
+        listen.chooser.personalButton = true;
+        listen.chooser.iconTargets = {PlatformCode::YouTube, PlatformCode::Reddit};
+        listen.own.check = [](qsizetype, const QJsonObject &form) {
             return listenInterval(form) < 600 ? S::minSec(600) : QString();
         };
-        listen.checks = {Check::TargetMax, Check::Own, Check::Window, Check::Required};
+        listen.submit.checks = {Check::TargetMax, Check::Own, Check::Window, Check::Required};
         // No link, or no day to listen on, would make a job without a task.
-        listen.emptyJob = [](qsizetype targets, qsizetype, const QJsonObject &form) {
+        listen.submit.emptyJob = [](qsizetype targets, qsizetype, const QJsonObject &form) {
             return targets == 0 || listenDays(form) <= 0;
         };
-        listen.builderOnce = "importDezeTaskHostSplitListenFromData";
-        listen.stream = listenPasses();
+        listen.submit.builderOnce = "importDezeTaskHostSplitListenFromData";
+        listen.submit.stream = listenPasses();
 
         // Comments in live rooms, several per room at the typed intervals; YouTube rooms are
         // liked too where the switch says so.
         Spec live;
         live.screen = "BrowserBetchLiveCommentPage";
         live.commands = {"DEZE_TIKTOK_LIVE_COMMENT", "DEZE_YOUTUBE_LIVE_COMMENT"};
-        live.runMode = QStringLiteral("once");
-        live.frequencyScope = true;
-        live.scopeAtGaps = true;
-        live.sectionTitle = &S::messageContent;
-        live.content = true;
-        live.contentHint = &S::liveContentMut;
-        live.dailyTitle = &S::dayCommentSendMax;
-        live.count = LiveRooms;
-        live.countOnContent = true;
-        live.selectAll = false;
-        live.firstTicks = FirstTicks::NotPubPage;
-        live.refreshTicks = RefreshTicks::None;
-        live.iconTargets = {4, 5, 7, 8};
-        live.ownSections = [](qint64, const QString &command) {
+        live.content.runMode = QStringLiteral("once");
+        live.content.frequencyScope = true;
+        live.content.scopeAtGaps = true;
+        live.content.sectionTitle = &S::messageContent;
+        live.content.editor = true;
+        live.content.hint = &S::liveContentMut;
+        live.pacing.dailyTitle = &S::dayCommentSendMax;
+        live.targets.count = LiveRooms;
+        live.targets.countOnContent = true;
+        live.chooser.selectAll = false;
+        live.chooser.firstTicks = FirstTicks::NotPubPage;
+        live.chooser.refreshTicks = RefreshTicks::None;
+        live.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube,
+                                    PlatformCode::Reddit};
+        live.own.sections = [](qint64, const QString &command) {
             FormSection gaps{&S::multipleLIveContent, {liveCommentGaps()}};
             if (command == QLatin1String("DEZE_YOUTUBE_LIVE_COMMENT"))
                 gaps.rows << FieldSpec{.id = QStringLiteral("like"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true};
             return QList<FormSection>{gaps};
         };
-        live.checks = {Check::TargetMax, Check::Window, Check::Required};
-        live.contentRequired = true;
-        live.overlaySec = 3600;
-        live.builderOnce = "importLiveCommonDezeTaskFromData";
-        live.builderAll = "importEveryLiveCommonDezeTaskFromData";
-        live.expand = liveComments();
+        live.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
+        live.submit.contentRequired = true;
+        live.submit.overlaySec = 3600;
+        live.submit.builderOnce = "importLiveCommonDezeTaskFromData";
+        live.submit.builderAll = "importEveryLiveCommonDezeTaskFromData";
+        live.submit.expand = liveComments();
 
         // The comments of one live room copied into another, line for line.
         Spec copy;
         copy.screen = "BrowserBetchSyncLiveCommentPage";
         copy.commands = {"DEZE_TIKTOK_SYNC_LIVE_COMMENT"};
-        copy.runMode = QStringLiteral("once");
-        copy.frequencyScope = true;
-        copy.scopeAtGaps = true;
-        copy.sectionTitle = &S::messageContent;
-        copy.dailyTitle = &S::dayCommentSendMax;
-        copy.count = LiveRooms;
-        copy.selectAll = false;
-        copy.firstTicks = FirstTicks::NotPubPage;
-        copy.refreshTicks = RefreshTicks::None;
-        copy.iconTargets = {4, 5, 7, 8};
+        copy.content.runMode = QStringLiteral("once");
+        copy.content.frequencyScope = true;
+        copy.content.scopeAtGaps = true;
+        copy.content.sectionTitle = &S::messageContent;
+        copy.pacing.dailyTitle = &S::dayCommentSendMax;
+        copy.targets.count = LiveRooms;
+        copy.chooser.selectAll = false;
+        copy.chooser.firstTicks = FirstTicks::NotPubPage;
+        copy.chooser.refreshTicks = RefreshTicks::None;
+        copy.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube,
+                                    PlatformCode::Reddit};
         // The rooms' editor is as high as the targets' above it, which holds the two-sentence
         // hint in the narrow column.
-        copy.ownSections = [](qint64, const QString &) {
+        copy.own.sections = [](qint64, const QString &) {
             FieldSpec duration = BatchRows::number(
                 {QStringLiteral("time"), QStringLiteral("1800"), &S::syncLiveTime, BatchRows::FieldIcon::Timer});
             return QList<FormSection>{
@@ -471,17 +391,17 @@ const QList<Spec> &browserCommentSpecs()
                 {&S::multipleSyncLIveContent, {liveCommentGaps(), duration}}};
         };
         // Each target room needs its synchronisation room: the two lists must be as long.
-        copy.ownCheck = [](qsizetype targets, const QJsonObject &form) {
+        copy.own.check = [](qsizetype targets, const QJsonObject &form) {
             return syncRooms(form).size() != targets ? S::syncHostNotMatch() : QString();
         };
-        copy.complete = [](const QJsonObject &form) {
+        copy.own.complete = [](const QJsonObject &form) {
             return !form.value(QStringLiteral("syncText")).toString().isEmpty();
         };
-        copy.checks = {Check::TargetMax, Check::Own, Check::Window, Check::Required};
-        copy.overlaySec = 3600;
-        copy.builderOnce = "importSyncLiveCommonDezeTaskFromData";
-        copy.builderAll = "importEverySyncLiveCommonDezeTaskFromData";
-        copy.expand = liveCopies();
+        copy.submit.checks = {Check::TargetMax, Check::Own, Check::Window, Check::Required};
+        copy.submit.overlaySec = 3600;
+        copy.submit.builderOnce = "importSyncLiveCommonDezeTaskFromData";
+        copy.submit.builderAll = "importEverySyncLiveCommonDezeTaskFromData";
+        copy.submit.expand = liveCopies();
         return QList<Spec>{home, post, leads, listen, live, copy};
     }();
     return rows;

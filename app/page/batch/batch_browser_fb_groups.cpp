@@ -196,17 +196,17 @@ Spec fbgPostRow()
     Spec s;
     s.screen = "BrowserBetchGroupPostPositionPage";
     s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
-    s.targetEditor = false;
-    s.daily = QStringLiteral("5");
-    s.runMode = QStringLiteral("once");
-    s.runOnceLabel = &S::postOneGroup;
-    s.runAllLabel = &S::postAllGroup;
-    s.selectAll = true;
-    s.pacingTitle = &S::sameDuring2;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.dailyCaption = &S::daySendNum2;
-    s.nameRequired = false;
-    s.ownSections = [](qint64, const QString &command) {
+    s.targets.editor = false;
+    s.pacing.daily = QStringLiteral("5");
+    s.content.runMode = QStringLiteral("once");
+    s.content.runOnceLabel = &S::postOneGroup;
+    s.content.runAllLabel = &S::postAllGroup;
+    s.chooser.selectAll = true;
+    s.pacing.title = &S::sameDuring2;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.pacing.dailyCaption = &S::daySendNum2;
+    s.submit.nameRequired = false;
+    s.own.sections = [](qint64, const QString &command) {
         FormSection post{nullptr,
                          {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                           BatchRows::files(QStringLiteral("files"), Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult}),
@@ -222,22 +222,22 @@ Spec fbgPostRow()
                                   {BatchRows::pasteText(QStringLiteral("comment"), &S::textContent, &S::contentMut, 6)}};
         return QList<FormSection>{post, comment};
     };
-    s.checks = {Check::Window, Check::Kind};
-    s.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
+    s.submit.checks = {Check::Window, Check::Kind};
+    s.own.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
         const bool nothing = form.value(QStringLiteral("content")).toString().isEmpty()
                              && form.value(QStringLiteral("files")).toArray().isEmpty();
         return nothing ? S::pifm() : QString();
     };
     // No ticked group: no task.
-    s.emptyJob = [](qsizetype groups, qsizetype, const QJsonObject &) { return groups == 0; };
-    s.builderOnce = "importDezeTaskGroupPostPositionFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.emptyJob = [](qsizetype groups, qsizetype, const QJsonObject &) { return groups == 0; };
+    s.submit.builderOnce = "importDezeTaskGroupPostPositionFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const QList<Betch::GroupPostPair> pairs =
             FbGroups::groupPosts(job.picked, job.form, job.content, job.files, job.runMode);
         return TBetchExpand::importCommonGroupPostPositionFromData(job.kind, job.jobId, pairs, job.pacing,
                                                                   job.form.value(QStringLiteral("anny")).toBool(), env);
     };
-    s.ownTargets = fbgChooser();
+    s.chooser.ownTargets = fbgChooser();
     return s;
 }
 
@@ -247,21 +247,21 @@ Spec fbgShareRow()
     Spec s;
     s.screen = "BrowserBetchShareGroupPage";
     s.commands = {"DEZE_FACEBOOK_SHARE_GROUP"};
-    s.daily = QStringLiteral("6");
-    s.count = CountRule{.dropEmpty = true, .dedupe = false, .httpOnly = true};
-    s.selectAll = true;
-    s.pacingTitle = &S::sameDuring2;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.dailyCaption = &S::daySendNum2;
-    s.window = false; // the shares run around the clock
-    s.ownSections = [](qint64, const QString &) {
+    s.pacing.daily = QStringLiteral("6");
+    s.targets.count = CountRule{.dropEmpty = true, .dedupe = false, .httpOnly = true};
+    s.chooser.selectAll = true;
+    s.pacing.title = &S::sameDuring2;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.pacing.dailyCaption = &S::daySendNum2;
+    s.pacing.window = false; // the shares run around the clock
+    s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{
             {&S::content, {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6)}}};
     };
-    s.checks = {Check::Required};
-    s.emptyJob = [](qsizetype links, qsizetype groups, const QJsonObject &) { return links == 0 || groups == 0; };
-    s.builderOnce = "importDezeTaskGroupSharePostFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.checks = {Check::Required};
+    s.submit.emptyJob = [](qsizetype links, qsizetype groups, const QJsonObject &) { return links == 0 || groups == 0; };
+    s.submit.builderOnce = "importDezeTaskGroupSharePostFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         QList<Betch::ShareGroup> groups;
         groups.reserve(job.picked.size());
         for (const OwnTarget &g : job.picked)
@@ -273,7 +273,7 @@ Spec fbgShareRow()
         return TBetchExpand::importCommonGroupPostShareFromData(job.kind, job.jobId, job.targets, groups, p.min, p.max,
                                                                 p.dayMax, p.startDay, env);
     };
-    s.ownTargets = fbgChooser();
+    s.chooser.ownTargets = fbgChooser();
     return s;
 }
 

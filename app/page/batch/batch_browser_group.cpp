@@ -3,6 +3,7 @@
 // Group messages: the pasted profile links cut into groups, one group conversation per task.
 #include "batch_rules.h"
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -45,25 +46,26 @@ const QList<Spec> &browserGroupSpecs()
         Spec group;
         group.screen = "BrowserBetchMessageSingleGroupPage";
         group.commands = {"DEZE_INSTAGRAM_MESSAGE_GROUP"};
-        group.groupSize = QStringLiteral("3");
-        group.sectionTitle = &S::messageContent;
-        group.content = true;
-        group.countOnContent = true;
-        group.pacingTitle = &S::sameCommentDuring;
-        group.dailyTitle = &S::dayCommentSendMax;
-        group.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
-        group.selectAll = true;
-        group.firstTicks = FirstTicks::All;
-        group.refreshTicks = RefreshTicks::SelectAll;
-        group.labelFilter = false;
+        group.targets.groupSize = QStringLiteral("3");
+        group.content.sectionTitle = &S::messageContent;
+        group.content.editor = true;
+        group.targets.countOnContent = true;
+        group.pacing.title = &S::sameCommentDuring;
+        group.pacing.dailyTitle = &S::dayCommentSendMax;
+        group.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        group.chooser.selectAll = true;
+        group.chooser.firstTicks = FirstTicks::All;
+        group.chooser.refreshTicks = RefreshTicks::SelectAll;
+        group.chooser.labelFilter = false;
         // No target limit here; the window is told first, then again as incomplete information.
-        group.checks = {Check::Window, Check::Complete};
-        group.contentRequired = true;
-        group.overlaySec = 3600;
-        group.builderOnce = "importDezeTaskFromData";
-        group.expand = browserGroupRecords();
-        group.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
-            if (platform == 3 || platform == 9 || platform == 11 || platform == 12)
+        group.submit.checks = {Check::Window, Check::Complete};
+        group.submit.contentRequired = true;
+        group.submit.overlaySec = 3600;
+        group.submit.builderOnce = "importDezeTaskFromData";
+        group.submit.expand = browserGroupRecords();
+        group.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+            if (platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads
+                || platform == PlatformCode::VK)
                 return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
             return std::nullopt;
         };

@@ -3,15 +3,12 @@
 // The link screens of the browser devices that share the links out, or hand every link to every
 // account, with no run-mode choice; and the daily account charts.
 #include "batch_frame.h"
-#include "kit/ask/ask.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
-#include <QHBoxLayout>
-#include <QMenu>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -74,31 +71,6 @@ Expand chartDaily()
     };
 }
 
-// The daily time: a button showing the chosen hour, its menu the 24 whole hours.
-FormEditor chartHourEditor(const FormEdit &edit, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *button = new QToolButton(box);
-    row->addWidget(button);
-    row->addStretch();
-    button->setObjectName(QStringLiteral("execDayButton"));
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto *menu = new QMenu(button);
-    for (int hour = 0; hour < 24; ++hour) {
-        const QString text = QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
-        QAction *action = menu->addAction(text);
-        QObject::connect(action, &QAction::triggered, button, [button, edit, text] {
-            button->setText(text);
-            edit(text);
-        });
-    }
-    Ask::buttonMenu(button, menu);
-    return {box, [button](const QJsonValue &v) { button->setText(v.toString()); }, {}};
-}
-
 } // namespace
 
 const QList<Spec> &browserLinkSpecs()
@@ -108,80 +80,77 @@ const QList<Spec> &browserLinkSpecs()
         Spec split;
         split.screen = "BrowserBetchHostSplitPage";
         split.commands = {"WS_JOIN_GROUP"};
-        split.extraTargets = {14}; // WhatsApp Business beside WhatsApp
-        split.cardSubtitleOnce = &S::taskPerOne;
-        split.pacingTitle = &S::sameCommentDuring;
-        split.dailyTitle = &S::dayCommentSendMax;
-        split.count = {true, true, true};
-        split.selectAll = false;
-        split.firstTicks = FirstTicks::NotPubPage;
-        split.refreshTicks = RefreshTicks::None;
-        split.checks = {Check::Window, Check::TargetMax, Check::Required};
-        split.builderOnce = "importDezeTaskHostSplitFromData";
-        split.expand = linksSharedOut();
+        split.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
+        split.targets.cardSubtitleOnce = &S::taskPerOne;
+        split.pacing.title = &S::sameCommentDuring;
+        split.pacing.dailyTitle = &S::dayCommentSendMax;
+        split.targets.count = {true, true, true};
+        split.chooser.selectAll = false;
+        split.chooser.firstTicks = FirstTicks::NotPubPage;
+        split.chooser.refreshTicks = RefreshTicks::None;
+        split.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
+        split.submit.builderOnce = "importDezeTaskHostSplitFromData";
+        split.submit.expand = linksSharedOut();
 
         // Follows: every account on every link.
         Spec simple;
         simple.screen = "BrowserBetchHostSimplePage";
         simple.commands = {"DEZE_FACEBOOK_FOLLOW", "DEZE_PINTEREST_FOLLOW"};
-        simple.frequencyScope = true;
-        simple.cardSubtitleOnce = &S::taskAllOne;
-        simple.dailyTitle = &S::dayCommentSendMax;
-        simple.count = {true, true, true};
-        simple.selectAll = false;
-        simple.firstTicks = FirstTicks::NotPubPage;
-        simple.refreshTicks = RefreshTicks::None;
-        simple.personalButton = true;
-        simple.checks = {Check::Window, Check::TargetMax, Check::Required};
-        simple.builderOnce = "importDezeTaskHostFromData";
-        simple.expand = linksEveryAccount();
+        simple.content.frequencyScope = true;
+        simple.targets.cardSubtitleOnce = &S::taskAllOne;
+        simple.pacing.dailyTitle = &S::dayCommentSendMax;
+        simple.targets.count = {true, true, true};
+        simple.chooser.selectAll = false;
+        simple.chooser.firstTicks = FirstTicks::NotPubPage;
+        simple.chooser.refreshTicks = RefreshTicks::None;
+        simple.chooser.personalButton = true;
+        simple.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
+        simple.submit.builderOnce = "importDezeTaskHostFromData";
+        simple.submit.expand = linksEveryAccount();
 
         // Friend requests: the profile links shared out over the personal accounts.
         Spec friends;
         friends.screen = "BrowserBetchHostSimpleSplitPage";
         friends.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
-        friends.frequencyScope = true;
-        friends.cardSubtitleOnce = &S::taskPerOne;
-        friends.dailyTitle = &S::dayCommentSendMax;
-        friends.count = {true, true, true};
-        friends.dropPubPageAtOpening = true; // a label choice lists them again, unticked
-        friends.selectAll = true;
-        friends.firstTicks = FirstTicks::All;
-        friends.refreshTicks = RefreshTicks::None;
-        friends.checks = {Check::TargetMax, Check::Window, Check::Required};
-        friends.builderOnce = "importDezeTaskHostSplitFromData";
-        friends.expand = linksSharedOut();
+        friends.content.frequencyScope = true;
+        friends.targets.cardSubtitleOnce = &S::taskPerOne;
+        friends.pacing.dailyTitle = &S::dayCommentSendMax;
+        friends.targets.count = {true, true, true};
+        friends.chooser.dropPubPageAtOpening = true; // a label choice lists them again, unticked
+        friends.chooser.selectAll = true;
+        friends.chooser.firstTicks = FirstTicks::All;
+        friends.chooser.refreshTicks = RefreshTicks::None;
+        friends.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
+        friends.submit.builderOnce = "importDezeTaskHostSplitFromData";
+        friends.submit.expand = linksSharedOut();
 
         // Account charts: each link every day at one hour, for a number of days.
         Spec chart;
         chart.screen = "BrowserBetchAccountChartPage";
         chart.commands = {"DEZE_TIKTOK_CHART_ACCOUNT"};
-        chart.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
-        chart.selectAll = false;
-        chart.firstTicks = FirstTicks::None;
-        chart.refreshTicks = RefreshTicks::None;
-        chart.gaps = false;
-        chart.dailyAndWindow = false;
-        chart.pushJobList = true;
-        chart.ownSections = [](qint64, const QString &) {
+        chart.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        chart.chooser.selectAll = false;
+        chart.chooser.firstTicks = FirstTicks::None;
+        chart.chooser.refreshTicks = RefreshTicks::None;
+        chart.pacing.gaps = false;
+        chart.pacing.dailyAndWindow = false;
+        chart.title.pushJobList = true;
+        chart.own.sections = [](qint64, const QString &) {
             FieldSpec days = BatchRows::pasteLine(QStringLiteral("chartDay"), &S::chartDay, nullptr);
             days.def = QStringLiteral("7");
             return QList<FormSection>{
                 {{},
-                 {days, FieldSpec{.id = QStringLiteral("execDay"),
-                                  .labelKey = &S::execDay,
-                                  .kind = FieldKind::Custom,
-                                  .def = QStringLiteral("23:00"),
-                                  .make = chartHourEditor}}}};
+                 {days, BatchRows::hourChoice(QStringLiteral("execDay"), &S::execDay, QStringLiteral("23:00"),
+                                              QStringLiteral("execDayButton"))}}};
         };
-        chart.complete = [](const QJsonObject &form) { return chartDaysOf(form) != 0; };
+        chart.own.complete = [](const QJsonObject &form) { return chartDaysOf(form) != 0; };
         // No link, or days below one, would make a job without a task.
-        chart.emptyJob = [](qsizetype targets, qsizetype, const QJsonObject &form) {
+        chart.submit.emptyJob = [](qsizetype targets, qsizetype, const QJsonObject &form) {
             return targets == 0 || chartDaysOf(form) < 1;
         };
-        chart.checks = {Check::TargetMax, Check::Required};
-        chart.builderOnce = "importDezeTaskChartFromData";
-        chart.expand = chartDaily();
+        chart.submit.checks = {Check::TargetMax, Check::Required};
+        chart.submit.builderOnce = "importDezeTaskChartFromData";
+        chart.submit.expand = chartDaily();
         return QList<Spec>{split, simple, friends, chart};
     }();
     return rows;

@@ -7,6 +7,7 @@
 
 #include "util/box/box.h"
 #include "util/store/settings_key.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -221,49 +222,49 @@ const QList<Spec> &browserMailSpecs()
         Spec mail;
         mail.screen = "BrowserBetchOutlookSendPage";
         mail.commands = {"DEZE_OUTLOOK_SEND"};
-        mail.targetEditor = false;
-        mail.targetsOf = [](const QJsonObject &form) {
+        mail.targets.editor = false;
+        mail.targets.fromForm = [](const QJsonObject &form) {
             QStringList out;
             for (const QString &piece : mailPieces(form.value(QStringLiteral("sendto")).toString()))
                 if (isMailAddress(piece))
                     out << piece;
             return out;
         };
-        mail.ownSections = [](qint64, const QString &) {
+        mail.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {nullptr,
                  {BatchRows::pasteText(QStringLiteral("sendto"), &S::sendto, &S::sendtoMut, 4),
                   BatchRows::pasteText(QStringLiteral("titles"), &S::emailTitle, &S::emailTitleMut, 4),
                   BatchRows::pasteText(QStringLiteral("bodies"), &S::emailContent, &S::emailContentMut, 6)}}};
         };
-        mail.minGap = QStringLiteral("300");
-        mail.maxGap = QStringLiteral("600");
-        mail.daily = QStringLiteral("50");
-        mail.recall = [](const QString &) {
+        mail.pacing.minGap = QStringLiteral("300");
+        mail.pacing.maxGap = QStringLiteral("600");
+        mail.pacing.daily = QStringLiteral("50");
+        mail.own.recall = [](const QString &) {
             writeWaiting();
             QJsonObject out;
             for (const MailKey &k : MailKeys)
                 out.insert(QString::fromLatin1(k.field), mailKey(k).get());
             return out;
         };
-        mail.rememberOnChange = true;
-        mail.remember = [](const QString &, const QJsonObject &form) { keepLater(form); };
-        mail.pacingTitle = &S::sameCommentDuring;
-        mail.dailyTitle = &S::dayCommentSendMax;
-        mail.dailyCaption = &S::dayCommentSendMax;
-        mail.window = false;
-        mail.startDay = false;
-        mail.iconTargets = {6};
-        mail.hostLine = true;
-        mail.selectAll = true;
-        mail.firstTicks = FirstTicks::All;
-        mail.refreshTicks = RefreshTicks::None;
-        mail.checks = {Check::Required};
-        mail.complete = [](const QJsonObject &form) { return !mailTitles(form).isEmpty() && !mailBodies(form).isEmpty(); };
-        mail.builderOnce = "importDezeTaskMailSendFromData";
+        mail.own.rememberOnChange = true;
+        mail.own.remember = [](const QString &, const QJsonObject &form) { keepLater(form); };
+        mail.pacing.title = &S::sameCommentDuring;
+        mail.pacing.dailyTitle = &S::dayCommentSendMax;
+        mail.pacing.dailyCaption = &S::dayCommentSendMax;
+        mail.pacing.window = false;
+        mail.pacing.startDay = false;
+        mail.chooser.iconTargets = {PlatformCode::Browser};
+        mail.chooser.hostLine = true;
+        mail.chooser.selectAll = true;
+        mail.chooser.firstTicks = FirstTicks::All;
+        mail.chooser.refreshTicks = RefreshTicks::None;
+        mail.submit.checks = {Check::Required};
+        mail.own.complete = [](const QJsonObject &form) { return !mailTitles(form).isEmpty() && !mailBodies(form).isEmpty(); };
+        mail.submit.builderOnce = "importDezeTaskMailSendFromData";
         // One mail a recipient, its title and body each drawn at random from the variants; the
         // mails dealt over the devices from now on, around the clock.
-        mail.expand = [](const Job &job, const BetchEnv &env) {
+        mail.submit.expand = [](const Job &job, const BetchEnv &env) {
             const QStringList titles = mailTitles(job.form);
             const QStringList bodies = mailBodies(job.form);
             QList<Betch::MailRecord> mails;

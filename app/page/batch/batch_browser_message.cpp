@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The private-message screens of the browser devices that a collection job feeds.
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -18,31 +19,31 @@ const QList<Spec> &browserMessageSpecs()
                           "DEZE_TIKTOK_MESSENGER",   "DEZE_PINTEREST_MESSAGE", "DEZE_TWITTER_MESSAGE",
                           "DEZE_VK_MESSAGE",         "DEZE_VK_MESSENGER",      "DEZE_REDDIT_MESSAGE",
                           "DEZE_REDDIT_MESSENGER",   "DEZE_YOUTUBE_MESSAGE"};
-        leads.leadFed = true;
-        leads.sectionTitle = &S::messageContent;
-        leads.content = true;
-        leads.pacingTitle = &S::sameDuring;
-        leads.dailyTitle = &S::daySendMax;
-        leads.dropPubPage = true;
-        leads.selectAll = true;
-        leads.firstTicks = FirstTicks::All;
-        leads.refreshTicks = RefreshTicks::None;
+        leads.targets.leadFed = true;
+        leads.content.sectionTitle = &S::messageContent;
+        leads.content.editor = true;
+        leads.pacing.title = &S::sameDuring;
+        leads.pacing.dailyTitle = &S::daySendMax;
+        leads.chooser.dropPubPage = true;
+        leads.chooser.selectAll = true;
+        leads.chooser.firstTicks = FirstTicks::All;
+        leads.chooser.refreshTicks = RefreshTicks::None;
         // The window joins the completeness check here; the limit is the lead count's.
-        leads.checks = {Check::TargetMax, Check::Complete};
-        leads.contentRequired = true;
-        leads.overlaySec = 3600;
-        leads.builderOnce = "importDezeTaskFromData";
-        leads.expand = browserMessageRecords();
+        leads.submit.checks = {Check::TargetMax, Check::Complete};
+        leads.submit.contentRequired = true;
+        leads.submit.overlaySec = 3600;
+        leads.submit.builderOnce = "importDezeTaskFromData";
+        leads.submit.expand = browserMessageRecords();
         // The picker follows the source device's platform.
-        leads.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+        leads.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
             switch (platform) {
-            case 2:
+            case PlatformCode::Facebook:
                 return Attachment{&S::fileOption, QStringLiteral("all")};
-            case 3:
+            case PlatformCode::Instagram:
                 return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
-            case 9:
-            case 11:
-            case 12:
+            case PlatformCode::X:
+            case PlatformCode::Threads:
+            case PlatformCode::VK:
                 return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
             default:
                 return std::nullopt;

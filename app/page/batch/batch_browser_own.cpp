@@ -15,6 +15,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -134,14 +135,14 @@ Spec groupChatSpec()
     Spec s;
     s.screen = "BrowserBetchGroupChatMessagePage";
     s.commands = {"DEZE_FACEBOOK_GROUP_MESSENGER"};
-    s.targetEditor = false;
-    s.runMode = QStringLiteral("once");
-    s.runOnceLabel = &S::messageOneGroup;
-    s.runAllLabel = &S::messageAllGroup;
-    s.content = true;
-    s.contentLines = 6;
-    s.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
-    s.ownSections = [](qint64, const QString &) {
+    s.targets.editor = false;
+    s.content.runMode = QStringLiteral("once");
+    s.content.runOnceLabel = &S::messageOneGroup;
+    s.content.runAllLabel = &S::messageAllGroup;
+    s.content.editor = true;
+    s.content.lines = 6;
+    s.content.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
+    s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{FormSection{nullptr,
                                               {FieldSpec{.id = QStringLiteral("perMsg"),
                                                          .labelKey = &S::attachNum,
@@ -149,16 +150,16 @@ Spec groupChatSpec()
                                                          .def = QStringLiteral("1"),
                                                          .placeholder = &S::attachNumDesc}}}};
     };
-    s.pacingTitle = &S::sameDuring2;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.dailyCaption = &S::daySendNum2;
-    s.daily = QStringLiteral("5");
+    s.pacing.title = &S::sameDuring2;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.pacing.dailyCaption = &S::daySendNum2;
+    s.pacing.daily = QStringLiteral("5");
     // The window first; the kind loaded at opening goes into every task, so it must be there.
-    s.checks = {Check::Window, Check::Kind};
-    s.contentRequired = true;
-    s.builderOnce = "importDezeTaskGroupChatMessageFromData";
-    s.expand = groupChatMessages();
-    s.selectAll = true;
+    s.submit.checks = {Check::Window, Check::Kind};
+    s.submit.contentRequired = true;
+    s.submit.builderOnce = "importDezeTaskGroupChatMessageFromData";
+    s.submit.expand = groupChatMessages();
+    s.chooser.selectAll = true;
     OwnTargetList list;
     list.header = &S::targetFbSelect;
     list.pairAvatars = false;
@@ -171,7 +172,7 @@ Spec groupChatSpec()
     list.refresh = &S::refreshFB;
     list.refreshAge = 10;
     list.load = groupChats;
-    s.ownTargets = list;
+    s.chooser.ownTargets = list;
     return s;
 }
 
@@ -180,9 +181,10 @@ Spec groupChatSpec()
 // The attachment picker of the partner and friend screens, by platform.
 std::optional<Attachment> ownAttachment(qint64 platform, const QString &command)
 {
-    if (platform == 2)
+    if (platform == PlatformCode::Facebook)
         return Attachment{&S::fileOption, QStringLiteral("all")};
-    if ((platform == 3 || platform == 9 || platform == 11 || platform == 12)
+    if ((platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads
+         || platform == PlatformCode::VK)
         && command != QLatin1String("DEZE_INSTAGRAM_COMMENT"))
         return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
     return std::nullopt;
@@ -302,17 +304,17 @@ Spec userMessageSpec(const char *screen, const QString &command)
     Spec s;
     s.screen = screen;
     s.commands = {command};
-    s.targetEditor = false;
-    s.sectionTitle = &S::messageContent;
-    s.content = true;
-    s.contentCodeHeight = 90;
-    s.attachment = ownAttachment;
-    s.pacingTitle = &S::sameCommentDuring;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.contentRequired = true;
-    s.overlaySec = 3600;
-    s.builderOnce = "importDezeTaskFromUserData";
-    s.expand = userMessages();
+    s.targets.editor = false;
+    s.content.sectionTitle = &S::messageContent;
+    s.content.editor = true;
+    s.content.codeHeight = 90;
+    s.content.attachment = ownAttachment;
+    s.pacing.title = &S::sameCommentDuring;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.submit.contentRequired = true;
+    s.submit.overlaySec = 3600;
+    s.submit.builderOnce = "importDezeTaskFromUserData";
+    s.submit.expand = userMessages();
     return s;
 }
 
@@ -321,8 +323,8 @@ Spec contactSpec()
     Spec s = userMessageSpec("BrowserBetchContactMessagePage", QStringLiteral("DEZE_INSTAGRAM_MESSAGE"));
     // The window is told first; then the name, the platform's devices (of the chosen labels), the
     // kind and the content; no partner ticked is refused as well.
-    s.checks = {Check::Window, Check::Complete};
-    s.selectAll = true;
+    s.submit.checks = {Check::Window, Check::Complete};
+    s.chooser.selectAll = true;
     OwnTargetList list;
     list.header = &S::subSel;
     list.refresh = &S::syncUserMsg;
@@ -338,7 +340,7 @@ Spec contactSpec()
     list.filterItems = ownLabels;
     list.deviceSet = true;
     list.load = chatPartners;
-    s.ownTargets = list;
+    s.chooser.ownTargets = list;
     return s;
 }
 
@@ -346,8 +348,8 @@ Spec friendSpec()
 {
     Spec s = userMessageSpec("BrowserBetchFbFriendMessagePage", QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
     // One check: name, a ticked friend, the kind, the content and the window, all told as "pifm".
-    s.checks = {Check::Complete};
-    s.selectAll = false;
+    s.submit.checks = {Check::Complete};
+    s.chooser.selectAll = false;
     OwnTargetList list;
     list.header = &S::facebookFriend;
     list.pairAvatars = false;
@@ -356,7 +358,7 @@ Spec friendSpec()
     list.refreshAge = 5;
     list.refreshOverlay = false;
     list.load = facebookFriends;
-    s.ownTargets = list;
+    s.chooser.ownTargets = list;
     return s;
 }
 

@@ -7,6 +7,7 @@
 
 #include "kit/form/form_state.h"
 #include "util/tbetch/betch_picks.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -158,17 +159,17 @@ Spec pubRow(const char *screen, QStringList commands)
     Spec s;
     s.screen = screen;
     s.commands = std::move(commands);
-    s.targetEditor = false;
-    s.minGap = QStringLiteral("3600");
-    s.maxGap = QStringLiteral("7200");
-    s.daily = QStringLiteral("3");
-    s.dailyFallback = 3;
-    s.selectAll = true;
-    s.firstTicks = FirstTicks::All;
-    s.refreshTicks = RefreshTicks::None;
-    s.pacingTitle = &S::sameDuring2;
-    s.dailyTitle = &S::daySendMax;
-    s.nameRequired = false;
+    s.targets.editor = false;
+    s.pacing.minGap = QStringLiteral("3600");
+    s.pacing.maxGap = QStringLiteral("7200");
+    s.pacing.daily = QStringLiteral("3");
+    s.pacing.dailyFallback = 3;
+    s.chooser.selectAll = true;
+    s.chooser.firstTicks = FirstTicks::All;
+    s.chooser.refreshTicks = RefreshTicks::None;
+    s.pacing.title = &S::sameDuring2;
+    s.pacing.dailyTitle = &S::daySendMax;
+    s.submit.nameRequired = false;
     return s;
 }
 
@@ -179,10 +180,10 @@ Spec pubPostRow()
     Spec s = pubRow("BrowserBetchPostPage",
                         {"DEZE_TWITTER_POST", "DEZE_TIKTOK_POST", "DEZE_VK_POST", "DEZE_FACEBOOK_POST_REEL",
                          "DEZE_YOUTUBE_POST", "DEZE_YOUTUBE_SHORTS", "DEZE_YOUTUBE_VIDEO"});
-    s.chooserTitle = &S::sel;
-    s.personalButton = true;
-    s.pubPageButton = true;
-    s.ownSections = [](qint64, const QString &command) {
+    s.chooser.title = &S::sel;
+    s.chooser.personalButton = true;
+    s.chooser.pubPageButton = true;
+    s.own.sections = [](qint64, const QString &command) {
         FormSection content{&S::content,
                             {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                              BatchRows::files(QStringLiteral("files"), pubAllFiles())}};
@@ -194,15 +195,15 @@ Spec pubPostRow()
     };
     // The text or a file; the ticked accounts and the task kind too, since a job of no account
     // or without its kind would queue nothing.
-    s.checks = {Check::Required};
-    s.contentRequired = true;
-    s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+    s.submit.checks = {Check::Required};
+    s.submit.contentRequired = true;
+    s.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
         return ticked == 0
                || (form.value(QStringLiteral("files")).toArray().isEmpty() && pubBlankOnly(pubText(form, "content")));
     };
-    s.builderOnce = "importDezeTaskPostSplitFromData";
-    s.builderAll = nullptr;
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.builderOnce = "importDezeTaskPostSplitFromData";
+    s.submit.builderAll = nullptr;
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const qsizetype posts = Publish::rawPieces(job.content);
         const int n = Publish::perPost(job.form, "attachNum");
         if (job.form.contains(QStringLiteral("vkclip"))) {
@@ -220,18 +221,18 @@ Spec pubPostRow()
 Spec pubPinRow()
 {
     Spec s = pubRow("BrowserBetchPinterestPostPage", {"DEZE_PINTEREST_POST"});
-    s.ownSections = [](qint64, const QString &) {
+    s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{{&S::content,
                                    {BatchRows::files(QStringLiteral("files"), pubAllFiles()), pubLines("title", &S::title, 3),
                                     pubLines("desc", &S::description, 3), pubLines("link", &S::website, 3)}}};
     };
-    s.checks = {Check::Required};
-    s.contentRequired = true; // the files: the pins have no text of their own
-    s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+    s.submit.checks = {Check::Required};
+    s.submit.contentRequired = true; // the files: the pins have no text of their own
+    s.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
         return ticked == 0 || form.value(QStringLiteral("files")).toArray().isEmpty();
     };
-    s.builderOnce = "importDezeTaskPinterestPostSplitFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.builderOnce = "importDezeTaskPinterestPostSplitFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const qsizetype pins = job.files.isEmpty() ? 0 : job.files.split(QLatin1Char(',')).size();
         const Betch::PinRecord pin{pubText(job.form, "title"), pubText(job.form, "desc"), pubText(job.form, "link"),
                                    job.files, 1};
@@ -246,21 +247,21 @@ Spec pubPinRow()
 Spec pubPositionRow()
 {
     Spec s = pubRow("BrowserBetchPostPositionPage", {"DEZE_FACEBOOK_POST", "DEZE_INSTAGRAM_POST"});
-    s.chooserTitle = &S::sel;
-    s.ownSections = [](qint64, const QString &) {
+    s.chooser.title = &S::sel;
+    s.own.sections = [](qint64, const QString &) {
         FieldSpec position = pubLines("position", &S::position, 3);
         return QList<FormSection>{{&S::content,
                                    {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                                     BatchRows::files(QStringLiteral("files"), pubAllFiles()), position, pubAttachNum()}}};
     };
-    s.checks = {Check::Window, Check::Required};
-    s.contentRequired = true;
+    s.submit.checks = {Check::Window, Check::Required};
+    s.submit.contentRequired = true;
     // Files with a text of blanks pass the form but make no post: refused before the job exists.
-    s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+    s.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
         return ticked == 0 || Publish::trimmedPieces(pubText(form, "content")).isEmpty();
     };
-    s.builderOnce = "importDezeTaskPostPositionSplitFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.builderOnce = "importDezeTaskPostPositionSplitFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const QList<Betch::PositionedPost> posts =
             Publish::positionedPosts(job.content, job.files, Publish::perPost(job.form, "attachNum"), pubText(job.form, "position"));
         return TBetchExpand::importCommonPostPositionSplitFromData(job.kind, job.jobId, posts, Publish::devicesOf(job), job.pacing, env);
@@ -273,9 +274,9 @@ Spec pubPositionRow()
 Spec pubRedditRow()
 {
     Spec s = pubRow("BrowserBetchRedditPostPage", {"DEZE_REDDIT_POST"});
-    s.iconTargets = {8};
-    s.nameRequired = true;
-    s.ownSections = [](qint64, const QString &) {
+    s.chooser.iconTargets = {PlatformCode::Reddit};
+    s.submit.nameRequired = true;
+    s.own.sections = [](qint64, const QString &) {
         // One text serves TEXT and LINK posts: its caption follows the kind.
         auto kind = std::make_shared<QString>(QStringLiteral("TEXT"));
         FieldSpec community{.id = QStringLiteral("community"), .labelKey = &S::groupUrl, .kind = FieldKind::Text};
@@ -324,15 +325,15 @@ Spec pubRedditRow()
         return QList<FormSection>{{nullptr, {community}},
                                   {nullptr, {pubLines("title", &S::title, 6), ptype, content, files, count}}};
     };
-    s.checks = {Check::Window, Check::Required};
-    s.complete = [](const QJsonObject &form) {
+    s.submit.checks = {Check::Window, Check::Required};
+    s.own.complete = [](const QJsonObject &form) {
         return !pubText(form, "title").trimmed().isEmpty() && !pubText(form, "community").trimmed().isEmpty();
     };
-    s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+    s.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
         return ticked == 0 || Publish::trimmedPieces(pubText(form, "title")).isEmpty();
     };
-    s.builderOnce = "importDezeTaskRedditPostFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.builderOnce = "importDezeTaskRedditPostFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         QString ptype = pubText(job.form, "ptype");
         if (ptype.isEmpty())
             ptype = QStringLiteral("TEXT");
@@ -356,16 +357,16 @@ FieldSpec pubPageList(const char *id, MessageText label)
 Spec pubPageCreateRow()
 {
     Spec s = pubRow("BrowserBetchPageCreatePage", {"DEZE_FACEBOOK_PAGE_CREATE"});
-    s.minGap = QStringLiteral("600");
-    s.maxGap = QStringLiteral("1800");
-    s.daily = QStringLiteral("2");
-    s.dailyFallback = 20;
-    s.selectAll = false;
-    s.firstTicks = FirstTicks::None;
-    s.nameRequired = true;
-    s.pacingTitle = &S::sameCommentDuring;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.ownSections = [](qint64, const QString &) {
+    s.pacing.minGap = QStringLiteral("600");
+    s.pacing.maxGap = QStringLiteral("1800");
+    s.pacing.daily = QStringLiteral("2");
+    s.pacing.dailyFallback = 20;
+    s.chooser.selectAll = false;
+    s.chooser.firstTicks = FirstTicks::None;
+    s.submit.nameRequired = true;
+    s.pacing.title = &S::sameCommentDuring;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.own.sections = [](qint64, const QString &) {
         const Attachment images{nullptr, QStringLiteral("jpg,png,gif,jpeg"), &S::selectFile};
         Attachment avatar = images;
         avatar.label = &S::avatarMust;
@@ -378,13 +379,13 @@ Spec pubPageCreateRow()
                                     pubPageList("websites", &S::pubWebsite), pubPageList("emails", &S::pubEmail)}}};
     };
     // The window first, then the lists' counts, then the name, the accounts and the kind.
-    s.checks = {Check::Window, Check::OwnWarn, Check::Required};
-    s.ownCheck = [](qsizetype, const QJsonObject &form) { return Publish::pageCreateMismatch(form); };
-    s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+    s.submit.checks = {Check::Window, Check::OwnWarn, Check::Required};
+    s.own.check = [](qsizetype, const QJsonObject &form) { return Publish::pageCreateMismatch(form); };
+    s.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
         return ticked == 0 || Publish::listLines(pubText(form, "names")).isEmpty();
     };
-    s.builderOnce = "importDezeTaskPageCreateFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.builderOnce = "importDezeTaskPageCreateFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         return TBetchExpand::importCommonPageCreateFromData(job.kind, job.jobId, Publish::pageRecords(job.form), Publish::devicesOf(job), job.pacing,
                                                  env);
     };

@@ -43,31 +43,31 @@ Spec handPublishRow()
     Spec s;
     s.screen = "QuentaHandPublishPage";
     s.commands = {"DEZE_FACEBOOK_POST", "DEZE_TWITTER_POST", "DEZE_INSTAGRAM_POST"};
-    s.targetEditor = false;
-    s.dailyAndWindow = false;
-    s.minGap = QStringLiteral("3600");
-    s.maxGap = QStringLiteral("7200");
-    s.minFallback = 600;
-    s.maxFallback = 1500;
-    s.selectAll = true;
-    s.firstTicks = FirstTicks::All;
-    s.refreshTicks = RefreshTicks::None;
-    s.nameRequired = false;
-    s.chooserTitle = &S::sel;
-    s.ownSections = [](qint64, const QString &command) {
+    s.targets.editor = false;
+    s.pacing.dailyAndWindow = false;
+    s.pacing.minGap = QStringLiteral("3600");
+    s.pacing.maxGap = QStringLiteral("7200");
+    s.pacing.minFallback = 600;
+    s.pacing.maxFallback = 1500;
+    s.chooser.selectAll = true;
+    s.chooser.firstTicks = FirstTicks::All;
+    s.chooser.refreshTicks = RefreshTicks::None;
+    s.submit.nameRequired = false;
+    s.chooser.title = &S::sel;
+    s.own.sections = [](qint64, const QString &command) {
         if (command == QLatin1String("DEZE_TWITTER_POST"))
             return QList<FormSection>{};
         return QList<FormSection>{
             {&S::position, {FieldSpec{.id = QStringLiteral("position"), .labelKey = &S::position, .kind = FieldKind::Text}}}};
     };
-    s.checks = {Check::Required};
-    s.openingContent = [](const Opening &opening, QJsonObject &form) { form.insert(Posts, listingPosts(opening.ids)); };
+    s.submit.checks = {Check::Required};
+    s.submit.openingContent = [](const Opening &opening, QJsonObject &form) { form.insert(Posts, listingPosts(opening.ids)); };
     // Ids that name no stored listing would make a job of no task.
-    s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+    s.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
         return ticked == 0 || form.value(Posts).toArray().isEmpty();
     };
-    s.builderOnce = "importDezeTaskQuentaPostPositionSplitFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.builderOnce = "importDezeTaskQuentaPostPositionSplitFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const QString position = job.form.value(QStringLiteral("position")).toString();
         QList<Betch::PositionedPost> posts;
         for (const QJsonValue &post : job.form.value(Posts).toArray())

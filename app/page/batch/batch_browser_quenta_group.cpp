@@ -55,32 +55,32 @@ Spec quentaGroupRow()
     s.screen = "QuentaHandPublishGroupPage";
     s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
     s.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST"); // the route names no command
-    s.targetEditor = false;
-    s.daily = QStringLiteral("5");
-    s.window = false; // the posts run around the clock
-    s.startDay = false;
-    s.selectAll = true;
-    s.pacingTitle = &S::sameDuring2;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.dailyCaption = &S::daySendNum2;
-    s.nameRequired = false;
-    s.ownSections = [](qint64, const QString &) { return QList<FormSection>{{nullptr, {Quenta::positionRow()}}}; };
-    s.openingContent = [](const Opening &opening, QJsonObject &form) {
+    s.targets.editor = false;
+    s.pacing.daily = QStringLiteral("5");
+    s.pacing.window = false; // the posts run around the clock
+    s.pacing.startDay = false;
+    s.chooser.selectAll = true;
+    s.pacing.title = &S::sameDuring2;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.pacing.dailyCaption = &S::daySendNum2;
+    s.submit.nameRequired = false;
+    s.own.sections = [](qint64, const QString &) { return QList<FormSection>{{nullptr, {Quenta::positionRow()}}}; };
+    s.submit.openingContent = [](const Opening &opening, QJsonObject &form) {
         form.insert(Listings, Quenta::chosenListings(opening.ids));
     };
     // No ticked group, or no stored listing among the chosen: no task.
-    s.emptyJob = [](qsizetype groups, qsizetype, const QJsonObject &form) {
+    s.submit.emptyJob = [](qsizetype groups, qsizetype, const QJsonObject &form) {
         return groups == 0 || form.value(Listings).toArray().isEmpty();
     };
-    s.builderOnce = "importDezeTaskQuentaGroupPostPositionFromData";
-    s.expand = [](const Job &job, const BetchEnv &env) {
+    s.submit.builderOnce = "importDezeTaskQuentaGroupPostPositionFromData";
+    s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const QList<Betch::QuentaGroupPost> posts = Quenta::groupPosts(
             job.picked, job.form.value(Listings).toArray(), job.form.value(QStringLiteral("position")).toString());
         return TBetchExpand::importQuentaGroupPostPositionFromData(job.kind, job.jobId, posts,
                                                                    std::min(job.pacing.min, job.pacing.max),
                                                                    job.pacing.max, job.pacing.dayMax, env);
     };
-    s.ownTargets = Quenta::groupChooser();
+    s.chooser.ownTargets = Quenta::groupChooser();
     return s;
 }
 

@@ -9,21 +9,14 @@
 
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "util/store/settings_key.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
-#include <QHBoxLayout>
 #include <QJsonArray>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -31,9 +24,6 @@
 
 namespace Batch {
 namespace {
-
-constexpr char32_t SeoAddGlyph = 0xF067;   // "plus"
-constexpr char32_t SeoCloseGlyph = 0xF00D; // "xmark"
 
 // The settings keys of the remembered inputs, one set per command.
 Settings::Key<QString> seoScriptKey(const QString &command)
@@ -142,124 +132,23 @@ QCoro::Task<QString> seoAskStep(QWidget *context, SeoStep kind)
     co_return QString();
 }
 
-// The script card: the five step buttons on the left, the steps on the right, each with a button
-// that takes it out again.
-class SeoScriptCard : public QWidget
+// The script card: the five step buttons on the left, the steps on the right.
+BatchRows::StepList seoScript()
 {
-public:
-    SeoScriptCard(FormEdit edit, QWidget *parent)
-        : QWidget(parent)
-        , m_edit(std::move(edit))
-    {
-        setObjectName(QStringLiteral("seoScript"));
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto *buttons = new QVBoxLayout;
-        m_note = new QLabel(this);
-        m_note->setObjectName(QStringLiteral("Muted"));
-        m_note->setWordWrap(true);
-        buttons->addWidget(m_note);
-        for (const SeoStep kind : {SeoStep::Click, SeoStep::Sleep, SeoStep::Show, SeoStep::Hide, SeoStep::Scroll}) {
-            auto *button = new QPushButton(this);
-            button->setIcon(Icons::faIcon(SeoAddGlyph, 12, Theme::Primary));
-            button->setObjectName(QStringLiteral("seoStep%1").arg(int(kind)));
-            button->setCursor(Qt::PointingHandCursor);
-            connect(button, &QPushButton::clicked, this, [this, kind] { addStep(kind); });
-            buttons->addWidget(button);
-            m_buttons << button;
-        }
-        buttons->addStretch();
-        row->addLayout(buttons, 1);
-        auto *listBox = new QWidget(this);
-        listBox->setObjectName(QStringLiteral("seoSteps"));
-        m_list = new QVBoxLayout(listBox);
-        m_list->setContentsMargins(0, 0, 0, 0);
-        m_list->setSpacing(2);
-        row->addWidget(listBox, 1);
-        retranslate();
-    }
-
-    void show(const QJsonValue &value)
-    {
-        m_steps = seoStepsOf(value);
-        redraw();
-    }
-
-    void retranslate()
-    {
-        m_note->setText(S::webRpaDesc());
-        const MessageText texts[] = {&S::cmdClick, &S::cmdSleep, &S::cmdShowText, &S::cmdHideText, &S::cmdScroll};
-        for (qsizetype i = 0; i < m_buttons.size(); ++i)
-            m_buttons.at(i)->setText(texts[i]());
-        redraw();
-    }
-
-private:
-    QCoro::Task<> addStep(SeoStep kind)
-    {
-        const QPointer<SeoScriptCard> self(this);
-        QWidget *context = this;
-        const QString step = co_await seoAskStep(context, kind);
-        if (!self || step.isEmpty())
-            co_return;
-        m_steps << step;
-        report();
-    }
-
-    void report()
-    {
-        m_edit(QJsonArray::fromStringList(m_steps));
-        redraw();
-    }
-
-    void redraw()
-    {
-        while (QLayoutItem *item = m_list->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (qsizetype i = 0; i < m_steps.size(); ++i) {
-            auto *line = new QWidget;
-            auto *layout = new QHBoxLayout(line);
-            layout->setContentsMargins(0, 0, 0, 0);
-            const QString text = seoStepText(m_steps.at(i));
-            auto *label = new QLabel(text, line);
-            label->setWordWrap(true);
-            layout->addWidget(label, 1);
-            if (!text.isEmpty()) {
-                auto *close = new QToolButton(line);
-                close->setAutoRaise(true);
-                close->setIcon(Icons::faIcon(SeoCloseGlyph, 12, Theme::Icon));
-                connect(close, &QToolButton::clicked, this, [this, i] {
-                    // Rebuilding the rows would delete this button inside its own signal.
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, i] {
-                            if (i < m_steps.size()) {
-                                m_steps.removeAt(i);
-                                report();
-                            }
-                        },
-                        Qt::QueuedConnection);
-                });
-                layout->addWidget(close);
-            }
-            m_list->addWidget(line);
-        }
-        m_list->addStretch();
-    }
-
-    FormEdit m_edit;
-    QStringList m_steps;
-    QLabel *m_note = nullptr;
-    QList<QPushButton *> m_buttons;
-    QVBoxLayout *m_list = nullptr;
-};
-
-FormEditor seoScriptEditor(const FormEdit &edit, QWidget *parent)
-{
-    auto *card = new SeoScriptCard(edit, parent);
-    return {card, [card](const QJsonValue &v) { card->show(v); }, [card] { card->retranslate(); }};
+    BatchRows::StepList list{.objectName = QStringLiteral("seoScript"),
+                             .stepsName = QStringLiteral("seoSteps"),
+                             .note = &S::webRpaDesc,
+                             .kinds = {},
+                             .stepText = seoStepText};
+    const std::pair<SeoStep, MessageText> kinds[] = {{SeoStep::Click, &S::cmdClick},
+                                                     {SeoStep::Sleep, &S::cmdSleep},
+                                                     {SeoStep::Show, &S::cmdShowText},
+                                                     {SeoStep::Hide, &S::cmdHideText},
+                                                     {SeoStep::Scroll, &S::cmdScroll}};
+    for (const auto &[kind, label] : kinds)
+        list.kinds << BatchRows::StepKind{label, QStringLiteral("seoStep%1").arg(int(kind)),
+                                          [kind](QWidget *context) { return seoAskStep(context, kind); }};
+    return list;
 }
 
 QJsonObject seoRecall(const QString &command)
@@ -333,11 +222,7 @@ QList<FormSection> seoSections(qint64, const QString &command)
                     .span = true},
           matchText}},
         {&S::webRpa,
-         {FieldSpec{.id = QStringLiteral("script"),
-                    .kind = FieldKind::Custom,
-                    .def = QJsonArray(),
-                    .span = true,
-                    .make = seoScriptEditor}}},
+         {BatchRows::stepList(QStringLiteral("script"), seoScript())}},
         {{},
          {FieldSpec{.id = QStringLiteral("perTimes"),
                     .labelKey = &S::perTimes,
@@ -382,27 +267,27 @@ const QList<Spec> &browserSeoSpecs()
         Spec seo;
         seo.screen = "BrowserBetchSeoPage";
         seo.commands = {"DEZE_GOOGLE_SEO", "DEZE_YANDEX_SEO"};
-        seo.minGap = QStringLiteral("15");
-        seo.maxGap = QStringLiteral("30");
-        seo.minFallback = 15;
-        seo.maxFallback = 30;
-        seo.targetEditor = false;
-        seo.dailyAndWindow = false;
-        seo.selectAll = true;
-        seo.firstTicks = FirstTicks::All;
-        seo.refreshTicks = RefreshTicks::None;
-        seo.iconTargets = {6};
-        seo.hostLine = true;
-        seo.ownSections = seoSections;
-        seo.recall = seoRecall;
-        seo.remember = seoRemember;
-        seo.complete = [](const QJsonObject &form) {
+        seo.pacing.minGap = QStringLiteral("15");
+        seo.pacing.maxGap = QStringLiteral("30");
+        seo.pacing.minFallback = 15;
+        seo.pacing.maxFallback = 30;
+        seo.targets.editor = false;
+        seo.pacing.dailyAndWindow = false;
+        seo.chooser.selectAll = true;
+        seo.chooser.firstTicks = FirstTicks::All;
+        seo.chooser.refreshTicks = RefreshTicks::None;
+        seo.chooser.iconTargets = {PlatformCode::Browser};
+        seo.chooser.hostLine = true;
+        seo.own.sections = seoSections;
+        seo.own.recall = seoRecall;
+        seo.own.remember = seoRemember;
+        seo.own.complete = [](const QJsonObject &form) {
             return !form.value(QStringLiteral("keyword")).toString().isEmpty()
                    && !form.value(QStringLiteral("matchText")).toString().isEmpty();
         };
         // The robots read the script cut at "|" and the confirmation cut at "=>", with no way to
         // escape either: a step or a text holding one would be read as something else.
-        seo.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
+        seo.own.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
             const QStringList steps = seoStepsOf(form.value(QStringLiteral("script")));
             const bool barInStep = std::any_of(steps.cbegin(), steps.cend(),
                                                [](const QString &s) { return s.contains(QLatin1Char('|')); });
@@ -410,12 +295,12 @@ const QList<Spec> &browserSeoSpecs()
                        ? S::seoSeparator()
                        : QString();
         };
-        seo.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+        seo.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
             return ticked == 0 || seoTimesOf(form) < 1;
         };
-        seo.checks = {Check::Required};
-        seo.builderOnce = "importDezeTaskSeoFromData";
-        seo.expand = seoVisits();
+        seo.submit.checks = {Check::Required};
+        seo.submit.builderOnce = "importDezeTaskSeoFromData";
+        seo.submit.expand = seoVisits();
         return QList<Spec>{seo};
     }();
     return rows;

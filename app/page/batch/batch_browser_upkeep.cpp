@@ -122,14 +122,14 @@ const QList<Spec> &browserUpkeepSpecs()
         Spec info;
         info.screen = "BrowserBetchHostInfoPage";
         info.commands = {"DEZE_FACEBOOK_INFO", "DEZE_INSTAGRAM_INFO", "DEZE_TIKTOK_INFO"};
-        info.targetEditor = false;
-        info.gaps = false;
-        info.dailyAndWindow = false;
-        info.dropPubPage = true;
-        info.selectAll = false;
-        info.firstTicks = FirstTicks::None;
-        info.refreshTicks = RefreshTicks::None;
-        info.ownSections = [](qint64, const QString &command) {
+        info.targets.editor = false;
+        info.pacing.gaps = false;
+        info.pacing.dailyAndWindow = false;
+        info.chooser.dropPubPage = true;
+        info.chooser.selectAll = false;
+        info.chooser.firstTicks = FirstTicks::None;
+        info.chooser.refreshTicks = RefreshTicks::None;
+        info.own.sections = [](qint64, const QString &command) {
             const bool facebook = command == QLatin1String("DEZE_FACEBOOK_INFO");
             const QString images = QStringLiteral("png,jpg,jpeg");
             FormSection section;
@@ -141,43 +141,43 @@ const QList<Spec> &browserUpkeepSpecs()
                 section.rows << BatchRows::pasteLine(QStringLiteral("place"), &S::place, &S::allowEmpty);
             return QList<FormSection>{section};
         };
-        info.complete = upkeepProfileFilled;
-        info.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
-        info.checks = {Check::Required};
-        info.builderOnce = "importDezeTaskHostInfoFromData";
-        info.expand = upkeepProfiles();
+        info.own.complete = upkeepProfileFilled;
+        info.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
+        info.submit.checks = {Check::Required};
+        info.submit.builderOnce = "importDezeTaskHostInfoFromData";
+        info.submit.expand = upkeepProfiles();
 
         // One task per personal account, with nothing to say.
         Spec empty;
         empty.screen = "BrowserBetchHostEmptyPage";
         empty.commands = {"DEZE_FACEBOOK_CLEAN", "DEZE_FACEBOOK_POST_RANG", "DEZE_FACEBOOK_DELETE_FRIENDS",
                           "DEZE_FACEBOOK_LEAVE_NGROUP"};
-        empty.targetEditor = false;
-        empty.gaps = false;
-        empty.dailyAndWindow = false;
-        empty.dropPubPage = true;
-        empty.selectAll = false;
-        empty.firstTicks = FirstTicks::None;
-        empty.refreshTicks = RefreshTicks::None;
-        empty.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
-        empty.checks = {Check::Required};
-        empty.builderOnce = "importDezeTaskEmptyFromData";
-        empty.expand = upkeepAccountsOnly();
+        empty.targets.editor = false;
+        empty.pacing.gaps = false;
+        empty.pacing.dailyAndWindow = false;
+        empty.chooser.dropPubPage = true;
+        empty.chooser.selectAll = false;
+        empty.chooser.firstTicks = FirstTicks::None;
+        empty.chooser.refreshTicks = RefreshTicks::None;
+        empty.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
+        empty.submit.checks = {Check::Required};
+        empty.submit.builderOnce = "importDezeTaskEmptyFromData";
+        empty.submit.expand = upkeepAccountsOnly();
 
         // Every account in every live room for a while, liking and commenting.
         Spec view;
         view.screen = "BrowserBetchHostViewPage";
         view.commands = {"DEZE_FACEBOOK_LIVE_VIEW"};
-        view.cardSubtitleOnce = &S::taskAllOne;
-        view.pacingTitle = &S::sameCommentDuring;
-        view.dailyTitle = &S::dayCommentSendMax;
-        view.count = {true, true, true};
-        view.selectAll = false;
-        view.firstTicks = FirstTicks::NotPubPage;
-        view.refreshTicks = RefreshTicks::None;
-        view.personalButton = true;
-        view.copyLastPost = true;
-        view.ownSections = [](qint64, const QString &) {
+        view.targets.cardSubtitleOnce = &S::taskAllOne;
+        view.pacing.title = &S::sameCommentDuring;
+        view.pacing.dailyTitle = &S::dayCommentSendMax;
+        view.targets.count = {true, true, true};
+        view.chooser.selectAll = false;
+        view.chooser.firstTicks = FirstTicks::NotPubPage;
+        view.chooser.refreshTicks = RefreshTicks::None;
+        view.chooser.personalButton = true;
+        view.title.copyLastPost = true;
+        view.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {{},
                  {FieldSpec{.id = QStringLiteral("stay"),
@@ -188,39 +188,39 @@ const QList<Spec> &browserUpkeepSpecs()
                 {&S::commentContent,
                  {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::liveContentMut, 4)}}};
         };
-        view.checks = {Check::Window, Check::TargetMax, Check::Required};
-        view.builderOnce = "importDezeTaskHostViewFromData";
-        view.expand = upkeepLiveViews();
+        view.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
+        view.submit.builderOnce = "importDezeTaskHostViewFromData";
+        view.submit.expand = upkeepLiveViews();
 
         // The personal accounts befriend one another, then accept the requests.
         Spec befriend;
         befriend.screen = "BrowserBetchAddFriendPage";
         befriend.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
-        befriend.fixedTitle = &S::addFriendEach;
-        befriend.targetEditor = false;
-        befriend.gaps = false;
-        befriend.dailyAndWindow = false;
-        befriend.dropPubPage = true;
-        befriend.selectAll = false;
-        befriend.firstTicks = FirstTicks::None;
-        befriend.refreshTicks = RefreshTicks::None;
-        befriend.ownSections = [](qint64, const QString &) {
+        befriend.title.fixed = &S::addFriendEach;
+        befriend.targets.editor = false;
+        befriend.pacing.gaps = false;
+        befriend.pacing.dailyAndWindow = false;
+        befriend.chooser.dropPubPage = true;
+        befriend.chooser.selectAll = false;
+        befriend.chooser.firstTicks = FirstTicks::None;
+        befriend.chooser.refreshTicks = RefreshTicks::None;
+        befriend.own.sections = [](qint64, const QString &) {
             FieldSpec count = BatchRows::pasteLine(QStringLiteral("numAdd"), &S::numAdd, nullptr);
             count.def = QStringLiteral("2");
             return QList<FormSection>{{{}, {count}}};
         };
         // Drawing needs a profile link among the ticked accounts; without one and with nothing to
         // draw there would be no task at all.
-        befriend.refusal = [](const QJsonObject &form, const QList<BrowserModel> &ticked) {
+        befriend.own.refusal = [](const QJsonObject &form, const QList<BrowserModel> &ticked) {
             if (upkeepAnyHome(ticked))
                 return QString();
             return upkeepFriendCount(form) >= 1 ? S::addFriendNoHome() : S::pifm();
         };
-        befriend.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
-        befriend.checks = {Check::Required};
-        befriend.secondKind = QStringLiteral("DEZE_FACEBOOK_AGREE_FRIEND");
-        befriend.builderOnce = "apiBusSendBetchTask";
-        befriend.expand = befriendingPairs();
+        befriend.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
+        befriend.submit.checks = {Check::Required};
+        befriend.submit.secondKind = QStringLiteral("DEZE_FACEBOOK_AGREE_FRIEND");
+        befriend.submit.builderOnce = "apiBusSendBetchTask";
+        befriend.submit.expand = befriendingPairs();
         return QList<Spec>{info, empty, view, befriend};
     }();
     return rows;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The WhatsApp batch screens of the browser devices, one row each.
 #include "batch_spec.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -33,25 +34,26 @@ const QList<Spec> &browserWsSpecs()
         Spec numbers;
         numbers.screen = "BrowserBetchMessageSingleWsPage";
         numbers.commands = {"WS_SEND_MESSAGE"};
-        numbers.extraTargets = {14}; // WhatsApp Business beside WhatsApp
-        numbers.sectionTitle = &S::messageContent;
-        numbers.content = true;
-        numbers.countOnContent = true;
-        numbers.pacingTitle = &S::sameCommentDuring;
-        numbers.dailyTitle = &S::dayCommentSendMax;
-        numbers.count = {.dropEmpty = true, .dedupe = false, .httpOnly = false, .phoneDigits = true};
-        numbers.selectAll = true;
-        numbers.firstTicks = FirstTicks::All;
-        numbers.refreshTicks = RefreshTicks::None;
-        numbers.checks = {Check::Window, Check::TargetMax, Check::Complete};
-        numbers.contentRequired = true;
-        numbers.overlaySec = 3600;
-        numbers.builderOnce = "importDezeTaskFromWsData";
-        numbers.libraryFiles = true;
-        numbers.expand = wsNumberMessages();
-        numbers.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
-            return Attachment{&S::fileOption,
-                              platform == 3 ? QStringLiteral("mp3,mp4,mov,png,jpg,jpeg") : QStringLiteral("all")};
+        numbers.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
+        numbers.content.sectionTitle = &S::messageContent;
+        numbers.content.editor = true;
+        numbers.targets.countOnContent = true;
+        numbers.pacing.title = &S::sameCommentDuring;
+        numbers.pacing.dailyTitle = &S::dayCommentSendMax;
+        numbers.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = false, .phoneDigits = true};
+        numbers.chooser.selectAll = true;
+        numbers.chooser.firstTicks = FirstTicks::All;
+        numbers.chooser.refreshTicks = RefreshTicks::None;
+        numbers.submit.checks = {Check::Window, Check::TargetMax, Check::Complete};
+        numbers.submit.contentRequired = true;
+        numbers.submit.overlaySec = 3600;
+        numbers.submit.builderOnce = "importDezeTaskFromWsData";
+        numbers.content.libraryFiles = true;
+        numbers.submit.expand = wsNumberMessages();
+        numbers.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+            return Attachment{&S::fileOption, platform == PlatformCode::Instagram
+                                                  ? QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")
+                                                  : QStringLiteral("all")};
         };
         return QList<Spec>{numbers};
     }();

@@ -11,6 +11,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -23,7 +24,7 @@ QList<BrowserModel> wsDevices()
     QList<BrowserModel> out;
     const RecordBox<BrowserModel> box = Boxes::browsers();
     for (const qint64 id : Settings::browserIds.get())
-        if (const std::optional<BrowserModel> device = box.find(id); device && (device->target == 1 || device->target == 14))
+        if (const std::optional<BrowserModel> device = box.find(id); device && PlatformCode::isWhatsApp(device->target))
             out << *device;
     return out;
 }
@@ -136,25 +137,25 @@ Spec wsListSpec(const char *screen, bool groups)
     Spec s;
     s.screen = screen;
     s.commands = {"WS_SEND_MESSAGE"};
-    s.targetEditor = false;
-    s.sectionTitle = &S::messageContent;
-    s.content = true;
-    s.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
-    s.pacingTitle = &S::sameCommentDuring;
-    s.dailyTitle = &S::dayCommentSendMax;
-    s.daily = QStringLiteral("5");
+    s.targets.editor = false;
+    s.content.sectionTitle = &S::messageContent;
+    s.content.editor = true;
+    s.content.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
+    s.pacing.title = &S::sameCommentDuring;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.pacing.daily = QStringLiteral("5");
     // The tasks run from 00:00:01 to 23:59:50 whatever a window would say, so none is offered.
-    s.window = false;
-    s.checks = {Check::Kind};
-    s.contentRequired = true;
-    s.libraryFiles = true;
-    s.builderOnce = groups ? "importDezeTaskWsGroupPostFromData" : "importDezeTaskWsContactPostFromData";
-    s.expand = wsListMessages(groups);
+    s.pacing.window = false;
+    s.submit.checks = {Check::Kind};
+    s.submit.contentRequired = true;
+    s.content.libraryFiles = true;
+    s.submit.builderOnce = groups ? "importDezeTaskWsGroupPostFromData" : "importDezeTaskWsContactPostFromData";
+    s.submit.expand = wsListMessages(groups);
     OwnTargetList list;
     list.refresh = &S::syncGroup;
     list.refreshAge = 5;
     if (groups) {
-        s.selectAll = true;
+        s.chooser.selectAll = true;
         list.header = &S::targetWsSelect;
         list.modes = {{QStringLiteral("0"), &S::all}, {QStringLiteral("1"), &S::allowSend}};
         list.mode = QStringLiteral("0");
@@ -163,9 +164,9 @@ Spec wsListSpec(const char *screen, bool groups)
         list.markOff = &S::onlyRead;
         list.load = wsGroups;
     } else {
-        s.selectAll = false;
-        s.fixedTitle = &S::betchWsMessage;
-        s.titleAlone = true;
+        s.chooser.selectAll = false;
+        s.title.fixed = &S::betchWsMessage;
+        s.title.alone = true;
         list.header = &S::selContact;
         list.modes = {{QStringLiteral("1"), &S::wsContact}, {QStringLiteral("0"), &S::wsContactAll}};
         list.mode = QStringLiteral("1");
@@ -179,7 +180,7 @@ Spec wsListSpec(const char *screen, bool groups)
         };
         list.load = wsContacts;
     }
-    s.ownTargets = list;
+    s.chooser.ownTargets = list;
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "model/label_model.h"
 #include "service/launcher/browser_ext_device.h"
 #include "util/store/boxes.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -218,7 +219,7 @@ BatchDevices::BatchDevices(const Batch::Spec &spec, qint64 platform, QObject *pa
     : QObject(parent)
     , m_spec(spec)
     , m_platform(platform)
-    , m_selectAll(spec.selectAll)
+    , m_selectAll(spec.chooser.selectAll)
 {
 }
 
@@ -231,7 +232,7 @@ void BatchDevices::open()
         m_ticked = first;
     } else {
         QList<BrowserModel> listed = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
-        if (m_spec.dropPubPageAtOpening)
+        if (m_spec.chooser.dropPubPageAtOpening)
             listed.removeIf([](const BrowserModel &d) { return d.pubPage; });
         const QSet<qint64> first = BatchRules::firstTicks(m_spec, listed);
         setList(std::move(listed), {});
@@ -271,33 +272,33 @@ Batch::DeviceRow BatchDevices::row(int at) const
     if (!phones()) {
         const BrowserModel &d = m_browsers.at(at);
         out.target = d.target;
-        if (m_spec.iconTargets.contains(d.target)) {
+        if (m_spec.chooser.iconTargets.contains(d.target)) {
             out.picture = Batch::DeviceRow::Picture::Platform;
             out.title = d.name;
-            if (m_spec.hostLine)
+            if (m_spec.chooser.hostLine)
                 out.subtitle = d.host;
         } else {
             // A WhatsApp device shows its account's picture and, after its name, its number.
-            const bool whatsApp = d.target == 1 || d.target == 14;
+            const bool whatsApp = PlatformCode::isWhatsApp(d.target);
             out.avatar = whatsApp ? BrowserExt::wsAvatarUrl(d) : d.avatar;
             out.title = d.nick.isEmpty() ? S::noNickName() : d.nick;
             out.subtitle = d.name;
             if (whatsApp && !d.account.isEmpty())
                 out.subtitle += QStringLiteral(" +") + d.account;
         }
-        out.pubPage = d.target == 2 && d.pubPage;
+        out.pubPage = d.target == PlatformCode::Facebook && d.pubPage;
         label = d.label;
     } else {
         const AndroidModel &p = m_phones.at(at);
         out.picture = Batch::DeviceRow::Picture::Wifi;
         out.online = p.isOnline;
         out.title = p.name;
-        if (m_spec.phoneBadge && p.mnum != 0)
+        if (m_spec.chooser.phoneBadge && p.mnum != 0)
             out.seat = QString::number(p.mnum);
         out.subtitle = p.uuid;
         label = p.label;
     }
-    if (m_spec.labelFilter)
+    if (m_spec.chooser.labelFilter)
         out.label = chooserLabelName(label);
     return out;
 }
@@ -393,7 +394,7 @@ void BatchDevices::refresh()
         setList({}, BatchRules::listPhones(m_phoneLabel));
     else
         setList(BatchRules::listBrowsers(m_spec, m_platform, m_labelIds), {});
-    if (m_spec.refreshTicks == Batch::RefreshTicks::SelectAll && m_selectAll)
+    if (m_spec.chooser.refreshTicks == Batch::RefreshTicks::SelectAll && m_selectAll)
         m_ticked = QSet<qint64>(m_ids.cbegin(), m_ids.cend());
     Q_EMIT listChanged();
 }
@@ -417,12 +418,12 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
                                .arg(Theme::Online.name()));
     header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
-    if (m_spec.personalButton && platform == 2) {
+    if (m_spec.chooser.personalButton && platform == PlatformCode::Facebook) {
         m_personal = new QToolButton(this);
         m_personal->setObjectName(QStringLiteral("Link"));
         connect(m_personal, &QToolButton::clicked, this, [this] { m_devices.selectPersonal(); });
         header->addWidget(m_personal);
-        if (m_spec.pubPageButton) {
+        if (m_spec.chooser.pubPageButton) {
             m_pubPages = new QToolButton(this);
             m_pubPages->setObjectName(QStringLiteral("Link"));
             connect(m_pubPages, &QToolButton::clicked, this, [this] { m_devices.selectPubPages(); });
@@ -434,11 +435,11 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     m_labelButton->setIcon(Icons::faIcon(ChooserTagGlyph, 12, Theme::Icon));
     m_labelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(m_labelButton, &QToolButton::clicked, this, &BatchDeviceChooser::openLabelFilter);
-    if (!m_spec.multiLabel)
+    if (!m_spec.chooser.multiLabel)
         header->addWidget(m_labelButton);
     header->addStretch();
     m_selectAllCaption = new QLabel(this);
-    m_selectAllCaption->setVisible(m_spec.selectAllCaption);
+    m_selectAllCaption->setVisible(m_spec.chooser.selectAllCaption);
     header->addWidget(m_selectAllCaption);
     m_selectAllBox = new QCheckBox(this);
     m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
@@ -466,9 +467,9 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     m_noDevice->setObjectName(QStringLiteral("EmptyText"));
     m_noDevice->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noDevice);
-    if (m_spec.multiLabel)
+    if (m_spec.chooser.multiLabel)
         column->addWidget(m_labelButton, 0, Qt::AlignLeft);
-    m_labelButton->setVisible(m_spec.labelFilter);
+    m_labelButton->setVisible(m_spec.chooser.labelFilter);
 
     connect(&m_devices, &BatchDevices::listChanged, this, &BatchDeviceChooser::redrawHeader);
     connect(&m_devices, &BatchDevices::rowChanged, this, &BatchDeviceChooser::redrawHeader);
@@ -484,7 +485,7 @@ void BatchDeviceChooser::openLabelFilter()
     for (const LabelModel &label : Boxes::labels().all())
         spec.entries << ChoiceEntry{label.id, label.name};
     const QPointer<BatchDeviceChooser> self(this);
-    if (m_spec.multiLabel) {
+    if (m_spec.chooser.multiLabel) {
         spec.mode = ChoicePopup::Mode::Several;
         spec.ticked = m_devices.labelIds();
         // The ticked labels count once the list closes, as a dialog's confirmation would.
@@ -514,14 +515,14 @@ void BatchDeviceChooser::redrawHeader()
 
 void BatchDeviceChooser::retranslate()
 {
-    m_title->setText(m_spec.chooserTitle ? m_spec.chooserTitle() : S::subSel());
+    m_title->setText(m_spec.chooser.title ? m_spec.chooser.title() : S::subSel());
     if (m_personal)
         m_personal->setText(S::selPerson());
     if (m_pubPages)
         m_pubPages->setText(S::selPubPage());
     m_selectAllCaption->setText(S::selAll());
     m_noDevice->setText(S::noDevice());
-    m_labelButton->setText(m_spec.multiLabel ? S::label() : chooserLabelName(m_devices.phoneLabel()));
+    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label() : chooserLabelName(m_devices.phoneLabel()));
     m_view->viewport()->update();
     redrawHeader();
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "batch_rows.h"
 #include "batch_submit.h"
 
 #include "kit/form/form_builder.h"
@@ -19,38 +20,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
-
-// Rows the screens' own sections are made of, drawn as the frame draws its own.
-namespace BatchRows {
-// A multi-line text with a paste button under its caption that replaces the whole text.
-FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int lines);
-// The same in the code editor with line numbers, of a fixed height.
-FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height);
-// A one-line text with a paste button beside it that replaces the whole text.
-FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
-// Files of the resource library with the attachment's extensions; the form holds their digests.
-FieldSpec files(const QString &id, const Batch::Attachment &attachment);
-// The digests of such a row's value, joined by ",".
-QString digests(const QJsonValue &files);
-// A one-line number field with its caption above it, as the pacing fields are drawn; its editor
-// is named "<id>Field" and its value is the text as typed. A time in seconds shows a timer before
-// the text, a count the numbers sign.
-enum class FieldIcon {
-    None,
-    Timer,
-    Numbers
-};
-struct NumberField
-{
-    QString id;
-    QString def;
-    MessageText caption = nullptr;
-    FieldIcon icon = FieldIcon::None;
-};
-FieldSpec number(const NumberField &field);
-// Two such fields side by side in one row (a smallest and a largest value).
-FieldSpec numberPair(const NumberField &first, const NumberField &second);
-} // namespace BatchRows
 
 // The batch screen of one row of the tables (Batch::Spec) for one task command: the title bar,
 // the left column (count card, targets, job name, then the row's sections and the pacing, window

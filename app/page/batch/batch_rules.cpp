@@ -105,9 +105,9 @@ qint64 wholeNumber(const QString &text, qint64 fallback)
 Pacing pacingOf(const Batch::Spec &spec, const Fields &fields, const Tools::Clock &clock)
 {
     // A negative gap would run the clock backwards, and a cap below 1 places nothing.
-    const qint64 max = std::max<qint64>(0, wholeNumber(fields.maxGap, spec.maxFallback));
-    const qint64 min = std::min(std::max<qint64>(0, wholeNumber(fields.minGap, spec.minFallback)), max);
-    const qint64 daily = std::max<qint64>(1, wholeNumber(fields.daily, spec.dailyFallback));
+    const qint64 max = std::max<qint64>(0, wholeNumber(fields.maxGap, spec.pacing.maxFallback));
+    const qint64 min = std::min(std::max<qint64>(0, wholeNumber(fields.minGap, spec.pacing.minFallback)), max);
+    const qint64 daily = std::max<qint64>(1, wholeNumber(fields.daily, spec.pacing.dailyFallback));
     return Pacing{min, max, daily, fields.dayStart, fields.dayEnd, Tools::dateToTimestamp(fields.startDay, clock)};
 }
 
@@ -123,7 +123,7 @@ bool blankOnly(const QString &content)
 
 std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
 {
-    for (const Batch::Check check : spec.checks) {
+    for (const Batch::Check check : spec.submit.checks) {
         switch (check) {
         case Batch::Check::Window:
             if (draft.dayStart >= draft.dayEnd)
@@ -131,8 +131,8 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
             break;
         case Batch::Check::Own:
         case Batch::Check::OwnWarn:
-            if (spec.ownCheck)
-                if (const QString text = spec.ownCheck(draft.targets, draft.form); !text.isEmpty())
+            if (spec.own.check)
+                if (const QString text = spec.own.check(draft.targets, draft.form); !text.isEmpty())
                     return Refusal{check == Batch::Check::Own ? Refusal::Fail : Refusal::Warn, text};
             break;
         case Batch::Check::TargetMax:
@@ -145,22 +145,22 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
             break;
         case Batch::Check::Required:
         case Batch::Check::Complete: {
-            const bool contentOk = !spec.contentRequired || !draft.content.isEmpty() || !draft.files.isEmpty();
+            const bool contentOk = !spec.submit.contentRequired || !draft.content.isEmpty() || !draft.files.isEmpty();
             const bool windowOk = check != Batch::Check::Complete || draft.dayStart < draft.dayEnd;
-            const bool ownOk = !spec.complete || spec.complete(draft.form);
-            if ((spec.nameRequired && draft.jobName.isEmpty()) || draft.ticked == 0 || !draft.kindLoaded || !contentOk || !windowOk || !ownOk)
+            const bool ownOk = !spec.own.complete || spec.own.complete(draft.form);
+            if ((spec.submit.nameRequired && draft.jobName.isEmpty()) || draft.ticked == 0 || !draft.kindLoaded || !contentOk || !windowOk || !ownOk)
                 return Refusal{Refusal::Warn, S::pifm()};
             break;
         }
         }
     }
-    if (spec.refusal)
-        if (const QString text = spec.refusal(draft.form, draft.browsers); !text.isEmpty())
+    if (spec.own.refusal)
+        if (const QString text = spec.own.refusal(draft.form, draft.browsers); !text.isEmpty())
             return Refusal{Refusal::Warn, text};
     // A job that would expand to no task is refused before it is created, never reported as done.
-    const bool empty = spec.emptyJob
-                           ? spec.emptyJob(draft.targets, draft.ticked, draft.form)
-                           : draft.targets == 0 || (spec.contentRequired && draft.files.isEmpty() && blankOnly(draft.content));
+    const bool empty = spec.submit.emptyJob
+                           ? spec.submit.emptyJob(draft.targets, draft.ticked, draft.form)
+                           : draft.targets == 0 || (spec.submit.contentRequired && draft.files.isEmpty() && blankOnly(draft.content));
     if (empty)
         return Refusal{Refusal::Warn, S::pifm()};
     return std::nullopt;
@@ -175,7 +175,7 @@ qint64 platformOf(const Batch::Spec &spec, const Batch::Opening &opening)
 {
     // A phone's leads are messaged from the browser devices of the command's platform; the phone's
     // id names no browser device.
-    if (!spec.leadFed || opening.sourcePhone)
+    if (!spec.targets.leadFed || opening.sourcePhone)
         return platformOf(spec, opening.command);
     const std::optional<BrowserModel> source = Boxes::browsers().find(opening.sourceDeviceId);
     return source ? source->target : 0;
@@ -193,9 +193,9 @@ QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const
         const std::optional<BrowserModel> device = box.find(id);
         if (!device)
             continue;
-        if (device->target != platform && !spec.extraTargets.contains(device->target))
+        if (device->target != platform && !spec.chooser.extraTargets.contains(device->target))
             continue;
-        if (spec.dropPubPage && device->pubPage)
+        if (spec.chooser.dropPubPage && device->pubPage)
             continue;
         if (!labelIds.isEmpty() && !labelIds.contains(device->label))
             continue;
@@ -220,8 +220,8 @@ QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<BrowserModel> &devi
 {
     QSet<qint64> out;
     for (const BrowserModel &device : devices)
-        if (spec.firstTicks == Batch::FirstTicks::All
-            || (spec.firstTicks == Batch::FirstTicks::NotPubPage && !device.pubPage))
+        if (spec.chooser.firstTicks == Batch::FirstTicks::All
+            || (spec.chooser.firstTicks == Batch::FirstTicks::NotPubPage && !device.pubPage))
             out.insert(device.id);
     return out;
 }
@@ -229,7 +229,7 @@ QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<BrowserModel> &devi
 QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<AndroidModel> &phones)
 {
     QSet<qint64> out;
-    if (spec.firstTicks == Batch::FirstTicks::None)
+    if (spec.chooser.firstTicks == Batch::FirstTicks::None)
         return out;
     for (const AndroidModel &phone : phones)
         out.insert(phone.id);

@@ -14,7 +14,7 @@ namespace BatchRules {
 
 constexpr qsizetype TargetMax = 100000;
 // The most queue tasks one batch job may make, where a row's jobs are counted before they are made
-// (Spec::stream): a job of more would keep the devices busy for months and take hours to post.
+// (Spec::submit.stream): a job of more would keep the devices busy for months and take hours to post.
 constexpr qint64 TaskMax = 1000000;
 
 // The targets of an editor's text: every CR LF, then every LF, becomes "||", the text is split at

@@ -56,7 +56,7 @@ enum class Check {
     Required,  // name, a ticked device, the task kind, the content condition ("pifm")
     Complete,  // Required, and the day's window must start before it ends, told as "pifm" too
     Kind,      // the task kind is loaded ("pifm"), for screens that check nothing else of Required
-    Own,       // the row's own check (Spec::ownCheck), told as a failure
+    Own,       // the row's own check (Spec::own.check), told as a failure
     OwnWarn,   // the row's own check, told as a warning
 };
 
@@ -181,8 +181,8 @@ struct Job
     QString scope;   // the frequency scope handed as `ed` ("one" where the screen has none)
     QHash<QString, std::optional<FileModel>> library; // the files by digest, where the row looks them up
     QString groupSize; // the "Number of group members" field as typed, where the screen has it
-    QJsonObject form;  // the whole form's value: the screen's own rows (Spec::ownSections) by id
-    TaskModel secondKind; // the task kind read once the job exists (Spec::secondKind)
+    QJsonObject form;  // the whole form's value: the screen's own rows (Spec::own.sections) by id
+    TaskModel secondKind; // the task kind read once the job exists (Spec::submit.secondKind)
     QList<OwnTarget> picked; // the ticked targets of the screen's own list, in list order
     QString profileBase;     // Opening::profileBase
 };
@@ -194,58 +194,27 @@ using Expand = std::function<TBetchExpand::Expansion(const Job &job, const Betch
 // piece after another.
 using Stream = std::function<std::unique_ptr<TBetchExpand::TaskStream>(const Job &job, const BetchEnv &env)>;
 
-struct Spec
+// The title bar: the title and the actions beside Submit.
+struct TitleBar
 {
-    // Identity.
-    const char *screen = nullptr; // the screen's name in the registry
-    QStringList commands;
-    Devices devices = Devices::Browser;
-    QList<qint64> extraTargets; // platform codes offered besides the command's own
-
-    // Fields at opening, and their fall-backs at Submit.
-    QString minGap = QStringLiteral("600");
-    QString maxGap = QStringLiteral("1800");
-    QString daily = QStringLiteral("30");
-    qint64 minFallback = 600;
-    qint64 maxFallback = 1500;
-    qint64 dailyFallback = 20;
-    QString runMode;          // the starting run mode; empty: the screen has no run-mode control
-    bool frequencyScope = false; // the "Frequency limit" control
-    bool scopeAtGaps = false;    // ... drawn just above the two gaps instead of under the run mode
-
-    // Rows and texts.
-    MessageText cardSubtitleOnce = nullptr; // the count card's second line for run mode "once"
-    MessageText cardSubtitleAll = nullptr;  // ... and for "all"
-    MessageText sectionTitle = nullptr;     // heading of the scrolling part, none for none
-    bool content = false;                   // the content editor ("==sep==" variants)
-    MessageText contentHint = nullptr;      // its grey hint where it is not the "==sep==" note
-    int contentLines = 4;                   // its height in lines
-    int contentCodeHeight = 0;              // > 0: the code editor with line numbers, this high instead
-    MessageText pacingTitle = nullptr;      // heading over the two gaps
-    MessageText dailyTitle = nullptr;       // heading over the daily field
-    CountRule count;
-    bool countOnContent = false; // a change of the content recounts too
-    QString groupSize;           // the "Number of group members" field and its text at opening; empty: none
-
-    // Device list and chooser.
-    bool dropPubPage = false; // Facebook public homepages are not offered
-    bool selectAll = true;    // the "Select all" box at opening
-    FirstTicks firstTicks = FirstTicks::All;
-    RefreshTicks refreshTicks = RefreshTicks::None;
-    bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
-    bool labelFilter = true;      // false: no label field, and the rows show no label chip
-    bool personalButton = false;  // "Select personal account" while the platform is Facebook
-    bool pubPageButton = false;   // ... and "Select public homepage" beside it
-    MessageText chooserTitle = nullptr; // the chooser's heading; none: "Select the trumpet ..."
-    QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
-    bool hostLine = false;        // icon rows show the hosting computer under the device name
+    MessageText fixed = nullptr;  // the title's first part instead of the task kind's name
+    bool alone = false;           // the fixed title without " - Create batch task"
+    bool pushJobList = false;     // "Batch task management" opens the list over the screen
     bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
     QStringList noCopyLastPost;   // ... the commands that go without it
+};
 
-    // The attachment picker of a platform and command (the picked files' digests go to the
-    // records); none: the screen has no picker there.
-    std::function<std::optional<Attachment>(qint64 platform, const QString &command)> attachment;
-
+// The top of the left column: the count card and where the targets come from.
+struct Targets
+{
+    bool editor = true;                     // the count card and the target editor
+    MessageText hint = nullptr;             // the editor's hint; none: "Multiple target addresses ..."
+    CountRule count;
+    bool countOnContent = false;            // a change of the content recounts too
+    bool countCard = true;                  // the count card above the target editor
+    MessageText cardSubtitleOnce = nullptr; // the count card's second line for run mode "once"
+    MessageText cardSubtitleAll = nullptr;  // ... and for "all"
+    QString groupSize; // the "Number of group members" field and its text at opening; empty: none
     // The targets are the leads a collection job gathered (no target editor): the device list is
     // the source device's platform, the card shows the lead count and the time range, and the
     // leads are fetched at Submit once the batch job exists.
@@ -255,74 +224,136 @@ struct Spec
     QStringList leadKindsLeftOut;
     // The count card's line for the lead count; none: the private messages' line.
     std::function<QString(qint64 leads)> leadCard;
+    // The targets counted from the screen's own rows instead of the target editor (the card stays).
+    std::function<QStringList(const QJsonObject &form)> fromForm;
+};
 
+// The form's first section: the run mode, the frequency scope, the content and the attachment.
+struct Content
+{
+    MessageText sectionTitle = nullptr; // heading of the scrolling part, none for none
+    QString runMode;            // the starting run mode; empty: the screen has no run-mode control
+    MessageText runOnceLabel = nullptr; // the run-mode segments' titles; none: execOnce and execAll
+    MessageText runAllLabel = nullptr;
+    bool frequencyScope = false; // the "Frequency limit" control
+    bool scopeAtGaps = false;    // ... drawn just above the two gaps instead of under the run mode
+    bool editor = false;         // the content editor ("==sep==" variants)
+    MessageText hint = nullptr;  // its grey hint where it is not the "==sep==" note
+    int lines = 4;               // its height in lines
+    int codeHeight = 0;          // > 0: the code editor with line numbers, this high instead
+    // The attachment picker of a platform and command (the picked files' digests go to the
+    // records); none: the screen has no picker there.
+    std::function<std::optional<Attachment>(qint64 platform, const QString &command)> attachment;
     // The records become whole chat messages: the chosen files are looked up in the resource
     // library before the expansion (Job::library), and a target whose file is not found there
     // gets no task and is told.
     bool libraryFiles = false;
+};
 
-    // Submit.
+// The pacing rows: the two gaps, the daily number, the activity window and the start day, with
+// their values at opening and their fall-backs at Submit.
+struct PacingRows
+{
+    QString minGap = QStringLiteral("600");
+    QString maxGap = QStringLiteral("1800");
+    QString daily = QStringLiteral("30");
+    qint64 minFallback = 600;
+    qint64 maxFallback = 1500;
+    qint64 dailyFallback = 20;
+    MessageText title = nullptr;        // heading over the two gaps
+    MessageText dailyTitle = nullptr;   // heading over the daily field
+    MessageText dailyCaption = nullptr; // the daily field's caption ("daySendNum" when none)
+    bool gaps = true;           // the two gaps
+    bool dailyAndWindow = true; // the daily number, the activity window and the start day
+    bool dailyField = true;     // ... of which the daily number (false: the window and start day only)
+    bool window = true;         // ... and the activity window
+    bool startDay = true;       // ... and the start day
+};
+
+// The right column: the devices offered and ticked, or the screen's own list of targets.
+struct Chooser
+{
+    QList<qint64> extraTargets; // platform codes offered besides the command's own
+    bool dropPubPage = false;   // Facebook public homepages are not offered
+    bool dropPubPageAtOpening = false; // ... or left out at opening only
+    bool selectAll = true;      // the "Select all" box at opening
+    FirstTicks firstTicks = FirstTicks::All;
+    RefreshTicks refreshTicks = RefreshTicks::None;
+    bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
+    bool labelFilter = true;      // false: no label field, and the rows show no label chip
+    bool personalButton = false;  // "Select personal account" while the platform is Facebook
+    bool pubPageButton = false;   // ... and "Select public homepage" beside it
+    MessageText title = nullptr;  // the chooser's heading; none: "Select the trumpet ..."
+    QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
+    bool hostLine = false;        // icon rows show the hosting computer under the device name
+    bool phoneBadge = false;      // phone rows show the machine position before the name
+    bool selectAllCaption = true; // "Select all" written before the chooser's box
+    // The targets are a list of the screen's own on the right (no device chooser).
+    std::optional<OwnTargetList> ownTargets;
+};
+
+// Submit: its checks in order, the overlay, and the expansion the job is handed to.
+struct Submission
+{
     QList<Check> checks;
     bool contentRequired = false; // the content (or a file) must not be blank
+    bool nameRequired = true;     // Required asks for the job name
     int overlaySec = 300;
     const char *builderOnce = nullptr; // the scheduler's builder for run mode "once" (or the only one)
     const char *builderAll = nullptr;  // ... for run mode "all"
     Expand expand;
     Stream stream; // instead of expand, where a job can be that large
-
-    // The screen's own rows, drawn after the frame's first rows and before the pacing; their values
-    // reach the checks and the expansion in the form's value (Job::form) under their ids.
-    std::function<QList<FormSection>(qint64 platform, const QString &command)> ownSections;
-    // The form's values at opening besides the defaults (remembered inputs).
-    std::function<QJsonObject(const QString &command)> recall;
-    bool targetEditor = true;  // the count card and the target editor
-    bool gaps = true;          // the two gaps
-    bool dailyAndWindow = true; // the daily number, the activity window and the start day
-    bool dailyField = true;     // ... of which the daily number (false: the window and start day only)
-    bool window = true;         // ... and the activity window
-    bool startDay = true;       // ... and the start day
-    MessageText dailyCaption = nullptr; // the daily field's caption ("daySendNum" when none)
-    bool titleAlone = false;    // the fixed title without " - Create batch task"
-    // The targets counted from the screen's own rows instead of the target editor (the card stays).
-    std::function<QStringList(const QJsonObject &form)> targetsOf;
-    // The targets are a list of the screen's own on the right (no device chooser).
-    std::optional<OwnTargetList> ownTargets;
-    MessageText fixedTitle = nullptr; // the title's first part instead of the task kind's name
-    bool pushJobList = false;  // "Batch task management" opens the list over the screen
-    bool dropPubPageAtOpening = false; // public homepages are left out at opening only
-    // Whether the screen's own required rows are filled (told as "pifm" with the frame's).
-    std::function<bool(const QJsonObject &form)> complete;
-    // A refusal of the screen's own once the frame's checks passed: its text, or empty.
-    std::function<QString(const QJsonObject &form, const QList<BrowserModel> &ticked)> refusal;
-    // The row's own check at the place of Check::Own among the checks: its failure text, or empty.
-    std::function<QString(qsizetype targets, const QJsonObject &form)> ownCheck;
     // Whether the job would make no task (refused as "pifm" before it is created); none: no
     // target, or content of blanks only where content counts.
     std::function<bool(qsizetype targets, qsizetype ticked, const QJsonObject &form)> emptyJob;
     // A second task kind read once the job exists; when it cannot be read the job is deleted.
     QString secondKind;
-    // What the screen keeps of its inputs once the job exists.
-    std::function<void(const QString &command, const QJsonObject &form)> remember;
-    bool rememberOnChange = false; // ... kept at every change instead
-
-    // Texts and rows that differ between the phone screens.
-    MessageText targetHint = nullptr;   // the target editor's hint; none: "Multiple target addresses ..."
-    MessageText runOnceLabel = nullptr; // the run-mode segments' titles; none: execOnce and execAll
-    MessageText runAllLabel = nullptr;
-    bool countCard = true;            // the count card above the target editor
-    bool phoneBadge = false;          // phone rows show the machine position before the name
-    bool selectAllCaption = true;     // "Select all" written before the chooser's box
-    bool nameRequired = true;         // Required asks for the job name
-    QString kindCommand;              // the task kind read whatever command opened the screen
     // At Submit, before the checks: adds what the screen was opened with to the form's value
     // (read on the event loop, so that the expansion off it needs no store).
     std::function<void(const Opening &opening, QJsonObject &form)> openingContent;
 
-    bool serves(const QString &command) const { return commands.contains(command); }
     const char *builder(const QString &mode) const
     {
         return mode == QLatin1String("all") && builderAll ? builderAll : builderOnce;
     }
+};
+
+// The screen's own rows, drawn after the first section and before the pacing; their values reach
+// the checks and the expansion in the form's value (Job::form) under their ids.
+struct OwnRows
+{
+    std::function<QList<FormSection>(qint64 platform, const QString &command)> sections;
+    // The form's values at opening besides the defaults (remembered inputs).
+    std::function<QJsonObject(const QString &command)> recall;
+    // What the screen keeps of its inputs once the job exists.
+    std::function<void(const QString &command, const QJsonObject &form)> remember;
+    bool rememberOnChange = false; // ... kept at every change instead
+    // Whether the rows that are required are filled (told as "pifm" with the frame's).
+    std::function<bool(const QJsonObject &form)> complete;
+    // A refusal of the screen's own once the frame's checks passed: its text, or empty.
+    std::function<QString(const QJsonObject &form, const QList<BrowserModel> &ticked)> refusal;
+    // The row's own check at the place of Check::Own among the checks: its failure text, or empty.
+    std::function<QString(qsizetype targets, const QJsonObject &form)> check;
+};
+
+// One screen: its name and commands, then one part per region of the screen, each drawn by one
+// section of BatchFrame.
+struct Spec
+{
+    const char *screen = nullptr; // the screen's name in the registry
+    QStringList commands;
+    Devices devices = Devices::Browser;
+    QString kindCommand; // the task kind read whatever command opened the screen
+
+    TitleBar title;
+    Targets targets;
+    Content content;
+    PacingRows pacing;
+    Chooser chooser;
+    Submission submit;
+    OwnRows own;
+
+    bool serves(const QString &command) const { return commands.contains(command); }
 };
 
 // The tables: one file per device family, and one per screen group that has a file of its own.

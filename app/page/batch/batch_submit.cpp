@@ -56,18 +56,18 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
 
 TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
 {
-    if (spec.stream) {
-        const std::unique_ptr<TBetchExpand::TaskStream> stream = spec.stream(job, env);
+    if (spec.submit.stream) {
+        const std::unique_ptr<TBetchExpand::TaskStream> stream = spec.submit.stream(job, env);
         TBetchExpand::Expansion out;
         out.tasks = stream->next(stream->count());
         return out;
     }
-    return spec.expand ? spec.expand(job, env) : TBetchExpand::Expansion{};
+    return spec.submit.expand ? spec.submit.expand(job, env) : TBetchExpand::Expansion{};
 }
 
 qint64 taskCount(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
 {
-    return spec.stream ? spec.stream(job, env)->count(BatchRules::TaskMax) : -1;
+    return spec.submit.stream ? spec.submit.stream(job, env)->count(BatchRules::TaskMax) : -1;
 }
 
 namespace {
@@ -90,7 +90,7 @@ QCoro::Task<BetchResult> submitStream(const Batch::Spec &spec, const Input &inpu
 {
     std::shared_ptr<TBetchExpand::TaskStream> stream =
         co_await QtConcurrent::run([&spec, job = jobOf(spec, input, jobId)] {
-            return std::shared_ptr<TBetchExpand::TaskStream>(spec.stream(job, BetchEnv::system()));
+            return std::shared_ptr<TBetchExpand::TaskStream>(spec.submit.stream(job, BetchEnv::system()));
         });
     co_return co_await TBetch::submitStream(jobId, std::move(stream));
 }
@@ -145,7 +145,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         co_return submitResult(Outcome::Refused, refusal->text);
     }
 
-    if (spec.stream) {
+    if (spec.submit.stream) {
         // Counted before the job exists, so that a job too large to post leaves nothing behind.
         const qint64 count = co_await countLater(spec, input);
         if (count > BatchRules::TaskMax) {
@@ -174,11 +174,11 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         co_return submitResult(Outcome::CallFailed, added.msg);
     }
 
-    if (spec.remember)
-        spec.remember(input.command, input.form);
-    if (!spec.secondKind.isEmpty()) {
+    if (spec.own.remember)
+        spec.own.remember(input.command, input.form);
+    if (!spec.submit.secondKind.isEmpty()) {
         // The job's other kind of task: without it the job is not made at all.
-        const QString second = spec.secondKind;
+        const QString second = spec.submit.secondKind;
         const ApiValue<TaskModel> other = co_await TaskApi::apiTaskDetail(second, 3600);
         if (!other.ok) {
             co_await TaskApi::apiTimerTaskDel(added.value);
@@ -189,7 +189,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         input.secondKind = other.value;
     }
     if (screen)
-        Tools::showLoading({.context = screen, .sec = spec.overlaySec});
+        Tools::showLoading({.context = screen, .sec = spec.submit.overlaySec});
     if (input.fetchTargets) {
         // The targets fetched now are what the job holds: a failed page, nothing at all or more
         // than the limit deletes the job again instead of queueing a part of it.
@@ -210,10 +210,10 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         }
         input.targets = std::move(fetched.targets);
     }
-    if (spec.libraryFiles && !input.files.isEmpty()) {
+    if (spec.content.libraryFiles && !input.files.isEmpty()) {
         input.library = co_await TBetch::lookUpFiles(input.files.split(QLatin1Char(','), Qt::SkipEmptyParts));
     }
-    if (spec.stream) {
+    if (spec.submit.stream) {
         const BetchResult sent = co_await submitStream(spec, input, added.value);
         Tools::dismissLoading();
         if (sent.ok && sent.accepted == 0) {

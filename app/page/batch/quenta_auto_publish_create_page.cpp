@@ -17,6 +17,7 @@
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -151,7 +152,7 @@ QCoro::Task<Batch::OwnLoaded> quentaDeviceLoad(Batch::OwnLoad ask, bool opening)
         t.deviceId = d->id;
         t.key = QString::number(d->id);
         t.title = d->nick.isEmpty() ? S::noNickName() : d->nick;
-        if (d->target == 2 && d->pubPage)
+        if (d->target == PlatformCode::Facebook && d->pubPage)
             t.chip = S::publicPage() + QStringLiteral(" ●");
         t.subtitle = d->name;
         t.accountName = d->nick.isEmpty() ? d->name : d->nick;

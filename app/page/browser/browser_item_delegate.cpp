@@ -18,6 +18,7 @@
 #include "kit/widgets/platform_widgets.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
+#include "model/platform_code.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -96,7 +97,7 @@ BrowserItemDelegate::Lead BrowserItemDelegate::leadOf(const BrowserModel &device
         lead.letter = BrowserExt::targetById(device.target).name.left(1);
     if (!device.avatar.isEmpty()) {
         // A WhatsApp account's picture lies in the user's file store; the others' is an address.
-        const bool whatsApp = device.target == 1 || device.target == 14;
+        const bool whatsApp = PlatformCode::isWhatsApp(device.target);
         lead.avatar = whatsApp ? BrowserExt::wsAvatarUrl(device) : device.avatar;
     }
     return lead;
@@ -120,7 +121,7 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     look.local = BrowserExt::isLocal(*d);
     look.lead = leadOf(*d);
     look.avatarShown = !look.lead.avatar.isEmpty() && !AvatarPictures::instance().picture(look.lead.avatar).isNull();
-    look.publicMark = d->target == 2 && d->pubPage ? S::publicPage() : QString();
+    look.publicMark = d->target == PlatformCode::Facebook && d->pubPage ? S::publicPage() : QString();
     // A row is painted once into a picture and then only copied while it does not change: the
     // picture is known by everything the row shows (the time's text by its hour).
     const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;

@@ -3,6 +3,7 @@
 #include "device_filter.h"
 
 #include "browser_keys.h"
+#include "model/platform_code.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bool DeviceFilter::matches(const BrowserModel &d, std::optional<qint64> localDel
         return false;
     if (online != QLatin1String("All") && online != QLatin1String("Online") && d.isOnline)
         return false;
-    if (cate == 1 ? (d.target != 1 && d.target != 14) : (cate != 0 && d.target != cate))
+    if (cate == 1 ? !PlatformCode::isWhatsApp(d.target) : (cate != 0 && d.target != cate))
         return false;
     return label == 0 || d.label == label;
 }

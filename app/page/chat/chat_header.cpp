@@ -25,6 +25,7 @@
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 #include "kit/widgets/plain_tip.h"
+#include "model/platform_code.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -52,9 +53,9 @@ WsAvatar::Options deviceAvatarOptions(const std::optional<BrowserModel> &device,
 {
     WsAvatar::Options options;
     options.width = 40;
-    if (marked && device && (device->target == 1 || device->target == 14)) {
+    if (marked && device && PlatformCode::isWhatsApp(device->target)) {
         options.badge = WhatsApp;
-        options.badgeColor = device->target == 1 ? Theme::WhatsApp : BusinessTeal;
+        options.badgeColor = device->target == PlatformCode::WhatsApp ? Theme::WhatsApp : BusinessTeal;
     }
     return options;
 }

@@ -3,6 +3,7 @@
 #include "platform_page_spec.h"
 
 #include "model/browser_model.h"
+#include "model/platform_code.h"
 
 namespace PlatformPages {
 namespace {
@@ -16,7 +17,7 @@ bool sellsOnMarketplace(const BrowserModel &device)
 
 bool isWhatsApp(const BrowserModel &device)
 {
-    return device.target == 1 || device.target == 14;
+    return PlatformCode::isWhatsApp(device.target);
 }
 
 P facebook()

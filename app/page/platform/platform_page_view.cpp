@@ -19,6 +19,7 @@
 #include "kit/toast/toasts.h"
 #include "websocket/device_watting.h"
 #include "kit/widgets/plain_tip.h"
+#include "model/platform_code.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -306,7 +307,7 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
     row->addWidget(glyphLabel(Glyph::Wifi, device.isOnline ? Green : Grey, QString(), line));
     if (QWidget *chip = BrowserExt::labelItem(device, line, false))
         row->addWidget(chip);
-    if (m_spec.facebook && device.target == 2) {
+    if (m_spec.facebook && device.target == PlatformCode::Facebook) {
         const QString kind = (device.pubPage ? S::publicPage() : S::personPage()) + QStringLiteral("●");
         row->addWidget(coloured(kind, device.pubPage ? Green : Theme::Text, true, line));
     }

@@ -13,6 +13,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -187,7 +188,7 @@ PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &
         QList<MarketAccount> all;
         for (qint64 id : Settings::browserIds.get()) {
             const std::optional<BrowserModel> b = Boxes::browsers().find(id);
-            if (!b || b->target != 2 || !b->market || b->location.isEmpty())
+            if (!b || b->target != PlatformCode::Facebook || !b->market || b->location.isEmpty())
                 continue;
             all << account(*b);
         }

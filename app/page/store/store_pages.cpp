@@ -24,6 +24,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -112,7 +113,7 @@ QList<BrowserModel> marketAccounts(const QString &search, const QString &onlineF
     QList<BrowserModel> out;
     for (qint64 id : Settings::browserIds.get()) {
         const std::optional<BrowserModel> b = Boxes::browsers().find(id);
-        if (!b || b->target != 2 || !b->market)
+        if (!b || b->target != PlatformCode::Facebook || !b->market)
             continue;
         if (!q.isEmpty() && !b->nick.toLower().contains(q) && !b->name.toLower().contains(q)
             && !b->uuid.toLower().contains(q))

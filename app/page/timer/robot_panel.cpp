@@ -25,6 +25,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
@@ -220,7 +221,7 @@ void RobotPanel::buildDevices(bool refresh)
                 continue;
             if (refresh && record->pubPage)
                 continue;
-            const bool plainName = m_platform == 7 || m_platform == 8;
+            const bool plainName = m_platform == PlatformCode::YouTube || m_platform == PlatformCode::Reddit;
             Device device{id, {}, {}, record->isOnline, *record};
             device.title = plainName ? record->name : (record->nick.isEmpty() ? S::noNickName() : record->nick);
             device.subtitle = plainName ? QString() : record->name;
@@ -277,7 +278,7 @@ QWidget *RobotPanel::deviceRow(const Device &device)
     const auto *browser = std::get_if<BrowserModel>(&device.record);
     const auto *phone = std::get_if<AndroidModel>(&device.record);
     QWidget *picture = nullptr;
-    if (browser && m_platform != 7 && m_platform != 8) {
+    if (browser && m_platform != PlatformCode::YouTube && m_platform != PlatformCode::Reddit) {
         WsAvatar::Options look;
         look.width = 40;
         picture = new WsAvatar(browser->avatar, look, row);
@@ -302,7 +303,7 @@ QWidget *RobotPanel::deviceRow(const Device &device)
                                 .arg(Theme::css(Theme::Primary)));
         titleRow->addWidget(mnum);
     }
-    if (browser && m_platform == 2 && browser->pubPage) {
+    if (browser && m_platform == PlatformCode::Facebook && browser->pubPage) {
         auto *pub = new QLabel(S::publicPage() + QStringLiteral(" ●"), row);
         pub->setObjectName(QStringLiteral("publicPage"));
         pub->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Online)));

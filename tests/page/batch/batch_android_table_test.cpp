@@ -96,7 +96,7 @@ TEST(BatchAndroidDeal, CountsAndDeals)
 TEST(BatchAndroidDeal, GroupPostsDealGroupsAndFiles)
 {
     const Spec &spec = *specOf(QStringLiteral("AndroidBetchGroupPostPositionPage"));
-    EXPECT_EQ(BatchRules::countTargets(QStringLiteral("g1\r\ng2\n\ng2\ng3"), spec.count),
+    EXPECT_EQ(BatchRules::countTargets(QStringLiteral("g1\r\ng2\n\ng2\ng3"), spec.targets.count),
               (QStringList{QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3")}));
     Job job = phoneJob("DEZE_FACEBOOK_GROUP_POST", {phone(1), phone(2)});
     job.targets = {QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3")};
@@ -161,7 +161,7 @@ TEST(BatchAndroidDeal, PostsCountPiecesAndFiles)
     // The rows each command shows.
     const auto ids = [&](const char *command) {
         QStringList out;
-        for (const FormSection &s : spec.ownSections(0, QString::fromLatin1(command)))
+        for (const FormSection &s : spec.own.sections(0, QString::fromLatin1(command)))
             for (const FieldSpec &f : s.rows)
                 out << f.id;
         return out;

@@ -134,7 +134,7 @@ TEST(CommentTable, RunModeAndScopeChooseTheBuilder)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.runMode + "/" + c.scope);
         const Spec &spec = commentRow(c.screen);
-        EXPECT_STREQ(spec.builder(QString::fromLatin1(c.runMode)), c.builder);
+        EXPECT_STREQ(spec.submit.builder(QString::fromLatin1(c.runMode)), c.builder);
         Job job = commentJob(c.command, 2, commentLinks(4));
         job.runMode = QString::fromLatin1(c.runMode);
         job.scope = QString::fromLatin1(c.scope);
@@ -211,7 +211,7 @@ TEST(CommentTable, ListenPassRules)
         ASSERT_EQ(out.tasks.size(), c.tasks);
         EXPECT_EQ(BatchSubmit::taskCount(spec, job, commentEnv()), c.tasks);
         // Made in pieces, as Submit posts them: the same tasks in the same order.
-        const std::unique_ptr<TBetchExpand::TaskStream> stream = spec.stream(job, commentEnv());
+        const std::unique_ptr<TBetchExpand::TaskStream> stream = spec.submit.stream(job, commentEnv());
         qsizetype at = 0;
         for (QList<CompanyQueueTaskModel> piece = stream->next(7); !piece.isEmpty(); piece = stream->next(7)) {
             ASSERT_LE(piece.size(), 7);
@@ -291,7 +291,7 @@ TEST(CommentTable, ChecksInTheirOrder)
               S::pifm());
     for (const char *screen : {"BrowserBetchCommentSinglePage", "BrowserBetchCommentSimpleSinglePage",
                                "BrowserBetchCommentPage", "BrowserBetchLiveCommentPage"})
-        EXPECT_EQ(commentRow(screen).checks, (QList<Check>{Check::TargetMax, Check::Window, Check::Required})) << screen;
+        EXPECT_EQ(commentRow(screen).submit.checks, (QList<Check>{Check::TargetMax, Check::Window, Check::Required})) << screen;
 }
 
 // The pickers and switches of the comment rows by platform and command.
@@ -334,7 +334,7 @@ TEST(CommentTable, PickersAndSwitchesByPlatform)
         SCOPED_TRACE(std::string(c.screen) + " " + c.command + " " + std::to_string(c.platform));
         const Spec &spec = commentRow(c.screen);
         const QString command = QString::fromLatin1(c.command);
-        const std::optional<Attachment> picker = spec.attachment(c.platform, command);
+        const std::optional<Attachment> picker = spec.content.attachment(c.platform, command);
         ASSERT_EQ(picker.has_value(), c.comment != nullptr);
         if (picker) {
             EXPECT_EQ(picker->label, c.comment);
@@ -342,7 +342,7 @@ TEST(CommentTable, PickersAndSwitchesByPlatform)
         }
         QStringList ids;
         QString friendLabel;
-        const QList<FormSection> own = spec.ownSections ? spec.ownSections(c.platform, command) : QList<FormSection>{};
+        const QList<FormSection> own = spec.own.sections ? spec.own.sections(c.platform, command) : QList<FormSection>{};
         for (const FormSection &section : own)
             for (const FieldSpec &row : section.rows) {
                 ids << row.id;
@@ -359,7 +359,7 @@ TEST(CommentTable, PickersAndSwitchesByPlatform)
         EXPECT_EQ(ids.contains(QStringLiteral("msgText")), c.message);
         EXPECT_EQ(ids.contains(QStringLiteral("msgFiles")), *c.messageExts != 0);
     }
-    EXPECT_EQ(commentRow(leads).leadKindsLeftOut, QStringList{QStringLiteral("FACEBOOK_USER_ID_URL")});
+    EXPECT_EQ(commentRow(leads).targets.leadKindsLeftOut, QStringList{QStringLiteral("FACEBOOK_USER_ID_URL")});
 }
 
 // The records of the live rooms: the comment gaps as typed (even the wrong way round) or 20 and

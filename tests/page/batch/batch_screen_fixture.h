@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app_fixture.h"
+#include "batch_frame_fixture.h"
 #include "shot_support.h"
 #include "toast_log.h"
 
@@ -35,18 +36,9 @@
 
 namespace BatchTest {
 
-class ScreenFixture : public AppTest::AppFixture
+class ScreenFixture : public FrameChecks<AppTest::AppFixture>
 {
 protected:
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppTest::AppFixture::TearDown();
-    }
-
-    // From here on the toasts are logged in `toasts`.
-    void watchToasts() { qApp->installEventFilter(&toasts); }
-
     // The batch screen shown now (of `screen` when one is named, never `other`), once its task
     // kind has loaded.
     BatchFrame *shownFrame(const char *screen = nullptr, BatchFrame *other = nullptr)
@@ -112,100 +104,6 @@ protected:
         return nullptr;
     }
 
-    static QToolButton *visibleButton(QWidget *within, const QString &text)
-    {
-        for (QToolButton *button : within->findChildren<QToolButton *>())
-            if (button->text() == text && button->isVisible())
-                return button;
-        return nullptr;
-    }
-
-    // The tool button of that text within the widget pressed once it shows; false (and a failure)
-    // when it never does.
-    static bool press(QWidget *within, const QString &text)
-    {
-        QToolButton *button = nullptr;
-        if (!waitUntil([&] { return (button = visibleButton(within, text)) != nullptr; })) {
-            QStringList shown;
-            for (QToolButton *b : within->findChildren<QToolButton *>())
-                shown << b->text() + (b->isVisible() ? QString() : QStringLiteral(" (hidden)"));
-            ADD_FAILURE() << "no button " << text.toStdString() << " among " << shown.join(QStringLiteral(", ")).toStdString();
-            return false;
-        }
-        button->click();
-        return true;
-    }
-
-    // The target lines (left as they are when null) and the job's name typed in.
-    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
-    {
-        if (!targets.isNull())
-            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
-    }
-
-    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
-    {
-        frame->setSelectAll(false);
-        for (const qint64 id : ids)
-            frame->setTicked(id, true);
-    }
-
-    // The tasks every /common/betch_task body carried, in order.
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-
-    bool jobAdded() const { return !server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
-
-    // A refusal: told by the toast, and nothing was created.
-    void expectRefused(BatchFrame *frame, const QString &text)
-    {
-        server.clearRequests();
-        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-        EXPECT_FALSE(jobAdded());
-        ASSERT_FALSE(toasts.texts.isEmpty());
-        EXPECT_EQ(toasts.texts.last(), text);
-    }
-
-    // A submission that went through, and the tasks it posted.
-    QList<QJsonObject> submitted(BatchFrame *frame)
-    {
-        server.clearRequests();
-        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-        return postedTasks();
-    }
-
-    static QJsonObject configOf(const QJsonObject &task)
-    {
-        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
-    }
-
-    static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
-    static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
-
-    // Every start lies inside the window, and no device has more than `cap` on one local date.
-    static void expectPaced(const QList<QJsonObject> &tasks, qint64 dayStart, qint64 dayEnd, int cap)
-    {
-        QHash<QString, int> perDay;
-        for (const QJsonObject &task : tasks) {
-            const QDateTime at = QDateTime::fromSecsSinceEpoch(startOf(task));
-            const qint64 second = at.time().msecsSinceStartOfDay() / 1000;
-            EXPECT_GE(second, dayStart) << at.toString().toStdString();
-            EXPECT_LE(second, dayEnd) << at.toString().toStdString();
-            ++perDay[QStringLiteral("%1/%2").arg(deviceOf(task)).arg(at.date().toString())];
-        }
-        for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
-            EXPECT_LE(it.value(), cap) << it.key().toStdString();
-    }
-
-    ToastLog toasts;
 };
 
 // The picture programs: the screens in the theme and language of the pictures.

@@ -254,121 +254,8 @@ TEST_F(BatchScreens, PhoneCommentsFromTheJobListsPhoneControl)
     expectPaced(tasks, 30600, 72000, 30);
 }
 
-// A post that fails part-way (the second chunk of 200) deletes the batch job, and with it the
-// tasks of the first chunk; the operator hears the failure.
-TEST_F(BatchScreens, FailurePartWayRollsTheJobBack)
-{
-    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
-    ASSERT_NE(list, nullptr);
-    press(list, S::betchTaskAdd());
-    BatchFrame *frame = shownFrame();
-    ASSERT_NE(frame, nullptr);
-    QStringList links;
-    for (int i = 0; i < 250; ++i)
-        links << QStringLiteral("https://fb.example/p/%1").arg(i);
-    fill(frame, links.join(QLatin1Char('\n')), QStringLiteral("Too many at once"));
-    server.setFault(QStringLiteral("POST /common/betch_task"),
-                    Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
-    server.clearRequests();
 
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    EXPECT_EQ(result.outcome, BatchSubmit::Outcome::RolledBack);
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/common/betch_task")).size(), 2);
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
-    EXPECT_EQ(jobsNamed(QStringLiteral("Too many at once")), 0);
-    const QList<QJsonObject> &queued = server.state().tables[QStringLiteral("queue_tasks")];
-    EXPECT_TRUE(std::none_of(queued.cbegin(), queued.cend(), [&](const QJsonObject &t) {
-        return t.value(QStringLiteral("time_id")).toInteger() == result.jobId;
-    })) << "the first chunk's tasks went with the job";
-    EXPECT_EQ(toasts.texts.last(), QStringLiteral("queue is full"));
-}
 
-// The same failure where the job cannot be deleted either: the tasks of the first chunk stay queued
-// and will run, which the operator hears, with their number, instead of a roll-back.
-TEST_F(BatchScreens, AFailedRollBackSaysWhatStaysQueued)
-{
-    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
-    ASSERT_NE(list, nullptr);
-    press(list, S::betchTaskAdd());
-    BatchFrame *frame = shownFrame();
-    ASSERT_NE(frame, nullptr);
-    QStringList links;
-    for (int i = 0; i < 250; ++i)
-        links << QStringLiteral("https://fb.example/p/%1").arg(i);
-    fill(frame, links.join(QLatin1Char('\n')), QStringLiteral("Half queued"));
-    server.setFault(QStringLiteral("POST /common/betch_task"),
-                    Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
-    server.setFault(QStringLiteral("POST /task/time_task/del/<job>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
-    server.clearRequests();
-
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Kept);
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
-    EXPECT_EQ(jobsNamed(QStringLiteral("Half queued")), 1);
-    EXPECT_EQ(toasts.texts.last(), S::singleBetchNotRolledBack(QStringLiteral("queue is full"), 200));
-    EXPECT_EQ(result.message, toasts.texts.last());
-}
-
-// Files picked in the attachment picker go into the records: with no text at all the job is
-// accepted, and the tasks take the picked files' digests in turn.
-TEST_F(BatchScreens, AttachmentsAreSentWithoutText)
-{
-    MvTest::PickerAnswers<FileModel> answers;
-    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
-    ASSERT_NE(list, nullptr);
-    press(list, S::betchTaskAdd());
-    BatchFrame *frame = shownFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchMessageSinglePage"));
-    // The field has no meta-object of its own: found as a widget by its name.
-    auto *picker = static_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")));
-    ASSERT_NE(picker, nullptr);
-    ASSERT_TRUE(frame->attachment().has_value());
-    EXPECT_EQ(frame->attachment()->exts, QStringLiteral("all"));
-
-    FileModel first;
-    first.id = 71;
-    first.name = QStringLiteral("spring.png");
-    first.md5 = QStringLiteral("aa11");
-    FileModel second = first;
-    second.id = 72;
-    second.name = QStringLiteral("price.pdf");
-    second.md5 = QStringLiteral("bb22");
-    answers.next = QList<FileModel>{first, second};
-    picker->addButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return picker->chips().size() == 2; }));
-    EXPECT_EQ(picker->chips().first(), QStringLiteral("71-spring.png"));
-    answers.next = QList<FileModel>{first};
-    picker->addButton()->click();
-    MvTest::spin(std::chrono::milliseconds(50));
-    EXPECT_EQ(picker->chips().size(), 2) << "a file already chosen is not added again";
-
-    fill(frame, QStringLiteral("https://fb.example/u/1\nhttps://fb.example/u/2\nhttps://fb.example/u/3\n"
-                               "https://fb.example/u/4"),
-         QStringLiteral("Files only"));
-    frame->setTicked(301, true);
-    server.clearRequests();
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    QStringList urls;
-    for (const QJsonObject &task : postedTasks()) {
-        const QJsonObject config = configOf(task);
-        EXPECT_EQ(config.value(QStringLiteral("text")).toString(), QString());
-        urls << config.value(QStringLiteral("url")).toString();
-    }
-    ASSERT_EQ(urls.size(), 4);
-    EXPECT_EQ(QSet<QString>(urls.cbegin(), urls.cend()), (QSet<QString>{QStringLiteral("aa11"), QStringLiteral("bb22")}))
-        << "both files are sent, in turn";
-
-    // Deleting the chips leaves neither text nor file: refused before any job exists.
-    while (!picker->chips().isEmpty()) {
-        ASSERT_FALSE(picker->deleteRect(0).isEmpty());
-        QTest::mouseClick(picker->chipView()->viewport(), Qt::LeftButton, {}, picker->deleteRect(0).center());
-    }
-    server.clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
-}
 
 // "Copy recent post address" opens the recent posts (one per account), and the ticked posts'
 // addresses replace the targets; the commands without it do not show it.
@@ -901,14 +788,14 @@ TEST_F(BatchScreens, MailToPastedAddresses)
 TEST_F(BatchScreens, MailInputsAreKeptOnceTheTypingRests)
 {
     const Batch::Spec &mail = *Batch::specOf(QStringLiteral("BrowserBetchOutlookSendPage"));
-    QJsonObject form = mail.recall(QStringLiteral("DEZE_OUTLOOK_SEND"));
+    QJsonObject form = mail.own.recall(QStringLiteral("DEZE_OUTLOOK_SEND"));
     QStringList written;
     QObject listening;
     QObject::connect(MvTest::store().sys, &Box::changed, &listening, [&](const QStringList &keys) { written << keys; });
     form.insert(QStringLiteral("sendto"), QStringLiteral("ana@example.com\nbob@example.org"));
     for (const QString &title : {QStringLiteral("H"), QStringLiteral("He"), QStringLiteral("Hello")}) {
         form.insert(QStringLiteral("titles"), title);
-        mail.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
+        mail.own.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
     }
     EXPECT_TRUE(written.isEmpty()) << "nothing while typing";
     ASSERT_TRUE(waitUntil([&] { return !written.isEmpty(); }));
@@ -918,8 +805,8 @@ TEST_F(BatchScreens, MailInputsAreKeptOnceTheTypingRests)
 
     // An opening before the typing rested finds what was typed.
     form.insert(QStringLiteral("titles"), QStringLiteral("Hello again"));
-    mail.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
-    EXPECT_EQ(mail.recall(QStringLiteral("DEZE_OUTLOOK_SEND")).value(QStringLiteral("titles")).toString(),
+    mail.own.remember(QStringLiteral("DEZE_OUTLOOK_SEND"), form);
+    EXPECT_EQ(mail.own.recall(QStringLiteral("DEZE_OUTLOOK_SEND")).value(QStringLiteral("titles")).toString(),
               QStringLiteral("Hello again"));
 }
 

@@ -237,20 +237,20 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         ASSERT_NE(spec, nullptr);
         EXPECT_TRUE(spec->serves(command));
         EXPECT_EQ(BatchRules::platformOf(*spec, command), row.platform);
-        EXPECT_EQ(spec->minGap, QString::fromLatin1(row.minGap));
-        EXPECT_EQ(spec->maxGap, QString::fromLatin1(row.maxGap));
-        EXPECT_EQ(spec->daily, QString::fromLatin1(row.daily));
-        EXPECT_EQ(spec->minFallback, row.minFallback);
-        EXPECT_EQ(spec->maxFallback, row.maxFallback);
-        EXPECT_EQ(spec->dailyFallback, row.dailyFallback);
-        EXPECT_TRUE(spec->expand || spec->stream);
+        EXPECT_EQ(spec->pacing.minGap, QString::fromLatin1(row.minGap));
+        EXPECT_EQ(spec->pacing.maxGap, QString::fromLatin1(row.maxGap));
+        EXPECT_EQ(spec->pacing.daily, QString::fromLatin1(row.daily));
+        EXPECT_EQ(spec->pacing.minFallback, row.minFallback);
+        EXPECT_EQ(spec->pacing.maxFallback, row.maxFallback);
+        EXPECT_EQ(spec->pacing.dailyFallback, row.dailyFallback);
+        EXPECT_TRUE(spec->submit.expand || spec->submit.stream);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
         // screen from the collection lists, not from a batch-job list.
         // TikTok's user-video comments and live rooms are opened from its device page only.
         const bool tilesOnly = command == QLatin1String("DEZE_TIKTOK_USER_VIDEO_COMMENT")
                                || command == QLatin1String("DEZE_TIKTOK_LIVE_COMMENT")
                                || command == QLatin1String("DEZE_TIKTOK_SYNC_LIVE_COMMENT");
-        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed && !tilesOnly && row.fromList) {
+        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->targets.leadFed && !tilesOnly && row.fromList) {
             EXPECT_TRUE(dispatched(command, QString::fromLatin1(row.screen)));
         }
         ++served;
@@ -266,43 +266,43 @@ TEST(BatchTable, RowsOfTheThreeScreens)
 {
     const Spec &host = *specOf(QStringLiteral("BrowserBetchHostPage"));
     EXPECT_EQ(host.devices, Devices::Browser);
-    EXPECT_EQ(host.runMode, QStringLiteral("all"));
-    EXPECT_TRUE(host.frequencyScope);
-    EXPECT_FALSE(host.content);
-    EXPECT_EQ(host.firstTicks, FirstTicks::NotPubPage);
-    EXPECT_FALSE(host.selectAll);
-    EXPECT_TRUE(host.personalButton);
-    EXPECT_EQ(host.iconTargets, (QList<qint64>{4, 7, 8}));
-    EXPECT_EQ(host.checks, (QList<Check>{Check::Window, Check::TargetMax, Check::Required}));
-    EXPECT_STREQ(host.builder(QStringLiteral("all")), "importDezeTaskHostFromData");
-    EXPECT_STREQ(host.builder(QStringLiteral("once")), "importDezeTaskHostSplitFromData");
-    EXPECT_EQ(host.dailyTitle, &S::dayCommentSendMax);
+    EXPECT_EQ(host.content.runMode, QStringLiteral("all"));
+    EXPECT_TRUE(host.content.frequencyScope);
+    EXPECT_FALSE(host.content.editor);
+    EXPECT_EQ(host.chooser.firstTicks, FirstTicks::NotPubPage);
+    EXPECT_FALSE(host.chooser.selectAll);
+    EXPECT_TRUE(host.chooser.personalButton);
+    EXPECT_EQ(host.chooser.iconTargets, (QList<qint64>{4, 7, 8}));
+    EXPECT_EQ(host.submit.checks, (QList<Check>{Check::Window, Check::TargetMax, Check::Required}));
+    EXPECT_STREQ(host.submit.builder(QStringLiteral("all")), "importDezeTaskHostFromData");
+    EXPECT_STREQ(host.submit.builder(QStringLiteral("once")), "importDezeTaskHostSplitFromData");
+    EXPECT_EQ(host.pacing.dailyTitle, &S::dayCommentSendMax);
 
     const Spec &message = *specOf(QStringLiteral("BrowserBetchMessageSinglePage"));
-    EXPECT_TRUE(message.runMode.isEmpty());
-    EXPECT_TRUE(message.content);
-    EXPECT_TRUE(message.contentRequired);
-    EXPECT_TRUE(message.dropPubPage);
-    EXPECT_TRUE(message.selectAll);
-    EXPECT_EQ(message.firstTicks, FirstTicks::None);
-    EXPECT_EQ(message.refreshTicks, RefreshTicks::SelectAll);
-    EXPECT_EQ(message.overlaySec, 3600);
-    EXPECT_STREQ(message.builder(QString()), "importDezeTaskFromData");
-    EXPECT_EQ(message.pacingTitle, &S::sameCommentDuring);
-    EXPECT_EQ(message.dailyTitle, &S::dayCommentSendMax);
-    EXPECT_EQ(message.iconTargets, (QList<qint64>{6, 7, 8}));
+    EXPECT_TRUE(message.content.runMode.isEmpty());
+    EXPECT_TRUE(message.content.editor);
+    EXPECT_TRUE(message.submit.contentRequired);
+    EXPECT_TRUE(message.chooser.dropPubPage);
+    EXPECT_TRUE(message.chooser.selectAll);
+    EXPECT_EQ(message.chooser.firstTicks, FirstTicks::None);
+    EXPECT_EQ(message.chooser.refreshTicks, RefreshTicks::SelectAll);
+    EXPECT_EQ(message.submit.overlaySec, 3600);
+    EXPECT_STREQ(message.submit.builder(QString()), "importDezeTaskFromData");
+    EXPECT_EQ(message.pacing.title, &S::sameCommentDuring);
+    EXPECT_EQ(message.pacing.dailyTitle, &S::dayCommentSendMax);
+    EXPECT_EQ(message.chooser.iconTargets, (QList<qint64>{6, 7, 8}));
 
     const Spec &comment = *specOf(QStringLiteral("AndroidBetchCommentPage"));
     EXPECT_EQ(comment.devices, Devices::Phone);
-    EXPECT_EQ(comment.runMode, QStringLiteral("once"));
-    EXPECT_FALSE(comment.multiLabel);
-    EXPECT_FALSE(comment.count.dedupe);
-    EXPECT_TRUE(comment.countOnContent);
-    EXPECT_EQ(comment.sectionTitle, &S::messageContent);
-    EXPECT_EQ(comment.pacingTitle, &S::sameCommentDuring);
-    EXPECT_EQ(comment.checks, (QList<Check>{Check::TargetMax, Check::Window, Check::Required}));
-    EXPECT_STREQ(comment.builder(QStringLiteral("once")), "importSplitMessageAndroidDezeTaskFromData");
-    EXPECT_STREQ(comment.builder(QStringLiteral("all")), "importEveryAndroidDezeTaskFromData");
+    EXPECT_EQ(comment.content.runMode, QStringLiteral("once"));
+    EXPECT_FALSE(comment.chooser.multiLabel);
+    EXPECT_FALSE(comment.targets.count.dedupe);
+    EXPECT_TRUE(comment.targets.countOnContent);
+    EXPECT_EQ(comment.content.sectionTitle, &S::messageContent);
+    EXPECT_EQ(comment.pacing.title, &S::sameCommentDuring);
+    EXPECT_EQ(comment.submit.checks, (QList<Check>{Check::TargetMax, Check::Window, Check::Required}));
+    EXPECT_STREQ(comment.submit.builder(QStringLiteral("once")), "importSplitMessageAndroidDezeTaskFromData");
+    EXPECT_STREQ(comment.submit.builder(QStringLiteral("all")), "importEveryAndroidDezeTaskFromData");
 }
 
 // Which attachment picker each platform's message screens show, with its heading and extensions;
@@ -332,16 +332,16 @@ TEST(BatchTable, AttachmentPickersByPlatform)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + std::to_string(c.platform));
         const Spec &spec = *specOf(QString::fromLatin1(c.screen));
-        ASSERT_TRUE(spec.attachment);
-        const std::optional<Attachment> picker = spec.attachment(c.platform, QString());
+        ASSERT_TRUE(spec.content.attachment);
+        const std::optional<Attachment> picker = spec.content.attachment(c.platform, QString());
         ASSERT_EQ(picker.has_value(), c.label != nullptr);
         if (picker) {
             EXPECT_EQ(picker->label, c.label);
             EXPECT_EQ(picker->exts, QString::fromLatin1(c.exts));
         }
     }
-    EXPECT_FALSE(specOf(QStringLiteral("BrowserBetchHostPage"))->attachment);
-    EXPECT_FALSE(specOf(QStringLiteral("AndroidBetchCommentPage"))->attachment) << "the comment screen hides it";
+    EXPECT_FALSE(specOf(QStringLiteral("BrowserBetchHostPage"))->content.attachment);
+    EXPECT_FALSE(specOf(QStringLiteral("AndroidBetchCommentPage"))->content.attachment) << "the comment screen hides it";
 }
 
 // The lead-fed screen: no target editor, the window joins the completeness check, the limit is the
@@ -349,12 +349,12 @@ TEST(BatchTable, AttachmentPickersByPlatform)
 TEST(BatchTable, LeadFedRow)
 {
     const Spec &leads = *specOf(QStringLiteral("BrowserBetchMessagePage"));
-    EXPECT_TRUE(leads.leadFed);
-    EXPECT_TRUE(leads.dropPubPage);
-    EXPECT_EQ(leads.firstTicks, FirstTicks::All);
-    EXPECT_EQ(leads.checks, (QList<Check>{Check::TargetMax, Check::Complete}));
-    EXPECT_EQ(leads.dailyTitle, &S::daySendMax);
-    EXPECT_STREQ(leads.builder(QString()), "importDezeTaskFromData");
+    EXPECT_TRUE(leads.targets.leadFed);
+    EXPECT_TRUE(leads.chooser.dropPubPage);
+    EXPECT_EQ(leads.chooser.firstTicks, FirstTicks::All);
+    EXPECT_EQ(leads.submit.checks, (QList<Check>{Check::TargetMax, Check::Complete}));
+    EXPECT_EQ(leads.pacing.dailyTitle, &S::daySendMax);
+    EXPECT_STREQ(leads.submit.builder(QString()), "importDezeTaskFromData");
 
     const Opening opening = openingOf({{QStringLiteral("start"), 100}, {QStringLiteral("end"), 200},
                                        {QStringLiteral("deviceId"), 301},
@@ -393,7 +393,7 @@ TEST(BatchRules, CountsTargetsByTheRowsRule)
     };
     const CountRule links{true, true, true};
     const CountRule phoneLinks{true, false, true};
-    const CountRule numbers = specOf(QStringLiteral("BrowserBetchMessageSingleWsPage"))->count;
+    const CountRule numbers = specOf(QStringLiteral("BrowserBetchMessageSingleWsPage"))->targets.count;
     const Case cases[] = {
         // A link, an empty line, the same link, a link after a blank, a line without "http".
         {"http://a\n\nhttp://a\n http://b\nwww.c", links, {"http://a"}},
@@ -494,7 +494,7 @@ TEST(BatchRules, MailAddressGrammar)
     // Two equal valid lines, a line without an at sign and one with a trailing blank: one recipient.
     const Spec &mail = *specOf(QStringLiteral("BrowserBetchOutlookSendPage"));
     const QJsonObject form{{"sendto", "ana@example.com\r\nana@example.com\nnobody\nbob@example.com \n"}};
-    EXPECT_EQ(mail.targetsOf(form), QStringList{"ana@example.com"});
+    EXPECT_EQ(mail.targets.fromForm(form), QStringList{"ana@example.com"});
 }
 
 // The number fields: fall-backs for texts that are not numbers, the smaller gap first, and the

@@ -30,6 +30,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
+#include "model/platform_code.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -54,7 +55,7 @@ std::optional<BrowserModel> senderDevice(qint64 hostNumber)
     const QString account = QString::number(hostNumber);
     for (qint64 id : Settings::browserIds.get())
         if (const std::optional<BrowserModel> device = box.find(id);
-            device && device->account == account && (device->target == 1 || device->target == 14))
+            device && device->account == account && PlatformCode::isWhatsApp(device->target))
             return device;
     return std::nullopt;
 }

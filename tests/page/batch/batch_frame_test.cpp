@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The batch screen built straight from its row against the stand-in, without the start-up: what
+// the one screen does for every row (Submit's roll-back, the attachment picker, the ticks a
+// screen keeps to itself).
+#include "batch_frame_fixture.h"
+#include "picker_answers.h"
+
+#include "kit/pick/picker_field.h"
+#include "model/browser_model.h"
+#include "model/platform_code.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QListView>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BatchFrames : public BatchTest::FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        BatchTest::FrameFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        // Two Facebook accounts, one of them a public homepage.
+        QList<qint64> browserIds;
+        for (const auto &[id, pub] : {std::pair<qint64, bool>{301, false}, {305, true}}) {
+            BrowserModel b;
+            b.id = id;
+            b.uuid = QStringLiteral("b-%1").arg(id);
+            b.name = QStringLiteral("Facebook %1").arg(id);
+            b.nick = QStringLiteral("Account %1").arg(id);
+            b.target = PlatformCode::Facebook;
+            b.pubPage = pub;
+            MvTest::store().browser->putRecord(QString::number(id), b);
+            browserIds << id;
+        }
+        Settings::browserIds.set(browserIds);
+        watchToasts();
+    }
+
+    qsizetype jobsNamed(const QString &name)
+    {
+        const QList<QJsonObject> &jobs = server->state().tables[QStringLiteral("timer_tasks")];
+        return std::count_if(jobs.cbegin(), jobs.cend(),
+                             [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
+    }
+};
+
+// Two screens open at once keep their own ticks: the selection belongs to the screen, never to the
+// shared device records, and a second screen in the same process is built as the first.
+TEST_F(BatchFrames, TwoScreensKeepTheirOwnTicks)
+{
+    BatchFrame *likes = open("BrowserBetchHostPage", QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    BatchFrame *messages = open("BrowserBetchMessageSinglePage", QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    ASSERT_NE(likes, nullptr);
+    ASSERT_NE(messages, nullptr);
+    EXPECT_EQ(likes->ticked(), QSet<qint64>{301}) << "public homepages start unticked";
+    EXPECT_TRUE(messages->ticked().isEmpty()) << "nothing ticked at opening";
+    messages->setTicked(301, true);
+    likes->setTicked(301, false);
+    EXPECT_EQ(messages->ticked(), QSet<qint64>{301});
+    EXPECT_TRUE(likes->ticked().isEmpty());
+    EXPECT_EQ(likes->listedIds(), (QList<qint64>{301, 305}));
+    EXPECT_EQ(messages->listedIds(), QList<qint64>{301}) << "the message screen offers no public homepage";
+}
+
+// A post that fails part-way (the second chunk of 200) deletes the batch job, and with it the
+// tasks of the first chunk; the operator hears the failure.
+TEST_F(BatchFrames, FailurePartWayRollsTheJobBack)
+{
+    BatchFrame *frame = open("BrowserBetchHostPage", QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    ASSERT_NE(frame, nullptr);
+    QStringList links;
+    for (int i = 0; i < 250; ++i)
+        links << QStringLiteral("https://fb.example/p/%1").arg(i);
+    fill(frame, links.join(QLatin1Char('\n')), QStringLiteral("Too many at once"));
+    server->setFault(QStringLiteral("POST /common/betch_task"),
+                    Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
+    server->clearRequests();
+
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    EXPECT_EQ(result.outcome, BatchSubmit::Outcome::RolledBack);
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/common/betch_task")).size(), 2);
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
+    EXPECT_EQ(jobsNamed(QStringLiteral("Too many at once")), 0);
+    const QList<QJsonObject> &queued = server->state().tables[QStringLiteral("queue_tasks")];
+    EXPECT_TRUE(std::none_of(queued.cbegin(), queued.cend(), [&](const QJsonObject &t) {
+        return t.value(QStringLiteral("time_id")).toInteger() == result.jobId;
+    })) << "the first chunk's tasks went with the job";
+    EXPECT_EQ(toasts.texts.last(), QStringLiteral("queue is full"));
+}
+
+// The same failure where the job cannot be deleted either: the tasks of the first chunk stay queued
+// and will run, which the operator hears, with their number, instead of a roll-back.
+TEST_F(BatchFrames, AFailedRollBackSaysWhatStaysQueued)
+{
+    BatchFrame *frame = open("BrowserBetchHostPage", QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    ASSERT_NE(frame, nullptr);
+    QStringList links;
+    for (int i = 0; i < 250; ++i)
+        links << QStringLiteral("https://fb.example/p/%1").arg(i);
+    fill(frame, links.join(QLatin1Char('\n')), QStringLiteral("Half queued"));
+    server->setFault(QStringLiteral("POST /common/betch_task"),
+                    Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
+    server->setFault(QStringLiteral("POST /task/time_task/del/<job>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    server->clearRequests();
+
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Kept);
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
+    EXPECT_EQ(jobsNamed(QStringLiteral("Half queued")), 1);
+    EXPECT_EQ(toasts.texts.last(), S::singleBetchNotRolledBack(QStringLiteral("queue is full"), 200));
+    EXPECT_EQ(result.message, toasts.texts.last());
+}
+
+// Files picked in the attachment picker go into the records: with no text at all the job is
+// accepted, and the tasks take the picked files' digests in turn.
+TEST_F(BatchFrames, AttachmentsAreSentWithoutText)
+{
+    MvTest::PickerAnswers<FileModel> answers;
+    BatchFrame *frame = open("BrowserBetchMessageSinglePage", QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchMessageSinglePage"));
+    // The field has no meta-object of its own: found as a widget by its name.
+    auto *picker = static_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(frame->attachment().has_value());
+    EXPECT_EQ(frame->attachment()->exts, QStringLiteral("all"));
+
+    FileModel first;
+    first.id = 71;
+    first.name = QStringLiteral("spring.png");
+    first.md5 = QStringLiteral("aa11");
+    FileModel second = first;
+    second.id = 72;
+    second.name = QStringLiteral("price.pdf");
+    second.md5 = QStringLiteral("bb22");
+    answers.next = QList<FileModel>{first, second};
+    picker->addButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return picker->chips().size() == 2; }));
+    EXPECT_EQ(picker->chips().first(), QStringLiteral("71-spring.png"));
+    answers.next = QList<FileModel>{first};
+    picker->addButton()->click();
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(picker->chips().size(), 2) << "a file already chosen is not added again";
+
+    fill(frame, QStringLiteral("https://fb.example/u/1\nhttps://fb.example/u/2\nhttps://fb.example/u/3\n"
+                               "https://fb.example/u/4"),
+         QStringLiteral("Files only"));
+    frame->setTicked(301, true);
+    server->clearRequests();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    QStringList urls;
+    for (const QJsonObject &task : postedTasks()) {
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(config.value(QStringLiteral("text")).toString(), QString());
+        urls << config.value(QStringLiteral("url")).toString();
+    }
+    ASSERT_EQ(urls.size(), 4);
+    EXPECT_EQ(QSet<QString>(urls.cbegin(), urls.cend()), (QSet<QString>{QStringLiteral("aa11"), QStringLiteral("bb22")}))
+        << "both files are sent, in turn";
+
+    // Deleting the chips leaves neither text nor file: refused before any job exists.
+    while (!picker->chips().isEmpty()) {
+        ASSERT_FALSE(picker->deleteRect(0).isEmpty());
+        QTest::mouseClick(picker->chipView()->viewport(), Qt::LeftButton, {}, picker->deleteRect(0).center());
+    }
+    server->clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// A batch screen built straight from its row against the stand-in, without the application's
+// start-up: signed in, the company's browser devices synchronised, the screen shown in a window of
+// the test's own. Several of them run one after another in one process.
+#pragma once
+
+#include "api_fixture.h"
+#include "toast_log.h"
+#include "wait.h"
+
+#include "page/batch/batch_frame.h"
+#include "page/batch/batch_spec.h"
+#include "service/launcher/browser_device_sync.h"
+#include "kit/toast/toast_slot.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace BatchTest {
+
+// What a test does with a batch screen once it is shown, whichever way it was opened: fill it,
+// submit it, and read what reached /common/betch_task. `Base` holds the stand-in as `server`.
+template<typename Base>
+class FrameChecks : public Base
+{
+protected:
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        Base::TearDown();
+    }
+
+    // The stand-in, whether the base holds it or owns it through a pointer.
+    Standin::Server &backEnd()
+    {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(this->server)>, Standin::Server>)
+            return this->server;
+        else
+            return *this->server;
+    }
+    const Standin::Server &backEnd() const
+    {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(this->server)>, Standin::Server>)
+            return this->server;
+        else
+            return *this->server;
+    }
+
+    // From here on the toasts are logged in `toasts`.
+    void watchToasts() { qApp->installEventFilter(&toasts); }
+
+    static QToolButton *visibleButton(QWidget *within, const QString &text)
+    {
+        for (QToolButton *button : within->findChildren<QToolButton *>())
+            if (button->text() == text && button->isVisible())
+                return button;
+        return nullptr;
+    }
+
+    // The tool button of that text within the widget pressed once it shows; false (and a failure)
+    // when it never does.
+    static bool press(QWidget *within, const QString &text)
+    {
+        QToolButton *button = nullptr;
+        if (!MvTest::waitUntil([&] { return (button = visibleButton(within, text)) != nullptr; },
+                               std::chrono::seconds(5))) {
+            QStringList shown;
+            for (QToolButton *b : within->findChildren<QToolButton *>())
+                shown << b->text() + (b->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+            ADD_FAILURE() << "no button " << text.toStdString() << " among " << shown.join(QStringLiteral(", ")).toStdString();
+            return false;
+        }
+        button->click();
+        return true;
+    }
+
+    // The target lines (left as they are when null) and the job's name typed in.
+    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
+    {
+        if (!targets.isNull())
+            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
+        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
+    }
+
+    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
+    {
+        frame->setSelectAll(false);
+        for (const qint64 id : ids)
+            frame->setTicked(id, true);
+    }
+
+    // The tasks every /common/betch_task body carried, in order.
+    QList<QJsonObject> postedTasks() const
+    {
+        QList<QJsonObject> tasks;
+        for (const Standin::LoggedRequest &r : backEnd().requestsTo(QStringLiteral("/b/common/betch_task")))
+            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
+                tasks << task.toObject();
+        return tasks;
+    }
+
+    bool jobAdded() const { return !backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
+
+    // A refusal: told by the toast, and nothing was created.
+    void expectRefused(BatchFrame *frame, const QString &text)
+    {
+        backEnd().clearRequests();
+        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+        EXPECT_FALSE(jobAdded());
+        ASSERT_FALSE(toasts.texts.isEmpty());
+        EXPECT_EQ(toasts.texts.last(), text);
+    }
+
+    // A submission that went through, and the tasks it posted.
+    QList<QJsonObject> submitted(BatchFrame *frame)
+    {
+        backEnd().clearRequests();
+        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+        return postedTasks();
+    }
+
+    static QJsonObject configOf(const QJsonObject &task)
+    {
+        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
+    }
+
+    static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
+    static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
+
+    // Every start lies inside the window, and no device has more than `cap` on one local date.
+    static void expectPaced(const QList<QJsonObject> &tasks, qint64 dayStart, qint64 dayEnd, int cap)
+    {
+        QHash<QString, int> perDay;
+        for (const QJsonObject &task : tasks) {
+            const QDateTime at = QDateTime::fromSecsSinceEpoch(startOf(task));
+            const qint64 second = at.time().msecsSinceStartOfDay() / 1000;
+            EXPECT_GE(second, dayStart) << at.toString().toStdString();
+            EXPECT_LE(second, dayEnd) << at.toString().toStdString();
+            ++perDay[QStringLiteral("%1/%2").arg(deviceOf(task)).arg(at.date().toString())];
+        }
+        for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
+            EXPECT_LE(it.value(), cap) << it.key().toStdString();
+    }
+
+    ToastLog toasts;
+};
+
+// The stand-in, signed in with the demo account and the company's browser devices synchronised
+// into the box, with a window that a screen is shown in. No start-up: no router, no registry.
+class FrameFixture : public FrameChecks<ApiTest::ApiFixture>
+{
+protected:
+    void SetUp() override
+    {
+        FrameChecks::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        view = std::make_unique<QWidget>();
+        view->resize(1400, 800);
+        new QVBoxLayout(view.get());
+        view->show();
+    }
+
+    void TearDown() override
+    {
+        ToastSlot::instance().resetForTest();
+        view.reset();
+        FrameChecks::TearDown();
+    }
+
+    // Signs in and brings the stand-in's browser devices into the box; a test adds the devices of
+    // its own to the stand-in before.
+    void signInWithDevices()
+    {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        const ApiResult synced = run(Sync::syncAllBrowserDevice(0));
+        ASSERT_TRUE(synced.ok) << synced.msg.toStdString();
+    }
+
+    // The screen of that row opened for a command, shown in the window once its task kind loaded.
+    BatchFrame *open(const char *screen, Batch::Opening opening)
+    {
+        const Batch::Spec *spec = Batch::specOf(QString::fromLatin1(screen));
+        EXPECT_NE(spec, nullptr) << screen;
+        if (!spec)
+            return nullptr;
+        auto *frame = new BatchFrame(*spec, std::move(opening), view.get());
+        view->layout()->addWidget(frame);
+        frame->show();
+        EXPECT_TRUE(waitUntil([frame] { return frame->kindLoaded(); })) << "the task kind of " << screen << " loaded";
+        return frame;
+    }
+    BatchFrame *open(const char *screen, const QString &command)
+    {
+        return open(screen, Batch::Opening{.command = command});
+    }
+
+    std::unique_ptr<QWidget> view;
+};
+
+} // namespace BatchTest
