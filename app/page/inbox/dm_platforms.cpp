@@ -3,7 +3,6 @@
 #include "dm_platforms.h"
 
 #include "dm_columns.h"
-#include "dm_screens.h"
 #include "website_inbox.h"
 
 #include "api/browser_api.h"
@@ -15,6 +14,7 @@
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
+#include "page/routes/workspace_inbox.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_im_send.h"
@@ -311,26 +311,16 @@ QString DmInboxAdapter::avatar(const ChatKey &chat) const
     return user ? user->avatar : QString();
 }
 
-namespace {
-
-template<int Row>
-void registerDmRow(ScreenRegistry &registry)
-{
-    const DmPlatform &row = DmPlatforms::all().at(Row);
-    registry.add(row.chatPane, [](const RouteState &) { return new DmChatBox<Row>; });
-    registry.add(row.prefix + QStringLiteral("ContactHomeBoxPage"),
-                 [](const RouteState &) { return new DmContactHomeBoxPage<Row>; });
-    registry.add(row.prefix + QStringLiteral("HostBox"), [](const RouteState &) { return new DmHostBoxOf<Row>; });
-}
-
-} // namespace
-
 void registerInboxScreens(ScreenRegistry &registry)
 {
-    registerDmRow<DmRow::Facebook>(registry);
-    registerDmRow<DmRow::Instagram>(registry);
-    registerDmRow<DmRow::TikTok>(registry);
-    registerDmRow<DmRow::Twitter>(registry);
-    registerDmRow<DmRow::Vk>(registry);
+    // Each row's screens are built from the row itself; the workspace finds them by the same names.
+    for (const DmPlatform &row : DmPlatforms::all()) {
+        registry.add(row.chatPane, [&row](const RouteState &) {
+            return new InboxShell(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
+        });
+        registry.add(row.columnScreen(), [&row](const RouteState &) { return new DmContactHome(row); });
+        registry.add(row.devicesScreen(), [&row](const RouteState &) { return new DmHostBox(row); });
+        WorkspaceInbox::addInbox({row.platform, row.chatPane, row.columnScreen(), row.devicesScreen()});
+    }
     registerWebsiteInboxScreens(registry);
 }

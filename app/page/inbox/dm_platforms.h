@@ -36,6 +36,9 @@ struct DmPlatform
     QString forceSyncTask() const { return QStringLiteral("DEZE_%1_SYNC_TALK_CONTENT").arg(command); }
     QString contactSyncTask() const { return QStringLiteral("DEZE_%1_SYNC_TALK_USER").arg(command); }
     QString messengerTask() const { return QStringLiteral("DEZE_%1_MESSENGER").arg(command); }
+    // The screens beside the chat pane: the conversation column and the device column.
+    QString columnScreen() const { return prefix + QStringLiteral("ContactHomeBoxPage"); }
+    QString devicesScreen() const { return prefix + QStringLiteral("HostBox"); }
     // The partner's profile link: the id is written as one path segment, so that no id can point
     // the link at another site; empty for an empty id.
     QString profileLink(const QString &user) const;
@@ -85,6 +88,6 @@ private:
     DmPlatform m_row;
 };
 
-// The chat panes (FBChatBox, InsChatBox, TkChatBox, TwitterChatBox, VkChatBox) and the
-// conversation columns (FbContactHomeBoxPage and its twins) of the five platforms.
+// Each row's chat pane, conversation column and device column, under the row's names, and the
+// row's inbox in the workspace's table.
 void registerInboxScreens(ScreenRegistry &registry);

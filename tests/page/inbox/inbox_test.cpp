@@ -21,6 +21,7 @@
 #include "page/inbox/dm_screens.h"
 #include "page/inbox/website_inbox.h"
 #include "page/routes/screen_registry.h"
+#include "page/routes/workspace_inbox.h"
 #include "page/workspace/workspace_frame.h"
 #include "frame/head/chat_watting.h"
 #include "frame/head/waiting_item.h"
@@ -189,14 +190,25 @@ TEST(InboxConversations, MergedOrder)
     EXPECT_EQ(ids, (QList<qint64>{7, 3, 1, 9}));
 }
 
-// Each platform's screens under their own names are the template's, given that platform's row.
+// Each row's screens are registered under the row's names and built from that row, and the
+// workspace finds them by the same names; the names the platforms' screens go by are the engine's.
 TEST(InboxPlatforms, NamedScreensTakeTheirRow)
 {
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Facebook).platform, QStringLiteral("facebook"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Instagram).platform, QStringLiteral("instagram"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::TikTok).platform, QStringLiteral("tiktok"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Twitter).platform, QStringLiteral("twitter"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Vk).platform, QStringLiteral("vk"));
+    ScreenRegistry registry;
+    registerInboxScreens(registry);
+    for (const DmPlatform &row : DmPlatforms::all()) {
+        SCOPED_TRACE(row.platform.toStdString());
+        EXPECT_TRUE(registry.contains(row.prefix + QStringLiteral("ContactHomeBoxPage")));
+        EXPECT_TRUE(registry.contains(row.prefix + QStringLiteral("HostBox")));
+        EXPECT_EQ(WorkspaceInbox::inboxFor(row.platform), row.chatPane);
+        EXPECT_EQ(WorkspaceInbox::columnFor(row.platform), row.prefix + QStringLiteral("ContactHomeBoxPage"));
+        EXPECT_EQ(WorkspaceInbox::devicesFor(row.platform), row.prefix + QStringLiteral("HostBox"));
+        ASSERT_TRUE(registry.contains(row.chatPane));
+        std::unique_ptr<QWidget> pane(registry.build(row.chatPane, RouteState{}));
+        auto *shell = qobject_cast<InboxShell *>(pane.get());
+        ASSERT_NE(shell, nullptr);
+        EXPECT_EQ(shell->adapter()->platform(), row.platform);
+    }
     static_assert(std::is_base_of_v<InboxShell, VkChatBox> && std::is_base_of_v<DmHostBox, TkHostBox>
                   && std::is_base_of_v<InboxContactColumn, InsContactAllPage>
                   && std::is_same_v<FbMessageBox, TranscriptView> && std::is_same_v<TwitterInputArea, InboxComposer>);
@@ -697,7 +709,7 @@ TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
     server.state().tables[QStringLiteral("im_users")].removeIf(
         [](const QJsonObject &u) { return u.value(QStringLiteral("device_id")).toInteger() == 307; });
     Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
-    VkContactsPage page;
+    VkContactsPage page(std::make_shared<DmInboxAdapter>(vk), DmPlatforms::shellSpec(vk));
     page.show();
     ASSERT_NE(page.syncButton(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_browser_op/im_talk_user/307")); }));
