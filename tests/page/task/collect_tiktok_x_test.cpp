@@ -3,8 +3,8 @@
 #include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
+#include "kit/collect/collect_kind.h"
 #include "kit/collect/collect_export.h"
-#include "kit/collect/collect_names.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "page/batch/batch_leads.h"
 #include "page/routes/placeholder_page.h"
@@ -287,9 +287,6 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
         EXPECT_EQ(kind("twitter_last")->cellTasks.first().address(own), QLatin1String(link.x));
         EXPECT_EQ(kind("thread_last")->columns[1].look(own, Qt::ToolTipRole).toString(), QLatin1String(link.threads));
     }
-
-    // The named records and calls are the engine's.
-    static_assert(std::is_same_v<TiktokUserModel, CollectRow> && std::is_same_v<QueryThreadLastModel, CollectRow>);
 }
 
 // The stand-in's jobs, through the screens' own buttons.

@@ -3,8 +3,8 @@
 #include <hall_fixture.h>
 
 #include "toast_log.h"
+#include "kit/collect/collect_kind.h"
 #include "kit/collect/collect_export.h"
-#include "kit/collect/collect_names.h"
 #include "kit/list/sys_table_model.h"
 #include "page/task/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
