@@ -5,6 +5,8 @@
 #include "dm_columns.h"
 #include "dm_platforms.h"
 
+#include "kit/inbox/inbox_contact_column.h"
+#include "kit/inbox/inbox_conversation_card.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 

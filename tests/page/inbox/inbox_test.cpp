@@ -673,8 +673,8 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     // Facebook's menu has three entries, the others two; "clear" asks first, as it cannot be
     // undone: cancelled it sends nothing, confirmed it asks the back-end to clear the device's
     // messages and says so.
-    EXPECT_EQ(DmPlatforms::shellSpec(facebook).tuneMenu.size(), 3);
-    EXPECT_EQ(DmPlatforms::shellSpec(*DmPlatforms::byPlatform(QStringLiteral("vk"))).tuneMenu.size(), 2);
+    EXPECT_EQ(DmInboxAdapter(facebook).tuneMenu().size(), 3);
+    EXPECT_EQ(DmInboxAdapter(*DmPlatforms::byPlatform(QStringLiteral("vk"))).tuneMenu().size(), 2);
     ASSERT_NE(home->current()->tuneButton(), nullptr);
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "confirmed" : "cancelled");
