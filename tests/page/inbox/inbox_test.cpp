@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "inbox_fixture.h"
 #include "toast_log.h"
 
 #include "api/browser_im.h"
@@ -212,6 +213,35 @@ TEST(InboxPlatforms, NamedScreensTakeTheirRow)
     static_assert(std::is_base_of_v<InboxShell, VkChatBox> && std::is_base_of_v<DmHostBox, TkHostBox>
                   && std::is_base_of_v<InboxContactColumn, InsContactAllPage>
                   && std::is_same_v<FbMessageBox, TranscriptView> && std::is_same_v<TwitterInputArea, InboxComposer>);
+}
+
+// A partner who cannot be messaged gets the platform's bar instead of the composer; a narrow
+// pane leaves the header empty (Facebook's needs more than 390, the others' more than 350).
+TEST_F(InboxShellFixture, NotMessageableBarAndNarrowHeader)
+{
+    const DmPlatform &tiktok = *DmPlatforms::byPlatform(QStringLiteral("tiktok"));
+    choose(tiktok, 304, 84);
+    auto pane = openPane(tiktok);
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->composer(), nullptr);
+    ASSERT_NE(pane->blockedBar(), nullptr);
+    EXPECT_EQ(pane->blockedBar()->text(), S::noMessenGer3());
+    pane->resize(350, 700);
+    ASSERT_EQ(pane->width(), 350);
+    EXPECT_FALSE(pane->headerContent()->isVisibleTo(pane.get())) << "350 wide: the header is empty";
+    pane->resize(351, 700);
+    EXPECT_TRUE(pane->headerContent()->isVisibleTo(pane.get()));
+
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    auto fb = openPane(facebook);
+    ASSERT_TRUE(fb && fb->composer());
+    EXPECT_EQ(fb->blockedBar(), nullptr);
+    fb->resize(390, 700);
+    ASSERT_EQ(fb->width(), 390);
+    EXPECT_FALSE(fb->headerContent()->isVisibleTo(fb.get())) << "390 wide: the header is empty";
+    fb->resize(391, 700);
+    EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
 }
 
 class InboxStartUp : public AppTest::AppFixture
@@ -512,37 +542,6 @@ TEST_F(InboxStartUp, TranslationOnAndOffAndAFailedSend)
     EXPECT_EQ(sent().size(), before);
     EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Still there?"));
     EXPECT_FALSE(toasts.texts.isEmpty()) << "a warning says why";
-}
-
-// A partner who cannot be messaged gets the platform's bar instead of the composer; a narrow
-// pane leaves the header empty (Facebook's needs more than 390, the others' more than 350).
-TEST_F(InboxStartUp, NotMessageableBarAndNarrowHeader)
-{
-    signIn();
-    loadDevices();
-    const DmPlatform &tiktok = *DmPlatforms::byPlatform(QStringLiteral("tiktok"));
-    choose(tiktok, 304, 84);
-    auto pane = openPane(tiktok);
-    ASSERT_TRUE(pane);
-    EXPECT_EQ(pane->composer(), nullptr);
-    ASSERT_NE(pane->blockedBar(), nullptr);
-    EXPECT_EQ(pane->blockedBar()->text(), S::noMessenGer3());
-    pane->resize(350, 700);
-    ASSERT_EQ(pane->width(), 350);
-    EXPECT_FALSE(pane->headerContent()->isVisibleTo(pane.get())) << "350 wide: the header is empty";
-    pane->resize(351, 700);
-    EXPECT_TRUE(pane->headerContent()->isVisibleTo(pane.get()));
-
-    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
-    choose(facebook, 301, 81);
-    auto fb = openPane(facebook);
-    ASSERT_TRUE(fb && fb->composer());
-    EXPECT_EQ(fb->blockedBar(), nullptr);
-    fb->resize(390, 700);
-    ASSERT_EQ(fb->width(), 390);
-    EXPECT_FALSE(fb->headerContent()->isVisibleTo(fb.get())) << "390 wide: the header is empty";
-    fb->resize(391, 700);
-    EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
 }
 
 // The device column of the Facebook inbox through the workspace: the count matches the cards,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "collect_fixture.h"
 #include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
@@ -231,21 +232,8 @@ TEST(CollectWorkbook, SheetsOverflowAndCellsAreWrittenSafely)
 }
 
 // The stand-in's collection job for every kind of the table, through the engine's calls.
-class CollectKinds : public ApiFixture
+class CollectKinds : public CollectPageFixture
 {
-protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
-    ToastLog toasts;
 };
 
 TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
@@ -1203,8 +1191,7 @@ TEST(CollectRoutes, RowsFollowTheKinds)
 // kind of the table, so no collection tile or hub card lands on the placeholder.
 TEST_F(CollectKinds, EveryRouteRowOpensAKindsPage)
 {
-    ScreenRegistry registry;
-    registerCollectScreens(registry);
+    ScreenRegistry &registry = collectScreens;
     for (const CollectionJob &job : collectionJobs()) {
         SCOPED_TRACE(job.segment.toStdString());
         // The phones' store-link list is a screen of the phones' lead lists, not of this table.
