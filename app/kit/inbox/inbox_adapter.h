@@ -221,8 +221,9 @@ public:
     virtual void opened(const InboxConversation &conversation) { Q_UNUSED(conversation); }
 
     // ---- the composer ----
-    // The key of the composed text when it is shared with other screens (the assistant, the emoji
-    // picker); none: a draft of its own per conversation.
+    // Where the composer keeps its text. None (the default): a draft per conversation, loaded on
+    // opening. The key of a text shared with other screens (the assistant, the emoji picker): the
+    // composer then starts empty and mirrors that key both ways.
     virtual std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const
     {
         Q_UNUSED(chat);

@@ -209,8 +209,8 @@ void InboxContactColumn::reloadConversations()
         disconnect(m_followed);
     QList<InboxConversation> rows;
     if (m_scope == Scope::All) {
-        if (Settings::isOpen())
-            m_followed = Settings::box().listen(m_adapter->allKeys(), this, [this] { reloadConversations(); });
+        if (const QStringList keys = m_adapter->allKeys(); Settings::isOpen() && !keys.isEmpty())
+            m_followed = Settings::box().listen(keys, this, [this] { reloadConversations(); });
         if (device != 0) {
             rows = m_adapter->allConversations();
             sortMerged(rows);
