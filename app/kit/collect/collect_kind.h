@@ -124,6 +124,11 @@ struct CollectKind
 {
     QString code;  // the kind code: the path segment of the calls and of the routes
     QString stem;  // the class stem of its screens and calls, "FacebookUserInfo"
+    // Its route page stands below a browser device (`/browser/:id/<segment>`, not a phone's kind)
+    // and, without a device, below the batch-control hub of its platform (`/betch/<hub>/<segment>`);
+    // no hub: below a device only.
+    QString hub{};
+    QString segment{}; // the routes' path segment where it is not the kind code
     MessageText title = nullptr;
     CollectApi::Schema schema;
     QList<Column<CollectRow>> columns; // the list's columns after "ID"
@@ -173,6 +178,7 @@ struct CollectKind
     int pollMs = 0;
     std::function<QWidget *()> dataTab{};
     bool exportTab = true;
+    QString hubKey{}; // the route's key below the hub; empty: not keyed there
 
     QString shellScreen() const
     {
@@ -180,6 +186,7 @@ struct CollectKind
     }
     QString jobScreen() const { return jobName.isEmpty() ? QStringLiteral("%1Page").arg(stem) : jobName; }
     QString listScreen() const { return listName.isEmpty() ? QStringLiteral("%1ListPage").arg(stem) : listName; }
+    QString routeSegment() const { return segment.isEmpty() ? code : segment; }
 };
 
 // The device type the kind's paths carry on a page (a phone's page when `forPhone`), if any.

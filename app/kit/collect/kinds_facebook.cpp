@@ -77,6 +77,7 @@ QList<CollectKind> facebookUserKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_user_info"),
         .stem = QStringLiteral("FacebookUserInfo"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::geoActive,
         .schema = fbSchema({{"location"}}, {{"active"}, {"num", FbInt, false}}),
         .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::text(&S::location, "location"), "location"),
@@ -87,6 +88,7 @@ QList<CollectKind> facebookUserKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_user_post"),
         .stem = QStringLiteral("FacebookUserPost"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::allPost,
         .schema = fbSchema({{"date"}}, {{"website"}, {"thumb"}, {"comment"}, {"share"}}),
         .columns = {C::copy(&S::socialHome, "search", 200),
@@ -102,6 +104,7 @@ QList<CollectKind> facebookUserKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_user_active"),
         .stem = QStringLiteral("FacebookUserActive"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::avtiveFilter,
         .schema = fbSchema({{"location"}}, FbWebsite),
         .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::text(&S::activity, "location"), "location"),
@@ -115,6 +118,7 @@ QList<CollectKind> facebookUserKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_user_geo"),
         .stem = QStringLiteral("FacebookUserGeo"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::fbCountry,
         .schema = fbSchema({{"location"}}, FbWebsite),
         .columns = {C::copy(&S::socialHome, "search", 200),
@@ -128,6 +132,7 @@ QList<CollectKind> facebookUserKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_user_detect"),
         .stem = QStringLiteral("FacebookUserDetect"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::sexUser,
         .schema = fbSchema({{"gender"}}, {{"ctype"}, {"age", FbInt}}),
         .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"), C::number(&S::age, "age"),
@@ -142,6 +147,7 @@ QList<CollectKind> facebookUserKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_user_id_url"),
         .stem = QStringLiteral("FacebookUserIdUrl"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::userIdUrl,
         .schema = fbSchema({}, FbWebsite),
         .columns = {C::copy([] { return QStringLiteral("nicknameLink"); }, "search", 200),
@@ -158,6 +164,7 @@ QList<CollectKind> facebookUserKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_friend_member"),
         .stem = QStringLiteral("FacebookFriendMember"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::findFriendMember,
         .schema = fbSchema(FbAccount, FbWebsite),
         .columns = {C::copy(&S::shareLink, "search", 200), withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile),
@@ -178,6 +185,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_comment_member"),
         .stem = QStringLiteral("FacebookCommentMember"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::findAllPostMember,
         .schema = fbSchema(FbAccount, FbWebsite),
         .columns = {C::copy(&S::shareLink, "search", 200), withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile),
@@ -192,6 +200,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_like_member"),
         .stem = QStringLiteral("FacebookLikeMember"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::findSuggMember,
         .schema = fbSchema(FbAccount, FbWebsite),
         .columns = {C::completedLink(&S::shareLink, "search", FacebookOrigin),
@@ -227,6 +236,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_comment_content"),
         .stem = QStringLiteral("FacebookCommentContent"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::postCommentContent,
         .schema = fbSchema({{"account"}, {"img"}, {"wa_group_link"}, {"phone"}, {"website"}},
                            {{"email"}, {"content"}, {"row_id"}}),
@@ -262,6 +272,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_share_member"),
         .stem = QStringLiteral("FacebookShareMember"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::postShareMember,
         .schema = fbSchema(FbAccount, FbWebsite),
         .columns = {C::copy(&S::shareLink, "search", 300), withCopyOf(C::link(&S::groupLink, "website", groupAddress), groupAddress),
@@ -274,6 +285,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_group_member"),
         .stem = QStringLiteral("FacebookGroupMember"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::findGroupMember,
         .schema = fbSchema(FbAccount, {{"website"}, {"desc", FieldType::Text, false}, {"join", FieldType::Text, false}}),
         .columns = {C::link(&S::group, "search", [](const CollectRow &row) { return row.text("desc"); },
@@ -313,6 +325,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_group_search"),
         .stem = QStringLiteral("FacebookGroupSearch"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::fbgroupsearch,
         .schema = searchSchema,
         .columns = searchColumns(),
@@ -322,6 +335,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_page_search"),
         .stem = QStringLiteral("FacebookPageSearch"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::pageSearch,
         .schema = searchSchema,
         .columns = searchColumns(),
@@ -331,6 +345,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_page_contact"),
         .stem = QStringLiteral("FacebookPageContact"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::pageContactExtra,
         .schema = fbSchema({{"desc"}}, {{"website"}, {"whatsapp"}, {"email"}, {"tiktok"}, {"instagram"}, {"phone"}}),
         .columns = {C::copy(&S::socialHome, "search", 200), C::copy(&S::info, "desc", 200),
@@ -348,6 +363,7 @@ QList<CollectKind> facebookGroupKinds()
     out << CollectKind{
         .code = QStringLiteral("facebook_post_contact"),
         .stem = QStringLiteral("FacebookPostContact"),
+        .hub = QStringLiteral("facebook"),
         .title = &S::findPostPostContact,
         .schema = fbSchema({{"title"}, {"desc"}, {"wa_group_link"}, {"phone"}, {"website"}},
                            {{"email"}, {"is_group", FbBool}}),

@@ -54,6 +54,7 @@ CollectKind igUserKind(const char *code, const char *stem, MessageText title, Me
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("instagram"),
         .title = title,
         .schema = igSchema({{"account"}}, {{"website"}}),
         .columns = {C::copy(searchLabel, "search", 200), C::link(&S::account, "account", igProfile), C::time()},
@@ -93,6 +94,7 @@ QList<CollectKind> instagramKinds()
     out << CollectKind{
         .code = QStringLiteral("instagram_user_active"),
         .stem = QStringLiteral("InstagramUserActive"),
+        .hub = QStringLiteral("instagram"),
         .title = &S::avtiveFilter,
         .schema = locationLink,
         .columns = {C::copy(&S::socialHome, "search", 200),
@@ -107,6 +109,7 @@ QList<CollectKind> instagramKinds()
     out << CollectKind{
         .code = QStringLiteral("instagram_user_posts"),
         .stem = QStringLiteral("InstagramUserPosts"),
+        .hub = QStringLiteral("instagram"),
         .title = &S::userPosts,
         .schema = locationLink,
         .columns = {C::copy(&S::socialHome, "search", 200),
@@ -120,6 +123,7 @@ QList<CollectKind> instagramKinds()
     out << CollectKind{
         .code = QStringLiteral("instagram_user_detect"),
         .stem = QStringLiteral("InstagramUserDetect"),
+        .hub = QStringLiteral("instagram"),
         .title = &S::sexUser,
         .schema = igSchema({{"gender"}}, {{"ctype"}, {"age", IgInt}}),
         .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"),
@@ -138,6 +142,7 @@ QList<CollectKind> instagramKinds()
     out << CollectKind{
         .code = QStringLiteral("instagram_user_private"),
         .stem = QStringLiteral("InstagramUserPrivate"),
+        .hub = QStringLiteral("instagram"),
         .title = &S::userPrivateBetch,
         .schema = igSchema({{"private", FieldType::Bool}},
                            {{"posts", FieldType::Text, false},
@@ -156,6 +161,7 @@ QList<CollectKind> instagramKinds()
     out << CollectKind{
         .code = QStringLiteral("instagram_video_link"),
         .stem = QStringLiteral("InstagramVideoLink"),
+        .hub = QStringLiteral("instagram"),
         .title = &S::keyLink,
         .schema = {{"id", IgInt}, {"uid", IgInt}, {"search"}, {"device_id", IgInt}, {"at", IgInt}, {"website"}},
         .columns = {C::text(&S::keyword, "search", 180), C::copyCompleted(&S::shareLink, "website", InstagramOrigin),
@@ -168,6 +174,7 @@ QList<CollectKind> instagramKinds()
     out << CollectKind{
         .code = QStringLiteral("instagram_account"),
         .stem = QStringLiteral("InstagramAccountSearch"),
+        .segment = QStringLiteral("instagram_account_search"),
         .title = &S::selectOneItem,
         .schema = {{"id", IgInt},
                    {"uid", IgInt},

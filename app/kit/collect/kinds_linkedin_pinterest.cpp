@@ -36,6 +36,7 @@ CollectKind linkedinUserKind(const char *code, const char *stem, MessageText tit
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("linkedin"),
         .title = title,
         .schema = LpUserSchema,
         .columns = {C::copy(&S::url, "search"), C::withCopy(C::link(&S::name, "account", linkedinProfile, ColumnWidth::fixedAt(350)), "website",
@@ -51,6 +52,7 @@ CollectKind pinterestUserKind(const char *code, const char *stem, MessageText ti
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("pinterest"),
         .title = title,
         .schema = LpUserSchema,
         .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::account, "account", pinterestHome), C::time()},
@@ -77,6 +79,8 @@ QList<CollectKind> linkedinKinds()
     out << CollectKind{
         .code = QStringLiteral("linkedin_last"),
         .stem = QStringLiteral("LinkedinLastSearch"),
+        .hub = QStringLiteral("linkedin"),
+        .segment = QStringLiteral("linkedin_last_search"),
         .title = &S::findPostPostContact,
         .schema = {{"id", LpInt},
                    {"uid", LpInt},

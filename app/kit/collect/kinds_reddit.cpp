@@ -55,6 +55,7 @@ QList<CollectKind> redditKinds()
     out << CollectKind{
         .code = QStringLiteral("reddit_post_search"),
         .stem = QStringLiteral("RedditPostSearch"),
+        .hub = QStringLiteral("reddit"),
         .title = &S::postFind,
         .schema = {{"id", RdInt}, {"uid", RdInt}, {"search"}, {"device_id", RdInt}, {"at", RdInt}, {"website"},
                    {"name"}, {"desc"}, {"title"}},
@@ -69,6 +70,7 @@ QList<CollectKind> redditKinds()
     out << CollectKind{
         .code = QStringLiteral("reddit_comment_user"),
         .stem = QStringLiteral("RedditCommentUser"),
+        .hub = QStringLiteral("reddit"),
         .title = &S::findPostMember,
         .schema = {{"id", RdInt}, {"uid", RdInt}, {"account"}, {"device_id", RdInt}, {"at", RdInt}, {"search"},
                    {"website"}},
@@ -83,6 +85,7 @@ QList<CollectKind> redditKinds()
     out << CollectKind{
         .code = QStringLiteral("reddit_comment_content"),
         .stem = QStringLiteral("RedditCommentContent"),
+        .hub = QStringLiteral("reddit"),
         .title = &S::postCommentContent,
         .schema = {{"id", RdInt},
                    {"uid", RdInt},
@@ -109,6 +112,7 @@ QList<CollectKind> redditKinds()
     out << CollectKind{
         .code = QStringLiteral("reddit_post_link"),
         .stem = QStringLiteral("RedditPostLink"),
+        .hub = QStringLiteral("reddit"),
         .title = &S::postFindLink,
         .schema = {{"id", RdInt}, {"uid", RdInt}, {"search"}, {"device_id", RdInt}, {"at", RdInt}, {"website"},
                    {"title"}},
@@ -123,6 +127,7 @@ QList<CollectKind> redditKinds()
     out << CollectKind{
         .code = QStringLiteral("reddit_user_active"),
         .stem = QStringLiteral("RedditUserActive"),
+        .hub = QStringLiteral("reddit"),
         .title = &S::avtiveFilter,
         .schema = {{"id", RdInt}, {"uid", RdInt}, {"location"}, {"device_id", RdInt}, {"at", RdInt}, {"search"},
                    {"website"}},
@@ -143,6 +148,8 @@ QList<CollectKind> redditKinds()
     out << CollectKind{
         .code = QStringLiteral("reddit_account"),
         .stem = QStringLiteral("RedditAccountSearch"),
+        .hub = QStringLiteral("reddit"),
+        .segment = QStringLiteral("reddit_account_search"),
         .title = &S::findRedditAccount,
         .schema = {{"id", RdInt},
                    {"uid", RdInt},

@@ -18,11 +18,13 @@ namespace {
 constexpr CollectApi::FieldType SearchInt = CollectApi::FieldType::Int;
 constexpr CollectApi::FieldType SearchBool = CollectApi::FieldType::Bool;
 
-CollectKind searchWebKind(const char *code, const char *stem, MessageText title)
+CollectKind searchWebKind(const char *code, const char *stem, const char *segment, MessageText title)
 {
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("browser"),
+        .segment = QString::fromLatin1(segment),
         .title = title,
         .schema = {{"id", SearchInt}, {"uid", SearchInt}, {"title"}, {"desc"}, {"wa_group_link"}, {"phone"},
                    {"website"}, {"device_id", SearchInt}, {"at", SearchInt}, {"search"}, {"email"}, {"fb_link"},
@@ -50,12 +52,14 @@ CollectKind searchWebKind(const char *code, const char *stem, MessageText title)
     };
 }
 
-CollectKind searchMapKind(const char *code, const char *stem, const char *shortStem, MessageText title,
-                          DeviceSegment segment)
+CollectKind searchMapKind(const char *code, const char *stem, const char *segment, const char *shortStem,
+                          MessageText title, DeviceSegment pathSegment)
 {
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("browser"),
+        .segment = QString::fromLatin1(segment),
         .title = title,
         .schema = {{"id", SearchInt}, {"uid", SearchInt}, {"title"}, {"desc"}, {"location"}, {"phone"}, {"website"},
                    {"chat", SearchBool}, {"at", SearchInt}, {"search"}},
@@ -70,7 +74,7 @@ CollectKind searchMapKind(const char *code, const char *stem, const char *shortS
         .extraTabLabel = &S::countryPosition,
         .jobName = QStringLiteral("Search%1Page").arg(QString::fromLatin1(stem).chopped(6)),
         .listName = QStringLiteral("%1ListPage").arg(QString::fromLatin1(shortStem)),
-        .deviceSegment = segment,
+        .deviceSegment = pathSegment,
         .freshTab = [](qint64, QWidget *job) -> QWidget * { return new MapPointsBox(job); },
         // The country grid is read once a run, before the first map job is shown.
         .prepare = [] { CountryGrid::preload(); },
@@ -84,12 +88,14 @@ CollectKind searchMapKind(const char *code, const char *stem, const char *shortS
 QList<CollectKind> searchKinds()
 {
     QList<CollectKind> out;
-    out << searchWebKind("google", "GoogleCommonSearch", [] { return QStringLiteral("Google Search"); });
-    out << searchWebKind("yandex", "YandexCommonSearch", [] { return QStringLiteral("Yandex Search"); });
-    out << searchMapKind("gmap", "GoogleMapDetail", "Gmap", [] { return QStringLiteral("Google Map"); },
-                         DeviceSegment::ForPhone);
-    out << searchMapKind("ymap", "YandexMapDetail", "Ymap", [] { return QStringLiteral("Yandex Map"); },
-                         DeviceSegment::Browser);
+    out << searchWebKind("google", "GoogleCommonSearch", "google_common_search",
+                         [] { return QStringLiteral("Google Search"); });
+    out << searchWebKind("yandex", "YandexCommonSearch", "yandex_common_search",
+                         [] { return QStringLiteral("Yandex Search"); });
+    out << searchMapKind("gmap", "GoogleMapDetail", "google_map_detail", "Gmap",
+                         [] { return QStringLiteral("Google Map"); }, DeviceSegment::ForPhone);
+    out << searchMapKind("ymap", "YandexMapDetail", "yandex_map_detail", "Ymap",
+                         [] { return QStringLiteral("Yandex Map"); }, DeviceSegment::Browser);
     return out;
 }
 

@@ -63,6 +63,7 @@ CollectKind ttUserKind(const char *code, const char *stem, MessageText title, co
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("tiktok"),
         .title = title,
         .schema = TtUserSchema,
         .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::account, "account", ttProfile), C::time()},
@@ -99,6 +100,7 @@ QList<CollectKind> tiktokKinds()
     out << CollectKind{
         .code = QStringLiteral("tiktok_user_detect"),
         .stem = QStringLiteral("TiktokUserDetect"),
+        .hub = QStringLiteral("tiktok"),
         .title = &S::sexUser,
         .schema = ttSchema({{"gender"}}, {{"ctype"}, {"age", TtInt}}),
         .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"), C::number(&S::age, "age"),
@@ -112,6 +114,7 @@ QList<CollectKind> tiktokKinds()
     out << CollectKind{
         .code = QStringLiteral("tiktok_user_active"),
         .stem = QStringLiteral("TiktokUserActive"),
+        .hub = QStringLiteral("tiktok"),
         .title = &S::avtiveFilter,
         .schema = TtLocationSchema,
         .columns = {C::copy(&S::socialHome, "search", 200), ttLocationCell(&S::activity), C::time()},
@@ -123,6 +126,7 @@ QList<CollectKind> tiktokKinds()
     out << CollectKind{
         .code = QStringLiteral("tiktok_user_geo"),
         .stem = QStringLiteral("TiktokUserGeo"),
+        .hub = QStringLiteral("tiktok"),
         .title = &S::tkCountry,
         .schema = TtLocationSchema,
         .columns = {C::copy(&S::socialHome, "search", 200), ttLocationCell(&S::location), C::time()},
@@ -139,6 +143,7 @@ QList<CollectKind> tiktokKinds()
     out << CollectKind{
         .code = QStringLiteral("tiktok_user_posts"),
         .stem = QStringLiteral("TiktokUserPosts"),
+        .hub = QStringLiteral("tiktok"),
         .title = &S::userPosts,
         .schema = TtLocationSchema,
         .columns = {C::copy(&S::socialHome, "search", 200),
@@ -149,6 +154,7 @@ QList<CollectKind> tiktokKinds()
     out << CollectKind{
         .code = QStringLiteral("tiktok_video_link"),
         .stem = QStringLiteral("TiktokVideoLink"),
+        .hub = QStringLiteral("tiktok"),
         .title = &S::keyLink,
         .schema = {{"id", TtInt}, {"uid", TtInt}, {"search"}, {"device_id", TtInt}, {"at", TtInt}, {"website"}},
         .columns = {C::text(&S::keyword, "search", 180), C::copyCompleted(&S::shareLink, "website", TiktokOrigin),
@@ -162,6 +168,7 @@ QList<CollectKind> tiktokKinds()
     out << CollectKind{
         .code = QStringLiteral("tiktok_video_comment_content"),
         .stem = QStringLiteral("TiktokVideoCommentContent"),
+        .hub = QStringLiteral("tiktok"),
         .title = &S::videoCommentContent,
         .schema = {{"id", TtInt},
                    {"uid", TtInt},
@@ -196,6 +203,8 @@ QList<CollectKind> tiktokKinds()
     out << CollectKind{
         .code = QStringLiteral("tiktok_account"),
         .stem = QStringLiteral("TiktokAccountSearch"),
+        .hub = QStringLiteral("tiktok"),
+        .segment = QStringLiteral("tiktok_account_search"),
         .title = &S::findPostPostContact,
         .schema = {{"id", TtInt},
                    {"uid", TtInt},

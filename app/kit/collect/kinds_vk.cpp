@@ -63,6 +63,7 @@ CollectKind vkPostUserKind(const char *code, const char *stem, MessageText title
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("vk"),
         .title = title,
         .schema = vkSchema({{"account"}}, {{"website"}}),
         .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::account, "account", vkProfile), C::time()},
@@ -84,6 +85,7 @@ QList<CollectKind> vkKinds()
     out << CollectKind{
         .code = QStringLiteral("vk_user_search"),
         .stem = QStringLiteral("VkUserSearch"),
+        .hub = QStringLiteral("vk"),
         .title = &S::findVkAccount,
         .schema = locationLink,
         .columns = {C::copy(&S::keyword, "search", 200),
@@ -101,6 +103,7 @@ QList<CollectKind> vkKinds()
     out << CollectKind{
         .code = QStringLiteral("vk_user_active"),
         .stem = QStringLiteral("VkUserActive"),
+        .hub = QStringLiteral("vk"),
         .title = &S::avtiveFilter,
         .schema = locationLink,
         .columns = {C::copy(&S::socialHome, "search", 200),
@@ -115,6 +118,7 @@ QList<CollectKind> vkKinds()
     out << CollectKind{
         .code = QStringLiteral("vk_user_detect"),
         .stem = QStringLiteral("VkUserDetect"),
+        .hub = QStringLiteral("vk"),
         .title = &S::sexUser,
         .schema = vkSchema({{"gender"}}, {{"ctype"}, {"age", VkInt}}),
         .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"),
@@ -130,6 +134,8 @@ QList<CollectKind> vkKinds()
     out << CollectKind{
         .code = QStringLiteral("vk_follows"),
         .stem = QStringLiteral("VkFollowsSearch"),
+        .hub = QStringLiteral("vk"),
+        .segment = QStringLiteral("vk_follows_search"),
         .title = &S::followsCollect,
         .schema = {{"id", VkInt}, {"uid", VkInt}, {"name"}, {"website"}, {"device_id", VkInt}, {"at", VkInt},
                    {"search"}},

@@ -24,6 +24,8 @@ QList<CollectKind> webKinds()
     out << CollectKind{
         .code = QStringLiteral("whatsapp_group_valid"),
         .stem = QStringLiteral("WhatsappGroupInvalid"),
+        .hub = QStringLiteral("browser"),
+        .segment = QStringLiteral("whatsapp_group_invalid"),
         .title = &S::wgrou,
         .schema = {{"id", WebInt}, {"uid", WebInt}, {"name"}, {"device_id", WebInt}, {"at", WebInt}, {"desc"}, {"website"}},
         .columns = {Cells::copy(&S::wsLink, "website", 400), Cells::text(&S::name, "name"), Cells::time()},
@@ -32,6 +34,7 @@ QList<CollectKind> webKinds()
     out << CollectKind{
         .code = QStringLiteral("shopee_store_link"),
         .stem = QStringLiteral("ShopeeStoreLink"),
+        .hub = QStringLiteral("browser"),
         .title = &S::shopeeStoreFind,
         .schema = {{"id", WebInt}, {"uid", WebInt}, {"search"}, {"device_id", WebInt}, {"at", WebInt}, {"website"}},
         .columns = {Cells::text(&S::keyword, "search", 180), Cells::copy(&S::shareLink, "website"), Cells::time()},
@@ -43,6 +46,7 @@ QList<CollectKind> webKinds()
     phone.code = QStringLiteral("android_shopee_store_link");
     phone.stem = QStringLiteral("AndroidShopeeStoreLink");
     phone.isAndroid = true;
+    phone.hubKey = QStringLiteral("b_android");
     phone.shellName = QStringLiteral("AndroidShopeeStoreLinkPage");
     phone.jobName = QStringLiteral("AndroidShopeeStoreLinkJobPage");
     phone.listName = QStringLiteral("AndroidShopeeStoreLinkListPage");
@@ -67,6 +71,7 @@ QList<CollectKind> youtubeKinds()
     out << CollectKind{
         .code = QStringLiteral("youtube_video_link"),
         .stem = QStringLiteral("YoutubeVideoLink"),
+        .hub = QStringLiteral("youtube"),
         .title = &S::keyLink,
         .schema = schema,
         .columns = {Cells::text(&S::keyword, "search", 180), videoLink(), Cells::time()},
@@ -80,6 +85,7 @@ QList<CollectKind> youtubeKinds()
     out << CollectKind{
         .code = QStringLiteral("youtube_video_posts"),
         .stem = QStringLiteral("YoutubeVideoPosts"),
+        .hub = QStringLiteral("youtube"),
         .title = &S::keyLink,
         .schema = schema,
         .columns = {Cells::text(&S::keyword, "search", 180), videoLink(), Cells::time()},

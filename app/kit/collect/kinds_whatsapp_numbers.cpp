@@ -32,6 +32,7 @@ QList<CollectKind> whatsappNumberKinds()
     out << CollectKind{
         .code = QStringLiteral("whatsapp_user_detect"),
         .stem = QStringLiteral("WhatsAppUserDetect"),
+        .hub = QStringLiteral("whatsapp"),
         .title = &S::sexUser,
         .schema = {{"id", WhatsappNumberInt}, {"uid", WhatsappNumberInt}, {"gender"}, {"device_id", WhatsappNumberInt},
                    {"at", WhatsappNumberInt}, {"search"}, {"ctype"}, {"age", WhatsappNumberInt}},
@@ -43,6 +44,7 @@ QList<CollectKind> whatsappNumberKinds()
     out << CollectKind{
         .code = QStringLiteral("whatsapp_user_reg"),
         .stem = QStringLiteral("WhatsAppUserReg"),
+        .hub = QStringLiteral("whatsapp"),
         .title = &whatsappNumberRegTitle,
         .schema = {{"id", WhatsappNumberInt}, {"uid", WhatsappNumberInt}, {"search"}, {"device_id", WhatsappNumberInt},
                    {"at", WhatsappNumberInt}, {"avatar"}},

@@ -53,6 +53,7 @@ CollectKind xUserKind(const char *code, const char *stem, MessageText title, con
     return CollectKind{
         .code = QString::fromLatin1(code),
         .stem = QString::fromLatin1(stem),
+        .hub = QStringLiteral("twitter"),
         .title = title,
         .schema = {{"id", XtInt}, {"uid", XtInt}, {"account"}, {"device_id", XtInt}, {"at", XtInt}, {"search"},
                    {"website"}},
@@ -78,6 +79,7 @@ QList<CollectKind> xThreadsKinds()
     out << CollectKind{
         .code = QStringLiteral("twitter_user_detect"),
         .stem = QStringLiteral("TwitterUserDetect"),
+        .hub = QStringLiteral("twitter"),
         .title = &S::sexUser,
         .schema = {{"id", XtInt}, {"uid", XtInt}, {"gender"}, {"device_id", XtInt}, {"at", XtInt}, {"search"},
                    {"ctype"}, {"age", XtInt}},
@@ -99,6 +101,8 @@ QList<CollectKind> xThreadsKinds()
     out << CollectKind{
         .code = QStringLiteral("twitter_last"),
         .stem = QStringLiteral("TwitterLastSearch"),
+        .hub = QStringLiteral("twitter"),
+        .segment = QStringLiteral("twitter_last_search"),
         .title = &S::findPostPostContact,
         .schema = XtLastSchema,
         .columns = {C::text(&S::keyword, "search", 110),
@@ -119,6 +123,8 @@ QList<CollectKind> xThreadsKinds()
     out << CollectKind{
         .code = QStringLiteral("thread_last"),
         .stem = QStringLiteral("ThreadLastSearch"),
+        .hub = QStringLiteral("threads"),
+        .segment = QStringLiteral("thread_last_search"),
         .title = &S::findPostPostContact,
         .schema = XtLastSchema,
         .columns = {C::text(&S::keyword, "search", 110),

@@ -39,6 +39,7 @@ QList<CollectKind> youtubeContactKinds()
     out << CollectKind{
         .code = QStringLiteral("youtube_comment_user"),
         .stem = QStringLiteral("YoutubeCommentUser"),
+        .hub = QStringLiteral("youtube"),
         .title = &S::findAllPostMember,
         .schema = {{"id", YoutubeContactInt}, {"uid", YoutubeContactInt}, {"account"}, {"device_id", YoutubeContactInt},
                    {"at", YoutubeContactInt}, {"search"}, {"website"}},
@@ -53,6 +54,7 @@ QList<CollectKind> youtubeContactKinds()
     out << CollectKind{
         .code = QStringLiteral("youtube_user_link"),
         .stem = QStringLiteral("YoutubeUserLink"),
+        .hub = QStringLiteral("youtube"),
         .title = &S::userLinkText,
         .schema = {{"id", YoutubeContactInt}, {"uid", YoutubeContactInt}, {"links"}, {"email"}, {"phone"},
                    {"device_id", YoutubeContactInt}, {"at", YoutubeContactInt}, {"search"}},
@@ -74,6 +76,8 @@ QList<CollectKind> youtubeContactKinds()
     out << CollectKind{
         .code = QStringLiteral("youtube_account"),
         .stem = QStringLiteral("YoutubeAccountSearch"),
+        .hub = QStringLiteral("youtube"),
+        .segment = QStringLiteral("youtube_account_search"),
         .title = &S::findYoutubeAccount,
         .schema = {{"id", YoutubeContactInt}, {"uid", YoutubeContactInt}, {"name"}, {"desc"}, {"phone"}, {"website"},
                    {"device_id", YoutubeContactInt}, {"at", YoutubeContactInt}, {"search"}, {"links"},

@@ -5,12 +5,18 @@
 #include "api/api_result.h"
 #include "model/chat_key.h"
 #include "service/uploads.h"
+#include "util/store/settings_key.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QObject;
 
 // One message as the transcript shows it, whatever inbox it comes from.
 struct InboxMessage
@@ -72,8 +78,21 @@ struct InboxOutgoing
     QString path{};     // the local file that was uploaded
 };
 
-// What an inbox needs of its platform: where its lists live, how a message is posted, how
-// incoming texts are translated. The shell (InboxShell) and its transcript draw everything else.
+// An entry of the tune menu of the current-account list: its label and what it runs on the chosen
+// device; the first also fills an empty list.
+struct InboxMenuEntry
+{
+    QString (*label)() = nullptr;
+    std::function<QCoro::Task<ApiResult>(qint64 device)> run;
+    QString (*okText)() = nullptr; // the success toast; none: the back-end's message
+    // What cannot be undone is asked first (this text, answered with "Delete"); none: run at once.
+    QString (*ask)() = nullptr;
+};
+
+// What an inbox needs of its platform: where its lists and choices live, how a message is posted,
+// how incoming texts are translated, what the lists' and header's actions do. The shell
+// (InboxShell) and its transcript draw everything else; how they look is the platform's
+// InboxShellSpec.
 class InboxAdapter
 {
 public:
@@ -129,6 +148,97 @@ public:
     // The line under a conversation's name in the lists: its latest message as the lists show it;
     // empty to show the time of that message instead.
     virtual QString preview(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return {};
+    }
+
+    // ---- the choices ----
+    // The chosen conversation (none: the invitation shows), choosing one, and the settings keys
+    // the choice lives under.
+    virtual std::optional<InboxConversation> selected() const { return std::nullopt; }
+    virtual void select(const InboxConversation &conversation) { Q_UNUSED(conversation); }
+    virtual QStringList selectionKeys() const { return {}; }
+    // More that the chat pane follows (records outside the settings box): registers `changed` for
+    // the life of `context`. The pane is made again when the chosen conversation's stamp changes.
+    virtual void follow(QObject *context, std::function<void()> changed) const
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(changed);
+    }
+    virtual QString stamp(const InboxConversation &conversation) const
+    {
+        Q_UNUSED(conversation);
+        return {};
+    }
+    // The chosen device (0: none), choosing one, its settings keys and the platform's devices
+    // (ids, in list order).
+    virtual qint64 device() const { return 0; }
+    virtual void selectDevice(qint64 id) { Q_UNUSED(id); }
+    virtual QStringList deviceKeys() const { return {}; }
+    virtual QList<qint64> devices() const { return {}; }
+
+    // ---- the conversation lists ----
+    // Asks the back-end for a device's conversations again (they arrive in the settings box).
+    virtual void fetchConversations(qint64 deviceId) { Q_UNUSED(deviceId); }
+    // The same, always asking the back-end and answering its outcome (a pull on the list).
+    virtual QCoro::Task<ApiResult> reloadConversations(qint64 deviceId)
+    {
+        Q_UNUSED(deviceId);
+        co_return ApiResult{true, {}};
+    }
+    // The conversations of every device of the platform, merged (the all-accounts tab), the
+    // settings keys that list lives under, and how it is merged again.
+    virtual QList<InboxConversation> allConversations() const { return {}; }
+    virtual QStringList allKeys() const { return {}; }
+    virtual void mergeAll() {}
+    // The tune menu of the current-account list (none: no menu).
+    virtual QList<InboxMenuEntry> tuneMenu() const { return {}; }
+    // Whether the current-account list offers to message any user of the platform, and opening
+    // the device task that does.
+    virtual bool sendsToAny() const { return false; }
+    virtual void sendToAny(qint64 deviceId) { Q_UNUSED(deviceId); }
+
+    // ---- the header's actions (the template's header) ----
+    // The partner's profile link; empty when it cannot be made safely.
+    virtual QString profileLink(const InboxConversation &conversation) const
+    {
+        Q_UNUSED(conversation);
+        return {};
+    }
+    // Reads the conversation again from the back-end, and has its device synchronise it.
+    virtual QCoro::Task<ApiResult> refresh(InboxConversation conversation)
+    {
+        Q_UNUSED(conversation);
+        co_return ApiResult{false, {}};
+    }
+    virtual QCoro::Task<ApiResult> forceSync(InboxConversation conversation)
+    {
+        Q_UNUSED(conversation);
+        co_return ApiResult{false, {}};
+    }
+    // Called when a conversation's transcript is created (a history request of its own, say).
+    virtual void opened(const InboxConversation &conversation) { Q_UNUSED(conversation); }
+
+    // ---- the composer ----
+    // Where the composer keeps its text. None (the default): a draft per conversation, loaded on
+    // opening. The key of a text shared with other screens (the assistant, the emoji picker): the
+    // composer then starts empty and mirrors that key both ways.
+    virtual std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return std::nullopt;
+    }
+    // Whether the platform records a send on its way (the send button then shows moving dots while
+    // one is, the record's or this composer's own, and a press says so); whether one is for the
+    // chat, and the settings keys that record lives under.
+    virtual bool recordsSending() const { return false; }
+    virtual bool sending(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return false;
+    }
+    virtual QStringList sendingKeys(const ChatKey &chat) const
     {
         Q_UNUSED(chat);
         return {};

@@ -338,41 +338,6 @@ QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *she
 InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
-    spec.selected = []() -> std::optional<InboxConversation> {
-        const qint64 id = Settings::isOpen() ? currentChat.get() : 0;
-        const auto contact = id ? Boxes::waContacts().find(id) : std::nullopt;
-        return contact ? std::optional<InboxConversation>(WaapiInboxAdapter::toConversation(*contact)) : std::nullopt;
-    };
-    spec.select = [](const InboxConversation &c) { currentChat.set(c.key.conversationId()); };
-    spec.selectionKeys = {currentChat.name()};
-    // The pane follows the contact's record (a new name or category, the record gone) and the mute list.
-    spec.follow = [](QObject *context, std::function<void()> changed) {
-        Boxes::waContacts().listen({}, context, changed);
-        Boxes::contactCategories().listen({}, context, changed);
-        chatMute.listen(context, changed);
-    };
-    spec.stamp = [](const InboxConversation &c) {
-        const auto contact = Boxes::waContacts().find(c.key.conversationId());
-        if (!contact)
-            return QString();
-        const auto category = Boxes::contactCategories().find(contact->groupId);
-        return QStringLiteral("%1|%2|%3|%4|%5")
-            .arg(contact->name)
-            .arg(contact->groupId)
-            .arg(category ? category->name + category->color : QString())
-            .arg(WaContactExt::isMuted(*contact))
-            .arg(contact->number);
-    };
-    spec.opened = [](const InboxConversation &c) { TranslationRequests::reqTranslateWaChat(c.key.conversationId()); };
-    spec.device = [] { return Settings::isOpen() ? numberSel.get() : 0; };
-    spec.selectDevice = [](qint64 id) { numberSel.set(id); };
-    spec.deviceKeys = {numberSel.name(), Settings::waBusinessApiAllNumber.name()};
-    spec.devices = [] {
-        QList<qint64> ids;
-        for (const WaNumber &number : numbers())
-            ids << number.id;
-        return ids;
-    };
     spec.rows = [](const InboxConversation &c) -> std::shared_ptr<TranscriptRows> {
         return std::make_shared<WaapiTranscriptRows>(c.key.conversationId());
     };
@@ -419,6 +384,72 @@ InboxShellSpec shellSpec()
 }
 
 } // namespace WaapiInbox
+
+std::optional<InboxConversation> WaapiInboxAdapter::selected() const
+{
+    const qint64 id = Settings::isOpen() ? WaapiInbox::currentChat.get() : 0;
+    const auto contact = id ? Boxes::waContacts().find(id) : std::nullopt;
+    return contact ? std::optional<InboxConversation>(toConversation(*contact)) : std::nullopt;
+}
+
+void WaapiInboxAdapter::select(const InboxConversation &conversation)
+{
+    WaapiInbox::currentChat.set(conversation.key.conversationId());
+}
+
+QStringList WaapiInboxAdapter::selectionKeys() const
+{
+    return {WaapiInbox::currentChat.name()};
+}
+
+void WaapiInboxAdapter::follow(QObject *context, std::function<void()> changed) const
+{
+    Boxes::waContacts().listen({}, context, changed);
+    Boxes::contactCategories().listen({}, context, changed);
+    WaapiInbox::chatMute.listen(context, changed);
+}
+
+QString WaapiInboxAdapter::stamp(const InboxConversation &conversation) const
+{
+    const auto contact = Boxes::waContacts().find(conversation.key.conversationId());
+    if (!contact)
+        return QString();
+    const auto category = Boxes::contactCategories().find(contact->groupId);
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(contact->name)
+        .arg(contact->groupId)
+        .arg(category ? category->name + category->color : QString())
+        .arg(WaContactExt::isMuted(*contact))
+        .arg(contact->number);
+}
+
+void WaapiInboxAdapter::opened(const InboxConversation &conversation)
+{
+    TranslationRequests::reqTranslateWaChat(conversation.key.conversationId());
+}
+
+qint64 WaapiInboxAdapter::device() const
+{
+    return Settings::isOpen() ? WaapiInbox::numberSel.get() : 0;
+}
+
+void WaapiInboxAdapter::selectDevice(qint64 id)
+{
+    WaapiInbox::numberSel.set(id);
+}
+
+QStringList WaapiInboxAdapter::deviceKeys() const
+{
+    return {WaapiInbox::numberSel.name(), Settings::waBusinessApiAllNumber.name()};
+}
+
+QList<qint64> WaapiInboxAdapter::devices() const
+{
+    QList<qint64> ids;
+    for (const WaNumber &number : WaapiInbox::numbers())
+        ids << number.id;
+    return ids;
+}
 
 namespace WaContactExt {
 

@@ -108,6 +108,19 @@ public:
     QString avatar(const ChatKey &chat) const override;
     QString preview(const ChatKey &chat) const override;
 
+    // The chosen chat and sender number; the pane follows the contact's record (a new name or
+    // category, the record gone) and the mute list.
+    std::optional<InboxConversation> selected() const override;
+    void select(const InboxConversation &conversation) override;
+    QStringList selectionKeys() const override;
+    void follow(QObject *context, std::function<void()> changed) const override;
+    QString stamp(const InboxConversation &conversation) const override;
+    void opened(const InboxConversation &conversation) override;
+    qint64 device() const override;
+    void selectDevice(qint64 id) override;
+    QStringList deviceKeys() const override;
+    QList<qint64> devices() const override;
+
     static InboxConversation toConversation(const WaContact &contact);
     // A message's row: its bubble (WaapiTranscriptRows), keyed by its id and status.
     static QList<InboxMessage> toMessages(const WaMessage &message);

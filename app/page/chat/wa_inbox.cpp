@@ -224,29 +224,71 @@ QCoro::Task<ApiResult> WaInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     co_return ApiResult{sent.sent(), sent.msg};
 }
 
+std::optional<InboxConversation> WaInboxAdapter::selected() const
+{
+    const QString chat = WsChat::currentChat.get();
+    if (chat.isEmpty() || WsChat::currentHostWsId.get() == 0)
+        return std::nullopt;
+    return conversation(ChatKey::parse(chat));
+}
+
+void WaInboxAdapter::select(const InboxConversation &conversation)
+{
+    WsChat::currentChat.set(conversation.key.text());
+}
+
+QStringList WaInboxAdapter::selectionKeys() const
+{
+    return {WsChat::currentChat.name(), WsChat::currentHostWsId.name()};
+}
+
+// A record that comes later (a contact still being synchronised) makes the pane again.
+void WaInboxAdapter::follow(QObject *context, std::function<void()> changed) const
+{
+    Boxes::contacts().listen({}, context, changed);
+    Boxes::chatGroups().listen({}, context, changed);
+}
+
+QString WaInboxAdapter::stamp(const InboxConversation &conversation) const
+{
+    return waRecordDevice(conversation.key) ? QStringLiteral("stored") : QString();
+}
+
+qint64 WaInboxAdapter::device() const
+{
+    return WsChat::currentHostWsId.get();
+}
+
+void WaInboxAdapter::selectDevice(qint64 id)
+{
+    WsChat::currentHostWsId.set(id);
+}
+
+QStringList WaInboxAdapter::deviceKeys() const
+{
+    return {WsChat::currentHostWsId.name()};
+}
+
+std::optional<Settings::Key<QString>> WaInboxAdapter::sharedText(const ChatKey &chat) const
+{
+    Q_UNUSED(chat);
+    return WsChat::input;
+}
+
+bool WaInboxAdapter::sending(const ChatKey &chat) const
+{
+    return WsChat::isSending(Settings::box().get(Topic::currentChatSending(chat.text())).toString(),
+                             QDateTime::currentMSecsSinceEpoch() * 1000);
+}
+
+QStringList WaInboxAdapter::sendingKeys(const ChatKey &chat) const
+{
+    return {Topic::currentChatSending(chat.text())};
+}
+
 InboxShellSpec WaInbox::spec()
 {
     InboxShellSpec spec;
-    spec.selected = []() -> std::optional<InboxConversation> {
-        const QString chat = WsChat::currentChat.get();
-        if (chat.isEmpty() || WsChat::currentHostWsId.get() == 0)
-            return std::nullopt;
-        return WaInboxAdapter().conversation(ChatKey::parse(chat));
-    };
-    spec.select = [](const InboxConversation &c) { WsChat::currentChat.set(c.key.text()); };
-    spec.selectionKeys = {WsChat::currentChat.name(), WsChat::currentHostWsId.name()};
-    // The rows show once the chat's contact or group is stored: a record that comes later (a
-    // contact still being synchronised) makes the pane again.
-    spec.follow = [](QObject *context, std::function<void()> changed) {
-        Boxes::contacts().listen({}, context, changed);
-        Boxes::chatGroups().listen({}, context, changed);
-    };
-    spec.stamp = [](const InboxConversation &c) {
-        return waRecordDevice(c.key) ? QStringLiteral("stored") : QString();
-    };
-    spec.device = [] { return WsChat::currentHostWsId.get(); };
-    spec.selectDevice = [](qint64 id) { WsChat::currentHostWsId.set(id); };
-    spec.deviceKeys = {WsChat::currentHostWsId.name()};
     spec.header = [](const InboxConversation &c, QWidget *parent) -> QWidget * {
         return new ChatHeader(c.key.text(), parent);
     };
@@ -255,15 +297,7 @@ InboxShellSpec WaInbox::spec()
         return std::make_shared<WaTranscriptRows>(c.key);
     };
     spec.fileKind = &WaInboxAdapter::fileKind;
-    // WhatsApp's composed text is the one the assistant and the emoji picker share.
-    spec.sharedText = [](const ChatKey &) { return WsChat::input; };
     spec.touched = [](const InboxConversation &c) { WaitingQueue::popWattingChat(c.key.text()); };
-    // The chat's sending flag, raised by every send of the chat (and left stale by one that was cut off).
-    spec.sending = [](const ChatKey &chat) {
-        return WsChat::isSending(Settings::box().get(Topic::currentChatSending(chat.text())).toString(),
-                                 QDateTime::currentMSecsSinceEpoch() * 1000);
-    };
-    spec.sendingKeys = [](const ChatKey &chat) { return QStringList{Topic::currentChatSending(chat.text())}; };
     return spec;
 }
 

@@ -42,6 +42,22 @@ public:
 
     QString avatar(const ChatKey &chat) const override;
 
+    // The chosen chat and device; the rows show once the chat's contact or group is stored.
+    std::optional<InboxConversation> selected() const override;
+    void select(const InboxConversation &conversation) override;
+    QStringList selectionKeys() const override;
+    void follow(QObject *context, std::function<void()> changed) const override;
+    QString stamp(const InboxConversation &conversation) const override;
+    qint64 device() const override;
+    void selectDevice(qint64 id) override;
+    QStringList deviceKeys() const override;
+    // The composed text is the one the assistant and the emoji picker share.
+    std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const override;
+    // The chat's sending flag, raised by every send of the chat (and left stale by one that was cut off).
+    bool recordsSending() const override { return true; }
+    bool sending(const ChatKey &chat) const override;
+    QStringList sendingKeys(const ChatKey &chat) const override;
+
     // The device whose rows the chat shows: its record's device, else the one the key names.
     static qint64 rowDevice(const ChatKey &chat);
     // What a chosen file is sent as, by its ending (".mp4"/".mov" a video, ".mp3"/".opus" a voice

@@ -14,6 +14,7 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/toggle_switch.h"
+#include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"

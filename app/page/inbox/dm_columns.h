@@ -4,6 +4,7 @@
 
 #include "dm_platforms.h"
 
+#include "kit/inbox/inbox_contact_column.h"
 #include "kit/list/card_list.h"
 #include "model/browser_model.h"
 

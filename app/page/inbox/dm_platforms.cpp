@@ -3,7 +3,6 @@
 #include "dm_platforms.h"
 
 #include "dm_columns.h"
-#include "dm_screens.h"
 #include "website_inbox.h"
 
 #include "api/browser_api.h"
@@ -15,6 +14,7 @@
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
+#include "page/routes/workspace_inbox.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_im_send.h"
@@ -37,6 +37,47 @@ QString DmPlatform::profileLink(const QString &user) const
     return profileOrigin + profilePath + QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
+namespace {
+
+// The platforms' send calls. Each call's answer is kept in a local before it is returned (no
+// temporaries across the co_return of an awaited call).
+QCoro::Task<ApiResult> postFacebook(QJsonObject body)
+{
+    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
+    const ApiResult result = co_await BrowserApi::apiBrowserFacebookSendMessage(data);
+    co_return result;
+}
+
+QCoro::Task<ApiResult> postInstagram(QJsonObject body)
+{
+    const BrowserInsMessageData data = Record::fromJson<BrowserInsMessageData>(body);
+    const ApiResult result = co_await BrowserApi::apiBrowserInsSendMessage(data);
+    co_return result;
+}
+
+QCoro::Task<ApiResult> postTiktok(QJsonObject body)
+{
+    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
+    const ApiResult result = co_await BrowserApi::apiBrowserTkSendMessage(data);
+    co_return result;
+}
+
+QCoro::Task<ApiResult> postTwitter(QJsonObject body)
+{
+    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
+    const ApiResult result = co_await BrowserApi::apiBrowserTwitterSendMessage(data);
+    co_return result;
+}
+
+QCoro::Task<ApiResult> postVk(QJsonObject body)
+{
+    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
+    const ApiResult result = co_await BrowserApi::apiBrowserVkSendMessage(data);
+    co_return result;
+}
+
+} // namespace
+
 namespace DmPlatforms {
 
 const QList<DmPlatform> &all()
@@ -44,20 +85,23 @@ const QList<DmPlatform> &all()
     static const QList<DmPlatform> rows = {
         {QStringLiteral("facebook"), 2, QStringLiteral("fb"), QStringLiteral("Fb"), QStringLiteral("FBChatBox"),
          QStringLiteral("https://www.facebook.com"), QStringLiteral("/profile.php?id="), QStringLiteral("FACEBOOK"),
-         [] { return S::noMessenGer(); }, false, true, false, QStringLiteral(":/head/img/facebook.svg")},
+         [] { return S::noMessenGer(); }, false, true, false, QStringLiteral(":/head/img/facebook.svg"),
+         &postFacebook},
         {QStringLiteral("instagram"), 3, QStringLiteral("ins"), QStringLiteral("Ins"), QStringLiteral("InsChatBox"),
          QStringLiteral("https://www.instagram.com"), QStringLiteral("/"), QStringLiteral("INSTAGRAM"),
-         [] { return S::noMessenGer2(); }, true, false, false, QStringLiteral(":/head/img/instagram.svg")},
+         [] { return S::noMessenGer2(); }, true, false, false, QStringLiteral(":/head/img/instagram.svg"),
+         &postInstagram},
         {QStringLiteral("tiktok"), 5, QStringLiteral("tk"), QStringLiteral("Tk"), QStringLiteral("TkChatBox"),
          QStringLiteral("https://www.tiktok.com"), QStringLiteral("/@"), QStringLiteral("TIKTOK"),
-         [] { return S::noMessenGer3(); }, false, false, false, QStringLiteral(":/android/img/tiktok.svg")},
+         [] { return S::noMessenGer3(); }, false, false, false, QStringLiteral(":/android/img/tiktok.svg"),
+         &postTiktok},
         {QStringLiteral("twitter"), 9, QStringLiteral("twitter"), QStringLiteral("Twitter"),
          QStringLiteral("TwitterChatBox"), QStringLiteral("https://x.com"), QStringLiteral("/"),
          QStringLiteral("TWITTER"), [] { return S::noMessenGer3(); }, false, false, false,
-         QStringLiteral(":/head/img/x.svg")},
+         QStringLiteral(":/head/img/x.svg"), &postTwitter},
         {QStringLiteral("vk"), 12, QStringLiteral("vk"), QStringLiteral("Vk"), QStringLiteral("VkChatBox"),
          QStringLiteral("https://vk.com"), QStringLiteral("/id"), QStringLiteral("VK"),
-         [] { return S::noMessenGer3(); }, false, false, true, QStringLiteral(":/head/img/vk.svg")},
+         [] { return S::noMessenGer3(); }, false, false, true, QStringLiteral(":/head/img/vk.svg"), &postVk},
     };
     return rows;
 }
@@ -82,103 +126,11 @@ QJsonObject sendBody(const DmPlatform &row, const ImUserModel &conversation, con
 
 InboxShellSpec shellSpec(const DmPlatform &row)
 {
-    const Settings::Key<qint64> device(row.deviceKey(), 0);
-    const Settings::RecordKey<ImUserModel> chosen(row.conversationKey());
     InboxShellSpec spec;
-    spec.selected = [chosen]() -> std::optional<InboxConversation> {
-        if (!Settings::isOpen())
-            return std::nullopt;
-        const std::optional<ImUserModel> user = chosen.find();
-        if (!user)
-            return std::nullopt;
-        // The stored list is newer than the choice (its `open` may have changed).
-        for (const ImUserModel &listed : ImLists::users(user->deviceId))
-            if (listed.id == user->id)
-                return DmInboxAdapter::toConversation(listed);
-        return DmInboxAdapter::toConversation(*user);
-    };
-    spec.select = [chosen](const InboxConversation &c) {
-        for (const ImUserModel &listed : ImLists::users(c.deviceId))
-            if (listed.id == c.key.conversationId())
-                chosen.set(listed);
-    };
-    spec.selectionKeys = {row.conversationKey()};
-    spec.device = [device] { return Settings::isOpen() ? device.get() : 0; };
-    spec.selectDevice = [device](qint64 id) { device.set(id); };
-    spec.fetchConversations = [](qint64 id) { BrowserApi::apiBrowserIMUsers(id, 300); };
-    spec.reloadConversations = [](qint64 id) -> QCoro::Task<ApiResult> {
-        const auto answer = co_await BrowserApi::apiBrowserIMUsers(id, 0);
-        co_return ApiResult{answer.ok, answer.msg};
-    };
-    spec.deviceKeys = {row.deviceKey(), Settings::browserIds.name()};
-    const qint64 target = row.target;
-    spec.devices = [target] {
-        QList<qint64> ids;
-        for (qint64 id : Settings::browserIds.get())
-            if (const auto d = Boxes::browsers().find(id); d && d->target == target)
-                ids << id;
-        return ids;
-    };
     spec.headerMinWidth = row.facebookRules ? 390 : 350;
     spec.sendLanguageWidth = row.facebookRules ? 130 : 110;
     spec.sendLanguageBlank = row.facebookRules;
     spec.notMessageable = row.notMessageable;
-    spec.profileLink = [row](const InboxConversation &c) {
-        for (const ImUserModel &listed : ImLists::users(c.deviceId))
-            if (listed.id == c.key.conversationId())
-                return row.profileLink(listed.user);
-        return QString();
-    };
-    spec.refresh = [](InboxConversation c) -> QCoro::Task<ApiResult> {
-        const auto answer = co_await BrowserApi::apiBrowserIMRecords(c.key.conversationId(), 3);
-        co_return ApiResult{answer.ok, answer.msg};
-    };
-    spec.forceSync = [row](InboxConversation c) -> QCoro::Task<ApiResult> {
-        QString user;
-        for (const ImUserModel &listed : ImLists::users(c.deviceId))
-            if (listed.id == c.key.conversationId())
-                user = listed.user;
-        const QString config =
-            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("id"), user}}).toJson(QJsonDocument::Compact));
-        const auto answer = co_await TaskApi::apiDezeTaskQuickAddBrowser(c.deviceId, config, row.forceSyncTask(),
-                                                                        QStringLiteral("同步对话记录"));
-        co_return ApiResult{answer.ok, answer.msg};
-    };
-    spec.allConversations = [target] {
-        QList<InboxConversation> rows;
-        for (const ImUserModel &user : ImLists::merged(target))
-            rows << DmInboxAdapter::toConversation(user);
-        return rows;
-    };
-    spec.allKeys = [target] { return QStringList{Topic::imTarget(target)}; };
-    spec.mergeAll = [target] { Sync::syncAllImHistory(target); };
-    const auto deviceRecord = [](qint64 id) { return Boxes::browsers().find(id).value_or(BrowserModel{}); };
-    spec.tuneMenu = {
-        {&S::syncContact, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
-             const BrowserModel device = deviceRecord(id);
-             if (device.id == 0)
-                 co_return ApiResult{false, S::c3()};
-             const ApiResult answer = co_await BrowserExt::syncContacts(device);
-             co_return answer;
-         }, nullptr},
-        {&S::syncAccount, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
-             const BrowserModel device = deviceRecord(id);
-             if (device.id == 0)
-                 co_return ApiResult{false, S::c3()};
-             const ApiResult answer = co_await BrowserExt::syncAccount(device);
-             co_return answer;
-         }, nullptr},
-    };
-    if (row.facebookRules)
-        spec.tuneMenu.append({&S::clearAll, [](qint64 id) -> QCoro::Task<ApiResult> {
-                                  const ApiResult answer = co_await BrowserApi::apiBrowserCleanIm(id);
-                                  co_return answer;
-                              }, &S::success, &S::delnorep});
-    spec.sendToAny = [task = row.messengerTask()](qint64 id) {
-        Navigation::push(QStringLiteral("/workspace/send_message/%1/%2").arg(id).arg(task));
-    };
-    if (row.historyOnOpen)
-        spec.opened = [](const InboxConversation &c) { BrowserApi::apiBrowserIMRecords(c.key.conversationId(), 300); };
     return spec;
 }
 
@@ -270,23 +222,7 @@ QCoro::Task<ApiResult> DmInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     if (!user)
         co_return ApiResult{false, S::c3()};
     const QJsonObject body = DmPlatforms::sendBody(m_row, *user, message);
-    // Each call's answer is kept in a local before it is returned (no temporaries across the
-    // co_return of an awaited call).
-    ApiResult result;
-    if (m_row.sendsName) {
-        const BrowserInsMessageData data = Record::fromJson<BrowserInsMessageData>(body);
-        result = co_await BrowserApi::apiBrowserInsSendMessage(data);
-        co_return result;
-    }
-    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
-    if (m_row.platform == QLatin1String("facebook"))
-        result = co_await BrowserApi::apiBrowserFacebookSendMessage(data);
-    else if (m_row.platform == QLatin1String("tiktok"))
-        result = co_await BrowserApi::apiBrowserTkSendMessage(data);
-    else if (m_row.platform == QLatin1String("twitter"))
-        result = co_await BrowserApi::apiBrowserTwitterSendMessage(data);
-    else
-        result = co_await BrowserApi::apiBrowserVkSendMessage(data);
+    const ApiResult result = co_await m_row.post(body);
     co_return result;
 }
 
@@ -311,26 +247,158 @@ QString DmInboxAdapter::avatar(const ChatKey &chat) const
     return user ? user->avatar : QString();
 }
 
-namespace {
-
-template<int Row>
-void registerDmRow(ScreenRegistry &registry)
+std::optional<InboxConversation> DmInboxAdapter::selected() const
 {
-    const DmPlatform &row = DmPlatforms::all().at(Row);
-    registry.add(row.chatPane, [](const RouteState &) { return new DmChatBox<Row>; });
-    registry.add(row.prefix + QStringLiteral("ContactHomeBoxPage"),
-                 [](const RouteState &) { return new DmContactHomeBoxPage<Row>; });
-    registry.add(row.prefix + QStringLiteral("HostBox"), [](const RouteState &) { return new DmHostBoxOf<Row>; });
+    if (!Settings::isOpen())
+        return std::nullopt;
+    const std::optional<ImUserModel> user = Settings::RecordKey<ImUserModel>(m_row.conversationKey()).find();
+    if (!user)
+        return std::nullopt;
+    // The stored list is newer than the choice (its `open` may have changed).
+    for (const ImUserModel &listed : ImLists::users(user->deviceId))
+        if (listed.id == user->id)
+            return toConversation(listed);
+    return toConversation(*user);
 }
 
-} // namespace
+void DmInboxAdapter::select(const InboxConversation &conversation)
+{
+    const Settings::RecordKey<ImUserModel> chosen(m_row.conversationKey());
+    for (const ImUserModel &listed : ImLists::users(conversation.deviceId))
+        if (listed.id == conversation.key.conversationId())
+            chosen.set(listed);
+}
+
+qint64 DmInboxAdapter::device() const
+{
+    return Settings::isOpen() ? Settings::Key<qint64>(m_row.deviceKey(), 0).get() : 0;
+}
+
+void DmInboxAdapter::selectDevice(qint64 id)
+{
+    Settings::Key<qint64>(m_row.deviceKey(), 0).set(id);
+}
+
+QStringList DmInboxAdapter::deviceKeys() const
+{
+    return {m_row.deviceKey(), Settings::browserIds.name()};
+}
+
+QList<qint64> DmInboxAdapter::devices() const
+{
+    QList<qint64> ids;
+    for (qint64 id : Settings::browserIds.get())
+        if (const auto d = Boxes::browsers().find(id); d && d->target == m_row.target)
+            ids << id;
+    return ids;
+}
+
+void DmInboxAdapter::fetchConversations(qint64 deviceId)
+{
+    BrowserApi::apiBrowserIMUsers(deviceId, 300);
+}
+
+QCoro::Task<ApiResult> DmInboxAdapter::reloadConversations(qint64 deviceId)
+{
+    const auto answer = co_await BrowserApi::apiBrowserIMUsers(deviceId, 0);
+    co_return ApiResult{answer.ok, answer.msg};
+}
+
+QList<InboxConversation> DmInboxAdapter::allConversations() const
+{
+    QList<InboxConversation> rows;
+    for (const ImUserModel &user : ImLists::merged(m_row.target))
+        rows << toConversation(user);
+    return rows;
+}
+
+QStringList DmInboxAdapter::allKeys() const
+{
+    return {Topic::imTarget(m_row.target)};
+}
+
+void DmInboxAdapter::mergeAll()
+{
+    Sync::syncAllImHistory(m_row.target);
+}
+
+QList<InboxMenuEntry> DmInboxAdapter::tuneMenu() const
+{
+    const auto deviceRecord = [](qint64 id) { return Boxes::browsers().find(id).value_or(BrowserModel{}); };
+    QList<InboxMenuEntry> menu = {
+        {&S::syncContact, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
+             const BrowserModel device = deviceRecord(id);
+             if (device.id == 0)
+                 co_return ApiResult{false, S::c3()};
+             const ApiResult answer = co_await BrowserExt::syncContacts(device);
+             co_return answer;
+         }, nullptr},
+        {&S::syncAccount, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
+             const BrowserModel device = deviceRecord(id);
+             if (device.id == 0)
+                 co_return ApiResult{false, S::c3()};
+             const ApiResult answer = co_await BrowserExt::syncAccount(device);
+             co_return answer;
+         }, nullptr},
+    };
+    if (m_row.facebookRules)
+        menu.append({&S::clearAll, [](qint64 id) -> QCoro::Task<ApiResult> {
+                         const ApiResult answer = co_await BrowserApi::apiBrowserCleanIm(id);
+                         co_return answer;
+                     }, &S::success, &S::delnorep});
+    return menu;
+}
+
+void DmInboxAdapter::sendToAny(qint64 deviceId)
+{
+    Navigation::push(QStringLiteral("/workspace/send_message/%1/%2").arg(deviceId).arg(m_row.messengerTask()));
+}
+
+QString DmInboxAdapter::profileLink(const InboxConversation &conversation) const
+{
+    for (const ImUserModel &listed : ImLists::users(conversation.deviceId))
+        if (listed.id == conversation.key.conversationId())
+            return m_row.profileLink(listed.user);
+    return QString();
+}
+
+QCoro::Task<ApiResult> DmInboxAdapter::refresh(InboxConversation conversation)
+{
+    const auto answer = co_await BrowserApi::apiBrowserIMRecords(conversation.key.conversationId(), 3);
+    co_return ApiResult{answer.ok, answer.msg};
+}
+
+QCoro::Task<ApiResult> DmInboxAdapter::forceSync(InboxConversation conversation)
+{
+    QString user;
+    for (const ImUserModel &listed : ImLists::users(conversation.deviceId))
+        if (listed.id == conversation.key.conversationId())
+            user = listed.user;
+    const QString config =
+        QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("id"), user}}).toJson(QJsonDocument::Compact));
+    // The row is copied before the first suspension: the adapter may be gone when the answer comes.
+    const QString task = m_row.forceSyncTask();
+    const auto answer = co_await TaskApi::apiDezeTaskQuickAddBrowser(conversation.deviceId, config, task,
+                                                                    QStringLiteral("同步对话记录"));
+    co_return ApiResult{answer.ok, answer.msg};
+}
+
+void DmInboxAdapter::opened(const InboxConversation &conversation)
+{
+    if (m_row.historyOnOpen)
+        BrowserApi::apiBrowserIMRecords(conversation.key.conversationId(), 300);
+}
 
 void registerInboxScreens(ScreenRegistry &registry)
 {
-    registerDmRow<DmRow::Facebook>(registry);
-    registerDmRow<DmRow::Instagram>(registry);
-    registerDmRow<DmRow::TikTok>(registry);
-    registerDmRow<DmRow::Twitter>(registry);
-    registerDmRow<DmRow::Vk>(registry);
+    // Each row's screens are built from the row itself; the workspace finds them by the same names.
+    for (const DmPlatform &row : DmPlatforms::all()) {
+        registry.add(row.chatPane, [&row](const RouteState &) {
+            return new InboxShell(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
+        });
+        registry.add(row.columnScreen(), [&row](const RouteState &) { return new DmContactHome(row); });
+        registry.add(row.devicesScreen(), [&row](const RouteState &) { return new DmHostBox(row); });
+        WorkspaceInbox::addInbox({row.platform, row.chatPane, row.columnScreen(), row.devicesScreen()});
+    }
     registerWebsiteInboxScreens(registry);
 }

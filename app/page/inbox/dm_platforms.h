@@ -7,6 +7,7 @@
 
 #include "model/im_model.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -30,12 +31,17 @@ struct DmPlatform
     bool facebookRules = false; // header over 390, send languages 130 wide with a blank
     bool historyOnOpen = false; // a transcript asks for the conversation's history when made
     QString icon;               // the platform's mark (a resource path)
+    // Posts a message's body (as sendBody makes it) through the platform's send call.
+    QCoro::Task<ApiResult> (*post)(QJsonObject body) = nullptr;
 
     QString deviceKey() const { return QStringLiteral("browser_device_%1_save_sel").arg(infix); }
     QString conversationKey() const { return QStringLiteral("browser_%1_contact_sel").arg(infix); }
     QString forceSyncTask() const { return QStringLiteral("DEZE_%1_SYNC_TALK_CONTENT").arg(command); }
     QString contactSyncTask() const { return QStringLiteral("DEZE_%1_SYNC_TALK_USER").arg(command); }
     QString messengerTask() const { return QStringLiteral("DEZE_%1_MESSENGER").arg(command); }
+    // The screens beside the chat pane: the conversation column and the device column.
+    QString columnScreen() const { return prefix + QStringLiteral("ContactHomeBoxPage"); }
+    QString devicesScreen() const { return prefix + QStringLiteral("HostBox"); }
     // The partner's profile link: the id is written as one path segment, so that no id can point
     // the link at another site; empty for an empty id.
     QString profileLink(const QString &user) const;
@@ -49,7 +55,7 @@ const DmPlatform *byPlatform(const QString &platform);
 
 // The body posted for a message of a conversation.
 QJsonObject sendBody(const DmPlatform &row, const ImUserModel &conversation, const InboxOutgoing &message);
-// What an InboxShell of the platform is given.
+// How an InboxShell of the platform looks.
 InboxShellSpec shellSpec(const DmPlatform &row);
 
 } // namespace DmPlatforms
@@ -76,6 +82,29 @@ public:
     // "no recent message" when none is stored.
     QString preview(const ChatKey &chat) const override;
 
+    // The chosen conversation and device live under the row's settings keys.
+    std::optional<InboxConversation> selected() const override;
+    void select(const InboxConversation &conversation) override;
+    QStringList selectionKeys() const override { return {m_row.conversationKey()}; }
+    qint64 device() const override;
+    void selectDevice(qint64 id) override;
+    QStringList deviceKeys() const override;
+    // The company's browser devices of the row's platform.
+    QList<qint64> devices() const override;
+    void fetchConversations(qint64 deviceId) override;
+    QCoro::Task<ApiResult> reloadConversations(qint64 deviceId) override;
+    QList<InboxConversation> allConversations() const override;
+    QStringList allKeys() const override;
+    void mergeAll() override;
+    // Synchronise the contacts, the account (and, with Facebook's rules, clear every conversation).
+    QList<InboxMenuEntry> tuneMenu() const override;
+    bool sendsToAny() const override { return true; }
+    void sendToAny(qint64 deviceId) override;
+    QString profileLink(const InboxConversation &conversation) const override;
+    QCoro::Task<ApiResult> refresh(InboxConversation conversation) override;
+    QCoro::Task<ApiResult> forceSync(InboxConversation conversation) override;
+    void opened(const InboxConversation &conversation) override;
+
     static InboxConversation toConversation(const ImUserModel &user);
     static InboxMessage toMessage(const ImMessageModel &message);
 
@@ -85,6 +114,6 @@ private:
     DmPlatform m_row;
 };
 
-// The chat panes (FBChatBox, InsChatBox, TkChatBox, TwitterChatBox, VkChatBox) and the
-// conversation columns (FbContactHomeBoxPage and its twins) of the five platforms.
+// Each row's chat pane, conversation column and device column, under the row's names, and the
+// row's inbox in the workspace's table.
 void registerInboxScreens(ScreenRegistry &registry);

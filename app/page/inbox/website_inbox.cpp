@@ -281,53 +281,6 @@ QList<QWidget *> websiteHeaderTools(const InboxConversation &conversation, QWidg
 InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
-    spec.selected = []() -> std::optional<InboxConversation> {
-        const qint64 id = chosenVisitor();
-        if (id == 0)
-            return std::nullopt;
-        const auto visitor = Boxes::websiteVisitors().find(id);
-        return visitor ? std::optional<InboxConversation>(WebsiteInboxAdapter::toConversation(*visitor))
-                       : std::nullopt;
-    };
-    spec.select = [](const InboxConversation &c) { chooseVisitor(c.key.conversationId()); };
-    spec.selectionKeys = {websiteVisitorSel.name()};
-    // The visitor's record changes with the channel's updates (taken, let go, noted): the pane
-    // follows them.
-    spec.follow = [](QObject *context, std::function<void()> changed) {
-        Boxes::websiteVisitors().listen({}, context, std::move(changed));
-        // A text that arrives in the open chat is asked for in the chat's language; a burst of
-        // them makes one request.
-        auto *translateSoon = new QTimer(context);
-        translateSoon->setSingleShot(true);
-        translateSoon->setInterval(200);
-        QObject::connect(translateSoon, &QTimer::timeout, context, [] {
-            if (const qint64 visitor = chosenVisitor())
-                TranslationRequests::reqTranslateWebsiteChat(visitor);
-        });
-        QObject::connect(&Settings::box(), &Box::changed, context, [translateSoon](const QStringList &keys) {
-            const qint64 visitor = chosenVisitor();
-            if (visitor != 0 && !translateSoon->isActive() && keys.contains(Topic::websiteVisitorMessage(visitor)))
-                translateSoon->start();
-        });
-    };
-    spec.opened = [](const InboxConversation &c) {
-        TranslationRequests::reqTranslateWebsiteChat(c.key.conversationId());
-    };
-    spec.stamp = [](const InboxConversation &c) {
-        const auto visitor = Boxes::websiteVisitors().find(c.key.conversationId());
-        if (!visitor)
-            return QString();
-        return QStringLiteral("%1|%2|%3|%4").arg(visitor->userId).arg(c.open).arg(visitor->online).arg(visitor->tag);
-    };
-    spec.device = [] { return chosenSite(); };
-    spec.selectDevice = [](qint64 id) { chooseSite(id); };
-    spec.deviceKeys = {websiteSiteSel.name(), Settings::site.name()};
-    spec.devices = [] { return Settings::isOpen() ? Settings::site.get() : QList<qint64>(); };
-    spec.fetchConversations = [](qint64 id) { BusApi::apiWebsiteVisitorList(id, 300); };
-    spec.reloadConversations = [](qint64 id) -> QCoro::Task<ApiResult> {
-        const auto answer = co_await BusApi::apiWebsiteVisitorList(id, 2);
-        co_return ApiResult{answer.ok, answer.msg};
-    };
     spec.headerMinWidth = 390;
     spec.notMessageable = [] { return S::talkConnectDesc(); };
     spec.headerTools = websiteHeaderTools;
@@ -341,6 +294,84 @@ InboxShellSpec shellSpec()
 }
 
 } // namespace WebsiteInbox
+
+std::optional<InboxConversation> WebsiteInboxAdapter::selected() const
+{
+    const qint64 id = WebsiteInbox::chosenVisitor();
+    if (id == 0)
+        return std::nullopt;
+    const auto visitor = Boxes::websiteVisitors().find(id);
+    return visitor ? std::optional<InboxConversation>(toConversation(*visitor)) : std::nullopt;
+}
+
+void WebsiteInboxAdapter::select(const InboxConversation &conversation)
+{
+    WebsiteInbox::chooseVisitor(conversation.key.conversationId());
+}
+
+QStringList WebsiteInboxAdapter::selectionKeys() const
+{
+    return {websiteVisitorSel.name()};
+}
+
+// The visitor's record changes with the channel's updates (taken, let go, noted): the pane
+// follows them.
+void WebsiteInboxAdapter::follow(QObject *context, std::function<void()> changed) const
+{
+    Boxes::websiteVisitors().listen({}, context, std::move(changed));
+    // A text that arrives in the open chat is asked for in the chat's language; a burst of
+    // them makes one request.
+    auto *translateSoon = new QTimer(context);
+    translateSoon->setSingleShot(true);
+    translateSoon->setInterval(200);
+    QObject::connect(translateSoon, &QTimer::timeout, context, [] {
+        if (const qint64 visitor = WebsiteInbox::chosenVisitor())
+            TranslationRequests::reqTranslateWebsiteChat(visitor);
+    });
+    QObject::connect(&Settings::box(), &Box::changed, context, [translateSoon](const QStringList &keys) {
+        const qint64 visitor = WebsiteInbox::chosenVisitor();
+        if (visitor != 0 && !translateSoon->isActive() && keys.contains(Topic::websiteVisitorMessage(visitor)))
+            translateSoon->start();
+    });
+}
+
+void WebsiteInboxAdapter::opened(const InboxConversation &conversation)
+{
+    TranslationRequests::reqTranslateWebsiteChat(conversation.key.conversationId());
+}
+
+QString WebsiteInboxAdapter::stamp(const InboxConversation &conversation) const
+{
+    const auto visitor = Boxes::websiteVisitors().find(conversation.key.conversationId());
+    if (!visitor)
+        return QString();
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(visitor->userId)
+        .arg(conversation.open)
+        .arg(visitor->online)
+        .arg(visitor->tag);
+}
+
+QStringList WebsiteInboxAdapter::deviceKeys() const
+{
+    return {websiteSiteSel.name(), Settings::site.name()};
+}
+
+QList<qint64> WebsiteInboxAdapter::devices() const
+{
+    return Settings::isOpen() ? Settings::site.get() : QList<qint64>();
+}
+
+void WebsiteInboxAdapter::fetchConversations(qint64 siteId)
+{
+    BusApi::apiWebsiteVisitorList(siteId, 300);
+}
+
+QCoro::Task<ApiResult> WebsiteInboxAdapter::reloadConversations(qint64 siteId)
+{
+    const auto answer = co_await BusApi::apiWebsiteVisitorList(siteId, 2);
+    co_return ApiResult{answer.ok, answer.msg};
+}
 
 InboxConversation WebsiteInboxAdapter::toConversation(const WebsiteVisitorModel &visitor)
 {

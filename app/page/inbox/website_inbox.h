@@ -86,6 +86,21 @@ public:
     QString avatar(const ChatKey &chat) const override;
     QString preview(const ChatKey &chat) const override;
 
+    // The chosen visitor and site; the pane follows the visitor's record and asks for the
+    // translations of texts that arrive in the open chat.
+    std::optional<InboxConversation> selected() const override;
+    void select(const InboxConversation &conversation) override;
+    QStringList selectionKeys() const override;
+    void follow(QObject *context, std::function<void()> changed) const override;
+    QString stamp(const InboxConversation &conversation) const override;
+    void opened(const InboxConversation &conversation) override;
+    qint64 device() const override { return WebsiteInbox::chosenSite(); }
+    void selectDevice(qint64 id) override { WebsiteInbox::chooseSite(id); }
+    QStringList deviceKeys() const override;
+    QList<qint64> devices() const override;
+    void fetchConversations(qint64 siteId) override;
+    QCoro::Task<ApiResult> reloadConversations(qint64 siteId) override;
+
     static InboxConversation toConversation(const WebsiteVisitorModel &visitor);
     static InboxMessage toMessage(const WebsiteVisitorMessageModel &message);
 };

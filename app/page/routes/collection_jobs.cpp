@@ -2,84 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collection_jobs.h"
 
+#include "kit/collect/collect_kind.h"
+
 const QList<CollectionJob> &collectionJobs()
 {
-    static const QList<CollectionJob> jobs = {
-        {"facebook_user_info", "BrowserFacebookUserInfoPage", "facebook"},
-        {"facebook_user_detect", "BrowserFacebookUserDetectPage", "facebook"},
-        {"facebook_user_active", "BrowserFacebookUserActivePage", "facebook"},
-        {"facebook_user_geo", "BrowserFacebookUserGeoPage", "facebook"},
-        {"facebook_user_id_url", "BrowserFacebookUserIdUrlPage", "facebook"},
-        {"facebook_user_post", "BrowserFacebookUserPostPage", "facebook"},
-        {"facebook_friend_member", "BrowserFacebookFriendMemberPage", "facebook"},
-        {"facebook_group_member", "BrowserFacebookGroupMemberPage", "facebook"},
-        {"facebook_like_member", "BrowserFacebookLikeMemberPage", "facebook"},
-        {"facebook_comment_member", "BrowserFacebookCommentMemberPage", "facebook"},
-        {"facebook_comment_content", "BrowserFacebookCommentContentPage", "facebook"},
-        {"facebook_share_member", "BrowserFacebookShareMemberPage", "facebook"},
-        {"facebook_post_contact", "BrowserFacebookPostContactPage", "facebook"},
-        {"facebook_page_contact", "BrowserFacebookPageContactPage", "facebook"},
-        {"facebook_page_search", "BrowserFacebookPageSearchPage", "facebook"},
-        {"facebook_group_search", "BrowserFacebookGroupSearchPage", "facebook"},
-        {"instagram_user_detect", "BrowserInstagramUserDetectPage", "instagram"},
-        {"instagram_user_active", "BrowserInstagramUserActivePage", "instagram"},
-        {"instagram_user_private", "BrowserInstagramUserPrivatePage", "instagram"},
-        {"instagram_user_posts", "BrowserInstagramUserPostsPage", "instagram"},
-        {"instagram_thumb_user", "BrowserInstagramThumbUserPage", "instagram"},
-        {"instagram_comment_user", "BrowserInstagramCommentUserPage", "instagram"},
-        {"instagram_follow_user", "BrowserInstagramFollowUserPage", "instagram"},
-        {"instagram_following_user", "BrowserInstagramFollowingUserPage", "instagram"},
-        {"instagram_video_link", "BrowserInstagramVideoLinkPage", "instagram"},
-        {"instagram_account_search", "BrowserInstagramAccountSearchPage", nullptr},
-        {"google_common_search", "BrowserGoogleCommonSearchPage", "browser"},
-        {"google_map_detail", "BrowserGoogleMapDetailPage", "browser"},
-        {"yandex_common_search", "BrowserYandexCommonSearchPage", "browser"},
-        {"yandex_map_detail", "BrowserYandexMapDetailPage", "browser"},
-        {"whatsapp_group_invalid", "BrowserWhatsappGroupInvalidPage", "browser"},
-        {"shopee_store_link", "BrowserShopeeStoreLinkPage", "browser"},
-        {"android_shopee_store_link", "AndroidShopeeStoreLinkPage", "browser", false, "b_android"},
-        {"linkedin_last_search", "BrowserLinkedinLastSearchPage", "linkedin"},
-        {"linkedin_comment_user", "BrowserLinkedinCommentUserPage", "linkedin"},
-        {"linkedin_thumb_user", "BrowserLinkedinThumbUserPage", "linkedin"},
-        {"pinterest_thumb_user", "BrowserPinterestThumbUserPage", "pinterest"},
-        {"pinterest_comment_user", "BrowserPinterestCommentUserPage", "pinterest"},
-        {"pinterest_follow_user", "BrowserPinterestFollowUserPage", "pinterest"},
-        {"tiktok_user_detect", "BrowserTiktokUserDetectPage", "tiktok"},
-        {"tiktok_user_active", "BrowserTiktokUserActivePage", "tiktok"},
-        {"tiktok_user_geo", "BrowserTiktokUserGeoPage", "tiktok"},
-        {"tiktok_user_posts", "BrowserTiktokUserPostsPage", "tiktok"},
-        {"tiktok_video_comment_user", "BrowserTiktokVideoCommentUserPage", "tiktok"},
-        {"tiktok_video_comment_content", "BrowserTiktokVideoCommentContentPage", "tiktok"},
-        {"tiktok_live_comment_user", "BrowserTiktokLiveCommentUserPage", "tiktok"},
-        {"tiktok_follow_user", "BrowserTiktokFollowUserPage", "tiktok"},
-        {"tiktok_watch_user", "BrowserTiktokWatchUserPage", "tiktok"},
-        {"tiktok_video_link", "BrowserTiktokVideoLinkPage", "tiktok"},
-        {"tiktok_account_search", "BrowserTiktokAccountSearchPage", "tiktok"},
-        {"twitter_user_detect", "BrowserTwitterUserDetectPage", "twitter"},
-        {"twitter_comment_user", "BrowserTwitterCommentUserPage", "twitter"},
-        {"twitter_group_user", "BrowserTwitterGroupUserPage", "twitter"},
-        {"twitter_follow_user", "BrowserTwitterFollowUserPage", "twitter"},
-        {"twitter_last_search", "BrowserTwitterLastSearchPage", "twitter"},
-        {"thread_last_search", "BrowserThreadLastSearchPage", "threads"},
-        {"vk_user_search", "BrowserVkUserSearchPage", "vk"},
-        {"vk_user_detect", "BrowserVkUserDetectPage", "vk"},
-        {"vk_user_active", "BrowserVkUserActivePage", "vk"},
-        {"vk_thumb_user", "BrowserVkThumbUserPage", "vk"},
-        {"vk_comment_user", "BrowserVkCommentUserPage", "vk"},
-        {"vk_follows_search", "BrowserVkFollowsSearchPage", "vk"},
-        {"reddit_user_active", "BrowserRedditUserActivePage", "reddit"},
-        {"reddit_comment_content", "BrowserRedditCommentContentPage", "reddit"},
-        {"reddit_comment_user", "BrowserRedditCommentUserPage", "reddit"},
-        {"reddit_post_search", "BrowserRedditPostSearchPage", "reddit"},
-        {"reddit_post_link", "BrowserRedditPostLinkPage", "reddit"},
-        {"reddit_account_search", "BrowserRedditAccountSearchPage", "reddit"},
-        {"youtube_video_posts", "BrowserYoutubeVideoPostsPage", "youtube"},
-        {"youtube_video_link", "BrowserYoutubeVideoLinkPage", "youtube"},
-        {"youtube_account_search", "BrowserYoutubeAccountSearchPage", "youtube"},
-        {"youtube_comment_user", "BrowserYoutubeCommentUserPage", "youtube"},
-        {"youtube_user_link", "BrowserYoutubeUserLinkPage", "youtube"},
-        {"whatsapp_user_reg", "BrowserWhatsAppUserRegPage", "whatsapp"},
-        {"whatsapp_user_detect", "BrowserWhatsAppUserDetectPage", "whatsapp"},
-    };
+    static const QList<CollectionJob> jobs = [] {
+        QList<CollectionJob> out;
+        for (const Collect::CollectKind &kind : Collect::kinds()) {
+            // A phone's kind stands below its hub only; without a hub it has no route of its own
+            // (a phone's page opens it).
+            const bool onDevice = !kind.isAndroid;
+            if (!onDevice && kind.hub.isEmpty())
+                continue;
+            out.append({kind.routeSegment(), kind.shellScreen(), kind.hub, onDevice, kind.hubKey});
+        }
+        return out;
+    }();
     return jobs;
 }

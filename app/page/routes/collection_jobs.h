@@ -3,16 +3,19 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 // The collection-job screens, reached both below a browser device (`/browser/:id/<segment>`) and,
-// without a device, below the batch-control hub of their platform (`/betch/<hub>/<segment>`).
+// without a device, below the batch-control hub of their platform (`/betch/<hub>/<segment>`). The
+// rows are read from the collection kinds (`Collect::kinds()`): a kind's route page, segment, hub
+// and key there are values of its row.
 struct CollectionJob
 {
-    const char *segment;
-    const char *screen;
-    const char *hub;       // the batch-control platform it stands under; null: only below a device
-    bool onDevice = true;         // also below a browser device
-    const char *hubKey = nullptr; // its key below the hub; null: not keyed there
+    QString segment;
+    QString screen;
+    QString hub;          // the batch-control platform it stands under; empty: only below a device
+    bool onDevice = true; // also below a browser device
+    QString hubKey{};     // its key below the hub; empty: not keyed there
 };
 
 const QList<CollectionJob> &collectionJobs();

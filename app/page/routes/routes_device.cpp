@@ -55,8 +55,7 @@ RouteList browserDevices()
     };
     for (const CollectionJob &job : collectionJobs())
         if (job.onDevice)
-            rows.append({Device + QLatin1Char('/') + QString::fromLatin1(job.segment), QString::fromLatin1(job.screen),
-                         {deviceId()}, keyId("id", "b_")});
+            rows.append({Device + QLatin1Char('/') + job.segment, job.screen, {deviceId()}, keyId("id", "b_")});
     rows += QList<Row>{
         {Device + "/config", "BrowserSetting", {deviceId()}, keyId("id", "b_")},
         {Device + "/browser_google_seo", "BrowserBetchSeoPage", {fixedArg("cmd", "DEZE_GOOGLE_SEO")}, keyId("id", "gs_")},

@@ -78,10 +78,10 @@ RouteList batchControl()
         betch.append({QStringLiteral("/betch/") + text(hub.platform), text(hub.screen)});
     // Without a device the collection jobs are given the device id 0.
     for (const CollectionJob &job : collectionJobs())
-        if (job.hub)
+        if (!job.hub.isEmpty())
             // Below their hub, with a way back to it.
-            betch.append({QStringLiteral("/betch/%1/%2").arg(text(job.hub), text(job.segment)), text(job.screen),
-                          {fixedArg("deviceId", qint64(0))}, job.hubKey ? keyFixed(text(job.hubKey)) : KeyRule(),
+            betch.append({QStringLiteral("/betch/%1/%2").arg(job.hub, job.segment), job.screen,
+                          {fixedArg("deviceId", qint64(0))}, job.hubKey.isEmpty() ? KeyRule() : keyFixed(job.hubKey),
                           nullptr, WayBack});
     betch += QList<Row>{
         {"/betch/whatsapp/category", "ContactCategoryPage"},

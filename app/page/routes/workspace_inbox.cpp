@@ -22,31 +22,12 @@ WorkspaceInbox::WorkspaceInbox(const RouteState &state, QWidget *parent)
 
 namespace {
 
-// The inboxes of the workspace, one row each: the platform as "imPlatform" names it, its chat
-// pane, the column of its conversations beside the pane and the column of its devices before that
-// (none where the inbox brings its own).
-struct InboxRow
+// The inboxes of the workspace, one row each. The members that are rows of a table of their own
+// (the direct-message inboxes) add theirs as they register their screens.
+QList<WorkspaceInbox::Row> &inboxRows()
 {
-    QString platform;
-    QString chatPane;
-    QString column;
-    QString devices;
-};
-
-const QList<InboxRow> &inboxRows()
-{
-    static const QList<InboxRow> rows = {
+    static QList<WorkspaceInbox::Row> rows = {
         {QStringLiteral("whatsapp"), QStringLiteral("ChatBox"), {}, {}},
-        {QStringLiteral("instagram"), QStringLiteral("InsChatBox"), QStringLiteral("InsContactHomeBoxPage"),
-         QStringLiteral("InsHostBox")},
-        {QStringLiteral("facebook"), QStringLiteral("FBChatBox"), QStringLiteral("FbContactHomeBoxPage"),
-         QStringLiteral("FbHostBox")},
-        {QStringLiteral("tiktok"), QStringLiteral("TkChatBox"), QStringLiteral("TkContactHomeBoxPage"),
-         QStringLiteral("TkHostBox")},
-        {QStringLiteral("vk"), QStringLiteral("VkChatBox"), QStringLiteral("VkContactHomeBoxPage"),
-         QStringLiteral("VkHostBox")},
-        {QStringLiteral("twitter"), QStringLiteral("TwitterChatBox"), QStringLiteral("TwitterContactHomeBoxPage"),
-         QStringLiteral("TwitterHostBox")},
         {QStringLiteral("website"), QStringLiteral("WebsiteChatBox"), QStringLiteral("WebsiteContactHomeBoxPage"),
          QStringLiteral("WebsiteHostBox")},
         {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox"), QStringLiteral("WaapiHomeBoxPage"),
@@ -55,30 +36,42 @@ const QList<InboxRow> &inboxRows()
     return rows;
 }
 
+const WorkspaceInbox::Row *rowOf(const QString &platform)
+{
+    for (const WorkspaceInbox::Row &row : inboxRows())
+        if (row.platform == platform)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
+
+void WorkspaceInbox::addInbox(Row row)
+{
+    for (Row &known : inboxRows())
+        if (known.platform == row.platform) {
+            known = std::move(row);
+            return;
+        }
+    inboxRows().append(std::move(row));
+}
 
 QString WorkspaceInbox::inboxFor(const QString &platform)
 {
-    for (const InboxRow &row : inboxRows())
-        if (row.platform == platform)
-            return row.chatPane;
-    return {};
+    const Row *row = rowOf(platform);
+    return row ? row->chatPane : QString();
 }
 
 QString WorkspaceInbox::columnFor(const QString &platform)
 {
-    for (const InboxRow &row : inboxRows())
-        if (row.platform == platform)
-            return row.column;
-    return {};
+    const Row *row = rowOf(platform);
+    return row ? row->column : QString();
 }
 
 QString WorkspaceInbox::devicesFor(const QString &platform)
 {
-    for (const InboxRow &row : inboxRows())
-        if (row.platform == platform)
-            return row.devices;
-    return {};
+    const Row *row = rowOf(platform);
+    return row ? row->devices : QString();
 }
 
 void WorkspaceInbox::refresh()

@@ -16,6 +16,19 @@ class WorkspaceInbox : public QWidget
 public:
     explicit WorkspaceInbox(const RouteState &state, QWidget *parent = nullptr);
 
+    // An inbox of the workspace: the platform as "imPlatform" names it, its chat pane, the column
+    // of its conversations beside the pane and the column of its devices before that (none where
+    // the inbox brings its own).
+    struct Row
+    {
+        QString platform;
+        QString chatPane;
+        QString column;
+        QString devices;
+    };
+    // Adds a platform's inbox (or replaces the one it had), as the platform registers its screens.
+    static void addInbox(Row row);
+
     // The inbox screen of a platform; empty for a platform without one.
     static QString inboxFor(const QString &platform);
     // The screen of the platform's conversation column beside the pane; empty for none.

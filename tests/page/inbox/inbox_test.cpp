@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "inbox_fixture.h"
 #include "toast_log.h"
 
 #include "api/browser_im.h"
@@ -21,6 +22,7 @@
 #include "page/inbox/dm_screens.h"
 #include "page/inbox/website_inbox.h"
 #include "page/routes/screen_registry.h"
+#include "page/routes/workspace_inbox.h"
 #include "page/workspace/workspace_frame.h"
 #include "frame/head/chat_watting.h"
 #include "frame/head/waiting_item.h"
@@ -190,17 +192,57 @@ TEST(InboxConversations, MergedOrder)
     EXPECT_EQ(ids, (QList<qint64>{7, 3, 1, 9}));
 }
 
-// Each platform's screens under their own names are the template's, given that platform's row.
+// Each row's screens are registered under the row's names and built from that row, and the
+// workspace finds them by the same names; the names the platforms' screens go by are the engine's.
 TEST(InboxPlatforms, NamedScreensTakeTheirRow)
 {
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Facebook).platform, QStringLiteral("facebook"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Instagram).platform, QStringLiteral("instagram"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::TikTok).platform, QStringLiteral("tiktok"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Twitter).platform, QStringLiteral("twitter"));
-    EXPECT_EQ(DmPlatforms::all().at(DmRow::Vk).platform, QStringLiteral("vk"));
+    ScreenRegistry registry;
+    registerInboxScreens(registry);
+    for (const DmPlatform &row : DmPlatforms::all()) {
+        SCOPED_TRACE(row.platform.toStdString());
+        EXPECT_TRUE(registry.contains(row.prefix + QStringLiteral("ContactHomeBoxPage")));
+        EXPECT_TRUE(registry.contains(row.prefix + QStringLiteral("HostBox")));
+        EXPECT_EQ(WorkspaceInbox::inboxFor(row.platform), row.chatPane);
+        EXPECT_EQ(WorkspaceInbox::columnFor(row.platform), row.prefix + QStringLiteral("ContactHomeBoxPage"));
+        EXPECT_EQ(WorkspaceInbox::devicesFor(row.platform), row.prefix + QStringLiteral("HostBox"));
+        ASSERT_TRUE(registry.contains(row.chatPane));
+        std::unique_ptr<QWidget> pane(registry.build(row.chatPane, RouteState{}));
+        auto *shell = qobject_cast<InboxShell *>(pane.get());
+        ASSERT_NE(shell, nullptr);
+        EXPECT_EQ(shell->adapter()->platform(), row.platform);
+    }
     static_assert(std::is_base_of_v<InboxShell, VkChatBox> && std::is_base_of_v<DmHostBox, TkHostBox>
                   && std::is_base_of_v<InboxContactColumn, InsContactAllPage>
                   && std::is_same_v<FbMessageBox, TranscriptView> && std::is_same_v<TwitterInputArea, InboxComposer>);
+}
+
+// A partner who cannot be messaged gets the platform's bar instead of the composer; a narrow
+// pane leaves the header empty (Facebook's needs more than 390, the others' more than 350).
+TEST_F(InboxShellFixture, NotMessageableBarAndNarrowHeader)
+{
+    const DmPlatform &tiktok = *DmPlatforms::byPlatform(QStringLiteral("tiktok"));
+    choose(tiktok, 304, 84);
+    auto pane = openPane(tiktok);
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->composer(), nullptr);
+    ASSERT_NE(pane->blockedBar(), nullptr);
+    EXPECT_EQ(pane->blockedBar()->text(), S::noMessenGer3());
+    pane->resize(350, 700);
+    ASSERT_EQ(pane->width(), 350);
+    EXPECT_FALSE(pane->headerContent()->isVisibleTo(pane.get())) << "350 wide: the header is empty";
+    pane->resize(351, 700);
+    EXPECT_TRUE(pane->headerContent()->isVisibleTo(pane.get()));
+
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    auto fb = openPane(facebook);
+    ASSERT_TRUE(fb && fb->composer());
+    EXPECT_EQ(fb->blockedBar(), nullptr);
+    fb->resize(390, 700);
+    ASSERT_EQ(fb->width(), 390);
+    EXPECT_FALSE(fb->headerContent()->isVisibleTo(fb.get())) << "390 wide: the header is empty";
+    fb->resize(391, 700);
+    EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
 }
 
 class InboxStartUp : public AppTest::AppFixture
@@ -503,37 +545,6 @@ TEST_F(InboxStartUp, TranslationOnAndOffAndAFailedSend)
     EXPECT_FALSE(toasts.texts.isEmpty()) << "a warning says why";
 }
 
-// A partner who cannot be messaged gets the platform's bar instead of the composer; a narrow
-// pane leaves the header empty (Facebook's needs more than 390, the others' more than 350).
-TEST_F(InboxStartUp, NotMessageableBarAndNarrowHeader)
-{
-    signIn();
-    loadDevices();
-    const DmPlatform &tiktok = *DmPlatforms::byPlatform(QStringLiteral("tiktok"));
-    choose(tiktok, 304, 84);
-    auto pane = openPane(tiktok);
-    ASSERT_TRUE(pane);
-    EXPECT_EQ(pane->composer(), nullptr);
-    ASSERT_NE(pane->blockedBar(), nullptr);
-    EXPECT_EQ(pane->blockedBar()->text(), S::noMessenGer3());
-    pane->resize(350, 700);
-    ASSERT_EQ(pane->width(), 350);
-    EXPECT_FALSE(pane->headerContent()->isVisibleTo(pane.get())) << "350 wide: the header is empty";
-    pane->resize(351, 700);
-    EXPECT_TRUE(pane->headerContent()->isVisibleTo(pane.get()));
-
-    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
-    choose(facebook, 301, 81);
-    auto fb = openPane(facebook);
-    ASSERT_TRUE(fb && fb->composer());
-    EXPECT_EQ(fb->blockedBar(), nullptr);
-    fb->resize(390, 700);
-    ASSERT_EQ(fb->width(), 390);
-    EXPECT_FALSE(fb->headerContent()->isVisibleTo(fb.get())) << "390 wide: the header is empty";
-    fb->resize(391, 700);
-    EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
-}
-
 // The device column of the Facebook inbox through the workspace: the count matches the cards,
 // the search ignores case, the state filter keeps online or offline devices; a click chooses a
 // device and shows its conversations, a second click leaves it and the conversation column
@@ -662,8 +673,8 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     // Facebook's menu has three entries, the others two; "clear" asks first, as it cannot be
     // undone: cancelled it sends nothing, confirmed it asks the back-end to clear the device's
     // messages and says so.
-    EXPECT_EQ(DmPlatforms::shellSpec(facebook).tuneMenu.size(), 3);
-    EXPECT_EQ(DmPlatforms::shellSpec(*DmPlatforms::byPlatform(QStringLiteral("vk"))).tuneMenu.size(), 2);
+    EXPECT_EQ(DmInboxAdapter(facebook).tuneMenu().size(), 3);
+    EXPECT_EQ(DmInboxAdapter(*DmPlatforms::byPlatform(QStringLiteral("vk"))).tuneMenu().size(), 2);
     ASSERT_NE(home->current()->tuneButton(), nullptr);
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "confirmed" : "cancelled");
@@ -698,7 +709,7 @@ TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
     server.state().tables[QStringLiteral("im_users")].removeIf(
         [](const QJsonObject &u) { return u.value(QStringLiteral("device_id")).toInteger() == 307; });
     Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
-    VkContactsPage page;
+    VkContactsPage page(std::make_shared<DmInboxAdapter>(vk), DmPlatforms::shellSpec(vk));
     page.show();
     ASSERT_NE(page.syncButton(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_browser_op/im_talk_user/307")); }));

@@ -9,6 +9,8 @@
 #include "page/routes/routes_workspace.h"
 #include "page/routes/section_placeholder.h"
 #include "page/routes/workspace_inbox.h"
+#include "page/routes/screen_registry.h"
+#include "page/inbox/dm_platforms.h"
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
@@ -661,6 +663,10 @@ TEST_F(RouteTablesWithBoxes, DevicePagesAreBuiltAfreshPerDeviceAndTarget)
 
 TEST_F(RouteTablesWithBoxes, InboxFollowsTheChatPlatform)
 {
+    // The direct-message inboxes name their screens as they register them (here into a registry of
+    // their own, so that the workspace still shows placeholders).
+    ScreenRegistry dmScreens;
+    registerInboxScreens(dmScreens);
     WorkspaceInbox inbox{RouteState{}};
     EXPECT_EQ(inbox.shown(), QStringLiteral("ChatBox")) << "absent key reads as whatsapp";
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "collect_fixture.h"
 #include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
 #include "api/task_api.h"
+#include "kit/collect/collect_kind.h"
 #include "kit/collect/collect_export.h"
-#include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "page/task/task_common_config.h"
@@ -41,6 +42,9 @@
 #include <QXmlStreamReader>
 #include <QPointer>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -228,21 +232,8 @@ TEST(CollectWorkbook, SheetsOverflowAndCellsAreWrittenSafely)
 }
 
 // The stand-in's collection job for every kind of the table, through the engine's calls.
-class CollectKinds : public ApiFixture
+class CollectKinds : public CollectPageFixture
 {
-protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
-    ToastLog toasts;
 };
 
 TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
@@ -314,11 +305,6 @@ TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
         EXPECT_FALSE(QFile::exists(none));
 
         ASSERT_TRUE(run(CollectApi::exportDelAll(kind.code, device)).ok);
-        if (kind.code == QLatin1String("facebook_user_geo")) {
-            // The kind's named calls are the same calls.
-            const ApiPage<FacebookUserGeoModel> named = run(TaskApi::apiQueryFacebookUserGeoList(device, 1, 0));
-            EXPECT_TRUE(named.ok && named.list.isEmpty());
-        }
         EXPECT_TRUE(run(CollectApi::query(kind.code, kind.schema, device, 1, 0)).list.isEmpty());
     }
 }
@@ -1158,21 +1144,63 @@ TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
     }
 }
 
+// The router's collection rows are read from the kinds: the segment (the code unless the kind
+// names one), the route page, the hub and its key; a phone's kind stands below its hub only, and
+// one without a hub has no row (a phone's page opens it).
+TEST(CollectRoutes, RowsFollowTheKinds)
+{
+    struct Case
+    {
+        const char *segment;
+        const char *screen;
+        const char *hub;
+        bool onDevice;
+        const char *hubKey;
+    };
+    const Case cases[] = {
+        {"facebook_user_info", "BrowserFacebookUserInfoPage", "facebook", true, ""},
+        {"tiktok_account_search", "BrowserTiktokAccountSearchPage", "tiktok", true, ""},
+        {"google_map_detail", "BrowserGoogleMapDetailPage", "browser", true, ""},
+        {"whatsapp_group_invalid", "BrowserWhatsappGroupInvalidPage", "browser", true, ""},
+        {"thread_last_search", "BrowserThreadLastSearchPage", "threads", true, ""},
+        {"whatsapp_user_reg", "BrowserWhatsAppUserRegPage", "whatsapp", true, ""},
+        {"instagram_account_search", "BrowserInstagramAccountSearchPage", "", true, ""},
+        {"android_shopee_store_link", "AndroidShopeeStoreLinkPage", "browser", false, "b_android"},
+    };
+    const QList<CollectionJob> &jobs = collectionJobs();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.segment);
+        const auto found = std::find_if(jobs.cbegin(), jobs.cend(),
+                                        [&](const CollectionJob &job) { return job.segment == QLatin1String(c.segment); });
+        ASSERT_NE(found, jobs.cend());
+        EXPECT_EQ(found->screen, QLatin1String(c.screen));
+        EXPECT_EQ(found->hub, QLatin1String(c.hub));
+        EXPECT_EQ(found->onDevice, c.onDevice);
+        EXPECT_EQ(found->hubKey, QLatin1String(c.hubKey));
+    }
+    QSet<QString> segments;
+    for (const CollectionJob &job : jobs) {
+        SCOPED_TRACE(job.segment.toStdString());
+        EXPECT_NE(job.screen, QStringLiteral("AndroidTiktokSendableUserPage"));
+        EXPECT_FALSE(segments.contains(job.segment)) << "one row per segment";
+        segments.insert(job.segment);
+    }
+}
+
 // Every collection row of the router (below a device and below its hub) names the route page of a
 // kind of the table, so no collection tile or hub card lands on the placeholder.
 TEST_F(CollectKinds, EveryRouteRowOpensAKindsPage)
 {
-    ScreenRegistry registry;
-    registerCollectScreens(registry);
+    ScreenRegistry &registry = collectScreens;
     for (const CollectionJob &job : collectionJobs()) {
-        SCOPED_TRACE(job.segment);
+        SCOPED_TRACE(job.segment.toStdString());
         // The phones' store-link list is a screen of the phones' lead lists, not of this table.
-        if (QByteArray(job.screen) == "AndroidShopeeStoreLinkPage")
+        if (job.screen == QLatin1String("AndroidShopeeStoreLinkPage"))
             continue;
-        EXPECT_TRUE(registry.contains(QString::fromLatin1(job.screen)));
+        EXPECT_TRUE(registry.contains(job.screen));
         RouteState state;
         state.arguments = {{QStringLiteral("deviceId"), qint64(0)}};
-        std::unique_ptr<QWidget> page(registry.build(QString::fromLatin1(job.screen), state));
+        std::unique_ptr<QWidget> page(registry.build(job.screen, state));
         EXPECT_NE(qobject_cast<CollectShellPage *>(page.get()), nullptr);
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "collect_fixture.h"
 #include "api_fixture.h"
 #include "toast_log.h"
 #include "kit/collect/collect_cells.h"
@@ -168,20 +169,9 @@ TEST(CollectSearch, WebAndMapRowsReadAndExport)
     EXPECT_EQ(Collect::deviceType(*google, true), std::nullopt);
 }
 
-class CollectSearchPages : public ApiFixture
+class CollectSearchPages : public CollectPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
     QList<QStringList> segmentsOf(const QString &start) const
     {
         QList<QStringList> out;
@@ -190,7 +180,6 @@ protected:
                 out << r.segments;
         return out;
     }
-    ToastLog toasts;
 };
 
 TEST_F(CollectSearchPages, MapPathsSayWhetherTheDeviceIsAPhone)

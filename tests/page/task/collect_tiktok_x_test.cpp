@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "collect_fixture.h"
 #include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
+#include "kit/collect/collect_kind.h"
 #include "kit/collect/collect_export.h"
-#include "kit/collect/collect_names.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "page/batch/batch_leads.h"
 #include "page/routes/placeholder_page.h"
@@ -287,40 +288,26 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
         EXPECT_EQ(kind("twitter_last")->cellTasks.first().address(own), QLatin1String(link.x));
         EXPECT_EQ(kind("thread_last")->columns[1].look(own, Qt::ToolTipRole).toString(), QLatin1String(link.threads));
     }
-
-    // The named records and calls are the engine's.
-    static_assert(std::is_same_v<TiktokUserModel, CollectRow> && std::is_same_v<QueryThreadLastModel, CollectRow>);
 }
 
 // The stand-in's jobs, through the screens' own buttons.
-class CollectTtxScreens : public ApiFixture
+class CollectTtxScreens : public CollectPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
     void TearDown() override
     {
         PopupDialog::closeAll();
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
+        CollectPageFixture::TearDown();
     }
     // Rows the stand-in holds for the kind on the device, the newest first in the list.
     void seedRows(const QString &code, qint64 device, const QList<QJsonObject> &members)
     {
-        QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
-        for (const QJsonObject &own : members) {
-            QJsonObject row{{"id", ++m_lastId}, {"uid", 1001},     {"kind", code},   {"device_id", device},
-                            {"at", 1700000000}, {"create_at", 1700000000}, {"search", "s"}, {"account", "A"},
-                            {"website", ""},    {"name", "N"},     {"desc", ""},     {"phone", ""},
-                            {"email", ""},      {"follows", 0},        {"location", "L"}};
-            for (auto it = own.begin(); it != own.end(); ++it)
-                row.insert(it.key(), it.value());
-            rows << row;
-        }
+        for (const QJsonObject &own : members)
+            addCollected(code, device,
+                         {{"id", ++m_lastId}, {"uid", 1001}, {"at", 1700000000}, {"create_at", 1700000000},
+                          {"search", "s"}, {"account", "A"}, {"website", ""}, {"name", "N"}, {"desc", ""},
+                          {"phone", ""}, {"email", ""}, {"follows", 0}, {"location", "L"}},
+                         own);
     }
     static TaskEditorPage *openEditor()
     {
@@ -329,7 +316,6 @@ protected:
                 return editor;
         return nullptr;
     }
-    ToastLog toasts;
     int m_lastId = 9400;
 };
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "collect_fixture.h"
 #include <hall_fixture.h>
 
 #include "toast_log.h"
+#include "kit/collect/collect_kind.h"
 #include "kit/collect/collect_export.h"
-#include "kit/collect/collect_names.h"
 #include "kit/list/sys_table_model.h"
 #include "page/task/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
@@ -245,36 +246,27 @@ TEST(CollectVkReddit, LinkListTextSetsEntriesApartAndLabelsTitles)
         EXPECT_EQ(Collect::linkListText(o, c.value), c.text) << c.value.toStdString();
 }
 
-class CollectVkRedditScreens : public ApiTest::ApiFixture
+class CollectVkRedditScreens : public CollectPageFixture
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
         links = new RecordingLinkOpener;
         registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
         Platform::setRegistry(&registry);
-        signIn();
-        qApp->installEventFilter(&toasts);
+        CollectPageFixture::SetUp();
     }
     void TearDown() override
     {
-        qApp->removeEventFilter(&toasts);
+        CollectPageFixture::TearDown();
         Platform::setRegistry(nullptr);
-        ApiFixture::TearDown();
     }
 
     // Rows of one kind and device in the stand-in, in the order given (the list shows the newest first).
     void collected(const Collect::CollectKind &kind, qint64 device, const QList<QJsonObject> &rows)
     {
-        QList<QJsonObject> &table = server->state().tables[QStringLiteral("collected_rows")];
-        for (const QJsonObject &fields : rows) {
-            QJsonObject row{{"id", ++m_id}, {"uid", 1001}, {"kind", kind.code}, {"device_id", device}, {"at", 1000},
-                            {"create_at", 1000}};
-            for (auto it = fields.begin(); it != fields.end(); ++it)
-                row.insert(it.key(), it.value());
-            table << row;
-        }
+        for (const QJsonObject &fields : rows)
+            addCollected(kind.code, device, {{"id", ++m_id}, {"uid", 1001}, {"at", 1000}, {"create_at", 1000}}, fields);
     }
 
     QModelIndex cellOf(CollectListPage &list, int row, const char *label)
@@ -289,7 +281,6 @@ protected:
 
     Mv::Platform::PluginRegistry registry;
     RecordingLinkOpener *links = nullptr;
-    ToastLog toasts;
     int m_id = 9100;
 };
 

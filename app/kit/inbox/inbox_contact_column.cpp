@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "inbox_contact_column.h"
+
+#include "inbox_conversation_card.h"
+#include "inbox_send.h"
+#include "transcript.h"
+
+#include "kit/ask/ask.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/emoji_box.h"
+#include "kit/chat/region_capture.h"
+#include "kit/chat/toggle_switch.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/card_list.h"
+#include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "util/box/box.h"
+#include "util/config/tools_paths.h"
+#include "util/log/logger.h"
+#include "util/net/web_links.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
+#include "util/text/time_format.h"
+#include "websocket/ws_chat.h"
+#include "kit/widgets/plain_tip.h"
+
+#include <QPointer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char32_t InboxTuneGlyph = 0xF1DE; // sliders
+
+} // namespace
+
+InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, Scope scope,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , m_adapter(std::move(adapter))
+    , m_spec(std::move(spec))
+    , m_scope(scope)
+    , m_search(new QLineEdit(this))
+{
+    auto *delegate = new InboxConversationCard;
+    delegate->chosen = [this]() -> ChatKey {
+        const auto chosen = m_adapter->selected();
+        return chosen ? chosen->key : ChatKey();
+    };
+    delegate->showDevice = scope == Scope::All;
+    delegate->preview = [adapter = m_adapter](const InboxConversation &c) { return adapter->preview(c.key); };
+    m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
+    m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 0, 8, 0);
+    if (scope == Scope::Device && !m_adapter->tuneMenu().isEmpty()) {
+        m_tune = ChatIcons::button(InboxTuneGlyph, this);
+        m_tune->setObjectName(QStringLiteral("TuneMenu"));
+        connect(m_tune, &QPushButton::clicked, this, &InboxContactColumn::openMenu);
+        bar->addWidget(m_tune);
+    }
+    m_search->setClearButtonEnabled(true);
+    if (Settings::isOpen())
+        m_search->setText(Settings::box().get(searchKey()).toString());
+    bar->addWidget(m_search, 1);
+    if (scope == Scope::Device && m_adapter->sendsToAny()) {
+        m_sendToAny = ChatIcons::button(ChatIcons::Send, this);
+        m_sendToAny->setObjectName(QStringLiteral("SendToAny"));
+        connect(m_sendToAny, &QPushButton::clicked, this, [this] {
+            if (const qint64 device = m_adapter->device(); device != 0)
+                m_adapter->sendToAny(device);
+        });
+        bar->addWidget(m_sendToAny);
+    }
+    column->addLayout(bar);
+    column->addWidget(m_list, 1);
+    if (scope == Scope::All) {
+        m_list->setPull([this]() -> QCoro::Task<ApiResult> {
+            m_adapter->mergeAll();
+            co_return ApiResult{true, {}};
+        });
+    } else {
+        m_list->setPull([this]() -> QCoro::Task<ApiResult> {
+            const ApiResult answer = co_await m_adapter->reloadConversations(m_adapter->device());
+            co_return answer;
+        });
+    }
+    auto *empty = new QWidget;
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    if (scope == Scope::Device && !m_adapter->tuneMenu().isEmpty()) {
+        m_sync = new QPushButton(empty);
+        m_sync->setObjectName(QStringLiteral("Primary"));
+        connect(m_sync, &QPushButton::clicked, this, [this] { runMenuEntry(0); });
+        emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
+    } else {
+        auto *none = new QLabel(S::noContent(), empty);
+        none->setAlignment(Qt::AlignCenter);
+        emptyColumn->addWidget(none);
+    }
+    emptyColumn->addStretch();
+    m_list->setEmptyState(empty);
+
+    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
+        if (Settings::isOpen() && Settings::box().get(searchKey()).toString() != text)
+            Settings::box().put(searchKey(), text);
+    });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { reloadConversations(); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
+    connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
+        if (const InboxConversation *chosen = m_list->recordAt(index)) {
+            const InboxConversation picked = *chosen;
+            m_adapter->translate(picked.key);
+            m_adapter->select(picked);
+            m_list->redraw();
+        }
+    });
+    if (Settings::isOpen()) {
+        Settings::box().listen(m_adapter->deviceKeys(), this, [this] { reloadConversations(); });
+        Settings::box().listen(m_adapter->selectionKeys(), this, [this] { m_list->redraw(); });
+        // A card's latest-message line follows its conversation's messages.
+        connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+            for (const QString &key : keys)
+                if (m_previewKeys.contains(key)) {
+                    m_list->redraw();
+                    return;
+                }
+        });
+        Settings::box().listen({searchKey()}, this, [this] {
+            const QString text = Settings::box().get(searchKey()).toString();
+            if (m_search->text() != text)
+                m_search->setText(text);
+        });
+    }
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxContactColumn::retranslate);
+    retranslate();
+    reloadConversations();
+    const qint64 device = m_adapter->device();
+    if (scope == Scope::All) {
+        // The merged list as the stored device lists have it now.
+        m_adapter->mergeAll();
+    } else if (device != 0) {
+        // The chosen device's conversations as the back-end has them now.
+        m_adapter->fetchConversations(device);
+    }
+}
+
+void InboxContactColumn::retranslate()
+{
+    m_search->setPlaceholderText(S::searchContactFilter());
+    if (m_tune)
+        m_tune->setToolTip(S::syncContact());
+    if (m_sendToAny)
+        m_sendToAny->setToolTip(S::sendToAny());
+    if (m_sync) {
+        const QList<InboxMenuEntry> menu = m_adapter->tuneMenu();
+        if (!menu.isEmpty())
+            m_sync->setText(menu.first().label());
+    }
+}
+
+void InboxContactColumn::sortMerged(QList<InboxConversation> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const InboxConversation &a, const InboxConversation &b) {
+        if (a.last != b.last)
+            return a.last > b.last;
+        return a.key.conversationId() > b.key.conversationId();
+    });
+}
+
+void InboxContactColumn::reloadConversations()
+{
+    const qint64 device = m_adapter->device();
+    if (m_followed)
+        disconnect(m_followed);
+    QList<InboxConversation> rows;
+    if (m_scope == Scope::All) {
+        if (const QStringList keys = m_adapter->allKeys(); Settings::isOpen() && !keys.isEmpty())
+            m_followed = Settings::box().listen(keys, this, [this] { reloadConversations(); });
+        if (device != 0) {
+            rows = m_adapter->allConversations();
+            sortMerged(rows);
+        }
+    } else {
+        if (Settings::isOpen() && device != 0)
+            m_followed =
+                Settings::box().listen(m_adapter->conversationKeys(device), this, [this] { reloadConversations(); });
+        if (device != 0)
+            rows = m_adapter->conversations(device);
+    }
+    // Names are matched as written (capitals count), the text untrimmed.
+    const QString needle = m_search->text();
+    if (!needle.isEmpty())
+        rows.removeIf([&](const InboxConversation &c) { return !c.name.contains(needle); });
+    if (m_sync)
+        m_sync->setVisible(device != 0);
+    m_previewKeys.clear();
+    for (const InboxConversation &c : std::as_const(rows))
+        for (const QString &key : m_adapter->messageKeys(c.key))
+            m_previewKeys.insert(key);
+    m_list->setRows(rows);
+}
+
+void InboxContactColumn::openMenu()
+{
+    auto *menu = new QMenu(this);
+    const QList<InboxMenuEntry> entries = m_adapter->tuneMenu();
+    for (int i = 0; i < entries.size(); ++i)
+        menu->addAction(entries.at(i).label(), this, [this, i] { runMenuEntry(i); });
+    Ask::menu(this, menu, m_tune->mapToGlobal(QPoint(0, m_tune->height())));
+}
+
+QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)
+{
+    const qint64 device = m_adapter->device();
+    const QList<InboxMenuEntry> entries = m_adapter->tuneMenu();
+    if (entry < 0 || entry >= entries.size() || device == 0 || !entries.at(entry).run)
+        co_return;
+    const InboxMenuEntry item = entries.at(entry);
+    if (item.ask) {
+        const QPointer<InboxContactColumn> self(this);
+        const bool yes = co_await ConfirmDialog::ask(this, item.label(), item.ask(), S::delete_());
+        if (!self || !yes)
+            co_return;
+    }
+    const auto call = [item, device] { return item.run(device); };
+    co_await CallToast::run(this, call, {.okText = item.okText});
+}
+
+QStringList InboxContactColumn::shownKeys() const
+{
+    QStringList keys;
+    for (const InboxConversation &c : m_list->rows())
+        keys << c.key.text();
+    return keys;
+}

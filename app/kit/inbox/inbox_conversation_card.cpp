@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "inbox_conversation_card.h"
+
+#include "inbox_send.h"
+#include "transcript.h"
+
+#include "kit/ask/ask.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/emoji_box.h"
+#include "kit/chat/region_capture.h"
+#include "kit/chat/toggle_switch.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/card_list.h"
+#include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "util/box/box.h"
+#include "util/config/tools_paths.h"
+#include "util/log/logger.h"
+#include "util/net/web_links.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
+#include "util/text/time_format.h"
+#include "websocket/ws_chat.h"
+#include "kit/widgets/plain_tip.h"
+
+#include <QPointer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+InboxConversationCard::InboxConversationCard(QObject *parent)
+    : CardDelegate<InboxConversation>(64, parent)
+{
+}
+
+void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                  const InboxConversation &c) const
+{
+    const QRect r = option.rect.adjusted(8, 4, -8, -4);
+    if (chosen && chosen() == c.key)
+        p->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
+    else if (option.state & QStyle::State_MouseOver)
+        p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
+    const QRect mark(r.left(), r.center().y() - 20, 40, 40);
+    // The partner's picture where the platform gives one, else the initial.
+    if (!AvatarPictures::instance().paint(p, mark, c.avatar)) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
+        p->drawEllipse(mark);
+        p->setPen(Qt::white);
+        p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
+    }
+    if (showDevice) {
+        // The conversation's device, as a small disc over the partner's.
+        const QRect device(mark.right() - 14, mark.bottom() - 14, 20, 20);
+        const std::optional<BrowserModel> record = Boxes::browsers().find(c.deviceId);
+        const QString name = record ? (record->nick.isEmpty() ? record->name : record->nick) : QString();
+        p->setPen(QPen(Qt::white, 1.5));
+        p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
+        p->drawEllipse(device);
+        QFont small = option.font;
+        small.setPixelSize(10);
+        p->setFont(small);
+        p->drawText(device, Qt::AlignCenter, name.left(1).toUpper());
+        p->setFont(option.font);
+    }
+    QFont bold = option.font;
+    bold.setBold(true);
+    p->setFont(bold);
+    p->setPen(option.palette.color(QPalette::Text));
+    const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
+    p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));
+    p->setFont(option.font);
+    p->setPen(ChatPalette::Time);
+    const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
+    const QString line = preview ? preview(c) : QString();
+    p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter,
+                line.isEmpty() ? Tools::timestampToStr(c.last)
+                               : p->fontMetrics().elidedText(line.simplified(), Qt::ElideRight, sub.width()));
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "inbox_adapter.h"
+
+#include "kit/list/card_list.h"
+
+#include <functional>
+
+// One conversation card: the partner's initial (with the device's over it in the merged list),
+// name and the time of the latest message; the chosen one highlighted.
+class InboxConversationCard : public CardDelegate<InboxConversation>
+{
+    Q_OBJECT
+public:
+    explicit InboxConversationCard(QObject *parent = nullptr);
+
+    std::function<ChatKey()> chosen;
+    std::function<QString(const InboxConversation &)> preview; // the line under the name
+    bool showDevice = false;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const InboxConversation &c) const override;
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_fixture.h"
+#include "toast_log.h"
+
+#include "kit/collect/collect_kind.h"
+#include "page/routes/screen_registry.h"
+#include "page/task/collect/collect_pages.h"
+
+#include <QApplication>
+#include <QJsonObject>
+
+#include <memory>
+
+// A collection kind's screens against the stand-in without the application's start-up: the boxes,
+// a signed-in client, the toasts recorded, and the kind's route page built as the product
+// registers it.
+class CollectPageFixture : public ApiTest::ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        qApp->installEventFilter(&toasts);
+        registerCollectScreens(collectScreens);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        ApiFixture::TearDown();
+    }
+
+    // The route page of the kind on the device (0: the company's queue).
+    std::unique_ptr<CollectShellPage> openPage(const QString &code, qint64 deviceId)
+    {
+        const Collect::CollectKind *kind = Collect::kind(code);
+        if (!kind)
+            return nullptr;
+        RouteState state;
+        state.arguments = {{QStringLiteral("deviceId"), deviceId}};
+        std::unique_ptr<QWidget> built(collectScreens.build(kind->shellScreen(), state));
+        auto *page = qobject_cast<CollectShellPage *>(built.get());
+        if (page)
+            built.release();
+        return std::unique_ptr<CollectShellPage>(page);
+    }
+
+    // A row the stand-in has collected for the kind on the device: its own members over `base`.
+    void addCollected(const QString &code, qint64 deviceId, QJsonObject base, const QJsonObject &own)
+    {
+        base.insert(QStringLiteral("kind"), code);
+        base.insert(QStringLiteral("device_id"), deviceId);
+        for (auto it = own.begin(); it != own.end(); ++it)
+            base.insert(it.key(), it.value());
+        server->state().tables[QStringLiteral("collected_rows")] << base;
+    }
+
+    ToastLog toasts;
+    ScreenRegistry collectScreens;
+};
