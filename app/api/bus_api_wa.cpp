@@ -9,6 +9,7 @@
 #include "api_read.h"
 
 #include "util/store/boxes.h"
+#include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ QCoro::Task<ApiPage<WaAccount>> apiWaAccountList(qint64 cTime)
     if (!accounts.ok)
         co_return accounts;
     if (!reply.answer().fromCache())
-        Settings::waBusinessApi.set(variants(accounts.list));
+        Settings::waBusinessApi.set(variants(WaCredentials::keep(accounts.list))); // no credentials in the box
     QList<WaNumber> numbers;
     for (const WaAccount &account : accounts.list) {
         // A fresh read of the accounts reads their numbers fresh too: a number registered a moment

@@ -14,6 +14,8 @@
 #include "util/config/config.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store.h"
+#include "util/store/key_store_keychain.h"
+#include "util/store/key_store_wa.h"
 #include "util/store/missing_key.h"
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
@@ -165,6 +167,15 @@ QCoro::Task<> startUp(MvHost *host)
             DBUtil::close();
             co_return;
         }
+        // The Business API credentials live in the credential store; the settings box of an
+        // older installation still holds them, once.
+        if (!WaCredentials::hasStore())
+            WaCredentials::setStore(std::make_shared<KeychainSecretStore>());
+        co_await WaCredentials::moveStored();
+        if (shutDownMeanwhile()) {
+            DBUtil::close();
+            co_return;
+        }
 
         auto *window = host->registry->get<WindowManager>();
         if (!window)
@@ -225,6 +236,7 @@ void shutDown()
     // The store goes after every screen that reads it, with the chats that wait for an answer.
     WaitingQueue::flush();
     DBUtil::close();
+    WaCredentials::forget();
     MissingKey::setAsk(nullptr);
     BoxSetAside::setAsk(nullptr);
     DomainStore::finish(); // the found rows waiting for their batch, and the reads under way

@@ -7,10 +7,13 @@
 #include "wait.h"
 
 #include "main/start_up.h"
+#include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "util/store/key_store_wa.h"
+#include "util/store/settings.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
 
@@ -39,6 +42,7 @@ protected:
         for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
             qputenv(host, server.baseUrl().toUtf8());
         DBUtil::setKeyStore(keys);
+        WaCredentials::setStore(secrets);
         MvTest::fillRegistry(registry, documents.path());
     }
     void TearDown() override
@@ -135,6 +139,7 @@ protected:
     Standin::Server server;
     MvTest::TempFolder documents;
     std::shared_ptr<MemoryKeyStore> keys = std::make_shared<MemoryKeyStore>();
+    std::shared_ptr<MemorySecretStore> secrets = std::make_shared<MemorySecretStore>();
     Mv::Platform::PluginRegistry registry;
     std::unique_ptr<QWidget> view;
     MvHost host{};
@@ -237,6 +242,35 @@ TEST_F(DamagedBoxStart, NoCredentialStoreIsToldInAWindow)
     EXPECT_TRUE(noKeyStore);
     EXPECT_TRUE(failure.contains(QLatin1String("credential store"))) << failure.toStdString();
     EXPECT_TRUE(QDir(boxFolder()).entryList({QStringLiteral("*.box")}, QDir::Files).isEmpty());
+}
+
+// An installation whose settings box still holds Business API credentials (written before they
+// moved): the start-up moves them to the credential store, and the screens still get them.
+using StartWithStoredCredentials = DamagedBoxStart;
+
+TEST_F(StartWithStoredCredentials, MovesThemToTheCredentialStore)
+{
+    boxFolder();
+    MvTest::waitTask(DBUtil::getInstance());
+    WaAccount account;
+    account.id = 31;
+    account.name = QStringLiteral("Harbour shop");
+    account.apikey = QStringLiteral("key-31");
+    account.apipwd = QStringLiteral("pwd-31");
+    Settings::waBusinessApi.set({QVariant::fromValue(account)});
+    DBUtil::close();
+
+    ASSERT_TRUE(start());
+    const QVariantList stored = Settings::waBusinessApi.get();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().value<WaAccount>().name, QStringLiteral("Harbour shop"));
+    EXPECT_TRUE(stored.first().value<WaAccount>().apikey.isEmpty());
+    EXPECT_TRUE(stored.first().value<WaAccount>().apipwd.isEmpty());
+    const QByteArray secret = secrets->entries.value(QStringLiteral("Morvane/") + WaCredentials::entryOf(31));
+    EXPECT_TRUE(secret.contains("key-31") && secret.contains("pwd-31"));
+    ASSERT_EQ(WaapiInbox::accounts().size(), 1);
+    EXPECT_EQ(WaapiInbox::accounts().first().apikey, QStringLiteral("key-31"));
+    EXPECT_EQ(WaapiInbox::accounts().first().apipwd, QStringLiteral("pwd-31"));
 }
 
 } // namespace

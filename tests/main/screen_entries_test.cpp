@@ -44,6 +44,9 @@ QList<Opener> tableOpeners()
     for (int i = 0; i < HubCards::RailRows; ++i)
         out.append({QStringLiteral("the batch area's rail"),
                     QStringLiteral("/betch/") + text(HubCards::hubs().at(i).platform)});
+    for (const HubCards::Hub &hub : HubCards::hubs())
+        if (hub.action.name)
+            out.append({QStringLiteral("the title bar of ") + text(hub.screen), text(hub.action.location)});
     const auto tiles = [&out](const QString &from, const QList<PlatformTile> &cards) {
         for (const PlatformTile &card : cards)
             if (card.tap.kind == TileTap::Go || card.tap.kind == TileTap::Push)
@@ -127,10 +130,12 @@ const OpenedBy openedByScreens[] = {
     {"InsMainTain", "page/android/android_feature_cards.cpp", "\"ins_maintain\""},
     {"TiktokMainTain", "page/android/android_feature_cards.cpp", "\"tk_maintain\""},
     {"FBLiteMainTain", "page/android/android_feature_cards.cpp", "\"fb_lite_maintain\""},
-    // The batch area: a job's devices, the category picker's "add", the Facebook store.
+    {"AndroidGoogleMapPage", "page/android/android_feature_cards.cpp", "\"google_map\""},
+    // The batch area: a job's devices, the create control of a command no batch screen builds
+    // (an empty job), the category picker's "add", the Facebook store's pages.
     {"TimerDezeTaskListPage", "page/timer/timer_task_list_page.cpp", "/deze/"},
+    {"TimerTaskAddPage", "page/timer/timer_task_list_page.cpp", "new TimerTaskAddPage("},
     {"ContactCategoryPostPage", "main/wiring.cpp", "/betch/whatsapp/category/add"},
-    {"FbProductCreate", "page/timer/hub/hub_pages.cpp", "/store/fb_create"},
     {"FbProductList", "page/store/store_pages.cpp", "\"fb_product_list\""},
     {"FbProductManager", "page/store/store_pages.cpp", "/store/product_manager/"},
     {"FbPublishWatting", "page/store/store_pages.cpp", "/watting"},
@@ -167,17 +172,6 @@ const OpenedBy openedByScreens[] = {
     {"WebsiteUserManagerPage", "page/inbox/website_columns.cpp", "website_user_manager/"},
     // The site list's "Create" shows the creation form in place, the route's screen.
     {"WebsiteCreatePage", "page/webchat/webchat_pages.cpp", "createForm()"},
-};
-
-// Screens of the route tables that no control opens yet; each is reached by its path only. A
-// screen leaves this list when it gets a way in, and none may join it.
-const char *const withoutWayIn[] = {
-    // The Douyin hub: the rail has twelve rows and none for Douyin.
-    "OpDouyinBoxPage",
-    // An empty batch job of a command: no batch-job list offers it.
-    "TimerTaskAddPage",
-    // A phone's map search: no feature card of the phone leads to it.
-    "AndroidGoogleMapPage",
 };
 
 QString appSource(const QString &file)
@@ -236,11 +230,7 @@ TEST(ScreenEntries, EveryRoutedScreenHasAWayIn)
         if (!reached.contains(screen))
             missing << screen;
     missing.sort();
-    QStringList known;
-    for (const char *screen : withoutWayIn)
-        known << text(screen);
-    known.sort();
-    EXPECT_EQ(missing, known) << "no way in: " << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << "no way in: " << missing.join(QStringLiteral(", ")).toStdString();
     MvTest::closeStore();
 }
 

@@ -14,6 +14,7 @@
 #include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "util/store/key_store_wa.h"
 #include "websocket/manager_orders.h"
 
 #include <host.h>
@@ -35,6 +36,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
         qputenv(host, server.baseUrl().toUtf8());
     MvTest::TempFolder documents;
     DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+    WaCredentials::setStore(std::make_shared<MemorySecretStore>());
     Mv::Platform::PluginRegistry registry;
     MvTest::fillRegistry(registry, documents.path());
     auto view = std::make_unique<QWidget>();

@@ -19,6 +19,7 @@
 #include "util/net/local_ip.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
 #include "kit/inbox/transcript.h"
 #include "kit/toast/toast_slot.h"
@@ -55,6 +56,7 @@ protected:
             qputenv(host, server.baseUrl().toUtf8());
         }
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        WaCredentials::setStore(secrets);
         // The client's clock runs with the wall clock, ahead by what the test has skipped.
         ApiBox::Options client;
         client.clockMs = [this] { return QDateTime::currentMSecsSinceEpoch() + clockAheadMs; };
@@ -170,6 +172,8 @@ protected:
     qint64 clockAheadMs = 0;
     // The robot's port for the start-up; 0 picks one nobody listens on.
     quint16 robotPort = 0;
+    // The credential store's entries other than the box key.
+    std::shared_ptr<MemorySecretStore> secrets = std::make_shared<MemorySecretStore>();
     Tools::LanOptions savedLan;
     Standin::Server server;
     MvTest::TempFolder documents;

@@ -44,7 +44,7 @@ const QList<Platform> &platforms()
         {"tiktok", "tiktok.svg"},     {"instagram", "instagram.svg"}, {"facebook", "facebook.svg"},
         {"linkedin", "linkedin.svg"}, {"youtube", "youtube.svg"},     {"twitter", "x.svg"},
         {"reddit", "reddit.svg"},     {"threads", "threads.svg"},     {"vk", "vk.svg"},
-        {"shopee", "shopee.svg"},
+        {"shopee", "shopee.svg"},     {"google", "google.svg"},
     };
     return list;
 }
@@ -97,6 +97,8 @@ QList<Card> cards(const QString &platform)
             batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_LINKEDIN_POST"),
             robot("linkedin"),
         };
+    if (platform == QLatin1String("google"))
+        return {{"googleMapCus", "findGoogleMapPhoneDesc", Card::Fetch, Card::Leads, "google_map", nullptr}};
     for (const char *single : {"youtube", "twitter", "threads", "vk", "reddit"})
         if (platform == QLatin1String(single))
             return {robot(single)};

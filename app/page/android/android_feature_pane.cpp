@@ -36,6 +36,7 @@ char32_t platformGlyph(const QString &value)
         {QStringLiteral("instagram"), 0xF16D}, {QStringLiteral("facebook"), 0xF09A},
         {QStringLiteral("linkedin"), 0xF08C},  {QStringLiteral("youtube"), 0xF16A},
         {QStringLiteral("reddit"), 0xF1A1},    {QStringLiteral("vk"), 0xF189},
+        {QStringLiteral("google"), 0xF1A0},
     };
     return glyphs.value(value, 0);
 }
@@ -67,6 +68,7 @@ QColor platformColour(const QString &value)
         {QStringLiteral("instagram"), QColor(0xC1, 0x35, 0x84)}, {QStringLiteral("facebook"), QColor(0x18, 0x77, 0xF2)},
         {QStringLiteral("linkedin"), QColor(0x0A, 0x66, 0xC2)},  {QStringLiteral("youtube"), QColor(0xFF, 0x00, 0x00)},
         {QStringLiteral("reddit"), QColor(0xFF, 0x45, 0x00)},    {QStringLiteral("vk"), QColor(0x00, 0x77, 0xFF)},
+        {QStringLiteral("google"), QColor(0x42, 0x85, 0xF4)},
     };
     return colours.value(value, Theme::Ink);
 }

@@ -21,6 +21,7 @@
 #include "util/box/box.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
+#include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 #include "util/tables/sys_languages.h"
@@ -64,7 +65,11 @@ std::function<QString()> &filePicker()
 
 QList<WaAccount> accounts()
 {
-    return recordsUnder<WaAccount>(Settings::waBusinessApi);
+    // The settings box holds the accounts without their credentials.
+    QList<WaAccount> out = recordsUnder<WaAccount>(Settings::waBusinessApi);
+    for (WaAccount &account : out)
+        account = WaCredentials::filled(std::move(account));
+    return out;
 }
 
 QList<WaNumber> numbers()

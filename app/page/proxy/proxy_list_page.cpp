@@ -20,10 +20,14 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -132,6 +136,62 @@ QList<Column<Proxy>> columns()
     };
 }
 
+// The bulk import's link in the tool bar: where the bar runs short (the smallest window, a long
+// language) its text is cut with an ellipsis and the whole text is its tool tip, and the other
+// controls keep their room.
+class ElidedLink : public QPushButton
+{
+public:
+    ElidedLink(const QIcon &icon, QWidget *parent)
+        : QPushButton(icon, QString(), parent)
+    {
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    }
+
+    void setFullText(const QString &text)
+    {
+        m_full = text;
+        updateGeometry();
+        fit();
+    }
+    const QString &fullText() const { return m_full; }
+
+    QSize sizeHint() const override { return withText(m_full); }
+    QSize minimumSizeHint() const override { return withText(QStringLiteral("\u2026")); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QPushButton::resizeEvent(event);
+        fit();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            fit();
+    }
+
+private:
+    // The button's size with the given text in place of the one shown.
+    QSize withText(const QString &text) const
+    {
+        QSize size = QPushButton::sizeHint();
+        size.rwidth() += fontMetrics().horizontalAdvance(text) - fontMetrics().horizontalAdvance(QPushButton::text());
+        return size;
+    }
+    void fit()
+    {
+        const int room = width() - (sizeHint().width() - fontMetrics().horizontalAdvance(m_full));
+        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(room, 0));
+        if (shown != QPushButton::text())
+            QPushButton::setText(shown);
+        setToolTip(shown == m_full ? QString() : PlainTip::of(m_full));
+    }
+
+    QString m_full;
+};
+
 QList<qint64> idsOf(const QList<Proxy> &rows)
 {
     QList<qint64> ids;
@@ -197,10 +257,17 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
     m_filterButton->setToolTip(S::group());
     connect(m_filterButton, &QToolButton::clicked, this, [this] { showGroupMenu(); });
     m_list->addLeading(m_filterButton);
-    auto *import = new QPushButton(Icons::faIcon(0xF093, 14, Theme::Primary), S::importCommon(), m_list);
+    auto *import = new ElidedLink(Icons::faIcon(0xF093, 14, Theme::Primary), m_list);
     import->setObjectName(QStringLiteral("Link"));
+    import->setFullText(S::importCommon());
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, import,
+            [import] { import->setFullText(S::importCommon()); });
     connect(import, &QPushButton::clicked, this, [this] { openImport(); });
     m_list->addTrailing(import);
+    // The bar's own controls stay whole: the import's text is what gives way.
+    for (QToolButton *button : m_list->actionButtons())
+        button->setSizePolicy(QSizePolicy::Fixed, button->sizePolicy().verticalPolicy());
+    m_filterButton->setSizePolicy(QSizePolicy::Fixed, m_filterButton->sizePolicy().verticalPolicy());
     updateFilterMark();
 
     // A badge redraws as soon as the delay test stores its proxy's delay.

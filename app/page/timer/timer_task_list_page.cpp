@@ -7,6 +7,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "timer_job_rules.h"
+#include "timer_robot_page.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -96,6 +97,8 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     });
     column->addWidget(m_cards, 1);
     addWidget(base);
+    // A job made over the list (the empty-job screen) shows at once.
+    setReload([this] { load(0); });
 
     redraw();
     const std::weak_ptr<int> alive = m_alive;
@@ -241,8 +244,11 @@ void TimerTaskListPage::create()
 {
     const std::optional<BatchDispatch::Launch> launch = BatchDispatch::createScreen(m_command);
     if (!launch) {
-        // Pressing a create control that does nothing would look broken: say why instead.
-        Tools::showWarnToast(S::timerNoBatchScreen(), {.context = this});
+        // No batch screen builds jobs of this command: the control makes an empty job, named by
+        // the operator, which the list then shows.
+        auto *add = new TimerTaskAddPage(m_command);
+        push(add);
+        connect(add, &TimerTaskAddPage::created, this, [this, add] { close(add, true); });
         return;
     }
     open(*launch);

@@ -45,7 +45,8 @@ public:
     QCoro::Task<> remove(qint64 jobId);
     QCoro::Task<> copyLinks(qint64 jobId);
     void openTasks(qint64 jobId);
-    // The create control: the command's batch screen, or a warning for a command outside the table.
+    // The create control: the command's batch screen, or, for a command outside the table, the
+    // screen that makes an empty job of it.
     void create();
     void open(const BatchDispatch::Launch &launch);
 

@@ -6,6 +6,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QString>
+
 #include <optional>
 
 // The box key: 256 random bits per installation.
@@ -40,4 +42,20 @@ public:
     virtual QCoro::Task<std::optional<QByteArray>> fetchKey() = 0;
     // Keeps the key in the store. Throws BoxError when it cannot.
     virtual QCoro::Task<> storeKey(QByteArray key) = 0;
+};
+
+// Secrets kept in the platform credential store, each under a service and an account name (the
+// box key, the Business API credentials). Never written to a file.
+class SecretStore
+{
+public:
+    virtual ~SecretStore() = default;
+    // The secret, or nothing when the store holds none. Throws KeyStoreUnavailable when the store
+    // cannot be asked.
+    virtual QCoro::Task<std::optional<QByteArray>> read(QString service, QString account) = 0;
+    // Keeps the secret, replacing one held before. Throws KeyStoreUnavailable when it cannot.
+    virtual QCoro::Task<> write(QString service, QString account, QByteArray secret) = 0;
+    // Forgets the secret; one that is not there is no failure. Throws KeyStoreUnavailable when
+    // the store cannot be asked.
+    virtual QCoro::Task<> remove(QString service, QString account) = 0;
 };

@@ -13,13 +13,13 @@
 namespace {
 
 template<typename Job>
-std::unique_ptr<Job> newJob()
+std::unique_ptr<Job> newJob(const QString &service, const QString &account)
 {
-    auto job = std::make_unique<Job>(QLatin1String(KeychainKeyStore::Service));
+    auto job = std::make_unique<Job>(service);
     job->setAutoDelete(false);
     // Never fall back to a plain settings file when no credential store answers.
     job->setInsecureFallback(false);
-    job->setKey(QLatin1String(KeychainKeyStore::Entry));
+    job->setKey(account);
     return job;
 }
 
@@ -32,25 +32,57 @@ QCoro::Task<> run(Job &job)
 
 } // namespace
 
+QCoro::Task<std::optional<QByteArray>> KeychainSecretStore::read(QString service, QString account)
+{
+    auto job = newJob<QKeychain::ReadPasswordJob>(service, account);
+    co_await run(*job);
+    if (job->error() == QKeychain::EntryNotFound)
+        co_return std::nullopt;
+    // A store that is absent, locked or refuses is not an empty one.
+    if (job->error() != QKeychain::NoError)
+        throw KeyStoreUnavailable(job->errorString());
+    co_return std::optional<QByteArray>(job->binaryData());
+}
+
+QCoro::Task<> KeychainSecretStore::write(QString service, QString account, QByteArray secret)
+{
+    auto job = newJob<QKeychain::WritePasswordJob>(service, account);
+    job->setBinaryData(secret);
+    co_await run(*job);
+    if (job->error() != QKeychain::NoError)
+        throw KeyStoreUnavailable(job->errorString());
+}
+
+QCoro::Task<> KeychainSecretStore::remove(QString service, QString account)
+{
+    auto job = newJob<QKeychain::DeletePasswordJob>(service, account);
+    co_await run(*job);
+    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
+        throw KeyStoreUnavailable(job->errorString());
+}
+
+KeychainKeyStore::KeychainKeyStore(std::shared_ptr<SecretStore> entries)
+    : m_entries(std::move(entries))
+{
+}
+
 QCoro::Task<std::optional<QByteArray>> KeychainKeyStore::fetchKey()
 {
-    auto read = newJob<QKeychain::ReadPasswordJob>();
-    co_await run(*read);
-    if (read->error() == QKeychain::EntryNotFound)
-        co_return std::nullopt;
-    // A store that is absent, locked or refuses is not an empty one: no new key may follow.
-    if (read->error() != QKeychain::NoError)
+    try {
+        co_return co_await m_entries->read(QLatin1String(Service), QLatin1String(Entry));
+    } catch (const KeyStoreUnavailable &e) {
+        // No new key may follow a store that cannot be read.
         throw KeyStoreUnavailable(
-            QStringLiteral("cannot read the box key from the credential store: %1").arg(read->errorString()));
-    co_return std::optional<QByteArray>(read->binaryData());
+            QStringLiteral("cannot read the box key from the credential store: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 QCoro::Task<> KeychainKeyStore::storeKey(QByteArray key)
 {
-    auto write = newJob<QKeychain::WritePasswordJob>();
-    write->setBinaryData(key);
-    co_await run(*write);
-    if (write->error() != QKeychain::NoError)
+    try {
+        co_await m_entries->write(QLatin1String(Service), QLatin1String(Entry), std::move(key));
+    } catch (const KeyStoreUnavailable &e) {
         throw KeyStoreUnavailable(
-            QStringLiteral("cannot keep the box key in the credential store: %1").arg(write->errorString()));
+            QStringLiteral("cannot keep the box key in the credential store: %1").arg(QString::fromUtf8(e.what())));
+    }
 }

@@ -4,14 +4,32 @@
 
 #include "key_store.h"
 
-// The box key in the platform credential store (the desktop's Secret Service, the macOS
-// keychain), under the service "Morvane". Never written to a file.
+#include <memory>
+
+// Entries of the platform credential store (the desktop's Secret Service, the macOS keychain)
+// through QtKeychain. No fallback to a plain settings file: a store that does not answer is an
+// error.
+class KeychainSecretStore : public SecretStore
+{
+public:
+    QCoro::Task<std::optional<QByteArray>> read(QString service, QString account) override;
+    QCoro::Task<> write(QString service, QString account, QByteArray secret) override;
+    QCoro::Task<> remove(QString service, QString account) override;
+};
+
+// The box key in the platform credential store, under the service "Morvane". Never written to a
+// file.
 class KeychainKeyStore : public KeyStore
 {
 public:
     static constexpr auto Service = "Morvane";
     static constexpr auto Entry = "box-key";
 
+    explicit KeychainKeyStore(std::shared_ptr<SecretStore> entries = std::make_shared<KeychainSecretStore>());
+
     QCoro::Task<std::optional<QByteArray>> fetchKey() override;
     QCoro::Task<> storeKey(QByteArray key) override;
+
+private:
+    std::shared_ptr<SecretStore> m_entries;
 };

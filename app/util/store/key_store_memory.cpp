@@ -19,3 +19,36 @@ QCoro::Task<> MemoryKeyStore::storeKey(QByteArray newKey)
     key = std::move(newKey);
     co_return;
 }
+
+namespace {
+
+QString entryName(const QString &service, const QString &account)
+{
+    return service + QLatin1Char('/') + account;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QByteArray>> MemorySecretStore::read(QString service, QString account)
+{
+    if (failing)
+        throw KeyStoreUnavailable(QStringLiteral("the credential store cannot be reached"));
+    const auto found = entries.constFind(entryName(service, account));
+    co_return found == entries.cend() ? std::nullopt : std::optional<QByteArray>(*found);
+}
+
+QCoro::Task<> MemorySecretStore::write(QString service, QString account, QByteArray secret)
+{
+    if (failing)
+        throw KeyStoreUnavailable(QStringLiteral("the credential store cannot be reached"));
+    entries.insert(entryName(service, account), secret);
+    co_return;
+}
+
+QCoro::Task<> MemorySecretStore::remove(QString service, QString account)
+{
+    if (failing)
+        throw KeyStoreUnavailable(QStringLiteral("the credential store cannot be reached"));
+    entries.remove(entryName(service, account));
+    co_return;
+}

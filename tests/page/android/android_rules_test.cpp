@@ -143,7 +143,8 @@ TEST(AndroidFeatureCards, EachPlatformHasItsCardsAndUnknownGivesShopee)
 {
     const QList<QPair<const char *, int>> counts{{"tiktok", 11}, {"instagram", 8}, {"facebook", 10}, {"linkedin", 2},
                                                 {"youtube", 1},  {"twitter", 1},   {"reddit", 1},   {"threads", 1},
-                                                {"vk", 1},       {"shopee", 2},    {"nonsense", 2}};
+                                                {"vk", 1},       {"shopee", 2},    {"google", 1},
+                                                {"nonsense", 2}};
     for (const auto &[platform, count] : counts) {
         SCOPED_TRACE(platform);
         const QList<AndroidFeatureCard> cards = AndroidFeatureCards::cards(QLatin1String(platform));
@@ -155,13 +156,15 @@ TEST(AndroidFeatureCards, EachPlatformHasItsCardsAndUnknownGivesShopee)
         }
     }
     EXPECT_EQ(AndroidFeatureCards::cards(QStringLiteral("nonsense")).first().title, std::string_view("shopeeStoreFind"));
-    EXPECT_EQ(AndroidFeatureCards::platforms().size(), 10);
+    EXPECT_EQ(AndroidFeatureCards::platforms().size(), 11);
 
     // Lead lists open the phone's own route; robot and batch cards are the same for every phone.
     EXPECT_EQ(AndroidFeatureCards::cards(QStringLiteral("tiktok")).last().location(57),
               QStringLiteral("/android/57/tiktok_sendable_user"));
     EXPECT_EQ(AndroidFeatureCards::cards(QStringLiteral("shopee")).first().location(57),
               QStringLiteral("/android/57/shopee_store_link"));
+    EXPECT_EQ(AndroidFeatureCards::cards(QStringLiteral("google")).first().location(57),
+              QStringLiteral("/android/57/google_map"));
     EXPECT_EQ(AndroidFeatureCards::cards(QStringLiteral("tiktok")).at(2).location(57), QStringLiteral("/robot/tiktok"));
     EXPECT_EQ(AndroidFeatureCards::cards(QStringLiteral("vk")).first().location(1), QStringLiteral("/robot/vk"));
     EXPECT_EQ(AndroidFeatureCards::cards(QStringLiteral("tiktok")).first().location(57),

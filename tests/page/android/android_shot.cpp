@@ -50,6 +50,10 @@ TEST_F(AndroidShot, Save)
     ASSERT_TRUE(waitUntil([&] { return view->findChild<AndroidInfoPage *>() != nullptr; }));
     MvTest::spin(std::chrono::milliseconds(800));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_dashboard.png"))));
+    AndroidKeys::funSel.set(QStringLiteral("google"));
+    MvTest::spin(std::chrono::milliseconds(400));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_dashboard_google.png"))));
+    AndroidKeys::funSel.set(QStringLiteral("tiktok"));
 
     router->go(QStringLiteral("/android/401/file_manager"));
     AndroidDirPage *files = nullptr;

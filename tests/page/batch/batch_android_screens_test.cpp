@@ -106,7 +106,7 @@ protected:
 // dashboard, an upkeep page or a lead list on the phone's route); none opens the placeholder.
 TEST_F(PhoneScreens, DashboardCardsOpenTheirScreens)
 {
-    int batch = 0, upkeep = 0, leads = 0;
+    int batch = 0, upkeep = 0, leads = 0, maps = 0;
     for (const AndroidFeatureCards::Platform &platform : AndroidFeatureCards::platforms()) {
         for (const AndroidFeatureCard &card : AndroidFeatureCards::cards(QLatin1String(platform.value))) {
             SCOPED_TRACE(card.title);
@@ -134,6 +134,13 @@ TEST_F(PhoneScreens, DashboardCardsOpenTheirScreens)
                 EXPECT_EQ(upkeepPage->phoneId(), 401);
                 EXPECT_EQ(upkeepPage->row().screen, std::string_view(upkeepPage->objectName().toLatin1().constData()));
                 ++upkeep;
+            } else if (card.screen == std::string_view("google_map")) {
+                // The phone's map search, in its frame on the phone's route.
+                EXPECT_TRUE(waitUntil([&] {
+                    QWidget *map = view->findChild<QWidget *>(QStringLiteral("AndroidGoogleMapPage"));
+                    return map && map->isVisible();
+                }));
+                ++maps;
             } else {
                 CollectShellPage *shell = nullptr;
                 EXPECT_TRUE(waitUntil([&] { return (shell = view->findChild<CollectShellPage *>()) && shell->isVisible(); }));
@@ -147,6 +154,7 @@ TEST_F(PhoneScreens, DashboardCardsOpenTheirScreens)
     EXPECT_EQ(batch, 23);
     EXPECT_EQ(upkeep, 4);
     EXPECT_EQ(leads, 2);
+    EXPECT_EQ(maps, 1);
 }
 
 // Group posts from the "Create a task [Phone]" control of its list: the defaults, the groups and

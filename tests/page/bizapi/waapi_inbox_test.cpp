@@ -596,6 +596,10 @@ TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
     signIn();
     const std::optional<WaAccount> shop = WaapiInbox::accounts().value(0);
     ASSERT_EQ(shop->id, 1);
+    // The settings box holds the account without its credentials; the credential store has them.
+    EXPECT_TRUE(Settings::waBusinessApi.get().value(0).value<WaAccount>().apikey.isEmpty());
+    EXPECT_TRUE(Settings::waBusinessApi.get().value(0).value<WaAccount>().apipwd.isEmpty());
+    EXPECT_TRUE(secrets->entries.value(QStringLiteral("Morvane/") + WaCredentials::entryOf(1)).contains("demo-pwd-1"));
     WaAccountMod page(*shop);
     page.resize(800, 600);
     page.show();

@@ -246,10 +246,19 @@ TEST_F(HubPages, TheRailMarksThePlatformTheRouterWrote)
 
     // The Facebook store lies outside the area.
     page = showHub(QStringLiteral("facebook"));
-    ASSERT_NE(page->storeButton(), nullptr);
-    page->storeButton()->click();
+    ASSERT_NE(page->actionButton(), nullptr);
+    EXPECT_EQ(page->actionButton()->objectName(), QStringLiteral("store"));
+    page->actionButton()->click();
     ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/store/fb_create"); }));
-    EXPECT_EQ(showHub(QStringLiteral("instagram"))->storeButton(), nullptr);
+    EXPECT_EQ(showHub(QStringLiteral("instagram"))->actionButton(), nullptr);
+
+    // The Douyin hub, which has no rail row, opens from the TikTok hub's title bar.
+    page = showHub(QStringLiteral("tiktok"));
+    ASSERT_NE(page->actionButton(), nullptr);
+    EXPECT_EQ(page->actionButton()->text(), QStringLiteral("Douyin"));
+    page->actionButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/betch/douyin"); }));
+    EXPECT_EQ(Settings::betchTabSel.get(), QStringLiteral("douyin"));
 }
 
 TEST_F(HubPages, CardTextsFollowTheirKeys)

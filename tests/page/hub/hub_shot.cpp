@@ -58,6 +58,10 @@ TEST_F(HubShot, Save)
     router->go(QStringLiteral("/betch/facebook"));
     ASSERT_NE(hub(), nullptr);
     save(QStringLiteral("hub_facebook"));
+    // The TikTok hub's title bar leads to the Douyin hub, which has no rail row.
+    router->go(QStringLiteral("/betch/tiktok"));
+    ASSERT_NE(hub(), nullptr);
+    save(QStringLiteral("hub_tiktok"));
     router->go(QStringLiteral("/betch/browser"));
     hub()->choose(HubPage::Fetch);
     save(QStringLiteral("hub_browser_fetch"));

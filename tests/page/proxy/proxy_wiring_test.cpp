@@ -2,8 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
 
+#include "main/app_root.h"
+#include "kit/list/list_bar.h"
+#include "kit/list/list_page.h"
 #include "page/proxy/proxy_list_page.h"
 #include "page/routes/screen_registry.h"
+#include "util/config/window_rules.h"
+#include "util/store/settings.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -22,6 +31,52 @@ TEST_F(ProxyWiring, TheStartUpShowsThePoolOnItsRoute)
     ASSERT_TRUE(waitUntil([&] { return (pool = view->findChild<ProxyListPage *>()) != nullptr; }))
         << "at " << Navigation::router()->location().toStdString();
     EXPECT_TRUE(waitUntil([&] { return pool->list()->state().total >= 0 && pool->isVisible(); }));
+}
+
+// At the window's smallest size the pool's tool bar shows its controls whole in every language of
+// the interface; only the import link's text may give way, cut with an ellipsis and whole in its
+// tool tip. Its text follows a change of language like the others.
+TEST_F(ProxyWiring, TheToolBarFitsTheSmallestWindowInEveryLanguage)
+{
+    signIn();
+    view->resize(Tools::HallWindowSize); // the hall's window is never smaller
+    Navigation::go(QStringLiteral("/center/allproxy"));
+    ProxyListPage *pool = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pool = view->findChild<ProxyListPage *>()) != nullptr && pool->isVisible(); }));
+    const auto english = qScopeGuard([] {
+        Settings::lang.set(QStringLiteral("en"));
+        AppRoot::applyLanguage();
+    });
+    bool cut = false;
+    for (const char *lang : {"en", "zh", "ms", "vi", "ko"}) {
+        SCOPED_TRACE(lang);
+        Settings::lang.set(QString::fromLatin1(lang));
+        AppRoot::applyLanguage();
+        MvTest::spin(std::chrono::milliseconds(50));
+        ListBar *bar = pool->list()->bar();
+        ASSERT_TRUE(bar->isVisible());
+        QAbstractButton *import = nullptr;
+        for (QAbstractButton *button : bar->findChildren<QAbstractButton *>()) {
+            if (!button->isVisibleTo(bar))
+                continue;
+            EXPECT_LE(button->geometry().right(), bar->contentsRect().right()) << button->text().toStdString();
+            if (qobject_cast<QPushButton *>(button) && button->objectName() == QLatin1String("Link"))
+                import = button;
+            else
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+        ASSERT_TRUE(import);
+        if (import->text() == S::importCommon()) {
+            EXPECT_GE(import->width(), import->sizeHint().width());
+            EXPECT_TRUE(import->toolTip().isEmpty());
+        } else {
+            cut = true;
+            EXPECT_TRUE(import->text().endsWith(QChar(0x2026))) << import->text().toStdString();
+            EXPECT_TRUE(S::importCommon().startsWith(import->text().chopped(1)));
+            EXPECT_EQ(import->toolTip(), S::importCommon()) << "a cut text is whole in the tip";
+        }
+    }
+    EXPECT_TRUE(cut) << "a long language cuts the import's text at this size";
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(TimerPages, EmptyListAndShareLinks)
 }
 
 // The create control opens the command's batch screen over the list (its placeholder until it is
-// built); a command outside the table says so instead of doing nothing.
+// built); for a command outside the table it makes an empty job, which the list then shows.
 TEST_F(TimerPages, CreateOpensTheScreenOrSaysThereIsNone)
 {
     auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_VK_POST")));
@@ -141,10 +141,18 @@ TEST_F(TimerPages, CreateOpensTheScreenOrSaysThereIsNone)
     robots->create();
     EXPECT_TRUE(qobject_cast<TimerRobotPage *>(robots->top()));
 
-    auto *outside = show(new TimerTaskListPage(QStringLiteral("DEZE_YOUTUBE_ROBOT")));
+    auto *outside = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_SEND")));
+    ASSERT_TRUE(waitUntil([&] { return !outside->jobs().isEmpty(); }));
+    const qsizetype before = outside->jobs().size();
     outside->create();
-    EXPECT_TRUE(toasted(S::timerNoBatchScreen()));
-    EXPECT_EQ(outside->depth(), 0);
+    auto *add = qobject_cast<TimerTaskAddPage *>(outside->top());
+    ASSERT_TRUE(add);
+    add->nameField()->setText(QStringLiteral("Empty job"));
+    run(add->save());
+    ASSERT_TRUE(waitUntil([&] { return outside->depth() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return outside->jobs().size() == before + 1; }));
+    EXPECT_TRUE(std::any_of(outside->jobs().cbegin(), outside->jobs().cend(),
+                            [](const TimerTaskModel &job) { return job.name == QStringLiteral("Empty job"); }));
 }
 
 TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)

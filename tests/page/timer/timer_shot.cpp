@@ -55,6 +55,19 @@ TEST_F(TimerShot, Save)
     TimerTaskListPage *jobs = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (jobs = view->findChild<TimerTaskListPage *>()) && jobs->jobs().size() == 4; }));
     save("batch_job_list.png");
+    // A command no batch screen builds: its create control makes an empty job.
+    router->go(QStringLiteral("/timerTask/DEZE_FACEBOOK_SEND"));
+    TimerTaskListPage *plain = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        plain = nullptr;
+        for (TimerTaskListPage *p : view->findChildren<TimerTaskListPage *>())
+            if (p->isVisible() && p->command() == QLatin1String("DEZE_FACEBOOK_SEND"))
+                plain = p;
+        return plain != nullptr;
+    }));
+    plain->create();
+    save("batch_job_empty_add.png");
+    plain->pop();
 
     // Three Facebook accounts for the robot, one of them a public page, two with a label.
     LabelModel spring;

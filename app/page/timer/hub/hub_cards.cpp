@@ -13,10 +13,12 @@ const QList<Hub> &hubs()
 {
     static const QList<Hub> list = {
         {"facebook", "OpFacebookBoxPage", "Facebook", "FacebookBoxPage", "FetchFacebookBoxPage",
-         "FilterFacebookBoxPage", true},
+         "FilterFacebookBoxPage", {"store", 0xF290, &S::store, "/store/fb_create"}},
         {"instagram", "OpInstagramBoxPage", "Instagram", "InstagramBoxPage", "FetchInstagramBoxPage",
          "FilterInstagramBoxPage"},
-        {"tiktok", "OpTiktokBoxPage", "Tiktok", "TiktokBoxPage", "FetchTiktokBoxPage", "FilterTiktokBoxPage"},
+        {"tiktok", "OpTiktokBoxPage", "Tiktok", "TiktokBoxPage", "FetchTiktokBoxPage", "FilterTiktokBoxPage",
+         // The Douyin hub's own title, a fixed text like the rail's platform names.
+         {"douyin", 0xF001, [] { return QStringLiteral("Douyin"); }, "/betch/douyin"}},
         {"youtube", "OpYoutubeBoxPage", "Youtube", "YoutubeBoxPage", "FetchYoutubeBoxPage", nullptr},
         {"reddit", "OpRedditBoxPage", "Reddit", "RedditBoxPage", "FetchRedditBoxPage", "FilterRedditBoxPage"},
         {"twitter", "OpTwitterBoxPage", "Twitter", "TwitterBoxPage", "FetchTwitterBoxPage", "FilterTwitterBoxPage"},

@@ -30,7 +30,16 @@ struct Hub
     const char *batch;
     const char *fetch;
     const char *filter;
-    bool store = false; // the "Facebook Store" action
+    // The title bar's action at the right: a text button that goes to a location outside the hub
+    // (the Facebook store; the Douyin hub, which has no rail row, from the TikTok hub).
+    struct Action
+    {
+        const char *name = nullptr;     // the button's object name; none: no action
+        char32_t glyph = 0;             // Font Awesome
+        QString (*text)() = nullptr;    // its label
+        const char *location = nullptr; // where it goes
+    };
+    Action action{};
 };
 
 // The hubs, the rail's rows first in rail order; the Douyin hub, which has no row, last.

@@ -152,11 +152,12 @@ HubPage::HubPage(const HubCards::Hub &hub, QWidget *parent)
     m_tabs->addTab(S::filter());
     row->addWidget(m_tabs);
     row->addStretch(1);
-    if (hub.store) {
-        m_store = textButton(Glyph::Shop, S::store(), bar);
-        m_store->setObjectName(QStringLiteral("store"));
-        connect(m_store, &QAbstractButton::clicked, this, [] { Navigation::go(QStringLiteral("/store/fb_create")); });
-        row->addWidget(m_store);
+    if (const HubCards::Hub::Action &action = hub.action; action.name) {
+        m_action = textButton(action.glyph, action.text(), bar);
+        m_action->setObjectName(QString::fromLatin1(action.name));
+        const QString location = QString::fromLatin1(action.location);
+        connect(m_action, &QAbstractButton::clicked, this, [location] { Navigation::go(location); });
+        row->addWidget(m_action);
     }
     m_column->addWidget(bar);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { choose(Segment(index)); });

@@ -59,7 +59,8 @@ public:
     // The body shown: a HubCardPage, or the placeholder.
     QWidget *body() const { return m_body; }
     HubCardPage *cardPage() const;
-    QAbstractButton *storeButton() const { return m_store; }
+    // The title bar's action (the Facebook store, the Douyin hub); none on most hubs.
+    QAbstractButton *actionButton() const { return m_action; }
 
 private:
     void rebuild();
@@ -67,7 +68,7 @@ private:
     const HubCards::Hub &m_hub;
     Segment m_segment = Batch;
     QTabBar *m_tabs = nullptr;
-    QAbstractButton *m_store = nullptr;
+    QAbstractButton *m_action = nullptr;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_body = nullptr;
 };

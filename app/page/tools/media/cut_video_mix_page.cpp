@@ -64,12 +64,6 @@ QString percent(double value)
     return text + QLatin1Char('%');
 }
 
-bool isPicture(const QString &path)
-{
-    const QString lower = path.toLower();
-    return lower.endsWith(QLatin1String(".png")) || lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"));
-}
-
 } // namespace
 
 MixProgressRing::MixProgressRing(QWidget *parent)
@@ -223,12 +217,10 @@ void CutVideoMixPage::initState()
         field->setObjectName(QLatin1String(name));
         field->hide();
     }
-    audios = MediaKeys::mixAudio.get();
-    musicAudios = MediaKeys::mixMusicAudio.get();
-    videos = MediaKeys::mixVideo.get();
-    starts = MediaKeys::mixStart.get();
-    ends = MediaKeys::mixEnd.get();
-    overlays = MediaKeys::mixOverlay.get();
+    m_state->read();
+    QPointer<CutVideoMixPage> self(this);
+    m_state->showLoading = [self] { Tools::showLoading({.context = self.data(), .sec = 7200}); };
+    m_state->dismissLoading = [] { Tools::dismissLoading(); };
 }
 
 void CutVideoMixPage::redraw()
@@ -303,12 +295,12 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         qsizetype count;
         const char *key;
     };
-    const QList<Section> sections = {{List::Music, S::bgMusicAudio(), musicAudios.size(), "music"},
-                                     {List::Narration, S::introAudio(), audios.size(), "narration"},
-                                     {List::Material, S::bgVideo(), videos.size(), "material"},
-                                     {List::Title, S::bgStart(), starts.size(), "title"},
-                                     {List::Ending, S::bgEnd(), ends.size(), "ending"},
-                                     {List::Watermark, S::bgOverlay(), overlays.size(), "watermark"}};
+    const QList<Section> sections = {{List::Music, S::bgMusicAudio(), m_state->musicAudios.size(), "music"},
+                                     {List::Narration, S::introAudio(), m_state->audios.size(), "narration"},
+                                     {List::Material, S::bgVideo(), m_state->videos.size(), "material"},
+                                     {List::Title, S::bgStart(), m_state->starts.size(), "title"},
+                                     {List::Ending, S::bgEnd(), m_state->ends.size(), "ending"},
+                                     {List::Watermark, S::bgOverlay(), m_state->overlays.size(), "watermark"}};
     for (const Section &section : sections) {
         const List list = section.list;
         const bool open = m_openSections.contains(list);
@@ -360,7 +352,7 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
             addFiles(list);
         });
         connect(clear, &QToolButton::clicked, this, [this, list] {
-            clearList(list);
+            m_state->clear(list);
             redraw();
         });
         auto *area = new QScrollArea(m_panel);
@@ -390,7 +382,7 @@ void CutVideoMixPage::buildItems(List list, QWidget *owner, QVBoxLayout *column)
 {
     const QSize box(290, 150);
     if (list == List::Music || list == List::Narration) {
-        for (const AudioFile &file : std::as_const(list == List::Music ? musicAudios : audios)) {
+        for (const AudioFile &file : std::as_const(list == List::Music ? m_state->musicAudios : m_state->audios)) {
             auto *row = new MediaCards::AudioRow(file.name, file.during, owner);
             const QString path = file.path;
             row->onClick = [path] { MediaCards::openMedia(path, true); };
@@ -400,7 +392,7 @@ void CutVideoMixPage::buildItems(List list, QWidget *owner, QVBoxLayout *column)
         return;
     }
     if (list == List::Watermark) {
-        for (const AudioFile &picture : std::as_const(overlays)) {
+        for (const AudioFile &picture : std::as_const(m_state->overlays)) {
             auto *card = new MediaCards::MediaCard(box, picture.path, picture.name, {}, owner);
             const QString path = picture.path;
             card->thumb()->onClick = [path] { MediaCards::openMedia(path, false); };
@@ -409,7 +401,7 @@ void CutVideoMixPage::buildItems(List list, QWidget *owner, QVBoxLayout *column)
         }
         return;
     }
-    const QList<VideoMaterial> &materials = list == List::Material ? videos : list == List::Title ? starts : ends;
+    const QList<VideoMaterial> &materials = list == List::Material ? m_state->videos : list == List::Title ? m_state->starts : m_state->ends;
     for (const VideoMaterial &material : materials) {
         const bool video = material.during != 0;
         const QString detail = video ? S::duringTime(QString::number(material.during, 'f', 2)) : QString();
@@ -426,126 +418,25 @@ void CutVideoMixPage::buildItems(List list, QWidget *owner, QVBoxLayout *column)
 
 void CutVideoMixPage::removeItem(List list, const QString &key, bool byThumb)
 {
-    switch (list) {
-    case List::Music:
-    case List::Narration:
-    case List::Watermark: {
-        QList<AudioFile> &target = list == List::Music ? musicAudios : list == List::Narration ? audios : overlays;
-        target.removeIf([&](const AudioFile &f) { return f.path == key; });
-        break;
-    }
-    case List::Material:
-    case List::Title:
-    case List::Ending: {
-        QList<VideoMaterial> &target = list == List::Material ? videos : list == List::Title ? starts : ends;
-        target.removeIf([&](const VideoMaterial &m) { return (byThumb ? m.thumb : m.path) == key; });
-        break;
-    }
-    }
-    store(list);
+    m_state->remove(list, key, byThumb);
     redraw();
-}
-
-QCoro::Task<double> CutVideoMixPage::duration(QString path)
-{
-    const Media::Programs tools = Media::programs();
-    if (!tools.installed())
-        co_return 0.0;
-    const Media::RunResult result = co_await Media::runner(Media::ProbeRunner).run(tools.ffprobe, Media::MixCommands::probe(path));
-    bool read = false;
-    const double value = result.output.join(QLatin1Char('\n')).trimmed().toDouble(&read);
-    co_return result.ok() && read ? value : 0.0;
-}
-
-QCoro::Task<VideoMaterial> CutVideoMixPage::videoMaterial(QString path)
-{
-    VideoMaterial material;
-    material.name = QFileInfo(path).fileName();
-    material.path = path;
-    if (isPicture(path)) {
-        material.thumb = path;
-        co_return material;
-    }
-    const QString thumb = Media::thumbnailPath(Tools::cachePath(), path);
-    const Media::Programs tools = Media::programs();
-    // One path, one still: the card shows none when it could not be made.
-    material.thumb = thumb;
-    if (tools.installed())
-        co_await Media::makeThumbnail(Media::runner(Media::ProbeRunner), tools.ffmpeg, path, thumb);
-    material.during = co_await duration(path);
-    co_return material;
 }
 
 QCoro::Task<> CutVideoMixPage::addFiles(List list)
 {
     const std::weak_ptr<int> alive = m_alive;
-    const bool sound = list == List::Music || list == List::Narration;
-    const bool pictures = list == List::Watermark;
-    const QString filter = sound      ? QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)")
-                           : pictures ? QStringLiteral("Images (*.png *.jpg *.jpeg)")
-                                      : QStringLiteral("Media (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v *.jpg *.png *.jpeg)");
     const auto pick = pickFiles;
-    const QStringList files = co_await pick(this, filter);
+    const QStringList files = co_await pick(this, MixMaterials::filter(list));
     if (alive.expired())
         co_return;
-    for (const QString &path : files) {
-        if (alive.expired())
-            co_return;
-        if (sound || pictures) {
-            QList<AudioFile> &target = list == List::Music ? musicAudios : list == List::Narration ? audios : overlays;
-            if (std::any_of(target.begin(), target.end(), [&](const AudioFile &f) { return f.path == path; }))
-                continue;
-            AudioFile file{QFileInfo(path).fileName(), 0, path};
-            if (sound)
-                file.during = co_await duration(path);
-            if (alive.expired())
-                co_return;
-            target.append(file);
-        } else {
-            QList<VideoMaterial> &target = list == List::Material ? videos : list == List::Title ? starts : ends;
-            if (std::any_of(target.begin(), target.end(), [&](const VideoMaterial &m) { return m.path == path; }))
-                continue;
-            const VideoMaterial material = co_await videoMaterial(path);
-            if (alive.expired())
-                co_return;
-            target.append(material);
-        }
-    }
-    if (alive.expired())
-        co_return;
-    store(list);
-    redraw();
-}
-
-void CutVideoMixPage::store(List list)
-{
-    switch (list) {
-    case List::Music: MediaKeys::mixMusicAudio.set(musicAudios); break;
-    case List::Narration: MediaKeys::mixAudio.set(audios); break;
-    case List::Material: MediaKeys::mixVideo.set(videos); break;
-    case List::Title: MediaKeys::mixStart.set(starts); break;
-    case List::Ending: MediaKeys::mixEnd.set(ends); break;
-    case List::Watermark: MediaKeys::mixOverlay.set(overlays); break;
-    }
-}
-
-void CutVideoMixPage::clearList(List list)
-{
-    switch (list) {
-    case List::Music: musicAudios.clear(); break;
-    case List::Narration: audios.clear(); break;
-    case List::Material: videos.clear(); break;
-    case List::Title: starts.clear(); break;
-    case List::Ending: ends.clear(); break;
-    case List::Watermark: overlays.clear(); break;
-    }
-    store(list);
+    const std::shared_ptr<MixMaterials> state = m_state;
+    co_await state->add(list, files);
+    if (!alive.expired())
+        redraw();
 }
 
 void CutVideoMixPage::clearAll()
 {
-    for (List list : {List::Music, List::Narration, List::Material, List::Title, List::Ending, List::Watermark})
-        clearList(list);
     redraw();
 }
 
@@ -570,12 +461,12 @@ QCoro::Task<> CutVideoMixPage::startCutMix()
     if (!self || folder.isEmpty())
         co_return;
     Media::VideoMixJob job;
-    job.videos = videos;
-    job.starts = starts;
-    job.ends = ends;
-    job.overlays = overlays;
-    job.audios = audios;
-    job.musicAudios = musicAudios;
+    job.videos = m_state->videos;
+    job.starts = m_state->starts;
+    job.ends = m_state->ends;
+    job.overlays = m_state->overlays;
+    job.audios = m_state->audios;
+    job.musicAudios = m_state->musicAudios;
     job.addStart = addStart;
     job.addEnd = addEnd;
     job.addOverlay = addOverlay;
@@ -588,7 +479,7 @@ QCoro::Task<> CutVideoMixPage::startCutMix()
     job.transition = transition;
     job.outDir = folder;
     // The narration list is ordered by length as the job orders it.
-    std::stable_sort(audios.begin(), audios.end(), [](const AudioFile &a, const AudioFile &b) { return a.during < b.during; });
+    std::stable_sort(m_state->audios.begin(), m_state->audios.end(), [](const AudioFile &a, const AudioFile &b) { return a.during < b.during; });
     lastJob = job;
     Media::videoMixCut(job);
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "mix_materials.h"
+
 #include "model/media_models.h"
 #include "util/media/video_mix.h"
 
@@ -63,12 +65,13 @@ public:
     std::function<QCoro::Task<QStringList>(QWidget *, const QString &filter)> pickFiles;
 
     QCoro::Task<> startCutMix();
+    // The title bar's "clear": draws the screen again; the material lists stay as they are (each
+    // section clears its own).
     void clearAll();
     void stop();
 
     // The screen's state, as the job will get it.
-    QList<VideoMaterial> videos, starts, ends;
-    QList<AudioFile> overlays, audios, musicAudios;
+    MixMaterials &materials() { return *m_state; }
     bool addOverlay = true, addStart = true, addEnd = true;
     std::optional<QString> transition;
     // The job the last start handed to the engine.
@@ -82,7 +85,7 @@ public:
     QLineEdit *volumeField = nullptr;
 
 private:
-    enum class List { Music, Narration, Material, Title, Ending, Watermark };
+    using List = MixMaterials::List;
     void initState();
     void redraw();
     void buildSettings(QVBoxLayout *column);
@@ -91,10 +94,6 @@ private:
     // Removes every item of the list whose path (or, for a video's card, whose still) is key.
     void removeItem(List list, const QString &key, bool byThumb);
     QCoro::Task<> addFiles(List list);
-    void clearList(List list);
-    void store(List list);
-    QCoro::Task<VideoMaterial> videoMaterial(QString path);
-    QCoro::Task<double> duration(QString path);
 
     AiWidgets::Segments *m_panelSwitch = nullptr;
     QWidget *m_panel = nullptr;
@@ -103,5 +102,7 @@ private:
     QList<List> m_openSections;
     MixProgressRing *m_ring = nullptr;
     QToolButton *m_transitionButton = nullptr;
+    // Shared with a pick in progress, which may end after the screen.
+    std::shared_ptr<MixMaterials> m_state = std::make_shared<MixMaterials>();
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

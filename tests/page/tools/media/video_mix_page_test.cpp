@@ -7,6 +7,7 @@
 #include "util/store/settings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -31,7 +32,7 @@ TEST_F(VideoMixPageTest, OpensFromTheToolBoxWithItsStartingState)
     EXPECT_EQ(page->heightField->text(), "1920");
     EXPECT_EQ(page->countField->text(), "200");
     EXPECT_EQ(page->volumeField->text(), "0.1");
-    EXPECT_EQ(page->videos.size(), 1);
+    EXPECT_EQ(page->materials().videos.size(), 1);
     EXPECT_TRUE(page->addStart && page->addEnd && page->addOverlay);
     auto *transition = page->findChild<QToolButton *>("mixTransition");
     ASSERT_TRUE(transition);
@@ -155,11 +156,28 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
     CutVideoMixPage *page = openVideoMix();
     ASSERT_TRUE(page);
     fake.durations.insert("/m/a.mp4", 12.5);
-    page->pickFiles = [](QWidget *, const QString &) -> QCoro::Task<QStringList> { co_return QStringList{"/m/a.mp4", "/m/b.png", "/m/a.mp4"}; };
+    // The overlay stands over the whole pick: it goes once every file is probed, before the list
+    // is stored.
+    QStringList overlay;
+    page->materials().showLoading = [&] { overlay << QStringLiteral("shown"); };
+    page->materials().dismissLoading = [&] {
+        overlay << QStringLiteral("gone with %1 of %2 stored")
+                       .arg(page->materials().videos.size())
+                       .arg(MediaKeys::mixVideo.get().size());
+    };
+    // A cancelled pick shows and removes the overlay too, and stores the list unchanged.
+    page->pickFiles = [](QWidget *, const QString &) -> QCoro::Task<QStringList> { co_return QStringList{}; };
     auto *add = page->findChild<QToolButton *>("add_material");
     ASSERT_TRUE(add);
     QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return overlay.size() == 2; }));
+    EXPECT_EQ(overlay, QStringList({"shown", "gone with 0 of 0 stored"}));
+    EXPECT_TRUE(MediaKeys::mixVideo.get().isEmpty());
+    overlay.clear();
+    page->pickFiles = [](QWidget *, const QString &) -> QCoro::Task<QStringList> { co_return QStringList{"/m/a.mp4", "/m/b.png", "/m/a.mp4"}; };
+    QTest::mouseClick(page->findChild<QToolButton *>("add_material"), Qt::LeftButton);
     waitUntil([&] { return MediaKeys::mixVideo.get().size() == 2; });
+    EXPECT_EQ(overlay, QStringList({"shown", "gone with 2 of 0 stored"}));
     const QList<VideoMaterial> stored = MediaKeys::mixVideo.get();
     EXPECT_EQ(stored.at(0).during, 12.5);
     EXPECT_TRUE(stored.at(0).thumb.endsWith(".jpg"));
@@ -169,11 +187,20 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
     QTest::mouseClick(page->findChild<QToolButton *>("add_material"), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(50));
     EXPECT_EQ(MediaKeys::mixVideo.get().size(), 2);
-    MediaKeys::mixAudio.set({{"n", 3, "/m/n.mp3"}});
+    // The title bar's "clear" draws the screen again and empties no list; a section's clear
+    // empties its own.
+    const auto badge = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the panel drawn before
+        return page->findChild<QLabel *>("badge_material")->text();
+    };
     page->clearAll();
+    EXPECT_EQ(MediaKeys::mixVideo.get().size(), 2);
+    EXPECT_EQ(page->materials().videos.size(), 2);
+    EXPECT_EQ(badge(), "2");
+    page->findChild<QToolButton *>("clear_material")->click();
     EXPECT_TRUE(MediaKeys::mixVideo.get().isEmpty());
-    EXPECT_TRUE(MediaKeys::mixAudio.get().isEmpty());
-    EXPECT_TRUE(page->videos.isEmpty());
+    EXPECT_TRUE(page->materials().videos.isEmpty());
+    EXPECT_EQ(badge(), "0");
 }
 
 TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
