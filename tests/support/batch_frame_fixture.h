@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // A batch screen built straight from its row against the stand-in, without the application's
-// start-up: signed in, the company's browser devices synchronised, the screen shown in a window of
-// the test's own. Several of them run one after another in one process.
+// start-up: the screen shown in a window of the test's own. Several of them run one after another
+// in one process.
 #pragma once
 
 #include "api_fixture.h"
@@ -11,7 +11,6 @@
 
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_spec.h"
-#include "service/launcher/browser_device_sync.h"
 #include "kit/toast/toast_slot.h"
 
 #include <generated/l10n.h>
@@ -163,8 +162,8 @@ protected:
     ToastLog toasts;
 };
 
-// The stand-in, signed in with the demo account and the company's browser devices synchronised
-// into the box, with a window that a screen is shown in. No start-up: no router, no registry.
+// The stand-in and a window that a screen is shown in; a test signs in (`signIn`) and puts the
+// devices it needs in the box. No start-up: no router, no registry.
 class FrameFixture : public FrameChecks<ApiTest::ApiFixture>
 {
 protected:
@@ -183,15 +182,6 @@ protected:
         ToastSlot::instance().resetForTest();
         view.reset();
         FrameChecks::TearDown();
-    }
-
-    // Signs in and brings the stand-in's browser devices into the box; a test adds the devices of
-    // its own to the stand-in before.
-    void signInWithDevices()
-    {
-        ASSERT_NO_FATAL_FAILURE(signIn());
-        const ApiResult synced = run(Sync::syncAllBrowserDevice(0));
-        ASSERT_TRUE(synced.ok) << synced.msg.toStdString();
     }
 
     // The screen of that row opened for a command, shown in the window once its task kind loaded.
