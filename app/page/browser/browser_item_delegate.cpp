@@ -59,12 +59,13 @@ void glyph(QPainter *p, const QPoint &at, char32_t g, const QColor &color, int s
     p->drawText(QRect(at, QSize(StatusStep, 18)), Qt::AlignCenter, QString::fromUcs4(&g, 1));
 }
 
-// Yes/no values as a text of "0" and "1".
-QString flags(std::initializer_list<bool> values)
+// Yes/no values as the bits of a number.
+qint64 flagBits(std::initializer_list<bool> values)
 {
-    QString out;
+    qint64 out = 0;
+    int bit = 0;
     for (const bool v : values)
-        out += v ? QLatin1Char('1') : QLatin1Char('0');
+        out |= qint64(v) << bit++;
     return out;
 }
 
@@ -125,27 +126,14 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     // picture is known by everything the row shows (the time's text by its hour).
     const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
     const QColor ground = option.palette.color(QPalette::Base);
-    const QString key = QStringList{QString::number(id),
-                                    d->name,
-                                    d->nick,
-                                    d->host,
-                                    QString::number(look.lead.glyph),
-                                    look.lead.letter,
-                                    look.lead.avatar,
-                                    look.publicMark,
-                                    look.label.value_or(QStringLiteral("\x01")),
-                                    look.badge.text,
-                                    QString::number(int(look.badge.tone)),
-                                    QString::number(d->index),
-                                    QString::number(d->connectAt),
-                                    QString::number(QDateTime::currentSecsSinceEpoch() / 3600),
-                                    flags({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun,
-                                           d->proxyId != 0, look.avatarShown}),
-                                    QString::number(option.rect.width()),
-                                    QString::number(option.rect.height()),
-                                    QString::number(ratio),
-                                    QString::number(ground.rgba())}
-                            .join(QChar(0x1F));
+    const QByteArray &key = rowKey(
+        {id, d->index, d->connectAt, QDateTime::currentSecsSinceEpoch() / 3600, qint64(look.lead.glyph),
+         qint64(look.badge.tone), option.rect.width(), option.rect.height(), qint64(ground.rgba()),
+         qint64(ratio * 1000),
+         flagBits({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun, d->proxyId != 0,
+                   look.avatarShown, look.label.has_value()})},
+        {d->name, d->nick, d->host, look.lead.letter, look.lead.avatar, look.publicMark,
+         look.label ? *look.label : QString(), look.badge.text});
     if (const QPixmap *cached = m_rows.object(key)) {
         p->drawPixmap(option.rect.topLeft(), *cached);
         return;
@@ -161,6 +149,23 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->drawPixmap(option.rect.topLeft(), *picture);
     const int cost = int(qMax<qint64>(1, qint64(picture->width()) * picture->height() * 4 / 1024));
     m_rows.insert(key, picture.release(), cost);
+}
+
+const QByteArray &BrowserItemDelegate::rowKey(std::initializer_list<qint64> numbers,
+                                              std::initializer_list<QStringView> texts) const
+{
+    // Written into one buffer kept from row to row: a row painted while scrolling is mostly
+    // copied from its picture, and the key is then most of what its paint costs. Each text goes
+    // with its length, so no two rows' texts run into each other.
+    m_key.resize(0);
+    for (const qint64 n : numbers)
+        m_key.append(reinterpret_cast<const char *>(&n), sizeof n);
+    for (const QStringView text : texts) {
+        const qint64 size = text.size();
+        m_key.append(reinterpret_cast<const char *>(&size), sizeof size);
+        m_key.append(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    }
+    return m_key;
 }
 
 void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const BrowserModel &device, const RowLook &look)
