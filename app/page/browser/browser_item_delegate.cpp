@@ -138,10 +138,9 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         p->drawPixmap(option.rect.topLeft(), *cached);
         return;
     }
-    auto picture = std::make_unique<QPixmap>(option.rect.size() * ratio);
-    picture->setDevicePixelRatio(ratio);
-    // On the list's own ground the picture is opaque, and copying it is a plain copy.
-    picture->fill(ground);
+    // On the list's own ground the picture is opaque, and copying it is a plain copy. It starts
+    // as a copy of the row's blank card, which is the same for every row of the list.
+    auto picture = std::make_unique<QPixmap>(blankRow(option.rect.size(), ratio, ground, look.chosen).copy());
     {
         QPainter painter(picture.get());
         paintRow(&painter, QRect(QPoint(0, 0), option.rect.size()), *d, look);
@@ -168,6 +167,43 @@ const QByteArray &BrowserItemDelegate::rowKey(std::initializer_list<qint64> numb
     return m_key;
 }
 
+const QPixmap &BrowserItemDelegate::blankRow(const QSize &size, qreal ratio, const QColor &ground, bool chosen) const
+{
+    Blank &blank = m_blank[chosen ? 1 : 0];
+    if (blank.size == size && blank.ratio == ratio && blank.ground == ground && !blank.picture.isNull())
+        return blank.picture;
+    blank = {size, ratio, ground, QPixmap(size * ratio)};
+    blank.picture.setDevicePixelRatio(ratio);
+    blank.picture.fill(ground);
+    QPainter painter(&blank.picture);
+    paintCard(&painter, QRect(QPoint(0, 0), size), chosen);
+    return blank.picture;
+}
+
+void BrowserItemDelegate::paintCard(QPainter *p, const QRect &rect, bool chosen)
+{
+    // What paintRow draws over it overlaps none of this but the lead's disc, which it draws on.
+    const Geometry g = geometry(rect, QString());
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(chosen ? Qt::NoPen : QPen(Theme::Line));
+    p->setBrush(chosen ? Theme::Primary : QColor(Qt::white));
+    p->drawRoundedRect(g.card, 8, 8);
+    p->setPen(Qt::NoPen);
+    p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
+    p->drawEllipse(leadRect(g.card));
+    p->setBrush(chosen ? QColor(Qt::white) : Theme::Primary);
+    p->drawEllipse(g.index);
+    p->setPen(chosen ? QColor(255, 255, 255, 90) : Theme::Line);
+    p->drawLine(g.card.left() + 10, g.card.top() + 56, g.card.right() - 10, g.card.top() + 56);
+    p->restore();
+}
+
+QRect BrowserItemDelegate::leadRect(const QRect &card)
+{
+    return {card.left() + 10, card.top() + 10, 34, 34};
+}
+
 void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const BrowserModel &device, const RowLook &look)
 {
     const BrowserModel *d = &device;
@@ -177,17 +213,13 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     const QColor ink = chosen ? QColor(Qt::white) : Theme::Ink;
     const QColor soft = chosen ? QColor(Qt::white) : Theme::Muted;
 
+    // The card, the lead's disc, the index's circle and the divider are on the picture already
+    // (paintCard).
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(chosen ? Qt::NoPen : QPen(Theme::Line));
-    p->setBrush(chosen ? Theme::Primary : QColor(Qt::white));
-    p->drawRoundedRect(g.card, 8, 8);
 
     // Leading: the platform's mark on a light disc, the account's picture over its lower right.
-    const QRect lead(g.card.left() + 10, g.card.top() + 10, 34, 34);
-    p->setPen(Qt::NoPen);
-    p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
-    p->drawEllipse(lead);
+    const QRect lead = leadRect(g.card);
     const QColor mark = chosen ? QColor(Qt::white) : Theme::Primary;
     if (look.lead.glyph) {
         p->setFont(Icons::fontAwesome(18));
@@ -248,16 +280,11 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
                 p->fontMetrics().elidedText(subtitle, Qt::ElideRight, qMin(subText.width(), 130)));
 
     // Trailing: the place in the company list.
-    p->setPen(Qt::NoPen);
-    p->setBrush(chosen ? QColor(Qt::white) : Theme::Primary);
-    p->drawEllipse(g.index);
     p->setPen(chosen ? Theme::Primary : QColor(Qt::white));
     p->setFont(smallFont(11, true));
     p->drawText(g.index, Qt::AlignCenter, QString::number(d->index));
 
-    // Divider and status line.
-    p->setPen(chosen ? QColor(255, 255, 255, 90) : Theme::Line);
-    p->drawLine(g.card.left() + 10, g.card.top() + 56, g.card.right() - 10, g.card.top() + 56);
+    // The status line under the divider.
     QPoint at(g.card.left() + 8, g.card.top() + 62);
     const QColor green = QColor::fromRgba(Material::Green);
     if (d->block) {

@@ -73,6 +73,11 @@ private:
         QString publicMark; // empty: not a public page
     };
     static void paintRow(QPainter *p, const QRect &rect, const BrowserModel &d, const RowLook &look);
+    // What every row of a size shows: its card, the lead's disc, the index's circle, the divider.
+    static void paintCard(QPainter *p, const QRect &rect, bool chosen);
+    static QRect leadRect(const QRect &card);
+    // The blank card on the ground, painted once for the rows (one for the chosen row).
+    const QPixmap &blankRow(const QSize &size, qreal ratio, const QColor &ground, bool chosen) const;
     // The key of a row's picture: everything it shows.
     const QByteArray &rowKey(std::initializer_list<qint64> numbers, std::initializer_list<QStringView> texts) const;
 
@@ -80,4 +85,12 @@ private:
     static constexpr int RowPicturesKiB = 16 * 1024;
     mutable QCache<QByteArray, QPixmap> m_rows;
     mutable QByteArray m_key;
+    struct Blank
+    {
+        QSize size;
+        qreal ratio = 0;
+        QColor ground;
+        QPixmap picture;
+    };
+    mutable Blank m_blank[2];
 };
