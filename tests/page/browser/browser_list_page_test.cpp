@@ -227,7 +227,7 @@ TEST_F(BrowserList, FilteredListFollowsRecordChanges)
 
 // A row is copied from the picture painted for it only while everything it shows is the same:
 // texts that change, even into the same letters split another way between name and nick, paint
-// the row anew, and the old look comes back from its picture.
+// the row anew, and the old look comes back from its picture; so does choosing the row.
 TEST_F(BrowserList, RowPicturesFollowWhatTheRowShows)
 {
     const auto *delegate = qobject_cast<BrowserItemDelegate *>(page->list()->itemDelegate());
@@ -260,6 +260,15 @@ TEST_F(BrowserList, RowPicturesFollowWhatTheRowShows)
     EXPECT_EQ(paint(), first);
     store(QStringLiteral("shop a"), QStringLiteral("bc"));
     EXPECT_EQ(paint(), split);
+
+    // The chosen row has a card of its own colour, painted beside the others'.
+    Settings::browserDeviceSaveSel.set(42);
+    const QImage chosen = paint();
+    EXPECT_NE(chosen, split);
+    Settings::browserDeviceSaveSel.set(7);
+    EXPECT_EQ(paint(), split);
+    Settings::browserDeviceSaveSel.set(42);
+    EXPECT_EQ(paint(), chosen);
 }
 
 TEST_F(BrowserList, RowPartsDoWhatTheyShow)
