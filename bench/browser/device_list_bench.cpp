@@ -5,8 +5,8 @@
 // painted screen, filtering it again at each key the operator types into the search field, and
 // scrolling through every row with a repaint at each step. The first screen and the scroll run
 // beside a bare list view of the same rows (their names, rows of the same height, the default
-// delegate) in the same run; "x bare" is the device list's time over the bare one's. Runs on the
-// offscreen platform against boxes in a temporary folder.
+// delegate) in the same run; "x bare" is the device list's processor time over the bare one's.
+// Runs on the offscreen platform against boxes in a temporary folder.
 
 #include "../util/list_bench_kit.h"
 
@@ -18,11 +18,12 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
+
+#include <time.h>
 
 namespace {
 
@@ -87,9 +88,13 @@ struct BareList
     }
 };
 
-double seconds(const QElapsedTimer &clock)
+// CPU time of this thread, in seconds: on a loaded machine the wall clock also counts the waits
+// for a free core, which differ from one run to the next more than the two lists differ.
+double threadSeconds()
 {
-    return double(clock.nsecsElapsed()) / 1e9;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 void LoadList(benchmark::State &state)
@@ -97,24 +102,23 @@ void LoadList(benchmark::State &state)
     double own = 0;
     double bare = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
+        double start = threadSeconds();
         {
             BrowserBoxPage page(nullptr);
             page.resize(280, 900);
             page.show();
             const QPixmap frame = page.grab(); // the first painted screen
             benchmark::DoNotOptimize(frame.cacheKey());
-            own += seconds(clock);
+            own += threadSeconds() - start;
         }
         state.PauseTiming();
-        clock.restart();
+        start = threadSeconds();
         {
             BareList list;
             list.view.show();
             const QPixmap frame = list.view.grab();
             benchmark::DoNotOptimize(frame.cacheKey());
-            bare += seconds(clock);
+            bare += threadSeconds() - start;
         }
         state.ResumeTiming();
     }
@@ -159,14 +163,13 @@ void ScrollThroughAllRows(benchmark::State &state)
     double own = 0;
     double bare = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
+        double start = threadSeconds();
         frames += ListBench::scrollThrough(page.list(), 120);
-        own += seconds(clock);
+        own += threadSeconds() - start;
         state.PauseTiming();
-        clock.restart();
+        start = threadSeconds();
         ListBench::scrollThrough(&list.view, 120);
-        bare += seconds(clock);
+        bare += threadSeconds() - start;
         state.ResumeTiming();
     }
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);

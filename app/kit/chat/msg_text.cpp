@@ -60,21 +60,8 @@ MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     m_main = textLabel(text, maxWidth, this);
-    m_rule = new QFrame(this);
-    m_rule->setFrameShape(QFrame::HLine);
-    m_rule->setObjectName(QStringLiteral("Muted"));
-    m_second = textLabel(QString(), maxWidth, this);
-    m_second->setObjectName(QStringLiteral("Muted"));
-    // Also in the palette: a row drawn inside a list takes the list's palette over the style sheet's.
-    QPalette muted = m_second->palette();
-    muted.setColor(QPalette::WindowText, Theme::Muted);
-    m_second->setPalette(muted);
-    const Qt::Alignment side = outgoing ? Qt::AlignRight : Qt::AlignLeft;
-    m_main->setAlignment(side);
-    m_second->setAlignment(side);
+    m_main->setAlignment(outgoing ? Qt::AlignRight : Qt::AlignLeft);
     layout->addWidget(m_main);
-    layout->addWidget(m_rule);
-    layout->addWidget(m_second);
     if (text.isEmpty()) {
         hide();
         return;
@@ -96,7 +83,25 @@ MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey,
 
 QString MsgText::secondLine() const
 {
-    return m_second->isVisibleTo(this) ? m_second->text() : QString();
+    return m_second && m_second->isVisibleTo(this) ? m_second->text() : QString();
+}
+
+void MsgText::addSecondLine()
+{
+    // Made the first time there is something to show: most texts never have a second line, and
+    // a transcript makes the rows in view anew as it scrolls.
+    m_rule = new QFrame(this);
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setObjectName(QStringLiteral("Muted"));
+    m_second = textLabel(QString(), m_main->maximumWidth(), this);
+    m_second->setObjectName(QStringLiteral("Muted"));
+    // Also in the palette: a row drawn inside a list takes the list's palette over the style sheet's.
+    QPalette muted = m_second->palette();
+    muted.setColor(QPalette::WindowText, Theme::Muted);
+    m_second->setPalette(muted);
+    m_second->setAlignment(m_outgoing ? Qt::AlignRight : Qt::AlignLeft);
+    layout()->addWidget(m_rule);
+    layout()->addWidget(m_second);
 }
 
 void MsgText::refresh()
@@ -111,6 +116,11 @@ void MsgText::refresh()
                      : Settings::box().get(Topic::msgTrId(m_text, language)).toString();
     }
     const bool show = !second.isEmpty() && second != m_text;
+    if (!m_second) {
+        if (!show)
+            return;
+        addSecondLine();
+    }
     m_second->setText(PlainText::bubble(second));
     fitWidth(m_second, m_main->maximumWidth());
     m_second->setVisible(show);

@@ -29,6 +29,7 @@ protected:
 
 private:
     void refresh();
+    void addSecondLine();
 
     QString m_text;
     bool m_outgoing;

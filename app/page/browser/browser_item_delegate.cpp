@@ -60,12 +60,13 @@ void glyph(QPainter *p, const QPoint &at, char32_t g, const QColor &color, int s
     p->drawText(QRect(at, QSize(StatusStep, 18)), Qt::AlignCenter, QString::fromUcs4(&g, 1));
 }
 
-// Yes/no values as a text of "0" and "1".
-QString flags(std::initializer_list<bool> values)
+// Yes/no values as the bits of a number.
+qint64 flagBits(std::initializer_list<bool> values)
 {
-    QString out;
+    qint64 out = 0;
+    int bit = 0;
     for (const bool v : values)
-        out += v ? QLatin1Char('1') : QLatin1Char('0');
+        out |= qint64(v) << bit++;
     return out;
 }
 
@@ -126,35 +127,21 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     // picture is known by everything the row shows (the time's text by its hour).
     const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
     const QColor ground = option.palette.color(QPalette::Base);
-    const QString key = QStringList{QString::number(id),
-                                    d->name,
-                                    d->nick,
-                                    d->host,
-                                    QString::number(look.lead.glyph),
-                                    look.lead.letter,
-                                    look.lead.avatar,
-                                    look.publicMark,
-                                    look.label.value_or(QStringLiteral("\x01")),
-                                    look.badge.text,
-                                    QString::number(int(look.badge.tone)),
-                                    QString::number(d->index),
-                                    QString::number(d->connectAt),
-                                    QString::number(QDateTime::currentSecsSinceEpoch() / 3600),
-                                    flags({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun,
-                                           d->proxyId != 0, look.avatarShown}),
-                                    QString::number(option.rect.width()),
-                                    QString::number(option.rect.height()),
-                                    QString::number(ratio),
-                                    QString::number(ground.rgba())}
-                            .join(QChar(0x1F));
+    const QByteArray &key = rowKey(
+        {id, d->index, d->connectAt, QDateTime::currentSecsSinceEpoch() / 3600, qint64(look.lead.glyph),
+         qint64(look.badge.tone), option.rect.width(), option.rect.height(), qint64(ground.rgba()),
+         qint64(ratio * 1000),
+         flagBits({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun, d->proxyId != 0,
+                   look.avatarShown, look.label.has_value()})},
+        {d->name, d->nick, d->host, look.lead.letter, look.lead.avatar, look.publicMark,
+         look.label ? *look.label : QString(), look.badge.text});
     if (const QPixmap *cached = m_rows.object(key)) {
         p->drawPixmap(option.rect.topLeft(), *cached);
         return;
     }
-    auto picture = std::make_unique<QPixmap>(option.rect.size() * ratio);
-    picture->setDevicePixelRatio(ratio);
-    // On the list's own ground the picture is opaque, and copying it is a plain copy.
-    picture->fill(ground);
+    // On the list's own ground the picture is opaque, and copying it is a plain copy. It starts
+    // as a copy of the row's blank card, which is the same for every row of the list.
+    auto picture = std::make_unique<QPixmap>(blankRow(option.rect.size(), ratio, ground, look.chosen).copy());
     {
         QPainter painter(picture.get());
         paintRow(&painter, QRect(QPoint(0, 0), option.rect.size()), *d, look);
@@ -162,6 +149,60 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->drawPixmap(option.rect.topLeft(), *picture);
     const int cost = int(qMax<qint64>(1, qint64(picture->width()) * picture->height() * 4 / 1024));
     m_rows.insert(key, picture.release(), cost);
+}
+
+const QByteArray &BrowserItemDelegate::rowKey(std::initializer_list<qint64> numbers,
+                                              std::initializer_list<QStringView> texts) const
+{
+    // Written into one buffer kept from row to row: a row painted while scrolling is mostly
+    // copied from its picture, and the key is then most of what its paint costs. Each text goes
+    // with its length, so no two rows' texts run into each other.
+    m_key.resize(0);
+    for (const qint64 n : numbers)
+        m_key.append(reinterpret_cast<const char *>(&n), sizeof n);
+    for (const QStringView text : texts) {
+        const qint64 size = text.size();
+        m_key.append(reinterpret_cast<const char *>(&size), sizeof size);
+        m_key.append(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    }
+    return m_key;
+}
+
+const QPixmap &BrowserItemDelegate::blankRow(const QSize &size, qreal ratio, const QColor &ground, bool chosen) const
+{
+    Blank &blank = m_blank[chosen ? 1 : 0];
+    if (blank.size == size && blank.ratio == ratio && blank.ground == ground && !blank.picture.isNull())
+        return blank.picture;
+    blank = {size, ratio, ground, QPixmap(size * ratio)};
+    blank.picture.setDevicePixelRatio(ratio);
+    blank.picture.fill(ground);
+    QPainter painter(&blank.picture);
+    paintCard(&painter, QRect(QPoint(0, 0), size), chosen);
+    return blank.picture;
+}
+
+void BrowserItemDelegate::paintCard(QPainter *p, const QRect &rect, bool chosen)
+{
+    // What paintRow draws over it overlaps none of this but the lead's disc, which it draws on.
+    const Geometry g = geometry(rect, QString());
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(chosen ? Qt::NoPen : QPen(Theme::Line));
+    p->setBrush(chosen ? Theme::Primary : QColor(Qt::white));
+    p->drawRoundedRect(g.card, 8, 8);
+    p->setPen(Qt::NoPen);
+    p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
+    p->drawEllipse(leadRect(g.card));
+    p->setBrush(chosen ? QColor(Qt::white) : Theme::Primary);
+    p->drawEllipse(g.index);
+    p->setPen(chosen ? QColor(255, 255, 255, 90) : Theme::Line);
+    p->drawLine(g.card.left() + 10, g.card.top() + 56, g.card.right() - 10, g.card.top() + 56);
+    p->restore();
+}
+
+QRect BrowserItemDelegate::leadRect(const QRect &card)
+{
+    return {card.left() + 10, card.top() + 10, 34, 34};
 }
 
 void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const BrowserModel &device, const RowLook &look)
@@ -173,17 +214,13 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     const QColor ink = chosen ? QColor(Qt::white) : Theme::Ink;
     const QColor soft = chosen ? QColor(Qt::white) : Theme::Muted;
 
+    // The card, the lead's disc, the index's circle and the divider are on the picture already
+    // (paintCard).
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(chosen ? Qt::NoPen : QPen(Theme::Line));
-    p->setBrush(chosen ? Theme::Primary : QColor(Qt::white));
-    p->drawRoundedRect(g.card, 8, 8);
 
     // Leading: the platform's mark on a light disc, the account's picture over its lower right.
-    const QRect lead(g.card.left() + 10, g.card.top() + 10, 34, 34);
-    p->setPen(Qt::NoPen);
-    p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
-    p->drawEllipse(lead);
+    const QRect lead = leadRect(g.card);
     const QColor mark = chosen ? QColor(Qt::white) : Theme::Primary;
     if (look.lead.glyph) {
         p->setFont(Icons::fontAwesome(18));
@@ -244,16 +281,11 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
                 p->fontMetrics().elidedText(subtitle, Qt::ElideRight, qMin(subText.width(), 130)));
 
     // Trailing: the place in the company list.
-    p->setPen(Qt::NoPen);
-    p->setBrush(chosen ? QColor(Qt::white) : Theme::Primary);
-    p->drawEllipse(g.index);
     p->setPen(chosen ? Theme::Primary : QColor(Qt::white));
     p->setFont(smallFont(11, true));
     p->drawText(g.index, Qt::AlignCenter, QString::number(d->index));
 
-    // Divider and status line.
-    p->setPen(chosen ? QColor(255, 255, 255, 90) : Theme::Line);
-    p->drawLine(g.card.left() + 10, g.card.top() + 56, g.card.right() - 10, g.card.top() + 56);
+    // The status line under the divider.
     QPoint at(g.card.left() + 8, g.card.top() + 62);
     const QColor green = QColor::fromRgba(Material::Green);
     if (d->block) {

@@ -4,11 +4,13 @@
 
 #include "device_filter.h"
 
+#include <QByteArray>
 #include <QCache>
 #include <QPixmap>
 #include <QRect>
 #include <QStyledItemDelegate>
 
+#include <initializer_list>
 #include <optional>
 
 // Paints one device row (a card of 100 px: platform, name, host or nick, index circle, status
@@ -71,8 +73,24 @@ private:
         QString publicMark; // empty: not a public page
     };
     static void paintRow(QPainter *p, const QRect &rect, const BrowserModel &d, const RowLook &look);
+    // What every row of a size shows: its card, the lead's disc, the index's circle, the divider.
+    static void paintCard(QPainter *p, const QRect &rect, bool chosen);
+    static QRect leadRect(const QRect &card);
+    // The blank card on the ground, painted once for the rows (one for the chosen row).
+    const QPixmap &blankRow(const QSize &size, qreal ratio, const QColor &ground, bool chosen) const;
+    // The key of a row's picture: everything it shows.
+    const QByteArray &rowKey(std::initializer_list<qint64> numbers, std::initializer_list<QStringView> texts) const;
 
     // About two screens of rows at the largest sizes.
     static constexpr int RowPicturesKiB = 16 * 1024;
-    mutable QCache<QString, QPixmap> m_rows;
+    mutable QCache<QByteArray, QPixmap> m_rows;
+    mutable QByteArray m_key;
+    struct Blank
+    {
+        QSize size;
+        qreal ratio = 0;
+        QColor ground;
+        QPixmap picture;
+    };
+    mutable Blank m_blank[2];
 };

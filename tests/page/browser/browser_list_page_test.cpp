@@ -4,6 +4,7 @@
 
 #include "model/topic.h"
 #include "page/browser/browser_box_page.h"
+#include "page/browser/browser_item_delegate.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_list_model.h"
 #include "service/launcher/browser_device_ops.h"
@@ -25,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QApplication>
 #include <QScopeGuard>
@@ -220,6 +223,52 @@ TEST_F(BrowserList, FilteredListFollowsRecordChanges)
     row("browsers", 42)->insert(QStringLiteral("is_online"), false);
     sync();
     EXPECT_EQ(shown(), (QList<qint64>{420, 7}));
+}
+
+// A row is copied from the picture painted for it only while everything it shows is the same:
+// texts that change, even into the same letters split another way between name and nick, paint
+// the row anew, and the old look comes back from its picture; so does choosing the row.
+TEST_F(BrowserList, RowPicturesFollowWhatTheRowShows)
+{
+    const auto *delegate = qobject_cast<BrowserItemDelegate *>(page->list()->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QModelIndex index = page->model()->index(int(page->model()->ids().indexOf(42)), 0);
+    ASSERT_TRUE(index.isValid());
+    const auto paint = [&] {
+        QStyleOptionViewItem option;
+        option.initFrom(page->list());
+        option.rect = QRect(0, 0, 260, BrowserItemDelegate::RowHeight);
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        delegate->paint(&painter, option, index);
+        return image;
+    };
+    const auto store = [&](const QString &name, const QString &nick) {
+        BrowserModel device = *stored(42);
+        device.name = name;
+        device.nick = nick;
+        MvTest::store().browser->putRecord(QStringLiteral("42"), device);
+    };
+    store(QStringLiteral("shop ab"), QStringLiteral("c"));
+    const QImage first = paint();
+    EXPECT_EQ(paint(), first);
+    store(QStringLiteral("shop a"), QStringLiteral("bc"));
+    const QImage split = paint();
+    EXPECT_NE(split, first);
+    store(QStringLiteral("shop ab"), QStringLiteral("c"));
+    EXPECT_EQ(paint(), first);
+    store(QStringLiteral("shop a"), QStringLiteral("bc"));
+    EXPECT_EQ(paint(), split);
+
+    // The chosen row has a card of its own colour, painted beside the others'.
+    Settings::browserDeviceSaveSel.set(42);
+    const QImage chosen = paint();
+    EXPECT_NE(chosen, split);
+    Settings::browserDeviceSaveSel.set(7);
+    EXPECT_EQ(paint(), split);
+    Settings::browserDeviceSaveSel.set(42);
+    EXPECT_EQ(paint(), chosen);
 }
 
 TEST_F(BrowserList, RowPartsDoWhatTheyShow)
