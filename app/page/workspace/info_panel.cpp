@@ -248,6 +248,7 @@ void InfoPanel::applyLook(bool expanded)
     if (m_subtitle->styleSheet() != subtitle)
         m_subtitle->setStyleSheet(subtitle);
     m_face->setContentsMargins(strip ? QMargins(10, 6, 14, 6) : QMargins());
+    m_row->setAlignment(m_face, expanded ? m_look.expandedPlace : Qt::AlignVCenter);
     if (side != m_avatarSide) {
         m_avatarSide = side;
         m_avatar->setFixedSize(side, side);

@@ -72,6 +72,7 @@ public:
         bool strip = false;
         QColor titleColor{};    // off the strip; invalid: the style's
         QColor subtitleColor{};
+        Qt::Alignment expandedPlace = Qt::AlignVCenter; // of the row in the expanded header
     };
     void setHeaderLook(const HeaderLook &look);
     const HeaderLook &headerLook() const { return m_look; }

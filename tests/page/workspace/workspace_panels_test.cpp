@@ -532,9 +532,10 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
         panel.titleLabel()->ensurePolished();
         const QColor name = panel.titleLabel()->palette().color(QPalette::WindowText);
         EXPECT_EQ(name == QColor(Qt::white), business) << name.name().toStdString();
-        // The row stays whole inside the expanded header.
+        // The row lies whole at the bottom of the expanded header, as high as its large avatar.
+        ASSERT_TRUE(waitUntil([&] { return panel.face()->height() >= 80; })) << "laid out anew";
         EXPECT_LE(panel.face()->geometry().bottom(), InfoPanel::ExpandedHeader);
-        EXPECT_GE(panel.face()->height(), 80);
+        EXPECT_GT(panel.face()->geometry().top(), InfoPanel::ExpandedHeader / 2);
 
         panel.resize(600, 160);
         ASSERT_TRUE(waitUntil([&] { return body->verticalScrollBar()->maximum() >= 160; }));
