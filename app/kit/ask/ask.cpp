@@ -2,9 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ask.h"
 
+#include "kit/dialogs/confirm_dialog.h"
+
+#include "generated/l10n.h"
+
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -238,9 +244,30 @@ QCoro::Task<QString> folder(QWidget *screen, Files files)
     co_return (co_await chosenFiles(screen, files, QFileDialog::Directory)).value(0);
 }
 
+QString savedName(const QString &chosen, const QString &suffix)
+{
+    if (chosen.isEmpty() || suffix.isEmpty())
+        return chosen;
+    const QString ending = QLatin1Char('.') + suffix;
+    return chosen.endsWith(ending, Qt::CaseInsensitive) ? chosen : chosen + ending;
+}
+
 QCoro::Task<QString> saveFile(QWidget *screen, Files files)
 {
-    co_return (co_await chosenFiles(screen, files, QFileDialog::AnyFile, QFileDialog::AcceptSave)).value(0);
+    const QPointer<QWidget> alive(screen);
+    const QString chosen =
+        (co_await chosenFiles(screen, files, QFileDialog::AnyFile, QFileDialog::AcceptSave)).value(0);
+    const QString path = savedName(chosen, files.suffix);
+    if (!alive || path == chosen || !QFileInfo::exists(path))
+        co_return alive ? path : QString();
+    // The dialog gives a name with another suffix ("leads.v2") none of its own, and so asked about
+    // a file that is not the one written: the replacement of that one is asked here.
+    const bool replace = co_await ConfirmDialog::ask(screen, files.title.isEmpty() ? S::fileReplace() : files.title,
+                                                     S::fileReplaceAsk(QDir::toNativeSeparators(path)),
+                                                     S::fileReplace());
+    if (!alive || !replace)
+        co_return {};
+    co_return path;
 }
 
 QCoro::Task<std::optional<QString>> text(QWidget *screen, QString title, QString label)

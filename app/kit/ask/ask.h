@@ -71,7 +71,12 @@ QCoro::Task<std::optional<QDate>> date(QWidget *screen, QWidget *anchor, QDate s
 QCoro::Task<QString> openFile(QWidget *screen, Files files = {});
 QCoro::Task<QStringList> openFiles(QWidget *screen, Files files = {});
 QCoro::Task<QString> folder(QWidget *screen, Files files = {});
+// A path to save to is the name the dialog gave with the suffix of files added unless it already
+// ends with it; when that adds a suffix and the file exists, its replacement is asked first.
 QCoro::Task<QString> saveFile(QWidget *screen, Files files = {});
+// The file a name chosen in a save dialog with that suffix stands for ("leads.v2" with "xlsx":
+// "leads.v2.xlsx"; "leads.XLSX" as it is).
+QString savedName(const QString &chosen, const QString &suffix);
 
 // A line of text under the title and the label (QInputDialog's text field); nothing when
 // cancelled or the screen went away.

@@ -389,19 +389,21 @@ std::optional<FieldSpec> TaskCommonConfig::switchRow(const TaskForm &item)
 
 FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
 {
+    // Where the item gives no label or tip, the kind's picker field shows its own.
+    const bool shownSingle = item.selectSingle && !TaskFormRules::isCommaFile(item, m_config.configKey(item));
     FieldSpec row{.id = rowId(QStringLiteral("selection_") + item.name),
-                  .labelKey = fixedText(item.label),
+                  .labelKey = [item, shownSingle] { return TaskFormChoices::labelOf(item, shownSingle); },
                   .kind = FieldKind::Custom};
     // The kind's picker field: what the item holds as chips (its hint while it holds nothing),
     // each with its delete, and the add button that opens the selector of its kind. A file item
     // holding several digests shows the many-file field.
     row.make = [this, item, id = row.id](const FormEdit &, QWidget *parent) {
         const bool single = item.selectSingle && !TaskFormRules::isCommaFile(item, m_config.configKey(item));
-        auto *field = new PickerField(single, QString(), item.tip, parent);
+        auto *field = new PickerField(single, QString(), TaskFormChoices::hintOf(item, single), parent);
         field->setObjectName(id);
         field->setProperty("item", item.name);
         field->addButton()->setProperty("item", item.name);
-        field->addButton()->setToolTip(item.label);
+        field->addButton()->setToolTip(TaskFormChoices::labelOf(item, single));
         field->setOnAdd([this, item] { choose(item); });
         field->setOnDelete([this, item](int index) { removeChoice(item, index); });
         auto show = [field](const QJsonValue &value) {

@@ -112,6 +112,56 @@ QList<FbSkuModel> keptProducts()
 
 namespace TaskFormChoices {
 
+const QList<KindRow> &kindRows()
+{
+    // The selector family's own defaults, field by field; the phone's one-record field has none
+    // and shows nothing where the item gives nothing.
+    static const QList<KindRow> rows{
+        {"country", {&S::country, &S::selectCountry}, {&S::country, &S::selectCountry}},
+        {"proxy", {&S::country, &S::selectCountry}, {&S::country, &S::selectCountry}},
+        {"sms_country", {&S::country, &S::country}, {&S::country, &S::selectCountry}},
+        {"fbsku", {&S::product, &S::productSel}, {&S::product, &S::productSel}},
+        {"contact_group", {&S::contactCategory, &S::a99}, {&S::a98, &S::a100}},
+        {"ws_ad", {&S::message, &S::selMessage}, {&S::message, &S::selMessage}},
+        {"file", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile}},
+        {"img", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile}},
+        {"video", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile}},
+        {"android", {}, {&S::a96, &S::a95}},
+        {"browser", {&S::a92, &S::a93}, {&S::a96, &S::a95}},
+    };
+    return rows;
+}
+
+namespace {
+
+KindTexts textsOf(const QString &uiType, bool single)
+{
+    for (const KindRow &row : kindRows())
+        if (uiType == QLatin1String(row.uiType))
+            return single ? row.single : row.multiple;
+    return {};
+}
+
+QString givenOr(const QString &given, KindTexts::Text fallback)
+{
+    // The record reads an absent key as a null text, a given "" as an empty one.
+    if (!given.isNull())
+        return given;
+    return fallback ? fallback() : QString();
+}
+
+} // namespace
+
+QString labelOf(const TaskForm &item, bool single)
+{
+    return givenOr(item.label, textsOf(item.uiType, single).label);
+}
+
+QString hintOf(const TaskForm &item, bool single)
+{
+    return givenOr(item.tip, textsOf(item.uiType, single).hint);
+}
+
 QString extensionsOf(const QString &uiType)
 {
     if (uiType == QLatin1String("img"))

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/task_form.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -33,6 +35,26 @@ struct Request
     qint64 browserType = 0; // browser devices of this platform target only; 0: all
     QList<Choice> current;
 };
+
+// What a selection kind's picker field shows where an item gives no label or tip: the texts of
+// its one-record and its many-record field (a null text shows nothing).
+struct KindTexts
+{
+    using Text = QString (*)();
+    Text label = nullptr;
+    Text hint = nullptr;
+};
+struct KindRow
+{
+    const char *uiType;
+    KindTexts single;
+    KindTexts multiple;
+};
+const QList<KindRow> &kindRows();
+// The item's label and tip, each the kind's own text when the item gives none (an absent key; a
+// given empty text stays empty).
+QString labelOf(const TaskForm &item, bool single);
+QString hintOf(const TaskForm &item, bool single);
 
 // The records the stored ids or digests name, in their order; a failed look-up gives none.
 QCoro::Task<QList<Choice>> lookup(QString uiType, QList<QJsonValue> ids);

@@ -23,15 +23,17 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int AvatarSize = 60;
 constexpr char32_t DotsGlyph = 0xF142;
 
-constexpr int SmallAvatarSize = 40;
 constexpr char32_t PencilGlyph = 0xF040; // pencil
 
 QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qreal ratio, int side)
@@ -64,7 +66,8 @@ InfoPanel::InfoPanel(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#InfoPanel { background: %1; } #PanelCard { background: white; border-radius: 8px; } "
                                  "#PanelHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, "
-                                 "stop:1 white); border-bottom: 1px solid %3; }")
+                                 "stop:1 white); border-bottom: 1px solid %3; } "
+                                 "#HeaderFace[strip=\"true\"] { background: rgba(0, 0, 0, 110); border-radius: 8px; }")
                       .arg(Theme::css(Theme::Row), Theme::css(QColor(0xC5, 0xCA, 0xE9)), Theme::css(Theme::Line)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -84,14 +87,16 @@ InfoPanel::InfoPanel(QWidget *parent)
     m_row = row;
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
+    m_face = new QWidget(header);
+    m_face->setObjectName(QStringLiteral("HeaderFace"));
+    m_face->setAttribute(Qt::WA_StyledBackground);
+    auto *face = new QHBoxLayout(m_face);
+    face->setContentsMargins(0, 0, 0, 0);
+    face->setSpacing(12);
     m_avatar->setFixedSize(AvatarSize, AvatarSize);
-    row->addWidget(m_avatar);
+    face->addWidget(m_avatar);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QFont bold = m_title->font();
-    bold.setPixelSize(17);
-    bold.setBold(true);
-    m_title->setFont(bold);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_subtitle->setObjectName(QStringLiteral("Muted"));
     m_subtitle->installEventFilter(this);
@@ -104,7 +109,8 @@ InfoPanel::InfoPanel(QWidget *parent)
     texts->addLayout(m_titleRow);
     texts->addWidget(m_subtitle);
     texts->addStretch();
-    row->addLayout(texts, 1);
+    face->addLayout(texts, 1);
+    row->addWidget(m_face, 1);
     m_actions->setSpacing(4);
     row->addLayout(m_actions);
     column->addWidget(m_header);
@@ -123,6 +129,7 @@ InfoPanel::InfoPanel(QWidget *parent)
     scroll->setWidget(inner);
     column->addWidget(scroll, 1);
     m_content->hide();
+    applyLook(true);
     connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeHeader(); });
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
         if (address == m_avatarAddress)
@@ -195,9 +202,53 @@ void InfoPanel::placeHeader()
     const int height = qBound(CollapsedHeader, ExpandedHeader - m_scroll->verticalScrollBar()->value(), ExpandedHeader);
     m_header->setGeometry(0, 0, m_content->width(), height);
     // Low, the row has little room: a smaller avatar and tighter margins.
-    const int side = height > 100 ? AvatarSize : SmallAvatarSize;
     const int margin = height > 100 ? 14 : 8;
     m_row->setContentsMargins(16, margin, 12, margin);
+    applyLook(height > 100);
+}
+
+void InfoPanel::setHeaderLook(const HeaderLook &look)
+{
+    m_look = look;
+    m_avatarSide = 0; // drawn anew
+    applyLook(m_expandedLook);
+}
+
+bool InfoPanel::stripShown() const
+{
+    return m_face->property("strip").toBool();
+}
+
+void InfoPanel::applyLook(bool expanded)
+{
+    m_expandedLook = expanded;
+    const int scale = expanded ? std::max(m_look.expanded, 1) : 1;
+    const int side = (expanded ? m_look.avatar : m_look.collapsedAvatar) * scale;
+    // The strip lies under the expanded row; a low header keeps the row plain.
+    const bool strip = m_look.strip && expanded;
+    if (strip != stripShown()) {
+        m_face->setProperty("strip", strip);
+        m_face->style()->unpolish(m_face);
+        m_face->style()->polish(m_face);
+    }
+    // Sizes and colours as style rules: the theme's own rule would outrank a font set directly.
+    const auto rule = [](int px, bool bold, const QColor &color) {
+        QString css = QStringLiteral("font-size: %1px;").arg(px);
+        if (bold)
+            css += QStringLiteral(" font-weight: 700;");
+        if (color.isValid())
+            css += QStringLiteral(" color: %1;").arg(color.name(QColor::HexArgb));
+        return css;
+    };
+    const QColor onStrip(255, 255, 255);
+    const QString title = rule(m_look.titlePx * scale, true, strip ? onStrip : m_look.titleColor);
+    const QString subtitle = rule(m_look.subtitlePx * scale, false, strip ? QColor(255, 255, 255, 220) : m_look.subtitleColor);
+    if (m_title->styleSheet() != title)
+        m_title->setStyleSheet(title);
+    if (m_subtitle->styleSheet() != subtitle)
+        m_subtitle->setStyleSheet(subtitle);
+    m_face->setContentsMargins(strip ? QMargins(10, 6, 14, 6) : QMargins());
+    m_row->setAlignment(m_face, expanded ? m_look.expandedPlace : Qt::AlignVCenter);
     if (side != m_avatarSide) {
         m_avatarSide = side;
         m_avatar->setFixedSize(side, side);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -58,6 +59,29 @@ public:
     static constexpr int ExpandedHeader = 250;
     static constexpr int CollapsedHeader = 56;
     QWidget *header() const { return m_header; }
+    // How the header's row is drawn: the avatar's side and the texts' sizes, all at `expanded`
+    // times their size while the header is expanded (more than 100 high); with `strip` the row
+    // lies on a translucent dark strip, its texts white.
+    struct HeaderLook
+    {
+        int avatar = 60;
+        int collapsedAvatar = 40;
+        int titlePx = 17;
+        int subtitlePx = 13;
+        int expanded = 1;
+        bool strip = false;
+        QColor titleColor{};    // off the strip; invalid: the style's
+        QColor subtitleColor{};
+        Qt::Alignment expandedPlace = Qt::AlignVCenter; // of the row in the expanded header
+    };
+    void setHeaderLook(const HeaderLook &look);
+    const HeaderLook &headerLook() const { return m_look; }
+    // The row's avatar and texts, on the strip when the look has one.
+    QWidget *face() const { return m_face; }
+    bool stripShown() const;
+    int avatarSide() const { return m_avatarSide; }
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
     // A small pencil mark after the title.
     void showTitlePencil();
     QLabel *titlePencil() const { return m_pencil; }
@@ -95,7 +119,12 @@ private:
     QWidget *m_bodyTop = nullptr;    // the rest of the expanded header's room, atop the body
     QHBoxLayout *m_row = nullptr;
     QHBoxLayout *m_titleRow = nullptr;
+    QWidget *m_face = nullptr;
+    HeaderLook m_look;
+    bool m_expandedLook = true;
 
     void paintAvatar();
     void placeHeader();
+    // The look for an expanded or a low header, drawn in one place.
+    void applyLook(bool expanded);
 };

@@ -88,6 +88,11 @@ void WsAccountInfo::refresh()
     setFilled(config && device);
     if (!config || !device)
         return;
+    // A row of a 40 avatar, the name and the number in small letters, at the bottom of the cover
+    // and drawn at twice its size while expanded; a Business account's row lies on a dark strip.
+    setHeaderLook({.avatar = 40, .collapsedAvatar = 40, .titlePx = 15, .subtitlePx = 11, .expanded = 2,
+                   .strip = config->isBus, .titleColor = Qt::black, .subtitleColor = QColor(0x61, 0x61, 0x61),
+                   .expandedPlace = Qt::AlignBottom});
     setHeader(config->name, QLatin1Char('+') + m_number, false, BrowserExt::wsAvatarUrl(*device));
     setCover(config->bgcover);
     m_country->setText(BrowserExt::getCountryText(*device));

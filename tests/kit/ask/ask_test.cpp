@@ -3,6 +3,9 @@
 #include "view_fixture.h"
 
 #include "kit/ask/ask.h"
+#include "kit/dialogs/confirm_dialog.h"
+
+#include "generated/l10n.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -12,6 +15,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -249,6 +253,76 @@ TEST_F(AskTest, AFileDialogKeepsItsTitleFilterAndStart)
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     dialog->reject();
     ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+}
+
+// A typed name with a suffix of its own ("leads.v2") is given the dialog's suffix after the dialog
+// has closed, so the dialog never asked about the file really written: that replacement is asked
+// through the window's own question, and only a yes gives its path.
+TEST_F(AskTest, ASavedNameThatGainsTheSuffixAsksBeforeReplacingAFile)
+{
+    QFile existing(folder.filePath(QStringLiteral("leads.v2.xlsx")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const struct
+    {
+        const char *typed;
+        bool asked;
+        bool yes;
+        const char *answer; // in the folder; "" for none
+    } cases[] = {
+        {"leads.v2", true, false, ""},
+        {"leads.v2", true, true, "leads.v2.xlsx"},
+        {"leads.v3", false, false, "leads.v3.xlsx"},
+        {"leads", false, false, "leads.xlsx"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        seen = {};
+        asking.emplace(askAndWatch(screen, [&](QWidget *s) {
+            return Ask::saveFile(s, {QStringLiteral("Export"), folder.filePath(QStringLiteral("book.xlsx")),
+                                     QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
+        }, seen));
+        QFileDialog *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog<QFileDialog>(screen)) != nullptr; }));
+        dialog->selectFile(folder.filePath(QString::fromLatin1(c.typed)));
+        static_cast<QDialog *>(dialog)->accept();
+        if (c.asked) {
+            ConfirmDialog *question = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (question = ConfirmDialog::current(screen)) != nullptr; }));
+            EXPECT_FALSE(seen.ended) << "the answer waits for the question";
+            EXPECT_EQ(question->text(), S::fileReplaceAsk(QDir::toNativeSeparators(existing.fileName())));
+            (c.yes ? question->yesButton() : question->cancelButton())->click();
+        }
+        ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+        EXPECT_FALSE(ConfirmDialog::current(screen));
+        EXPECT_EQ(seen.answer, *c.answer ? folder.filePath(QString::fromLatin1(c.answer)) : QString());
+    }
+    EXPECT_EQ(Ask::savedName(QStringLiteral("/t/leads.XLSX"), QStringLiteral("xlsx")), QStringLiteral("/t/leads.XLSX"));
+    EXPECT_EQ(Ask::savedName(QStringLiteral("/t/leads"), QString()), QStringLiteral("/t/leads"));
+}
+
+// The screen goes while the replacement is asked: nothing is answered to it.
+TEST_F(AskTest, AReplacementAskedClosesWithItsScreen)
+{
+    QFile existing(folder.filePath(QStringLiteral("leads.v2.xlsx")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    asking.emplace(askAndWatch(screen, [&](QWidget *s) {
+        return Ask::saveFile(s, {QString(), folder.filePath(QStringLiteral("book.xlsx")), QString(), QStringLiteral("xlsx")});
+    }, seen));
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog<QFileDialog>(screen)) != nullptr; }));
+    dialog->selectFile(folder.filePath(QStringLiteral("leads.v2")));
+    static_cast<QDialog *>(dialog)->accept();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(screen) != nullptr; }));
+    const QPointer<ConfirmDialog> question = ConfirmDialog::current(screen);
+    delete screen.data();
+    if (question)
+        question->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+    EXPECT_FALSE(seen.screenAlive);
+    EXPECT_EQ(seen.answer, QString());
+    screen = new QWidget(window.get());
 }
 
 // A tool button's menu pops up as the button is pressed, by the mouse or the space bar, and the

@@ -19,7 +19,10 @@
 
 #include <wiped_widget.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -175,6 +178,40 @@ TEST_F(AndroidScreens, TheFileManagerListsTheRootAndOpensFolders)
     EXPECT_EQ(crumbs.at(1)->text(), QStringLiteral("DCIM"));
     crumbs.at(0)->click(); // Root, from the listing kept
     ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 4; }));
+}
+
+// Names and details of the phone's files come from the phone: markup in them shows as typed.
+TEST_F(AndroidScreens, TheFileManagerShowsFileNamesAsTyped)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    const QString name = QStringLiteral("<b>x<b>.txt");
+    const QString info = QStringLiteral("<i>1 KB</i>");
+    const QJsonArray listing{QStringLiteral("0||/storage/emulated/0/%1||%2").arg(name, info),
+                             QStringLiteral("1||/storage/emulated/0/<u>folder<u>||")};
+    const QString listed = QString::fromUtf8(QJsonDocument(listing).toJson(QJsonDocument::Compact));
+    server->setFault(QStringLiteral("POST /robot_android_op/send_task_to_robot"),
+                     Standin::Fault::raw(200, QString::fromUtf8(QJsonDocument(QJsonObject{
+                                                  {QStringLiteral("msg"), QStringLiteral("success")},
+                                                  {QStringLiteral("data"), listed}}).toJson(QJsonDocument::Compact))));
+    router->go(QStringLiteral("/android/401/file_manager"));
+    AndroidDirPage *page = shown<AndroidDirPage>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 2; }));
+    server->clearFaults();
+    QStringList shown;
+    for (int row = 0; row < page->entries()->count(); ++row) {
+        QWidget *cell = page->entries()->itemWidget(page->entries()->item(row));
+        ASSERT_TRUE(cell);
+        for (const QLabel *label : cell->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            shown << label->text();
+        }
+    }
+    EXPECT_TRUE(shown.contains(name));
+    EXPECT_TRUE(shown.contains(info));
+    EXPECT_TRUE(shown.contains(QStringLiteral("<u>folder<u>")));
 }
 
 TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)

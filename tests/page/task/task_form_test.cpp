@@ -394,6 +394,77 @@ TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
     EXPECT_TRUE(MvTest::waitUntil([&] { return field->chips().isEmpty(); }));
 }
 
+// A selection item without a label or a tip shows its kind's own texts, those of the one-record or
+// the many-record field; a text the item gives, even an empty one, stands as given.
+TEST_F(TaskForms, SelectionItemsWithoutTextsShowTheirKindsOwn)
+{
+    using Text = QString (*)();
+    const struct
+    {
+        const char *kind;
+        bool single;
+        Text label; // null: nothing shown
+        Text hint;
+    } cases[] = {
+        {"country", true, &S::country, &S::selectCountry},
+        {"country", false, &S::country, &S::selectCountry},
+        {"proxy", true, &S::country, &S::selectCountry},
+        {"sms_country", true, &S::country, &S::country},
+        {"sms_country", false, &S::country, &S::selectCountry},
+        {"fbsku", true, &S::product, &S::productSel},
+        {"fbsku", false, &S::product, &S::productSel},
+        {"contact_group", true, &S::contactCategory, &S::a99},
+        {"contact_group", false, &S::a98, &S::a100},
+        {"ws_ad", true, &S::message, &S::selMessage},
+        {"ws_ad", false, &S::message, &S::selMessage},
+        {"file", true, &S::file, &S::selectAnFile},
+        {"img", false, &S::file, &S::selectFile},
+        {"video", true, &S::file, &S::selectAnFile},
+        {"android", true, nullptr, nullptr},
+        {"android", false, &S::a96, &S::a95},
+        {"browser", true, &S::a92, &S::a93},
+        {"browser", false, &S::a96, &S::a95},
+    };
+    // The captions of the form's rows, beside the picker fields' own texts.
+    const auto captions = [](const QWidget &form) {
+        QStringList out;
+        const QWidget *field = form.findChild<QWidget *>(QStringLiteral("selection_x"));
+        for (const QLabel *label : form.findChildren<QLabel *>())
+            if (!(field && field->isAncestorOf(label)) && !label->text().isEmpty())
+                out << label->text();
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.single ? " single" : " multiple"));
+        const bool files = QByteArray(c.kind) == "file" || QByteArray(c.kind) == "img" || QByteArray(c.kind) == "video";
+        const QByteArray def = files ? (c.single ? R"("")" : "[]") : (c.single ? "0" : "[]");
+        const QList<TaskForm> items{
+            item(R"({"name":"x","index":0,"ui_type":")" + QByteArray(c.kind) + R"(","def":)" + def
+                 + R"(,"show":true,"select_single":)" + (c.single ? "true" : "false") + "}"),
+        };
+        TaskCommonConfig form(items, 1001, std::nullopt);
+        auto *field = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_x")));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->single(), c.single);
+        EXPECT_EQ(field->hintLabel()->text(), c.hint ? c.hint() : QString());
+        if (c.label)
+            EXPECT_EQ(captions(form), QStringList{c.label()});
+        else
+            EXPECT_EQ(captions(form), QStringList{});
+    }
+
+    // Texts the item gives stand, an empty one included.
+    for (const QByteArray &texts : {QByteArray(R"("label":"Shop","tip":"any shop")"), QByteArray(R"("label":"","tip":"")")}) {
+        SCOPED_TRACE(texts.constData());
+        const TaskForm given = item(R"({"name":"x","index":0,"ui_type":"fbsku","def":0,"show":true,)" + texts + "}");
+        TaskCommonConfig form({given}, 1001, std::nullopt);
+        auto *field = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_x")));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->hintLabel()->text(), given.tip);
+        EXPECT_EQ(captions(form), given.label.isEmpty() ? QStringList{} : QStringList{given.label});
+    }
+}
+
 // The field rules over a selector's answer, and which items need a company first.
 TEST(TaskFormChoices, TheFormItemTakesTheAnswerByTheFieldRules)
 {

@@ -501,4 +501,58 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
     EXPECT_TRUE(panel.cover()->isVisibleTo(&panel));
 }
 
+// The account header's row: a 40 avatar and small texts, drawn at twice that size while the
+// header is expanded, at their own size once it is low. A Business account's expanded row lies on
+// a dark strip with white texts; a personal account's has none.
+TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
+{
+    signIn();
+    storeDevice();
+    WsAccountInfo panel(302, QStringLiteral("15555550177"));
+    panel.resize(600, 400);
+    panel.show();
+    ASSERT_TRUE(waitUntil([&] { return panel.filled(); }));
+    QScrollArea *body = panel.findChild<QScrollArea *>();
+    ASSERT_NE(body, nullptr);
+    for (const bool business : {false, true}) {
+        SCOPED_TRACE(business ? "business" : "personal");
+        auto config = MvTest::store().wsConfig->record<WsConfig>(QStringLiteral("15555550177"));
+        ASSERT_TRUE(config.has_value());
+        config->isBus = business;
+        MvTest::store().wsConfig->putRecord(QStringLiteral("15555550177"), *config);
+        ASSERT_TRUE(waitUntil([&] { return panel.headerLook().strip == business; }));
+
+        panel.resize(600, 400);
+        body->verticalScrollBar()->setValue(0);
+        EXPECT_EQ(panel.header()->height(), InfoPanel::ExpandedHeader);
+        EXPECT_EQ(panel.avatarSide(), 80);
+        EXPECT_EQ(panel.titleLabel()->font().pixelSize(), 30);
+        EXPECT_EQ(panel.subtitleLabel()->font().pixelSize(), 22);
+        EXPECT_EQ(panel.stripShown(), business);
+        panel.titleLabel()->ensurePolished();
+        const QColor name = panel.titleLabel()->palette().color(QPalette::WindowText);
+        EXPECT_EQ(name == QColor(Qt::white), business) << name.name().toStdString();
+        // The row lies whole at the bottom of the expanded header, as high as its large avatar.
+        ASSERT_TRUE(waitUntil([&] { return panel.face()->height() >= 80; })) << "laid out anew";
+        EXPECT_LE(panel.face()->geometry().bottom(), InfoPanel::ExpandedHeader);
+        EXPECT_GT(panel.face()->geometry().top(), InfoPanel::ExpandedHeader / 2);
+
+        panel.resize(600, 160);
+        ASSERT_TRUE(waitUntil([&] { return body->verticalScrollBar()->maximum() >= 160; }));
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+        ASSERT_LE(panel.header()->height(), 100);
+        EXPECT_EQ(panel.avatarSide(), 40);
+        EXPECT_EQ(panel.titleLabel()->font().pixelSize(), 15);
+        EXPECT_FALSE(panel.stripShown()) << "low, the name is black on the plain row";
+        panel.titleLabel()->ensurePolished();
+        EXPECT_NE(panel.titleLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+
+    // The other panels keep their own row.
+    auto contact = openContactPanel();
+    ASSERT_TRUE(waitUntil([&] { return contact->filled(); }));
+    EXPECT_EQ(contact->avatarSide(), 60);
+    EXPECT_FALSE(contact->stripShown());
+}
+
 } // namespace

@@ -93,6 +93,9 @@ TEST_F(WorkspaceShot, Save)
     }
     Navigation::go(QStringLiteral("/workspace/group_info/302/302:g_501"));
     save(QStringLiteral("group_info"));
+    // A personal account's header: no strip under its row.
+    Navigation::go(QStringLiteral("/workspace/account_info/363/60123456789"));
+    save(QStringLiteral("account_info_personal"));
     Navigation::go(QStringLiteral("/workspace/account_info/302/15555550177"));
     save(QStringLiteral("account_info"));
     if (auto *panel = view->findChild<WsAccountInfo *>()) {
