@@ -14,7 +14,8 @@
 namespace ImApi {
 namespace {
 
-// The devices' flags in one write: the listeners hear once, with every changed device's key.
+// The devices' flags in one write: the listeners hear once, with every changed device's key; the
+// file gets it off the window's thread (a Submit over thousands of devices).
 template<typename T>
 void setTaskRun(const RecordBox<T> &devices, const QList<qint64> &ids, bool on)
 {
@@ -27,7 +28,7 @@ void setTaskRun(const RecordBox<T> &devices, const QList<qint64> &ids, bool on)
         device->taskRun = on;
         changed.append({id, std::move(*device)});
     }
-    devices.putAll(changed);
+    devices.putAllLater(changed);
 }
 
 } // namespace

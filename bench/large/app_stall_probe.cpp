@@ -285,6 +285,10 @@ int main(int argc, char **argv)
     Walk walk(&view);
 
     walk.step(QStringLiteral("start-up"), [] {}, [] { return Navigation::router() != nullptr && Settings::isOpen() && Settings::libUpdate.get(); });
+    if (!Navigation::router()) {
+        std::fprintf(stderr, "app_stall_probe: the start-up did not reach the window\n");
+        return 1;
+    }
     bool signedIn = false;
     walk.step(
         QStringLiteral("sign-in and its synchronisations"),
