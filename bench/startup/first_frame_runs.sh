@@ -23,14 +23,23 @@ prepare hallfull 100000 --signed-in
 # ever adds time: the minimum is the figure to read on a loaded machine. Each Morvane run gives
 # two times: the window shown, and its first screen's controls painted; and the processor time
 # used up to that paint.
+# The bare window with controls is the yardstick of the painted screen: its time to controls, its
+# processor time and its resident memory then.
 for _ in $(seq "$RUNS"); do
   "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/bare_window" >>"$WORK/bare.ms"
+  "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/bare_controls" 2>/dev/null >"$WORK/run"
+  read -r shown painted cpu rss <"$WORK/run"
+  echo "$shown" >>"$WORK/controls.ms"
+  echo "$painted" >>"$WORK/controls.painted.ms"
+  echo "${cpu:--}" >>"$WORK/controls.cpu.ms"
+  echo "${rss:--}" >>"$WORK/controls.rss.ms"
   for f in empty full hall hallfull; do
     MV_DOCUMENTS_DIR="$WORK/$f" "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" 2>/dev/null >"$WORK/run"
-    read -r shown painted cpu <"$WORK/run"
+    read -r shown painted cpu rss <"$WORK/run"
     echo "$shown" >>"$WORK/$f.ms"
     echo "$painted" >>"$WORK/$f.painted.ms"
     echo "${cpu:--}" >>"$WORK/$f.cpu.ms"
+    echo "${rss:--}" >>"$WORK/$f.rss.ms"
   done
 done
 
@@ -45,6 +54,24 @@ while IFS=: read -r f label; do
   printf "%-40s %7.1f %7.1f %6.2f   %7.1f %7.1f %6.2f\n" "$label" \
     "$(minimum "$f")" "$(median "$f")" "$(ratio "$(minimum "$f")")" \
     "$(minimum "$f.painted")" "$(median "$f.painted")" "$(ratio "$(minimum "$f.painted")")"
+done <<'ROWS'
+empty:Morvane, empty store (sign-in window)
+full:Morvane, 100,000 stored messages
+hall:Morvane, signed in, empty store
+hallfull:Morvane, signed in, 100,000 messages
+ROWS
+
+# Against the bare window with controls, run beside it: time to painted controls, processor time to
+# them, and resident memory at that moment (KiB).
+controls=$(minimum controls.painted)
+printf "\n%-40s %7s %6s   %7s %6s   %8s %6s\n" "against the bare window with controls" "painted" "ratio" "cpu ms" "ratio" "RSS KiB" "ratio"
+printf "%-40s %7.1f %6.2f   %7.1f %6.2f   %8d %6.2f\n" "bare window with controls" "$controls" 1 \
+  "$(minimum controls.cpu)" 1 "$(minimum controls.rss)" 1
+while IFS=: read -r f label; do
+  printf "%-40s %7.1f %6.2f   %7.1f %6.2f   %8d %6.2f\n" "$label" \
+    "$(minimum "$f.painted")" "$(echo "$(minimum "$f.painted") / $controls" | bc -l)" \
+    "$(minimum "$f.cpu")" "$(echo "$(minimum "$f.cpu") / $(minimum controls.cpu)" | bc -l)" \
+    "$(minimum "$f.rss")" "$(echo "$(minimum "$f.rss") / $(minimum controls.rss)" | bc -l)"
 done <<'ROWS'
 empty:Morvane, empty store (sign-in window)
 full:Morvane, 100,000 stored messages

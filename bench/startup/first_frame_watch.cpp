@@ -6,7 +6,7 @@
 // more than a few colours (a plain background and a band are not controls; text and icons are).
 // It prints "-" there when that did not happen within ten seconds. With --painted a third figure
 // follows: the processor time (user and system, every thread) the program had used when its
-// controls were first seen painted. With MV_WATCH_SMAPS set to a file name, the program's memory
+// controls were first seen painted, and a fourth: its resident memory then, in KiB. With MV_WATCH_SMAPS set to a file name, the program's memory
 // map at that moment (without --painted: when its window is shown) is copied there from
 // /proc/<pid>/smaps, to tell its resident memory apart by mapping.
 //     first_frame_watch [--painted] <program> [arguments...]
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -82,6 +83,19 @@ double cpuMs(pid_t pid)
     return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// The process's resident memory in KiB (VmRSS); -1 when it cannot be read.
+long residentKiB(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/status", int(pid));
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
 // Copies the process's memory map to the file named by MV_WATCH_SMAPS, when it is set.
 void copyMemoryMap(pid_t pid)
 {
@@ -143,11 +157,13 @@ int main(int argc, char **argv)
     }
     double controlsMs = -1;
     double controlsCpuMs = -1;
+    long controlsKiB = -1;
     if (painted && shown) {
         while (msSince(start) < 10000) {
             if (showsControls(connection, shown)) {
                 controlsMs = msSince(start);
                 controlsCpuMs = cpuMs(child);
+                controlsKiB = residentKiB(child);
                 copyMemoryMap(child);
                 break;
             }
@@ -158,9 +174,9 @@ int main(int argc, char **argv)
         copyMemoryMap(child);
         std::printf("%.1f\n", shownMs);
     } else if (controlsMs < 0)
-        std::printf("%.1f - -\n", shownMs);
+        std::printf("%.1f - - -\n", shownMs);
     else
-        std::printf("%.1f %.1f %.1f\n", shownMs, controlsMs, controlsCpuMs);
+        std::printf("%.1f %.1f %.1f %ld\n", shownMs, controlsMs, controlsCpuMs, controlsKiB);
     std::fflush(stdout);
     kill(child, SIGTERM);
     waitpid(child, &status, 0);

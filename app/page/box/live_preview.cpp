@@ -11,7 +11,9 @@
 #include "kit/widgets/empty_state.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 LivePreview::LivePreview(QString room, QWidget *parent)
@@ -41,7 +43,7 @@ LivePreview::LivePreview(QString room, QWidget *parent)
     connect(&m_settle, &QTimer::timeout, this, &LivePreview::rebuild);
     m_area->installEventFilter(this);
     Settings::localIp.listen(this, [this] { m_settle.start(); });
-    m_settle.start();
+    // The first page is built once the preview is first shown.
 }
 
 bool LivePreview::eventFilter(QObject *watched, QEvent *event)
@@ -51,18 +53,43 @@ bool LivePreview::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void LivePreview::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_settle.start();
+}
+
+void LivePreview::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window keeps its page; a screen that is left does not.
+    if (event->spontaneous())
+        return;
+    m_settle.stop();
+    dropPage();
+}
+
+void LivePreview::dropPage()
+{
+    delete m_pageWidget;
+    m_pageWidget = nullptr;
+    m_page = nullptr;
+    m_key.clear();
+    m_address.clear();
+}
+
 void LivePreview::rebuild()
 {
+    if (!isVisible())
+        return;
     const QString local = Settings::localIp.get();
     const QString address = local.isEmpty() ? QString() : LiveRooms::previewUrl(local, m_room);
     const QString key = address.isEmpty()
                             ? QString()
                             : QStringLiteral("live_%1_%2").arg(m_area->width()).arg(m_area->height());
-    if (key == m_key && address == m_address)
+    if (m_pageWidget && key == m_key && address == m_address)
         return;
-    delete m_pageWidget;
-    m_pageWidget = nullptr;
-    m_page = nullptr;
+    dropPage();
     m_key = key;
     m_address = address;
     m_empty->setVisible(address.isEmpty());

@@ -11,7 +11,9 @@ class WebRtcPage;
 // A live room's preview on the black right-hand side: its title and the room's player page. The
 // page is built anew for each size of the area, once that size has stayed the same for a moment
 // (a window being dragged bigger builds one page, not one per step). Without this computer's
-// address there is no stream to play, and the area says so instead.
+// address there is no stream to play, and the area says so instead. The page (the web engine's
+// view and its WebRTC stream) is held only while the preview is shown: leaving the room's screen
+// for another branch gives it back, and coming back builds it anew.
 class LivePreview : public QWidget
 {
     Q_OBJECT
@@ -28,9 +30,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void rebuild();
+    void dropPage();
 
     QString m_room;
     QWidget *m_area;

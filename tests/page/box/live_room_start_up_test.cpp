@@ -7,6 +7,8 @@
 #include "page/selector/web_rtc_page.h"
 #include "kit/widgets/empty_state.h"
 
+#include <QPointer>
+
 namespace {
 
 class LiveRoomStartUp : public AppTest::AppFixture
@@ -47,6 +49,38 @@ TEST_F(LiveRoomStartUp, ThePreviewPlaysTheRoomAndFollowsTheAreasSize)
     ASSERT_TRUE(waitUntil([&] { return preview->page() == nullptr; }));
     EXPECT_FALSE(preview->findChild<EmptyState *>()->isHidden());
     EXPECT_TRUE(preview->findChildren<WebRtcPage *>().isEmpty());
+}
+
+// Leaving the live branch gives the preview's web view (and its stream) back; coming back to the
+// room builds a new one on the same screen, which kept its own state meanwhile.
+TEST_F(LiveRoomStartUp, LeavingTheRoomReleasesItsWebView)
+{
+    signIn();
+    Settings::localIp.set(QStringLiteral("127.0.0.1"));
+    Navigation::go(QStringLiteral("/live/livestream"));
+    QPointer<LiveRoomPage> room;
+    QPointer<WebRtcPage> page;
+    ASSERT_TRUE(waitUntil([&] {
+        room = view->findChild<LiveRoomPage *>();
+        page = room && room->getPriview() ? room->getPriview()->page() : nullptr;
+        return page != nullptr;
+    }));
+    room->setKind(QStringLiteral("rtmp"));
+
+    Navigation::go(QStringLiteral("/workspace"));
+    ASSERT_TRUE(waitUntil([&] { return page.isNull(); })) << "the web view is deleted once its page is left";
+    ASSERT_FALSE(room.isNull()) << "the room's screen stays in its branch";
+    EXPECT_TRUE(room->findChildren<WebRtcPage *>().isEmpty());
+    // Hidden, the preview builds nothing, however long it waits.
+    MvTest::spin(std::chrono::milliseconds(3 * LivePreview::SettleMs));
+    EXPECT_EQ(room->getPriview()->page(), nullptr);
+
+    Navigation::go(QStringLiteral("/live/livestream"));
+    ASSERT_TRUE(waitUntil([&] { return room && room->getPriview()->page() != nullptr; }))
+        << "coming back builds the preview again";
+    EXPECT_EQ(room->kind(), QStringLiteral("rtmp"));
+    EXPECT_EQ(room->getPriview()->page()->address(),
+              QStringLiteral("http://127.0.0.1:18999/vessa/webrtc.html?host=127.0.0.1&code=livestream"));
 }
 
 } // namespace

@@ -20,9 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -209,20 +211,41 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
     m_bar->setFixedHeight(3);
     column->addWidget(m_bar);
 
-    WebSurface::Options options;
-    options.profile = QStringLiteral("ai_web");
-    options.storageFolder = QDir(Tools::cachePath()).filePath(QStringLiteral("ai_web"));
-    options.autoplay = true;
-    m_surface = WebSurfaces::create(options, this);
-    if (!m_surface) {
+    connect(m_home, &QToolButton::clicked, this, [this] {
+        if (m_surface)
+            m_surface->load(m_start);
+    });
+    connect(m_back, &QToolButton::clicked, this, [this] {
+        if (m_surface)
+            m_surface->back();
+    });
+    connect(m_forward, &QToolButton::clicked, this, [this] {
+        if (m_surface)
+            m_surface->forward();
+    });
+    connect(m_refresh, &QToolButton::clicked, this, [this] {
+        if (m_surface)
+            m_surface->reload();
+    });
+    if (!buildSurface(m_start)) {
         auto *none = new QLabel(S::webUnavailable(), this);
         none->setObjectName(QStringLiteral("webUnavailable"));
         none->setAlignment(Qt::AlignCenter);
         none->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Muted)));
         column->addWidget(none, 1);
-        return;
     }
-    column->addWidget(m_surface->widget(), 1);
+}
+
+bool AiWebPage::buildSurface(const QUrl &address)
+{
+    WebSurface::Options options;
+    options.profile = QStringLiteral("ai_web");
+    options.storageFolder = QDir(Tools::cachePath()).filePath(QStringLiteral("ai_web"));
+    options.autoplay = true;
+    m_surface = WebSurfaces::create(options, this);
+    if (!m_surface)
+        return false;
+    static_cast<QVBoxLayout *>(layout())->addWidget(m_surface->widget(), 1);
     WebSurface::Hooks hooks;
     hooks.progress = [this](int percent) { showProgress(percent); };
     hooks.navigation = [](const QUrl &url, bool mainFrame) {
@@ -243,11 +266,34 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
         this->menu(menu, linkOrMedia);
     };
     m_surface->setHooks(std::move(hooks));
-    connect(m_home, &QToolButton::clicked, this, [this] { m_surface->load(m_start); });
-    connect(m_back, &QToolButton::clicked, this, [this] { m_surface->back(); });
-    connect(m_forward, &QToolButton::clicked, this, [this] { m_surface->forward(); });
-    connect(m_refresh, &QToolButton::clicked, this, [this] { m_surface->reload(); });
-    m_surface->load(m_start);
+    m_surface->load(address);
+    return true;
+}
+
+void AiWebPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_released && !m_surface) {
+        m_released = false;
+        buildSurface(m_resume);
+    }
+}
+
+// Leaving the page gives its view (and the site's renderer) back; it comes back at the address it
+// showed. A view with a download under way or a question open for its site is kept: both reach it.
+void AiWebPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous() || !m_surface || !m_waiting.isEmpty())
+        return;
+    for (const Download &download : std::as_const(m_downloads))
+        if (!download.ended)
+            return;
+    m_resume = m_surface->url().isEmpty() ? m_start : m_surface->url();
+    m_surface->setHooks({});
+    delete m_surface->widget();
+    m_surface = nullptr;
+    m_released = true;
 }
 
 AiWebPage::~AiWebPage()

@@ -84,6 +84,10 @@ public:
     // Asks for the folder a download goes to (the folder picker by default; tests answer it).
     std::function<QCoro::Task<std::optional<QString>>(QWidget *context)> askFolder;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     struct Download
     {
@@ -95,6 +99,8 @@ private:
         bool complete = false;
     };
 
+    // The view, loading address; false when web views cannot be shown here.
+    bool buildSurface(const QUrl &address);
     void showProgress(int percent);
     void permission(const QUrl &origin, WebSurface::Device device, std::function<void(bool)> answer);
     QCoro::Task<> ask(QUrl origin, WebSurface::Device device, QString key);
@@ -108,6 +114,9 @@ private:
     QUrl m_start;
     double m_progress = 0;
     WebSurface *m_surface = nullptr;
+    // Given back while the page is hidden; shown again, it returns to m_resume.
+    bool m_released = false;
+    QUrl m_resume;
     QProgressBar *m_bar = nullptr;
     QToolButton *m_home = nullptr;
     QToolButton *m_back = nullptr;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
@@ -247,6 +248,28 @@ TEST_F(AiWebTest, BarButtonsFollowTheHistoryAndOtherSchemesAreRefused)
     page->homeButton()->click();
     ASSERT_TRUE(loaded(page, "/web/deepseek/"));
     EXPECT_EQ(page->surface()->url(), page->startAddress());
+}
+
+// Leaving the tool box for another branch gives the page's web view back; coming back shows a
+// new one at the address the page had reached.
+TEST_F(AiWebTest, LeavingThePageReleasesItsWebView)
+{
+    ASSERT_TRUE(openToolBox());
+    QPointer<AiWebPage> page;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownPage()) != nullptr; }));
+    page->surface()->load(QUrl(service.baseUrl() + "/web/deepseek/next"));
+    ASSERT_TRUE(loaded(page, "/web/deepseek/next"));
+    QPointer<QWebEngineView> view = engine(page);
+    ASSERT_TRUE(view);
+
+    Navigation::go(QStringLiteral("/workspace"));
+    ASSERT_TRUE(waitUntil([&] { return view.isNull(); })) << "the web view is deleted once its page is left";
+    ASSERT_TRUE(page) << "the page itself stays in its branch";
+    EXPECT_EQ(page->surface(), nullptr);
+
+    Navigation::go(QStringLiteral("/ai/deepseek"));
+    ASSERT_TRUE(waitUntil([&] { return page && page->surface() != nullptr; }));
+    ASSERT_TRUE(loaded(page, "/web/deepseek/next"));
 }
 
 TEST_F(AiWebTest, CameraAndMicrophoneOnlyOnceTheOperatorAllows)
