@@ -133,6 +133,19 @@ Started &started()
     return s;
 }
 
+// Takes down the screens and the channels, which read the store while they run.
+void takeDownScreens(Started &s)
+{
+    // Nothing navigates to a router that is going, and no hook reaches its screens.
+    Wiring::uninstall();
+    // The root takes its jobs, the router and every screen with it.
+    delete s.root.data();
+    // An opening under way ends too.
+    ManagerSocket::instance().disconnectChannel();
+    Socket::instance().stopSupervision();
+    Socket::instance().disconnect();
+}
+
 } // namespace
 
 QCoro::Task<> startUp(MvHost *host)
@@ -208,12 +221,18 @@ QCoro::Task<> startUp(MvHost *host)
         DamagedBoxDialog::showNotices();
         logger().info(QStringLiteral("start-up done"));
     } catch (const KeyStoreUnavailable &e) {
-        if (!shutDownMeanwhile())
+        if (!shutDownMeanwhile()) {
+            takeDownScreens(s);
             failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showNoKeyStore);
+        }
     } catch (const std::exception &e) {
         // A step cut short by a quit (the bridge's call ended by the shut-down) is no failure.
-        if (!shutDownMeanwhile())
+        // The screens go before the failure is told: a box that failed to open has closed the
+        // store, and the window that tells it waits for the operator while timers still run.
+        if (!shutDownMeanwhile()) {
+            takeDownScreens(s);
             failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showStartFailure);
+        }
     }
 }
 
@@ -225,14 +244,7 @@ void shutDown()
     // The helpers are this application's: none outlives it (proxy cores, browser helpers and
     // their browsers, the robot, the media server).
     Tools::stopHelpers();
-    // Nothing navigates to a router that is going, and no hook reaches its screens.
-    Wiring::uninstall();
-    // The root takes its jobs, the router and every screen with it.
-    delete s.root.data();
-    // An opening under way ends too.
-    ManagerSocket::instance().disconnectChannel();
-    Socket::instance().stopSupervision();
-    Socket::instance().disconnect();
+    takeDownScreens(s);
     // The store goes after every screen that reads it, with the chats that wait for an answer.
     WaitingQueue::flush();
     DBUtil::close();

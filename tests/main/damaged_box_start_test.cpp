@@ -183,15 +183,20 @@ TEST_F(DamagedBoxStart, DecliningStopsTheStartAndLeavesTheFileAlone)
     const QString db = boxFolder();
     damage(db + QStringLiteral("/wamsg.box"));
     answerWith(QMessageBox::RejectRole);
-    // The start fails and says so in a window of its own: close it as the operator would.
+    // The start fails and says so in a window of its own: close it as the operator would. While it
+    // waits, no screen is left to read the store, which the failed box has closed.
+    bool screensWhileTold = true;
     auto *closer = new QTimer(&timers);
-    QObject::connect(closer, &QTimer::timeout, [] {
+    QObject::connect(closer, &QTimer::timeout, [&screensWhileTold] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("startFailureDialog") && w->isVisible())
+            if (w->objectName() == QLatin1String("startFailureDialog") && w->isVisible()) {
+                screensWhileTold = Navigation::router() != nullptr;
                 qobject_cast<QMessageBox *>(w)->accept();
+            }
     });
     closer->start(20);
     start();
+    EXPECT_FALSE(screensWhileTold);
     EXPECT_FALSE(asked.isEmpty());
     EXPECT_TRUE(QDir(db).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).isEmpty());
     EXPECT_EQ(QFile(db + QStringLiteral("/wamsg.box")).size(), 8192);
