@@ -217,7 +217,8 @@ TEST(DomainZones, CountDomainLogsTheRangesOfAList)
     logger().open(folder.file(QStringLiteral("log.txt")));
     MvTest::waitTask(Tools::countDomain(path));
     logger().flush();
-    if (!before.isEmpty())
+    // An earlier test's log may lie in a folder that has gone with it.
+    if (!before.isEmpty() && QFileInfo(before).dir().exists())
         logger().open(before);
     QFile log(folder.file(QStringLiteral("log.txt")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
