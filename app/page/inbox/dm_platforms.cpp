@@ -39,40 +39,13 @@ QString DmPlatform::profileLink(const QString &user) const
 
 namespace {
 
-// The platforms' send calls. Each call's answer is kept in a local before it is returned (no
-// temporaries across the co_return of an awaited call).
-QCoro::Task<ApiResult> postFacebook(QJsonObject body)
+// A platform's send call, from the composer's body. The payload and the answer are kept in
+// locals (no temporaries across the awaited call or its co_return).
+template<typename Data, QCoro::Task<ApiResult> (*Send)(Data)>
+QCoro::Task<ApiResult> post(QJsonObject body)
 {
-    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
-    const ApiResult result = co_await BrowserApi::apiBrowserFacebookSendMessage(data);
-    co_return result;
-}
-
-QCoro::Task<ApiResult> postInstagram(QJsonObject body)
-{
-    const BrowserInsMessageData data = Record::fromJson<BrowserInsMessageData>(body);
-    const ApiResult result = co_await BrowserApi::apiBrowserInsSendMessage(data);
-    co_return result;
-}
-
-QCoro::Task<ApiResult> postTiktok(QJsonObject body)
-{
-    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
-    const ApiResult result = co_await BrowserApi::apiBrowserTkSendMessage(data);
-    co_return result;
-}
-
-QCoro::Task<ApiResult> postTwitter(QJsonObject body)
-{
-    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
-    const ApiResult result = co_await BrowserApi::apiBrowserTwitterSendMessage(data);
-    co_return result;
-}
-
-QCoro::Task<ApiResult> postVk(QJsonObject body)
-{
-    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
-    const ApiResult result = co_await BrowserApi::apiBrowserVkSendMessage(data);
+    const Data data = Record::fromJson<Data>(body);
+    const ApiResult result = co_await Send(data);
     co_return result;
 }
 
@@ -86,22 +59,22 @@ const QList<DmPlatform> &all()
         {QStringLiteral("facebook"), 2, QStringLiteral("fb"), QStringLiteral("Fb"), QStringLiteral("FBChatBox"),
          QStringLiteral("https://www.facebook.com"), QStringLiteral("/profile.php?id="), QStringLiteral("FACEBOOK"),
          [] { return S::noMessenGer(); }, false, true, false, QStringLiteral(":/head/img/facebook.svg"),
-         &postFacebook},
+         &post<BrowserFbMessageData, &BrowserApi::apiBrowserFacebookSendMessage>},
         {QStringLiteral("instagram"), 3, QStringLiteral("ins"), QStringLiteral("Ins"), QStringLiteral("InsChatBox"),
          QStringLiteral("https://www.instagram.com"), QStringLiteral("/"), QStringLiteral("INSTAGRAM"),
          [] { return S::noMessenGer2(); }, true, false, false, QStringLiteral(":/head/img/instagram.svg"),
-         &postInstagram},
+         &post<BrowserInsMessageData, &BrowserApi::apiBrowserInsSendMessage>},
         {QStringLiteral("tiktok"), 5, QStringLiteral("tk"), QStringLiteral("Tk"), QStringLiteral("TkChatBox"),
          QStringLiteral("https://www.tiktok.com"), QStringLiteral("/@"), QStringLiteral("TIKTOK"),
          [] { return S::noMessenGer3(); }, false, false, false, QStringLiteral(":/android/img/tiktok.svg"),
-         &postTiktok},
+         &post<BrowserTiktokMessageData, &BrowserApi::apiBrowserTkSendMessage>},
         {QStringLiteral("twitter"), 9, QStringLiteral("twitter"), QStringLiteral("Twitter"),
          QStringLiteral("TwitterChatBox"), QStringLiteral("https://x.com"), QStringLiteral("/"),
          QStringLiteral("TWITTER"), [] { return S::noMessenGer3(); }, false, false, false,
-         QStringLiteral(":/head/img/x.svg"), &postTwitter},
+         QStringLiteral(":/head/img/x.svg"), &post<BrowserTwitterMessageData, &BrowserApi::apiBrowserTwitterSendMessage>},
         {QStringLiteral("vk"), 12, QStringLiteral("vk"), QStringLiteral("Vk"), QStringLiteral("VkChatBox"),
          QStringLiteral("https://vk.com"), QStringLiteral("/id"), QStringLiteral("VK"),
-         [] { return S::noMessenGer3(); }, false, false, true, QStringLiteral(":/head/img/vk.svg"), &postVk},
+         [] { return S::noMessenGer3(); }, false, false, true, QStringLiteral(":/head/img/vk.svg"), &post<BrowserVkMessageData, &BrowserApi::apiBrowserVkSendMessage>},
     };
     return rows;
 }
