@@ -137,8 +137,8 @@ QList<Column<Proxy>> columns()
 }
 
 // The bulk import's link in the tool bar: where the bar runs short (the smallest window, a long
-// language) its text is cut with an ellipsis and the whole text is its tool tip, and the other
-// controls keep their room.
+// language) its text is cut with an ellipsis, down to its icon alone, and the whole text is its
+// tool tip, and the other controls keep their room.
 class ElidedLink : public QPushButton
 {
 public:
@@ -157,7 +157,8 @@ public:
     const QString &fullText() const { return m_full; }
 
     QSize sizeHint() const override { return withText(m_full); }
-    QSize minimumSizeHint() const override { return withText(QStringLiteral("\u2026")); }
+    // At the least its icon alone, the whole text in the tip.
+    QSize minimumSizeHint() const override { return withText(QString()); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -183,7 +184,8 @@ private:
     void fit()
     {
         const int room = width() - (sizeHint().width() - fontMetrics().horizontalAdvance(m_full));
-        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(room, 0));
+        const bool textFits = room >= fontMetrics().horizontalAdvance(QStringLiteral("\u2026"));
+        const QString shown = textFits ? fontMetrics().elidedText(m_full, Qt::ElideRight, room) : QString();
         if (shown != QPushButton::text())
             QPushButton::setText(shown);
         setToolTip(shown == m_full ? QString() : PlainTip::of(m_full));

@@ -35,7 +35,7 @@ TEST_F(ProxyWiring, TheStartUpShowsThePoolOnItsRoute)
 
 // At the window's smallest size the pool's tool bar shows its controls whole in every language of
 // the interface; only the import link's text may give way, cut with an ellipsis and whole in its
-// tool tip. Its text follows a change of language like the others.
+// tool tip (down to its icon alone). Its text follows a change of language like the others.
 TEST_F(ProxyWiring, TheToolBarFitsTheSmallestWindowInEveryLanguage)
 {
     signIn();
@@ -52,9 +52,21 @@ TEST_F(ProxyWiring, TheToolBarFitsTheSmallestWindowInEveryLanguage)
         SCOPED_TRACE(lang);
         Settings::lang.set(QString::fromLatin1(lang));
         AppRoot::applyLanguage();
-        MvTest::spin(std::chrono::milliseconds(50));
         ListBar *bar = pool->list()->bar();
         ASSERT_TRUE(bar->isVisible());
+        // The new texts are laid out once the layout requests they post have run, each of which
+        // may post another (the import's cut text): run them until the bar's controls stand still.
+        const auto widths = [bar] {
+            QList<int> all;
+            for (QWidget *w : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                all << w->x() << w->width();
+            return all;
+        };
+        for (QList<int> before; before != widths();) {
+            before = widths();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
         QAbstractButton *import = nullptr;
         for (QAbstractButton *button : bar->findChildren<QAbstractButton *>()) {
             if (!button->isVisibleTo(bar))
@@ -71,8 +83,9 @@ TEST_F(ProxyWiring, TheToolBarFitsTheSmallestWindowInEveryLanguage)
             EXPECT_TRUE(import->toolTip().isEmpty());
         } else {
             cut = true;
-            EXPECT_TRUE(import->text().endsWith(QChar(0x2026))) << import->text().toStdString();
-            EXPECT_TRUE(S::importCommon().startsWith(import->text().chopped(1)));
+            // Cut with an ellipsis, or down to the icon alone.
+            EXPECT_TRUE(import->text().isEmpty() || import->text().endsWith(QChar(0x2026))) << import->text().toStdString();
+            EXPECT_TRUE(S::importCommon().startsWith(import->text().chopped(import->text().isEmpty() ? 0 : 1)));
             EXPECT_EQ(import->toolTip(), S::importCommon()) << "a cut text is whole in the tip";
         }
     }
