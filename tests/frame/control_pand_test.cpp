@@ -174,9 +174,14 @@ TEST_F(ControlPanel, JobsQueueTheirCommandAndReportSuccessOnlyWhenAccepted)
         panel->button(QString::fromLatin1(c.button))->click();
         ASSERT_TRUE(waitUntil([&] { return oks.size() == c.toasts.size() || !fails.isEmpty(); }));
         EXPECT_EQ(oks, c.toasts);
-        ASSERT_EQ(server->requests().size(), 1) << server->requests().first().path.toStdString();
-        EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/task/deze/browser_add_all")));
-        const QJsonObject body = bodyOf(lastRequest()).toObject();
+        // One job request; the background's own requests (device updates) may come meanwhile.
+        const auto all = server->requests();
+        std::decay_t<decltype(all)> jobs;
+        for (const auto &r : all)
+            if (r.path == apiPath(QStringLiteral("/task/deze/browser_add_all")))
+                jobs << r;
+        ASSERT_EQ(jobs.size(), 1);
+        const QJsonObject body = bodyOf(jobs.first()).toObject();
         EXPECT_EQ(body.value(QStringLiteral("target")).toInteger(), c.target);
         EXPECT_EQ(body.value(QStringLiteral("task_name")).toString(), QString::fromLatin1(c.command));
         EXPECT_EQ(body.value(QStringLiteral("config")).toString(), QStringLiteral("{}"));
