@@ -298,7 +298,8 @@ TEST_F(LaunchTest, ProfileWithoutProxyStartsNoCoreAndLooksUpItsOwnLocation)
     p.blockSource = false;
     FBrowserModelExt::save(p);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(p)).ok);
+    const ApiResult launched = run(FBrowserModelExt::launchBrowser(p));
+    ASSERT_TRUE(launched.ok) << launched.msg.toStdString();
     const FBrowserModel after = stored(p.uuid);
     EXPECT_EQ(after.proxyPort, 0);
     EXPECT_FALSE(Config::shellProxy().contains(p.uuid));
