@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTcpServer>
 
 #include <QCoro/QCoroTask>
@@ -36,6 +37,14 @@ inline bool portIsFree(quint16 port)
     return probe.listen(QHostAddress::LocalHost, port);
 }
 
+// A helper's port, drawn below the kernel's own range for outgoing connections (32768 and up):
+// with many tests at once, a port found free there can be taken by another test's connection
+// before the helper listens on it, and the helper then ends.
+inline int drawPort()
+{
+    return 20000 + int(QRandomGenerator::global()->bounded(12000));
+}
+
 // A fresh component table and process registry, helper requests bounded by `requestTimeout`
 // and free ports looked for on loopback.
 inline void useLoopbackHelpers(std::chrono::milliseconds requestTimeout)
@@ -47,6 +56,7 @@ inline void useLoopbackHelpers(std::chrono::milliseconds requestTimeout)
     Tools::setHelperOptions(helper);
     Tools::PortSearch search;
     search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+    search.draw = &drawPort;
     Tools::setPortSearch(search);
 }
 

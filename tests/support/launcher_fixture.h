@@ -43,6 +43,7 @@ protected:
         Tools::PortSearch search;
         search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
         search.recordedPorts = &FBrowserModelExt::recordedPorts;
+        search.draw = &HelperSetup::drawPort;
         Tools::setPortSearch(search);
         setOptions(10s);
     }
