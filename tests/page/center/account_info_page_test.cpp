@@ -286,6 +286,9 @@ TEST_F(AccountInfo, TheUserCardRunsTheFacebookProbeIntoTheLog)
     QTest::mouseClick(card, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return readLog().contains(QStringLiteral("Facebook probe 5: false")); })) << qPrintable(readLog());
     EXPECT_TRUE(readLog().contains(QStringLiteral("Facebook probe 4: true")));
+    // The network layer may send a request again on a new connection when the first one closes
+    // before its answer (a loaded machine): a repeat of the same address is not another probe.
+    asked.removeDuplicates();
     EXPECT_EQ(asked, (QStringList{QStringLiteral("4?type=normal"), QStringLiteral("5?type=normal")}));
 
     asked.clear();
@@ -293,6 +296,7 @@ TEST_F(AccountInfo, TheUserCardRunsTheFacebookProbeIntoTheLog)
     QTest::mouseClick(card, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return readLog().contains(QStringLiteral("Facebook probe 4 failed")); })) << qPrintable(readLog());
     QTest::qWait(200);
+    asked.removeDuplicates();
     EXPECT_EQ(asked, QStringList{QStringLiteral("4?type=normal")}) << "the second probe is not run";
     EXPECT_TRUE(toasts.texts.isEmpty()) << qPrintable(toasts.texts.join(u'|'));
 
