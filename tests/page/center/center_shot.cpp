@@ -50,6 +50,7 @@ TEST_F(CenterShot, Save)
         const char *file;
     } pages[] = {
         {"/center/info", "AccountInfoPage", "account"},
+        {"/center/label", "LabelListPage", "labels"},
         {"/center/balance", "BalanceListPage", "balance"},
         {"/center/charge", "ChargeBox", "recharge"},
         {"/center/fbgroup", "BrowserFacebookAllGroupPage", "fb_groups"},

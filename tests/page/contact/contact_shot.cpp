@@ -24,6 +24,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
+#include <QToolButton>
+
+#include <generated/l10n.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +116,18 @@ TEST_F(ContactShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (box = view->findChild<UploadBoxPage *>()) != nullptr; }));
     box->setCategory(7021);
     save("upload_box");
+
+    // The file tags, and the form that adds one.
+    router->push(QStringLiteral("/center/resource/ftag"));
+    QWidget *tags = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (tags = view->findChild<QWidget *>(QStringLiteral("TagListPage"))) != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(700));
+    save("tag_list");
+    const QList<QToolButton *> buttons = tags->findChildren<QToolButton *>();
+    const auto add = std::find_if(buttons.cbegin(), buttons.cend(), [](const QToolButton *b) { return b->text() == S::add(); });
+    ASSERT_NE(add, buttons.cend());
+    (*add)->click();
+    save("tag_form");
 }
 
 } // namespace
