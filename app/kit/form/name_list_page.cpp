@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "name_list_page.h"
 
-#include "api/label_api.h"
-#include "api/proxy_api.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
@@ -19,45 +17,11 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-template<typename R>
-NameRecord nameRecordOf(const R &r)
-{
-    NameRecord out;
-    out.id = r.id;
-    out.name = r.name;
-    out.createAt = r.createAt;
-    out.uid = r.uid;
-    return out;
-}
-
-template<typename R>
-R recordOfName(const NameRecord &n)
-{
-    R out;
-    out.id = n.id;
-    out.name = n.name;
-    out.createAt = n.createAt;
-    out.uid = n.uid;
-    return out;
-}
-
-template<typename R>
-QCoro::Task<ApiPage<NameRecord>> namePage(QCoro::Task<ApiPage<R>> call)
-{
-    const ApiPage<R> got = co_await std::move(call);
-    ApiPage<NameRecord> out;
-    out.ok = got.ok;
-    out.msg = got.msg;
-    out.total = got.total;
-    for (const R &r : got.list)
-        out.list << nameRecordOf(r);
-    co_return out;
-}
 
 using N = NameRecord;
 
@@ -69,26 +33,9 @@ qint64 signedInId()
 
 } // namespace
 
-NameListKind NameListKind::labels()
-{
-    return {QStringLiteral("LabelListPage"), &S::label, &S::addLabel,
-            [](qint64 page, qint64 rows, qint64 sec) { return namePage(LabelApi::apiLabelList(page, rows, sec)); },
-            [](N n) { return LabelApi::apiLabelAdd(recordOfName<LabelModel>(n)); },
-            [](N n) { return LabelApi::apiLabelMod(recordOfName<LabelModel>(n)); },
-            [](QList<qint64> ids) { return LabelApi::apiLabelDel(std::move(ids)); }};
-}
-
-NameListKind NameListKind::proxyGroups()
-{
-    return {QStringLiteral("ProxyGroupListPage"), &S::groupManager, &S::add,
-            [](qint64 page, qint64 rows, qint64 sec) { return namePage(LabelApi::apiProxyGroupList(rows, page, sec)); },
-            [](N n) { return LabelApi::apiProxyGroupAdd(recordOfName<ProxyGroupModel>(n)); },
-            [](N n) { return LabelApi::apiProxyGroupMod(recordOfName<ProxyGroupModel>(n)); },
-            [](QList<qint64> ids) { return LabelApi::apiProxyGroupDel(std::move(ids)); }};
-}
-
 NameFormPage::NameFormPage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent)
-    : NameForm(record ? &S::setting : kind.addTitle, &S::label, record ? record->name : QString(), parent)
+    : NameForm(record ? &S::setting : kind.addTitle, kind.form.suffix ? kind.form.suffix : &S::label,
+               record ? record->name : QString(), parent)
     , m_kind(kind)
     , m_adding(!record)
 {
@@ -103,15 +50,21 @@ NameFormPage::NameFormPage(const NameListKind &kind, std::optional<NameRecord> r
 
 QCoro::Task<> NameFormPage::submit()
 {
+    if (m_sending)
+        co_return;
     NameRecord record = m_record;
     record.name = nameField()->text(); // as typed: the back-end decides
     const bool adding = m_adding;
     const auto add = m_kind.add;
     const auto change = m_kind.change;
     const auto send = [adding, add, change, record] { return adding ? add(record) : change(record); };
-    if (!co_await CallToast::run(this, send))
+    m_sending = true;
+    const QPointer<NameFormPage> self(this);
+    const bool done = co_await CallToast::run(this, send);
+    if (!self)
         co_return;
-    if (adding)
+    m_sending = false;
+    if (done && adding && !m_kind.form.staysOpenAfterAdd)
         Q_EMIT added();
 }
 
@@ -153,7 +106,8 @@ NameListPage::NameListPage(NameListKind kind, QWidget *parent)
     addWidget(m_list);
     // After an add the list is read afresh, so the new record shows.
     setReload([this] { m_list->state().loadData(CacheAge::OwnChange); });
-    m_list->state().openLater();
+    const int openingAge = m_kind.openingAge;
+    QTimer::singleShot(300, this, [this, openingAge] { m_list->state().loadData(openingAge); });
 }
 
 void NameListPage::add()

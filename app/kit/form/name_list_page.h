@@ -5,8 +5,8 @@
 #include "kit/form/name_form.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
-#include "model/label_model.h"
-#include "model/proxy_model.h"
+#include "api/api_result.h"
+#include "model/select_model.h"
 
 #include <QWidget>
 
@@ -15,8 +15,8 @@
 
 class QLineEdit;
 
-// The company's named records that only carry a name (device labels, proxy groups): one list
-// screen and one name form, told apart by a table of titles and calls.
+// The company's named records that only carry a name (device labels, proxy groups, file tags): one
+// list screen and one name form, told apart by a row of titles and calls each branch gives.
 struct NameRecord : SelectModel
 {
     qint64 id = 0;
@@ -35,12 +35,59 @@ struct NameListKind
     std::function<QCoro::Task<ApiResult>(NameRecord record)> change;
     std::function<QCoro::Task<ApiResult>(QList<qint64> ids)> remove;
 
-    static NameListKind labels();      // device labels
-    static NameListKind proxyGroups(); // groups of the proxy pool
+    // The form: the kind of name after its field, and whether it stays open after an add, so that a
+    // second Submit adds again (and the list is not read afresh) instead of closing.
+    struct Form
+    {
+        MessageText suffix = nullptr; // none: "Label"
+        bool staysOpenAfterAdd = false;
+    } form;
+    int openingAge = CacheAge::Opening; // the cache age of the load 300 ms after the screen opens
 };
 
+// The bridges between a kind's own record and its calls, and the name record the screen lists.
+namespace NameRows {
+
+template<typename R>
+NameRecord of(const R &r)
+{
+    NameRecord out;
+    out.id = r.id;
+    out.name = r.name;
+    out.createAt = r.createAt;
+    out.uid = r.uid;
+    return out;
+}
+
+template<typename R>
+R as(const NameRecord &n)
+{
+    R out;
+    out.id = n.id;
+    out.name = n.name;
+    out.createAt = n.createAt;
+    out.uid = n.uid;
+    return out;
+}
+
+template<typename R>
+QCoro::Task<ApiPage<NameRecord>> page(QCoro::Task<ApiPage<R>> call)
+{
+    const ApiPage<R> got = co_await std::move(call);
+    ApiPage<NameRecord> out;
+    out.ok = got.ok;
+    out.msg = got.msg;
+    out.total = got.total;
+    for (const R &r : got.list)
+        out.list << of(r);
+    co_return out;
+}
+
+} // namespace NameRows
+
 // Adds a record or gives one a new name. An added record closes the form (a second Submit would
-// add it again); a new name keeps it open.
+// add it again) unless its kind keeps it open; a new name keeps it open. A Submit while the last
+// one is still sending does nothing.
 class NameFormPage : public NameForm
 {
     Q_OBJECT
@@ -57,6 +104,7 @@ private:
     NameListKind m_kind;
     bool m_adding;
     NameRecord m_record;
+    bool m_sending = false;
 };
 
 class NameListPage : public SubScreenStack

@@ -10,7 +10,7 @@
 #include "company/company_forms.h"
 #include "company/sub_company_pages.h"
 #include "facebook/fb_collected_page.h"
-#include "label/name_list_page.h"
+#include "label/name_kinds.h"
 #include "risk/risk_pages.h"
 #include "shunt/wa_link_pages.h"
 
@@ -31,9 +31,9 @@ void registerCenterScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("BrowserRiskRulePage"), [device](const RouteState &s) {
         return new BrowserRiskRulePage(s.arguments.value(device).toLongLong());
     });
-    registry.add(QStringLiteral("LabelListPage"), [](const RouteState &) { return new NameListPage(NameListKind::labels()); });
+    registry.add(QStringLiteral("LabelListPage"), [](const RouteState &) { return new NameListPage(NameKinds::labels()); });
     registry.add(QStringLiteral("ProxyGroupListPage"),
-                 [](const RouteState &) { return new NameListPage(NameListKind::proxyGroups()); });
+                 [](const RouteState &) { return new NameListPage(NameKinds::proxyGroups()); });
     // The group form the proxy-group picker opens: add mode, or a change of the group given.
     registry.add(QStringLiteral("ProxyGroupChangePage"), [](const RouteState &s) {
         const QVariant given = s.arguments.value(QStringLiteral("item"));
@@ -46,7 +46,7 @@ void registerCenterScreens(ScreenRegistry &registry)
             group->createAt = g.createAt;
             group->uid = g.uid;
         }
-        auto *page = new NameFormPage(NameListKind::proxyGroups(), group, s.arguments.value(QStringLiteral("uid")).toLongLong());
+        auto *page = new NameFormPage(NameKinds::proxyGroups(), group, s.arguments.value(QStringLiteral("uid")).toLongLong());
         page->setObjectName(QStringLiteral("ProxyGroupChangePage"));
         return page;
     });

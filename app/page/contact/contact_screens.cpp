@@ -7,7 +7,7 @@
 #include "contact_import_page.h"
 #include "contact_list_page.h"
 #include "name_change_page.h"
-#include "tag_list_page.h"
+#include "file_tags.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -50,7 +50,7 @@ void registerContactScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("ContactBrowserImportPage"), [](const RouteState &s) {
         return new ContactImportPage(ContactImport::Kind::Browser, s.arguments.value(QStringLiteral("devices")).toList());
     });
-    registry.add(QStringLiteral("TagListPage"), [](const RouteState &) { return new TagListPage; });
+    registry.add(QStringLiteral("TagListPage"), [](const RouteState &) { return new NameListPage(FileTags::kind()); });
     registry.add(QStringLiteral("TagChangePage"),
                  [](const RouteState &s) { return namedEditor(NameChangePage::Kind::FileTag, s); });
     registry.add(QStringLiteral("LabelChangePage"),

@@ -6,7 +6,7 @@
 #include "api/label_api.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "api/proxy_api.h"
-#include "page/center/label/name_list_page.h"
+#include "page/center/label/name_kinds.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
@@ -47,7 +47,7 @@ protected:
 TEST_F(NameLists, LabelsAddChangeAndDelete)
 {
     seed("labels", 3);
-    open(NameListKind::labels(), 3);
+    open(NameKinds::labels(), 3);
 
     // An added label closes the form, so a second Submit cannot add it twice; the list shows it.
     page->add();
@@ -94,7 +94,7 @@ TEST_F(NameLists, LabelsAddChangeAndDelete)
 TEST_F(NameLists, ProxyGroupsUseTheSameScreen)
 {
     seed("proxy_groups", 2);
-    open(NameListKind::proxyGroups(), 2);
+    open(NameKinds::proxyGroups(), 2);
     page->list()->state().items.first().selected = true;
     page->remove();
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));

@@ -5,6 +5,7 @@
 #include "toast_log.h"
 
 #include "api/android_api.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "page/contact/contact_browser_page.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_import_page.h"
@@ -12,7 +13,7 @@
 #include "page/contact/contact_texts.h"
 #include "kit/list/sys_table_model.h"
 #include "page/contact/name_change_page.h"
-#include "page/contact/tag_list_page.h"
+#include "page/contact/file_tags.h"
 #include "util/store/boxes.h"
 #include "util/tables/xlsx_stream.h"
 #include "generated/l10n.h"
@@ -312,15 +313,49 @@ TEST_F(ContactScreens, CategoriesLoadDeleteAndAddKeepingTheColour)
 
 TEST_F(ContactScreens, TagDeleteTakesTheRowsOffAndKeepsTheTotal)
 {
-    TagListPage page;
+    NameListPage page(FileTags::kind());
     page.show();
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    EXPECT_TRUE(answered(QStringLiteral("/ftag/list/1/1000")));
     page.list()->state().items[0].selected = true;
     page.list()->state().items[1].selected = true;
-    MvTest::waitTask(page.removeTicked());
-    EXPECT_TRUE(page.list()->state().items.isEmpty());
+    // Asked first, as every name list: Cancel sends nothing.
+    page.remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&page) != nullptr; }));
+    ConfirmDialog::current(&page)->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&page) == nullptr; }));
+    EXPECT_EQ(table("ftags").size(), 2);
+    page.remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&page) != nullptr; }));
+    ConfirmDialog::current(&page)->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.isEmpty(); }));
     EXPECT_EQ(page.list()->state().total, 2);
     EXPECT_TRUE(table("ftags").isEmpty());
+}
+
+// A tag added from the list leaves its form open: a second Submit adds a second tag, the box
+// follows each save, and the list is not read again until Refresh.
+TEST_F(ContactScreens, TagFormStaysOpenAfterAnAdd)
+{
+    NameListPage page(FileTags::kind());
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    const int lists = int(pathsTo(QStringLiteral("/ftag/list/")).size());
+    page.add();
+    auto *form = page.findChild<NameFormPage *>();
+    ASSERT_TRUE(form);
+    const QList<QLabel *> labels = form->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *l) { return l->text() == S::cate(); }));
+    form->field()->setText(QStringLiteral("Banners"));
+    MvTest::waitTask(form->submit());
+    MvTest::waitTask(form->submit());
+    EXPECT_EQ(page.findChild<NameFormPage *>(), form) << "the form stays open";
+    EXPECT_EQ(table("ftags").size(), 4);
+    ASSERT_TRUE(waitUntil([&] { return Boxes::ftags().all().size() == 4; }));
+    page.pop();
+    QApplication::processEvents();
+    EXPECT_EQ(page.list()->state().items.size(), 2) << "returning does not read the list again";
+    EXPECT_EQ(pathsTo(QStringLiteral("/ftag/list/")).size(), lists + 2) << "one box refresh a save";
 }
 
 TEST_F(ContactScreens, BrowserEditorAddsAWhatsAppContactToItsDevice)

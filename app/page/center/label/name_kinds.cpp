@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "name_kinds.h"
+
+#include "api/label_api.h"
+#include "api/proxy_api.h"
+
+#include <generated/l10n.h>
+
+using N = NameRecord;
+
+NameListKind NameKinds::labels()
+{
+    return {QStringLiteral("LabelListPage"), &S::label, &S::addLabel,
+            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(LabelApi::apiLabelList(page, rows, sec)); },
+            [](N n) { return LabelApi::apiLabelAdd(NameRows::as<LabelModel>(n)); },
+            [](N n) { return LabelApi::apiLabelMod(NameRows::as<LabelModel>(n)); },
+            [](QList<qint64> ids) { return LabelApi::apiLabelDel(std::move(ids)); },
+            {}};
+}
+
+NameListKind NameKinds::proxyGroups()
+{
+    return {QStringLiteral("ProxyGroupListPage"), &S::groupManager, &S::add,
+            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(LabelApi::apiProxyGroupList(rows, page, sec)); },
+            [](N n) { return LabelApi::apiProxyGroupAdd(NameRows::as<ProxyGroupModel>(n)); },
+            [](N n) { return LabelApi::apiProxyGroupMod(NameRows::as<ProxyGroupModel>(n)); },
+            [](QList<qint64> ids) { return LabelApi::apiProxyGroupDel(std::move(ids)); },
+            {}};
+}
