@@ -36,14 +36,11 @@
 namespace {
 
 using Contact = WaContact;
-using Codes = std::shared_ptr<QList<Tools::CountryCode>>;
-
-constexpr int ContactPageSize = 50;
+using Codes = std::shared_ptr<const QList<Tools::CountryCode>>;
 
 QString categoryName(qint64 id)
 {
-    const std::optional<ContactGroupModel> category = id ? Boxes::contactCategories().find(id) : std::nullopt;
-    return category ? category->name : QString();
+    return WaContactBook::categoryName(id);
 }
 
 // The phone cell: the flag of the number's country before "+" and the number.
@@ -107,22 +104,16 @@ void openEditor(qint64 contactId)
 
 WaContactListPage::WaContactListPage(qint64 numberId, qint64 accountId, QWidget *parent)
     : SubScreenStack(parent)
-    , m_number(numberId)
-    , m_account(accountId)
+    , m_book(numberId, accountId)
 {
     setObjectName(QStringLiteral("WaContactListPage"));
-    const Codes codes = std::make_shared<QList<Tools::CountryCode>>();
     ListPage<Contact>::Spec spec;
     spec.title = &S::contact;
-    spec.columns = contactColumns(codes);
-    spec.fetch = [this, codes](int page, int pageSize, int) -> QCoro::Task<PageAnswer<Contact>> {
-        const qint64 number = m_number;
-        const qint64 category = m_category;
+    spec.columns = contactColumns(m_book.codes());
+    spec.fetch = [this](int page, int pageSize, int) -> QCoro::Task<PageAnswer<Contact>> {
         Tools::showLoading({.context = this});
-        const ApiPage<Contact> answer = co_await ContactApi::apiWaContactList(number, page, category, pageSize, 0);
+        const ApiPage<Contact> answer = co_await m_book.page(page, pageSize);
         Tools::dismissLoading();
-        if (answer.ok && Settings::isOpen())
-            *codes = Tools::countryCodes(Boxes::countries().all());
         co_return PageAnswer<Contact>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.actions = {
@@ -133,7 +124,7 @@ WaContactListPage::WaContactListPage(qint64 numberId, qint64 accountId, QWidget 
         {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
     };
     m_list = new ListPage<Contact>(std::move(spec), this);
-    m_list->state().pageSize = ContactPageSize;
+    m_list->state().pageSize = WaContactBook::PageSize;
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
     WaapiManage::paintDanger(m_list->actionButtons().value(4));
 
@@ -161,7 +152,8 @@ QCoro::Task<> WaContactListPage::load()
 
 void WaContactListPage::redrawFilter()
 {
-    const QString name = m_category == -1 ? QString() : categoryName(m_category);
+    const qint64 category = m_book.category();
+    const QString name = category == WaContactBook::AnyCategory ? QString() : categoryName(category);
     m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
 }
 
@@ -171,7 +163,7 @@ QCoro::Task<> WaContactListPage::chooseCategoryFilter()
     const std::optional<qint64> chosen = co_await askCategory(this);
     if (alive.expired())
         co_return;
-    m_category = chosen.value_or(-1);
+    m_book.setCategory(chosen);
     // Another filter has pages of its own: the page shown so far may not exist under it.
     m_list->state().page = 1;
     redrawFilter();
@@ -189,14 +181,10 @@ QCoro::Task<> WaContactListPage::changeCategory()
     if (alive.expired() || !chosen)
         co_return;
     const qint64 category = *chosen;
-    const auto call = [category, ids] { return ContactGroupApi::apiWaContactUpdateGroup(category, ids); };
-    const qint64 number = m_number;
+    // The number's stored contacts follow the change, even once this page has gone.
+    const auto call = [book = m_book, category, ids] { return book.moveTo(category, ids); };
     const auto outcome = co_await CallToast::answer(this, call, {.overlay = false});
-    if (!outcome.answer.ok)
-        co_return;
-    // The inbox draws the number's stored contacts: they follow the change, even once this page has gone.
-    Sync::syncAllWaContactByNumber(number, 0);
-    if (outcome.screenAlive && !alive.expired())
+    if (outcome.answer.ok && outcome.screenAlive && !alive.expired())
         load();
 }
 
@@ -207,12 +195,12 @@ void WaContactListPage::change()
         return;
     Contact held = *one;
     held.selected = false;
-    push(new WaContactChangePage(m_account, m_number, held.id, held), [this] { load(); });
+    push(new WaContactChangePage(accountId(), numberId(), held.id, held), [this] { load(); });
 }
 
 void WaContactListPage::add()
 {
-    push(new WaContactChangePage(m_account, m_number, 0), [this] { load(); });
+    push(new WaContactChangePage(accountId(), numberId(), 0), [this] { load(); });
 }
 
 QCoro::Task<> WaContactListPage::removeTicked()
@@ -224,26 +212,18 @@ QCoro::Task<> WaContactListPage::removeTicked()
     const std::weak_ptr<int> alive = m_alive;
     if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
         co_return;
-    const auto call = [ids] { return ContactApi::apiWaContactDel(ids); };
-    const qint64 number = m_number;
+    const auto call = [book = m_book, ids] { return book.remove(ids); };
     const auto outcome = co_await CallToast::answer(this, call);
-    if (!outcome.answer.ok)
-        co_return;
-    Sync::syncAllWaContactByNumber(number, 0);
-    if (outcome.screenAlive && !alive.expired())
+    if (outcome.answer.ok && outcome.screenAlive && !alive.expired())
         co_await load();
 }
 
 WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint64 contactId,
                                          std::optional<WaContact> given, QWidget *parent)
     : QWidget(parent)
-    , m_account(accountId)
-    , m_number(numberId)
-    , m_contact(std::move(given))
+    , m_draft(accountId, numberId, given || contactId == 0 || !Settings::isOpen() ? given : Boxes::waContacts().find(contactId))
 {
     setObjectName(QStringLiteral("WaContactChangePage"));
-    if (!m_contact && contactId != 0 && Settings::isOpen())
-        m_contact = Boxes::waContacts().find(contactId);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     m_submit = WaapiManage::submitButton(this);
@@ -256,8 +236,8 @@ WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint
          .decorate = WaapiManage::fieldLooks(0xF095, &S::phone, Qt::ImhDialableCharactersOnly)},
     };
     QJsonObject applied;
-    if (m_contact)
-        applied = {{QStringLiteral("name"), m_contact->name}, {QStringLiteral("number"), QString::number(m_contact->number)}};
+    if (const std::optional<WaContact> &contact = m_draft.contact())
+        applied = {{QStringLiteral("name"), contact->name}, {QStringLiteral("number"), QString::number(contact->number)}};
     auto *body = new QWidget(this);
     m_form = FormBuilder::build(rows, applied, body);
     WaapiManage::alignSuffixes(m_form.widget);
@@ -294,54 +274,16 @@ QCoro::Task<> WaContactChangePage::submit()
     if (m_sending)
         co_return;
     const QJsonObject value = m_form.value();
-    const QString name = value.value(QStringLiteral("name")).toString();
-    const std::optional<qint64> number = WaapiPhone::digits(value.value(QStringLiteral("number")).toString());
-    if (name.isEmpty() || !number) {
+    const std::optional<WaContact> sent = m_draft.record(value.value(QStringLiteral("name")).toString(),
+                                                        value.value(QStringLiteral("number")).toString());
+    if (!sent) {
         Tools::showWarnToast(S::pifm(), {.context = this});
         co_return;
     }
-    const bool adding = !m_contact;
-    WaContact sent = m_contact.value_or(WaContact{});
-    if (adding) {
-        sent.uid = Settings::isOpen() ? Settings::userId() : 0;
-        sent.waId = m_account;
-        sent.waPhoneId = m_number;
-    }
-    sent.name = name;
-    sent.number = *number;
-    const qint64 numberId = m_number;
-    const Settings::Key<QList<qint64>> listed{Topic::waBusinessApiContacts(numberId), QList<qint64>()};
-    const QList<qint64> before = Settings::isOpen() ? listed.get() : QList<qint64>();
-    // The number's contacts are read again whatever the answer, even once the page has gone.
-    const auto call = [adding, sent, numberId]() -> QCoro::Task<ApiResult> {
-        ApiResult answer;
-        if (adding)
-            answer = co_await ContactApi::apiWaContactAdd(sent);
-        else
-            answer = co_await ContactApi::apiWaContactMod(sent);
-        co_await Sync::syncAllWaContactByNumber(numberId, 0);
-        co_return answer;
-    };
     m_sending = true;
     const QPointer<WaContactChangePage> self(this);
-    const bool done = co_await CallToast::run(this, call);
-    if (!self)
-        co_return;
-    m_sending = false;
-    if (!done)
-        co_return;
-    if (!adding) {
-        m_contact = sent;
-        co_return;
-    }
-    // The new contact, as the synchronisation stored it: the page changes it from now on.
-    for (const qint64 id : listed.get()) {
-        if (before.contains(id))
-            continue;
-        const std::optional<WaContact> added = Boxes::waContacts().find(id);
-        if (added && added->number == sent.number && added->name == sent.name) {
-            m_contact = added;
-            break;
-        }
-    }
+    // The number's contacts are read again whatever the answer, even once the page has gone.
+    co_await CallToast::run(this, [this, sent] { return m_draft.send(*sent); });
+    if (self)
+        m_sending = false;
 }

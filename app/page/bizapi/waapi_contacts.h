@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "wa_contact_book.h"
+
 #include "kit/form/form_builder.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
@@ -36,9 +38,9 @@ class WaContactListPage : public SubScreenStack
 public:
     WaContactListPage(qint64 numberId, qint64 accountId, QWidget *parent = nullptr);
 
-    qint64 numberId() const { return m_number; }
-    qint64 accountId() const { return m_account; }
-    qint64 categoryFilter() const { return m_category; }
+    qint64 numberId() const { return m_book.numberId(); }
+    qint64 accountId() const { return m_book.accountId(); }
+    qint64 categoryFilter() const { return m_book.category(); }
     ListPage<WaContact> *list() const { return m_list; }
     QToolButton *categoryButton() const { return m_categoryButton; }
 
@@ -55,9 +57,7 @@ public:
 private:
     void redrawFilter();
 
-    qint64 m_number = 0;
-    qint64 m_account = 0;
-    qint64 m_category = -1;
+    WaContactBook m_book;
     ListPage<WaContact> *m_list = nullptr;
     QToolButton *m_categoryButton = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
@@ -76,7 +76,7 @@ public:
                         std::optional<WaContact> given = std::nullopt, QWidget *parent = nullptr);
 
     // The contact being changed; none while the page adds one.
-    const std::optional<WaContact> &contact() const { return m_contact; }
+    const std::optional<WaContact> &contact() const { return m_draft.contact(); }
     QLineEdit *nameField() const;
     QLineEdit *numberField() const;
     QPushButton *submitButton() const { return m_submit; }
@@ -88,9 +88,7 @@ public:
     QToolButton *backButton() const { return m_back; }
 
 private:
-    qint64 m_account = 0;
-    qint64 m_number = 0;
-    std::optional<WaContact> m_contact;
+    WaContactDraft m_draft;
     Form m_form;
     QHBoxLayout *m_head = nullptr;
     QToolButton *m_back = nullptr;
