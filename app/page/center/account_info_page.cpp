@@ -2,11 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "account_info_page.h"
 
-#include "cache_clean.h"
-
 #include "api/api_keys.h"
-#include "api/bus_api_company.h"
-#include "api/bus_api_facebook.h"
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/seed_avatar.h"
@@ -18,15 +14,8 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
-#include "service/session.h"
-#include "util/config/tools_paths.h"
-#include "util/domain/domain_list.h"
-#include "util/log/logger.h"
-#include "util/net/local_ip.h"
-#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/text/tools_text.h"
 #include "util/text/time_format.h"
 
 #include <generated/l10n.h>
@@ -42,11 +31,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <exception>
 
-#include <QCoro/QCoroFuture>
 
 namespace {
 
@@ -142,7 +128,7 @@ private:
 
 CompanyModel storedCompany()
 {
-    return ApiKeys::company.find().value_or(CompanyModel{});
+    return AccountInfoState::company();
 }
 
 } // namespace
@@ -276,7 +262,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     Ask::buttonMenu(m_localIp, ipMenu);
     connect(ipMenu, &QMenu::aboutToShow, this, [this, ipMenu] {
         ipMenu->clear();
-        for (const QString &address : std::as_const(m_addresses))
+        for (const QString &address : m_info.addresses())
             ipMenu->addAction(address, this, [address] { Settings::localIp.set(address); });
     });
     column->addWidget(switches);
@@ -358,11 +344,7 @@ void AccountInfoPage::redrawLocalIp()
 QCoro::Task<> AccountInfoPage::getLocals()
 {
     const std::weak_ptr<int> alive = m_alive;
-    const QStringList found = co_await Tools::getLocalIps();
-    if (alive.expired())
-        co_return;
-    m_addresses = found;
-    co_await Tools::getLocalIp();
+    co_await m_info.findAddresses();
     if (!alive.expired())
         redrawLocalIp();
 }
@@ -379,35 +361,19 @@ QCoro::Task<> AccountInfoPage::changeBrowserDuring(qint64 seconds)
 
 QCoro::Task<> AccountInfoPage::changeBrowserSetting(bool port, qint64 value)
 {
-    const auto change = [port, value]() -> QCoro::Task<ApiResult> {
-        if (port)
-            co_return co_await BusApi::apiMerchantModBrowserPort(value);
-        co_return co_await BusApi::apiMerchantModBrowserDuring(value);
-    };
-    // The record is read afresh: an answer cached a moment ago would show the old value.
-    if (co_await CallToast::run(this, change))
-        BusApi::apiCompanyInfo(0); // the card follows the record this stores
+    // The card follows the record the change reads back.
+    co_await CallToast::run(this, [port, value] { return AccountInfoState::changeBrowserSetting(port, value); });
 }
 
 QCoro::Task<> AccountInfoPage::toggleNotice()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    const CompanyModel company = storedCompany();
-    if (!company.email.isEmpty()) {
-        const bool wanted = !company.notice;
-        const auto change = [wanted]() -> QCoro::Task<ApiResult> {
-            const ApiResult result = co_await BusApi::apiMerchantModNotice(wanted);
-            co_await BusApi::apiCompanyInfo(0);
-            co_return result;
-        };
-        co_await CallToast::run(this, change, {.okText = &S::success});
+    if (!AccountInfoState::noticeNeedsEmail()) {
+        co_await CallToast::run(this, [] { return AccountInfoState::toggleNotice(); }, {.okText = &S::success});
         co_return;
     }
     // No address yet: notification is switched on and the address asked for.
-    if (!company.notice) {
-        co_await BusApi::apiMerchantModNotice(true);
-        co_await BusApi::apiCompanyInfo(0);
-    }
+    const std::weak_ptr<int> alive = m_alive;
+    co_await AccountInfoState::noticeOnBeforeEmail();
     if (!alive.expired())
         Navigation::go(QStringLiteral("/center/info/email"));
 }
@@ -420,70 +386,30 @@ QCoro::Task<> AccountInfoPage::deleteAccount()
     const QString yes = ListWarnings::deleteYes();
     if (!co_await ConfirmDialog::ask(this, title, text, yes) || alive.expired())
         co_return;
-    const auto remove = [] { return BusApi::apiMerchantDelete(); };
     const CallToast::Outcome<ApiResult> outcome =
-        co_await CallToast::answer(this, remove, {.onOk = CallToast::Toast::None});
-    if (!outcome.answer.ok)
-        co_return;
-    // The account is gone: this computer signs out too, whatever became of the page.
-    co_await Session::instance().signOut();
-    Navigation::go(QStringLiteral("/login"));
+        co_await CallToast::answer(this, [] { return AccountInfoState::deleteAccount(); }, {.onOk = CallToast::Toast::None});
+    // The account is gone and this computer signed out, whatever became of the page.
+    if (outcome.answer.ok)
+        Navigation::go(QStringLiteral("/login"));
 }
 
 QCoro::Task<> AccountInfoPage::cleanCache()
 {
     const std::weak_ptr<int> alive = m_alive;
     Tools::showLoading({.context = this, .sec = 600});
-    Boxes::messages().clear();
-    Boxes::responseCache().clear();
-    QStringList chats;
-    for (const QString &key : Settings::box().keys())
-        if (key.startsWith(QStringLiteral("msg_")))
-            chats << key;
-    Settings::box().removeAll(chats);
-    const CacheClean::Folders folders{Tools::cachePath(), Tools::mediaPath(), Tools::packageInfo().version};
-    QFuture<QStringList> cleaning_ = QtConcurrent::run(&CacheClean::clean, folders);
-    const QStringList failed = co_await cleaning_;
-    for (const QString &path : failed)
-        logger().warning(QStringLiteral("cache clean: kept ") + path);
+    co_await AccountInfoState::cleanCache();
     Tools::dismissLoading();
     if (!alive.expired())
         Tools::showOkToast(S::success(), {.context = this});
 }
 
-namespace {
-
-// Runs the range count on its own; a list that cannot be read is logged, never thrown past here.
-QCoro::Task<> countDomainDetached()
-{
-    try {
-        co_await Tools::countDomain();
-    } catch (const std::exception &e) {
-        logger().error(QString::fromUtf8(e.what()));
-    }
-}
-
-} // namespace
-
 QCoro::Task<> AccountInfoPage::probeFacebook()
 {
-    // Log lines only: the page need not be alive for them, and a failure ends the probe.
-    for (const char *id : ProbeIds) {
-        const QString profile = QString::fromLatin1(id);
-        const ApiValue<bool> answer = co_await Tools::checkFacebookLive(profile);
-        if (!answer.ok) {
-            logger().warning(QStringLiteral("Facebook probe %1 failed: %2").arg(profile, answer.msg));
-            co_return;
-        }
-        logger().info(QStringLiteral("Facebook probe %1: %2").arg(profile, answer.value ? QStringLiteral("true")
-                                                                                           : QStringLiteral("false")));
-    }
+    // Log lines only: the page need not be alive for them.
+    return AccountInfoState::probeFacebook();
 }
 
 void AccountInfoPage::crawl()
 {
-    countDomainDetached();
-    const QStringList links = Tools::extractTiktok(QStringLiteral(
-        "Follow https://www.tiktok.com/@morvane_demo and tiktok.com/@morvane_demo for daily clips"));
-    logger().info(QVariant(QVariantList(links.cbegin(), links.cend())));
+    AccountInfoState::crawl();
 }

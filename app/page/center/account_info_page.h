@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "account_info_state.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ public:
     explicit AccountInfoPage(QWidget *parent = nullptr);
     ~AccountInfoPage() override;
 
-    const QStringList &addresses() const { return m_addresses; }
+    const QStringList &addresses() const { return m_info.addresses(); }
 
     QCoro::Task<> getLocals();
     // The browser card's rows: the cap on browsers run at once, the launch interval.
@@ -37,7 +39,6 @@ public:
     // The tap on the user card: whether two public Facebook profiles still exist, one after the
     // other, each answer written to the log; a failed probe ends it before the next.
     QCoro::Task<> probeFacebook();
-    static constexpr const char *ProbeIds[] = {"4", "5"};
     // The hidden first action of the title bar: starts the domain range count without waiting
     // for it and logs the TikTok links found in a sample text.
     void crawl();
@@ -60,6 +61,6 @@ private:
     QToolButton *m_localIp = nullptr;
     QToolButton *m_port = nullptr;
     QToolButton *m_during = nullptr;
-    QStringList m_addresses;
+    AccountInfoState m_info;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
