@@ -3,6 +3,7 @@
 #include "contact_list_page.h"
 
 #include "contact_texts.h"
+#include "phone_contact_book.h"
 
 #include "api/android_api.h"
 #include "kit/chat/android_contact_ext.h"
@@ -78,21 +79,15 @@ void paintDanger(QToolButton *button)
 
 ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     : SubScreenStack(parent)
-    , m_phoneId(phoneId)
+    , m_book(phoneId)
 {
     setObjectName(QStringLiteral("ContactListPage"));
     ListPage<Contact>::Spec spec;
     spec.title = &S::contact;
     spec.columns = phoneContactColumns();
     spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<Contact>> {
-        const qint64 category = m_category;
-        const qint64 phone = m_phoneId;
-        const qint64 whatsapp = m_whatsapp;
-        const qint64 source = m_source;
-        const qint64 state = m_state;
         Tools::showLoading({.context = this});
-        const ApiPage<Contact> answer =
-            co_await ContactApi::apiContactList(category, phone, page, whatsapp, source, state);
+        const ApiPage<Contact> answer = co_await m_book.page(page);
         Tools::dismissLoading();
         co_return PageAnswer<Contact>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
@@ -101,7 +96,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
              // The phone whose shell was opened last (the list's own route makes it this list's
              // phone); this list's phone while none is kept.
              const qint64 kept = Settings::managerDeviceSaveSel.get();
-             Navigation::push(QStringLiteral("/android/%1/contact/import").arg(kept != 0 ? kept : m_phoneId));
+             Navigation::push(QStringLiteral("/android/%1/contact/import").arg(kept != 0 ? kept : m_book.phoneId()));
          }},
         {&S::cateManager, 0xF02C, [] { Navigation::push(QStringLiteral("/betch/whatsapp/category")); }},
         {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
@@ -117,8 +112,8 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     paintDanger(m_list->actionButtons().value(7));
     // The phone's name before "Contact", set again after the bar's own change of language.
     const auto title = [this] {
-        const std::optional<AndroidModel> phone = Boxes::phones().find(m_phoneId);
-        const QString phoneName = phone ? phone->name : QStringLiteral("#%1").arg(m_phoneId);
+        const std::optional<AndroidModel> phone = Boxes::phones().find(m_book.phoneId());
+        const QString phoneName = phone ? phone->name : QStringLiteral("#%1").arg(m_book.phoneId());
         m_list->title()->setText(phoneName + QLatin1Char(' ') + S::contact());
     };
     title();
@@ -133,15 +128,15 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     m_stateBox = filterBox({&S::b15, &S::b16, &S::b17, &S::b18}, "stateFilter", filters);
     m_sourceBox = filterBox({&S::b19, &S::b20, &S::b21, &S::b22}, "sourceFilter", filters);
     m_whatsappBox = filterBox({&S::b23, &S::b24, &S::b25}, "whatsappFilter", filters);
-    const auto follow = [this](QComboBox *box, qint64 *filter) {
+    const auto follow = [this](QComboBox *box, PhoneContactBook::Filter filter) {
         connect(box, &QComboBox::activated, this, [this, filter](int index) {
-            *filter = index - 1;
+            m_book.setFilter(filter, index - 1);
             load();
         });
     };
-    follow(m_stateBox, &m_state);
-    follow(m_sourceBox, &m_source);
-    follow(m_whatsappBox, &m_whatsapp);
+    follow(m_stateBox, PhoneContactBook::Filter::State);
+    follow(m_sourceBox, PhoneContactBook::Filter::Source);
+    follow(m_whatsappBox, PhoneContactBook::Filter::Whatsapp);
     row->addWidget(m_categoryButton);
     row->addWidget(m_stateBox);
     row->addWidget(m_sourceBox);
@@ -161,11 +156,12 @@ QCoro::Task<> ContactListPage::load(int cacheAge)
 
 void ContactListPage::redrawFilters()
 {
-    const QString name = m_category == -1 ? QString() : ContactTexts::categoryName(m_category);
+    const qint64 category = categoryFilter();
+    const QString name = category == PhoneContactBook::Any ? QString() : ContactTexts::categoryName(category);
     m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
-    m_stateBox->setCurrentIndex(int(m_state + 1));
-    m_sourceBox->setCurrentIndex(int(m_source + 1));
-    m_whatsappBox->setCurrentIndex(int(m_whatsapp + 1));
+    m_stateBox->setCurrentIndex(int(stateFilter() + 1));
+    m_sourceBox->setCurrentIndex(int(sourceFilter() + 1));
+    m_whatsappBox->setCurrentIndex(int(whatsappFilter() + 1));
 }
 
 QCoro::Task<> ContactListPage::chooseCategoryFilter()
@@ -176,7 +172,13 @@ QCoro::Task<> ContactListPage::chooseCategoryFilter()
     if (alive.expired())
         co_return;
     // Nothing chosen (or the dialog cancelled) clears the filter.
-    m_category = chosen && !chosen->isEmpty() ? chosen->first().id : -1;
+    std::optional<QList<qint64>> ids;
+    if (chosen) {
+        ids.emplace();
+        for (const ContactGroupModel &category : *chosen)
+            ids->append(category.id);
+    }
+    m_book.setCategory(ids);
     co_await load();
 }
 
@@ -192,7 +194,7 @@ QCoro::Task<> ContactListPage::changeCategory()
     if (alive.expired() || !chosen || chosen->isEmpty())
         co_return;
     const qint64 category = chosen->first().id;
-    const auto call = [category, ids] { return ContactGroupApi::apiContactUpdateGroup(category, ids); };
+    const auto call = [category, ids] { return PhoneContactBook::moveTo(category, ids); };
     const bool done = co_await CallToast::run(this, call, {.overlay = false});
     if (done && !alive.expired())
         co_await load(CacheAge::OwnChange);
@@ -204,7 +206,7 @@ QCoro::Task<> ContactListPage::removeTicked()
     if (!ticked)
         co_return;
     const QList<qint64> ids = contactIds(*ticked);
-    const auto call = [ids] { return ContactApi::apiContactDel(ids); };
+    const auto call = [ids] { return PhoneContactBook::remove(ids); };
     const bool done = co_await CallToast::run(this, call);
     // The rows stay until the next load shows their new state ("pending deleted").
     if (done)
@@ -213,9 +215,8 @@ QCoro::Task<> ContactListPage::removeTicked()
 
 QCoro::Task<> ContactListPage::sync()
 {
-    const qint64 phone = m_phoneId;
     const std::weak_ptr<int> alive = m_alive;
-    const auto call = [phone] { return DeviceApi::apiSyncContactList(phone); };
+    const auto call = [book = m_book] { return book.sync(); };
     const bool done = co_await CallToast::run(this, call, {.onOk = CallToast::Toast::None});
     if (done && !alive.expired())
         co_await load(CacheAge::OwnChange);
@@ -242,7 +243,7 @@ void ContactListPage::change()
 
 void ContactListPage::add()
 {
-    auto *editor = new ContactChangePage(m_phoneId, std::nullopt);
+    auto *editor = new ContactChangePage(phoneId(), std::nullopt);
     push(editor, [this] { load(CacheAge::OwnChange); });
 }
 
@@ -299,25 +300,16 @@ QCoro::Task<> ContactChangePage::submit()
 {
     if (m_sending)
         co_return;
-    const QString name = m_name->text();
-    const qint64 number = ContactTexts::wholeNumber(m_number->text()).value_or(0);
-    if (name.isEmpty() || number == 0) {
+    const std::optional<ContactModel> record = PhoneContactBook::record(m_deviceId, m_contact, m_name->text(), m_number->text());
+    if (!record) {
         Tools::showWarnToast(S::pifm(), {.context = this});
         co_return;
     }
-    // A copy is sent: a failed save leaves the caller's record as it was.
-    ContactModel sent = m_contact.value_or(ContactModel{});
+    const ContactModel sent = *record;
     const bool isNew = !m_contact;
-    if (isNew)
-        sent.uid = Settings::userId();
-    sent.name = name;
-    sent.number = number;
-    sent.statue = 1;
-    sent.androidId = m_deviceId;
-    sent.selected = false;
     m_sending = true;
     const QPointer<ContactChangePage> self(this);
-    const auto call = [isNew, sent] { return isNew ? ContactApi::apiContactAdd(sent) : ContactApi::apiContactMod(sent); };
+    const auto call = [isNew, sent] { return PhoneContactBook::save(isNew, sent); };
     const auto outcome = co_await CallToast::answer(this, call);
     if (!self || !outcome.screenAlive)
         co_return;

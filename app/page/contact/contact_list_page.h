@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "phone_contact_book.h"
+
 #include "model/contact_model.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
@@ -27,11 +29,11 @@ public:
     explicit ContactListPage(qint64 phoneId, QWidget *parent = nullptr);
 
     ListPage<ContactModel> *list() const { return m_list; }
-    qint64 phoneId() const { return m_phoneId; }
-    qint64 stateFilter() const { return m_state; }
-    qint64 sourceFilter() const { return m_source; }
-    qint64 whatsappFilter() const { return m_whatsapp; }
-    qint64 categoryFilter() const { return m_category; }
+    qint64 phoneId() const { return m_book.phoneId(); }
+    qint64 stateFilter() const { return m_book.filter(PhoneContactBook::Filter::State); }
+    qint64 sourceFilter() const { return m_book.filter(PhoneContactBook::Filter::Source); }
+    qint64 whatsappFilter() const { return m_book.filter(PhoneContactBook::Filter::Whatsapp); }
+    qint64 categoryFilter() const { return m_book.filter(PhoneContactBook::Filter::Category); }
     QComboBox *stateBox() const { return m_stateBox; }
     QComboBox *sourceBox() const { return m_sourceBox; }
     QComboBox *whatsappBox() const { return m_whatsappBox; }
@@ -48,11 +50,7 @@ public:
 private:
     void redrawFilters();
 
-    qint64 m_phoneId = 0;
-    qint64 m_state = -1;
-    qint64 m_source = -1;
-    qint64 m_whatsapp = -1;
-    qint64 m_category = -1;
+    PhoneContactBook m_book;
     ListPage<ContactModel> *m_list = nullptr;
     QComboBox *m_stateBox = nullptr;
     QComboBox *m_sourceBox = nullptr;
