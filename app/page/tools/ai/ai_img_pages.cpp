@@ -99,7 +99,7 @@ private:
 AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
-    , m_size(sizes(kind).first())
+    , m_work(kind)
 {
     setObjectName(kind == Kind::Font2Img  ? QStringLiteral("AiFont2ImgPage")
                   : kind == Kind::Img2Img ? QStringLiteral("AiImg2ImgPage")
@@ -150,48 +150,10 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     row->addWidget(output, 1);
     connect(download, &QPushButton::clicked, this, [this] { downloadSelected(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
+    connect(&m_work, &AiImageWork::resultsChanged, this, [this] { redrawResults(); });
 }
 
 AiImageToolPage::~AiImageToolPage() = default;
-
-QString AiImageToolPage::path(Kind kind)
-{
-    switch (kind) {
-    case Kind::Font2Img:
-        return QStringLiteral("/images/generations");
-    case Kind::Img2Img:
-        return QStringLiteral("/images/edits");
-    case Kind::Change:
-        break;
-    }
-    return QStringLiteral("/images/variations");
-}
-
-QStringList AiImageToolPage::sizes(Kind kind)
-{
-    if (kind == Kind::Font2Img)
-        return {QStringLiteral("1024x1024"), QStringLiteral("1792x1024"), QStringLiteral("1024x1792")};
-    return {QStringLiteral("256x256"), QStringLiteral("512x512"), QStringLiteral("1024x1024")};
-}
-
-QByteArray AiImageToolPage::body(Kind kind, const QString &description, const QString &size, const QByteArray &image,
-                                 const QByteArray &mask)
-{
-    AiService::Members members;
-    if (kind != Kind::Change)
-        members.append({QStringLiteral("prompt"), description});
-    members.append({QStringLiteral("model"), kind == Kind::Font2Img ? QStringLiteral("dall-e-3") : QStringLiteral("dall-e-2")});
-    members.append({QStringLiteral("n"), 1});
-    members.append({QStringLiteral("response_format"), QStringLiteral("url")});
-    members.append({QStringLiteral("size"), size});
-    if (kind == Kind::Font2Img)
-        members.append({QStringLiteral("style"), QStringLiteral("natural")});
-    if (kind != Kind::Font2Img)
-        members.append({QStringLiteral("image"), QString::fromLatin1(image.toBase64())});
-    if (kind == Kind::Img2Img)
-        members.append({QStringLiteral("mask"), QString::fromLatin1(mask.toBase64())});
-    return AiService::orderedJson(members);
-}
 
 QWidget *AiImageToolPage::imageCard(int card, QWidget *parent)
 {
@@ -242,7 +204,7 @@ QWidget *AiImageToolPage::formColumn()
     sizeRow->addWidget(fieldLabel(S::size(), inner), 1);
     m_sizeButton = new QToolButton(inner);
     m_sizeButton->setObjectName(QStringLiteral("size"));
-    m_sizeButton->setText(m_size);
+    m_sizeButton->setText(m_work.size());
     m_sizeButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_sizeButton);
     for (const QString &size : sizes(m_kind))
@@ -276,7 +238,7 @@ QWidget *AiImageToolPage::formColumn()
 
 void AiImageToolPage::setSize(const QString &size)
 {
-    m_size = size;
+    m_work.setSize(size);
     m_sizeButton->setText(size);
 }
 
@@ -284,7 +246,7 @@ void AiImageToolPage::redrawImages()
 {
     for (int i = 0; i < m_imageCards.size(); ++i) {
         QPushButton *card = m_imageCards.at(i);
-        const QPixmap picture(m_images.value(i));
+        const QPixmap picture(m_work.imagePath(i));
         card->setText(picture.isNull() ? S::selectImg() : QString());
         card->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     }
@@ -296,90 +258,35 @@ QCoro::Task<> AiImageToolPage::chooseImage(int card)
     const std::optional<QString> file = co_await askPng(this);
     if (alive.expired() || !file)
         co_return;
-    QImageReader reader(*file);
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        Tools::showFailToast(reader.errorString(), {this});
+    if (const std::optional<QString> refused = m_work.setImage(card, *file)) {
+        Tools::showFailToast(*refused, {this});
         co_return;
     }
-    if (size.width() != size.height()) {
-        Tools::showFailToast(S::imgQuere(), {this});
-        co_return;
-    }
-    m_images[card] = *file;
     redrawImages();
 }
 
 QCoro::Task<> AiImageToolPage::genWord()
 {
-    if (m_running)
+    if (m_work.running())
         co_return;
-    m_running = true;
     std::weak_ptr<int> alive = m_alive;
     Tools::showLoading({this});
-    const int count = AiTextPrompts::requestCount(m_count->text());
-    m_results.clear();
-    redrawResults();
-    const bool logged = m_kind != Kind::Font2Img;
-    for (int i = 0; i < count; ++i) {
-        QString failure;
-        const auto read = [&](int card) {
-            QFile file(m_images.value(card));
-            if (!file.open(QIODevice::ReadOnly)) {
-                failure = m_images.value(card).isEmpty() ? S::selectImg() + QStringLiteral(": ") + file.errorString()
-                                                         : file.errorString();
-                return QByteArray();
-            }
-            return file.readAll();
-        };
-        QByteArray image;
-        QByteArray mask;
-        if (m_kind != Kind::Font2Img)
-            image = read(0);
-        if (m_kind == Kind::Img2Img && failure.isEmpty())
-            mask = read(1);
-        ApiValue<QStringList> answer{false, failure, {}};
-        if (failure.isEmpty()) {
-            QString description;
-            if (m_description)
-                description = m_description->toPlainText();
-            QByteArray request = body(m_kind, description, m_size, image, mask);
-            answer = co_await AiService::images(path(m_kind), std::move(request));
-        }
-        if (alive.expired()) {
-            Tools::dismissLoading();
-            co_return;
-        }
-        if (!answer.ok) {
-            if (logged)
-                logger().info(QStringLiteral("AI image: ") + answer.msg);
-            Tools::dismissLoading();
-            Tools::showFailToast(answer.msg, {this});
-            m_running = false;
-            co_return;
-        }
-        if (logged)
-            logger().info(QStringLiteral("AI image answer: ") + answer.value.join(QStringLiteral(", ")));
-        for (const QString &address : answer.value)
-            m_results.append({address, true});
-        redrawResults();
-    }
+    const QString description = m_description ? m_description->toPlainText() : QString();
+    const std::optional<QString> failure = co_await m_work.run(description, AiTextPrompts::requestCount(m_count->text()));
     Tools::dismissLoading();
-    m_running = false;
+    if (!alive.expired() && failure)
+        Tools::showFailToast(*failure, {this});
 }
 
 void AiImageToolPage::setSelected(int index, bool selected)
 {
-    if (index >= 0 && index < m_results.size())
-        m_results[index].selected = selected;
+    m_work.setSelected(index, selected);
 }
 
 void AiImageToolPage::selectAll(bool selected)
 {
     m_all->setChecked(selected);
-    for (Result &result : m_results)
-        result.selected = selected;
-    redrawResults();
+    m_work.selectAll(selected);
 }
 
 void AiImageToolPage::redrawResults()
@@ -387,14 +294,15 @@ void AiImageToolPage::redrawResults()
     clearLayout(m_list);
     auto *grid = new QHBoxLayout;
     int inRow = 0;
-    for (int i = 0; i < m_results.size(); ++i) {
+    const QList<Result> &results = m_work.results();
+    for (int i = 0; i < results.size(); ++i) {
         auto *card = new QWidget(this);
         auto *cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(0, 0, 0, 0);
-        const QString address = m_results.at(i).address;
+        const QString address = results.at(i).address;
         cardColumn->addWidget(new ResultPicture(address, [this, address] { downloadOne(address); }, card));
         auto *tick = new QCheckBox(card);
-        tick->setChecked(m_results.at(i).selected);
+        tick->setChecked(results.at(i).selected);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setSelected(i, on); });
         cardColumn->addWidget(tick);
         grid->addWidget(card);
@@ -416,22 +324,19 @@ QCoro::Task<> AiImageToolPage::downloadOne(QString address)
     if (alive.expired() || !folder)
         co_return;
     Tools::showLoading({this});
-    const std::optional<QString> error = co_await AiDownload::save(address, *folder, AiDownload::nameOfAddress(address));
+    const AiImageWork::Saved saved = co_await m_work.save({address}, *folder);
     Tools::dismissLoading();
     if (alive.expired())
         co_return;
-    if (error)
-        Tools::showFailToast(*error, {this});
+    if (saved.failed)
+        Tools::showFailToast(saved.lastError, {this});
     else
         Tools::showOkToast(S::success(), {this});
 }
 
 QCoro::Task<> AiImageToolPage::downloadSelected()
 {
-    QStringList addresses;
-    for (const Result &result : m_results)
-        if (result.selected)
-            addresses.append(result.address);
+    const QStringList addresses = m_work.selectedAddresses();
     if (addresses.isEmpty()) {
         Tools::showOkToast(S::success(), {this});
         co_return;
@@ -442,22 +347,12 @@ QCoro::Task<> AiImageToolPage::downloadSelected()
     if (alive.expired() || !folder)
         co_return;
     Tools::showLoading({this});
-    int failed = 0;
-    QString lastError;
-    for (const QString &address : addresses) {
-        const std::optional<QString> error = co_await AiDownload::save(address, *folder, AiDownload::nameOfAddress(address));
-        if (error) {
-            ++failed;
-            lastError = *error;
-        }
-        if (alive.expired())
-            break;
-    }
+    const AiImageWork::Saved saved = co_await m_work.save(addresses, *folder);
     Tools::dismissLoading();
     if (alive.expired())
         co_return;
-    if (failed)
-        Tools::showFailToast(lastError, {this});
+    if (saved.failed)
+        Tools::showFailToast(saved.lastError, {this});
     else
         Tools::showOkToast(S::success(), {this});
 }

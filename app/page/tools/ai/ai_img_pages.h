@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "ai_image_work.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QByteArray>
@@ -20,28 +22,26 @@ class QToolButton;
 class QVBoxLayout;
 
 // The AI image tools: a new image from a description, an edit of a product image inside a mask,
-// and variations of one image, through the AI service's image calls. A run sends one request per
-// wanted image, each for exactly one image, one after the other; the results live in the screen
-// only and are saved when the operator downloads them.
+// and variations of one image, through the AI service's image calls (`AiImageWork` holds the
+// calls and the state). The results live in the screen only and are saved when the operator
+// downloads them.
 class AiImageToolPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Kind { Font2Img, Img2Img, Change };
-    struct Result
-    {
-        QString address;
-        bool selected = true;
-    };
+    using Kind = AiImageWork::Kind;
+    using Result = AiImageWork::Result;
 
     explicit AiImageToolPage(Kind kind, QWidget *parent = nullptr);
     ~AiImageToolPage() override;
 
-    static QString path(Kind kind);
-    static QStringList sizes(Kind kind);
-    // The request's JSON body, members in the service's order; image bytes in Base64.
+    static QString path(Kind kind) { return AiImageWork::path(kind); }
+    static QStringList sizes(Kind kind) { return AiImageWork::sizes(kind); }
     static QByteArray body(Kind kind, const QString &description, const QString &size, const QByteArray &image,
-                           const QByteArray &mask);
+                           const QByteArray &mask)
+    {
+        return AiImageWork::body(kind, description, size, image, mask);
+    }
 
     QCoro::Task<> genWord();
     // Chooses a picture for a card (0 the product or source image, 1 the mask): only a square PNG.
@@ -58,9 +58,9 @@ public:
     QPlainTextEdit *descriptionField() const { return m_description; }
     QLineEdit *countField() const { return m_count; }
     void setSize(const QString &size);
-    QString size() const { return m_size; }
-    QString imagePath(int card) const { return m_images.value(card); }
-    const QList<Result> &results() const { return m_results; }
+    QString size() const { return m_work.size(); }
+    QString imagePath(int card) const { return m_work.imagePath(card); }
+    const QList<Result> &results() const { return m_work.results(); }
     void setSelected(int index, bool selected);
     QPushButton *startButton() const { return m_start; }
 
@@ -71,17 +71,14 @@ private:
     void redrawResults();
 
     Kind m_kind;
+    AiImageWork m_work;
     QPlainTextEdit *m_description = nullptr;
     QLineEdit *m_count = nullptr;
-    QString m_size;
     QToolButton *m_sizeButton = nullptr;
-    QList<QString> m_images = {QString(), QString()};
     QList<QPushButton *> m_imageCards;
-    QList<Result> m_results;
     QVBoxLayout *m_list = nullptr;
     QCheckBox *m_all = nullptr;
     QPushButton *m_start = nullptr;
-    bool m_running = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_image_work.h"
+
+#include "ai_download.h"
+
+#include "api/ai_service.h"
+#include "util/log/logger.h"
+
+#include <generated/l10n.h>
+
+#include <QFile>
+#include <QImageReader>
+
+AiImageWork::AiImageWork(Kind kind, QObject *parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_size(sizes(kind).first())
+{
+}
+
+AiImageWork::~AiImageWork() = default;
+
+QString AiImageWork::path(Kind kind)
+{
+    switch (kind) {
+    case Kind::Font2Img:
+        return QStringLiteral("/images/generations");
+    case Kind::Img2Img:
+        return QStringLiteral("/images/edits");
+    case Kind::Change:
+        break;
+    }
+    return QStringLiteral("/images/variations");
+}
+
+QStringList AiImageWork::sizes(Kind kind)
+{
+    if (kind == Kind::Font2Img)
+        return {QStringLiteral("1024x1024"), QStringLiteral("1792x1024"), QStringLiteral("1024x1792")};
+    return {QStringLiteral("256x256"), QStringLiteral("512x512"), QStringLiteral("1024x1024")};
+}
+
+QByteArray AiImageWork::body(Kind kind, const QString &description, const QString &size, const QByteArray &image,
+                             const QByteArray &mask)
+{
+    AiService::Members members;
+    if (kind != Kind::Change)
+        members.append({QStringLiteral("prompt"), description});
+    members.append({QStringLiteral("model"), kind == Kind::Font2Img ? QStringLiteral("dall-e-3") : QStringLiteral("dall-e-2")});
+    members.append({QStringLiteral("n"), 1});
+    members.append({QStringLiteral("response_format"), QStringLiteral("url")});
+    members.append({QStringLiteral("size"), size});
+    if (kind == Kind::Font2Img)
+        members.append({QStringLiteral("style"), QStringLiteral("natural")});
+    if (kind != Kind::Font2Img)
+        members.append({QStringLiteral("image"), QString::fromLatin1(image.toBase64())});
+    if (kind == Kind::Img2Img)
+        members.append({QStringLiteral("mask"), QString::fromLatin1(mask.toBase64())});
+    return AiService::orderedJson(members);
+}
+
+std::optional<QString> AiImageWork::setImage(int card, const QString &file)
+{
+    if (card < 0 || card >= m_images.size())
+        return std::nullopt;
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return reader.errorString();
+    if (size.width() != size.height())
+        return S::imgQuere();
+    m_images[card] = file;
+    return std::nullopt;
+}
+
+void AiImageWork::setSelected(int index, bool selected)
+{
+    if (index >= 0 && index < m_results.size())
+        m_results[index].selected = selected;
+}
+
+void AiImageWork::selectAll(bool selected)
+{
+    for (Result &result : m_results)
+        result.selected = selected;
+    Q_EMIT resultsChanged();
+}
+
+QStringList AiImageWork::selectedAddresses() const
+{
+    QStringList addresses;
+    for (const Result &result : m_results)
+        if (result.selected)
+            addresses.append(result.address);
+    return addresses;
+}
+
+QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int count)
+{
+    if (m_running)
+        co_return std::nullopt;
+    m_running = true;
+    const std::weak_ptr<int> alive = m_alive;
+    m_results.clear();
+    Q_EMIT resultsChanged();
+    const bool logged = m_kind != Kind::Font2Img;
+    for (int i = 0; i < count; ++i) {
+        QString failure;
+        const auto read = [&](int card) {
+            QFile file(m_images.value(card));
+            if (!file.open(QIODevice::ReadOnly)) {
+                failure = m_images.value(card).isEmpty() ? S::selectImg() + QStringLiteral(": ") + file.errorString()
+                                                         : file.errorString();
+                return QByteArray();
+            }
+            return file.readAll();
+        };
+        QByteArray image;
+        QByteArray mask;
+        if (m_kind != Kind::Font2Img)
+            image = read(0);
+        if (m_kind == Kind::Img2Img && failure.isEmpty())
+            mask = read(1);
+        ApiValue<QStringList> answer{false, failure, {}};
+        if (failure.isEmpty())
+            answer = co_await AiService::images(path(m_kind), body(m_kind, description, m_size, image, mask));
+        if (alive.expired())
+            co_return std::nullopt;
+        if (!answer.ok) {
+            if (logged)
+                logger().info(QStringLiteral("AI image: ") + answer.msg);
+            m_running = false;
+            co_return answer.msg;
+        }
+        if (logged)
+            logger().info(QStringLiteral("AI image answer: ") + answer.value.join(QStringLiteral(", ")));
+        for (const QString &address : answer.value)
+            m_results.append({address, true});
+        Q_EMIT resultsChanged();
+    }
+    m_running = false;
+    co_return std::nullopt;
+}
+
+QCoro::Task<AiImageWork::Saved> AiImageWork::save(QStringList addresses, QString folder)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    Saved saved;
+    for (const QString &address : addresses) {
+        const std::optional<QString> error = co_await AiDownload::save(address, folder, AiDownload::nameOfAddress(address));
+        if (error) {
+            ++saved.failed;
+            saved.lastError = *error;
+        }
+        if (alive.expired())
+            break;
+    }
+    co_return saved;
+}

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// What an AI image tool knows and does, without a window: its kind (a new image from a
+// description, an edit of a product image inside a mask, variations of one image), the chosen
+// size and pictures, the results with their ticks, a run of one request per wanted image (each for
+// exactly one image, one after the other) and the saving of results into a folder. Every call
+// that waits finds the object gone when it was deleted meanwhile and does nothing more.
+class AiImageWork : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind { Font2Img, Img2Img, Change };
+    struct Result
+    {
+        QString address;
+        bool selected = true;
+    };
+
+    explicit AiImageWork(Kind kind, QObject *parent = nullptr);
+    ~AiImageWork() override;
+
+    static QString path(Kind kind);
+    static QStringList sizes(Kind kind);
+    // The request's JSON body, members in the service's order; image bytes in Base64.
+    static QByteArray body(Kind kind, const QString &description, const QString &size, const QByteArray &image,
+                           const QByteArray &mask);
+
+    Kind kind() const { return m_kind; }
+    QString size() const { return m_size; }
+    void setSize(const QString &size) { m_size = size; }
+
+    QString imagePath(int card) const { return m_images.value(card); }
+    // Takes the picture of a card (0 the product or source image, 1 the mask): only a square
+    // image. The reason to show when it is refused.
+    std::optional<QString> setImage(int card, const QString &file);
+
+    const QList<Result> &results() const { return m_results; }
+    void setSelected(int index, bool selected);
+    void selectAll(bool selected);
+    QStringList selectedAddresses() const;
+
+    bool running() const { return m_running; }
+    // Starts afresh with no results and asks for `count` images, one request each; the results
+    // grow as the answers come. The failure to show, which ends the run; none when it ran through
+    // or the object was deleted meanwhile (`running` is still true then, nothing else changes).
+    // Refused (none, nothing sent) while a run goes on.
+    QCoro::Task<std::optional<QString>> run(QString description, int count);
+
+    struct Saved
+    {
+        int failed = 0;
+        QString lastError;
+    };
+    // Saves the results at `addresses` into `folder` under their own names, one after the other.
+    QCoro::Task<Saved> save(QStringList addresses, QString folder);
+
+Q_SIGNALS:
+    // The results or their ticks changed.
+    void resultsChanged();
+
+private:
+    Kind m_kind;
+    QString m_size;
+    QList<QString> m_images = {QString(), QString()};
+    QList<Result> m_results;
+    bool m_running = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "ai_service.h"
+#include "api/bus_api_company.h"
+#include "page/tools/ai/ai_download.h"
+#include "page/tools/ai/ai_image_work.h"
+#include "util/config/deployment.h"
+
+#include <generated/l10n.h>
+#include <temp_folder.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+
+using namespace ApiTest;
+
+namespace {
+
+using Kind = AiImageWork::Kind;
+
+class AiImageState : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        service.listen();
+        Deployment deployment = Deployment::current();
+        deployment.aiServiceHost = service.baseUrl();
+        Deployment::setCurrent(deployment);
+        signIn();
+        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+        ASSERT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+    }
+
+    QString png(const QString &name, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = folder.file(name);
+        image.save(path, "PNG");
+        return path;
+    }
+
+    Standin::AiServiceServer service;
+    MvTest::TempFolder folder;
+};
+
+// Only square pictures are taken, and a refused one leaves the earlier choice.
+TEST_F(AiImageState, PicturesMustBeSquare)
+{
+    AiImageWork work(Kind::Img2Img);
+    const QString square = png("mask.png", 64, 64);
+    QFile text(folder.file("notes.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    const struct
+    {
+        QString file;
+        bool taken;
+        QString reason; // empty: any text
+    } cases[] = {
+        {square, true, {}},
+        {png("wide.png", 64, 63), false, S::imgQuere()},
+        {text.fileName(), false, {}},
+        {folder.file("missing.png"), false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const std::optional<QString> refused = work.setImage(1, c.file);
+        EXPECT_EQ(!refused, c.taken);
+        if (refused && !c.reason.isEmpty())
+            EXPECT_EQ(*refused, c.reason);
+        if (refused)
+            EXPECT_FALSE(refused->isEmpty());
+        EXPECT_EQ(work.imagePath(1), square);
+    }
+}
+
+// A run asks for one image a request with both pictures, grows the results as answers come and
+// ends at the first failure; a missing picture fails before anything is sent.
+TEST_F(AiImageState, ARunSendsOneRequestAnImage)
+{
+    AiImageWork work(Kind::Img2Img);
+    ASSERT_FALSE(work.setImage(0, png("product.png", 64, 64)));
+    std::optional<QString> failure = run(work.run("on a beach", 2));
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->startsWith(S::selectImg())) << "no mask";
+    EXPECT_TRUE(service.requests().isEmpty());
+    EXPECT_FALSE(work.running());
+
+    ASSERT_FALSE(work.setImage(1, png("mask.png", 64, 64)));
+    work.setSize("512x512");
+    QSignalSpy changed(&work, &AiImageWork::resultsChanged);
+    EXPECT_FALSE(run(work.run("on a beach", 2)));
+    ASSERT_EQ(service.requests().size(), 2);
+    QFile product(work.imagePath(0));
+    QFile mask(work.imagePath(1));
+    ASSERT_TRUE(product.open(QIODevice::ReadOnly) && mask.open(QIODevice::ReadOnly));
+    const QByteArray expected = AiImageWork::body(Kind::Img2Img, "on a beach", "512x512", product.readAll(), mask.readAll());
+    for (const auto &request : service.requests()) {
+        EXPECT_EQ(request.path, "/images/edits");
+        EXPECT_EQ(request.body, expected);
+    }
+    EXPECT_EQ(work.results().size(), 2);
+    EXPECT_EQ(changed.size(), 3) << "cleared, then one answer each";
+
+    service.failNext(500, 1, 1);
+    failure = run(work.run("on a beach", 3));
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains("500"));
+    EXPECT_EQ(work.results().size(), 1) << "the answers before the failure stay";
+    EXPECT_EQ(service.requests().size(), 4);
+}
+
+// The ticked results are saved under their own names; a failed one is counted with its reason; a
+// work deleted while it runs does nothing more.
+TEST_F(AiImageState, TickedResultsAreSaved)
+{
+    auto work = std::make_unique<AiImageWork>(Kind::Font2Img);
+    service.imagesPerAnswer = 2;
+    ASSERT_FALSE(run(work->run("a red helmet", 1)));
+    ASSERT_EQ(work->results().size(), 2);
+    work->selectAll(false);
+    EXPECT_TRUE(work->selectedAddresses().isEmpty());
+    work->setSelected(1, true);
+    work->setSelected(5, true);
+    ASSERT_EQ(work->selectedAddresses().size(), 1);
+    const QString output = folder.file("out");
+    ASSERT_TRUE(QDir().mkpath(output));
+    AiImageWork::Saved saved = run(work->save(work->selectedAddresses(), output));
+    EXPECT_EQ(saved.failed, 0);
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{AiDownload::nameOfAddress(work->results().at(1).address)});
+
+    saved = run(work->save({service.baseUrl() + "/no/such.png"}, output));
+    EXPECT_EQ(saved.failed, 1);
+    EXPECT_FALSE(saved.lastError.isEmpty());
+
+    auto pending = work->run("a red helmet", 2);
+    work.reset();
+    EXPECT_FALSE(run(std::move(pending)));
+}
+
+} // namespace
