@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_browser_page.h"
+#include "browser_contact_book.h"
 
 #include "contact_import_page.h"
 #include "contact_texts.h"
@@ -65,17 +66,15 @@ QList<qint64> browserContactIds(const QList<BrowserContact> &rows)
 
 ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent)
     : SubScreenStack(parent)
-    , m_browserId(browserId)
+    , m_book(browserId)
 {
     setObjectName(QStringLiteral("ContactBrowserListPage"));
     ListPage<BrowserContact>::Spec spec;
     spec.title = &S::contact;
     spec.columns = browserContactColumns();
     spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<BrowserContact>> {
-        const qint64 category = m_category;
-        const qint64 browser = m_browserId;
         Tools::showLoading({.context = this});
-        const ApiPage<BrowserContact> answer = co_await ContactApi::apiContactBrowserList(category, browser, page);
+        const ApiPage<BrowserContact> answer = co_await m_book.page(page);
         Tools::dismissLoading();
         co_return PageAnswer<BrowserContact>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
@@ -116,7 +115,8 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
 
 QCoro::Task<> ContactBrowserListPage::load(int cacheAge)
 {
-    const QString name = m_category == -1 ? QString() : ContactTexts::categoryName(m_category);
+    const qint64 category = m_book.category();
+    const QString name = category == BrowserContactBook::Any ? QString() : ContactTexts::categoryName(category);
     m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
     co_await m_list->state().loadData(cacheAge);
 }
@@ -128,7 +128,13 @@ QCoro::Task<> ContactBrowserListPage::chooseCategoryFilter()
     const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
     if (alive.expired())
         co_return;
-    m_category = chosen && !chosen->isEmpty() ? chosen->first().id : -1;
+    std::optional<QList<qint64>> ids;
+    if (chosen) {
+        ids.emplace();
+        for (const ContactGroupModel &category : *chosen)
+            ids->append(category.id);
+    }
+    m_book.setCategory(ids);
     co_await load();
 }
 
@@ -144,7 +150,7 @@ QCoro::Task<> ContactBrowserListPage::changeCategory()
     if (alive.expired() || !chosen || chosen->isEmpty())
         co_return;
     const qint64 category = chosen->first().id;
-    const auto call = [category, ids] { return ContactGroupApi::apiContactUpdateGroup(category, ids); };
+    const auto call = [category, ids] { return BrowserContactBook::moveTo(category, ids); };
     const bool done = co_await CallToast::run(this, call, {.overlay = false});
     if (done && !alive.expired())
         co_await load(CacheAge::OwnChange);
@@ -157,7 +163,7 @@ QCoro::Task<> ContactBrowserListPage::removeTicked()
         co_return;
     const QList<qint64> ids = browserContactIds(*ticked);
     const std::weak_ptr<int> alive = m_alive;
-    const auto call = [ids] { return ContactApi::apiContactBrowserDel(ids); };
+    const auto call = [ids] { return BrowserContactBook::remove(ids); };
     const bool done = co_await CallToast::run(this, call);
     if (done && !alive.expired())
         co_await load(CacheAge::OwnChange);
@@ -165,20 +171,20 @@ QCoro::Task<> ContactBrowserListPage::removeTicked()
 
 void ContactBrowserListPage::add()
 {
-    push(new ContactBrowserChangePage(m_browserId), [this] { load(CacheAge::OwnChange); });
+    push(new ContactBrowserChangePage(m_book.browserId()), [this] { load(CacheAge::OwnChange); });
 }
 
 void ContactBrowserListPage::import()
 {
     QVariantList devices;
-    if (const std::optional<BrowserModel> device = Boxes::browsers().find(m_browserId))
+    if (const std::optional<BrowserModel> device = Boxes::browsers().find(m_book.browserId()))
         devices << QVariant::fromValue(*device);
     push(new ContactImportPage(ContactImport::Kind::Browser, devices), [this] { load(CacheAge::OwnChange); });
 }
 
 ContactBrowserChangePage::ContactBrowserChangePage(qint64 browserId, QWidget *parent)
     : QWidget(parent)
-    , m_browserId(browserId)
+    , m_book(browserId)
 {
     setObjectName(QStringLiteral("ContactBrowserChangePage"));
     auto *column = new QVBoxLayout(this);
@@ -223,22 +229,15 @@ QCoro::Task<> ContactBrowserChangePage::submit()
 {
     if (m_sending)
         co_return;
-    const QString name = m_name->text();
-    const qint64 number = ContactTexts::wholeNumber(m_number->text()).value_or(0);
-    if (name.isEmpty() || number == 0) {
+    const std::optional<ContactModel> record = m_book.record(m_name->text(), m_number->text());
+    if (!record) {
         Tools::showWarnToast(S::pifm(), {.context = this});
         co_return;
     }
-    ContactModel sent;
-    sent.uid = Settings::userId();
-    sent.name = name;
-    sent.number = number;
-    sent.statue = 0;
-    sent.wsReg = true;
-    sent.browserId = m_browserId;
+    const ContactModel sent = *record;
     m_sending = true;
     const QPointer<ContactBrowserChangePage> self(this);
-    const auto call = [sent] { return ContactApi::apiContactAdd(sent); };
+    const auto call = [sent] { return BrowserContactBook::add(sent); };
     const auto outcome = co_await CallToast::answer(this, call);
     if (self && outcome.screenAlive)
         m_sending = false;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "browser_contact_book.h"
+
 #include "model/contact_model.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
@@ -24,7 +26,7 @@ public:
     explicit ContactBrowserListPage(qint64 browserId, QWidget *parent = nullptr);
 
     ListPage<ContactModel> *list() const { return m_list; }
-    qint64 categoryFilter() const { return m_category; }
+    qint64 categoryFilter() const { return m_book.category(); }
     QToolButton *categoryButton() const { return m_categoryButton; }
 
     QCoro::Task<> load(int cacheAge = CacheAge::PageChange);
@@ -35,8 +37,7 @@ public:
     void import();
 
 private:
-    qint64 m_browserId = 0;
-    qint64 m_category = -1;
+    BrowserContactBook m_book;
     ListPage<ContactModel> *m_list = nullptr;
     QToolButton *m_categoryButton = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
@@ -54,7 +55,7 @@ public:
     QCoro::Task<> submit();
 
 private:
-    qint64 m_browserId = 0;
+    BrowserContactBook m_book;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_number = nullptr;
     bool m_sending = false;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
+#include "page/contact/browser_contact_book.h"
 #include "page/contact/phone_contact_book.h"
 
 #include <QJsonArray>
@@ -11,7 +12,7 @@ using namespace ApiTest;
 
 namespace {
 
-class PhoneContactState : public ApiFixture
+class ContactBooks : public ApiFixture
 {
 protected:
     void SetUp() override
@@ -28,7 +29,7 @@ protected:
 
 // Each filter goes into its place of the address; a category picker's answer sets the first
 // category chosen, and none clears it.
-TEST_F(PhoneContactState, TheFiltersShapeThePage)
+TEST_F(ContactBooks, TheFiltersShapeThePage)
 {
     using F = PhoneContactBook::Filter;
     PhoneContactBook book(401);
@@ -62,7 +63,7 @@ TEST_F(PhoneContactState, TheFiltersShapeThePage)
     EXPECT_EQ(book.filter(F::Category), PhoneContactBook::Any) << "a cancelled picker clears it";
 }
 
-TEST_F(PhoneContactState, TheEditorsRecordIsACheckedCopy)
+TEST_F(ContactBooks, TheEditorsRecordIsACheckedCopy)
 {
     ContactModel ben;
     ben.id = 4102;
@@ -98,7 +99,7 @@ TEST_F(PhoneContactState, TheEditorsRecordIsACheckedCopy)
 }
 
 // A save, a move to a category, a delete and a sync reach the back-end; a refused save says why.
-TEST_F(PhoneContactState, TheCallsReachTheBackEnd)
+TEST_F(ContactBooks, TheCallsReachTheBackEnd)
 {
     PhoneContactBook book(401);
     ASSERT_TRUE(run(PhoneContactBook::save(true, *PhoneContactBook::record(401, std::nullopt, "Mia", "447700900123"))).ok);
@@ -113,6 +114,39 @@ TEST_F(PhoneContactState, TheCallsReachTheBackEnd)
     ContactModel ben;
     ben.id = 4102;
     const ApiResult refused = run(PhoneContactBook::save(false, *PhoneContactBook::record(401, ben, "Ben", "15555550142")));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, "busy");
+}
+
+// The browser device's book: its category in the address, a checked WhatsApp contact to add, and
+// a delete.
+TEST_F(ContactBooks, TheBrowserBookFiltersAddsAndDeletes)
+{
+    BrowserContactBook book(302);
+    ASSERT_TRUE(run(book.page(1)).ok);
+    EXPECT_EQ(lastPath("/robot_browser_op/contact/list/"), "/robot_browser_op/contact/list/302/-1/1/30");
+    book.setCategory(QList<qint64>{7032});
+    ASSERT_TRUE(run(book.page(2)).ok);
+    EXPECT_EQ(lastPath("/robot_browser_op/contact/list/"), "/robot_browser_op/contact/list/302/7032/2/30");
+    book.setCategory(std::nullopt);
+    EXPECT_EQ(book.category(), BrowserContactBook::Any);
+
+    EXPECT_FALSE(book.record("", "447700900123"));
+    EXPECT_FALSE(book.record("Mia", "+44 7700"));
+    const std::optional<ContactModel> mia = book.record("Mia", " +447700900123 ");
+    ASSERT_TRUE(mia);
+    EXPECT_EQ(mia->number, 447700900123);
+    EXPECT_EQ(mia->browserId, 302);
+    EXPECT_TRUE(mia->wsReg);
+    EXPECT_EQ(mia->statue, 0);
+    ASSERT_TRUE(run(BrowserContactBook::add(*mia)).ok);
+    const QJsonObject sent =
+        QJsonDocument::fromJson(server->requestsTo(apiPath("/robot_android_op/contact/add")).last().body).object();
+    EXPECT_EQ(sent.value("browser_id").toInteger(), 302);
+    EXPECT_EQ(sent.value("android_id").toInteger(), 0);
+
+    server->setFault("POST /robot_browser_op/contact/del", Standin::Fault::envelope(500, "busy"));
+    const ApiResult refused = run(BrowserContactBook::remove({1}));
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.msg, "busy");
 }
