@@ -105,8 +105,10 @@ void homeGoSoon(const QString &location)
 WaHomePage::WaHomePage(qint64 accountId, QWidget *parent)
     : QWidget(parent)
     , m_id(accountId)
+    , m_state(accountId)
 {
     setObjectName(QStringLiteral("WaHomePage"));
+    connect(&m_state, &WaHomeState::sendingChanged, this, [this] { showProgress(); });
     for (const WaAccount &a : WaapiInbox::accounts())
         if (a.id == m_id) {
             m_account = a;
@@ -275,7 +277,7 @@ QWidget *WaHomePage::settingsArea()
     };
     connect(m_numberButton, &QPushButton::clicked, this, [this, openMenu] {
         m_numberMenu->clear();
-        for (const WaNumber &n : std::as_const(m_numbers)) {
+        for (const WaNumber &n : m_state.numbers()) {
             QAction *item = m_numberMenu->addAction(homePlus(n.from));
             connect(item, &QAction::triggered, this, [this, n] {
                 m_menuChose = true;
@@ -286,7 +288,7 @@ QWidget *WaHomePage::settingsArea()
     });
     connect(m_templateButton, &QPushButton::clicked, this, [this, openMenu] {
         m_templateMenu->clear();
-        for (const WaTemplate &t : std::as_const(m_templates)) {
+        for (const WaTemplate &t : m_state.templates()) {
             QAction *item = m_templateMenu->addAction(homeTemplateLabel(t));
             connect(item, &QAction::triggered, this, [this, t] {
                 m_menuChose = true;
@@ -340,7 +342,7 @@ QWidget *WaHomePage::settingsArea()
     pill->addWidget(m_progressText);
     m_progress->hide();
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, m_progress, [this] {
-        m_progressText->setText(S::waSendingTo(m_inflightNumbers));
+        m_progressText->setText(S::waSendingTo(m_state.sendingNumbers()));
         placeSend();
         showChoices();
     });
@@ -456,63 +458,30 @@ void WaHomePage::rebuildInputs()
 
 QCoro::Task<> WaHomePage::loadPhone(int cacheAge)
 {
-    const QPointer<WaHomePage> self(this);
-    const ApiPage<WaNumber> answer = co_await BusApi::apiWaNumberList(m_id, cacheAge);
-    if (self && answer.ok)
-        self->m_numbers = answer.list;
+    return m_state.loadNumbers(cacheAge);
 }
 
 QCoro::Task<> WaHomePage::loadTemplate(int cacheAge)
 {
-    const QPointer<WaHomePage> self(this);
-    const ApiPage<WaTemplate> answer = co_await BusApi::apiWaTemplateList(m_id, cacheAge);
-    if (!self || !answer.ok)
-        co_return;
-    m_templates.clear();
-    for (const WaTemplate &t : answer.list)
-        if (t.status == QLatin1String("APPROVED"))
-            m_templates << t;
+    return m_state.loadTemplates(cacheAge);
 }
 
 QCoro::Task<> WaHomePage::send()
 {
     const QString typed = m_recipients->toPlainText();
-    const WaRecipients to = parseWaRecipients(typed);
-    if (!m_number || !m_template || (to.numbers.isEmpty() && to.refused.isEmpty())) {
-        Tools::showFailToast(S::pifm(), {.context = this});
+    const auto checked = m_state.check(m_number, m_template, m_fill, typed);
+    if (const auto *refusal = std::get_if<WaHomeState::Refusal>(&checked)) {
+        if (refusal->warning)
+            Tools::showWarnToast(refusal->text, {.context = this});
+        else
+            Tools::showFailToast(refusal->text, {.context = this});
         co_return;
     }
-    if (to.numbers.isEmpty()) {
-        Tools::showFailToast(S::waRecvRefused(to.refused.join(QStringLiteral(", "))), {.context = this});
-        co_return;
-    }
-    // The provider refuses a template whose variable is empty: it is said before anything goes.
-    const QList<int> empty = m_fill.emptyBodyVariables();
-    if (!empty.isEmpty()) {
-        QStringList marks;
-        for (int k : empty)
-            marks << QStringLiteral("{{%1}}").arg(k);
-        Tools::showWarnToast(S::waEmptyVars(marks.join(QStringLiteral(", "))), {.context = this});
-        co_return;
-    }
-    const QJsonObject request = waSendRequest(QString::number(m_number->from), to.numbers, m_fill.message(*m_template));
-    const QByteArray key = QJsonDocument(request).toJson(QJsonDocument::Compact);
-    // The same batch twice would reach every customer twice.
-    if (m_inflight.contains(key)) {
-        Tools::showWarnToast(S::waSendBusy(), {.context = this});
-        co_return;
-    }
+    const WaHomeState::Batch batch = std::get<WaHomeState::Batch>(checked);
     const QPointer<WaHomePage> self(this);
-    const int count = int(to.numbers.size());
-    m_inflight << key;
-    m_inflightNumbers += count;
-    showProgress();
-    const ApiResult answer = co_await BusApi::apiWaTemplateSend(request, m_id);
+    const ApiResult answer = co_await m_state.send(batch);
     if (!self)
         co_return;
-    m_inflight.removeOne(key);
-    m_inflightNumbers -= count;
-    showProgress();
     if (!answer.ok) {
         Tools::showFailToast(answer.msg, {.context = this});
         co_return;
@@ -522,19 +491,19 @@ QCoro::Task<> WaHomePage::send()
     if (m_recipients->toPlainText() == typed) {
         QTextCursor cursor(m_recipients->document());
         cursor.select(QTextCursor::Document);
-        cursor.insertText(to.refused.join(QLatin1Char('\n')));
+        cursor.insertText(batch.refused.join(QLatin1Char('\n')));
     }
-    if (to.refused.isEmpty())
+    if (batch.refused.isEmpty())
         Tools::showOkToast(S::waSendTaskSucc(), {.context = this});
     else
-        Tools::showWarnToast(S::waSendTaskSucc() + QLatin1Char('\n') + S::waRecvRefused(to.refused.join(QStringLiteral(", "))),
+        Tools::showWarnToast(S::waSendTaskSucc() + QLatin1Char('\n') + S::waRecvRefused(batch.refused.join(QStringLiteral(", "))),
                              {.context = this});
 }
 
 void WaHomePage::showProgress()
 {
-    m_progress->setVisible(!m_inflight.isEmpty());
-    m_progressText->setText(S::waSendingTo(m_inflightNumbers));
+    m_progress->setVisible(m_state.sending() > 0);
+    m_progressText->setText(S::waSendingTo(m_state.sendingNumbers()));
     placeSend();
     Q_EMIT sendingChanged();
 }
@@ -568,7 +537,7 @@ QCoro::Task<> WaHomePage::remove()
     if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizAccountDelAsk(), S::delete_()) || !self)
         co_return;
     Tools::showLoading({.context = this});
-    const ApiResult answer = co_await BusApi::apiWaAccountDel(m_id);
+    const ApiResult answer = co_await WaHomeState::removeAccount(m_id);
     Tools::dismissLoading();
     if (!self)
         co_return;

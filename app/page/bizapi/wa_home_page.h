@@ -3,6 +3,7 @@
 #pragma once
 
 #include "template_send.h"
+#include "wa_home_state.h"
 
 #include "model/wa_api_model.h"
 
@@ -33,8 +34,8 @@ public:
     explicit WaHomePage(qint64 accountId, QWidget *parent = nullptr);
 
     const std::optional<WaAccount> &account() const { return m_account; }
-    const QList<WaNumber> &numbers() const { return m_numbers; }
-    const QList<WaTemplate> &templates() const { return m_templates; }
+    const QList<WaNumber> &numbers() const { return m_state.numbers(); }
+    const QList<WaTemplate> &templates() const { return m_state.templates(); }
     const std::optional<WaNumber> &chosenNumber() const { return m_number; }
     const std::optional<WaTemplate> &chosenTemplate() const { return m_template; }
     const WaTemplateFill &fill() const { return m_fill; }
@@ -49,7 +50,7 @@ public:
     // The value fields of the chosen template, top to bottom.
     QList<QLineEdit *> valueFields() const;
     // Sends under way.
-    int sending() const { return int(m_inflight.size()); }
+    int sending() const { return m_state.sending(); }
 
     QCoro::Task<> loadPhone(int cacheAge);
     QCoro::Task<> loadTemplate(int cacheAge);
@@ -83,13 +84,10 @@ private:
 
     qint64 m_id;
     std::optional<WaAccount> m_account;
-    QList<WaNumber> m_numbers;
-    QList<WaTemplate> m_templates;
+    WaHomeState m_state;
     std::optional<WaNumber> m_number;
     std::optional<WaTemplate> m_template;
     WaTemplateFill m_fill;
-    QByteArrayList m_inflight; // the bodies of the sends under way
-    int m_inflightNumbers = 0;
     bool m_menuChose = false;
 
     QPlainTextEdit *m_recipients = nullptr;
