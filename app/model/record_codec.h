@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -171,6 +172,7 @@ inline bool readText(QCborStreamReader &r, QString &out)
     char bytes[Room];
     char16_t units[Room]; // UTF-8 never decodes to more units than it has bytes
     qsizetype used = 0;
+    const bool whole = r.isLengthKnown(); // in one chunk
     // Every chunk must be whole UTF-8 by itself, as the stream's reader requires.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     for (;;) {
@@ -184,7 +186,15 @@ inline bool readText(QCborStreamReader &r, QString &out)
             break;
         if (chunk.status != QCborStreamReader::Ok)
             return false;
-        QChar *end = utf8.appendToBuffer(reinterpret_cast<QChar *>(units + used), QByteArrayView(bytes, chunk.data));
+        const QByteArrayView piece(bytes, chunk.data);
+        if (whole && std::all_of(piece.begin(), piece.end(), [](char c) { return uchar(c) < 0x80; })) {
+            // Plain ASCII, the common case: widened straight into the text.
+            if (r.readStringChunk(bytes, 0).status != QCborStreamReader::EndOfString)
+                return false;
+            out = piece.isEmpty() ? QString() : QString::fromLatin1(piece);
+            return true;
+        }
+        QChar *end = utf8.appendToBuffer(reinterpret_cast<QChar *>(units + used), piece);
         if (utf8.hasError())
             return false;
         used = reinterpret_cast<char16_t *>(end) - units;
@@ -266,11 +276,13 @@ struct Codec<bool>
     static QCborValue toCbor(bool v) { return v; }
     static bool fromStream(QCborStreamReader &r, bool &out)
     {
-        const bool ok = r.isBool();
-        if (ok)
-            out = r.toBool();
-        Stream::skip(r);
-        return ok;
+        if (!r.isBool()) {
+            Stream::skip(r);
+            return false;
+        }
+        out = r.toBool();
+        r.next(); // an item of a known kind: the reader is in no error
+        return true;
     }
 };
 
@@ -326,6 +338,8 @@ struct Codec<I>
             if (u > quint64(std::numeric_limits<qint64>::max()))
                 throw NumberRangeError();
             out = checkedWhole<I>(qint64(u));
+            r.next(); // an item of a known kind: the reader is in no error
+            return true;
         } else if (r.isNegativeInteger()) {
             // The stream holds -1 - n.
             const quint64 n = quint64(r.toNegativeInteger()) - 1;
