@@ -173,9 +173,10 @@ QCoro::Task<> startUp(MvHost *host)
         // A missing box key with sealed boxes on disk is the operator's choice too, never a new key.
         MissingKey::setAsk(&DamagedBoxDialog::askMissingKey);
         // The store: opened here, before the first screen (only the settings box is read before
-        // the window shows; the other boxes open meanwhile), and closed by the shut-down, after
-        // the router and every screen. Nothing else opens or closes it.
-        co_await DBUtil::openForFirstWindow();
+        // the window shows; the other boxes start opening once it is painted, so that their
+        // threads do not compete with it), and closed by the shut-down, after the router and
+        // every screen. Nothing else opens or closes it.
+        co_await DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore);
         if (shutDownMeanwhile()) {
             DBUtil::close();
             co_return;
@@ -210,7 +211,7 @@ QCoro::Task<> startUp(MvHost *host)
         Session::instance().resume();
         root->start();
         ::StartFrame::keepNoted(*window, root);
-        // The large boxes are read once the first screen is painted. A box that cannot be opened
+        // The other boxes are read once the first screen is painted. A box that cannot be opened
         // still ends the start-up.
         co_await firstPaintOf(host->view);
         if (shutDownMeanwhile())

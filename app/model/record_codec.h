@@ -14,7 +14,9 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -140,13 +142,10 @@ inline void skip(QCborStreamReader &r)
         r.next();
 }
 
-inline bool readText(QCborStreamReader &r, QString &out)
+// The rest of a text too long for readText's buffers, after the units decoded so far.
+inline bool readLongText(QCborStreamReader &r, QStringView start, QString &out)
 {
-    if (!r.isString()) {
-        skip(r);
-        return false;
-    }
-    QString text;
+    QString text = start.toString();
     auto chunk = r.readString();
     while (chunk.status == QCborStreamReader::Ok) {
         text += chunk.data;
@@ -156,6 +155,51 @@ inline bool readText(QCborStreamReader &r, QString &out)
         return false;
     text.squeeze(); // the reader leaves room for the text's UTF-8 bytes; stored texts keep no slack
     out = std::move(text);
+    return true;
+}
+
+// Most stored texts are short: their UTF-8 bytes are read into a buffer on the stack and decoded
+// beside it, and the text is made once at its exact length (no slack kept, nothing moved again).
+// A longer text is read by the stream's own reader, which checks its length against the bytes
+// that are there before it makes room for it.
+inline bool readText(QCborStreamReader &r, QString &out)
+{
+    if (!r.isString()) {
+        skip(r);
+        return false;
+    }
+    constexpr qsizetype Room = 1024;
+    char bytes[Room];
+    char16_t units[Room]; // UTF-8 never decodes to more units than it has bytes
+    qsizetype used = 0;
+    const bool whole = r.isLengthKnown(); // in one chunk
+    // Every chunk must be whole UTF-8 by itself, as the stream's reader requires.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    for (;;) {
+        const qsizetype size = r.currentStringChunkSize();
+        if (size < 0)
+            return false;
+        if (size > Room - used)
+            return readLongText(r, QStringView(units, used), out);
+        const auto chunk = r.readStringChunk(bytes, size);
+        if (chunk.status == QCborStreamReader::EndOfString)
+            break;
+        if (chunk.status != QCborStreamReader::Ok)
+            return false;
+        const QByteArrayView piece(bytes, chunk.data);
+        if (whole && std::all_of(piece.begin(), piece.end(), [](char c) { return uchar(c) < 0x80; })) {
+            // Plain ASCII, the common case: widened straight into the text.
+            if (r.readStringChunk(bytes, 0).status != QCborStreamReader::EndOfString)
+                return false;
+            out = piece.isEmpty() ? QString() : QString::fromLatin1(piece);
+            return true;
+        }
+        QChar *end = utf8.appendToBuffer(reinterpret_cast<QChar *>(units + used), piece);
+        if (utf8.hasError())
+            return false;
+        used = reinterpret_cast<char16_t *>(end) - units;
+    }
+    out = used ? QString(reinterpret_cast<const QChar *>(units), used) : QString();
     return true;
 }
 
@@ -232,11 +276,13 @@ struct Codec<bool>
     static QCborValue toCbor(bool v) { return v; }
     static bool fromStream(QCborStreamReader &r, bool &out)
     {
-        const bool ok = r.isBool();
-        if (ok)
-            out = r.toBool();
-        Stream::skip(r);
-        return ok;
+        if (!r.isBool()) {
+            Stream::skip(r);
+            return false;
+        }
+        out = r.toBool();
+        r.next(); // an item of a known kind: the reader is in no error
+        return true;
     }
 };
 
@@ -292,6 +338,8 @@ struct Codec<I>
             if (u > quint64(std::numeric_limits<qint64>::max()))
                 throw NumberRangeError();
             out = checkedWhole<I>(qint64(u));
+            r.next(); // an item of a known kind: the reader is in no error
+            return true;
         } else if (r.isNegativeInteger()) {
             // The stream holds -1 - n.
             const quint64 n = quint64(r.toNegativeInteger()) - 1;

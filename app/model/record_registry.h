@@ -40,11 +40,12 @@ public:
         info.metaType = QMetaType::fromType<T>();
         info.encode = [](const QVariant &v) { return Record::toCbor(v.value<T>()); };
         info.decode = [](const QCborValue &v) { return QVariant::fromValue(Record::fromCbor<T>(v)); };
+        // Read in place, into the value the box keeps: no record is copied into it afterwards.
         info.decodeFields = [](QCborStreamReader &r) {
-            T record{};
-            if (!Record::readFieldsStream(r, record))
+            QVariant value(QMetaType::fromType<T>());
+            if (!Record::readFieldsStream(r, *static_cast<T *>(value.data())))
                 throw RecordError(QStringLiteral("%1: not a record in box form").arg(QLatin1String(T::RecordName)));
-            return QVariant::fromValue(std::move(record));
+            return value;
         };
         insert(info);
     }

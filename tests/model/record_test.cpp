@@ -330,4 +330,61 @@ TEST(Record, NumbersOutOfRangeAreErrorsNamingTheField)
     EXPECT_THROW(Record::decodeAny(QByteArrayView(huge)), Record::RecordError);
 }
 
+// Texts are read from the stream at their exact length, whether short enough for the reader's own
+// buffer, longer, or given in chunks that cross from one to the other; damaged ones are refused.
+TEST(RecordStream, TextsReadAsStoredWithNoSlackAndDamagedOnesRefused)
+{
+    const auto text = [](const QByteArray &utf8) { return QCborValue(QString::fromUtf8(utf8)).toCbor(); };
+    const auto chunked = [](const QList<QByteArray> &chunks) {
+        QByteArray out("\x7f");
+        for (const QByteArray &chunk : chunks)
+            out += QCborValue(QString::fromUtf8(chunk)).toCbor();
+        return out + "\xff";
+    };
+    const QByteArray wide = QByteArray("\xe4\xbd\xa0\xe5\xa5\xbd\xf0\x9f\x98\x80 caf\xc3\xa9");
+    const QByteArray longWide = wide.repeated(200); // 3,800 bytes, beyond the buffer
+    const QByteArray longAscii = QByteArray(1000, 'a');
+    const struct
+    {
+        const char *name;
+        QByteArray stored;
+        QByteArray expected; // UTF-8; empty with reads false
+        bool reads = true;
+    } cases[] = {
+        {"empty", text(""), ""},
+        {"ascii", text("hello world"), "hello world"},
+        {"wide and a surrogate pair", text(wide), wide},
+        {"long", text(longWide), longWide},
+        {"chunks", chunked({"\xc3\xa9", "abc"}), "\xc3\xa9" "abc"},
+        {"chunks past the buffer", chunked({longAscii, wide.repeated(10)}), longAscii + wide.repeated(10)},
+        {"invalid byte", QByteArray::fromHex("62c328"), {}, false},
+        {"overlong form", QByteArray::fromHex("62c080"), {}, false},
+        {"surrogate", QByteArray::fromHex("63eda080"), {}, false},
+        {"cut sequence", QByteArray::fromHex("61c3"), {}, false},
+        {"sequence split over chunks", QByteArray::fromHex("7f6261c362a961ff"), {}, false},
+        {"length beyond the bytes", QByteArray::fromHex("6a") + "hello", {}, false},
+        {"huge length", QByteArray::fromHex("7b000000ffffffffff") + "hello", {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.reads) {
+            EXPECT_THROW(Record::decodeAny(QByteArrayView(c.stored)), Record::RecordError);
+            continue;
+        }
+        const QString read = Record::decodeAny(QByteArrayView(c.stored)).toString();
+        EXPECT_EQ(read, QString::fromUtf8(c.expected));
+        EXPECT_EQ(read.capacity(), read.size());
+    }
+
+    // The same inside a record, read in place into the value the box keeps.
+    Record::Registry::instance().ensure<Sample>();
+    Sample sample;
+    sample.phone = 5;
+    sample.token = QString::fromUtf8(longWide);
+    sample.localOnly = QString::fromUtf8(wide);
+    const QVariant back = Record::decodeAny(QByteArrayView(Record::toCbor(sample).toCbor()));
+    ASSERT_EQ(back.metaType(), QMetaType::fromType<Sample>());
+    EXPECT_EQ(back.value<Sample>(), sample);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "util/store/boxes.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -23,7 +24,11 @@ QPixmap countryFlag(const QString &codeEn, int height, qreal ratio)
     static const QRegularExpression twoLetters(QStringLiteral("^[A-Za-z]{2}$"));
     if (height <= 0 || !twoLetters.match(codeEn).hasMatch())
         return {};
-    const QImage flag(QString::fromLatin1(FlagFolder) + codeEn.toLower() + QStringLiteral(".png"));
+    // Read as the PNG it is: asked to guess, the reader would first load every image-format
+    // plug-in to ask each whether it knows the file.
+    QImageReader reader(QString::fromLatin1(FlagFolder) + codeEn.toLower() + QStringLiteral(".png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage flag = reader.read();
     if (flag.isNull())
         return {};
     const QSizeF size(height * 1.35, height);

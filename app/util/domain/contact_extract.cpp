@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_extract.h"
 
+#include "phone_numbers.h"
 #include "util/text/tools_text.h"
 
 #include <QRegularExpression>
 #include <QSet>
-
-#include <phonenumbers/phonenumber.pb.h>
-#include <phonenumbers/phonenumberutil.h>
 
 namespace Tools {
 namespace {
@@ -62,33 +60,19 @@ ContactInfo extraContactInfo(const QString &text)
 
 QStringList extractPhoneNumbers(const QString &text)
 {
-    using i18n::phonenumbers::PhoneNumber;
-    using i18n::phonenumbers::PhoneNumberUtil;
     // A plus sign or a digit, then at least six more digits, each after up to three separators.
     // Full-width and Arabic-Indic digits count as digits; the library reads them.
     static const QString digit = QStringLiteral("[0-9\\x{FF10}-\\x{FF19}\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]");
     static const QRegularExpression candidate(QStringLiteral("(?:[+\\x{FF0B}]|%1)(?:[ ()\\[\\]\\-./\\\\]{0,3}%1){6,}").arg(digit));
-    const PhoneNumberUtil *util = PhoneNumberUtil::GetInstance();
     QStringList found;
     QSet<QString> seen;
     for (auto it = candidate.globalMatch(text); it.hasNext();) {
-        const std::string raw = it.next().captured().toStdString();
-        PhoneNumber number;
-        // No default country: only numbers with their international prefix parse.
-        if (util->Parse(raw, "ZZ", &number) != PhoneNumberUtil::NO_PARSING_ERROR)
-            continue;
-        if (!util->IsValidNumber(number))
-            continue;
-        // Mobile numbers only: where a country's plan does not tell mobile from land lines
-        // (the United States), the number may be a land line, and is dropped.
-        if (util->GetNumberType(number) != PhoneNumberUtil::MOBILE)
-            continue;
-        std::string formatted;
-        util->Format(number, PhoneNumberUtil::E164, &formatted);
-        const QString item = QString::fromStdString(formatted);
-        if (!seen.contains(item)) {
-            seen.insert(item);
-            found.append(item);
+        // No default country: only numbers with their international prefix are read, and of
+        // those only mobile numbers.
+        const std::optional<QString> item = PhoneNumbers::mobileE164(it.next().captured().toStdString());
+        if (item && !seen.contains(*item)) {
+            seen.insert(*item);
+            found.append(*item);
         }
     }
     return found;

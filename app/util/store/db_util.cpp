@@ -183,7 +183,7 @@ struct DBUtil::Private
 
     // Registers the record types, fetches the key and opens the settings box in place; every other
     // box starts opening on the pool and is put into its field at once.
-    static QCoro::Task<> openFirst(DBUtil &db)
+    static QCoro::Task<> openFirst(DBUtil &db, OthersOpen others)
     {
         const QString folder = Tools::dbPath();
         registerRecordTypes();
@@ -212,7 +212,8 @@ struct DBUtil::Private
                     const bool empty = slot.field == &DBUtil::resp;
                     // A large box (a long-used installation's messages) is read once the first
                     // screen is up (getInstance), unless something needs it before.
-                    const bool later = fileBytes(folder, name) > LargeBoxBytes;
+                    const bool later = others == OthersOpen::WithWholeStore
+                        || fileBytes(folder, name) > LargeBoxBytes;
                     auto deferred = std::make_unique<DeferredBox>(folder, name, key, &db.d->pool, empty,
                                                                   slot.cacheOnly, later);
                     db.d->deferred.append(deferred.get());
@@ -256,6 +257,11 @@ DBUtil::~DBUtil() = default;
 
 QCoro::Task<DBUtil *> DBUtil::openForFirstWindow()
 {
+    return openForFirstWindow(OthersOpen::BesideFirstWindow);
+}
+
+QCoro::Task<DBUtil *> DBUtil::openForFirstWindow(OthersOpen others)
+{
     Shared &s = shared();
     if (s.opening) {
         while (s.opening)
@@ -272,7 +278,7 @@ QCoro::Task<DBUtil *> DBUtil::openForFirstWindow()
     s.error.clear();
     s.failure = nullptr;
     try {
-        co_await Private::openFirst(*instance);
+        co_await Private::openFirst(*instance, others);
         s.started = true;
     } catch (const std::exception &e) {
         s.error = QString::fromUtf8(e.what());

@@ -30,6 +30,11 @@ public:
     // from their first read or write), so that they do not compete with the first screen.
     // A later getInstance() completes once all are open and throws when one of them failed.
     static QCoro::Task<DBUtil *> openForFirstWindow();
+    // When the other boxes start opening: beside the first window (as above), or only once
+    // getInstance() asks for the whole store (or a read or write of one of them comes first), so
+    // that the start-up can leave the cores to the first screen until it is painted.
+    enum class OthersOpen { BesideFirstWindow, WithWholeStore };
+    static QCoro::Task<DBUtil *> openForFirstWindow(OthersOpen others);
     // Whether every box is open (getInstance has completed).
     static bool isOpen();
 

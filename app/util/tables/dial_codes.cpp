@@ -4,31 +4,32 @@
 
 #include <QLocale>
 
-#include <phonenumbers/phonenumberutil.h>
-
 #include <algorithm>
-#include <set>
 
 namespace DialCodes {
 namespace {
 
-// The table comes from the phone-number library's regions and Qt's territory names.
+// The phone-number library's regions and their calling codes, written out at build time.
+struct DialRegion
+{
+    const char *code;
+    int dial;
+};
+constexpr DialRegion Regions[] = {
+#include "dial_regions.inc"
+};
+
+// The table: those regions with Qt's territory names.
 const QList<DialCountry> &table()
 {
     static const QList<DialCountry> countries = [] {
-        using i18n::phonenumbers::PhoneNumberUtil;
-        const PhoneNumberUtil *util = PhoneNumberUtil::GetInstance();
-        std::set<std::string> regions;
-        util->GetSupportedRegions(&regions);
         QList<DialCountry> out;
-        for (const std::string &region : regions) {
-            const QString code = QString::fromStdString(region);
-            const int dial = util->GetCountryCodeForRegion(region);
-            if (dial <= 0)
-                continue;
+        out.reserve(std::size(Regions));
+        for (const DialRegion &region : Regions) {
+            const QString code = QString::fromLatin1(region.code);
             const auto territory = QLocale::codeToTerritory(code);
             const QString name = territory == QLocale::AnyTerritory ? code : QLocale::territoryToString(territory);
-            out.append({code, QStringLiteral("+%1").arg(dial), name});
+            out.append({code, QStringLiteral("+%1").arg(region.dial), name});
         }
         std::sort(out.begin(), out.end(), [](const DialCountry &a, const DialCountry &b) {
             return a.name.localeAwareCompare(b.name) < 0;

@@ -289,6 +289,49 @@ TEST_F(DBUtilTest, ALargeBoxIsReadOnlyOnceTheWholeStoreOrAReaderAsksForIt)
     }
 }
 
+// The start-up's form: nothing but the settings box is touched until the whole store is asked for
+// (after the first paint); a box read or written before that opens for it, and one awaited opens
+// with the whole store.
+TEST_F(DBUtilTest, WithTheWholeStoreTheOtherBoxesWaitForItOrForTheirFirstUse)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
+    db.contact->put(QStringLiteral("3"), QStringLiteral("contact"));
+    db.label->put(QStringLiteral("1"), QStringLiteral("label"));
+    DBUtil::close();
+
+    const auto started = [](Box *box) {
+        auto *deferred = dynamic_cast<DeferredBox *>(box);
+        return deferred && deferred->isStarted();
+    };
+    DBUtil *first = waitTask(DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore));
+    EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+    QCoreApplication::processEvents();
+    for (Box *other : {first->manager, first->contact, first->label, first->message, first->resp})
+        EXPECT_FALSE(started(other)) << other->name().toStdString();
+
+    // A reader before the whole store: that box opens for it, the others still wait.
+    EXPECT_EQ(first->contact->get(QStringLiteral("3")), QStringLiteral("contact"));
+    EXPECT_TRUE(started(first->contact));
+    EXPECT_FALSE(started(first->manager));
+
+    // A screen awaiting a box is answered once the whole store is opened.
+    bool heard = false;
+    auto awaiting = [](Box *box, bool &done) -> QCoro::Task<> {
+        co_await box->whenOpen();
+        done = true;
+    }(first->label, heard);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
+    waitTask(std::move(awaiting));
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(first->label->get(QStringLiteral("1")), QStringLiteral("label"));
+    EXPECT_EQ(first->manager->get(QStringLiteral("7")), QStringLiteral("manager"));
+    EXPECT_TRUE(DBUtil::isOpen());
+}
+
 TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)
 {
     DBUtil &db = openBoxes();
