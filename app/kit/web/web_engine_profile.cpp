@@ -30,7 +30,8 @@ QWebEngineProfile *of(const WebSurface::Options &options)
 
 QWebEngineProfile *shared()
 {
-    return of(WebSurfaces::sharedOptions());
+    QWebEngineProfile *profile = of(WebSurfaces::sharedOptions());
+    return profile ? profile : QWebEngineProfile::defaultProfile();
 }
 
 } // namespace WebEngineProfile

@@ -13,7 +13,8 @@ namespace WebEngineProfile {
 // application object, so it outlives the views; null for no name (the engine's own default).
 QWebEngineProfile *of(const WebSurface::Options &options);
 
-// The one profile every view of the application shows its pages in (WebSurfaces::sharedOptions).
+// The one profile every view of the application shows its pages in (WebSurfaces::sharedOptions;
+// the engine's default profile while those name none). Never null.
 // Each further profile costs the engine a storage and network context of its own that stays until
 // the program ends, views or none.
 QWebEngineProfile *shared();
