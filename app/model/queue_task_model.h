@@ -5,7 +5,25 @@
 #include "record.h"
 #include "select_model.h"
 
+#include <QByteArray>
 #include <QString>
+
+// A task's configuration as the task's JSON writes it (quoted, escaped, UTF-8), made by the batch
+// expansion so that posting the task copies it. It stands for the configuration only while that
+// still shares the text it was made from (`of`): a task whose configuration changes afterwards
+// writes the new one. Not part of the task's value: tasks that differ only here are equal.
+struct KeptConfigJson
+{
+    QString of;
+    QByteArray json;
+
+    bool operator==(const KeptConfigJson &) const { return true; }
+    // The bytes for `config`, or null when they do not stand for it.
+    const QByteArray *standsFor(const QString &config) const
+    {
+        return !json.isEmpty() && of.constData() == config.constData() && of.size() == config.size() ? &json : nullptr;
+    }
+};
 
 // One queued task for one device. In the box, fields 0 to 20 must be present; 22 to 24 came
 // later and read as 0 from older records; 21 is never used.
@@ -35,6 +53,7 @@ struct CompanyQueueTaskModel : SelectModel
     qint64 sgid = 0;
     qint64 timeId = 0; // the batch job
     qint64 restart = 0;
+    KeptConfigJson configJson; // not a field
 
     MV_RECORD(CompanyQueueTaskModel, 39,
               MV_FIELD(uid, "uid", 0, Record::BoxRequired),

@@ -25,7 +25,9 @@
 // repeated members copied 32 bytes a step, all in one function. Most of what is left is the
 // escaping of the configurations, which the copy does not do. On always fresh memory both the
 // encoder and the copy fault every chunk in: 74 ms before, 69-72 ms, then 61-62 ms, 1.05 times
-// the copy.
+// the copy. With the configurations kept written as JSON beside the tasks by the expansion, warm
+// memory: 1.12 to 1.48 times the copy (median 1.29, six runs at load 13-16) where the build before
+// gave 1.73 to 2.66 (median 2.09); the expansion pays for it (README).
 
 #include "util/tbetch/betch_expand.h"
 #include "util/tbetch/task_json.h"

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // The browser engine's side of WebSurface; built into the web module only.
+#include "web_engine_profile.h"
 #include "web_surface.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QWebEngineContextMenuRequest>
@@ -22,26 +20,6 @@
 #include <memory>
 
 namespace {
-
-// One profile per name and folder for the whole run: every view of that name shares its cookies.
-// It belongs to the application object, so it outlives the views.
-QWebEngineProfile *profileFor(const WebSurface::Options &options)
-{
-    if (options.profile.isEmpty())
-        return nullptr;
-    static QHash<QString, QPointer<QWebEngineProfile>> made;
-    QPointer<QWebEngineProfile> &profile = made[options.profile + QLatin1Char('\n') + options.storageFolder];
-    if (!profile) {
-        profile = new QWebEngineProfile(options.profile, QCoreApplication::instance());
-        if (!options.storageFolder.isEmpty()) {
-            const QDir folder(options.storageFolder);
-            profile->setPersistentStoragePath(folder.filePath(QStringLiteral("storage")));
-            profile->setCachePath(folder.filePath(QStringLiteral("cache")));
-        }
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
-    }
-    return profile;
-}
 
 WebSurface::Device deviceOf(QWebEnginePage::Feature feature)
 {
@@ -127,7 +105,7 @@ public:
     EngineSurface(const WebSurface::Options &options, QWidget *parent)
         : QWebEngineView(parent)
     {
-        QWebEngineProfile *profile = profileFor(options);
+        QWebEngineProfile *profile = WebEngineProfile::of(options);
         auto *page = new HookPage(profile, &m_hooks, this);
         setPage(page);
         QWebEngineSettings *settings = page->settings();

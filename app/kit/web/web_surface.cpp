@@ -4,6 +4,10 @@
 
 #include "web_module.h"
 
+#include "util/config/tools_paths.h"
+
+#include <QDir>
+
 namespace WebSurfaces {
 
 namespace {
@@ -15,6 +19,17 @@ Maker &maker()
 }
 
 } // namespace
+
+WebSurface::Options sharedOptions()
+{
+    WebSurface::Options options;
+    // Before the folders are known (a view shown on its own) nothing is kept.
+    if (Tools::appDocDir().isEmpty())
+        return options;
+    options.profile = QStringLiteral("ai_web");
+    options.storageFolder = QDir(Tools::cachePath()).filePath(QStringLiteral("ai_web"));
+    return options;
+}
 
 void setMaker(Maker m)
 {

@@ -72,6 +72,11 @@ using Maker = WebSurface *(*)(const WebSurface::Options &options, QWidget *paren
 // Called by the engine's side as it is loaded.
 void setMaker(Maker maker);
 
+// The one profile of the application's views: sign-ins of the sites shown are kept in the cache
+// folder's "ai_web" across runs (none before the start-up has found the folders: then the engine's
+// default profile, which keeps nothing). Views of other options each make a profile of their own.
+WebSurface::Options sharedOptions();
+
 // A new surface (its widget a child of parent), loading the web module first when needed; none
 // (logged) when the module cannot be loaded.
 WebSurface *create(const WebSurface::Options &options, QWidget *parent);

@@ -126,6 +126,11 @@ QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from
 
 void RouterView::render()
 {
+    // Whatever was shown before has been hidden or deleted by the time this returns; the first
+    // screen leaves none.
+    if (m_rendered)
+        m_pageLeft.left();
+    m_rendered = true;
     const RouteMatch &match = m_router->current();
     const RouteNode *top = match.found() ? m_router->tree().topLevel().at(match.top).get() : nullptr;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "navigator.h"
+#include "page_left.h"
 #include "router.h"
 
 #include <QPointer>
@@ -22,6 +23,8 @@ public:
     BranchContainer *container() const { return m_container; }
     // The navigator of the branch shown (or the root one outside branch frames).
     Navigator *currentNavigator() const;
+    // Follows every change of the screen shown.
+    PageLeft &pageLeft() { return m_pageLeft; }
 
 private:
     void render();
@@ -33,4 +36,6 @@ private:
     QPointer<QWidget> m_frame;
     QPointer<BranchContainer> m_container;
     Navigator *m_root;
+    PageLeft m_pageLeft;
+    bool m_rendered = false;
 };

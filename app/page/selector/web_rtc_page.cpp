@@ -7,6 +7,7 @@
 
 #include "generated/l10n.h"
 #include "util/log/logger.h"
+#include "kit/web/web_engine_profile.h"
 #include "util/net/web_links.h"
 #include "kit/dialogs/confirm_dialog.h"
 
@@ -26,7 +27,7 @@ class RulePage : public QWebEnginePage
 {
 public:
     RulePage(QUrl opened, QWidget *owner)
-        : QWebEnginePage(owner)
+        : QWebEnginePage(WebEngineProfile::shared(), owner)
         , m_opened(std::move(opened))
         , m_owner(owner)
     {

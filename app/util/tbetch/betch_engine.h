@@ -9,6 +9,7 @@
 #include "betch_records.h"
 #include "config_json.h"
 #include "large_pages.h"
+#include "task_json.h"
 
 #include "model/task_model.h"
 
@@ -84,8 +85,11 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
     // Every device taking every item mostly repeats its configurations, kept once below: those
     // stay strings of their own, as a block would keep the repeats' room.
     std::optional<ConfigJson::Batch> batch;
-    if (count >= LargeJob)
+    std::optional<TaskJson::KeptBlocks> kept;
+    if (count >= LargeJob) {
         batch.emplace(spread == Spread::Split);
+        kept.emplace();
+    }
     Pacer pacer(pacing, env);
     const qint64 t0 = pacer.firstStart();
     Timeline line;
@@ -94,6 +98,7 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
     // such a configuration is kept once, shared by all its tasks (200 devices by 10,000 targets
     // would otherwise hold two million copies).
     QList<QString> lastConfig(spread == Spread::Every ? items.size() : 0);
+    QList<QByteArray> lastJson(lastConfig.size());
     for (qsizetype d = 0; d < devices.size(); ++d) {
         const QPair<qint64, qint64> range = spread == Spread::Split ? slices.value(d)
                                                                     : qMakePair(qint64(0), qint64(items.size()));
@@ -111,17 +116,26 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
                 ++skipped;
                 continue;
             }
+            // The configuration as the task's JSON will write it, so that posting copies it; a
+            // repeated one shares the bytes of the one it repeats.
+            QByteArray json;
             if (spread == Spread::Every) {
                 QString &last = lastConfig[k];
                 const bool kept = config.constData() == last.constData() && config.size() == last.size();
-                if (!kept && config == last)
+                if (!kept && config == last) {
                     config = last;
-                else if (!kept)
+                } else if (!kept) {
                     last = config;
+                    lastJson[k] = TaskJson::quoted(config);
+                }
+                json = lastJson[k];
+            } else {
+                json = TaskJson::quoted(config);
             }
             // Made in place: a task is some 300 bytes.
-            fillTask(tasks.emplace_back(), kind, jobId, target, device.id, std::move(taskRemark), std::move(config),
-                     line.t);
+            CompanyQueueTaskModel &task = tasks.emplace_back();
+            fillTask(task, kind, jobId, target, device.id, std::move(taskRemark), std::move(config), line.t);
+            task.configJson = {task.config, std::move(json)};
             pacer.step(line);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "json_scan.h"
 #include "json_wide.h"
+#include "large_pages.h"
 
 #include <algorithm>
 #include <array>
@@ -203,6 +204,10 @@ qsizetype stringRoom(QStringView text)
 
 using Task = CompanyQueueTaskModel;
 
+// Inlined into the encoder, so that with AVX2 everything it calls runs inside the encoder's own
+// AVX2 code (a function compiled without it cannot take in those that need it).
+#define MV_INLINE __attribute__((always_inline)) inline
+
 // AVX2 where the processor has it: strings 32 characters at a time, tasks compared and copied
 // 32 bytes at a time.
 const bool Wide = JsonScan::wideSupported();
@@ -273,13 +278,24 @@ constexpr bool IsText = std::is_same_v<ValueOf<K>, QString>;
 template<std::size_t K>
 constexpr bool IsFlag = std::is_same_v<ValueOf<K>, bool>;
 
+// The configuration, which the expansion may have kept written already (KeptConfigJson).
+template<std::size_t K>
+constexpr bool IsConfig = [] {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(MemberOf<K>)>, QString Task::*>)
+        return MemberOf<K> == &Task::config;
+    else
+        return false;
+}();
+
 // A member holds what it held in the task before when its bytes are the same: the same number,
 // or the very same string (one string shared by the job's tasks, such as their command, device
 // remark or kept configuration; unchanged while the list is being written, its bytes are those
 // written then). The task is compared 8 bytes at a time, and tables turn the words that differ
 // into the members they belong to. A flag shares its word with padding and is compared by value.
-constexpr int TaskWords = int(sizeof(Task) / 8);
-static_assert(sizeof(Task) % 8 == 0 && alignof(Task) >= 8 && TaskWords >= 4 && TaskWords <= 64,
+// The configuration's kept JSON, last in the task, is no member and is not compared.
+constexpr int TaskWords = int((sizeof(Task) - sizeof(KeptConfigJson)) / 8);
+static_assert(sizeof(Task) % 8 == 0 && sizeof(KeptConfigJson) % 8 == 0 && alignof(Task) >= 8 && TaskWords >= 4 &&
+                  TaskWords <= 64,
               "a task is compared as 8-byte words");
 constexpr int WordBytes = (TaskWords + 7) / 8;
 
@@ -294,8 +310,11 @@ MemberTables memberTables(std::index_sequence<K...>)
         if constexpr (!IsFlag<I>) {
             const auto at =
                 reinterpret_cast<const char *>(&(probe.*MemberOf<I>)) - reinterpret_cast<const char *>(&probe);
-            for (auto word = at / 8; word <= (at + qsizetype(sizeof(ValueOf<I>)) - 1) / 8; ++word)
+            for (auto word = at / 8; word <= (at + qsizetype(sizeof(ValueOf<I>)) - 1) / 8; ++word) {
+                if (word >= TaskWords)
+                    qFatal("a task's member lies past the words compared: KeptConfigJson must come last");
                 ofWord[std::size_t(word)] |= quint32(1) << I;
+            }
         }
     };
     (mark(std::integral_constant<std::size_t, K>{}), ...);
@@ -310,7 +329,7 @@ MemberTables memberTables(std::index_sequence<K...>)
 
 // Bit K: member K differs from the task before.
 template<bool W, std::size_t... K>
-quint32 differing(const Task &task, const Task &before, std::index_sequence<K...> members)
+MV_INLINE quint32 differing(const Task &task, const Task &before, std::index_sequence<K...> members)
 {
     static const MemberTables tables = memberTables(members);
     unsigned long long words = 0;
@@ -345,14 +364,40 @@ qsizetype taskRoom(const Task &task, std::index_sequence<K...>)
     return 2 + CopyRoom + (room(std::integral_constant<std::size_t, K>{}) + ...);
 }
 
+// Copies `size` bytes, 32 at a time: from earlier in the same buffer (the source ends before `to`
+// starts) or from a kept configuration, with CopyRoom bytes to spare past both.
+template<bool W>
+MV_INLINE void copyBack(char *to, const char *from, qsizetype size)
+{
+#if defined(__x86_64__)
+    if constexpr (W)
+        return JsonScan::copyWide(to, from, long(size));
+#endif
+    for (qsizetype i = 0; i < size; i += 32)
+        std::memcpy(to + i, from + i, 32);
+}
+
 // W: with AVX2 (see encodeWide).
 template<bool W, std::size_t K>
-char *writeMember(char *p, const Task &task)
+MV_INLINE char *writeMember(char *p, const Task &task)
 {
     std::memcpy(p, KeyTexts[K].text, KeyRoom);
     p += KeyTexts[K].size;
     const auto &value = task.*MemberOf<K>;
     using Value = ValueOf<K>;
+    if constexpr (IsConfig<K>) {
+        // Written by the expansion already: a copy.
+        if (const QByteArray *kept = task.configJson.standsFor(value)) {
+            // Made with room to spare past it (quoted), it is copied 32 bytes a step like the members
+            // above.
+            // (data_ptr only reads here; Qt offers no const form of it.)
+            if (const_cast<QByteArray *>(kept)->data_ptr().freeSpaceAtEnd() >= CopyRoom)
+                copyBack<W>(p, kept->constData(), kept->size());
+            else
+                std::memcpy(p, kept->constData(), size_t(kept->size()));
+            return p + kept->size();
+        }
+    }
     if constexpr (std::is_same_v<Value, QString>) {
 #if defined(__x86_64__)
         if constexpr (W) {
@@ -385,7 +430,7 @@ char *writeMember(char *p, const Task &task)
 
 // Member k (a switch over the members).
 template<bool W, std::size_t... K>
-char *writeMemberAt(std::size_t k, char *p, const Task &task, std::index_sequence<K...>)
+MV_INLINE char *writeMemberAt(std::size_t k, char *p, const Task &task, std::index_sequence<K...>)
 {
     (void)((k == K ? (p = writeMember<W, K>(p, task), true) : false) || ...);
     return p;
@@ -394,19 +439,6 @@ char *writeMemberAt(std::size_t k, char *p, const Task &task, std::index_sequenc
 constexpr auto Members = std::make_index_sequence<MemberCount>{};
 constexpr quint32 AllMembers = MemberCount == 32 ? ~quint32(0) : (quint32(1) << MemberCount) - 1;
 
-// Copies `size` bytes from earlier in the same buffer, 32 at a time: the source ends before `to`
-// starts, and there are CopyRoom bytes to spare past both.
-template<bool W>
-void copyBack(char *to, const char *from, qsizetype size)
-{
-#if defined(__x86_64__)
-    if constexpr (W)
-        return JsonScan::copyWide(to, from, long(size));
-#endif
-    for (qsizetype i = 0; i < size; i += 32)
-        std::memcpy(to + i, from + i, 32);
-}
-
 // Where each member of a task starts in the buffer, and where its last one ends.
 using Offsets = std::array<qsizetype, MemberCount + 1>;
 
@@ -414,7 +446,7 @@ using Offsets = std::array<qsizetype, MemberCount + 1>;
 // (`before`, written at `beforeAt`) are copied from there, a run of them at once: the tasks of a
 // job mostly differ in their configuration and start time only.
 template<bool W>
-char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt, Offsets &at)
+MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt, Offsets &at)
 {
     const quint32 changed = before ? differing<W>(task, *before, Members) : AllMembers;
     std::size_t k = 0;
@@ -477,9 +509,90 @@ MV_WIDE __attribute__((flatten)) QByteArray encodeWide(const QList<Task> &tasks,
 }
 #endif
 
+// While a KeptBlocks lives on a thread, the configurations' JSON of its tasks is laid side by side
+// in large blocks, each a counted share of its block, in place of one allocation each (a job of
+// 100,000 tasks would otherwise ask for and fault in as many small pieces of fresh memory). A block
+// is freed with the last share in it.
+struct KeptBlock
+{
+    QTypedArrayData<char> *d = nullptr; // the thread's reference
+    char *data = nullptr;
+    qsizetype used = 0;
+    qsizetype capacity = 0;
+    bool active = false;
+};
+
+KeptBlock &keptBlock()
+{
+    thread_local KeptBlock block;
+    return block;
+}
+
+void releaseKeptBlock(QTypedArrayData<char> *d)
+{
+    if (d && !d->deref())
+        QTypedArrayData<char>::deallocate(d);
+}
+
+// 8 MiB, in whole large pages with the headers.
+const qsizetype KeptBlockBytes = largePageRoom(8 * 1024 * 1024 - 512);
+
+void newKeptBlock(KeptBlock &block)
+{
+    releaseKeptBlock(block.d);
+    const auto [d, data] = QTypedArrayData<char>::allocate(KeptBlockBytes);
+    block.d = d;
+    block.data = data;
+    block.used = 0;
+    block.capacity = KeptBlockBytes;
+    adviseLargePages(data, KeptBlockBytes);
+}
+
 } // namespace
 
 namespace TaskJson {
+
+QByteArray quoted(QStringView text)
+{
+    const qsizetype most = stringRoom(text);
+    KeptBlock &block = keptBlock();
+    if (block.active && most + CopyRoom <= KeptBlockBytes / 16) {
+        // Room for the most it can take and CopyRoom past it; its terminating zero follows it.
+        if (!block.d || block.capacity - block.used < most + CopyRoom)
+            newKeptBlock(block);
+        char *const start = block.data + block.used;
+        char *const end = writeString(start, text, Wide);
+        *end = '\0';
+        block.used = end + 1 - block.data;
+        block.d->ref();
+        return QByteArray(QByteArray::DataPointer(block.d, start, end - start));
+    }
+    // Written into a buffer of the most it can take, then copied into one of its own size (with
+    // CopyRoom to spare, so that the encoder may copy it in whole steps).
+    thread_local QByteArray scratch;
+    scratch.resize(most);
+    const char *end = writeString(scratch.data(), text, Wide);
+    QByteArray out;
+    out.reserve(end - scratch.constData() + CopyRoom);
+    out.append(scratch.constData(), end - scratch.constData());
+    return out;
+}
+
+KeptBlocks::KeptBlocks()
+{
+    KeptBlock &block = keptBlock();
+    m_outer = !block.active;
+    block.active = true;
+}
+
+KeptBlocks::~KeptBlocks()
+{
+    if (!m_outer)
+        return;
+    KeptBlock &block = keptBlock();
+    releaseKeptBlock(block.d);
+    block = {};
+}
 
 void appendString(QByteArray &out, QStringView text, bool wide)
 {

@@ -22,6 +22,23 @@ inline QByteArray array(const QList<CompanyQueueTaskModel> &tasks)
     return array(tasks, 0, tasks.size());
 }
 
+// `text` as a quoted JSON string, with room to spare past its end: while a KeptBlocks lives on this
+// thread, a share of the thread's large blocks; otherwise a string of its own.
+QByteArray quoted(QStringView text);
+
+// The scope of a large job's kept configurations (see quoted). Nested ones change nothing.
+class KeptBlocks
+{
+public:
+    KeptBlocks();
+    ~KeptBlocks();
+    KeptBlocks(const KeptBlocks &) = delete;
+    KeptBlocks &operator=(const KeptBlocks &) = delete;
+
+private:
+    bool m_outer = false;
+};
+
 // `text` as a quoted JSON string, appended. Read 32 characters at a time where the processor has
 // AVX2, unless `wide` is false: then 16 at a time, as on any x86-64.
 void appendString(QByteArray &out, QStringView text, bool wide = true);

@@ -5,9 +5,14 @@
 #include "page/box/live_pages.h"
 #include "page/box/live_preview.h"
 #include "page/selector/web_rtc_page.h"
+#include "kit/web/web_engine_profile.h"
 #include "kit/widgets/empty_state.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 namespace {
 
@@ -32,6 +37,11 @@ TEST_F(LiveRoomStartUp, ThePreviewPlaysTheRoomAndFollowsTheAreasSize)
     EXPECT_EQ(preview->page()->address(),
               QStringLiteral("http://127.0.0.1:18999/vessa/webrtc.html?host=127.0.0.1&code=livestream"));
     EXPECT_TRUE(preview->findChild<EmptyState *>()->isHidden());
+    // In the application's one web profile, the AI pages' (a second one would stay until the end).
+    QWebEngineProfile *profile = preview->page()->view()->page()->profile();
+    EXPECT_EQ(profile, WebEngineProfile::shared());
+    EXPECT_FALSE(profile->isOffTheRecord());
+    EXPECT_EQ(profile->persistentStoragePath(), QDir(WebSurfaces::sharedOptions().storageFolder).filePath("storage"));
     // Let the screen's own layout settle first.
     MvTest::spin(std::chrono::milliseconds(3 * LivePreview::SettleMs));
     const QString firstKey = preview->key();

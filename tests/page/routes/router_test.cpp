@@ -8,7 +8,13 @@
 #include "kit/toast/toast_slot.h"
 #include "kit/toast/toasts.h"
 
+#include <wait.h>
+
 #include <QLabel>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +235,41 @@ TEST(Router, RegisteredScreensReplacePlaceholders)
     auto *label = qobject_cast<QLabel *>(view.currentNavigator()->top());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), QStringLiteral("/a/1"));
+}
+
+// Leaving a screen hands the freed memory back once the changes have settled: not for the first
+// screen, once for a run of changes, and never on the window's thread.
+TEST(Router, LeavingAScreenReleasesOnceOffTheWindowThread)
+{
+    Shell shell;
+    shell.signedIn = true;
+    Router router(RouteTree(shell.tree()), QStringLiteral("/browser_info"), [&] { return shell.signedIn; });
+    RouterView view(&router);
+    std::atomic<int> releases = 0;
+    std::atomic<bool> onWindowThread = false;
+    QThread *const windowThread = QThread::currentThread();
+    view.pageLeft().setDelay(0);
+    view.pageLeft().setRelease([&] {
+        onWindowThread = QThread::currentThread() == windowThread;
+        ++releases;
+    });
+
+    router.start();
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(releases, 0) << "the first screen leaves nothing";
+
+    router.go(QStringLiteral("/workspace"));
+    router.go(QStringLiteral("/center/info"));
+    router.switchBranch(0);
+    MvTest::waitUntil([&] { return releases > 0; });
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(releases, 1) << "one release for the changes of one moment";
+    EXPECT_FALSE(onWindowThread);
+
+    router.go(QStringLiteral("/wa/info"));
+    MvTest::waitUntil([&] { return releases > 1; });
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(releases, 2);
 }
 
 } // namespace

@@ -449,4 +449,66 @@ TEST(TaskJsonTest, ALargeEveryDeviceJobWritesEveryConfiguration)
     }
 }
 
+// The expansion writes each configuration's JSON as it makes the task, and posting copies it: the
+// bytes are those the record's own writer gives, for a job split over the devices and for one that
+// hands every device every target (its repeats sharing the bytes of what they repeat), small and
+// large, with quotes, backslashes, controls, non-ASCII and a lone surrogate in the texts.
+TEST(TaskJsonTest, ConfigurationsWrittenByTheExpansionEncodeAsTheJsonDocument)
+{
+    using namespace BetchTest;
+    const QString text = QStringLiteral("Say \"hi\" \\ to\t==sep==\u00e9t\u00e9 \u4f60\u597d\n==sep==")
+                         + QChar(0xD800) + QStringLiteral(" and \U0001F44B ") + QString(40, QLatin1Char('x'));
+    const Pacing pacing{600, 1800, 30, 32400, 82800, 0};
+    struct Case
+    {
+        const char *name;
+        bool every;
+        int targets;
+        int devices;
+    };
+    const Case cases[] = {
+        {"split, small", false, 450, 4},
+        {"split, large", false, 12001, 3},
+        {"every device, small", true, 150, 3},
+        {"every device, large", true, 5000, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto t = targets(c.targets, text, QStringLiteral("a1,b2\uff0cc3"));
+        const auto e = c.every ? TBetchExpand::importEveryMessageFromData(kind(), 5, t, devices(c.devices), pacing,
+                                                                           QStringLiteral("one"), env(at(2026, 3, 28, 10)))
+                               : TBetchExpand::importCommonMessageFromData(kind(), 5, t, devices(c.devices), pacing,
+                                                                            QStringLiteral("one"), env(at(2026, 3, 28, 10)));
+        for (const CompanyQueueTaskModel &task : e.tasks)
+            ASSERT_TRUE(task.configJson.standsFor(task.config)) << "every task keeps its configuration written";
+        for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
+            const qsizetype to = std::min<qsizetype>(from + 200, e.tasks.size());
+            ASSERT_EQ(arrayOf(e.tasks, from, to), documentOf(e.tasks, from, to)) << from;
+        }
+    }
+}
+
+// A configuration changed after the expansion is written as it is now, not as it was kept: also
+// when the new text has the old one's length, and when a copy of the list is changed.
+TEST(TaskJsonTest, AChangedConfigurationIsWrittenAsItIsNow)
+{
+    using namespace BetchTest;
+    auto e = TBetchExpand::importCommonMessageFromData(kind(), 5, targets(3, QStringLiteral("hello")), devices(1),
+                                                       Pacing{600, 1800, 30, 32400, 82800, 0}, QStringLiteral("one"),
+                                                       env(at(2026, 3, 28, 10)));
+    ASSERT_EQ(e.tasks.size(), 3);
+    QList<CompanyQueueTaskModel> copy = e.tasks;
+    const QString sameLength = QString(e.tasks[0].config).replace(QStringLiteral("hello"), QStringLiteral("he\"lo"));
+    ASSERT_EQ(sameLength.size(), e.tasks[0].config.size());
+    e.tasks[0].config = sameLength;
+    e.tasks[1].config.replace(QStringLiteral("hello"), QStringLiteral("bye"));
+    copy[2].config[2] = QLatin1Char('H');
+    EXPECT_EQ(arrayOf(e.tasks), documentOf(e.tasks, 0, e.tasks.size()));
+    EXPECT_EQ(arrayOf(copy), documentOf(copy, 0, copy.size()));
+    EXPECT_TRUE(arrayOf(e.tasks).contains(R"(\"text\":\"he\"lo\")"));
+    CompanyQueueTaskModel plain = e.tasks[2];
+    plain.configJson = {};
+    EXPECT_EQ(plain, e.tasks[2]) << "the kept bytes are not part of the task's value";
+}
+
 } // namespace

@@ -238,9 +238,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
 
 bool AiWebPage::buildSurface(const QUrl &address)
 {
-    WebSurface::Options options;
-    options.profile = QStringLiteral("ai_web");
-    options.storageFolder = QDir(Tools::cachePath()).filePath(QStringLiteral("ai_web"));
+    WebSurface::Options options = WebSurfaces::sharedOptions();
     options.autoplay = true;
     m_surface = WebSurfaces::create(options, this);
     if (!m_surface)
