@@ -346,20 +346,13 @@ QCoro::Task<> BrowserBetchPagePostPage::loadPages(qint64 cacheAge)
 
 void BrowserBetchPagePostPage::setSelected(qint64 recordId, bool on)
 {
-    if (on)
-        m_selected.insert(recordId);
-    else
-        m_selected.remove(recordId);
+    m_selected.tick(recordId, on);
     redraw();
 }
 
 void BrowserBetchPagePostPage::setSelectAll(bool on)
 {
-    m_selectAll = on;
-    m_selected.clear();
-    if (on)
-        for (const FacebookPageModel &page : std::as_const(m_pages))
-            m_selected.insert(page.id);
+    m_selected.setAll(on, m_pages, &FacebookPageModel::id);
     redraw();
 }
 
@@ -637,7 +630,7 @@ void BrowserBetchPagePostPage::redraw()
     }
     m_badge->setText(QString::number(ticked));
     m_tagButton->setText(m_tagFilter);
-    m_selectAllBox->setChecked(m_selectAll);
+    m_selectAllBox->setChecked(m_selected.all());
     m_empty->setVisible(m_pages.isEmpty());
 }
 
