@@ -259,7 +259,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     panelColumn->addWidget(scroll, 1);
     m_empty = new QLabel(panel);
     m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::Muted.name()));
+    Theme::setTextStyle(m_empty, Theme::TextStyle::Muted);
     panelColumn->addWidget(m_empty);
     column->addWidget(panel, 1);
 
@@ -594,7 +594,7 @@ void BrowserBetchPagePostPage::redraw()
         auto *sub = new QHBoxLayout;
         sub->setSpacing(4);
         auto *deviceName = new QLabel((device ? device->name : QString()) + QStringLiteral(" ●"), row);
-        deviceName->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::Muted.name()));
+        Theme::setTextStyle(deviceName, Theme::TextStyle::Muted);
         sub->addWidget(deviceName);
         QToolButton *idButton = pagePostFlatButton(PagePostOpenGlyph, Theme::Primary, row);
         idButton->setObjectName(QStringLiteral("pageIdButton"));
