@@ -45,7 +45,7 @@ UpdateDialog::UpdateDialog()
     m_text->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(Theme::css(Theme::Text)));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_note->setWordWrap(true);
-    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger)));
+    Theme::setTextStyle(m_note, Theme::TextStyle::Danger);
     m_note->hide();
     // The address is there to be copied when no browser opens it.
     m_address->setReadOnly(true);

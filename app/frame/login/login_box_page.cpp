@@ -12,6 +12,7 @@
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "websocket/sync.h"
 
 #include <QLabel>
@@ -97,7 +98,7 @@ QWidget *LoginBoxPage::buildUpdatePanel()
     m_error = new QLabel(panel);
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #F44336;"));
+    Theme::setTextStyle(m_error, Theme::TextStyle::Danger);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(30, 0, 30, 0);
     layout->setSpacing(12);

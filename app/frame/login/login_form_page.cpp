@@ -76,7 +76,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF2BD, 16, Theme::Primary, 2.0));
     m_heading = new QLabel(this);
-    m_heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #263238;"));
+    Theme::setTextStyle(m_heading, Theme::TextStyle::Heading);
     m_register = new QPushButton(this);
     m_register->setObjectName(QStringLiteral("Link"));
     m_register->setCursor(Qt::PointingHandCursor);

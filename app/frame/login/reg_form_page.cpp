@@ -75,7 +75,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), mode == RegFormState::Mode::Register ? 0xF234 : 0xF084,
                                        16, Theme::Primary, 2.0));
     m_heading = new QLabel(this);
-    m_heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #263238;"));
+    Theme::setTextStyle(m_heading, Theme::TextStyle::Heading);
     m_back = new QPushButton(this);
     m_back->setObjectName(QStringLiteral("Link"));
     m_back->setCursor(Qt::PointingHandCursor);

@@ -3,8 +3,7 @@
 #include "key_gen_box.h"
 
 #include "generated/l10n.h"
-#include "kit/pick/picker_field.h"
-#include "kit/pick/picker_kinds.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -16,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -109,27 +107,14 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     outer->addWidget(holder);
     outer->addStretch(1);
 
-    PickerFieldSpec<CountryModel> spec{
-        .single = true,
-        .label = S::limitCountry(),
-        .hint = S::selectCountry(),
-        .id = [](const CountryModel &c) { return QVariant(c.id); },
-        .chip = [](const CountryModel &c) {
-            return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
-        },
-        .picker = [](QVariantList preselected) {
-            QList<qint64> ids;
-            for (const QVariant &id : preselected)
-                ids << id.toLongLong();
-            return PickerKinds::get().countries(Selectors::CountryKind::Country, ids, true);
-        },
-    };
     QPointer<KeyGenBox> self(this);
-    spec.changed = [self](const QList<CountryModel> &chosen) {
-        if (self)
-            self->setDialCode(chosen.isEmpty() ? std::nullopt : std::optional<qint64>(chosen.first().code));
-    };
-    m_country = pickerField(std::move(spec), holder);
+    m_country = PickerFields::country(
+        std::nullopt, S::selectCountry(), S::limitCountry(),
+        [self](const std::optional<CountryModel> &chosen) {
+            if (self)
+                self->setDialCode(chosen ? std::optional<qint64>(chosen->code) : std::nullopt);
+        },
+        holder);
     column->addWidget(m_country);
 
     // A labelled line with its field and a clear button.

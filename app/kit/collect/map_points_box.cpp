@@ -3,8 +3,7 @@
 #include "map_points_box.h"
 
 #include "generated/l10n.h"
-#include "kit/pick/picker_field.h"
-#include "kit/pick/picker_kinds.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -14,7 +13,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QLocale>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,27 +54,14 @@ MapPointsBox::MapPointsBox(QWidget *job, QWidget *parent)
     outer->addWidget(holder);
     outer->addStretch(1);
 
-    PickerFieldSpec<CountryModel> spec{
-        .single = true,
-        .label = S::country(),
-        .hint = S::selectCountry(),
-        .id = [](const CountryModel &c) { return QVariant(c.id); },
-        .chip = [](const CountryModel &c) {
-            return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
-        },
-        .picker = [](QVariantList preselected) {
-            QList<qint64> ids;
-            for (const QVariant &id : preselected)
-                ids << id.toLongLong();
-            return PickerKinds::get().countries(Selectors::CountryKind::Country, ids, true);
-        },
-    };
     QPointer<MapPointsBox> self(this);
-    spec.changed = [self](const QList<CountryModel> &chosen) {
-        if (self)
-            self->choose(chosen.isEmpty() ? std::nullopt : std::optional<CountryModel>(chosen.first()));
-    };
-    m_country = pickerField(std::move(spec), holder);
+    m_country = PickerFields::country(
+        std::nullopt, S::selectCountry(), S::country(),
+        [self](const std::optional<CountryModel> &chosen) {
+            if (self)
+                self->choose(chosen);
+        },
+        holder);
     column->addWidget(m_country);
 
     m_copyAll = new QToolButton(holder);

@@ -574,7 +574,7 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             row.error = new QLabel(row.cell);
             if (!id.isEmpty())
                 row.error->setObjectName(id + QStringLiteral("_error"));
-            row.error->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger)));
+            Theme::setTextStyle(row.error, Theme::TextStyle::Danger);
             row.error->setWordWrap(true);
             row.error->hide();
             cellColumn->addWidget(row.error);

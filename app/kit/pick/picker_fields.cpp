@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_fields.h"
 
+#include <QLocale>
+
 namespace {
 
 QList<qint64> heldIds(const QVariantList &ids)
@@ -161,6 +163,29 @@ PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hi
         initial, hint, label,
         [ownerId] { return PickerKinds::get().labels(Selectors::LabelKind::AdMaterial, true, ownerId); },
         std::move(changed), parent);
+}
+
+PickerField *country(const std::optional<CountryModel> &initial, const QString &hint, const QString &label,
+                     std::function<void(const std::optional<CountryModel> &)> changed, QWidget *parent)
+{
+    PickerFieldSpec<CountryModel> spec;
+    spec.single = true;
+    spec.label = label;
+    spec.hint = hint;
+    if (initial && initial->id != 0)
+        spec.initial = {*initial};
+    spec.id = [](const CountryModel &c) { return QVariant(c.id); };
+    spec.chip = [](const CountryModel &c) {
+        return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
+    };
+    spec.picker = [](QVariantList held) {
+        return PickerKinds::get().countries(Selectors::CountryKind::Country, heldIds(held), true);
+    };
+    spec.changed = [changed = std::move(changed)](const QList<CountryModel> &held) {
+        if (changed)
+            changed(held.isEmpty() ? std::nullopt : std::optional<CountryModel>(held.first()));
+    };
+    return pickerField(std::move(spec), parent);
 }
 
 PickerField *document(const std::optional<FileModel> &initial, const QString &hint, const QString &label,

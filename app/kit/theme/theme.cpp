@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStyle>
+#include <QWidget>
 
 // The style sheet is compiled into a static library; this makes sure it is linked in.
 static void initThemeResource()
@@ -25,6 +27,28 @@ QString styleSheet()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+void setTextStyle(QWidget *widget, TextStyle style)
+{
+    const char *name = "muted";
+    switch (style) {
+    case TextStyle::Muted:
+        name = "muted";
+        break;
+    case TextStyle::Danger:
+        name = "danger";
+        break;
+    case TextStyle::Heading:
+        name = "heading";
+        break;
+    }
+    widget->setProperty("textStyle", QString::fromLatin1(name));
+    // A widget already drawn takes the new style only when polished again.
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
 }
 
 void apply(QApplication &app)

@@ -8,10 +8,12 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 // The edition's look: its colours by role, and the application style sheet (the resource
 // :/theme/theme.qss, which spells the same colours for the selectors). Widgets pick a style by
-// object name (#Primary, #Link, #PageTitle, #Muted) rather than setting style sheets of their own.
+// object name (#Primary, #Link, #PageTitle, #Muted) or by a named text style (setTextStyle) rather
+// than setting style sheets of their own.
 namespace Theme {
 
 inline const QColor Primary = QColor::fromRgba(Material::Indigo);    // buttons, links, chosen items
@@ -27,6 +29,16 @@ inline const QColor Online = QColor::fromRgba(Material::Green);
 inline const QColor Offline = QColor::fromRgba(Material::BlueGrey200);
 inline const QColor WhatsApp = QColor(0x25, 0xD3, 0x66); // the WhatsApp brand green
 inline const QColor Danger = QColor::fromRgba(Material::Red); // field errors, failures
+
+// The text styles the style sheet names, for widgets whose object name tells them apart already.
+enum class TextStyle {
+    Muted,   // a hint, a caption, an empty state: the Muted colour
+    Danger,  // an error, a destructive action: the Danger colour
+    Heading, // a form's heading: 18 px, bold, the Ink colour
+};
+
+// Gives the widget a named text style of the style sheet (its `textStyle` property).
+void setTextStyle(QWidget *widget, TextStyle style);
 
 // The colour as a style-sheet value ("#3f51b5").
 QString css(const QColor &color);

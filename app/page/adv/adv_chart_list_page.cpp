@@ -9,6 +9,7 @@
 #include "adv_list_rules.h"
 #include "api/adv_api.h"
 #include "generated/l10n.h"
+#include "kit/list/list_fetch.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
@@ -38,15 +39,8 @@ AdvChartListProxyPage::AdvChartListProxyPage(qint64 owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("AdvChartListProxyPage"));
     // A page loads under the loading overlay, shown only while the screen is open.
-    const QPointer<QWidget> self(this);
-    state().setFetch([owner, self](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<AdvChartModel>> {
-        if (!self)
-            co_return PageAnswer<AdvChartModel>{false, {}, {}, 0};
-        Tools::showLoading({.context = self.data()});
-        const ApiPage<AdvChartModel> got = co_await AdvChartApi::apiAdvChartListProxy(owner, page, cacheAge);
-        Tools::dismissLoading();
-        co_return PageAnswer<AdvChartModel>{got.ok, got.msg, got.list, int(got.total)};
-    });
+    state().setFetch(ListFetch::of(
+        [owner](ListFetch::Page p) { return AdvChartApi::apiAdvChartListProxy(owner, p.page, p.cacheAge); }, this));
     state().pageSize = int(AdvChartApi::ProxyPageSize);
     // Refresh stands in the tool bar; the pager only pages, each page with a 5 s cache.
     pager()->setOnRefresh({});

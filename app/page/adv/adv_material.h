@@ -7,6 +7,7 @@
 #include "adv_material_editor.h"
 #include "api/adv_api.h"
 #include "generated/l10n.h"
+#include "kit/list/list_fetch.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/theme/theme.h"
@@ -90,16 +91,12 @@ public:
         const QString prefix = m_kind.prefix;
         const qint64 sub = m_sub;
         // A page loads under the loading overlay, shown only while the screen is open.
-        const QPointer<QWidget> self(this);
-        spec.fetch = [prefix, sub, self](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
-            if (!self)
-                co_return PageAnswer<T>{false, {}, {}, 0};
-            Tools::showLoading({.context = self.data()});
-            const ApiPage<T> got = sub ? co_await AdvCalls::listProxy<T>(prefix, sub, page, cacheAge)
-                                       : co_await AdvCalls::list<T>(prefix, page, cacheAge);
-            Tools::dismissLoading();
-            co_return PageAnswer<T>{got.ok, got.msg, got.list, int(got.total)};
-        };
+        spec.fetch = ListFetch::of(
+            [prefix, sub](ListFetch::Page p) {
+                return sub ? AdvCalls::listProxy<T>(prefix, sub, p.page, p.cacheAge)
+                           : AdvCalls::list<T>(prefix, p.page, p.cacheAge);
+            },
+            this);
         spec.columns = {Cols::id(&T::id)};
         spec.columns += m_kind.columns(m_labels, [this](const T &row) {
             if (m_kind.open)

@@ -219,8 +219,8 @@ BatchDevices::BatchDevices(const Batch::Spec &spec, qint64 platform, QObject *pa
     : QObject(parent)
     , m_spec(spec)
     , m_platform(platform)
-    , m_selectAll(spec.chooser.selectAll)
 {
+    m_ticked.setAllBox(spec.chooser.selectAll);
 }
 
 void BatchDevices::open()
@@ -229,14 +229,14 @@ void BatchDevices::open()
         QList<AndroidModel> listed = BatchRules::listPhones(m_phoneLabel);
         const QSet<qint64> first = BatchRules::firstTicks(m_spec, listed);
         setList({}, std::move(listed));
-        m_ticked = first;
+        m_ticked.tickOnly(first);
     } else {
         QList<BrowserModel> listed = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
         if (m_spec.chooser.dropPubPageAtOpening)
             listed.removeIf([](const BrowserModel &d) { return d.pubPage; });
         const QSet<qint64> first = BatchRules::firstTicks(m_spec, listed);
         setList(std::move(listed), {});
-        m_ticked = first;
+        m_ticked.tickOnly(first);
     }
     Q_EMIT listChanged();
 }
@@ -313,34 +313,19 @@ std::optional<Batch::DeviceRow> BatchDevices::rowById(qint64 id) const
 
 QList<BrowserModel> BatchDevices::tickedBrowsers() const
 {
-    QList<BrowserModel> out;
-    out.reserve(m_ticked.size());
-    for (const BrowserModel &d : m_browsers)
-        if (m_ticked.contains(d.id))
-            out << d;
-    return out;
+    return m_ticked.picked(m_browsers, &BrowserModel::id);
 }
 
 QList<AndroidModel> BatchDevices::tickedPhones() const
 {
-    QList<AndroidModel> out;
-    out.reserve(m_ticked.size());
-    for (const AndroidModel &p : m_phones)
-        if (m_ticked.contains(p.id))
-            out << p;
-    return out;
+    return m_ticked.picked(m_phones, &AndroidModel::id);
 }
 
 void BatchDevices::setTicked(qint64 id, bool on)
 {
     const int at = rowOf(id);
-    if (at < 0 || m_ticked.contains(id) == on)
-        return;
-    if (on)
-        m_ticked.insert(id);
-    else
-        m_ticked.remove(id);
-    Q_EMIT rowChanged(at);
+    if (at >= 0 && m_ticked.tick(id, on))
+        Q_EMIT rowChanged(at);
 }
 
 void BatchDevices::toggle(int row)
@@ -354,25 +339,25 @@ void BatchDevices::tickWhere(const std::function<bool(int row)> &on)
     m_ticked.clear();
     for (int i = 0; i < m_ids.size(); ++i)
         if (on(i))
-            m_ticked.insert(m_ids.at(i));
+            m_ticked.tick(m_ids.at(i), true);
     Q_EMIT ticksChanged();
 }
 
 void BatchDevices::setSelectAll(bool on)
 {
-    m_selectAll = on;
-    tickWhere([on](int) { return on; });
+    m_ticked.setAll(on, m_ids);
+    Q_EMIT ticksChanged();
 }
 
 void BatchDevices::selectPersonal()
 {
-    m_selectAll = false;
+    m_ticked.setAllBox(false);
     tickWhere([this](int i) { return !phones() && !m_browsers.at(i).pubPage; });
 }
 
 void BatchDevices::selectPubPages()
 {
-    m_selectAll = false;
+    m_ticked.setAllBox(false);
     tickWhere([this](int i) { return !phones() && m_browsers.at(i).pubPage; });
 }
 
@@ -394,8 +379,8 @@ void BatchDevices::refresh()
         setList({}, BatchRules::listPhones(m_phoneLabel));
     else
         setList(BatchRules::listBrowsers(m_spec, m_platform, m_labelIds), {});
-    if (m_spec.chooser.refreshTicks == Batch::RefreshTicks::SelectAll && m_selectAll)
-        m_ticked = QSet<qint64>(m_ids.cbegin(), m_ids.cend());
+    if (m_spec.chooser.refreshTicks == Batch::RefreshTicks::SelectAll)
+        m_ticked.tickAllAgain(m_ids);
     Q_EMIT listChanged();
 }
 

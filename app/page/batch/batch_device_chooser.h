@@ -3,6 +3,7 @@
 #pragma once
 
 #include "batch_spec.h"
+#include "kit/list/tick_set.h"
 
 #include <QHash>
 #include <QObject>
@@ -65,9 +66,9 @@ public:
     const QList<qint64> &listedIds() const { return m_ids; }
     // The row of an id, -1 when it is not listed.
     int rowOf(qint64 id) const { return m_rows.value(id, -1); }
-    const QSet<qint64> &ticked() const { return m_ticked; }
+    const QSet<qint64> &ticked() const { return m_ticked.ids(); }
     bool isTicked(int row) const { return row >= 0 && row < m_ids.size() && m_ticked.contains(m_ids.at(row)); }
-    bool selectAll() const { return m_selectAll; }
+    bool selectAll() const { return m_ticked.all(); }
     const QList<qint64> &labelIds() const { return m_labelIds; }
     qint64 phoneLabel() const { return m_phoneLabel; }
 
@@ -107,8 +108,7 @@ private:
     QList<AndroidModel> m_phones;
     QList<qint64> m_ids;
     QHash<qint64, int> m_rows;
-    QSet<qint64> m_ticked;
-    bool m_selectAll = true;
+    TickSet<qint64> m_ticked;
     QList<qint64> m_labelIds; // browser devices: the chosen labels, none for all
     qint64 m_phoneLabel = 0;  // phones: one label, 0 for all
 };

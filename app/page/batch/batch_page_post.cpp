@@ -259,7 +259,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     panelColumn->addWidget(scroll, 1);
     m_empty = new QLabel(panel);
     m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::Muted.name()));
+    Theme::setTextStyle(m_empty, Theme::TextStyle::Muted);
     panelColumn->addWidget(m_empty);
     column->addWidget(panel, 1);
 
@@ -346,20 +346,13 @@ QCoro::Task<> BrowserBetchPagePostPage::loadPages(qint64 cacheAge)
 
 void BrowserBetchPagePostPage::setSelected(qint64 recordId, bool on)
 {
-    if (on)
-        m_selected.insert(recordId);
-    else
-        m_selected.remove(recordId);
+    m_selected.tick(recordId, on);
     redraw();
 }
 
 void BrowserBetchPagePostPage::setSelectAll(bool on)
 {
-    m_selectAll = on;
-    m_selected.clear();
-    if (on)
-        for (const FacebookPageModel &page : std::as_const(m_pages))
-            m_selected.insert(page.id);
+    m_selected.setAll(on, m_pages, &FacebookPageModel::id);
     redraw();
 }
 
@@ -601,7 +594,7 @@ void BrowserBetchPagePostPage::redraw()
         auto *sub = new QHBoxLayout;
         sub->setSpacing(4);
         auto *deviceName = new QLabel((device ? device->name : QString()) + QStringLiteral(" ●"), row);
-        deviceName->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::Muted.name()));
+        Theme::setTextStyle(deviceName, Theme::TextStyle::Muted);
         sub->addWidget(deviceName);
         QToolButton *idButton = pagePostFlatButton(PagePostOpenGlyph, Theme::Primary, row);
         idButton->setObjectName(QStringLiteral("pageIdButton"));
@@ -637,7 +630,7 @@ void BrowserBetchPagePostPage::redraw()
     }
     m_badge->setText(QString::number(ticked));
     m_tagButton->setText(m_tagFilter);
-    m_selectAllBox->setChecked(m_selectAll);
+    m_selectAllBox->setChecked(m_selected.all());
     m_empty->setVisible(m_pages.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "batch_media_scan.h"
+#include "kit/list/tick_set.h"
 
 #include "model/facebook_asset_model.h"
 #include "model/task_model.h"
@@ -110,8 +111,7 @@ private:
     QStringList m_pageTags;
     QString m_tagFilter;
     QHash<qint64, QString> m_pageFolders;
-    QSet<qint64> m_selected;
-    bool m_selectAll = false;
+    TickSet<qint64> m_selected;
     bool m_submitting = false;
     int m_loads = 0;
     MediaScan::Cancel m_cancel;

@@ -174,9 +174,9 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     : QWidget(parent)
     , m_list(list)
     , m_platform(platform)
-    , m_selectAll(selectAll)
     , m_mode(list.mode)
 {
+    m_ticked.setAllBox(selectAll);
     setObjectName(QStringLiteral("ownTargets"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
@@ -248,7 +248,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         m_selectAllBox = new QCheckBox(this);
         m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
         m_selectAllBox->setLayoutDirection(Qt::RightToLeft); // the caption before the box
-        m_selectAllBox->setChecked(m_selectAll);
+        m_selectAllBox->setChecked(m_ticked.all());
         connect(m_selectAllBox, &QCheckBox::clicked, this, &BatchTargetList::setSelectAll);
         header->addWidget(m_selectAllBox);
     }
@@ -305,11 +305,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
 
 QList<Batch::OwnTarget> BatchTargetList::picked() const
 {
-    QList<Batch::OwnTarget> out;
-    for (const Batch::OwnTarget &t : m_targets)
-        if (m_ticked.contains(t.key))
-            out << t;
-    return out;
+    return m_ticked.picked(m_targets, &Batch::OwnTarget::key);
 }
 
 QStringList BatchTargetList::tags() const
@@ -337,31 +333,21 @@ void BatchTargetList::fillTagMenu()
 
 void BatchTargetList::setTicked(const QString &key, bool on)
 {
-    if (on)
-        m_ticked.insert(key);
-    else
-        m_ticked.remove(key);
+    m_ticked.tick(key, on);
     redraw();
 }
 
 void BatchTargetList::setSelectAll(bool on)
 {
-    m_selectAll = on;
-    m_ticked.clear();
-    if (on)
-        for (const Batch::OwnTarget &t : std::as_const(m_targets))
-            m_ticked.insert(t.key);
+    m_ticked.setAll(on, m_targets, &Batch::OwnTarget::key);
     redraw();
 }
 
 void BatchTargetList::chooseTag(const QString &tag)
 {
     m_tag = tag;
-    m_ticked.clear();
-    if (!tag.isEmpty())
-        for (const Batch::OwnTarget &t : std::as_const(m_targets))
-            if (t.chip == tag)
-                m_ticked.insert(t.key);
+    m_ticked.tickWhere(m_targets, &Batch::OwnTarget::key,
+                       [&tag](const Batch::OwnTarget &t) { return !tag.isEmpty() && t.chip == tag; });
     retranslate();
     redraw();
 }
@@ -374,10 +360,7 @@ void BatchTargetList::clearTicks()
 
 void BatchTargetList::tickUndone()
 {
-    m_ticked.clear();
-    for (const Batch::OwnTarget &t : std::as_const(m_targets))
-        if (!t.done)
-            m_ticked.insert(t.key);
+    m_ticked.tickWhere(m_targets, &Batch::OwnTarget::key, [](const Batch::OwnTarget &t) { return !t.done; });
     redraw();
 }
 
@@ -423,10 +406,9 @@ QCoro::Task<> BatchTargetList::load(qint64 cacheAge, bool fresh)
         co_return;
     }
     m_targets = std::move(*loaded.targets);
-    m_ticked.clear();
-    for (const Batch::OwnTarget &t : std::as_const(m_targets))
-        if (m_list.tickAllOnLoad || (m_list.tickByTarget && t.firstTick))
-            m_ticked.insert(t.key);
+    m_ticked.tickWhere(m_targets, &Batch::OwnTarget::key, [this](const Batch::OwnTarget &t) {
+        return m_list.tickAllOnLoad || (m_list.tickByTarget && t.firstTick);
+    });
     redraw();
 }
 
@@ -461,7 +443,7 @@ void BatchTargetList::redraw()
     m_cards->setRows(std::move(rows));
     m_badge->setText(QString::number(ticked));
     if (m_selectAllBox)
-        m_selectAllBox->setChecked(m_selectAll);
+        m_selectAllBox->setChecked(m_ticked.all());
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "batch_spec.h"
+#include "kit/list/tick_set.h"
 
 #include <QSet>
 #include <QWidget>
@@ -46,10 +47,10 @@ public:
     BatchTargetList(const Batch::OwnTargetList &list, bool selectAll, qint64 platform = 0, QWidget *parent = nullptr);
 
     const QList<Batch::OwnTarget> &targets() const { return m_targets; }
-    const QSet<QString> &ticked() const { return m_ticked; }
+    const QSet<QString> &ticked() const { return m_ticked.ids(); }
     // The ticked targets in list order.
     QList<Batch::OwnTarget> picked() const;
-    bool selectAll() const { return m_selectAll; }
+    bool selectAll() const { return m_ticked.all(); }
     const QString &mode() const { return m_mode; }
     const QList<qint64> &filter() const { return m_filter; }
     bool loaded() const { return m_loads > 0; }
@@ -86,8 +87,7 @@ private:
     qint64 m_platform = 0;
     QString m_tag;
     QList<Batch::OwnTarget> m_targets;
-    QSet<QString> m_ticked;
-    bool m_selectAll = false;
+    TickSet<QString> m_ticked;
     QString m_mode;
     QList<qint64> m_filter;
     QString m_lastFailure; // what the last load could not do

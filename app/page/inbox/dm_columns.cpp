@@ -18,6 +18,7 @@
 #include "kit/inbox/inbox_shell.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/device_delay.h"
 #include "kit/toast/toasts.h"
 #include "model/browser_send_data.h"
 #include "page/routes/navigation.h"
@@ -326,26 +327,6 @@ QList<BrowserModel> DmHostBox::devicesShown(const DmPlatform &row, const QString
     return shown;
 }
 
-void DmHostBox::refreshDelay(qint64 device, QWidget *context)
-{
-    const auto d = Boxes::browsers().find(device);
-    if (!d)
-        return;
-    if (d->proxyId == 0) {
-        Tools::showInfoToast(S::proxyIsClose(), {.context = context});
-        return;
-    }
-    if (!d->isOnline) {
-        Tools::showInfoToast(S::deviceDisonline(), {.context = context});
-        return;
-    }
-    BrowserSendData measure;
-    measure.deviceId = device;
-    measure.cmd = 1;
-    BrowserApi::apiBrowserCmdTask(measure);
-    Tools::showInfoToast(S::b98(), {.context = context});
-}
-
 DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     : QWidget(parent)
     , m_row(std::move(row))
@@ -395,7 +376,7 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
             Navigation::go(QStringLiteral("/browser/%1/config").arg(id));
             break;
         case DmHostCardDelegate::Part::Badge:
-            refreshDelay(id, this);
+            DeviceOps::measureDelay(id, this);
             break;
         case DmHostCardDelegate::Part::Card: {
             BrowserApi::apiBrowserIMUsers(id);

@@ -80,8 +80,6 @@ public:
     // The device-state picker the chip opens (installed at start-up).
     static void setStatePicker(std::function<void(QWidget *)> picker);
     static bool statePickerInstalled();
-    // The delay chip: asks an online device with a proxy to measure it again.
-    static void refreshDelay(qint64 device, QWidget *context);
 
 private:
     // What a write of the devices' box changes: the cards of those devices.

@@ -537,7 +537,7 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     m_siteAddress = new QLabel(header);
     m_siteAddress->setObjectName(QStringLiteral("WebsiteSiteAddress"));
     m_siteAddress->setTextFormat(Qt::PlainText);
-    m_siteAddress->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Muted)));
+    Theme::setTextStyle(m_siteAddress, Theme::TextStyle::Muted);
     names->addWidget(m_seatName);
     names->addWidget(m_siteAddress);
     headerLine->addLayout(names, 1);
@@ -568,7 +568,7 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     m_list->setObjectName(QStringLiteral("WebsiteVisitors"));
     auto *empty = new QLabel(S::noContent(), m_list);
     empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Muted)));
+    Theme::setTextStyle(empty, Theme::TextStyle::Muted);
     m_list->setEmptyState(empty);
     m_list->setPull([]() -> QCoro::Task<ApiResult> {
         const auto answer = co_await BusApi::apiWebsiteVisitorList(WebsiteInbox::chosenSite(), 2);

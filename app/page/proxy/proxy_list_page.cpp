@@ -14,6 +14,7 @@
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "util/tables/material_colors.h"
+#include "kit/list/list_fetch.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -223,11 +224,11 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
         Tools::showLoading({.context = this});
         const ApiPage<Proxy> answer = co_await ProxyApi::apiProxyList(page, pageSize, cacheAge);
         Tools::dismissLoading();
-        QList<Proxy> rows = answer.list;
+        PageAnswer<Proxy> out = ListFetch::answer(answer);
         // The filter narrows the fetched page only; the pager keeps the whole pool's count.
         if (!alive.expired() && m_group != 0)
-            rows.removeIf([group = m_group](const Proxy &p) { return p.group != group; });
-        co_return PageAnswer<Proxy>{answer.ok, answer.msg, rows, int(answer.total)};
+            out.rows.removeIf([group = m_group](const Proxy &p) { return p.group != group; });
+        co_return out;
     };
     spec.actions = {
         {&S::groupManager, 0xF0E8, [] { Navigation::push(QStringLiteral("/center/allproxy/group")); }},

@@ -16,6 +16,7 @@
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "kit/list/list_fetch.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/sys_table_style.h"
@@ -130,15 +131,12 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     ListPage<FileModel>::Spec spec;
     spec.title = &S::resource;
     spec.columns = resourceColumns();
-    spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<FileModel>> {
-        const qint64 storage = m_storage;
-        const qint64 tag = m_category;
-        Tools::showLoading({.context = this});
-        const QList<qint64> kinds{2}; // library files
-        const ApiPage<FileModel> answer = co_await FileApi::apiFileLocalList(kinds, storage, page, tag);
-        Tools::dismissLoading();
-        co_return PageAnswer<FileModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    spec.fetch = ListFetch::of(
+        [this](ListFetch::Page p) {
+            const QList<qint64> kinds{2}; // library files
+            return FileApi::apiFileLocalList(kinds, m_storage, p.page, m_category);
+        },
+        this);
     spec.actions = {
         {&S::localComputer, 0xF108, [this] { openLocalMachine(); }},
         {&S::filecate, 0xF02C, [] { Navigation::push(QStringLiteral("/center/resource/ftag")); }},

@@ -194,7 +194,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     title->setFont(bold);
     auto *subtitle = new QLabel(S::syncCloudDesc(), card);
     subtitle->setWordWrap(true);
-    subtitle->setStyleSheet(QStringLiteral("color: %1").arg(Theme::css(Theme::Muted)));
+    Theme::setTextStyle(subtitle, Theme::TextStyle::Muted);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     m_cloudSwitch = new QCheckBox(card);

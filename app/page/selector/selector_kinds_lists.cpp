@@ -17,6 +17,7 @@
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
+#include "kit/list/list_fetch.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/pick/picker_field.h"
@@ -237,8 +238,7 @@ PickerSpec<WhatsappCardModel> cards()
     spec.id = [](const WhatsappCardModel &c) { return QVariant(c.id); };
     // Each page is asked for, so that every card can be reached whatever their number.
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<WhatsappCardModel>> {
-        const ApiPage<WhatsappCardModel> answer = co_await SelectorApi::apiWsCardList(q.page, q.pageSize);
-        co_return PageAnswer<WhatsappCardModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+        co_return ListFetch::answer(co_await SelectorApi::apiWsCardList(q.page, q.pageSize));
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },
@@ -281,9 +281,8 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     });
     const DocumentArgs a = args;
     spec.query = [a](PickerQuery q) -> QCoro::Task<PageAnswer<FileModel>> {
-        const ApiPage<FileModel> answer = co_await SelectorApi::apiFileCloudExtsList(
-            a.storage, q.filters.value(0).toLongLong(), a.kind, q.page, q.pageSize, a.exts);
-        co_return PageAnswer<FileModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+        co_return ListFetch::answer(co_await SelectorApi::apiFileCloudExtsList(
+            a.storage, q.filters.value(0).toLongLong(), a.kind, q.page, q.pageSize, a.exts));
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},

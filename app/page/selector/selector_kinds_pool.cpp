@@ -9,6 +9,7 @@
 #include "page/proxy/proxy_import_page.h"
 #include "util/store/settings.h"
 #include "util/store/boxes.h"
+#include "kit/list/list_fetch.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 
@@ -151,8 +152,7 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
     spec.pageSize = int(TaskApi::KindPageSize);
     spec.id = [](const TaskModel &k) { return QVariant(k.id); };
     spec.query = [target](PickerQuery q) -> QCoro::Task<PageAnswer<TaskModel>> {
-        const ApiPage<TaskModel> answer = co_await TaskApi::apiTaskListByTarget(target, q.page);
-        co_return PageAnswer<TaskModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+        co_return ListFetch::answer(co_await TaskApi::apiTaskListByTarget(target, q.page));
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small, 80},

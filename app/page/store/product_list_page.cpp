@@ -6,6 +6,7 @@
 #include "product_imgs.h"
 #include "product_options.h"
 #include "product_publish_page.h"
+#include "kit/list/list_fetch.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -55,13 +56,8 @@ ProductListPage::ProductListPage(QWidget *parent)
     ListPage<Product>::Spec spec;
     spec.title = &S::productList;
     spec.columns = columns();
-    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<Product>> {
-        Tools::showLoading({.context = this});
-        const ApiValue<QList<Product>> answer = co_await BusApi::apiFbProductAll(cacheAge);
-        Tools::dismissLoading();
-        // The back-end answers the whole catalogue at once; the pager only counts it in pages.
-        co_return PageAnswer<Product>{answer.ok, answer.msg, answer.value, int(answer.value.size())};
-    };
+    // The back-end answers the whole catalogue at once; the pager only counts it in pages.
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return BusApi::apiFbProductAll(p.cacheAge); }, this);
     spec.actions = {
         {&S::productBetchPublish, 0xF0E8, [this] { distribute(); }},
         {&S::settingFresh, 0xF021, [this] { load(3); }},

@@ -6,6 +6,7 @@
 #include "api/task_api.h"
 #include "model/android_model.h"
 #include "page/routes/navigation.h"
+#include "kit/list/list_fetch.h"
 #include "kit/toast/call_then_toast.h"
 #include "model/browser_model.h"
 #include "model/task_ext.h"
@@ -145,15 +146,8 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     spec.title = &S::deviceTask;
     spec.columns = columnsOf(m_kind);
     const std::weak_ptr<int> alive = m_alive;
-    spec.fetch = [this, alive](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<Task>> {
-        const auto list = m_kind.list;
-        const qint64 device = m_device;
-        const qint64 status = m_status;
-        Tools::showLoading({.context = this});
-        const ApiPage<Task> answer = co_await list(device, page, cacheAge, status);
-        Tools::dismissLoading();
-        co_return PageAnswer<Task>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    spec.fetch = ListFetch::of(
+        [this, list = m_kind.list](ListFetch::Page p) { return list(m_device, p.page, p.cacheAge, m_status); }, this);
     const ListAction change{&S::change, 0xF044, [this] { this->change(); }};
     const ListAction stop{&S::stop, 0xF04D, [this] { stopOrRestart(true); }};
     const ListAction restart{&S::restart, 0xF01E, [this] { stopOrRestart(false); }};

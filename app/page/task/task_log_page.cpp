@@ -3,6 +3,7 @@
 #include "task_log_page.h"
 
 #include "api/task_api.h"
+#include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
@@ -23,10 +24,7 @@ ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
 {
     ListPage<TaskLogModel>::Spec spec;
     const qint64 id = task.id;
-    spec.fetch = [id](int page, int, int) -> QCoro::Task<PageAnswer<TaskLogModel>> {
-        const ApiPage<TaskLogModel> answer = co_await TaskApi::apiQueueTaskLogList(id, page);
-        co_return PageAnswer<TaskLogModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    spec.fetch = ListFetch::of([id](ListFetch::Page p) { return TaskApi::apiQueueTaskLogList(id, p.page); });
     spec.columns = {
         Cols::id(&TaskLogModel::id, 200),
         {.label = &S::content,

@@ -7,6 +7,7 @@
 #include "api/bus_api_website.h"
 #include "api/file_api.h"
 #include "generated/l10n.h"
+#include "kit/list/list_fetch.h"
 #include "kit/form/form_builder.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -68,10 +69,22 @@ void webchatDanger(ListPage<T> *list)
     }
 }
 
-template<typename T>
-PageAnswer<T> webchatAnswer(const ApiValue<QList<T>> &answer)
+// A list screen of the chat box over its stack: pages read answers up to three minutes old, the
+// pager has no refresh of its own, the last action is red, and the first load comes 300 ms after
+// the screen opened.
+template<typename T, typename Screen>
+ListPage<T> *webchatList(typename ListPage<T>::Spec spec, Screen *screen)
 {
-    return PageAnswer<T>{answer.ok, answer.msg, answer.value, int(answer.value.size())};
+    auto *list = new ListPage<T>(std::move(spec), screen);
+    list->pager()->setOnRefresh({});
+    list->pager()->setOnPage([screen, list](int page) {
+        list->state().page = page;
+        screen->load(180);
+    });
+    webchatDanger(list);
+    screen->addWidget(list);
+    QTimer::singleShot(300, screen, [screen] { screen->load(180); });
+    return list;
 }
 
 // After a change of its own a list reads the back-end again rather than a cached answer, which
@@ -132,12 +145,7 @@ WebsiteManagerPage::WebsiteManagerPage(QWidget *parent)
         webchatMark<W>(&S::admin, [](const W &site) { return WebsiteAdmin::isAdmin(site); }),
         Cols::time(&S::createAt, &W::at),
     };
-    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<W>> {
-        Tools::showLoading({.context = this});
-        const auto answer = co_await BusApi::apiWebsiteList(cacheAge);
-        Tools::dismissLoading();
-        co_return webchatAnswer(answer);
-    };
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return BusApi::apiWebsiteList(p.cacheAge); }, this);
     spec.actions = {
         {&S::websiteUrlCopy, 0xF0C5, [this] { copyAddress(); }},
         {&S::websiteSeat, 0xF0C0, [this] { openSeats(); }},
@@ -147,15 +155,7 @@ WebsiteManagerPage::WebsiteManagerPage(QWidget *parent)
         {&S::settingFresh, 0xF021, [this] { load(2); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     };
-    m_list = new ListPage<W>(std::move(spec), this);
-    m_list->pager()->setOnRefresh({});
-    m_list->pager()->setOnPage([this](int page) {
-        m_list->state().page = page;
-        load(180);
-    });
-    webchatDanger(m_list);
-    addWidget(m_list);
-    QTimer::singleShot(300, this, [this] { load(180); });
+    m_list = webchatList<W>(std::move(spec), this);
 }
 
 QCoro::Task<> WebsiteManagerPage::load(int cacheAge)
@@ -293,28 +293,15 @@ WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
         webchatMark<U>(&S::admin, [](const U &seat) { return seat.uid == webchatMyId(); }),
         Cols::time(&S::createAt, &U::at),
     };
-    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<U>> {
-        Tools::showLoading({.context = this});
-        const qint64 site = m_siteId;
-        const auto answer = co_await BusApi::apiWebsiteUserList(site, cacheAge);
-        Tools::dismissLoading();
-        co_return webchatAnswer(answer);
-    };
+    spec.fetch = ListFetch::of(
+        [this](ListFetch::Page p) { return BusApi::apiWebsiteUserList(m_siteId, p.cacheAge); }, this);
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
         {&S::setting, 0xF013, [this] { change(); }},
         {&S::settingFresh, 0xF021, [this] { load(2); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     };
-    m_list = new ListPage<U>(std::move(spec), this);
-    m_list->pager()->setOnRefresh({});
-    m_list->pager()->setOnPage([this](int page) {
-        m_list->state().page = page;
-        load(180);
-    });
-    webchatDanger(m_list);
-    addWidget(m_list);
-    QTimer::singleShot(300, this, [this] { load(180); });
+    m_list = webchatList<U>(std::move(spec), this);
 }
 
 QCoro::Task<> WebsiteUserManagerPage::load(int cacheAge)
@@ -429,27 +416,14 @@ WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *paren
         webchatMark<R>(&S::matchAll, [](const R &r) { return r.matchAll; }, true),
         Cols::time(&S::createAt, &R::at),
     };
-    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<R>> {
-        Tools::showLoading({.context = this});
-        const qint64 site = m_siteId;
-        const auto answer = co_await BusApi::apiWebsiteReplayList(site, cacheAge);
-        Tools::dismissLoading();
-        co_return webchatAnswer(answer);
-    };
+    spec.fetch = ListFetch::of(
+        [this](ListFetch::Page p) { return BusApi::apiWebsiteReplayList(m_siteId, p.cacheAge); }, this);
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
         {&S::settingFresh, 0xF021, [this] { load(2); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     };
-    m_list = new ListPage<R>(std::move(spec), this);
-    m_list->pager()->setOnRefresh({});
-    m_list->pager()->setOnPage([this](int page) {
-        m_list->state().page = page;
-        load(180);
-    });
-    webchatDanger(m_list);
-    addWidget(m_list);
-    QTimer::singleShot(300, this, [this] { load(180); });
+    m_list = webchatList<R>(std::move(spec), this);
 }
 
 QCoro::Task<> WebsiteReplayManagerPage::load(int cacheAge)

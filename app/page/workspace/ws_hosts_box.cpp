@@ -8,7 +8,6 @@
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
-#include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/chat_icons.h"
@@ -21,6 +20,7 @@
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/device_delay.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
@@ -120,7 +120,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
             Navigation::go(QStringLiteral("/browser/%1/config").arg(id));
             break;
         case HostCardDelegate::Part::Badge:
-            refreshDelay(id, this);
+            DeviceOps::measureDelay(id, this);
             break;
         case HostCardDelegate::Part::Card:
             choose(id);
@@ -183,26 +183,6 @@ void WsHostsBox::choose(qint64 device)
         WsChat::currentHostWsId.remove();
     else
         WsHostSync::changeHost(device);
-}
-
-void WsHostsBox::refreshDelay(qint64 device, QWidget *context)
-{
-    const auto d = Boxes::browsers().find(device);
-    if (!d)
-        return;
-    if (d->proxyId == 0) {
-        Tools::showInfoToast(S::proxyIsClose(), {.context = context});
-        return;
-    }
-    if (!d->isOnline) {
-        Tools::showInfoToast(S::deviceDisonline(), {.context = context});
-        return;
-    }
-    BrowserSendData measure;
-    measure.deviceId = device;
-    measure.cmd = 1;
-    BrowserApi::apiBrowserCmdTask(measure);
-    Tools::showInfoToast(S::b98(), {.context = context});
 }
 
 void WsHostsBox::refreshChip()

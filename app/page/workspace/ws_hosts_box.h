@@ -36,8 +36,6 @@ public:
     QList<qint64> shown() const;
 
     static void choose(qint64 device);
-    // The delay badge: asks an online device to measure its proxy again.
-    static void refreshDelay(qint64 device, QWidget *context);
 
 private:
     // What a write of the devices' box changes: the cards of those devices.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_pages.h"
 
+#include "kit/list/list_fetch.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/media_views.h"
 #include "kit/collect/collect_export.h"
@@ -207,13 +208,10 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidg
 CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, bool forPhone, QWidget *parent)
     : ListPage<CollectRow>(
           {.title = nullptr,
-           .fetch = [code = kind.code, schema = kind.schema, deviceId,
-                     type = Collect::deviceType(kind, forPhone)](int page, int, int cacheAge)
-               -> QCoro::Task<PageAnswer<CollectRow>> {
-               const ApiPage<CollectRow> answer =
-                   co_await CollectApi::query(code, schema, deviceId, page, cacheAge, type);
-               co_return PageAnswer<CollectRow>{answer.ok, answer.msg, answer.list, int(answer.total)};
-           },
+           .fetch = ListFetch::of([code = kind.code, schema = kind.schema, deviceId,
+                                   type = Collect::deviceType(kind, forPhone)](ListFetch::Page p) {
+               return CollectApi::query(code, schema, deviceId, p.page, p.cacheAge, type);
+           }),
            .columns = collectColumnsOf(kind, deviceId, this),
            .remove = [code = kind.code](QList<CollectRow> rows) -> QCoro::Task<ChangeAnswer> {
                QList<qint64> ids;

@@ -12,6 +12,7 @@
 #include "util/store/settings_records.h"
 #include "page/routes/page_route.h"
 #include "generated/l10n.h"
+#include "kit/list/list_fetch.h"
 #include "kit/toast/toasts.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/chat/avatar_pictures.h"
@@ -193,10 +194,7 @@ ListPage<MessageHistoryModel>::Spec messageListSpec()
 {
     using M = MessageHistoryModel;
     ListPage<M>::Spec spec;
-    spec.fetch = [](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<M>> {
-        const ApiPage<M> answer = co_await TaskApi::apiMessageOutList(page, cacheAge);
-        co_return PageAnswer<M>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return TaskApi::apiMessageOutList(p.page, p.cacheAge); });
     const Tools::TimeText time{.showSec = false, .showTodayYear = false};
     spec.columns = {
         Cols::id(&M::id, 60),
@@ -256,10 +254,7 @@ ListPage<WsMessageTemplateModel>::Spec templateListSpec()
     using M = WsMessageTemplateModel;
     ListPage<M>::Spec spec;
     spec.title = &S::adt;
-    spec.fetch = [](int page, int, int) -> QCoro::Task<PageAnswer<M>> {
-        const ApiPage<M> answer = co_await WhatsappApi::apiWsMessageTemplateList(page);
-        co_return PageAnswer<M>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return WhatsappApi::apiWsMessageTemplateList(p.page); });
     spec.columns = {
         Cols::id(&M::id),
         Cols::text(&S::name, &M::title),
