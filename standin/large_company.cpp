@@ -15,9 +15,11 @@ constexpr qint64 Company = 1001;
 constexpr qint64 At = 1767225600; // 2026-01-01
 constexpr qint64 Website = 21;    // the demo's first website
 
-// The ten platforms the devices are spread over: WhatsApp, Facebook, Instagram, LinkedIn, TikTok,
-// YouTube, Reddit, X, Threads, VK.
-constexpr qint64 Platforms[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12};
+// The ten platforms the devices are spread over, twenty devices at a time: WhatsApp (every tenth
+// device, from the first), Facebook (four in twenty), Instagram, LinkedIn, TikTok, YouTube, Reddit
+// and VK (two each), X and Threads (one each).
+constexpr qint64 Platforms[] = {1, 2, 3, 4, 5, 2, 7, 8, 9, 11, 1, 2, 3, 4, 5, 2, 7, 8, 12, 12};
+constexpr int Cycle = sizeof(Platforms) / sizeof(Platforms[0]);
 constexpr qint64 FirstBrowser = 100000;
 constexpr qint64 FirstPhone = 200000;
 constexpr qint64 FirstLabel = 300000;
@@ -26,6 +28,7 @@ constexpr qint64 FirstJob = 500000;
 constexpr qint64 FirstRow = 600000;
 constexpr qint64 FirstConversation = 700000;
 constexpr qint64 FirstVisitor = 800000;
+constexpr qint64 FirstGroupChat = 900000;
 
 QJsonArray labels(const Size &s)
 {
@@ -40,7 +43,7 @@ QJsonArray browsers(const Size &s)
 {
     QJsonArray out;
     for (int i = 0; i < s.browsers; ++i) {
-        const qint64 target = Platforms[i % 10];
+        const qint64 target = Platforms[i % Cycle];
         QJsonObject d{{"id", FirstBrowser + i},
                       {"uid", Company},
                       {"uuid", QStringLiteral("lb-%1").arg(i)},
@@ -167,16 +170,17 @@ QJsonArray jobs(const Size &s)
     return out;
 }
 
+// The rows one collection job of the first Facebook device gathered (its list and its export hold
+// them all).
 QJsonArray collected(const Size &s)
 {
-    const QStringList kinds = {"facebook_user_geo", "instagram_user", "tiktok_user", "facebook_group"};
     QJsonArray out;
     for (int i = 0; i < s.collected; ++i) {
         const QString who = QStringLiteral("lead.%1").arg(i);
         out << QJsonObject{{"id", FirstRow + i},
                            {"uid", Company},
-                           {"kind", kinds.at(i % kinds.size())},
-                           {"device_id", FirstBrowser + (i % 10) * 10 + 1},
+                           {"kind", "facebook_user_geo"},
+                           {"device_id", FirstBrowser + 1},
                            {"at", At + i},
                            {"create_at", At + i},
                            {"search", QStringLiteral("https://www.facebook.com/groups/demo%1").arg(i % 7)},
@@ -209,6 +213,27 @@ QJsonArray conversations(const Size &s, const QJsonArray &devices)
                            {"last", At + 2 * i},
                            {"open", true},
                            {"has_send", false}};
+    return out;
+}
+
+// The group chats of the Facebook devices: three chats of each group, the chats of one group on
+// three different devices, received one group after another; one chat in five tagged.
+QJsonArray groupChats(const Size &s, const QJsonArray &devices)
+{
+    const QList<qint64> facebook = devicesOf(devices, 2);
+    QJsonArray out;
+    for (int i = 0; i < s.groupChats && !facebook.isEmpty(); ++i) {
+        const int group = i / 3;
+        out << QJsonObject{{"id", FirstGroupChat + i},
+                           {"uid", Company},
+                           {"device_id", facebook.at((group + i % 3) % facebook.size())},
+                           {"name", QStringLiteral("Chat %1").arg(i + 1)},
+                           {"group_id", QString::number(100000000LL + group)},
+                           {"group_name", QStringLiteral("Group %1").arg(group + 1)},
+                           {"url", QStringLiteral("/messages/t/%1").arg(7000000 + i)},
+                           {"at", At + i},
+                           {"tag", i % 5 ? QString() : QStringLiteral("Tag %1").arg(i / 5 % 20 + 1)}};
+    }
     return out;
 }
 
@@ -251,8 +276,10 @@ Size full()
 Size tenth()
 {
     const Size s;
-    return {s.browsers / 10, s.phones / 10,    s.labels / 10,        s.contacts / 10, s.chats / 10,
-            s.longChat / 10, s.jobs / 10,      s.collected / 10,     s.conversations / 10, s.visitors / 10};
+    return {s.browsers / 10,   s.phones / 10,     s.labels / 10,        s.contacts / 10,
+            s.chats / 10,      s.longChat / 10,   s.jobs / 10,          s.collected / 10,
+            s.conversations / 10, s.visitors / 10, s.groupChats / 10,  s.recipients / 10,
+            s.domainRows / 10};
 }
 
 bool sizeNamed(const QString &name, Size *size)
@@ -285,8 +312,18 @@ QJsonObject grow(QJsonObject data, const Size &size)
     add("collected_rows", collected(size));
     add("im_users", conversations(size, devices));
     add("website_visitors", visitors(size));
+    add("fb_group_chats", groupChats(size, devices));
     data.insert(QStringLiteral("tables"), tables);
     return data;
+}
+
+QString mailRecipients(const Size &size)
+{
+    QString out;
+    out.reserve(qsizetype(size.recipients) * 26);
+    for (int i = 0; i < size.recipients; ++i)
+        out += QStringLiteral("buyer%1@shop%2.example\n").arg(i + 1).arg(i % 97);
+    return out;
 }
 
 } // namespace Standin::LargeCompany

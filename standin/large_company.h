@@ -12,7 +12,7 @@ namespace Standin::LargeCompany {
 
 struct Size
 {
-    int browsers = 5000; // over ten platforms; one in ten a WhatsApp device
+    int browsers = 5000; // over ten platforms; one in ten a WhatsApp device, one in five a Facebook one
     int phones = 2000;
     int labels = 300;
     int contacts = 50000; // WhatsApp contacts over the WhatsApp devices
@@ -22,6 +22,9 @@ struct Size
     int collected = 100000;
     int conversations = 20000; // direct-message conversations over the Facebook devices
     int visitors = 10000;      // visitors of the demo's first website
+    int groupChats = 30000;    // Facebook group chats, three chats of each group
+    int recipients = 100000;   // mail recipients, for a mail screen's input (mailRecipients)
+    int domainRows = 2000000;  // rows found by a domain search, for the local database
 };
 
 Size full();
@@ -31,5 +34,10 @@ bool sizeNamed(const QString &name, Size *size);
 
 // The data grown to the size (demo: the stand-in's demo data, or another file of the same form).
 QJsonObject grow(QJsonObject demo, const Size &size);
+
+// What the company keeps on the operator's computer rather than the back-end: the mail screen's
+// recipients, one address a line.
+QString mailRecipients(const Size &size);
+
 
 } // namespace Standin::LargeCompany

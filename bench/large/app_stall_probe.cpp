@@ -17,7 +17,18 @@
 #include "api/bus_api_batch.h"
 #include "main/start_up.h"
 #include "model/wa_message_ext.h"
+#include "kit/pick/choice_popup.h"
+#include "kit/pick/picker_field.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_page.h"
+#include "kit/pick/picker_view.h"
 #include "page/batch/batch_frame.h"
+#include "page/batch/batch_targets.h"
+#include "page/domain/domain_pages.h"
+#include "page/task/collect/collect_pages.h"
+#include "page/timer/batch_dispatch.h"
+#include "util/config/tools_paths.h"
+#include "util/store/database.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/timer/timer_task_list_page.h"
@@ -39,14 +50,23 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -208,6 +228,64 @@ QToolButton *buttonOf(QWidget *within, const QString &text)
     return nullptr;
 }
 
+QAbstractButton *anyButtonOf(QWidget *within, const QString &text)
+{
+    for (QAbstractButton *b : within->findChildren<QAbstractButton *>())
+        if (b->text() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+// A batch screen opened from its job list: the list's control of that text clicked (the create
+// control when empty), then the screen's own list loaded (or its kind, for a device chooser).
+BatchFrame *openBatchScreen(Walk &walk, const QString &name, const QString &command, const QString &control,
+                            bool ownList)
+{
+    walk.step(
+        name + QStringLiteral(": job list"),
+        [&walk, command] {
+            // A screen still open over the list goes by its way back first.
+            if (TimerTaskListPage *list = walk.shown<TimerTaskListPage>(); list && list->depth() > 0)
+                list->pop();
+            Navigation::go(QStringLiteral("/timerTask/") + command);
+        },
+              [&walk, control] {
+                  TimerTaskListPage *list = walk.shown<TimerTaskListPage>();
+                  return list && buttonOf(list, control);
+              });
+    BatchFrame *frame = nullptr;
+    walk.step(
+        name,
+        [&walk, control] {
+            if (TimerTaskListPage *list = walk.shown<TimerTaskListPage>())
+                if (QToolButton *open = buttonOf(list, control))
+                    open->click();
+        },
+        [&] {
+            frame = walk.shown<BatchFrame>();
+            if (!frame)
+                return false;
+            return ownList ? frame->ownList() && frame->ownList()->loaded() : frame->kindLoaded();
+        },
+        120000);
+    return frame;
+}
+
+// The rows found by a domain search, made from their numbers, written straight into the local
+// database (as the search's worker would have, over hours).
+void seedDomainRows(int rows)
+{
+    Database &db = Tools::database();
+    db.exec(QStringLiteral("DELETE FROM search"));
+    db.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                "INSERT INTO search (domain, whatsapp, phone, email, facebook, instagram, tiktok, vk, twitter, word, "
+                "tech, at) SELECT 'shop' || i || '.example', '+60125' || (500000 + i % 500000), "
+                "'+60125' || (500000 + i % 500000), 'info@shop' || i || '.example', '', '', '', '', '', "
+                "'shop' || (i % 100), 'WordPress', 1767225600 + i FROM n"),
+            {qint64(rows)});
+}
+
 // The WhatsApp message of the j-th of a burst: from a contact of the large company to its device.
 QString incoming(int j, const Size &size)
 {
@@ -303,101 +381,353 @@ int main(int argc, char **argv)
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
 
-    walk.step(QStringLiteral("device list"), [] { Navigation::go(QStringLiteral("/browser_info")); },
-              [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
-    walk.step(QStringLiteral("phone list"), [] { Navigation::go(QStringLiteral("/android_info")); },
-              [] { return Navigation::router()->location() == QStringLiteral("/android_info"); });
+    // --late: only the screens after the inboxes (while working on those).
+    if (!app.arguments().contains(QStringLiteral("--late"))) {
+        walk.step(QStringLiteral("device list"), [] { Navigation::go(QStringLiteral("/browser_info")); },
+                  [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
+        walk.step(QStringLiteral("phone list"), [] { Navigation::go(QStringLiteral("/android_info")); },
+                  [] { return Navigation::router()->location() == QStringLiteral("/android_info"); });
 
-    // A batch screen, from its job list's control.
-    walk.step(QStringLiteral("batch job list"), [] { Navigation::go(QStringLiteral("/timerTask/DEZE_FACEBOOK_THUMB")); },
-              [&] { return walk.shown<TimerTaskListPage>() && buttonOf(walk.shown<TimerTaskListPage>(), S::betchTaskAdd()); });
-    BatchFrame *frame = nullptr;
-    walk.step(
-        QStringLiteral("batch screen open (device chooser)"),
-        [&] {
-            if (TimerTaskListPage *list = walk.shown<TimerTaskListPage>())
-                if (QToolButton *add = buttonOf(list, S::betchTaskAdd()))
-                    add->click();
-        },
-        [&] { return (frame = walk.shown<BatchFrame>()) && frame->kindLoaded(); });
-    if (frame) {
-        QPointer<BatchFrame> live(frame);
-        walk.step(QStringLiteral("chooser \"Select all\""), [live] { if (live) live->setSelectAll(true); }, [] { return true; });
-        walk.step(QStringLiteral("chooser: one label"), [live] { if (live) live->chooseLabels({FirstLabel + 1}); }, [] { return true; });
-        walk.step(QStringLiteral("chooser: labels off"), [live] { if (live) live->chooseLabels({}); }, [] { return true; });
-        walk.step(QStringLiteral("chooser: one tick"), [live] { if (live) live->setTicked(FirstBrowser + 1, false); }, [] { return true; });
-        bool submitted = false;
-        qsizetype covered = 0;
+        // A batch screen, from its job list's control.
+        walk.step(QStringLiteral("batch job list"), [] { Navigation::go(QStringLiteral("/timerTask/DEZE_FACEBOOK_THUMB")); },
+                  [&] { return walk.shown<TimerTaskListPage>() && buttonOf(walk.shown<TimerTaskListPage>(), S::betchTaskAdd()); });
+        BatchFrame *frame = nullptr;
         walk.step(
-            QStringLiteral("batch Submit"),
-            [&, live] {
-                if (!live)
-                    return;
-                live->setSelectAll(true);
-                covered = live->ticked().size();
-                if (auto *targets = live->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor")))
-                    targets->setPlainText(QStringLiteral("https://www.facebook.com/shop/posts/1"));
-                if (auto *name = live->findChild<QLineEdit *>(QStringLiteral("jobName")))
-                    name->setText(QStringLiteral("Large company"));
-                [](QPointer<BatchFrame> live, bool *submitted) -> QCoro::Task<> {
-                    if (live)
-                        co_await live->submit();
-                    *submitted = true;
-                }(live, &submitted);
-            },
-            [&] { return submitted; });
-        std::fprintf(stderr, "batch Submit covered %lld devices\n", static_cast<long long>(covered));
-    }
-
-    // The WhatsApp inbox, a device chosen, and a burst of incoming messages.
-    walk.step(QStringLiteral("WhatsApp inbox"), [] { openInbox(QStringLiteral("whatsapp")); },
-              [&] { return walk.shown<WsHostsBox>() != nullptr; });
-    walk.step(QStringLiteral("WhatsApp inbox: a device chosen"), [&] { chooseFirstDevice(walk); }, [] { return true; }, 30000);
-    const QString longChat = QStringLiteral("%1:%2").arg(FirstBrowser).arg(FirstContactNumber);
-    bool history = false;
-    walk.step(
-        QStringLiteral("chat of %1 messages opened").arg(size.longChat),
-        [&] {
-            WsChat::currentChat.set(longChat);
-            [](QString chat, bool *done) -> QCoro::Task<> {
-                co_await WsChat::refreshChatHistory(chat, false, 0);
-                *done = true;
-            }(longChat, &history);
-        },
-        [&] { return history; }, 120000);
-    {
-        QStringList burst;
-        for (int j = 0; j < 2000; ++j)
-            burst << incoming(j, size);
-        int channels = 0;
-        QMetaObject::invokeMethod(
-            &standinContext, [&] { channels = standin->channels().clients(); }, Qt::BlockingQueuedConnection);
-        std::fprintf(stderr, "client channels: %d\n", channels);
-        walk.step(
-            QStringLiteral("burst of 2,000 incoming messages in 1 s"),
+            QStringLiteral("batch screen open (device chooser)"),
             [&] {
-                QMetaObject::invokeMethod(&standinContext, [&standinContext, standin, burst] {
-                    auto *timer = new QTimer(&standinContext);
-                    auto sent = std::make_shared<int>(0);
-                    timer->setTimerType(Qt::PreciseTimer);
-                    QObject::connect(timer, &QTimer::timeout, timer, [timer, standin, burst, sent] {
-                        for (int k = 0; k < 2 && *sent < burst.size(); ++k)
-                            standin->channels().push(300, burst.at((*sent)++));
-                        if (*sent >= burst.size())
-                            timer->deleteLater();
-                    });
-                    timer->start(1);
-                });
+                if (TimerTaskListPage *list = walk.shown<TimerTaskListPage>())
+                    if (QToolButton *add = buttonOf(list, S::betchTaskAdd()))
+                        add->click();
             },
-            [] { return WaitingQueue::size() >= 2000; }, 120000);
+            [&] { return (frame = walk.shown<BatchFrame>()) && frame->kindLoaded(); });
+        if (frame) {
+            QPointer<BatchFrame> live(frame);
+            walk.step(QStringLiteral("chooser \"Select all\""), [live] { if (live) live->setSelectAll(true); }, [] { return true; });
+            walk.step(QStringLiteral("chooser: one label"), [live] { if (live) live->chooseLabels({FirstLabel + 1}); }, [] { return true; });
+            walk.step(QStringLiteral("chooser: labels off"), [live] { if (live) live->chooseLabels({}); }, [] { return true; });
+            walk.step(QStringLiteral("chooser: one tick"), [live] { if (live) live->setTicked(FirstBrowser + 1, false); }, [] { return true; });
+            bool submitted = false;
+            qsizetype covered = 0;
+            walk.step(
+                QStringLiteral("batch Submit"),
+                [&, live] {
+                    if (!live)
+                        return;
+                    live->setSelectAll(true);
+                    covered = live->ticked().size();
+                    if (auto *targets = live->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor")))
+                        targets->setPlainText(QStringLiteral("https://www.facebook.com/shop/posts/1"));
+                    if (auto *name = live->findChild<QLineEdit *>(QStringLiteral("jobName")))
+                        name->setText(QStringLiteral("Large company"));
+                    [](QPointer<BatchFrame> live, bool *submitted) -> QCoro::Task<> {
+                        if (live)
+                            co_await live->submit();
+                        *submitted = true;
+                    }(live, &submitted);
+                },
+                [&] { return submitted; });
+            std::fprintf(stderr, "batch Submit covered %lld devices\n", static_cast<long long>(covered));
+        }
+
+        // The WhatsApp inbox, a device chosen, and a burst of incoming messages.
+        walk.step(QStringLiteral("WhatsApp inbox"), [] { openInbox(QStringLiteral("whatsapp")); },
+                  [&] { return walk.shown<WsHostsBox>() != nullptr; });
+        walk.step(QStringLiteral("WhatsApp inbox: a device chosen"), [&] { chooseFirstDevice(walk); }, [] { return true; }, 30000);
+        const QString longChat = QStringLiteral("%1:%2").arg(FirstBrowser).arg(FirstContactNumber);
+        bool history = false;
+        walk.step(
+            QStringLiteral("chat of %1 messages opened").arg(size.longChat),
+            [&] {
+                WsChat::currentChat.set(longChat);
+                [](QString chat, bool *done) -> QCoro::Task<> {
+                    co_await WsChat::refreshChatHistory(chat, false, 0);
+                    *done = true;
+                }(longChat, &history);
+            },
+            [&] { return history; }, 120000);
+        {
+            QStringList burst;
+            for (int j = 0; j < 2000; ++j)
+                burst << incoming(j, size);
+            int channels = 0;
+            QMetaObject::invokeMethod(
+                &standinContext, [&] { channels = standin->channels().clients(); }, Qt::BlockingQueuedConnection);
+            std::fprintf(stderr, "client channels: %d\n", channels);
+            walk.step(
+                QStringLiteral("burst of 2,000 incoming messages in 1 s"),
+                [&] {
+                    QMetaObject::invokeMethod(&standinContext, [&standinContext, standin, burst] {
+                        auto *timer = new QTimer(&standinContext);
+                        auto sent = std::make_shared<int>(0);
+                        timer->setTimerType(Qt::PreciseTimer);
+                        QObject::connect(timer, &QTimer::timeout, timer, [timer, standin, burst, sent] {
+                            for (int k = 0; k < 2 && *sent < burst.size(); ++k)
+                                standin->channels().push(300, burst.at((*sent)++));
+                            if (*sent >= burst.size())
+                                timer->deleteLater();
+                        });
+                        timer->start(1);
+                    });
+                },
+                [] { return WaitingQueue::size() >= 2000; }, 120000);
+        }
+
+        // The direct-message and website inboxes.
+        walk.step(QStringLiteral("DM inbox"), [] { openInbox(QStringLiteral("facebook")); }, [] { return true; });
+        walk.step(QStringLiteral("DM inbox: a device chosen"), [&] { chooseFirstDevice(walk); }, [] { return true; }, 30000);
+        walk.step(QStringLiteral("website inbox (first site)"), [] { openInbox(QStringLiteral("website")); }, [] { return true; });
+        walk.step(QStringLiteral("device list again"), [] { Navigation::go(QStringLiteral("/browser_info")); },
+                  [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
+
     }
 
-    // The direct-message and website inboxes.
-    walk.step(QStringLiteral("DM inbox"), [] { openInbox(QStringLiteral("facebook")); }, [] { return true; });
-    walk.step(QStringLiteral("DM inbox: a device chosen"), [&] { chooseFirstDevice(walk); }, [] { return true; }, 30000);
-    walk.step(QStringLiteral("website inbox (first site)"), [] { openInbox(QStringLiteral("website")); }, [] { return true; });
-    walk.step(QStringLiteral("device list again"), [] { Navigation::go(QStringLiteral("/browser_info")); },
-              [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
+    // "Batch control" of the WhatsApp contacts: the contact screen of the WhatsApp job list, its
+    // list of every device's contacts loaded; opened twice (the second open finds them stored).
+    for (const QString &name : {QStringLiteral("WhatsApp contacts' batch screen"),
+                                QStringLiteral("WhatsApp contacts' batch screen again")}) {
+        BatchFrame *contacts = openBatchScreen(walk, name, QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask(), true);
+        if (contacts && contacts->ownList())
+            std::fprintf(stderr, "contacts listed: %lld\n", static_cast<long long>(contacts->ownList()->targets().size()));
+    }
+
+    // Group chats: the screen, then its "Remove duplicates" segment.
+    if (BatchFrame *chats = openBatchScreen(walk, QStringLiteral("group chats' batch screen"),
+                                            QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"),
+                                            BatchDispatch::createLabel(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"))(),
+                                            true)) {
+        QPointer<BatchTargetList> list(chats->ownList());
+        const qsizetype all = list ? list->targets().size() : 0;
+        walk.step(
+            QStringLiteral("group chats: \"Remove duplicates\""),
+            [list] {
+                if (list)
+                    if (QAbstractButton *segment = anyButtonOf(list, S::removeRepeat()))
+                        segment->click();
+            },
+            [list, all] { return list && list->mode() == QStringLiteral("1") && list->targets().size() != all; }, 120000);
+        std::fprintf(stderr, "group chats: %lld, one of each group: %lld\n", static_cast<long long>(all),
+                     static_cast<long long>(list ? list->targets().size() : 0));
+    }
+
+    // The mail screen: the recipients pasted, then twenty keys typed after them, a key every
+    // 50 ms as a quick typist.
+    if (BatchFrame *mail = openBatchScreen(walk, QStringLiteral("mail batch screen"), QStringLiteral("DEZE_OUTLOOK_SEND"),
+                                           BatchDispatch::createLabel(QStringLiteral("DEZE_OUTLOOK_SEND"))(), false)) {
+        QPointer<QPlainTextEdit> to(mail->findChild<QPlainTextEdit *>(QStringLiteral("sendto")));
+        const QString recipients = Standin::LargeCompany::mailRecipients(size);
+        walk.step(
+            QStringLiteral("mail: %1 recipients pasted").arg(size.recipients),
+            [to, recipients] {
+                if (!to)
+                    return;
+                QApplication::clipboard()->setText(recipients);
+                to->setFocus();
+                to->selectAll();
+                to->paste();
+            },
+            [to, recipients] { return to && to->document()->characterCount() >= recipients.size(); }, 60000);
+        auto typed = std::make_shared<int>(0);
+        walk.step(
+            QStringLiteral("mail: typing (20 keys)"),
+            [to, typed] {
+                if (!to)
+                    return;
+                to->moveCursor(QTextCursor::End);
+                auto *keys = new QTimer(to);
+                QObject::connect(keys, &QTimer::timeout, keys, [to, keys, typed] {
+                    if (!to || *typed >= 20) {
+                        keys->deleteLater();
+                        return;
+                    }
+                    const QString key(QChar(u'a' + *typed % 26));
+                    QCoreApplication::sendEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + *typed % 26, Qt::NoModifier, key));
+                    ++*typed;
+                });
+                keys->start(50);
+            },
+            [typed] { return *typed >= 20; }, 60000);
+    }
+
+    // The domain search over the rows found so far: the screen, the next page, the last page and
+    // its reload of every ten seconds.
+    {
+        QElapsedTimer seeding;
+        seeding.start();
+        seedDomainRows(size.domainRows);
+        std::fprintf(stderr, "domain rows stored in %lld ms\n", static_cast<long long>(seeding.elapsed()));
+        const auto results = [&walk] { return walk.shown<DomainDataBox>(); };
+        const auto onPage = [results, &size](int page) {
+            DomainDataBox *box = results();
+            return box && box->state().page == page && box->state().total == size.domainRows
+                   && !box->state().items.isEmpty()
+                   && box->state().items.first().id == size.domainRows - qint64(page - 1) * box->state().pageSize;
+        };
+        walk.step(QStringLiteral("domain search (%1 found rows)").arg(size.domainRows),
+                  [] { Navigation::go(QStringLiteral("/global_search")); }, [onPage] { return onPage(1); }, 60000);
+        walk.step(
+            QStringLiteral("domain search: next page"),
+            [results] {
+                if (DomainDataBox *box = results())
+                    box->pager()->nextButton()->click();
+            },
+            [onPage] { return onPage(2); }, 60000);
+        const int last = (size.domainRows + DomainResults::PageSize - 1) / DomainResults::PageSize;
+        walk.step(
+            QStringLiteral("domain search: last page"),
+            [results] {
+                if (DomainDataBox *box = results())
+                    box->pager()->lastButton()->click();
+            },
+            [onPage, last] { return onPage(last); }, 60000);
+        auto started = std::make_shared<int>(0);
+        walk.step(
+            QStringLiteral("domain search: its reload every 10 s"),
+            [results, started] {
+                if (DomainDataBox *box = results())
+                    *started = box->state().loadsStarted();
+            },
+            [results, started, onPage, last] {
+                DomainDataBox *box = results();
+                return box && box->state().loadsStarted() > *started && onPage(last);
+            },
+            30000);
+        Tools::database().exec(QStringLiteral("DELETE FROM search"));
+    }
+
+    // The device picker of the devices' proxy setting: every device ticked and Submitted into the
+    // field.
+    {
+        walk.step(QStringLiteral("devices' proxy setting"), [] { Navigation::go(QStringLiteral("/browser_proxy_betch_set")); },
+                  [&walk] { return walk.shown<QWidget>() && walk.shown<PickerField>(); });
+        const auto field = [&view] { return view.findChild<PickerField *>(QStringLiteral("devices")); };
+        const auto picker = [&view]() -> PickerView * {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (PickerView *p : top->findChildren<PickerView *>())
+                    if (p->isVisible())
+                        return p;
+            for (PickerView *p : view.findChildren<PickerView *>())
+                if (p->isVisible())
+                    return p;
+            return nullptr;
+        };
+        const auto rows = [picker] { return picker() && picker()->table()->view()->model() ? picker()->table()->view()->model()->rowCount() : 0; };
+        walk.step(
+            QStringLiteral("device picker open"),
+            [field] {
+                if (PickerField *f = field())
+                    f->addButton()->click();
+            },
+            [rows] { return rows() > 0; }, 60000);
+        // The heading's tick box ticks the page; the pages of 3,000 devices one after another.
+        const auto tickPage = [picker] {
+            PickerView *p = picker();
+            if (!p)
+                return;
+            QHeaderView *heading = p->table()->view()->horizontalHeader();
+            const QPoint at(heading->sectionViewportPosition(0) + 8, heading->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, at, heading->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(heading->viewport(), &press);
+        };
+        walk.step(QStringLiteral("device picker: a page ticked"), tickPage, [] { return true; });
+        const int first = rows();
+        if (first < size.browsers) {
+            walk.step(
+                QStringLiteral("device picker: the next page"),
+                [picker] {
+                    if (PickerView *p = picker())
+                        p->pager()->nextButton()->click();
+                },
+                [rows, first] { return rows() > 0 && rows() != first; }, 60000);
+            walk.step(QStringLiteral("device picker: its page ticked"), tickPage, [] { return true; });
+        }
+        walk.step(
+            QStringLiteral("device picker: Submit"),
+            [picker] {
+                if (PickerView *p = picker())
+                    p->submitButton()->click();
+            },
+            [field] { return field() && field()->chips().size() > 0; }, 60000);
+        std::fprintf(stderr, "devices picked: %lld\n", static_cast<long long>(field() ? field()->chips().size() : 0));
+    }
+
+    // The label filter of a batch screen's device chooser, over every label: opened, searched,
+    // closed.
+    if (BatchFrame *labelled = openBatchScreen(walk, QStringLiteral("batch screen again"),
+                                               QStringLiteral("DEZE_FACEBOOK_THUMB"), S::betchTaskAdd(), false)) {
+        QPointer<BatchFrame> live(labelled);
+        const auto popup = []() -> ChoicePopup * {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *p = qobject_cast<ChoicePopup *>(top); p && p->isVisible())
+                    return p;
+                for (ChoicePopup *p : top->findChildren<ChoicePopup *>())
+                    if (p->isVisible())
+                        return p;
+            }
+            return nullptr;
+        };
+        walk.step(
+            QStringLiteral("label filter (%1 labels) open").arg(size.labels),
+            [live] {
+                if (live)
+                    if (auto *button = live->findChild<QToolButton *>(QStringLiteral("labelButton")))
+                        button->click();
+            },
+            [popup] { return popup() != nullptr; }, 30000);
+        walk.step(
+            QStringLiteral("label filter: a search typed"),
+            [popup] {
+                if (ChoicePopup *p = popup())
+                    p->searchField()->setText(QStringLiteral("Team 12"));
+            },
+            [] { return true; });
+        walk.step(
+            QStringLiteral("label filter: closed"),
+            [popup] {
+                if (ChoicePopup *p = popup())
+                    p->hide();
+            },
+            [popup] { return popup() == nullptr; }, 30000);
+    }
+
+    // The export of a collection job's rows: the first Facebook device's job, every row in one
+    // workbook.
+    {
+        const QString device = QString::number(FirstBrowser + 1);
+        walk.step(QStringLiteral("collection job (%1 rows)").arg(size.collected),
+                  [device] { Navigation::go(QStringLiteral("/browser/%1/facebook_user_geo").arg(device)); },
+                  [&walk] { return walk.shown<CollectJobPage>() && walk.shown<CollectJobPage>()->loaded(); }, 60000);
+        const QString workbook = documents.filePath(QStringLiteral("collected.xlsx"));
+        walk.step(
+            QStringLiteral("collection export"),
+            [&walk, workbook] {
+                CollectJobPage *job = walk.shown<CollectJobPage>();
+                if (!job)
+                    return;
+                job->askPath = [workbook](const QString &) -> QCoro::Task<QString> { co_return workbook; };
+                QPushButton *button = job->findChild<QPushButton *>(QStringLiteral("collectExport"));
+                if (!button)
+                    return;
+                const QList<QLineEdit *> range =
+                    button->parentWidget()->parentWidget()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+                if (range.size() >= 2) {
+                    range.at(0)->setText(QStringLiteral("2025-12-01 00:00:00"));
+                    range.at(1)->setText(QStringLiteral("2026-12-31 00:00:00"));
+                }
+                button->click();
+            },
+            [&view, workbook] {
+                if (!QFile::exists(workbook))
+                    return false;
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    for (QProgressDialog *d : top->findChildren<QProgressDialog *>(QStringLiteral("collectExportProgress")))
+                        if (d->isVisible())
+                            return false;
+                return view.findChild<QProgressDialog *>(QStringLiteral("collectExportProgress")) == nullptr;
+            },
+            300000);
+        std::fprintf(stderr, "workbook: %lld bytes\n", static_cast<long long>(QFileInfo(workbook).size()));
+    }
 
     walk.print(size, hallRss);
 

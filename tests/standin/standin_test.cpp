@@ -8,11 +8,13 @@
 #include <wait.h>
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWebSocket>
@@ -252,6 +254,22 @@ TEST(StandinLargeCompany, GrowsTheDemoCompanyByItsCounts)
     EXPECT_EQ(added("collected_rows"), size.collected);
     EXPECT_EQ(added("im_users"), size.conversations);
     EXPECT_EQ(added("website_visitors"), size.visitors);
+    EXPECT_EQ(added("fb_group_chats"), size.groupChats);
+    // One device in ten a WhatsApp one, one in five a Facebook one; three chats of each group.
+    QHash<qint64, int> platforms;
+    for (const QJsonValue &d : grown[QStringLiteral("tables")][QStringLiteral("browsers")].toArray())
+        if (d[QStringLiteral("id")].toInteger() >= 100000)
+            ++platforms[d[QStringLiteral("target")].toInteger()];
+    EXPECT_EQ(platforms.size(), 10);
+    EXPECT_EQ(platforms.value(1), size.browsers / 10);
+    EXPECT_EQ(platforms.value(2), size.browsers / 5);
+    QSet<QString> groups;
+    for (const QJsonValue &c : grown[QStringLiteral("tables")][QStringLiteral("fb_group_chats")].toArray())
+        groups.insert(c[QStringLiteral("group_name")].toString());
+    EXPECT_EQ(groups.size(), (size.groupChats + 2) / 3 + 2); // and the demo's two
+    const QStringList recipients = mailRecipients(size).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(recipients.size(), size.recipients);
+    EXPECT_EQ(QSet<QString>(recipients.cbegin(), recipients.cend()).size(), size.recipients);
 }
 
 } // namespace

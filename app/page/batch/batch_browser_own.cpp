@@ -19,8 +19,13 @@
 
 #include <generated/l10n.h>
 
+#include <QFuture>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
+
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -61,26 +66,20 @@ qint64 picturesPerMessage(const QJsonObject &form)
 
 // --- Group chats.
 
-// Every group chat of the company's accounts: narrowed to the accounts of the chosen labels, in
-// mode "1" one chat per group name (the first received stays), sorted by group id as text; of
-// adjacent chats with one group name only the first starts ticked.
-QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
+// The group chats as the list shows them, from the answer and the accounts it names (a pure
+// function of both: it runs on a worker).
+QList<OwnTarget> groupChatTargets(QList<FacebookGroupChatModel> answer,
+                                  const QHash<qint64, std::optional<BrowserModel>> &accounts, const OwnLoad &ask)
 {
-    const ApiValue<QList<FacebookGroupChatModel>> answer = co_await BusApi::apiFacebookAllGroupChat(ask.cacheAge);
-    OwnLoaded loaded;
-    if (!answer.ok) {
-        loaded.failure = answer.msg;
-        co_return loaded; // the list stays as it was
-    }
-    const RecordBox<BrowserModel> browsers = Boxes::browsers();
     QList<FacebookGroupChatModel> chats;
-    for (const FacebookGroupChatModel &chat : answer.value) {
+    chats.reserve(answer.size());
+    for (FacebookGroupChatModel &chat : answer) {
         if (!ask.filter.isEmpty()) {
-            const std::optional<BrowserModel> device = browsers.find(chat.deviceId);
+            const std::optional<BrowserModel> device = accounts.value(chat.deviceId);
             if (!device || !ask.filter.contains(device->label))
                 continue;
         }
-        chats << chat;
+        chats << std::move(chat);
     }
     if (ask.mode == QLatin1String("1"))
         chats = FbGroups::firstChatOfEachName(std::move(chats));
@@ -90,7 +89,8 @@ QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
     out.reserve(chats.size());
     for (qsizetype i = 0; i < chats.size(); ++i) {
         const FacebookGroupChatModel &chat = chats.at(i);
-        const std::optional<BrowserModel> device = browsers.find(chat.deviceId);
+        const auto found = accounts.constFind(chat.deviceId);
+        const std::optional<BrowserModel> device = found != accounts.cend() ? *found : std::nullopt;
         OwnTarget t;
         t.deviceId = chat.deviceId;
         t.key = QString::number(chat.id);
@@ -104,7 +104,31 @@ QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
         t.data = QJsonObject{{QStringLiteral("host"), FacebookOrigin + chat.url}};
         out << t;
     }
-    loaded.targets = std::move(out);
+    return out;
+}
+
+// Every group chat of the company's accounts: narrowed to the accounts of the chosen labels, in
+// mode "1" one chat per group name (the first received stays), sorted by group id as text; of
+// adjacent chats with one group name only the first starts ticked. Each account is read from the
+// box once, here; the tens of thousands of chats are prepared on a worker.
+QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
+{
+    ApiValue<QList<FacebookGroupChatModel>> answer = co_await BusApi::apiFacebookAllGroupChat(ask.cacheAge);
+    OwnLoaded loaded;
+    if (!answer.ok) {
+        loaded.failure = answer.msg;
+        co_return loaded; // the list stays as it was
+    }
+    const RecordBox<BrowserModel> browsers = Boxes::browsers();
+    QHash<qint64, std::optional<BrowserModel>> accounts;
+    for (const FacebookGroupChatModel &chat : std::as_const(answer.value))
+        if (!accounts.contains(chat.deviceId))
+            accounts.insert(chat.deviceId, browsers.find(chat.deviceId));
+    QFuture<QList<OwnTarget>> prepared = QtConcurrent::run(
+        [chats = std::move(answer.value), accounts = std::move(accounts), ask]() mutable {
+            return groupChatTargets(std::move(chats), accounts, ask);
+        });
+    loaded.targets = co_await prepared;
     co_return loaded;
 }
 

@@ -15,6 +15,11 @@
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroFuture>
+#include <QFuture>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace Batch {
 namespace {
 
@@ -42,38 +47,67 @@ QString categoryName(qint64 id)
     return category ? category->name : QString();
 }
 
+// A stored contact as the list takes it, with what the window's thread reads for it.
+struct ListedContact
+{
+    QString key;
+    ContactModel contact;
+    qint64 deviceId = 0;
+    QString account;
+    QString category;
+};
+
+OwnTarget contactTarget(const ListedContact &listed)
+{
+    const ContactModel &c = listed.contact;
+    OwnTarget t;
+    t.deviceId = c.browserId ? c.browserId : listed.deviceId;
+    t.key = listed.key;
+    const QString number = QStringLiteral("+") + QString::number(c.number);
+    t.title = c.name.isEmpty() ? number : c.name;
+    t.subtitle = number;
+    t.chip = listed.category;
+    t.mark = c.wa ? 1 : 0;
+    t.accountName = listed.account;
+    t.data = QJsonObject{{QStringLiteral("chat"), c.number}};
+    return t;
+}
+
 // The contacts of every WhatsApp device once synced: registered numbers first (the stored key
-// order), narrowed to the chosen categories and, in mode "1", to the address books.
+// order), narrowed to the chosen categories and, in mode "1", to the address books. The store is
+// read here; the rows of tens of thousands of contacts are made on a worker.
 QCoro::Task<OwnLoaded> wsContacts(OwnLoad ask)
 {
     const QString mode = ask.mode;
     const QList<qint64> categories = ask.filter;
     co_await Sync::syncAllWsContact(ask.cacheAge); // a device that fails keeps what is stored
-    QList<OwnTarget> out;
+    QList<ListedContact> listed;
+    QHash<qint64, QString> categoryNames;
     const RecordBox<ContactModel, QString> contacts = Boxes::contacts();
     for (const BrowserModel &device : wsDevices()) {
         const Settings::Key<QStringList> keys(Topic::hostAllContact(device.id), QStringList());
+        const QString account = wsAccountName(device);
         for (const QString &key : keys.get()) {
-            const std::optional<ContactModel> c = contacts.find(key);
+            std::optional<ContactModel> c = contacts.find(key);
             if (!c || (!categories.isEmpty() && !categories.contains(c->groupId)))
                 continue;
             if (mode == QLatin1String("1") && !c->wa)
                 continue;
-            OwnTarget t;
-            t.deviceId = c->browserId ? c->browserId : device.id;
-            t.key = key;
-            const QString number = QStringLiteral("+") + QString::number(c->number);
-            t.title = c->name.isEmpty() ? number : c->name;
-            t.subtitle = number;
-            t.chip = categoryName(c->groupId);
-            t.mark = c->wa ? 1 : 0;
-            t.accountName = wsAccountName(device);
-            t.data = QJsonObject{{QStringLiteral("chat"), c->number}};
-            out << t;
+            auto name = categoryNames.constFind(c->groupId);
+            if (name == categoryNames.cend())
+                name = categoryNames.insert(c->groupId, categoryName(c->groupId));
+            listed.append({key, std::move(*c), device.id, account, *name});
         }
     }
+    QFuture<QList<OwnTarget>> made = QtConcurrent::run([listed = std::move(listed)] {
+        QList<OwnTarget> out;
+        out.reserve(listed.size());
+        for (const ListedContact &one : listed)
+            out << contactTarget(one);
+        return out;
+    });
     OwnLoaded loaded;
-    loaded.targets = std::move(out);
+    loaded.targets = co_await made;
     co_return loaded;
 }
 

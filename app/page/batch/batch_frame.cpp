@@ -311,7 +311,7 @@ QWidget *BatchFrame::buildLeft()
         if (id == QLatin1String("runMode"))
             redrawCounts();
         if (m_spec.targets.fromForm)
-            countTargets();
+            countTargetsSoon();
         if (m_spec.own.rememberOnChange && m_spec.own.remember)
             m_spec.own.remember(m_command, m_form.value());
     });
@@ -403,8 +403,29 @@ void BatchFrame::redrawCounts()
         m_countNote->setText(note());
 }
 
+// Lists longer than this are counted once the typing rests: a count reads the whole list.
+constexpr qsizetype CountAtOnceTargets = 5000;
+constexpr int CountRestMs = 300;
+
+void BatchFrame::countTargetsSoon()
+{
+    if (m_targets.size() < CountAtOnceTargets) {
+        countTargets();
+        return;
+    }
+    if (!m_countLater) {
+        m_countLater = new QTimer(this);
+        m_countLater->setSingleShot(true);
+        m_countLater->setInterval(CountRestMs);
+        connect(m_countLater, &QTimer::timeout, this, &BatchFrame::countTargets);
+    }
+    m_countLater->start();
+}
+
 void BatchFrame::countTargets()
 {
+    if (m_countLater)
+        m_countLater->stop();
     m_targets = m_spec.targets.fromForm ? m_spec.targets.fromForm(m_form.value())
                                  : BatchRules::countTargets(m_targetEdit->toPlainText(), m_spec.targets.count);
     redrawCounts();
@@ -528,6 +549,8 @@ QCoro::Task<BatchSubmit::Result> BatchFrame::submit()
         co_return BatchSubmit::Result(); // refused: the first press is still running
     m_submitting = true;
     m_submit->setEnabled(false);
+    if (m_countLater && m_countLater->isActive())
+        countTargets(); // the last edit of a long list is not counted yet
     const QPointer<BatchFrame> self(this);
     const Batch::Spec &spec = m_spec;
     BatchSubmit::Input filled = input();

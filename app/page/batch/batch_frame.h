@@ -14,6 +14,7 @@
 
 class BatchDeviceChooser;
 class BatchTargetList;
+class QTimer;
 class LineNumberEdit;
 class QCheckBox;
 class QLabel;
@@ -83,6 +84,9 @@ private:
     QWidget *buildLeft();
     FormSpec formSpec() const;
     void countTargets();
+    // An edit of a form that holds the targets: counted at once while the list is short; a long
+    // list is counted once the typing rests (and before a Submit), not at every key.
+    void countTargetsSoon();
     void redrawCounts();
     void retranslate();
     QCoro::Task<> loadKind();
@@ -98,6 +102,7 @@ private:
     qint64 m_platform = 0;
     std::optional<TaskModel> m_kind;
     QStringList m_targets;
+    QTimer *m_countLater = nullptr;
     bool m_submitting = false;
 
     QLabel *m_title = nullptr;

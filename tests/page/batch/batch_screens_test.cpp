@@ -810,4 +810,35 @@ TEST_F(BatchScreens, MailInputsAreKeptOnceTheTypingRests)
               QStringLiteral("Hello again"));
 }
 
+// A long list of recipients is counted once the typing rests, not at every key; a Submit right
+// after an edit counts that edit first. A short list is counted at once (above).
+TEST_F(BatchScreens, MailCountsALongListOnceTheTypingRests)
+{
+    for (const char *key : {"email_target", "email_title", "email_content"})
+        Settings::Key<QString>(QString::fromLatin1(key), QString()).remove();
+    Navigation::go(QStringLiteral("/browser/301/browser_outlook_send"));
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    const auto recipients = [](int n) {
+        QString out;
+        for (int i = 0; i < n; ++i)
+            out += QStringLiteral("buyer%1@example.com\n").arg(i);
+        return out;
+    };
+    QLabel *count = frame->findChild<QLabel *>(QStringLiteral("targetCount"));
+    frame->form().state->setValue(QStringLiteral("sendto"), recipients(5000));
+    EXPECT_EQ(frame->targets().size(), 5000) << "pasted into a short list: counted at once";
+
+    frame->form().state->setValue(QStringLiteral("sendto"), recipients(5001));
+    EXPECT_EQ(frame->targets().size(), 5000) << "a key in a long list waits";
+    ASSERT_TRUE(waitUntil([&] { return frame->targets().size() == 5001; }));
+    EXPECT_EQ(count->text(), S::targetCount(5001));
+
+    frame->form().state->setValue(QStringLiteral("sendto"), recipients(5002));
+    frame->form().state->setValue(QStringLiteral("titles"), QString());
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "blank titles";
+    EXPECT_EQ(frame->targets().size(), 5002) << "the Submit counted the last edit";
+    EXPECT_EQ(count->text(), S::targetCount(5002));
+}
+
 } // namespace
