@@ -40,7 +40,7 @@ private:
 
 // The intake over fakes: chats listed as known, reads held at their gates, landings noted as
 // "<chat key>/<message id>".
-struct Fixture
+struct IntakeFixture
 {
     QSet<QString> known;
     std::map<QString, Gate> gates; // by read key
@@ -71,7 +71,7 @@ struct Fixture
 
 TEST(ChatIntake, ABurstReadsEachDeviceOnceAndLandsItsMessagesInTheirOrder)
 {
-    Fixture f;
+    IntakeFixture f;
     f.known.insert(QStringLiteral("9:100"));
     f.take(QStringLiteral("7:100"), QStringLiteral("a"));
     f.take(QStringLiteral("8:200"), QStringLiteral("b"));
@@ -97,7 +97,7 @@ TEST(ChatIntake, ABurstReadsEachDeviceOnceAndLandsItsMessagesInTheirOrder)
 
 TEST(ChatIntake, AtMostABoundOfDevicesIsReadAtATimeTheOthersInTurn)
 {
-    Fixture f;
+    IntakeFixture f;
     const int devices = ChatIntake::MaxReads + 2;
     for (int d = 1; d <= devices; ++d)
         f.take(QStringLiteral("%1:100").arg(d), QStringLiteral("m%1").arg(d));
@@ -118,7 +118,7 @@ TEST(ChatIntake, AtMostABoundOfDevicesIsReadAtATimeTheOthersInTurn)
 
 TEST(ChatIntake, AChatKnownMeanwhileStillLandsBehindItsWaitingMessage)
 {
-    Fixture f;
+    IntakeFixture f;
     f.take(QStringLiteral("7:100"), QStringLiteral("first"));
     // Another way (the inbox choosing the device) read the device: the chat is known now, but its
     // first message has not landed yet.
@@ -135,7 +135,7 @@ TEST(ChatIntake, AChatKnownMeanwhileStillLandsBehindItsWaitingMessage)
 
 TEST(ChatIntake, AFailedReadLandsTheMessagesAndTheNextMessageReadsAgain)
 {
-    Fixture f;
+    IntakeFixture f;
     f.take(QStringLiteral("7:100"), QStringLiteral("a"));
     f.take(QStringLiteral("7:101"), QStringLiteral("b"));
     f.gates["contact:7"].open(/*fails=*/true);
@@ -151,7 +151,7 @@ TEST(ChatIntake, AFailedReadLandsTheMessagesAndTheNextMessageReadsAgain)
 
 TEST(ChatIntake, AReadThatEndsAtOnceLandsTheMessageAtOnce)
 {
-    Fixture f;
+    IntakeFixture f;
     f.gates["contact:7"].open(); // the store held a fresh copy: nothing to wait for
     f.take(QStringLiteral("7:100"), QStringLiteral("a"));
     EXPECT_EQ(f.landed, QStringList{"7:100/a"});
