@@ -42,8 +42,8 @@ public:
         std::function<void(const QList<Incoming> &messages)> land;
     };
 
-    // Reads at a time: a burst from many devices leaves the back-end's other calls room.
-    static constexpr int MaxReads = 4;
+    // Reads at a time: as many as the client opens connections to one host.
+    static constexpr int MaxReads = 6;
 
     explicit ChatIntake(Hooks hooks);
     ~ChatIntake();

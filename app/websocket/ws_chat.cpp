@@ -27,6 +27,9 @@
 #include "util/text/clock.h"
 
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
@@ -426,16 +429,47 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
                                                                 WsMessageExt::chatJid(chatKey), cTime);
     if (!history.ok)
         co_return ApiResult{false, history.msg};
-    QList<QPair<QString, WsMessage>> entries;
-    QStringList keys;
-    for (const WsMessage &m : history.value) {
-        const QString key = WsMessageExt::getStoreKey(m);
-        entries.append({key, m});
-        keys << key;
-    }
-    Boxes::messages().putAllLater(entries);
-    list.set(withDays(keys));
-    reqTranslateChat(chatKey);
+    // The store keys, the chat's list with its days and the texts to translate are worked out on a
+    // worker (a history may be tens of thousands of messages); the window's thread only hands the
+    // result to the store, whose file gets it off the window's thread as well.
+    struct Read
+    {
+        QList<QPair<QString, WsMessage>> entries;
+        QVariantList list; // as the store gives a list back
+        QStringList texts;
+    };
+    const QList<WsMessage> messages = history.value;
+    const Read read = co_await QtConcurrent::run([messages] {
+        Read out;
+        out.entries.reserve(messages.size());
+        QStringList keys;
+        keys.reserve(messages.size());
+        QHash<QString, qsizetype> byKey; // the last message stored under each key
+        for (const WsMessage &m : messages) {
+            QString key = WsMessageExt::getStoreKey(m);
+            keys << key;
+            byKey.insert(key, out.entries.size());
+            out.entries.append({std::move(key), m});
+        }
+        const QStringList days = withDays(keys);
+        out.list.reserve(days.size());
+        // The texts in the list's order, newest first, as a later look at the chat asks for them.
+        for (const QString &entry : days) {
+            out.list.append(entry);
+            const auto at = byKey.constFind(entry);
+            if (at == byKey.cend())
+                continue;
+            const WsMessage &m = out.entries.at(*at).second;
+            if (const QString text = firstText(m); m.inout && !text.isEmpty())
+                out.texts << text;
+        }
+        return out;
+    });
+    Boxes::messages().putAllLater(read.entries);
+    Settings::box().putAllLater({{list.name(), read.list}});
+    if (!read.texts.isEmpty())
+        TranslationRequests::request(read.texts, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
+                                     Topic::chatLang(chatKey));
     co_return ApiResult{true, history.msg};
 }
 
