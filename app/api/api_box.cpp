@@ -22,6 +22,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 
@@ -254,21 +257,53 @@ std::optional<Api::Answer> ApiBox::cachedAnswer(const Prepared &p, qint64 cTime)
     return std::nullopt;
 }
 
+// An answer body read: its envelope (or why there is none) and, for an answer to keep in the
+// response cache, the text kept there. Touches nothing but its arguments, so a large answer is
+// read off the window's thread.
+struct ApiBox::ReadBody
+{
+    std::optional<RespData> resp;
+    QString why;
+    QString cached;
+};
+
+ApiBox::ReadBody ApiBox::readBody(const QByteArray &body, std::optional<qint64> cachedAtSeconds)
+{
+    ReadBody read;
+    read.resp = envelope(body, &read.why);
+    if (read.resp && cachedAtSeconds) {
+        read.resp->time = *cachedAtSeconds;
+        read.cached = QString::fromUtf8(QJsonDocument(Record::toJson(*read.resp)).toJson(QJsonDocument::Compact));
+    }
+    return read;
+}
+
+namespace {
+
+// From this size on an answer is read on a worker and kept in the cache off the window's thread:
+// a chat's whole history is megabytes.
+constexpr qsizetype LargeAnswerBytes = 256 * 1024;
+
+} // namespace
+
 Api::Reply ApiBox::readAnswer(const Prepared &p, int status, const QByteArray &body)
 {
-    QString why;
-    std::optional<RespData> resp = envelope(body, &why);
-    if (!resp)
-        return Failure{FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(why), {}, {}, {}};
-    if (p.isGet() && p.cTime) {
-        resp->time = nowMs() / 1000;
-        const QString text = QString::fromUtf8(QJsonDocument(Record::toJson(*resp)).toJson(QJsonDocument::Compact));
+    return keepAnswer(p, status, readBody(body, p.isGet() && p.cTime ? std::optional<qint64>(nowMs() / 1000) : std::nullopt));
+}
+
+Api::Reply ApiBox::keepAnswer(const Prepared &p, int status, const ReadBody &read)
+{
+    if (!read.resp)
+        return Failure{FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(read.why), {}, {}, {}};
+    if (!read.cached.isEmpty()) {
         if (p.inMemory)
-            m_memoryCache.insert(p.address, text);
+            m_memoryCache.insert(p.address, read.cached);
+        else if (read.cached.size() >= LargeAnswerBytes)
+            cacheBox().putAllLater({{p.address, read.cached}});
         else
-            cacheBox().put(p.address, text);
+            cacheBox().put(p.address, read.cached);
     }
-    return Api::Answer{status, *resp};
+    return Api::Answer{status, *read.resp};
 }
 
 QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
@@ -347,6 +382,15 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
         const QByteArray body = reply->readAll();
         if (status >= 200 && status < 300) {
             try {
+                if (body.size() >= LargeAnswerBytes) {
+                    const std::optional<qint64> cachedAt =
+                        p.isGet() && p.cTime ? std::optional<qint64>(nowMs() / 1000) : std::nullopt;
+                    QPointer<ApiBox> self(this);
+                    const ReadBody read = co_await QtConcurrent::run([body, cachedAt] { return readBody(body, cachedAt); });
+                    if (!self)
+                        co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
+                    co_return keepAnswer(p, status, read);
+                }
                 co_return readAnswer(p, status, body);
             } catch (const std::exception &e) {
                 co_return Failure{FailureKind::Unknown, QString::fromUtf8(e.what()), {}, {}, {}};

@@ -78,6 +78,10 @@ private:
     std::optional<Api::Answer> cachedAnswer(const Prepared &prepared, qint64 cTime);
     QCoro::Task<Api::Reply> exchange(Prepared prepared);
     Api::Reply readAnswer(const Prepared &prepared, int status, const QByteArray &body);
+    // An answer body read (off the window's thread when large) and then kept as the call's answer.
+    struct ReadBody;
+    static ReadBody readBody(const QByteArray &body, std::optional<qint64> cachedAtSeconds);
+    Api::Reply keepAnswer(const Prepared &prepared, int status, const ReadBody &read);
     void onFailure(const Api::Failure &failure);
     qint64 nowMs() const;
 

@@ -9,6 +9,10 @@
 #include "api_path.h"
 #include "api_read.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
 namespace WhatsappApi {
 
 QCoro::Task<ApiValue<QList<ChatGroupMemberModel>>> apiChatGroupMemberList(qint64 groupId, qint64 cTime)
@@ -35,7 +39,10 @@ QCoro::Task<ApiValue<std::optional<WsConfig>>> apiWsConfig(QString number, qint6
 
 QCoro::Task<ApiValue<QList<WsMessage>>> apiWsChatHistory(qint64 browserId, QString chatAddress, qint64 cTime)
 {
-    return Api::getList<WsMessage>(Api::path("/whatsapp/chat_record", browserId, chatAddress), cTime);
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/whatsapp/chat_record", browserId, chatAddress), cTime);
+    // A chat's history may be tens of thousands of messages: they are read into records on a
+    // worker, which touches nothing but the reply.
+    co_return co_await QtConcurrent::run([reply] { return Api::readValue(reply, Api::records<WsMessage>); });
 }
 
 QCoro::Task<ApiValue<QList<WaMessage>>> apiWaChatHistory(qint64 contactId, qint64 cTime)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chat.h"
 
+#include "chat_intake.h"
 #include "msg_id.h"
 #include "translation_requests.h"
 #include "waiting_queue.h"
@@ -17,6 +18,7 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
+#include "util/box/box_write_group.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -25,6 +27,9 @@
 #include "util/text/clock.h"
 
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
@@ -206,6 +211,45 @@ std::optional<QVariantList> frontOf(const QString &listKey, const QString &store
     return withDay;
 }
 
+// A message its chat may take now: stored, queued as waiting unless muted or sent, its text sent
+// for translation, and the chat's card told.
+void land(const QString &chatKey, const WsMessage &message)
+{
+    store(chatKey, message);
+    if (message.inout && !chatMute.get().contains(chatKey))
+        WaitingQueue::pushWattingChat(chatKey);
+    // The chat's older texts were asked for when they came; only the new one is.
+    if (const QString text = firstText(message); message.inout && !text.isEmpty())
+        TranslationRequests::request({text}, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
+                                     Topic::chatLang(chatKey));
+    touchChatRecord(chatKey);
+}
+
+ChatIntake &intake()
+{
+    static ChatIntake chats(ChatIntake::Hooks{
+        [](const QString &chatKey) {
+            const qint64 device = WsMessageExt::deviceIdOf(chatKey);
+            const QString list = WsMessageExt::isGroupKey(chatKey) ? Topic::hostWsChatGroup(device)
+                                                                   : Topic::hostWsContact(device);
+            return Lookups::instance().knows(list, chatKey);
+        },
+        [](QString chatKey) -> QCoro::Task<> { co_await syncChatOf(chatKey); },
+        [](const QList<ChatIntake::Incoming> &messages) {
+            // Messages that waited for their device land together: their writes reach the files
+            // as one.
+            const BoxWriteGroup::Collect together;
+            for (const ChatIntake::Incoming &incoming : messages) {
+                try {
+                    land(incoming.chatKey, incoming.message);
+                } catch (const std::exception &e) {
+                    logger().warning(QStringLiteral("channel command 300 dropped: %1").arg(QString::fromUtf8(e.what())));
+                }
+            }
+        }});
+    return chats;
+}
+
 } // namespace
 
 QStringList withDays(const QStringList &entries, const QTimeZone &zone)
@@ -289,19 +333,7 @@ QCoro::Task<> dealWsMsg(QString data)
         logger().warning(QStringLiteral("channel command 300 dropped: no device holds the account"));
         co_return;
     }
-    const qint64 device = WsMessageExt::deviceIdOf(*chatKey);
-    const bool group = WsMessageExt::isGroupKey(*chatKey);
-    const Settings::Key<QStringList> known{group ? Topic::hostWsChatGroup(device) : Topic::hostWsContact(device),
-                                           QStringList()};
-    if (!Lookups::instance().knows(known.name(), *chatKey))
-        co_await syncChatOf(*chatKey);
-    store(*chatKey, *message);
-    if (message->inout && !chatMute.get().contains(*chatKey))
-        WaitingQueue::pushWattingChat(*chatKey);
-    // The chat's older texts were asked for when they came; only the new one is.
-    if (const QString text = firstText(*message); message->inout && !text.isEmpty())
-        TranslationRequests::request({text}, Settings::chatLang(*chatKey).get(SysLanguages::systemLanguage()), Topic::chatLang(*chatKey));
-    touchChatRecord(*chatKey);
+    intake().take(*chatKey, *message);
 }
 
 QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
@@ -397,16 +429,47 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
                                                                 WsMessageExt::chatJid(chatKey), cTime);
     if (!history.ok)
         co_return ApiResult{false, history.msg};
-    QList<QPair<QString, WsMessage>> entries;
-    QStringList keys;
-    for (const WsMessage &m : history.value) {
-        const QString key = WsMessageExt::getStoreKey(m);
-        entries.append({key, m});
-        keys << key;
-    }
-    Boxes::messages().putAllLater(entries);
-    list.set(withDays(keys));
-    reqTranslateChat(chatKey);
+    // The store keys, the chat's list with its days and the texts to translate are worked out on a
+    // worker (a history may be tens of thousands of messages); the window's thread only hands the
+    // result to the store, whose file gets it off the window's thread as well.
+    struct Read
+    {
+        QList<QPair<QString, WsMessage>> entries;
+        QVariantList list; // as the store gives a list back
+        QStringList texts;
+    };
+    const QList<WsMessage> messages = history.value;
+    const Read read = co_await QtConcurrent::run([messages] {
+        Read out;
+        out.entries.reserve(messages.size());
+        QStringList keys;
+        keys.reserve(messages.size());
+        QHash<QString, qsizetype> byKey; // the last message stored under each key
+        for (const WsMessage &m : messages) {
+            QString key = WsMessageExt::getStoreKey(m);
+            keys << key;
+            byKey.insert(key, out.entries.size());
+            out.entries.append({std::move(key), m});
+        }
+        const QStringList days = withDays(keys);
+        out.list.reserve(days.size());
+        // The texts in the list's order, newest first, as a later look at the chat asks for them.
+        for (const QString &entry : days) {
+            out.list.append(entry);
+            const auto at = byKey.constFind(entry);
+            if (at == byKey.cend())
+                continue;
+            const WsMessage &m = out.entries.at(*at).second;
+            if (const QString text = firstText(m); m.inout && !text.isEmpty())
+                out.texts << text;
+        }
+        return out;
+    });
+    Boxes::messages().putAllLater(read.entries);
+    Settings::box().putAllLater({{list.name(), read.list}});
+    if (!read.texts.isEmpty())
+        TranslationRequests::request(read.texts, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
+                                     Topic::chatLang(chatKey));
     co_return ApiResult{true, history.msg};
 }
 

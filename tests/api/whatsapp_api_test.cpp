@@ -150,6 +150,38 @@ TEST_F(WhatsappApiTest, AnUnreadableHistoryRowIsLoggedAndLeftOut)
     server->clearFaults();
 }
 
+// A history of thousands of messages is read on a worker: the same records, and the answer kept in
+// the cache for a later call within its age.
+TEST_F(WhatsappApiTest, ALargeHistoryIsReadWholeAndKeptForItsAge)
+{
+    QJsonArray rows;
+    const QString text(200, QLatin1Char('w'));
+    for (int i = 0; i < 2000; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), QStringLiteral("H%1").arg(i)},
+                            {QStringLiteral("hid"), QStringLiteral("15555550177@s.whatsapp.net")},
+                            {QStringLiteral("cid"), QStringLiteral("15555550188@s.whatsapp.net")},
+                            {QStringLiteral("inout"), true},
+                            {QStringLiteral("time"), 1767312000 + i},
+                            {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), text}}}};
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("msg"), QStringLiteral("ok")},
+                                                      {QStringLiteral("data"), rows}})
+                                .toJson(QJsonDocument::Compact);
+    ASSERT_GT(body.size(), 256 * 1024) << "an answer of the size read on a worker";
+    server->setFault(QStringLiteral("GET /whatsapp/chat_record/<browser>/<chat>"), Fault::nonEnvelope(QString::fromUtf8(body)));
+    const auto read = run(WhatsappApi::apiWsChatHistory(302, QStringLiteral("15555550188@s.whatsapp.net"), 300));
+    ASSERT_TRUE(read.ok) << read.msg.toStdString();
+    ASSERT_EQ(read.value.size(), 2000);
+    EXPECT_EQ(read.value.at(1999).id, QStringLiteral("H1999"));
+    EXPECT_EQ(read.value.at(0).conversation->text, text);
+
+    const int requests = requestCount();
+    const auto again = run(WhatsappApi::apiWsChatHistory(302, QStringLiteral("15555550188@s.whatsapp.net"), 300));
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.value.size(), 2000);
+    EXPECT_EQ(requestCount(), requests) << "answered from the cache";
+    server->clearFaults();
+}
+
 TEST_F(WhatsappApiTest, SendAndTranslate)
 {
     const ApiValue<QJsonValue> sent = run(BusApi::apiBusSendMessage(CsMsgModel{0, 300, QStringLiteral("{\"a\":1}")}));
