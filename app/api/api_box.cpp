@@ -299,7 +299,8 @@ QCoro::Task<Api::Reply> ApiBox::readAnswer(Prepared p, int status, QByteArray bo
         read = readEnvelope(body, stamp);
     }
     if (!read.resp)
-        co_return Failure{FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(read.why), {}, {}, {}};
+        co_return Failure{
+            FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(read.why), {}, {}, {}};
     if (cached) {
         if (p.inMemory)
             m_memoryCache.insert(p.address, read.cacheText);
