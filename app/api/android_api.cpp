@@ -7,6 +7,7 @@
 #include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
+#include "api_read_later.h"
 
 #include "model/manager_model.h"
 #include "util/config/device_identity.h"
@@ -50,7 +51,8 @@ TargetChange TargetChange::of(const AndroidModel &phone)
 
 QCoro::Task<ApiPage<AndroidModel>> apiAndroidList(qint64 cTime)
 {
-    co_return co_await Api::getPage<AndroidModel>(Api::path("/robot_android_op/list", 1, 10000), cTime);
+    co_return co_await Api::readPageLater<AndroidModel>(
+        co_await ApiBox::instance().get(Api::path("/robot_android_op/list", 1, 10000), cTime));
 }
 
 QCoro::Task<ApiValue<std::optional<AndroidModel>>> apiAndroidInfo(qint64 id, qint64 cTime)

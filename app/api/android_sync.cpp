@@ -50,7 +50,7 @@ QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime)
         entries.append({p.id, p});
         ids << p.id;
     }
-    Boxes::phones().replaceAll(entries);
+    Boxes::phones().syncAll(entries);
     if (AndroidKeys::androidIds.get() != ids)
         AndroidKeys::androidIds.set(ids);
     co_return ApiResult{true, answer.msg};

@@ -14,6 +14,8 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
+#include <QCoro/QCoroFuture>
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,8 +25,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 
@@ -87,6 +87,29 @@ std::optional<RespData> envelope(const QByteArray &body, QString *why = nullptr)
             *why = QString::fromUtf8(e.what());
         return std::nullopt;
     }
+}
+
+// Answers at least this long (a company's whole device list) are read, and made into the text the
+// response cache keeps, off the window's thread.
+constexpr qsizetype LargeAnswer = 256 * 1024;
+
+// An envelope as read from a body; with a time, that time stamped into it and the cache's text of it.
+struct ReadEnvelope
+{
+    std::optional<RespData> resp;
+    QString why;
+    QString cacheText;
+};
+
+ReadEnvelope readEnvelope(const QByteArray &body, std::optional<qint64> stamp)
+{
+    ReadEnvelope read;
+    read.resp = envelope(body, &read.why);
+    if (read.resp && stamp) {
+        read.resp->time = *stamp;
+        read.cacheText = QString::fromUtf8(QJsonDocument(Record::toJson(*read.resp)).toJson(QJsonDocument::Compact));
+    }
+    return read;
 }
 
 } // namespace
@@ -241,88 +264,73 @@ ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
     return p;
 }
 
-std::optional<Api::Answer> ApiBox::cachedAnswer(const Prepared &p, qint64 cTime)
+QCoro::Task<std::optional<Api::Answer>> ApiBox::cachedAnswer(Prepared p, qint64 cTime)
 {
     const QString text = p.inMemory ? m_memoryCache.value(p.address) : cacheBox().get(p.address).toString();
     if (text.isEmpty())
-        return std::nullopt;
-    QString why;
-    const std::optional<RespData> resp = envelope(text.toUtf8(), &why);
-    if (!resp)
-        throw HookError(QStringLiteral("the cached answer cannot be read: %1").arg(why).toStdString());
-    if (resp->time == 0)
-        return std::nullopt;
-    if (double(resp->time + cTime) >= double(nowMs()) / 1000.0)
-        return Api::Answer{304, *resp};
-    return std::nullopt;
-}
-
-// An answer body read: its envelope (or why there is none) and, for an answer to keep in the
-// response cache, the text kept there. Touches nothing but its arguments, so a large answer is
-// read off the window's thread.
-struct ApiBox::ReadBody
-{
-    std::optional<RespData> resp;
-    QString why;
-    QString cached;
-};
-
-ApiBox::ReadBody ApiBox::readBody(const QByteArray &body, std::optional<qint64> cachedAtSeconds)
-{
-    ReadBody read;
-    read.resp = envelope(body, &read.why);
-    if (read.resp && cachedAtSeconds) {
-        read.resp->time = *cachedAtSeconds;
-        read.cached = QString::fromUtf8(QJsonDocument(Record::toJson(*read.resp)).toJson(QJsonDocument::Compact));
-    }
-    return read;
-}
-
-namespace {
-
-// From this size on an answer is read on a worker and kept in the cache off the window's thread:
-// a chat's whole history is megabytes.
-constexpr qsizetype LargeAnswerBytes = 256 * 1024;
-
-} // namespace
-
-Api::Reply ApiBox::readAnswer(const Prepared &p, int status, const QByteArray &body)
-{
-    return keepAnswer(p, status, readBody(body, p.isGet() && p.cTime ? std::optional<qint64>(nowMs() / 1000) : std::nullopt));
-}
-
-Api::Reply ApiBox::keepAnswer(const Prepared &p, int status, const ReadBody &read)
-{
+        co_return std::nullopt;
+    const double now = double(nowMs()) / 1000.0;
+    ReadEnvelope read;
+    if (text.size() >= LargeAnswer)
+        read = co_await QtConcurrent::run([text] { return readEnvelope(text.toUtf8(), std::nullopt); });
+    else
+        read = readEnvelope(text.toUtf8(), std::nullopt);
     if (!read.resp)
-        return Failure{FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(read.why), {}, {}, {}};
-    if (!read.cached.isEmpty()) {
-        if (p.inMemory)
-            m_memoryCache.insert(p.address, read.cached);
-        else if (read.cached.size() >= LargeAnswerBytes)
-            cacheBox().putAllLater({{p.address, read.cached}});
-        else
-            cacheBox().put(p.address, read.cached);
+        throw HookError(QStringLiteral("the cached answer cannot be read: %1").arg(read.why).toStdString());
+    if (read.resp->time == 0)
+        co_return std::nullopt;
+    if (double(read.resp->time + cTime) >= now)
+        co_return Api::Answer{304, *read.resp};
+    co_return std::nullopt;
+}
+
+QCoro::Task<Api::Reply> ApiBox::readAnswer(Prepared p, int status, QByteArray body)
+{
+    const bool cached = p.isGet() && p.cTime;
+    const std::optional<qint64> stamp = cached ? std::optional<qint64>(nowMs() / 1000) : std::nullopt;
+    const bool large = body.size() >= LargeAnswer;
+    ReadEnvelope read;
+    if (large) {
+        QPointer<ApiBox> self(this);
+        read = co_await QtConcurrent::run([body, stamp] { return readEnvelope(body, stamp); });
+        if (!self)
+            co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
+    } else {
+        read = readEnvelope(body, stamp);
     }
-    return Api::Answer{status, *read.resp};
+    if (!read.resp)
+        co_return Failure{
+            FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(read.why), {}, {}, {}};
+    if (cached) {
+        if (p.inMemory)
+            m_memoryCache.insert(p.address, read.cacheText);
+        else if (large)
+            cacheBox().putAllLater({{p.address, read.cacheText}}); // sealed and written on a worker
+        else
+            cacheBox().put(p.address, read.cacheText);
+    }
+    co_return Api::Answer{status, *read.resp};
 }
 
 QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
 {
     std::optional<Api::Reply> result;
     Prepared prepared;
+    QPointer<ApiBox> self(this);
     try {
         prepared = prepare(request);
         // Just after start the cache box may still be opening: wait for it without holding the window.
         if (prepared.isGet() && prepared.cTime)
             co_await cacheBox().whenOpen();
         if (prepared.isGet() && prepared.cTime && *prepared.cTime > 0)
-            if (auto answer = cachedAnswer(prepared, *prepared.cTime))
+            if (auto answer = co_await cachedAnswer(prepared, *prepared.cTime))
                 co_return *answer; // served from the cache: the answer hook does not run
     } catch (const std::exception &e) {
         result = Failure{FailureKind::Unknown, QString::fromUtf8(e.what()), {}, {}, {}};
     }
+    if (!self)
+        co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
     if (!result) {
-        QPointer<ApiBox> self(this);
         Api::Reply reply = co_await exchange(prepared);
         if (!self)
             co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
@@ -382,16 +390,7 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
         const QByteArray body = reply->readAll();
         if (status >= 200 && status < 300) {
             try {
-                if (body.size() >= LargeAnswerBytes) {
-                    const std::optional<qint64> cachedAt =
-                        p.isGet() && p.cTime ? std::optional<qint64>(nowMs() / 1000) : std::nullopt;
-                    QPointer<ApiBox> self(this);
-                    const ReadBody read = co_await QtConcurrent::run([body, cachedAt] { return readBody(body, cachedAt); });
-                    if (!self)
-                        co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
-                    co_return keepAnswer(p, status, read);
-                }
-                co_return readAnswer(p, status, body);
+                co_return co_await readAnswer(p, status, body);
             } catch (const std::exception &e) {
                 co_return Failure{FailureKind::Unknown, QString::fromUtf8(e.what()), {}, {}, {}};
             }

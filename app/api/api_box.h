@@ -75,13 +75,12 @@ private:
 
     struct Prepared;
     Prepared prepare(const Api::Request &request);
-    std::optional<Api::Answer> cachedAnswer(const Prepared &prepared, qint64 cTime);
+    // The cached answer while it is younger than cTime seconds; a long one is read on a worker.
+    QCoro::Task<std::optional<Api::Answer>> cachedAnswer(Prepared prepared, qint64 cTime);
     QCoro::Task<Api::Reply> exchange(Prepared prepared);
-    Api::Reply readAnswer(const Prepared &prepared, int status, const QByteArray &body);
-    // An answer body read (off the window's thread when large) and then kept as the call's answer.
-    struct ReadBody;
-    static ReadBody readBody(const QByteArray &body, std::optional<qint64> cachedAtSeconds);
-    Api::Reply keepAnswer(const Prepared &prepared, int status, const ReadBody &read);
+    // The envelope of a 2xx answer, kept in the cache for a GET with a cache age; a long answer is
+    // read on a worker and reaches the cache's file from one.
+    QCoro::Task<Api::Reply> readAnswer(Prepared prepared, int status, QByteArray body);
     void onFailure(const Api::Failure &failure);
     qint64 nowMs() const;
 

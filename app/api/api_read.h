@@ -39,9 +39,10 @@ T record(const QJsonValue &data)
 
 // A row that is no readable record is logged (its place and the reason, never its content) and
 // left out, so one bad row does not hide the rows after it. A list with rows of which none can be
-// read is of another shape altogether: that fails the call.
+// read is of another shape altogether: that fails the call. With leftOut the log lines are put
+// there instead (a list read off the window's thread is logged back on it).
 template<Record::IsRecord T>
-QList<T> records(const QJsonValue &data)
+QList<T> readRecords(const QJsonValue &data, QStringList *leftOut)
 {
     if (!data.isArray())
         throw DataError(QStringLiteral("a list of %1 expected").arg(QLatin1String(T::RecordName)));
@@ -54,16 +55,25 @@ QList<T> records(const QJsonValue &data)
             out.append(record<T>(array.at(i)));
         } catch (const std::exception &e) {
             lastReason = QString::fromUtf8(e.what());
-            logger().warning(QStringLiteral("a list of %1: row %2 of %3 left out (%4)")
-                                 .arg(QLatin1String(T::RecordName))
-                                 .arg(i)
-                                 .arg(array.size())
-                                 .arg(lastReason));
+            const QString line = QStringLiteral("a list of %1: row %2 of %3 left out (%4)")
+                                     .arg(QLatin1String(T::RecordName))
+                                     .arg(i)
+                                     .arg(array.size())
+                                     .arg(lastReason);
+            if (leftOut)
+                leftOut->append(line);
+            else
+                logger().warning(line);
         }
     }
     if (out.isEmpty() && !array.isEmpty())
         throw DataError(QStringLiteral("no row of the list can be read (%1)").arg(lastReason));
     return out;
+}
+template<Record::IsRecord T>
+QList<T> records(const QJsonValue &data)
+{
+    return readRecords<T>(data, nullptr);
 }
 
 // A whole number; a fraction (12.5) is another shape, not its whole part or 0.
@@ -76,12 +86,17 @@ inline qint64 integer(const QJsonValue &data)
 
 // A page object: `list` holds the rows and `total` the number of all rows.
 template<Record::IsRecord T>
-ApiPage<T> page(const QJsonValue &data)
+ApiPage<T> readPageData(const QJsonValue &data, QStringList *leftOut)
 {
     const QJsonValue total = data.toObject().value(QStringLiteral("total"));
     if (!data.isObject() || !total.isDouble())
         throw DataError(QStringLiteral("a page of %1 expected").arg(QLatin1String(T::RecordName)));
-    return {true, {}, integer(total), records<T>(data.toObject().value(QStringLiteral("list")))};
+    return {true, {}, integer(total), readRecords<T>(data.toObject().value(QStringLiteral("list")), leftOut)};
+}
+template<Record::IsRecord T>
+ApiPage<T> page(const QJsonValue &data)
+{
+    return readPageData<T>(data, nullptr);
 }
 
 inline QString text(const QJsonValue &data)

@@ -6,6 +6,7 @@
 #include "model/record_json_text.h"
 #include "api_path.h"
 #include "api_read.h"
+#include "api_read_later.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -31,7 +32,7 @@ QJsonObject idsBody(qint64 id)
 
 QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime)
 {
-    co_return Api::readPage<BrowserModel>(
+    co_return co_await Api::readPageLater<BrowserModel>(
         co_await ApiBox::instance().get(Api::path("/robot_browser_op/list", 1, 10000), cTime));
 }
 

@@ -24,7 +24,7 @@ QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 s
         for (const LabelModel &l : std::as_const(labels.list))
             entries.append({l.id, l});
         if (page <= 1 && labels.list.size() >= labels.total)
-            Boxes::labels().replaceAll(entries);
+            Boxes::labels().syncAll(entries);
         else
             Boxes::labels().putAll(entries);
     }

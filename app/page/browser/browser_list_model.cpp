@@ -6,6 +6,8 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
+#include <algorithm>
+
 BrowserListModel::BrowserListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -35,14 +37,25 @@ void BrowserListModel::refresh(const QString &search)
     }
     beginResetModel();
     m_ids = std::move(next);
+    m_rows.clear();
+    m_rows.reserve(m_ids.size());
+    for (qsizetype row = 0; row < m_ids.size(); ++row)
+        m_rows.insert(m_ids.at(row), row);
     endResetModel();
 }
 
 void BrowserListModel::touch(const QList<qint64> &ids)
 {
+    // One notice for the span of the rows touched: a synchronisation may touch thousands.
+    int first = -1;
+    int last = -1;
     for (const qint64 id : ids)
-        if (const int row = rowOf(id); row >= 0)
-            Q_EMIT dataChanged(index(row), index(row));
+        if (const int row = rowOf(id); row >= 0) {
+            first = first < 0 ? row : std::min(first, row);
+            last = std::max(last, row);
+        }
+    if (first >= 0)
+        Q_EMIT dataChanged(index(first), index(last));
 }
 
 std::optional<BrowserModel> BrowserListModel::record(qint64 id)

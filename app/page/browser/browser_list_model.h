@@ -5,6 +5,7 @@
 #include "device_filter.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 
 class Box;
 
@@ -28,7 +29,7 @@ public:
     void touch(const QList<qint64> &ids);
 
     const QList<qint64> &ids() const { return m_ids; }
-    int rowOf(qint64 id) const { return int(m_ids.indexOf(id)); }
+    int rowOf(qint64 id) const { return int(m_rows.value(id, -1)); }
 
     // The stored record of a device and this computer's measure of a proxy.
     static std::optional<BrowserModel> record(qint64 id);
@@ -36,4 +37,5 @@ public:
 
 private:
     QList<qint64> m_ids;
+    QHash<qint64, qsizetype> m_rows; // the row of each id in m_ids
 };

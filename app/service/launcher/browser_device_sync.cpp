@@ -59,7 +59,7 @@ QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
         rows.append({device.id, device});
         ids << device.id;
     }
-    Boxes::browsers().replaceAll(rows);
+    Boxes::browsers().syncAll(rows);
     if (Settings::browserIds.get() != ids)
         Settings::browserIds.set(ids);
     co_return ApiResult{true, page.msg};

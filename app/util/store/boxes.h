@@ -4,6 +4,7 @@
 
 #include "util/box/box.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 
@@ -99,6 +100,79 @@ public:
     {
         if (writable(K()))
             m_box->replaceAll(variants(entries));
+    }
+    // The table brought to exactly these entries, for a synchronisation that answers the whole
+    // list: the keys it no longer holds are removed, and only the records that differ from the
+    // stored ones are written, off the window's thread as putAllLater writes. Listeners hear the
+    // keys that changed (the removed ones, then the written ones); an answer equal to what is
+    // stored writes nothing. The table keeps the entries' order (of a key given twice, its first
+    // place and its last record): when the stored order is not a beginning of it, the table is
+    // replaced as replaceAll does. Returns the keys removed or written.
+    QList<K> syncAll(const QList<Entry> &entries) const
+    {
+        if (!writable(entries.isEmpty() ? K() : entries.first().first))
+            return {};
+        // The keys in their first place, each with its last record.
+        QList<QPair<QString, T>> given;
+        given.reserve(entries.size());
+        QHash<QString, qsizetype> placeOf;
+        placeOf.reserve(entries.size());
+        for (const Entry &entry : entries) {
+            QString text = BoxKey::text(entry.first);
+            const auto at = placeOf.constFind(text);
+            if (at != placeOf.cend()) {
+                given[*at].second = entry.second;
+                continue;
+            }
+            placeOf.insert(text, given.size());
+            given.append({std::move(text), entry.second});
+        }
+        const QStringList stored = m_box->keys();
+        QStringList gone;
+        QList<bool> isStored(given.size(), false);
+        qsizetype kept = 0; // stored keys among the given, which must come first and in their order
+        bool inOrder = true;
+        for (const QString &key : stored) {
+            const auto at = placeOf.constFind(key);
+            if (at == placeOf.cend()) {
+                gone.append(key);
+                continue;
+            }
+            isStored[*at] = true;
+            if (*at != kept++)
+                inOrder = false;
+        }
+        if (!inOrder) {
+            QList<QPair<QString, QVariant>> all;
+            all.reserve(given.size());
+            for (const auto &[key, record] : std::as_const(given))
+                all.append({key, QVariant::fromValue(record)});
+            m_box->replaceAll(all);
+            QStringList changed = stored;
+            for (qsizetype i = 0; i < given.size(); ++i)
+                if (!isStored.at(i))
+                    changed.append(given.at(i).first);
+            return BoxKey::from<K>(changed);
+        }
+        QList<QPair<QString, QVariant>> written;
+        for (const auto &[key, record] : std::as_const(given)) {
+            std::optional<T> old;
+            try {
+                old = m_box->record<T>(key);
+            } catch (const BoxError &) {
+                // A stored value that cannot be read is written again.
+            }
+            if (!old || !(*old == record))
+                written.append({key, QVariant::fromValue(record)});
+        }
+        if (!gone.isEmpty())
+            m_box->removeAll(gone);
+        if (!written.isEmpty())
+            m_box->putAllLater(written);
+        QStringList changed = gone;
+        for (const auto &entry : std::as_const(written))
+            changed.append(entry.first);
+        return BoxKey::from<K>(changed);
     }
     void remove(const K &key) const
     {

@@ -181,6 +181,60 @@ TEST_F(BoxesTest, BulkWritesAndListenersUseTheTablesKeys)
     EXPECT_EQ(Boxes::responseCache().name(), QStringLiteral("apiRespCache"));
 }
 
+// A synchronisation's answer merged into the stored table: what is removed and written, what the
+// listeners hear, and the order the table keeps.
+TEST_F(BoxesTest, ASyncWritesOnlyWhatChangedAndKeepsTheAnswersOrder)
+{
+    MvTest::openStore(documents.path());
+    const auto devices = Boxes::browsers();
+    const auto named = [](qint64 id, const char *name) {
+        BrowserModel d = withId<BrowserModel>(id);
+        d.name = QString::fromLatin1(name);
+        return d;
+    };
+    using Entries = QList<QPair<qint64, BrowserModel>>;
+    struct Case
+    {
+        const char *what;
+        Entries answer;
+        QList<qint64> written; // the keys the merge reports (removed, then written)
+        QList<qint64> order;   // the table's keys afterwards
+    };
+    const QList<Case> cases = {
+        {"into an empty table", {{3, named(3, "c")}, {1, named(1, "a")}, {2, named(2, "b")}}, {3, 1, 2}, {3, 1, 2}},
+        {"the same answer again", {{3, named(3, "c")}, {1, named(1, "a")}, {2, named(2, "b")}}, {}, {3, 1, 2}},
+        {"one renamed, one gone, one new at the end",
+         {{3, named(3, "c")}, {2, named(2, "B")}, {4, named(4, "d")}},
+         {1, 2, 4},
+         {3, 2, 4}},
+        {"a key given twice keeps its first place and its last record",
+         {{3, named(3, "c")}, {2, named(2, "x")}, {4, named(4, "d")}, {2, named(2, "B2")}},
+         {2},
+         {3, 2, 4}},
+        {"a new order replaces the table", {{4, named(4, "d")}, {3, named(3, "c")}, {2, named(2, "B2")}}, {3, 2, 4},
+         {4, 3, 2}},
+        {"a new key before the stored ones", {{5, named(5, "e")}, {4, named(4, "d")}, {3, named(3, "c")}, {2, named(2, "B2")}},
+         {4, 3, 2, 5}, {5, 4, 3, 2}},
+        {"an empty answer empties the table", {}, {5, 4, 3, 2}, {}},
+    };
+    QObject context;
+    QList<qint64> heard;
+    devices.listenKeys(&context, [&](const QList<qint64> &keys) { heard += keys; });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        EXPECT_EQ(devices.syncAll(c.answer), c.written);
+        EXPECT_EQ(devices.keys(), c.order);
+        QHash<qint64, QString> last;
+        for (const auto &[id, device] : c.answer)
+            last.insert(id, device.name);
+        for (auto it = last.cbegin(); it != last.cend(); ++it)
+            EXPECT_EQ(devices.find(it.key())->name, it.value());
+        EXPECT_EQ(heard, c.written) << "listeners hear the changed keys, and only those";
+        MvTest::waitTask(MvTest::store().browser->whenWritten());
+    }
+}
+
 TEST_F(BoxesTest, TheResponseCacheBeforeTheStoreOpensIsAnError)
 {
     EXPECT_THROW(Boxes::responseCache(), BoxError);

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include <api_fixture.h>
+
+#include "api/android_api.h"
+#include "api/api_read_later.h"
+#include "api/browser_api.h"
+#include "model/android_model.h"
+#include "model/browser_model.h"
+
+#include <large_company.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace ApiTest;
+
+namespace {
+
+QJsonObject phoneRow(qint64 id)
+{
+    AndroidModel phone;
+    phone.id = id;
+    phone.name = QStringLiteral("P%1").arg(id);
+    return Record::toJson(phone);
+}
+
+Api::Reply pageReply(const QJsonArray &list, qint64 total)
+{
+    Api::Answer answer;
+    answer.status = 200;
+    answer.resp.msg = QStringLiteral("ok");
+    answer.resp.data = QJsonObject{{QStringLiteral("total"), total}, {QStringLiteral("list"), list}};
+    return answer;
+}
+
+// A long list is read on a worker; what it gives is what the reading in place gives, errors
+// included.
+TEST(LongList, ReadOffTheWindowsThreadGivesWhatReadingInPlaceGives)
+{
+    const auto rows = [](int count, int badAt = -1, bool allBad = false) {
+        QJsonArray list;
+        for (int i = 0; i < count; ++i)
+            list.append(allBad || i == badAt ? QJsonValue(QStringLiteral("no record")) : QJsonValue(phoneRow(i + 1)));
+        return list;
+    };
+    struct Case
+    {
+        const char *what;
+        Api::Reply reply;
+        bool ok;
+        qsizetype read;
+    };
+    Api::Answer notAPage;
+    notAPage.status = 200;
+    notAPage.resp.msg = QStringLiteral("ok");
+    notAPage.resp.data = QJsonArray{phoneRow(1)};
+    const QList<Case> cases = {
+        {"a short list", pageReply(rows(20), 20), true, 20},
+        {"a long list", pageReply(rows(1500), 1500), true, 1500},
+        {"a long list with one bad row", pageReply(rows(1500, 700), 1500), true, 1499},
+        {"a long list of bad rows", pageReply(rows(900, -1, true), 900), false, 0},
+        {"no page", Api::Reply(notAPage), false, 0},
+        {"a failed exchange", Api::Reply(Api::Failure{Api::FailureKind::Unknown, QStringLiteral("down"), {}, {}, {}}),
+         false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ApiPage<AndroidModel> inPlace = Api::readPage<AndroidModel>(c.reply);
+        const ApiPage<AndroidModel> later = MvTest::waitTask(Api::readPageLater<AndroidModel>(c.reply));
+        EXPECT_EQ(later.ok, c.ok);
+        EXPECT_EQ(later.list.size(), c.read);
+        EXPECT_EQ(later.ok, inPlace.ok);
+        EXPECT_EQ(later.msg, inPlace.msg);
+        EXPECT_EQ(later.total, inPlace.total);
+        EXPECT_EQ(later.list, inPlace.list);
+    }
+}
+
+class LongListTest : public ApiFixture
+{
+protected:
+    // The stand-in grown to a company of many devices and phones, and signed into.
+    void growTo(int browsers, int phones)
+    {
+        Standin::LargeCompany::Size size;
+        size.browsers = browsers;
+        size.phones = phones;
+        size.labels = 3;
+        size.contacts = 10;
+        size.chats = 1;
+        size.longChat = 1;
+        size.jobs = 1;
+        size.collected = 1;
+        size.conversations = 1;
+        size.visitors = 1;
+        server = std::make_unique<Standin::Server>(Standin::LargeCompany::grow(Standin::State::demoData(), size));
+        server->listen();
+        Deployment deployment = Deployment::current();
+        deployment.directHost = server->baseUrl();
+        deployment.apiHost = server->baseUrl();
+        deployment.geoHost = server->baseUrl();
+        Deployment::setCurrent(deployment);
+        signIn();
+    }
+};
+
+// The whole device lists of a large company are answers far longer than what is read where it
+// arrives: read, kept in the response cache and served from it as a short answer is.
+TEST_F(LongListTest, ALongAnswerIsReadCachedAndServedFromTheCache)
+{
+    growTo(3000, 1200);
+    const ApiPage<BrowserModel> devices = run(BrowserApi::apiBrowserList(30));
+    ASSERT_TRUE(devices.ok) << qPrintable(devices.msg);
+    EXPECT_GE(devices.list.size(), 3000);
+    const ApiPage<AndroidModel> phones = run(DeviceApi::apiAndroidList(30));
+    ASSERT_TRUE(phones.ok) << qPrintable(phones.msg);
+    EXPECT_GE(phones.list.size(), 1200);
+    const int asked = requestCount();
+
+    // The cache's copy reaches its file from a worker; it is read at once.
+    Box &cache = *MvTest::store().resp;
+    run(cache.whenWritten());
+    const QString stored = cache.get(server->apiBase() + QStringLiteral("/robot_browser_op/list/1/10000")).toString();
+    EXPECT_GT(stored.size(), 256 * 1024) << "the answer is a long one";
+
+    nowMs += 10'000;
+    const ApiPage<BrowserModel> again = run(BrowserApi::apiBrowserList(30));
+    const ApiPage<AndroidModel> phonesAgain = run(DeviceApi::apiAndroidList(30));
+    EXPECT_EQ(requestCount(), asked) << "both served from the cache";
+    EXPECT_EQ(again.list, devices.list);
+    EXPECT_EQ(again.total, devices.total);
+    EXPECT_EQ(phonesAgain.list, phones.list);
+
+    nowMs += 30'000;
+    EXPECT_EQ(run(BrowserApi::apiBrowserList(30)).list, devices.list);
+    EXPECT_EQ(requestCount(), asked + 1) << "fetched again once the copy is older than its age";
+}
+
+} // namespace
