@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -220,17 +221,19 @@ TEST_F(BoxesTest, ASyncWritesOnlyWhatChangedAndKeepsTheAnswersOrder)
     QObject context;
     QList<qint64> heard;
     devices.listenKeys(&context, [&](const QList<qint64> &keys) { heard += keys; });
+    // Compared as vectors: Qt compares two empty lists of numbers with memcmp over a null pointer.
+    const auto keys = [](const QList<qint64> &list) { return std::vector<qint64>(list.cbegin(), list.cend()); };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         heard.clear();
-        EXPECT_EQ(devices.syncAll(c.answer), c.written);
-        EXPECT_EQ(devices.keys(), c.order);
+        EXPECT_EQ(keys(devices.syncAll(c.answer)), keys(c.written));
+        EXPECT_EQ(keys(devices.keys()), keys(c.order));
         QHash<qint64, QString> last;
         for (const auto &[id, device] : c.answer)
             last.insert(id, device.name);
         for (auto it = last.cbegin(); it != last.cend(); ++it)
             EXPECT_EQ(devices.find(it.key())->name, it.value());
-        EXPECT_EQ(heard, c.written) << "listeners hear the changed keys, and only those";
+        EXPECT_EQ(keys(heard), keys(c.written)) << "listeners hear the changed keys, and only those";
         MvTest::waitTask(MvTest::store().browser->whenWritten());
     }
 }
