@@ -30,6 +30,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <QDialog>
 #include <QDir>
 #include <QJsonDocument>
 #include <QLabel>
@@ -876,6 +877,36 @@ TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
     EXPECT_TRUE(answered(QStringLiteral("/task/export/query/instagram_follow_user/4/%1/%2/1/10")
                              .arg(Tools::dateToTimestamp(page.startField()->text()))
                              .arg(Tools::dateToTimestamp(page.endField()->text()))));
+}
+
+// The export's progress shows in a panel over the window, which runs no event loop of its own
+// inside a progress step; closing the panel cancels the export and leaves no file behind.
+TEST_F(CollectKinds, TheExportProgressIsAPanelAndClosingItCancels)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    ASSERT_TRUE(kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    CollectFakeClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    page.startField()->setText(QStringLiteral("2020-01-01 00:00:00"));
+    page.endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
+
+    QCoro::Task<> exporting = page.exportExcel(path);
+    PopupDialog *panel = nullptr;
+    for (PopupDialog *dialog : page.findChildren<PopupDialog *>()) {
+        if (dialog->content()->objectName() == QLatin1String("collectExportProgress"))
+            panel = dialog;
+    }
+    ASSERT_TRUE(panel) << "the progress shows at once, before the first page is read";
+    EXPECT_TRUE(page.findChildren<QDialog *>().isEmpty());
+    panel->closeDialog();
+    run(std::move(exporting));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(waitUntil([&] { return page.findChildren<PopupDialog *>().isEmpty(); }));
 }
 
 // The share-member groups feed no batch screen, yet the follow-up comment button stands on a

@@ -46,7 +46,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QStyle>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -808,29 +807,34 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
     }
     const std::weak_ptr<int> alive = m_alive;
     auto control = std::make_shared<CollectExport::Control>();
-    QPointer<QProgressDialog> dialog = new QProgressDialog(S::export_(), S::cancel(), 0, 0, window());
-    dialog->setObjectName(QStringLiteral("collectExportProgress"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(0);
-    dialog->setWindowTitle(S::export_());
-    dialog->setMinimumWidth(360);
-    // The last page read is not the end: the workbook is still closed after it.
-    dialog->setAutoReset(false);
-    dialog->setAutoClose(false);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QProgressDialog::canceled, dialog, [control] { control->cancel = true; });
-    control->progress = [dialog](qint64 rows, qint64 total) {
+    // The progress shows over the window in our own panel: a modal QProgressDialog would run the
+    // event loop inside every progress step. Closing the panel cancels the export, as its button does.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("collectExportProgress"));
+    content->setMinimumWidth(360);
+    auto *column = new QVBoxLayout(content);
+    auto *label = new QLabel(S::export_(), content);
+    label->setTextFormat(Qt::PlainText);
+    auto *bar = new QProgressBar(content);
+    bar->setRange(0, 0);
+    auto *cancel = new QPushButton(S::cancel(), content);
+    column->addWidget(label);
+    column->addWidget(bar);
+    column->addWidget(cancel, 0, Qt::AlignRight);
+    QPointer<PopupDialog> dialog = PopupDialog::open(this, content, QSize(480, 200));
+    connect(cancel, &QPushButton::clicked, dialog, &PopupDialog::closeDialog);
+    connect(dialog, &PopupDialog::dialogClosed, dialog, [control] { control->cancel = true; });
+    control->progress = [dialog, label, bar](qint64 rows, qint64 total) {
         if (!dialog)
             return;
-        dialog->setMaximum(int(qMin<qint64>(total, INT_MAX)));
-        dialog->setValue(int(qMin<qint64>(rows, INT_MAX)));
-        dialog->setLabelText(QStringLiteral("%1  %2 / %3").arg(S::export_()).arg(rows).arg(total));
+        bar->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+        bar->setValue(int(qMin<qint64>(rows, INT_MAX)));
+        label->setText(QStringLiteral("%1  %2 / %3").arg(S::export_()).arg(rows).arg(total));
     };
-    dialog->show();
     const CollectExport::Outcome outcome = co_await CollectExport::run(
         m_kind, CollectExport::exportQuery(m_kind, m_id, start, end, m_forPhone), path, control);
     if (dialog)
-        dialog->close();
+        dialog->closeDialog();
     switch (outcome.state) {
     case CollectExport::Outcome::Written:
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
