@@ -11,6 +11,18 @@ namespace {
 
 const QString Uid = QStringLiteral("uid");
 
+// Where a table's rows of one key are, by company and value, in stored order; for one key at a time.
+using KeyIndex = QHash<QPair<qint64, qint64>, QList<qsizetype>>;
+thread_local QString indexedKey;
+
+KeyIndex byKey(const QList<QJsonObject> &rows)
+{
+    KeyIndex out;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        out[{rows.at(i).value(Uid).toInteger(), rows.at(i).value(indexedKey).toInteger()}] << i;
+    return out;
+}
+
 } // namespace
 
 QList<QJsonObject> &table(State &state, const QString &name)
@@ -29,8 +41,12 @@ QList<QJsonObject> owned(RouteContext &c, const QString &name)
 
 QList<QJsonObject> owned(RouteContext &c, const QString &name, const QString &key, qint64 value)
 {
-    QList<QJsonObject> out = owned(c, name);
-    out.removeIf([&](const QJsonObject &row) { return row.value(key).toInteger() != value; });
+    const QList<QJsonObject> &rows = table(c.state, name);
+    indexedKey = key;
+    const KeyIndex &index = indexOf(rows, name + QLatin1Char('\n') + key, &byKey);
+    QList<QJsonObject> out;
+    for (qsizetype i : index.value({c.companyId, value}))
+        out << rows.at(i);
     return out;
 }
 

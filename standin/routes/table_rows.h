@@ -5,6 +5,7 @@
 #include "router.h"
 #include "state.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 // Rows of the stand-in's record tables, seen from the signed-in company: a route only ever reads
@@ -12,6 +13,29 @@
 namespace Standin::Rows {
 
 QList<QJsonObject> &table(State &state, const QString &name);
+
+// An index of a table's rows under a name of the caller's (the table and what it indexes), made
+// by `build` and kept while the table is unchanged. It holds a shared copy of the rows: any change
+// to the table gives the table rows of its own, which tells the index to be made again. Each thread
+// keeps its own; the reference holds until the next call.
+template<typename Index>
+const Index &indexOf(const QList<QJsonObject> &rows, const QString &name, Index (*build)(const QList<QJsonObject> &))
+{
+    struct Entry
+    {
+        QList<QJsonObject> seen;
+        Index index;
+        bool made = false;
+    };
+    thread_local QHash<QString, Entry> entries;
+    Entry &entry = entries[name];
+    if (!entry.made || entry.seen.constData() != rows.constData() || entry.seen.size() != rows.size()) {
+        entry.seen = rows;
+        entry.index = build(rows);
+        entry.made = true;
+    }
+    return entry.index;
+}
 // The company's rows of the table, in stored order; with a key and value, only those matching.
 QList<QJsonObject> owned(RouteContext &c, const QString &name);
 QList<QJsonObject> owned(RouteContext &c, const QString &name, const QString &key, qint64 value);

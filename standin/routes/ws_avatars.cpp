@@ -8,34 +8,56 @@
 
 #include <QCryptographicHash>
 #include <QJsonObject>
+#include <QSet>
 
 namespace Standin {
 namespace {
 
+using Rows::indexOf;
+
 constexpr int Side = 96;
+
+// The values of one field (as text) over the rows whose `avatar` says there is a picture.
+template<QString (*field)(const QJsonObject &), bool (*pictured)(const QJsonObject &)>
+QSet<QString> withPicture(const QList<QJsonObject> &rows)
+{
+    QSet<QString> out;
+    for (const QJsonObject &row : rows)
+        if (pictured(row))
+            out.insert(field(row));
+    return out;
+}
+
+QString account(const QJsonObject &row) { return row.value(QStringLiteral("account")).toString(); }
+QString number(const QJsonObject &row) { return QString::number(row.value(QStringLiteral("number")).toInteger()); }
+QString avatarPath(const QJsonObject &row) { return row.value(QStringLiteral("avatar")).toString(); }
+QString id(const QJsonObject &row) { return QString::number(row.value(QStringLiteral("id")).toInteger()); }
+bool avatarNamed(const QJsonObject &row) { return !row.value(QStringLiteral("avatar")).toString().isEmpty(); }
+bool avatarOn(const QJsonObject &row) { return row.value(QStringLiteral("avatar")).toBool(); }
+
+bool pictured(State &state, const QString &table, QSet<QString> (*build)(const QList<QJsonObject> &),
+              const QString &value)
+{
+    return indexOf(Rows::table(state, table), table + QStringLiteral("\navatar"), build).contains(value);
+}
 
 // Whether a WhatsApp picture of the name (a number, or a group id) exists: a device account,
 // a device contact of that number whose `avatar` flag is on, a direct-message partner whose
 // `avatar` names the picture's path, or a group whose `avatar` flag is on.
 bool hasPicture(State &state, const QString &name, bool *group)
 {
-    for (const QJsonObject &row : Rows::table(state, QStringLiteral("browsers")))
-        if (row.value(QStringLiteral("account")).toString() == name
-            && !row.value(QStringLiteral("avatar")).toString().isEmpty())
-            return true;
-    for (const QJsonObject &row : Rows::table(state, QStringLiteral("device_contacts")))
-        if (!name.isEmpty() && QString::number(row.value(QStringLiteral("number")).toInteger()) == name
-            && row.value(QStringLiteral("avatar")).toBool())
-            return true;
-    for (const QJsonObject &row : Rows::table(state, QStringLiteral("im_users")))
-        if (!name.isEmpty() && row.value(QStringLiteral("avatar")).toString() == QStringLiteral("/static/avatar/%1.png").arg(name))
-            return true;
-    for (const QJsonObject &row : Rows::table(state, QStringLiteral("chat_groups")))
-        if (QString::number(row.value(QStringLiteral("id")).toInteger()) == name
-            && row.value(QStringLiteral("avatar")).toBool()) {
-            *group = true;
-            return true;
-        }
+    if (pictured(state, QStringLiteral("browsers"), &withPicture<account, avatarNamed>, name))
+        return true;
+    if (name.isEmpty())
+        return false;
+    if (pictured(state, QStringLiteral("device_contacts"), &withPicture<number, avatarOn>, name)
+        || pictured(state, QStringLiteral("im_users"), &withPicture<avatarPath, avatarNamed>,
+                    QStringLiteral("/static/avatar/%1.png").arg(name)))
+        return true;
+    if (pictured(state, QStringLiteral("chat_groups"), &withPicture<id, avatarOn>, name)) {
+        *group = true;
+        return true;
+    }
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "build_paths.h"
 #include "download/download_host.h"
 #include "large_company.h"
+#include "routes/table_rows.h"
 
 #include <wait.h>
 
@@ -226,6 +227,64 @@ TEST(StandinConsole, ChannelPathsAreMasked)
         Standin::LoggedRequest request;
         request.path = QString::fromLatin1(c.path);
         EXPECT_EQ(Standin::shownPath(request), QString::fromLatin1(c.shown)) << c.path;
+    }
+}
+
+// A device's contacts and a contact's picture follow every kind of change to the contacts, made
+// after they were last read.
+TEST_F(StandinTest, ContactsAndPicturesFollowTheirTableAfterEveryChange)
+{
+    using namespace Standin;
+    const QString token = signIn();
+    const QString contacts = QStringLiteral("device_contacts");
+    const auto names = [&] {
+        QStringList out;
+        for (const QJsonValue &row : call("GET", QStringLiteral("/b/whatsapp/device_contacts/302"), {}, token)
+                                         .body.value(QStringLiteral("data")).toArray())
+            out << row[QStringLiteral("name")].toString();
+        return out;
+    };
+    const auto pictured = [&](const char *number) {
+        return call("GET", QStringLiteral("/static/avatar/%1.png").arg(QLatin1String(number))).status == 200;
+    };
+    LoggedRequest request;
+    RouteContext c{request, {}, {}, 1001, server.state()};
+    ASSERT_TRUE(names().contains(QStringLiteral("Ana")));
+    ASSERT_FALSE(pictured("15555550188"));
+    ASSERT_FALSE(pictured("15555550189"));
+
+    struct Case
+    {
+        const char *change;
+        std::function<void()> make;
+        bool anaListed, anaPictured, tomPictured;
+    };
+    const Case cases[] = {
+        {"a row edited in place", [&] { Rows::find(c, contacts, 1)->insert(QStringLiteral("avatar"), true); },
+         true, true, false},
+        {"a row moved to another device",
+         [&] { Rows::find(c, contacts, 1)->insert(QStringLiteral("browser_id"), 303); }, false, true, false},
+        {"a row added", [&] {
+             Rows::insert(c, contacts, {{QStringLiteral("name"), QStringLiteral("Ana")},
+                                        {QStringLiteral("browser_id"), 302}, {QStringLiteral("number"), qint64(15555550188)},
+                                        {QStringLiteral("avatar"), true}});
+         }, true, true, false},
+        {"a row put in by hand", [&] {
+             Rows::table(server.state(), contacts) << QJsonObject{{QStringLiteral("uid"), 1001},
+                                                                  {QStringLiteral("number"), qint64(15555550189)},
+                                                                  {QStringLiteral("avatar"), true}};
+         }, true, true, true},
+        {"rows removed", [&] {
+             Rows::table(server.state(), contacts).removeIf([](const QJsonObject &row) {
+                 return row[QStringLiteral("name")].toString() == QStringLiteral("Ana");
+             });
+         }, false, false, true},
+    };
+    for (const Case &k : cases) {
+        k.make();
+        EXPECT_EQ(names().contains(QStringLiteral("Ana")), k.anaListed) << k.change;
+        EXPECT_EQ(pictured("15555550188"), k.anaPictured) << k.change;
+        EXPECT_EQ(pictured("15555550189"), k.tomPictured) << k.change;
     }
 }
 
