@@ -5,7 +5,6 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "template_builder_page.h"
 
-#include "api/bus_api_wa.h"
 #include "generated/l10n.h"
 #include "kit/theme/theme.h"
 #include "page/routes/page_route.h"
@@ -54,19 +53,17 @@ ListPage<WaTemplateRow>::Spec tlSpecOf()
 WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
     : ListPage<WaTemplateRow>(tlSpecOf(), parent)
     , m_account(std::move(account))
+    , m_state(new WaTemplateListState(m_account.id, this))
 {
     setObjectName(QStringLiteral("WaTemplateListPage"));
     const QPointer<WaTemplateListPage> self(this);
-    const qint64 id = m_account.id;
-    // Always asked anew, under the loading overlay; every template is a row, the pager counts 50 a page.
-    state().setFetch([self, id](int, int, int) -> QCoro::Task<PageAnswer<WaTemplateRow>> {
+    // Under the loading overlay; the pager counts 50 a page.
+    state().setFetch([self](int, int, int) -> QCoro::Task<PageAnswer<WaTemplateRow>> {
+        if (!self)
+            co_return PageAnswer<WaTemplateRow>{};
         Tools::showLoading({.context = self.data()});
-        const ApiPage<WaTemplate> answer = co_await BusApi::apiWaTemplateList(id, 0);
+        const PageAnswer<WaTemplateRow> page = co_await self->m_state->fetch();
         Tools::dismissLoading();
-        PageAnswer<WaTemplateRow> page{answer.ok, answer.msg, {}, 0};
-        for (const WaTemplate &t : answer.list)
-            page.rows << WaTemplateRow{{}, t};
-        page.total = int(page.rows.size());
         co_return page;
     });
     setActions({
@@ -84,7 +81,7 @@ WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
 QCoro::Task<> WaTemplateListPage::sync()
 {
     const QPointer<WaTemplateListPage> self(this);
-    const ApiResult answer = co_await BusApi::apiWaTemplateSync(m_account.id);
+    const ApiResult answer = co_await m_state->sync();
     if (!self)
         co_return;
     if (!answer.ok) {
@@ -102,20 +99,17 @@ QCoro::Task<> WaTemplateListPage::remove()
     if (!one)
         co_return;
     const QPointer<WaTemplateListPage> self(this);
-    const qint64 account = m_account.id;
     if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || !self)
         co_return;
     Tools::showLoading({.context = this});
-    const ApiResult answer = co_await BusApi::apiWaTemplateDel(one->templ.id);
+    const ApiResult answer = co_await m_state->remove(one->templ.id);
     Tools::dismissLoading();
-    if (!answer.ok) {
-        if (self)
-            Tools::showFailToast(answer.msg, {.context = self.data()});
-        co_return;
-    }
-    co_await BusApi::apiWaTemplateSync(account);
     if (!self)
         co_return;
+    if (!answer.ok) {
+        Tools::showFailToast(answer.msg, {.context = this});
+        co_return;
+    }
     Tools::showOkToast(answer.msg, {.context = this});
     co_await state().loadData(0);
 }

@@ -2,20 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "template_list_state.h"
+
 #include "kit/list/list_page.h"
-#include "model/wa_api_model.h"
 
 #include <QColor>
 
 #include <QCoro/QCoroTask>
-
-// A template as a row of the template list: the record and its tick.
-struct WaTemplateRow : SelectModel
-{
-    WaTemplate templ;
-
-    bool operator==(const WaTemplateRow &other) const { return templ.id == other.templ.id; }
-};
 
 namespace WaTemplateExt {
 // The colour of a review state: pending blue, approved green, rejected red, disabled grey, else black.
@@ -31,6 +24,7 @@ public:
     explicit WaTemplateListPage(WaAccount account, QWidget *parent = nullptr);
 
     const WaAccount &account() const { return m_account; }
+    WaTemplateListState *listState() const { return m_state; }
     QCoro::Task<> sync();
     QCoro::Task<> remove();
     // Opens the builder for the category and reads the list again once it has closed.
@@ -42,4 +36,5 @@ Q_SIGNALS:
 
 private:
     WaAccount m_account;
+    WaTemplateListState *m_state;
 };

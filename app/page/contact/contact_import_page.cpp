@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_import_page.h"
 
-#include "api/android_api.h"
-#include "api/contact_calls.h"
 #include "util/store/settings.h"
 #include "kit/ask/ask.h"
 #include "kit/pick/picker_dialog.h"
@@ -23,32 +21,11 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-
-namespace {
-
-// At most this many bad rows are named in the final message; the rest are counted.
-constexpr int NamedBadRows = 5;
-
-QString badRowsText(const QList<ContactImport::BadRow> &bad)
-{
-    if (bad.isEmpty())
-        return {};
-    QStringList places;
-    for (int i = 0; i < bad.size() && i < NamedBadRows; ++i)
-        places << QStringLiteral("%1:%2").arg(bad[i].sheet + 1).arg(bad[i].row);
-    if (bad.size() > NamedBadRows)
-        places << QStringLiteral("…");
-    return S::batchSkipped(bad.size()) + QStringLiteral(" (") + places.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-} // namespace
 
 ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
+    , m_state(new ContactImportState(kind, this))
 {
     setObjectName(kind == Kind::Phone ? QStringLiteral("ContactImportPage") : QStringLiteral("ContactBrowserImportPage"));
     // Only what the reader reads is offered: an old .xls workbook is no zip package.
@@ -154,6 +131,8 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     centre->addStretch();
     column->addLayout(centre, 1);
     setIdle(true);
+    connect(m_state, &ContactImportState::idleChanged, this, &ContactImportPage::setIdle);
+    connect(m_state, &ContactImportState::counted, this, [this](qint64 count) { m_progress->setText(S::b11(count)); });
 }
 
 void ContactImportPage::setPath(const QString &path)
@@ -176,11 +155,10 @@ void ContactImportPage::setDevices(const QList<qint64> &ids, const QStringList &
 
 void ContactImportPage::setIdle(bool idle)
 {
-    m_idle = idle;
     m_pathLabel->setVisible(idle);
     m_fileButton->setVisible(idle);
     m_progress->setVisible(!idle);
-    m_progress->setText(S::b11(m_count));
+    m_progress->setText(S::b11(m_state->count()));
     // One import at a time: a second Submit would send every contact again.
     m_submit->setEnabled(idle);
 }
@@ -214,85 +192,24 @@ QCoro::Task<> ContactImportPage::chooseCategory()
 
 QCoro::Task<> ContactImportPage::submit()
 {
-    if (!m_idle)
-        co_return;
-    if (m_path.isEmpty()) {
-        Tools::showWarnToast(S::b13(), {.context = this});
-        co_return;
-    }
-    const std::weak_ptr<int> alive = m_alive;
     const QPointer<ContactImportPage> self(this);
-    m_count = 0;
-    setIdle(false);
-    const Kind kind = m_kind;
-    const QString path = m_path;
-    QFuture<ContactImport::Collected> reading =
-        QtConcurrent::run([path, kind] { return ContactImport::readWorkbook(path, kind); });
-    const ContactImport::Collected collected = co_await reading;
-    if (alive.expired())
+    ContactImportState::Choice choice{m_path, m_deviceIds, m_deviceNames, m_category ? m_category->id : 0,
+                                      Settings::userId()};
+    const std::optional<ContactImportState::Outcome> outcome = co_await m_state->run(std::move(choice));
+    if (!self || !outcome)
         co_return;
-    const auto finish = [this] {
-        setIdle(true);
+    if (outcome->ran)
         Q_EMIT importEnded();
-    };
-    if (!collected.ok) {
-        finish();
-        Tools::showFailToast(collected.error, {.context = this});
-        co_return;
-    }
-    if (collected.rows.isEmpty()) {
-        finish();
-        const QString skipped = badRowsText(collected.bad);
-        Tools::showWarnToast(skipped.isEmpty() ? S::nfac() : S::nfac() + QLatin1Char('\n') + skipped, {.context = this});
-        co_return;
-    }
-    const QList<qint64> devices = m_deviceIds;
-    const QStringList names = m_deviceNames;
-    if (devices.isEmpty()) {
-        finish();
-        Tools::showWarnToast(S::pifm(), {.context = this});
-        co_return;
-    }
-    const qint64 user = Settings::userId();
-    const qint64 category = m_category ? m_category->id : 0;
-    const QList<QList<ContactImport::Row>> shares = ContactImport::split(collected.rows, devices.size());
-    QStringList failed;
-    qint64 count = 0;
-    for (qsizetype d = 0; d < devices.size(); ++d) {
-        QList<ContactModel> records;
-        records.reserve(shares[d].size());
-        for (const ContactImport::Row &row : shares[d])
-            records << ContactImport::record(row, kind, devices[d], user, category);
-        ApiValue<qint64> added;
-        if (kind == Kind::Phone)
-            added = co_await ContactApi::apiContactsAdd(records);
-        else
-            added = co_await ContactApi::apiContactsBrowsersAdd(records);
-        if (added.ok) {
-            count += added.value;
-            if (kind == Kind::Phone)
-                DeviceApi::apiSyncContactList(devices[d]);
-        } else {
-            failed << QStringLiteral("%1 (%2)").arg(names.value(d, QString::number(devices[d])), added.msg);
-        }
-        if (self) {
-            m_count = count;
-            m_progress->setText(S::b11(count));
-        }
-    }
-    if (!self)
-        co_return;
-    m_count = count;
-    finish();
-    QString text = S::b9(count);
-    if (const QString skipped = badRowsText(collected.bad); !skipped.isEmpty())
-        text += QLatin1Char('\n') + skipped;
-    if (failed.isEmpty()) {
-        Tools::showOkToast(text, {.context = this});
-    } else {
-        text += QLatin1Char('\n') + S::batchResult(devices.size() - failed.size(), failed.size()) + QStringLiteral(": ")
-                + failed.join(QStringLiteral(", "));
-        Tools::showWarnToast(text, {.context = this});
+    switch (outcome->look) {
+    case ContactImportState::Outcome::Done:
+        Tools::showOkToast(outcome->text, {.context = this});
+        break;
+    case ContactImportState::Outcome::Warning:
+        Tools::showWarnToast(outcome->text, {.context = this});
+        break;
+    case ContactImportState::Outcome::Failure:
+        Tools::showFailToast(outcome->text, {.context = this});
+        break;
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contact_import.h"
+#include "contact_import_state.h"
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
@@ -46,8 +47,9 @@ public:
     QList<qint64> deviceIds() const { return m_deviceIds; }
     void setDevices(const QList<qint64> &ids, const QStringList &names);
     QString path() const { return m_path; }
-    bool idle() const { return m_idle; }
-    qint64 count() const { return m_count; }
+    bool idle() const { return m_state->idle(); }
+    qint64 count() const { return m_state->count(); }
+    ContactImportState *importState() const { return m_state; }
     QPushButton *submitButton() const { return m_submit; }
 
     QCoro::Task<> chooseFile();
@@ -65,8 +67,7 @@ private:
     Kind m_kind;
     Dialogs m_dialogs;
     QString m_path;
-    qint64 m_count = 0;
-    bool m_idle = true;
+    ContactImportState *m_state;
     QList<qint64> m_deviceIds;
     QStringList m_deviceNames;
     std::optional<ContactGroupModel> m_category;

@@ -51,8 +51,16 @@ void registerContactScreens(ScreenRegistry &registry)
         return new ContactImportPage(ContactImport::Kind::Browser, s.arguments.value(QStringLiteral("devices")).toList());
     });
     registry.add(QStringLiteral("TagListPage"), [](const RouteState &) { return new NameListPage(FileTags::kind()); });
-    registry.add(QStringLiteral("TagChangePage"),
-                 [](const RouteState &s) { return namedEditor(NameChangePage::Kind::FileTag, s); });
+    // The tag picker's editor is the tag list's own form.
+    registry.add(QStringLiteral("TagChangePage"), [](const RouteState &s) {
+        const bool add = s.arguments.value(QStringLiteral("add"), true).toBool();
+        const QVariant given = s.arguments.value(QStringLiteral("item"));
+        const LabelModel item = given.canConvert<LabelModel>() ? given.value<LabelModel>() : LabelModel{};
+        const std::optional<NameRecord> record = add || item.id == 0 ? std::nullopt : std::optional(NameRows::of(item));
+        auto *form = new NameFormPage(FileTags::kind(), record, s.arguments.value(QStringLiteral("uid")).toLongLong());
+        form->setObjectName(QStringLiteral("TagChangePage"));
+        return form;
+    });
     registry.add(QStringLiteral("LabelChangePage"),
                  [](const RouteState &s) { return namedEditor(NameChangePage::Kind::DeviceLabel, s); });
     registry.add(QStringLiteral("AdvLabelChangePage"),

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "name_change_page.h"
 
-#include "api/ftag_api.h"
 #include "api/label_api.h"
 #include "kit/toast/call_then_toast.h"
 #include "generated/l10n.h"
@@ -12,41 +11,21 @@
 
 namespace {
 
-FtagModel asFileTag(const LabelModel &item)
-{
-    FtagModel tag;
-    tag.id = item.id;
-    tag.name = item.name;
-    tag.createAt = item.createAt;
-    tag.uid = item.uid;
-    return tag;
-}
-
 QCoro::Task<ApiResult> saveNamed(NameChangePage::Kind kind, bool add, LabelModel item)
 {
     if (kind == NameChangePage::Kind::DeviceLabel)
         co_return add ? co_await LabelApi::apiLabelAdd(item) : co_await LabelApi::apiLabelMod(item);
-    if (kind == NameChangePage::Kind::AdMaterialLabel)
-        co_return add ? co_await AdvLabelApi::apiAdvLabelAdd(item) : co_await AdvLabelApi::apiAdvLabelMod(item);
-    const FtagModel tag = asFileTag(item);
-    const ApiResult saved = add ? co_await FtagApi::apiFtagAdd(tag) : co_await FtagApi::apiFtagMod(tag);
-    // The box `ftag` follows at once, so that the category names shown elsewhere are current.
-    if (saved.ok)
-        FtagApi::apiFtagList(1, 1000, 0);
-    co_return saved;
+    co_return add ? co_await AdvLabelApi::apiAdvLabelAdd(item) : co_await AdvLabelApi::apiAdvLabelMod(item);
 }
 
 } // namespace
 
 NameChangePage::NameChangePage(Kind kind, bool add, const LabelModel &item, qint64 uid, QWidget *parent)
-    : NameForm(add ? (kind == Kind::FileTag ? &S::addCategory : &S::addLabel) : &S::setting,
-               kind == Kind::FileTag ? &S::cate : &S::label, add ? QString() : item.name, parent)
+    : NameForm(add ? &S::addLabel : &S::setting, &S::label, add ? QString() : item.name, parent)
     , m_kind(kind)
     , m_add(add)
 {
-    setObjectName(kind == Kind::FileTag          ? QStringLiteral("TagChangePage")
-                  : kind == Kind::DeviceLabel    ? QStringLiteral("LabelChangePage")
-                                                 : QStringLiteral("AdvLabelChangePage"));
+    setObjectName(kind == Kind::DeviceLabel ? QStringLiteral("LabelChangePage") : QStringLiteral("AdvLabelChangePage"));
     if (add) {
         m_working.uid = uid;
     } else {

@@ -7,7 +7,8 @@
 
 #include <QCoro/QCoroTask>
 
-// The editor of a named item of the company: a device label, an ad-material label or a file tag.
+// The editor of a named item of the company: a device label or an ad-material label (file tags
+// have the tag list's form).
 // It works on a copy (the caller's record never changes by typing), sends the name exactly as
 // typed, and stays open after a save; a second Submit in add mode adds again.
 class NameChangePage : public NameForm
@@ -17,7 +18,6 @@ public:
     enum class Kind {
         DeviceLabel,
         AdMaterialLabel,
-        FileTag,
     };
 
     // add: a new item of owner `uid`; otherwise a change of `item`.

@@ -393,7 +393,7 @@ TEST_F(ContactScreens, TagEditorWorksOnACopyAndRefreshesTheTagBox)
     tag.id = 7021;
     tag.name = QStringLiteral("Product photos");
     tag.uid = 1001;
-    NameChangePage editor(NameChangePage::Kind::FileTag, false, tag, 1001);
+    NameFormPage editor(FileTags::kind(), NameRows::of(tag), 1001);
     editor.nameField()->setText(QStringLiteral("Photos "));
     EXPECT_EQ(tag.name, QStringLiteral("Product photos"));
     MvTest::waitTask(editor.submit());

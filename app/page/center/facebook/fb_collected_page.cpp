@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "fb_collected_page.h"
 
-#include "api/task_api.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
@@ -14,7 +13,6 @@
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
-#include "util/tables/xlsx_stream.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
@@ -33,17 +31,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 
 using Act = FbCollectedKind::Act;
 
 constexpr char32_t TagGlyph = 0xF02B;
-constexpr int ExportPageRows = 1000;
-constexpr qint64 ExportLastPage = 4999;
 
 QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
 {
@@ -99,34 +92,6 @@ ActLook lookOf(Act act)
     return {&S::delete_, 0xF1F8, "danger"};
 }
 
-QList<qint64> idsOf(const QList<CollectRow> &rows)
-{
-    QList<qint64> ids;
-    for (const CollectRow &row : rows)
-        ids << row.id();
-    return ids;
-}
-
-// Writes the rows into the workbook off the window's thread; the error text, empty on success.
-QString writeBook(const QString &path, const QStringList &header, const QList<Collect::ExportColumn> &columns,
-                  const QList<CollectRow> &rows)
-{
-    XlsxStream book;
-    bool ok = book.open(path, header, 28);
-    for (int i = 0; ok && i < rows.size(); ++i) {
-        QVariantList cells;
-        for (const Collect::ExportColumn &column : columns)
-            cells << column.value(rows.at(i));
-        ok = book.addRow(cells);
-    }
-    ok = ok && book.close();
-    if (ok)
-        return {};
-    const QString error = book.error().isEmpty() ? S::fail() : book.error();
-    book.discard();
-    return error;
-}
-
 } // namespace
 
 void FbCollectedPage::setSavePath(SavePath choose)
@@ -146,27 +111,23 @@ void FbCollectedPage::setAskLabel(AskLabel ask)
 
 QString FbCollectedPage::withXlsx(const QString &path)
 {
-    return path.endsWith(QLatin1String(".xlsx")) ? path : path + QStringLiteral(".xlsx");
+    return FbCollectedState::withXlsx(path);
 }
 
-FbCollectedPage::FbCollectedPage(FbCollectedKind kind, qint64 device, QWidget *parent)
+FbCollectedPage::FbCollectedPage(FbCollectedKind of, qint64 device, QWidget *parent)
     : QWidget(parent)
-    , m_kind(std::move(kind))
+    , m_state(new FbCollectedState(std::move(of), device, this))
     , m_device(device)
 {
-    setObjectName(m_kind.screen);
+    setObjectName(kind().screen);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
     ListPage<CollectRow>::Spec spec;
-    spec.title = m_kind.title;
-    spec.columns = m_kind.columns;
-    const FbCollectedKind::Fetch fetch = m_kind.fetch;
-    spec.fetch = [fetch, device](int page, int rows, int sec) -> QCoro::Task<PageAnswer<CollectRow>> {
-        const ApiPage<CollectRow> got = co_await fetch(device, page, rows, sec);
-        co_return PageAnswer<CollectRow>{got.ok, got.msg, got.list, int(got.total)};
-    };
-    for (const Act act : m_kind.actions) {
+    spec.title = kind().title;
+    spec.columns = kind().columns;
+    spec.fetch = m_state->pageFetch();
+    for (const Act act : kind().actions) {
         const ActLook look = lookOf(act);
         std::function<void()> run;
         switch (act) {
@@ -174,7 +135,7 @@ FbCollectedPage::FbCollectedPage(FbCollectedKind kind, qint64 device, QWidget *p
             run = [this] { exportRows(); };
             break;
         case Act::ManageAll:
-            run = [this] { Navigation::go(m_kind.manageAll); };
+            run = [this] { Navigation::go(kind().manageAll); };
             break;
         case Act::Label:
             run = [this] { changeLabel(); };
@@ -183,7 +144,7 @@ FbCollectedPage::FbCollectedPage(FbCollectedKind kind, qint64 device, QWidget *p
             run = [this] { sync(); };
             break;
         case Act::Refresh:
-            run = [this] { m_list->state().loadData(m_kind.refreshSec); };
+            run = [this] { m_list->state().loadData(kind().refreshSec); };
             break;
         case Act::Delete:
             run = [this] { remove(); };
@@ -208,17 +169,17 @@ FbCollectedPage::FbCollectedPage(FbCollectedKind kind, qint64 device, QWidget *p
     }
 
     PageInterface<CollectRow> &state = m_list->state();
-    state.pageSize = m_kind.pageSize;
+    state.pageSize = kind().pageSize;
     state.setRedraw([this] { redraw(); });
     m_list->pager()->setOnRefresh({});
     m_list->pager()->setOnPage([this](int page) {
         m_list->state().page = page;
-        m_list->state().loadData(m_kind.pageSec);
+        m_list->state().loadData(kind().pageSec);
     });
     const QPointer<FbCollectedPage> self(this);
     QTimer::singleShot(300, this, [self] {
         if (self)
-            self->m_list->state().loadData(self->m_kind.openSec);
+            self->m_list->state().loadData(self->kind().openSec);
     });
 }
 
@@ -242,8 +203,8 @@ void FbCollectedPage::placeAvatars()
     QTableView *view = m_list->table()->view();
     const int first = 1; // the tick column
     const QList<CollectRow> &rows = m_list->state().items;
-    for (int c = 0; c < m_kind.columns.size(); ++c) {
-        const Column<CollectRow> &column = m_kind.columns.at(c);
+    for (int c = 0; c < kind().columns.size(); ++c) {
+        const Column<CollectRow> &column = kind().columns.at(c);
         if (column.kind != CellKind::Icon && !column.copy)
             continue;
         for (int r = 0; r < rows.size(); ++r) {
@@ -290,16 +251,15 @@ QCoro::Task<> FbCollectedPage::changeLabel()
     const std::optional<QList<CollectRow>> ticked = m_list->state().getMutItem(this);
     if (!ticked)
         co_return;
-    const QList<qint64> ids = idsOf(*ticked);
+    const QList<qint64> ids = FbCollectedState::idsOf(*ticked);
     const QPointer<FbCollectedPage> self(this);
     const AskLabel ask = askLabel();
     const std::optional<QString> typed = co_await ask(this);
     if (!self || !typed || typed->isEmpty())
         co_return;
-    const auto label = m_kind.label;
     const QString tag = *typed; // as typed: blanks too
-    const auto call = [label, ids, tag] { return label(ids, tag); };
-    if (!co_await CallToast::run(this, call, {.okText = &S::success, .overlay = false}))
+    const auto call = [state = m_state, ids, tag] { return state->label(ids, tag); };
+    if (!co_await CallToast::run(this, call, {.okText = &S::success, .overlay = false}) || !self)
         co_return;
     m_list->state().loadData(CacheAge::OwnChange);
 }
@@ -309,13 +269,12 @@ QCoro::Task<> FbCollectedPage::remove()
     const std::optional<QList<CollectRow>> ticked = m_list->state().getMutItem(this);
     if (!ticked)
         co_return;
-    const QList<qint64> ids = idsOf(*ticked);
+    const QList<qint64> ids = FbCollectedState::idsOf(*ticked);
     const QPointer<FbCollectedPage> self(this);
     if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
         co_return;
-    const auto del = m_kind.remove;
-    const auto call = [del, ids] { return del(ids); };
-    if (!co_await CallToast::run(this, call))
+    const auto call = [state = m_state, ids] { return state->remove(ids); };
+    if (!co_await CallToast::run(this, call) || !self)
         co_return;
     // The rows go at once; the total keeps its value until the next load.
     m_list->state().items.removeIf([&ids](const CollectRow &row) { return ids.contains(row.id()); });
@@ -324,84 +283,32 @@ QCoro::Task<> FbCollectedPage::remove()
 
 QCoro::Task<> FbCollectedPage::sync()
 {
-    if (m_kind.syncAll) {
-        const auto all = m_kind.syncAll;
-        co_await CallToast::run(this, all, {.okText = &S::success});
-        co_return;
-    }
-    const qint64 device = m_device;
-    const QString command = m_kind.syncCommand;
-    const QString title = m_kind.syncTitle;
-    const auto queue = [device, command, title]() -> QCoro::Task<ApiResult> {
-        const ApiValue<qint64> got = co_await TaskApi::apiDezeTaskQuickAddBrowser(device, QStringLiteral("{}"), command, title);
-        co_return ApiResult{got.ok, got.msg};
-    };
-    co_await CallToast::run(this, queue, {.okText = &S::c11, .overlay = false});
+    const auto call = [state = m_state] { return state->sync(); };
+    if (m_state->syncsCompany())
+        co_await CallToast::run(this, call, {.okText = &S::success});
+    else
+        co_await CallToast::run(this, call, {.okText = &S::c11, .overlay = false});
 }
 
 QCoro::Task<> FbCollectedPage::exportRows()
 {
-    if (!m_kind.exportSpec)
+    if (!kind().exportSpec)
         co_return;
-    const FbCollectedKind::Export spec = *m_kind.exportSpec;
     const QPointer<FbCollectedPage> self(this);
     const SavePath choose = savePath();
-    const QString chosen = co_await choose(this, spec.proposed.contains(QLatin1String("%1"))
-                                                     ? spec.proposed.arg(m_device)
-                                                     : spec.proposed);
+    const QString chosen = co_await choose(this, m_state->proposedName());
     if (!self || chosen.isEmpty())
         co_return;
-    const QString path = withXlsx(chosen);
-    const qint64 device = m_device;
-    const FbCollectedKind::Fetch fetch = spec.pages ? spec.pages : m_kind.fetch;
-
-    QList<CollectRow> rows;
-    if (spec.source == FbCollectedKind::Export::Shown) {
-        rows = m_list->state().items;
-    } else if (spec.source == FbCollectedKind::Export::Reload) {
-        const ApiPage<CollectRow> got = co_await fetch(device, 1, m_kind.pageSize, spec.sec);
-        if (got.ok)
-            rows = got.list;
-    } else {
-        // Page after page until an empty one. A failed page ends the export with its message:
-        // a workbook that lacks rows is never written.
-        for (qint64 page = 1; page <= ExportLastPage; ++page) {
-            const ApiPage<CollectRow> got = co_await fetch(device, page, ExportPageRows, spec.sec);
-            if (!got.ok) {
-                if (self) {
-                    Tools::showFailToast(got.msg, {.context = self});
-                    Q_EMIT exported(false);
-                }
-                co_return;
-            }
-            if (got.list.isEmpty())
-                break;
-            rows += got.list;
-        }
-    }
-    if (rows.isEmpty() && spec.source != FbCollectedKind::Export::Shown) {
-        if (self) {
-            Tools::showWarnToast(S::dataNoData(), {.context = self});
-            Q_EMIT exported(false);
-        }
+    const FbCollectedState::ExportEnd end = co_await m_state->exportTo(chosen, m_list->state().items);
+    if (end.written)
+        openFile()(end.path);
+    if (!self)
         co_return;
-    }
-    QStringList header;
-    for (const Collect::ExportColumn &column : spec.columns)
-        header << column.heading();
-    const QList<Collect::ExportColumn> columns = spec.columns;
-    QFuture<QString> writing = QtConcurrent::run([path, header, columns, rows] { return writeBook(path, header, columns, rows); });
-    const QString error = co_await writing;
-    if (!error.isEmpty()) {
-        if (self) {
-            Tools::showFailToast(error, {.context = self});
-            Q_EMIT exported(false);
-        }
-        co_return;
-    }
-    openFile()(path);
-    if (self) {
+    if (end.written)
         Tools::showOkToast(S::success(), {.context = self});
-        Q_EMIT exported(true);
-    }
+    else if (end.warning)
+        Tools::showWarnToast(end.text, {.context = self});
+    else
+        Tools::showFailToast(end.text, {.context = self});
+    Q_EMIT exported(end.written);
 }

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "page/center/facebook/fb_collected_state.h"
+#include "util/tables/xlsx_reader.h"
+
+#include <generated/l10n.h>
+
+#include <QTemporaryDir>
+
+using namespace ApiTest;
+
+namespace {
+
+class FbCollectedStateTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+    }
+
+    QList<QJsonObject> &groups() { return server->state().tables[QStringLiteral("fb_groups")]; }
+    void seedGroups(int count)
+    {
+        groups().clear();
+        for (int i = 1; i <= count; ++i)
+            groups() << QJsonObject{{"id", i}, {"uid", 1001}, {"device_id", 301}, {"name", QStringLiteral("g%1").arg(i)},
+                                    {"group_id", QStringLiteral("77%1").arg(i)}, {"avatar", ""}, {"at", 1767225600 + i},
+                                    {"tag", ""}};
+    }
+    qsizetype bookRows(const QString &path)
+    {
+        qsizetype rows = 0;
+        XlsxReader reader;
+        EXPECT_TRUE(reader.read(path, [&](int, qint64, const QStringList &) {
+            ++rows;
+            return true;
+        }));
+        return rows;
+    }
+
+    QTemporaryDir dir;
+};
+
+// The company's groups go to the workbook page after page; a failed page or no group at all
+// writes nothing and says why.
+TEST_F(FbCollectedStateTest, ExportGathersEveryPageOrSaysWhyNot)
+{
+    FbCollectedState state(FbCollectedKind::allGroups(), 0);
+    EXPECT_EQ(state.proposedName(), QStringLiteral("group.xlsx"));
+    seedGroups(1500);
+    const FbCollectedState::ExportEnd written = run(state.exportTo(dir.filePath("all"), {}));
+    ASSERT_TRUE(written.written) << written.text.toStdString();
+    EXPECT_EQ(written.path, dir.filePath("all.xlsx"));
+    EXPECT_EQ(bookRows(written.path), 1501) << "the heading and both pages";
+
+    server->setFault(QStringLiteral("GET /robot_browser_op/facebook_group_all_page2/<page>/<size>"),
+                     Standin::Fault::envelope(500, "page lost").afterRequests(1));
+    const FbCollectedState::ExportEnd lost = run(state.exportTo(dir.filePath("lost.xlsx"), {}));
+    EXPECT_FALSE(lost.written);
+    EXPECT_EQ(lost.text, QStringLiteral("page lost"));
+    EXPECT_FALSE(lost.warning);
+    EXPECT_FALSE(QFile::exists(dir.filePath("lost.xlsx")));
+
+    server->clearFaults();
+    groups().clear();
+    const FbCollectedState::ExportEnd none = run(state.exportTo(dir.filePath("none.xlsx"), {}));
+    EXPECT_FALSE(none.written);
+    EXPECT_EQ(none.text, S::dataNoData());
+    EXPECT_TRUE(none.warning);
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.xlsx")));
+}
+
+// The label and the deletion reach the back-end; a refused deletion keeps the rows and says why.
+TEST_F(FbCollectedStateTest, LabelAndDeletionOfTickedRows)
+{
+    seedGroups(3);
+    FbCollectedState state(FbCollectedKind::allGroups(), 0);
+    ASSERT_TRUE(run(state.label({1, 3}, QStringLiteral("vip"))).ok);
+    EXPECT_EQ(groups().at(0).value("tag").toString(), QStringLiteral("vip"));
+    EXPECT_EQ(groups().at(1).value("tag").toString(), QString());
+
+    server->setFault(QStringLiteral("POST /robot_browser_op/facebook_group_del"), Standin::Fault::envelope(500, "in use"));
+    const ApiResult refused = run(state.remove({2}));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("in use"));
+    EXPECT_EQ(groups().size(), 3);
+    server->clearFaults();
+    ASSERT_TRUE(run(state.remove({2})).ok);
+    EXPECT_EQ(groups().size(), 2);
+}
+
+// An export whose list goes while its pages are being read still writes what was asked.
+TEST_F(FbCollectedStateTest, DeletionWhileAnExportWaits)
+{
+    seedGroups(10);
+    auto state = std::make_unique<FbCollectedState>(FbCollectedKind::allGroups(), 0);
+    auto pending = state->exportTo(dir.filePath("gone.xlsx"), {});
+    state.reset();
+    const FbCollectedState::ExportEnd end = run(std::move(pending));
+    EXPECT_TRUE(end.written);
+    EXPECT_EQ(bookRows(dir.filePath("gone.xlsx")), 11);
+}
+
+} // namespace
