@@ -10,7 +10,7 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "page/charts/chart_views.h"
+#include "kit/charts/chart_views.h"
 #include "util/text/time_format.h"
 
 #include <QDateEdit>

@@ -9,7 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "page/charts/chart_views.h"
+#include "kit/charts/chart_views.h"
 #include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"

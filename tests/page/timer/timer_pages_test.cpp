@@ -12,7 +12,7 @@
 #include "page/task/task_common_config.h"
 #include "page/timer/robot_panel.h"
 #include "page/timer/side_menu_shell.h"
-#include "page/charts/chart_views.h"
+#include "kit/charts/chart_views.h"
 #include "page/timer/tiktok_account_chart.h"
 #include "page/timer/timer_robot_page.h"
 #include "page/timer/timer_screens.h"
