@@ -107,7 +107,7 @@ const QStringList &kitFolders()
         QStringLiteral("theme"), QStringLiteral("widgets"), QStringLiteral("toast"), QStringLiteral("dialogs"),
         QStringLiteral("ask"),   QStringLiteral("list"),    QStringLiteral("form"),  QStringLiteral("pick"),
         QStringLiteral("media"), QStringLiteral("web"),     QStringLiteral("chat"),  QStringLiteral("inbox"),
-        QStringLiteral("collect"),
+        QStringLiteral("collect"), QStringLiteral("charts"),
     };
     return order;
 }

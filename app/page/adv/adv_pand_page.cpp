@@ -10,50 +10,18 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/charts/chart_views.h"
 #include "util/text/time_format.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr qint64 WeekMs = 604'800'000;
-
-// The chart's plot area, laid out by hand so that the left axis keeps the same width for every
-// figure: its labels stand in the reserved strip left of the plot.
-class PandChartView : public QChartView
-{
-public:
-    using QChartView::QChartView;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QChartView::resizeEvent(event);
-        placePlot();
-    }
-
-private:
-    void placePlot()
-    {
-        constexpr int top = 8;
-        constexpr int right = 12;
-        constexpr int bottom = 26; // the dates under the plot
-        const QSizeF size = chart()->size();
-        if (size.width() <= AdvPandPage::LeftAxisWidth + right || size.height() <= top + bottom)
-            return;
-        chart()->setPlotArea(QRectF(AdvPandPage::LeftAxisWidth, top, size.width() - AdvPandPage::LeftAxisWidth - right,
-                                    size.height() - top - bottom));
-    }
-};
 
 QDateEdit *datePicker(QWidget *parent, const QString &name)
 {
@@ -140,17 +108,8 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     m_figures = new AdvSegments(segments, m_figure, chartSide);
     connect(m_figures, &AdvSegments::changed, this, [this](const QString &key) { chooseFigure(key); });
     chartColumn->addWidget(m_figures);
-    m_chart = new QChart;
-    m_chart->legend()->hide();
-    m_chart->setMargins(QMargins(0, 4, 8, 0));
-    m_chart->setBackgroundRoundness(0);
-    m_series = new QLineSeries(m_chart);
-    m_series->setColor(Theme::Primary);
-    m_series->setPointsVisible(true);
-    m_chart->addSeries(m_series);
-    m_view = new PandChartView(m_chart, chartSide);
+    m_view = ChartViews::lineView(chartSide, Theme::Primary, LeftAxisWidth);
     m_view->setObjectName(QStringLiteral("advChart"));
-    m_view->setRenderHint(QPainter::Antialiasing);
     chartColumn->addWidget(m_view, 1);
     bandRow->addWidget(chartSide, 1);
 
@@ -245,6 +204,16 @@ void AdvPandPage::chooseFigure(const QString &key)
     drawChart();
 }
 
+QList<QPointF> AdvPandPage::chartPoints() const
+{
+    return ChartViews::linePoints(m_view);
+}
+
+QRectF AdvPandPage::plotArea() const
+{
+    return ChartViews::plotArea(m_view);
+}
+
 QList<QPair<QString, QString>> AdvPandPage::totalsLine() const
 {
     return {
@@ -286,34 +255,20 @@ void AdvPandPage::drawChart()
 {
     const Tools::Clock clock = m_now();
     m_points = AdvStats::chartPoints(m_byDay, m_figure, clock);
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis), delete axis;
-    QList<QPointF> line;
+    ChartViews::Line line;
     double top = 0;
     for (const AdvStats::Point &p : std::as_const(m_points)) {
+        line.xLabels.append({p.label, double(p.x)});
         if (!p.defined)
             continue;
-        line << QPointF(p.x, p.y);
+        line.points << QPointF(p.x, p.y);
         top = std::max(top, p.y);
     }
-    m_series->replace(line);
-
-    QFont small = font();
-    small.setPixelSize(10);
-    auto *x = new QCategoryAxis;
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    x->setLabelsFont(small);
-    for (const AdvStats::Point &p : std::as_const(m_points))
-        x->append(p.label, p.x);
-    x->setRange(-0.3, std::max<qsizetype>(1, m_points.size()) - 0.7);
-    x->setGridLineVisible(false);
-    auto *y = new QValueAxis;
-    y->setLabelsFont(small);
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->applyNiceNumbers();
-    y->setLabelFormat(top > 0 && top < 10 ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
-    m_chart->addAxis(x, Qt::AlignBottom);
-    m_chart->addAxis(y, Qt::AlignLeft);
-    m_series->attachAxis(x);
-    m_series->attachAxis(y);
+    line.labelFont = font();
+    line.labelFont.setPixelSize(10);
+    line.xFrom = -0.3;
+    line.xTo = std::max<qsizetype>(1, m_points.size()) - 0.7;
+    line.yTop = top > 0 ? top * 1.1 : 1;
+    line.yFormat = top > 0 && top < 10 ? QStringLiteral("%.2f") : QStringLiteral("%.0f");
+    ChartViews::showLine(m_view, line);
 }

@@ -7,6 +7,8 @@
 #include "api/api_result.h"
 #include "kit/list/sys_table_model.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -16,11 +18,8 @@
 
 class AdvSegments;
 class ListBar;
-class QChart;
-class QChartView;
 class QDateEdit;
 class QLabel;
-class QLineSeries;
 class SysDataTable;
 
 // The "Putting Board": the signed-in account's statistics rows over a date range, as a totals
@@ -47,8 +46,9 @@ public:
     const AdvChartModel &total() const { return m_total; }
     const QList<AdvChartColumns::TaskRank> &ranking() const { return m_ranking; }
     const QList<AdvStats::Point> &points() const { return m_points; }
-    QLineSeries *series() const { return m_series; }
-    QChart *chart() const { return m_chart; }
+    // What the chart draws: its points, and its plot area.
+    QList<QPointF> chartPoints() const;
+    QRectF plotArea() const;
     // The label and value pairs of the totals line, in order ("广告花费：", "$ 1258.50").
     QList<QPair<QString, QString>> totalsLine() const;
     SysDataTable *rowTable() const { return m_rowTable; }
@@ -57,7 +57,7 @@ public:
     // The range holds more rows than one answer carries: the figures count only those received.
     bool capped() const { return m_capped; }
     QLabel *cappedNote() const { return m_cappedNote; }
-    QChartView *chartView() const { return m_view; }
+    QWidget *chartView() const { return m_view; }
 
     // Said when the range holds more rows than one answer carries (a fixed text, as the screen's
     // other labels).
@@ -89,10 +89,8 @@ private:
     QDateEdit *m_endEdit = nullptr;
     QLabel *m_totals = nullptr;
     QLabel *m_cappedNote = nullptr;
-    QChartView *m_view = nullptr;
+    QWidget *m_view = nullptr;
     AdvSegments *m_figures = nullptr;
-    QChart *m_chart = nullptr;
-    QLineSeries *m_series = nullptr;
     SysDataTable *m_rankTable = nullptr;
     SysDataTable *m_rowTable = nullptr;
     SysRowsModel<AdvChartColumns::TaskRank> *m_rankModel = nullptr;

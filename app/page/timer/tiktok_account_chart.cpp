@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/charts/chart_views.h"
 #include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -16,11 +17,6 @@
 
 #include <generated/l10n.h>
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +27,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,12 +125,8 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     }
     right->addLayout(cards);
 
-    auto *chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    m_chart = new QChartView(chart, this);
+    m_chart = ChartViews::barsView(this);
     m_chart->setObjectName(QStringLiteral("accountChart"));
-    m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(240);
     right->addWidget(m_chart, 1);
 
@@ -258,39 +249,22 @@ void TikTokAccountChart::apply(const ChartDay::Loaded &day)
 
 void TikTokAccountChart::drawChart()
 {
-    QChart *chart = m_chart->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
     QList<TiktokAccountInfoModel> top = m_accounts;
     std::stable_sort(top.begin(), top.end(), [](const auto &a, const auto &b) { return a.followers > b.followers; });
     if (top.size() > ChartAccounts)
         top.resize(ChartAccounts);
-    auto *followers = new QBarSet(S::followNum());
-    auto *following = new QBarSet(S::followerNum());
-    followers->setColor(Theme::Primary);
-    following->setColor(Theme::Online);
-    QStringList names;
+    ChartViews::Bars bars;
+    ChartViews::BarSet followers{S::followNum(), Theme::Primary, {}};
+    ChartViews::BarSet following{S::followerNum(), Theme::Online, {}};
     qint64 highest = 0;
     for (const TiktokAccountInfoModel &a : std::as_const(top)) {
-        *followers << double(a.followers);
-        *following << double(a.following);
-        names << a.name;
+        followers.values << double(a.followers);
+        following.values << double(a.following);
+        bars.categories << a.name;
         highest = std::max({highest, a.followers, a.following});
     }
-    auto *series = new QBarSeries;
-    series->append(followers);
-    series->append(following);
-    chart->addSeries(series);
-    auto *x = new QBarCategoryAxis;
-    x->append(names);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    auto *y = new QValueAxis;
-    y->setRange(0, double(std::max<qint64>(highest, 1)));
-    y->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
+    bars.sets = {followers, following};
+    bars.yTop = double(std::max<qint64>(highest, 1));
+    bars.yFormat = QStringLiteral("%d");
+    ChartViews::showBars(m_chart, bars);
 }

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QChartView;
 class QLabel;
 class QListWidget;
 class QTableWidget;
@@ -36,7 +35,7 @@ public:
     const QList<TiktokAccountVideoInfoModel> &videos() const { return m_videos; }
     QListWidget *dayList() const { return m_dayList; }
     QTableWidget *videoTable() const { return m_videoTable; }
-    QChartView *chartView() const { return m_chart; }
+    QWidget *chartView() const { return m_chart; }
     // The value labels of the cards, in reading order.
     QList<QLabel *> cardValues() const { return m_values; }
 
@@ -61,7 +60,7 @@ private:
 
     QListWidget *m_dayList = nullptr;
     QList<QLabel *> m_values;
-    QChartView *m_chart = nullptr;
+    QWidget *m_chart = nullptr;
     QTableWidget *m_videoTable = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -18,10 +18,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QChart>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -105,18 +103,18 @@ TEST_F(AdvDashboard, LoadsTheWeekAndDrawsTotalsChartRankingAndRows)
     EXPECT_EQ(totals[6].second, "$ 419.50");
 
     // The chart: one point a day in calendar order, labelled without the year in the current one.
-    QList<QPointF> drawn = page->series()->points();
+    QList<QPointF> drawn = page->chartPoints();
     ASSERT_EQ(drawn.size(), 2);
     EXPECT_EQ(drawn[0], QPointF(0, 258.5));
     EXPECT_EQ(drawn[1], QPointF(1, 1000));
     EXPECT_EQ(page->points()[0].label, "2024-12-31"); // last year
     EXPECT_EQ(page->points()[1].label, "01-02");
     page->figureSegments()->button("click")->click();
-    drawn = page->series()->points();
+    drawn = page->chartPoints();
     EXPECT_EQ(drawn, QList<QPointF>({{0, 80}, {1, 120}}));
 
     // The left axis keeps its width, whatever the figure's labels.
-    EXPECT_EQ(page->chart()->plotArea().left(), AdvPandPage::LeftAxisWidth);
+    EXPECT_EQ(page->plotArea().left(), AdvPandPage::LeftAxisWidth);
     EXPECT_FALSE(page->capped());
 
     ASSERT_EQ(page->ranking().size(), 2);
@@ -130,7 +128,7 @@ TEST_F(AdvDashboard, LoadsTheWeekAndDrawsTotalsChartRankingAndRows)
     ASSERT_TRUE(waitUntil([&] { return page->loads() == 2; }));
     EXPECT_GT(requestCount(), before);
     EXPECT_EQ(page->rows().size(), 1);
-    EXPECT_EQ(page->series()->points().size(), 1);
+    EXPECT_EQ(page->chartPoints().size(), 1);
 }
 
 TEST_F(AdvDashboard, RatiosWithoutDivisorReadAsDashes)
@@ -143,7 +141,7 @@ TEST_F(AdvDashboard, RatiosWithoutDivisorReadAsDashes)
     page->chooseFigure("changePerCost");
     // The day without conversions has no conversion cost: no point is drawn for it, and no
     // infinity reaches the axis.
-    EXPECT_EQ(page->series()->points(), QList<QPointF>({{0, 10}}));
+    EXPECT_EQ(page->chartPoints(), QList<QPointF>({{0, 10}}));
     EXPECT_FALSE(page->points()[1].defined);
 
     table("adv_chart") = {chartRow(1, 1001, "A", midnight(QDate(2025, 1, 2)), 10, 100, 0, 0)};

@@ -12,6 +12,7 @@
 #include "page/task/task_common_config.h"
 #include "page/timer/robot_panel.h"
 #include "page/timer/side_menu_shell.h"
+#include "kit/charts/chart_views.h"
 #include "page/timer/tiktok_account_chart.h"
 #include "page/timer/timer_robot_page.h"
 #include "page/timer/timer_screens.h"
@@ -498,6 +499,7 @@ TEST_F(TimerPages, ChartAppliesBothListsOfTheChosenDayOrSaysItFailed)
     EXPECT_EQ(chart->totals().followers, 3400);
     EXPECT_EQ(chart->videoTable()->rowCount(), 1);
     EXPECT_EQ(chart->cardValues().size(), 7);
+    EXPECT_EQ(ChartViews::barSets(chart->chartView()), 2) << "followers and following";
 
     server->setFault(QStringLiteral("GET /common/tiktok/video_chart/<day>/<page>/<size>"), Standin::Fault::envelope(500, QStringLiteral("charts down")));
     run(chart->choose(chart->days().at(1).start, 0));
