@@ -11,7 +11,7 @@
 #include "kit/collect/collect_kind.h"
 #include "page/batch/facebook_last_post_page.h"
 #include "kit/widgets/line_number_edit.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
