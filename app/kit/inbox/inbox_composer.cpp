@@ -127,8 +127,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
     row->addWidget(m_picture);
-    if (spec.fileKind) {
-        m_fileKind = spec.fileKind;
+    if (adapter->sendsFiles()) {
         m_file = ChatIcons::button(ChatIcons::Clip, m_toolItems);
         m_file->setObjectName(QStringLiteral("InboxFileButton"));
         connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
@@ -375,7 +374,7 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
 
 QCoro::Task<> InboxComposer::selectFile()
 {
-    if (!m_fileKind)
+    if (!m_file)
         co_return;
     QPointer<InboxComposer> self(this);
     const QString path = inboxFilePicker() ? inboxFilePicker()() : co_await Ask::openFile(this, {S::selectFile()});
@@ -385,7 +384,7 @@ QCoro::Task<> InboxComposer::selectFile()
         logger().info(QStringLiteral("取消文件选择"));
         co_return;
     }
-    const InboxOutgoing::Kind kind = m_fileKind(path);
+    const InboxOutgoing::Kind kind = m_adapter->fileSentAs(path);
     if (kind == InboxOutgoing::Kind::Voice) {
         sendFile(path, kind);
         co_return;
