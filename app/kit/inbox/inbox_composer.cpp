@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "inbox_composer.h"
 
+#include "inbox_tools.h"
+
 #include "inbox_send.h"
 #include "transcript.h"
 
@@ -133,9 +135,12 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
         connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
         row->addWidget(m_file);
     }
-    if (spec.composerTools)
-        for (QWidget *tool : spec.composerTools(m_conversation, m_toolItems))
-            row->addWidget(tool);
+    for (const InboxTool &tool : spec.composerTools) {
+        if (const auto *button = std::get_if<InboxButton>(&tool))
+            row->addWidget(InboxTools::button(*button, m_conversation, m_toolItems, m_toolItems));
+        else if (const auto *pick = std::get_if<InboxLanguagePick>(&tool))
+            row->addWidget(InboxTools::languagePicker(*pick, m_conversation, m_toolItems));
+    }
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
+struct InboxConversation;
 class QWidget;
 
 // A small mark of the header: a glyph in its colour, or the flag of a telephone number's country.
@@ -24,14 +26,14 @@ struct InboxMark
     QString number{};
 };
 
-// A button of the header: its glyph and tooltip, and what a click does (`shell` is the pane, for
-// overlays and toasts).
-struct InboxHeaderButton
+// A button of the header or the composer: its glyph and tooltip, and what a click does on the
+// conversation (`over` is the widget for overlays and toasts).
+struct InboxButton
 {
     QString name; // its object name
     char32_t glyph = 0;
-    QString tip;
-    std::function<void(QWidget *shell)> run;
+    QString (*tip)() = nullptr;
+    std::function<void(const InboxConversation &, QWidget *over)> run;
 };
 
 // A picker of the language a conversation's incoming texts are translated into, of its kind of
@@ -41,6 +43,9 @@ struct InboxLanguagePick
     QString name; // its object name
     SysLanguages::Conversation kind = SysLanguages::Conversation::Im;
 };
+
+// A tool of the composer's row.
+using InboxTool = std::variant<InboxButton, InboxLanguagePick>;
 
 // What the header's tile shows of the partner beyond its name and picture. The shell draws it all.
 struct InboxPartner
@@ -55,7 +60,7 @@ struct InboxPartner
     // What a click on the names opens (the partner's own page); none: the names are plain text.
     std::function<void()> open{};
     // The button at the tile's right end.
-    std::optional<InboxHeaderButton> trailing{};
+    std::optional<InboxButton> trailing{};
     // Right after the tile: the picker of the language the partner's texts are translated into, as
     // wide as the chosen language's name.
     std::optional<InboxLanguagePick> receiveLanguage{};

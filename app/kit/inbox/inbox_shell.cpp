@@ -4,6 +4,7 @@
 
 #include "inbox_composer.h"
 #include "inbox_send.h"
+#include "inbox_tools.h"
 #include "transcript.h"
 
 #include "kit/ask/ask.h"
@@ -34,7 +35,6 @@
 #include "util/tables/sys_languages.h"
 #include "util/text/time_format.h"
 #include "websocket/ws_chat.h"
-#include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QPointer>
@@ -89,17 +89,6 @@ QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &pic
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, name.left(1).toUpper());
     return disc;
-}
-
-// A mark of the header as its platform describes it.
-QWidget *inboxMark(const InboxMark &mark, QWidget *parent)
-{
-    QWidget *shown = mark.glyph ? ChatIcons::label(mark.glyph, mark.size, mark.color, parent)
-                                : Tools::getCountryIcon(mark.number, mark.size, parent);
-    shown->setObjectName(mark.name);
-    if (!mark.tip.isEmpty())
-        shown->setToolTip(PlainTip::of(mark.tip));
-    return shown;
 }
 
 // The partner's names in the header as one target: a click runs what the platform opens for it.
@@ -367,7 +356,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         titleRow->setSpacing(4);
         titleRow->addWidget(name);
         for (const InboxMark &mark : partner.marks)
-            titleRow->addWidget(inboxMark(mark, m_headerContent), 0, Qt::AlignVCenter);
+            titleRow->addWidget(InboxTools::mark(mark, m_headerContent), 0, Qt::AlignVCenter);
         titleRow->addStretch();
         names->addLayout(titleRow);
     } else {
@@ -377,7 +366,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         auto *lineRow = new QHBoxLayout;
         lineRow->setSpacing(4);
         if (partner.lineMark)
-            lineRow->addWidget(inboxMark(*partner.lineMark, m_headerContent), 0, Qt::AlignVCenter);
+            lineRow->addWidget(InboxTools::mark(*partner.lineMark, m_headerContent), 0, Qt::AlignVCenter);
         auto *line = new QLabel(m_headerContent);
         line->setObjectName(QStringLiteral("Muted"));
         line->setTextFormat(Qt::PlainText);
@@ -416,7 +405,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     }
     QList<QPushButton *> leadButtons;
     if (partner.trailing) {
-        QPushButton *trailing = headerButton(*partner.trailing, m_headerContent);
+        QPushButton *trailing = InboxTools::button(*partner.trailing, conversation, this, m_headerContent);
         tileRow->addWidget(trailing, 0, Qt::AlignVCenter);
         leadButtons << trailing;
     }
@@ -488,25 +477,10 @@ void InboxShell::showPartnerLine(QLabel *line, const QString &whole)
     line->setToolTip(shown == text ? QString() : PlainTip::of(text));
 }
 
-QPushButton *InboxShell::headerButton(const InboxHeaderButton &spec, QWidget *parent)
-{
-    auto *button = ChatIcons::button(spec.glyph, parent);
-    button->setObjectName(spec.name);
-    button->setToolTip(PlainTip::of(spec.tip));
-    QPointer<QWidget> shell(this);
-    const std::function<void(QWidget *)> run = spec.run;
-    connect(button, &QPushButton::clicked, parent, [shell, run] {
-        if (shell && run)
-            run(shell);
-    });
-    return button;
-}
-
 QWidget *InboxShell::receiveLanguagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation,
                                            QWidget *parent)
 {
-    auto *language = new LanguagePicker(pick.kind, QString::number(conversation.key.conversationId()), parent);
-    language->setObjectName(pick.name);
+    LanguagePicker *language = InboxTools::languagePicker(pick, conversation, parent);
     // As wide as the chosen language's name: the picker's own narrow width cuts longer names.
     const auto fit = [language] {
         const int text = language->fontMetrics().horizontalAdvance(language->currentText());

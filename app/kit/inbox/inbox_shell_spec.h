@@ -26,7 +26,7 @@ struct InboxShellSpec
     std::function<QList<QWidget *>(const InboxConversation &, QWidget *shell, QWidget *parent)> headerTools;
     // Further tools of the composer's toolbar, after the picture button (a receive-language
     // picker, say).
-    std::function<QList<QWidget *>(const InboxConversation &, QWidget *parent)> composerTools;
+    QList<InboxTool> composerTools;
     // The bar shown instead of the composer when the partner cannot be messaged.
     std::function<QString()> notMessageable;
     // The partner's tile in the header (drawn from the adapter's `partner`): its own width (0: as

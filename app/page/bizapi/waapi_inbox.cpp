@@ -292,15 +292,12 @@ InboxShellSpec shellSpec()
     spec.headerTools = headerTools;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;
-    spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
-        auto *file = ChatIcons::button(ChatIcons::File, parent);
-        file->setObjectName(QStringLiteral("WaapiSelectFile"));
-        file->setToolTip(S::selectFile());
-        const qint64 id = c.key.conversationId();
-        QPointer<QWidget> guard(parent);
-        QObject::connect(file, &QPushButton::clicked, parent, [guard, id] { chooseFile(guard, id); });
-        return QList<QWidget *>{file};
-    };
+    spec.composerTools = {InboxButton{.name = QStringLiteral("WaapiSelectFile"),
+                                      .glyph = ChatIcons::File,
+                                      .tip = &S::selectFile,
+                                      .run = [](const InboxConversation &c, QWidget *over) {
+                                          chooseFile(over, c.key.conversationId());
+                                      }}};
     return spec;
 }
 
@@ -332,10 +329,12 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
                                    .color = QColor(0x9e, 0x9e, 0x9e)};
     partner.lineMark = InboxMark{.name = QStringLiteral("WaapiCountryFlag"), .size = 12,
                                  .number = QString::number(contact->number)};
-    partner.trailing = InboxHeaderButton{.name = QStringLiteral("WaapiTagEdit"),
-                                         .glyph = ChatIcons::Pen,
-                                         .tip = S::visitorEdit(),
-                                         .run = [id](QWidget *shell) { WaChats::batchUpdateWaCategory({id}, shell); }};
+    partner.trailing = InboxButton{.name = QStringLiteral("WaapiTagEdit"),
+                                   .glyph = ChatIcons::Pen,
+                                   .tip = &S::visitorEdit,
+                                   .run = [id](const InboxConversation &, QWidget *shell) {
+                                       WaChats::batchUpdateWaCategory({id}, shell);
+                                   }};
     partner.receiveLanguage = InboxLanguagePick{QStringLiteral("WaapiReceiveLanguage"), SysLanguages::Conversation::WaApi};
     return partner;
 }
