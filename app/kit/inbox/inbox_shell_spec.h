@@ -14,7 +14,7 @@ class QObject;
 class QWidget;
 
 // How an inbox's screens look beyond what the template draws: the header's width and tools, the
-// partner's tile, the platform's own rows, header and bars, the composer's tools and texts. What
+// partner tile's width, the platform's own header and bars, the composer's tools and texts. What
 // the screens read and do (choices, lists, actions) is the platform's InboxAdapter. The
 // direct-message platforms fill one from their table row.
 struct InboxShellSpec
