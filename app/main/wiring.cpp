@@ -18,7 +18,8 @@
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_screens.h"
 #include "page/center/center_screens.h"
-#include "page/timer/hub/hub_pages.h"
+#include "page/collect/collect_pages.h"
+#include "page/hub/hub_pages.h"
 #include "page/chat/chat_screens.h"
 #include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
@@ -32,6 +33,7 @@
 #include "page/task/task_screens.h"
 #include "page/tools/ai/ai_screens.h"
 #include "page/tools/ai/ai_from_page.h"
+#include "page/task/browser_add_task.h"
 #include "page/task/task_common_config.h"
 #include "page/tools/media/media_screens.h"
 #include "page/tools/quenta/quenta_screens.h"
@@ -113,6 +115,7 @@ const QList<Hook> &hooks()
         // Screens: one screen or frame of each registration
         {"ShellScreens::registerAll", [] { return registered("LoginBoxPage"); }},
         {"registerTaskScreens", [] { return registered("BrowserDezeListPage"); }},
+        {"registerCollectScreens", [] { return registered("AdvDirectPage"); }},
         {"registerProxyScreens", [] { return registered("ProxyListPage"); }},
         {"registerBoxScreens", [] { return registered("AndroidMytManager"); }},
         {"registerPlatformScreens", [] { return registered("BrowserFacebookPage"); }},
@@ -161,16 +164,31 @@ const QList<Hook> &hooks()
         {"MissingKey::setAsk", [] { return MissingKey::askInstalled(); }},
         {"UpdateCheck::install", [] { return UpdateCheck::installed(); }},
         {"AiFromPage::setStepForm", [] { return AiFromPage::stepFormInstalled(); }},
+        {"CollectTaskHooks::install", [] { return CollectTaskHooks::installed(); }},
     };
     return list;
 }
 
 } // namespace
 
+CollectTaskHooks collectTaskHooks()
+{
+    return {[](QList<TaskForm> items, qint64 uid, std::optional<QString> initial,
+               std::function<void(const QString &)> changed) -> QWidget * {
+                auto *form = new TaskCommonConfig(std::move(items), uid, initial);
+                QObject::connect(form, &TaskCommonConfig::changed, form, std::move(changed));
+                return form;
+            },
+            [](QWidget *element, QString command, qint64 deviceId, QString settings) {
+                Tools::goBrowserAddTask(element, std::move(command), deviceId, std::move(settings));
+            }};
+}
+
 void registerScreens(ScreenRegistry &registry)
 {
     ShellScreens::registerAll(registry); // sign-in, registration, password reset, the computers
     registerTaskScreens(registry);       // device task queues
+    registerCollectScreens(registry);    // the lead-collection kinds and the direct-sending job
     registerProxyScreens(registry);      // the proxy pool
     registerBoxScreens(registry);        // cloud-phone boxes
     registerPlatformScreens(registry);   // platform device pages
@@ -265,10 +283,14 @@ void install(Router *router)
     AiFromPage::setStepForm([](const QList<TaskForm> &fields, qint64 id, QWidget *parent) -> QWidget * {
         return new TaskCommonConfig(fields, id, std::nullopt, parent);
     });
+    // The collection job pages show a queued task's settings form, and a collected row's task
+    // button opens the task editor.
+    CollectTaskHooks::install(collectTaskHooks());
 }
 
 void uninstall()
 {
+    CollectTaskHooks::install({});
     AiFromPage::setStepForm({});
     ManagerOrders::setAndroidContainers(nullptr);
     BrowserDevices::install({});

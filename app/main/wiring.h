@@ -6,6 +6,7 @@
 
 class Router;
 class ScreenRegistry;
+struct CollectTaskHooks;
 
 // The composition root: every hook and interface the core and the screens need from above, and
 // the screens of the shell and of every branch, are installed here, once at start-up. A subsystem
@@ -31,6 +32,10 @@ void install(Router *router);
 // forgotten and every hook that reaches the screens, the router or the launcher is taken out again.
 // The selector table stays (it cannot be taken out; the next install puts the same one in).
 void uninstall();
+
+// The collection pages' way to the device tasks: the task settings form and the task editor (the
+// collection fixtures of the tests install the same).
+CollectTaskHooks collectTaskHooks();
 
 // The hooks not installed (empty once install has run); each named by its installer.
 QStringList missing();

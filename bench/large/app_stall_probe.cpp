@@ -25,7 +25,7 @@
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_targets.h"
 #include "page/domain/domain_pages.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/timer/batch_dispatch.h"
 #include "util/config/tools_paths.h"
 #include "util/store/database.h"

@@ -168,11 +168,13 @@ TEST(Layering, TheRuleSeesAnUpwardInclude)
         {QStringLiteral("kit/list/list_page.cpp"), 4, QStringLiteral("kit/pick/picker_field.h")},
         {QStringLiteral("frame/hall_page.cpp"), 5, QStringLiteral("page/routes/router.h")},
         {QStringLiteral("kit/pick/picker_field.cpp"), 6, QStringLiteral("kit/list/list_page.h")},
+        {QStringLiteral("kit/widgets/side_menu_shell.cpp"), 5, QStringLiteral("page/routes/navigation.h")},
     };
     EXPECT_FALSE(wrongWay(planted[0]).isEmpty());
     EXPECT_FALSE(wrongWay(planted[1]).isEmpty());
     EXPECT_TRUE(wrongWay(planted[2]).isEmpty()) << "the shell may use the screens";
     EXPECT_TRUE(wrongWay(planted[3]).isEmpty());
+    EXPECT_FALSE(wrongWay(planted[4]).isEmpty()) << "the kit's side menu is handed its navigation";
 }
 
 TEST(Layering, TheCoreIncludesNoWidgets)
@@ -278,10 +280,14 @@ TEST(Layering, BranchRuleSeesAJoin)
                                     {QStringLiteral("page/proxy/proxy_list_page.cpp"), 8,
                                      QStringLiteral("page/routes/router.h")},
                                     {QStringLiteral("page/proxy/proxy_list_page.cpp"), 9,
-                                     QStringLiteral("page/proxy/proxy_import.h")}};
+                                     QStringLiteral("page/proxy/proxy_import.h")},
+                                    {QStringLiteral("page/hub/ws_tools.h"), 9,
+                                     QStringLiteral("page/collect/collect_pages.h")}};
     const QMap<QString, Include> found = branchPairs(planted);
-    EXPECT_EQ(found.keys(), QStringList{QStringLiteral("proxy -> workspace")});
-    EXPECT_FALSE(branchPairsAllowed().contains(QStringLiteral("proxy -> workspace")));
+    const QStringList joins = {QStringLiteral("hub -> collect"), QStringLiteral("proxy -> workspace")};
+    EXPECT_EQ(found.keys(), joins);
+    for (const QString &join : joins)
+        EXPECT_FALSE(branchPairsAllowed().contains(join)) << qPrintable(join);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/center/center_menu.h"
-#include "page/platform/platform_tile.h"
+#include "page/platform/tile_tables.h"
 #include "page/routes/route_box.h"
 #include "page/routes/route_tree.h"
-#include "page/timer/hub/hub_cards.h"
-#include "page/timer/side_menu_shell.h"
+#include "page/hub/hub_cards.h"
+#include "page/timer/timer_shells.h"
 #include "page/tools/ai/cut_box_page.h"
 #include "util/store/settings_records.h"
 

@@ -11,6 +11,9 @@
 
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_spec.h"
+#include "page/platform/platform_page_spec.h"
+#include "page/routes/device_records.h"
+#include "page/timer/batch_dispatch.h"
 #include "kit/toast/toast_slot.h"
 
 #include <generated/l10n.h>
@@ -30,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace BatchTest {
@@ -200,6 +204,47 @@ protected:
     BatchFrame *open(const char *screen, const QString &command)
     {
         return open(screen, Batch::Opening{.command = command});
+    }
+
+    // The screen that the command's batch-job list opens with the control of that label (its
+    // create control unless named), with what the list hands it.
+    BatchFrame *fromJobList(const QString &command, const QString &control = S::betchTaskAdd())
+    {
+        std::optional<BatchDispatch::Launch> launch;
+        for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(command))
+            if (extra.label && extra.label() == control)
+                launch = extra;
+        if (!launch && BatchDispatch::createLabel(command)() == control)
+            launch = BatchDispatch::createScreen(command);
+        if (!launch) {
+            ADD_FAILURE() << "the job list of " << command.toStdString() << " has no control " << control.toStdString();
+            return nullptr;
+        }
+        return open(launch->screen.toLatin1().constData(), Batch::openingOf(launch->arguments));
+    }
+
+    // The screen that a tile of the device's platform page opens (the tile of that command, when
+    // one is named), with what the tile hands it.
+    BatchFrame *fromTile(qint64 device, const char *screen, const char *command = nullptr)
+    {
+        const PlatformPageSpec *page =
+            PlatformPages::byScreen(DeviceRecords::browserPage(DeviceRecords::browserTarget(device)));
+        if (!page || !page->tiles) {
+            ADD_FAILURE() << "device " << device << " has no platform page";
+            return nullptr;
+        }
+        for (const PlatformTile &tile : *page->tiles) {
+            const TileTap &tap = tile.tap;
+            if (tap.kind != TileTap::Open || QLatin1String(tap.target) != QLatin1String(screen)
+                || (command && QLatin1String(tap.command) != QLatin1String(command)))
+                continue;
+            QVariantMap arguments{{QStringLiteral("cmd"), QString::fromLatin1(tap.command)}};
+            if (tap.link)
+                arguments.insert(QStringLiteral("link"), QString::fromLatin1(tap.link));
+            return open(screen, Batch::openingOf(arguments));
+        }
+        ADD_FAILURE() << "no tile for " << screen << " " << (command ? command : "");
+        return nullptr;
     }
 
     std::unique_ptr<QWidget> view;

@@ -6,8 +6,9 @@
 #include "toast_log.h"
 
 #include "kit/collect/collect_kind.h"
+#include "main/wiring.h"
 #include "page/routes/screen_registry.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -15,8 +16,8 @@
 #include <memory>
 
 // A collection kind's screens against the stand-in without the application's start-up: the boxes,
-// a signed-in client, the toasts recorded, and the kind's route page built as the product
-// registers it.
+// a signed-in client, the toasts recorded, the task form and editor installed as the product
+// installs them, and the kind's route page built as the product registers it.
 class CollectPageFixture : public ApiTest::ApiFixture
 {
 protected:
@@ -26,9 +27,11 @@ protected:
         signIn();
         qApp->installEventFilter(&toasts);
         registerCollectScreens(collectScreens);
+        CollectTaskHooks::install(Wiring::collectTaskHooks());
     }
     void TearDown() override
     {
+        CollectTaskHooks::install({});
         qApp->removeEventFilter(&toasts);
         ApiFixture::TearDown();
     }

@@ -12,6 +12,8 @@
 #include "service/launcher/browser_device_sync.h"
 #include "util/store/settings.h"
 
+#include <QJsonObject>
+
 #include <chrono>
 #include <memory>
 
@@ -56,6 +58,9 @@ protected:
         pane->show();
         return pane;
     }
+
+    // The messages the stand-in was asked to send, in order.
+    QList<QJsonObject> sent() const { return server->state().tables.value(QStringLiteral("im_sent")); }
 
     static QStringList texts(const InboxShell &pane)
     {

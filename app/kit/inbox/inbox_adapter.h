@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "inbox_partner.h"
+
 #include "api/api_result.h"
 #include "model/chat_key.h"
 #include "service/uploads.h"
@@ -14,9 +16,11 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
+class TranscriptRows;
 
 // One message as the transcript shows it, whatever inbox it comes from.
 struct InboxMessage
@@ -217,8 +221,34 @@ public:
         Q_UNUSED(conversation);
         co_return ApiResult{false, {}};
     }
+    // More of the partner in the header's tile (see InboxPartner), and what the tile's line follows:
+    // registers `changed` for the life of `context`; the line alone is made again on a change while
+    // the header shows (its messages, say), and when the language changes.
+    virtual InboxPartner partner(const InboxConversation &conversation) const
+    {
+        Q_UNUSED(conversation);
+        return {};
+    }
+    virtual void followPartner(const InboxConversation &conversation, QObject *context,
+                               std::function<void()> changed) const
+    {
+        Q_UNUSED(conversation);
+        Q_UNUSED(context);
+        Q_UNUSED(changed);
+    }
     // Called when a conversation's transcript is created (a history request of its own, say).
     virtual void opened(const InboxConversation &conversation) { Q_UNUSED(conversation); }
+
+    // ---- the transcript ----
+    // The rows of the platform's own message kinds with their controls (none: texts and pictures
+    // only, painted).
+    virtual std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const
+    {
+        Q_UNUSED(conversation);
+        return nullptr;
+    }
+    // The operator scrolled or clicked the conversation's transcript.
+    virtual void touched(const InboxConversation &conversation) { Q_UNUSED(conversation); }
 
     // ---- the composer ----
     // Where the composer keeps its text. None (the default): a draft per conversation, loaded on
@@ -242,5 +272,13 @@ public:
     {
         Q_UNUSED(chat);
         return {};
+    }
+    // Whether the composer sends files besides pictures (a file button), and what a chosen file
+    // is sent as: a voice message goes at once, a video or a document after its dialog.
+    virtual bool sendsFiles() const { return false; }
+    virtual InboxOutgoing::Kind fileSentAs(const QString &path) const
+    {
+        Q_UNUSED(path);
+        return InboxOutgoing::Kind::Document;
     }
 };

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "inbox_composer.h"
 
+#include "inbox_tools.h"
+
 #include "inbox_send.h"
 #include "transcript.h"
 
@@ -127,16 +129,18 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
     row->addWidget(m_picture);
-    if (spec.fileKind) {
-        m_fileKind = spec.fileKind;
+    if (adapter->sendsFiles()) {
         m_file = ChatIcons::button(ChatIcons::Clip, m_toolItems);
         m_file->setObjectName(QStringLiteral("InboxFileButton"));
         connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
         row->addWidget(m_file);
     }
-    if (spec.composerTools)
-        for (QWidget *tool : spec.composerTools(m_conversation, m_toolItems))
-            row->addWidget(tool);
+    for (const InboxTool &tool : spec.composerTools) {
+        if (const auto *button = std::get_if<InboxButton>(&tool))
+            row->addWidget(InboxTools::button(*button, m_conversation, m_toolItems, m_toolItems));
+        else if (const auto *pick = std::get_if<InboxLanguagePick>(&tool))
+            row->addWidget(InboxTools::languagePicker(*pick, m_conversation, m_toolItems));
+    }
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);
@@ -375,7 +379,7 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
 
 QCoro::Task<> InboxComposer::selectFile()
 {
-    if (!m_fileKind)
+    if (!m_file)
         co_return;
     QPointer<InboxComposer> self(this);
     const QString path = inboxFilePicker() ? inboxFilePicker()() : co_await Ask::openFile(this, {S::selectFile()});
@@ -385,7 +389,7 @@ QCoro::Task<> InboxComposer::selectFile()
         logger().info(QStringLiteral("取消文件选择"));
         co_return;
     }
-    const InboxOutgoing::Kind kind = m_fileKind(path);
+    const InboxOutgoing::Kind kind = m_adapter->fileSentAs(path);
     if (kind == InboxOutgoing::Kind::Voice) {
         sendFile(path, kind);
         co_return;

@@ -98,7 +98,6 @@ private:
     QPushButton *m_shot;
     QPushButton *m_picture;
     QPushButton *m_file = nullptr;
-    std::function<InboxOutgoing::Kind(const QString &)> m_fileKind;
     QComboBox *m_language;
     QCheckBox *m_translate;
     QPushButton *m_send;

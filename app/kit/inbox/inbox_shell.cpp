@@ -4,6 +4,7 @@
 
 #include "inbox_composer.h"
 #include "inbox_send.h"
+#include "inbox_tools.h"
 #include "transcript.h"
 
 #include "kit/ask/ask.h"
@@ -154,7 +155,7 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
 void InboxShell::retranslate()
 {
     m_hint->setText(S::b93());
-    if (m_partnerLine && m_shown && m_spec.partnerSubtitle)
+    if (m_partnerLine && m_shown)
         refreshPartnerLine(m_partnerLine, *m_shown);
     if (m_blocked && m_spec.notMessageable)
         m_blocked->setText(m_spec.notMessageable());
@@ -200,11 +201,11 @@ void InboxShell::rebuild()
         column->addWidget(buildHeader(*chosen));
     }
     m_transcript = new TranscriptView(m_adapter->languageKey(chosen->key), m_chat);
-    if (m_spec.rows)
-        m_transcript->setRows(m_spec.rows(*chosen));
+    if (std::shared_ptr<TranscriptRows> rows = m_adapter->rows(*chosen))
+        m_transcript->setRows(std::move(rows));
     connect(m_transcript, &TranscriptView::touched, this, [this] {
-        if (m_shown && m_spec.touched)
-            m_spec.touched(*m_shown);
+        if (m_shown)
+            m_adapter->touched(*m_shown);
     });
     m_transcript->bubbles()->setPartnerName(chosen->name);
     m_transcript->bubbles()->setPartnerPicture(chosen->avatar);
@@ -340,6 +341,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         row->addWidget(partner);
         row->addSpacing(4);
     }
+    const InboxPartner partner = m_adapter->partner(conversation);
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(conversation.name, m_headerContent);
     QFont bold = name->font();
@@ -347,25 +349,24 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     name->setFont(bold);
     name->setTextFormat(Qt::PlainText);
     m_partnerName = name;
-    if (m_spec.partnerTip)
-        name->setToolTip(PlainTip::of(m_spec.partnerTip(conversation)));
-    if (m_spec.partnerMarks) {
+    if (!partner.tip.isEmpty())
+        name->setToolTip(PlainTip::of(partner.tip));
+    if (!partner.marks.isEmpty()) {
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(4);
         titleRow->addWidget(name);
-        for (QWidget *mark : m_spec.partnerMarks(conversation, m_headerContent))
-            titleRow->addWidget(mark, 0, Qt::AlignVCenter);
+        for (const InboxMark &mark : partner.marks)
+            titleRow->addWidget(InboxTools::mark(mark, m_headerContent), 0, Qt::AlignVCenter);
         titleRow->addStretch();
         names->addLayout(titleRow);
     } else {
         names->addWidget(name);
     }
-    if (m_spec.partnerSubtitle) {
+    if (partner.line) {
         auto *lineRow = new QHBoxLayout;
         lineRow->setSpacing(4);
-        if (m_spec.partnerMark)
-            if (QWidget *mark = m_spec.partnerMark(conversation, m_headerContent))
-                lineRow->addWidget(mark, 0, Qt::AlignVCenter);
+        if (partner.lineMark)
+            lineRow->addWidget(InboxTools::mark(*partner.lineMark, m_headerContent), 0, Qt::AlignVCenter);
         auto *line = new QLabel(m_headerContent);
         line->setObjectName(QStringLiteral("Muted"));
         line->setTextFormat(Qt::PlainText);
@@ -373,16 +374,17 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         lineRow->addWidget(line);
         lineRow->addStretch();
         names->addLayout(lineRow);
-        refreshPartnerLine(line, conversation);
-        if (m_spec.partnerFollow && Settings::isOpen())
-            m_spec.partnerFollow(conversation, line, [this, line, conversation] { refreshPartnerLine(line, conversation); });
+        showPartnerLine(line, *partner.line);
+        if (Settings::isOpen())
+            m_adapter->followPartner(conversation, line,
+                                     [this, line, conversation] { refreshPartnerLine(line, conversation); });
     } else {
         auto *time = new QLabel(Tools::timestampToStr(conversation.last), m_headerContent);
         time->setObjectName(QStringLiteral("Muted"));
         names->addWidget(time);
     }
-    // The tile: the names (clickable with `openPartner`), then its trailing control, in a box of
-    // `partnerTileWidth` when one is given.
+    // The tile: the names (clickable with the partner's `open`), then its trailing button, in a box
+    // of `partnerTileWidth` when one is given.
     QBoxLayout *tileRow = row;
     if (m_spec.partnerTileWidth > 0) {
         auto *box = new QWidget(m_headerContent);
@@ -393,9 +395,8 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         tileRow->setSpacing(4);
         row->addWidget(box);
     }
-    if (m_spec.openPartner) {
-        const std::function<void(const InboxConversation &)> open = m_spec.openPartner;
-        auto *tile = new InboxPartnerTile([open, conversation] { open(conversation); }, m_headerContent);
+    if (partner.open) {
+        auto *tile = new InboxPartnerTile(partner.open, m_headerContent);
         names->setContentsMargins(0, 0, 0, 0);
         tile->setLayout(names);
         tileRow->addWidget(tile, m_spec.partnerTileWidth > 0 ? 1 : 0);
@@ -403,18 +404,14 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         tileRow->addLayout(names, m_spec.partnerTileWidth > 0 ? 1 : 0);
     }
     QList<QPushButton *> leadButtons;
-    if (m_spec.partnerTrailing)
-        if (QWidget *trailing = m_spec.partnerTrailing(conversation, this, m_headerContent)) {
-            tileRow->addWidget(trailing, 0, Qt::AlignVCenter);
-            if (auto *button = qobject_cast<QPushButton *>(trailing))
-                leadButtons << button;
-        }
-    if (m_spec.headerLead)
-        for (QWidget *lead : m_spec.headerLead(conversation, m_headerContent)) {
-            row->addWidget(lead, 0, Qt::AlignVCenter);
-            if (auto *button = qobject_cast<QPushButton *>(lead))
-                leadButtons << button;
-        }
+    if (partner.trailing) {
+        QPushButton *trailing = InboxTools::button(*partner.trailing, conversation, this, m_headerContent);
+        tileRow->addWidget(trailing, 0, Qt::AlignVCenter);
+        leadButtons << trailing;
+    }
+    if (partner.receiveLanguage)
+        row->addWidget(receiveLanguagePicker(*partner.receiveLanguage, conversation, m_headerContent), 0,
+                       Qt::AlignVCenter);
     if (m_spec.headerTools) {
         row->addStretch();
         const QList<QWidget *> tools = m_spec.headerTools(conversation, this, m_headerContent);
@@ -466,13 +463,33 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     return m_header;
 }
 
-// One line, cut with an ellipsis; the whole text in its tooltip when cut.
 void InboxShell::refreshPartnerLine(QLabel *line, const InboxConversation &conversation)
 {
-    const QString text = m_spec.partnerSubtitle(conversation).simplified();
+    showPartnerLine(line, m_adapter->partner(conversation).line.value_or(QString()));
+}
+
+// One line, cut with an ellipsis; the whole text in its tooltip when cut.
+void InboxShell::showPartnerLine(QLabel *line, const QString &whole)
+{
+    const QString text = whole.simplified();
     const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, InboxPartnerLineWidth);
     line->setText(shown);
     line->setToolTip(shown == text ? QString() : PlainTip::of(text));
+}
+
+QWidget *InboxShell::receiveLanguagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation,
+                                           QWidget *parent)
+{
+    LanguagePicker *language = InboxTools::languagePicker(pick, conversation, parent);
+    // As wide as the chosen language's name: the picker's own narrow width cuts longer names.
+    const auto fit = [language] {
+        const int text = language->fontMetrics().horizontalAdvance(language->currentText());
+        language->setFixedWidth(std::min(text + 44, 260));
+    };
+    fit();
+    connect(language, &QComboBox::currentIndexChanged, language, fit);
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, language, fit);
+    return language;
 }
 
 QCoro::Task<> InboxShell::runAction(QCoro::Task<ApiResult> (InboxAdapter::*action)(InboxConversation),

@@ -39,7 +39,7 @@ public:
     QWidget *header() const { return m_header; }
     QWidget *headerContent() const { return m_headerContent; }
     QList<QPushButton *> headerButtons() const { return m_buttons; }
-    // The partner's name and, with `partnerSubtitle`, the line under it.
+    // The partner's name and, with the partner's `line`, the line under it.
     QLabel *partnerName() const { return m_partnerName; }
     QLabel *partnerLine() const { return m_partnerLine; }
     // The conversation's device at the head of the header (none without its record).
@@ -57,6 +57,9 @@ private:
     void retranslate();
     QWidget *buildHeader(const InboxConversation &conversation);
     void refreshPartnerLine(QLabel *line, const InboxConversation &conversation);
+    void showPartnerLine(QLabel *line, const QString &whole);
+    QWidget *receiveLanguagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation,
+                                   QWidget *parent);
     // A header action on the shown conversation, its outcome told over the pane while it is there.
     QCoro::Task<> runAction(QCoro::Task<ApiResult> (InboxAdapter::*action)(InboxConversation), QString (*success)());
 

@@ -260,61 +260,6 @@ QCoro::Task<> syncChat(QPointer<QWidget> shell, qint64 contactId)
     Tools::dismissLoading();
 }
 
-// After the contact's name: its category and whether it is muted.
-QList<QWidget *> partnerMarks(const InboxConversation &conversation, QWidget *parent)
-{
-    QList<QWidget *> marks;
-    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
-    if (!contact)
-        return marks;
-    if (const auto category = Boxes::contactCategories().find(contact->groupId)) {
-        auto *mark = ChatIcons::label(ChatIcons::Tag, 16, QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
-        mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
-        mark->setToolTip(PlainTip::of(category->name));
-        marks << mark;
-    }
-    if (WaContactExt::isMuted(*contact)) {
-        auto *mute = ChatIcons::label(ChatIcons::Microphone, 14, QColor(0x9e, 0x9e, 0x9e), parent);
-        mute->setObjectName(QStringLiteral("WaapiMuteMark"));
-        marks << mute;
-    }
-    return marks;
-}
-
-// The label button at the tile's right end: the category picker for this one contact.
-QWidget *tagEdit(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
-{
-    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
-    if (!contact)
-        return nullptr;
-    const qint64 id = contact->id;
-    QPointer<QWidget> guard(shell);
-    auto *tag = ChatIcons::button(ChatIcons::Pen, parent);
-    tag->setObjectName(QStringLiteral("WaapiTagEdit"));
-    tag->setToolTip(S::visitorEdit());
-    QObject::connect(tag, &QPushButton::clicked, parent, [guard, id] { WaChats::batchUpdateWaCategory({id}, guard); });
-    return tag;
-}
-
-// Right after the tile: the language the contact's messages are translated into.
-QList<QWidget *> headerLead(const InboxConversation &conversation, QWidget *parent)
-{
-    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
-    if (!contact)
-        return {};
-    QComboBox *language = SysLanguages::chatWaApiLangWidget(contact->id, parent);
-    language->setObjectName(QStringLiteral("WaapiReceiveLanguage"));
-    // As wide as the chosen language's name: the picker's own narrow width cuts longer names.
-    const auto fit = [language] {
-        const int text = language->fontMetrics().horizontalAdvance(language->currentText());
-        language->setFixedWidth(std::min(text + 44, 260));
-    };
-    fit();
-    QObject::connect(language, &QComboBox::currentIndexChanged, language, fit);
-    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, language, fit);
-    return {language};
-}
-
 // At the right end: sync and location.
 QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
 {
@@ -343,52 +288,68 @@ QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *she
 InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
-    spec.rows = [](const InboxConversation &c) -> std::shared_ptr<TranscriptRows> {
-        return std::make_shared<WaapiTranscriptRows>(c.key.conversationId());
-    };
     spec.headerMinWidth = 320;
     spec.headerTools = headerTools;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;
-    spec.partnerTrailing = tagEdit;
-    spec.headerLead = headerLead;
-    // The contact's names open its editor in place of the conversation.
-    spec.openPartner = [](const InboxConversation &c) { WaapiContacts::openEditor(c.key.conversationId()); };
-    // Under the name: the number's country and the newest message, which follows the chat's messages.
-    spec.partnerMarks = partnerMarks;
-    spec.partnerTip = [](const InboxConversation &c) {
-        const auto contact = Boxes::waContacts().find(c.key.conversationId());
-        return contact ? plusNumber(contact->number) : QString();
-    };
-    spec.partnerMark = [](const InboxConversation &c, QWidget *parent) -> QWidget * {
-        const auto contact = Boxes::waContacts().find(c.key.conversationId());
-        if (!contact)
-            return nullptr;
-        QWidget *flag = Tools::getCountryIcon(QString::number(contact->number), 12, parent);
-        flag->setObjectName(QStringLiteral("WaapiCountryFlag"));
-        return flag;
-    };
-    spec.partnerSubtitle = [](const InboxConversation &c) {
-        const auto contact = Boxes::waContacts().find(c.key.conversationId());
-        return contact ? WaContactExt::lastMsgDesc(*contact) : QString();
-    };
-    spec.partnerFollow = [](const InboxConversation &c, QObject *context, std::function<void()> changed) {
-        // The chat's messages are stored before their ids: the ids' key says the newest changed.
-        Settings::box().listen({Topic::waConversation(c.key.conversationId())}, context, changed);
-    };
-    spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
-        auto *file = ChatIcons::button(ChatIcons::File, parent);
-        file->setObjectName(QStringLiteral("WaapiSelectFile"));
-        file->setToolTip(S::selectFile());
-        const qint64 id = c.key.conversationId();
-        QPointer<QWidget> guard(parent);
-        QObject::connect(file, &QPushButton::clicked, parent, [guard, id] { chooseFile(guard, id); });
-        return QList<QWidget *>{file};
-    };
+    spec.composerTools = {InboxButton{.name = QStringLiteral("WaapiSelectFile"),
+                                      .glyph = ChatIcons::File,
+                                      .tip = &S::selectFile,
+                                      .run = [](const InboxConversation &c, QWidget *over) {
+                                          chooseFile(over, c.key.conversationId());
+                                      }}};
     return spec;
 }
 
 } // namespace WaapiInbox
+
+// The tile: the number in the name's tooltip, the category and the mute mark after the name, the
+// number's country and the newest message under it; the names open the contact's editor, the
+// label button at the end picks its category, and the language picker follows.
+InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) const
+{
+    InboxPartner partner;
+    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
+    const qint64 id = conversation.key.conversationId();
+    partner.open = [id] { WaapiContacts::openEditor(id); };
+    partner.line = contact ? WaContactExt::lastMsgDesc(*contact) : QString();
+    if (!contact)
+        return partner;
+    partner.tip = WaapiInbox::plusNumber(contact->number);
+    if (const auto category = Boxes::contactCategories().find(contact->groupId))
+        partner.marks << InboxMark{.name = QStringLiteral("WaapiCategoryMark"),
+                                   .glyph = ChatIcons::Tag,
+                                   .size = 16,
+                                   .color = QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
+                                   .tip = category->name};
+    if (WaContactExt::isMuted(*contact))
+        partner.marks << InboxMark{.name = QStringLiteral("WaapiMuteMark"),
+                                   .glyph = ChatIcons::Microphone,
+                                   .size = 14,
+                                   .color = QColor(0x9e, 0x9e, 0x9e)};
+    partner.lineMark = InboxMark{.name = QStringLiteral("WaapiCountryFlag"), .size = 12,
+                                 .number = QString::number(contact->number)};
+    partner.trailing = InboxButton{.name = QStringLiteral("WaapiTagEdit"),
+                                   .glyph = ChatIcons::Pen,
+                                   .tip = &S::visitorEdit,
+                                   .run = [id](const InboxConversation &, QWidget *shell) {
+                                       WaChats::batchUpdateWaCategory({id}, shell);
+                                   }};
+    partner.receiveLanguage = InboxLanguagePick{QStringLiteral("WaapiReceiveLanguage"), SysLanguages::Conversation::WaApi};
+    return partner;
+}
+
+// The chat's messages are stored before their ids: the ids' key says the newest changed.
+void WaapiInboxAdapter::followPartner(const InboxConversation &conversation, QObject *context,
+                                      std::function<void()> changed) const
+{
+    Settings::box().listen({Topic::waConversation(conversation.key.conversationId())}, context, std::move(changed));
+}
+
+std::shared_ptr<TranscriptRows> WaapiInboxAdapter::rows(const InboxConversation &conversation) const
+{
+    return std::make_shared<WaapiTranscriptRows>(conversation.key.conversationId());
+}
 
 std::optional<InboxConversation> WaapiInboxAdapter::selected() const
 {

@@ -107,6 +107,10 @@ public:
     QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path) override;
     QString avatar(const ChatKey &chat) const override;
     QString preview(const ChatKey &chat) const override;
+    std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;
+    InboxPartner partner(const InboxConversation &conversation) const override;
+    void followPartner(const InboxConversation &conversation, QObject *context,
+                       std::function<void()> changed) const override;
 
     // The chosen chat and sender number; the pane follows the contact's record (a new name or
     // category, the record gone) and the mute list.

@@ -286,6 +286,17 @@ QStringList WaInboxAdapter::sendingKeys(const ChatKey &chat) const
     return {Topic::currentChatSending(chat.text())};
 }
 
+std::shared_ptr<TranscriptRows> WaInboxAdapter::rows(const InboxConversation &conversation) const
+{
+    return std::make_shared<WaTranscriptRows>(conversation.key);
+}
+
+// Touching the transcript answers the waiting chat.
+void WaInboxAdapter::touched(const InboxConversation &conversation)
+{
+    WaitingQueue::popWattingChat(conversation.key.text());
+}
+
 InboxShellSpec WaInbox::spec()
 {
     InboxShellSpec spec;
@@ -293,11 +304,6 @@ InboxShellSpec WaInbox::spec()
         return new ChatHeader(c.key.text(), parent);
     };
     spec.aboveComposer = [](const InboxConversation &, QWidget *parent) -> QWidget * { return new QuoteBar(parent); };
-    spec.rows = [](const InboxConversation &c) -> std::shared_ptr<TranscriptRows> {
-        return std::make_shared<WaTranscriptRows>(c.key);
-    };
-    spec.fileKind = &WaInboxAdapter::fileKind;
-    spec.touched = [](const InboxConversation &c) { WaitingQueue::popWattingChat(c.key.text()); };
     return spec;
 }
 

@@ -41,6 +41,8 @@ public:
     bool pictureFailureStays() const override { return true; }
 
     QString avatar(const ChatKey &chat) const override;
+    std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;
+    void touched(const InboxConversation &conversation) override;
 
     // The chosen chat and device; the rows show once the chat's contact or group is stored.
     std::optional<InboxConversation> selected() const override;
@@ -57,6 +59,9 @@ public:
     bool recordsSending() const override { return true; }
     bool sending(const ChatKey &chat) const override;
     QStringList sendingKeys(const ChatKey &chat) const override;
+
+    bool sendsFiles() const override { return true; }
+    InboxOutgoing::Kind fileSentAs(const QString &path) const override { return fileKind(path); }
 
     // The device whose rows the chat shows: its record's device, else the one the key names.
     static qint64 rowDevice(const ChatKey &chat);

@@ -285,11 +285,7 @@ InboxShellSpec shellSpec()
     spec.notMessageable = [] { return S::talkConnectDesc(); };
     spec.headerTools = websiteHeaderTools;
     // The language the visitor's texts are shown translated into, chosen beside the tools.
-    spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
-        QWidget *picker = SysLanguages::chatSiteLangWidget(c.key.conversationId(), parent);
-        picker->setObjectName(QStringLiteral("WebsiteReceiveLanguage"));
-        return QList<QWidget *>{picker};
-    };
+    spec.composerTools = {InboxLanguagePick{QStringLiteral("WebsiteReceiveLanguage"), SysLanguages::Conversation::Site}};
     return spec;
 }
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "platform_tile.h"
+#include "tile_tables.h"
 
 #include <QList>
 #include <QString>

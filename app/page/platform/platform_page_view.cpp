@@ -5,7 +5,7 @@
 #include "header_layout.h"
 #include "platform_page.h"
 #include "platform_page_state.h"
-#include "tile_button.h"
+#include "kit/widgets/tile_button.h"
 #include "kit/ask/ask.h"
 #include "kit/widgets/platform_widgets.h"
 

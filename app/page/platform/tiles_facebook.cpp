@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "platform_tile.h"
+#include "tile_tables.h"
 
 // The Facebook page: batch jobs over the company's Facebook devices, the account robot, and the
 // collection and filter jobs of this device.

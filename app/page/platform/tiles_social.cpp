@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "platform_tile.h"
+#include "tile_tables.h"
 
 // The Instagram, X, Threads, Reddit, Pinterest and LinkedIn pages.
 namespace Tiles {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "platform_tile.h"
+#include "tile_tables.h"
 
 // The TikTok, YouTube and VK pages.
 namespace Tiles {

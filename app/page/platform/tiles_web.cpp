@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "platform_tile.h"
+#include "tile_tables.h"
 
 // The WhatsApp page, the generic browser page and the web tools of the shop and chat platforms.
 namespace Tiles {

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_screens.h"
 
-#include "collect/collect_pages.h"
 #include "device_queue_page.h"
 #include "page/routes/screen_registry.h"
 
@@ -15,5 +14,4 @@ void registerTaskScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("AndroidDezeListPage"), [device](const RouteState &s) {
         return new DeviceQueuePage(DeviceQueueKind::android(), s.arguments.value(device).toLongLong());
     });
-    registerCollectScreens(registry);
 }

@@ -6,7 +6,7 @@
 #include "page/task/device_queue_page.h"
 #include "page/routes/navigation.h"
 #include "robot_panel.h"
-#include "side_menu_shell.h"
+#include "timer_shells.h"
 #include "timer_robot_page.h"
 #include "tiktok_account_chart.h"
 #include "timer_task_list_page.h"

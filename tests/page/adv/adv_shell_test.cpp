@@ -12,7 +12,7 @@
 #include "page/adv/adv_pages.h"
 #include "page/adv/adv_pand_page.h"
 #include "page/routes/screen_registry.h"
-#include "page/timer/side_menu_shell.h"
+#include "page/timer/timer_shells.h"
 #include "kit/pick/picker_field.h"
 #include "picker_answers.h"
 #include "util/store/settings.h"

@@ -21,7 +21,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"

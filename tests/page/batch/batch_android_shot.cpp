@@ -17,7 +17,7 @@
 #include "page/android/android_info_page.h"
 #include "page/batch/batch_pages.h"
 #include "page/routes/page_route.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"

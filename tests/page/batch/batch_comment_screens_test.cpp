@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The commenting batch screens through the real start-up against the stand-in: opened as the
-// product opens them (platform tiles, the batch-job list's create control, the collection lists'
-// hand-over), filled, submitted, and what reached /common/betch_task checked, with one refusal each.
+// The commenting batch screens against the stand-in: opened with what their openers hand them
+// (platform tiles, the batch-job list's create control), filled, submitted, and what reached
+// /common/betch_task checked, with one refusal each. The collection lists' hand-over and the pages
+// opened over a screen go through the real start-up.
+#include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "toast_log.h"
 
@@ -11,7 +13,7 @@
 #include "kit/collect/collect_kind.h"
 #include "page/batch/facebook_last_post_page.h"
 #include "kit/widgets/line_number_edit.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
@@ -58,13 +60,16 @@ const CommentAccount CommentAccounts[] = {
     {382, 5, "TikTok page", true}, {371, 7, "YouTube one"},
 };
 
-class CommentScreens : public BatchTest::ScreenFixture
+// The accounts and their collected leads on the stand-in and, after the sign-in, the accounts in the
+// client's box, on either fixture.
+template<typename Fixture>
+class CommentFixture : public Fixture
 {
 protected:
     void SetUp() override
     {
-        BatchTest::ScreenFixture::SetUp();
-        QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
+        Fixture::SetUp();
+        QList<QJsonObject> &browsers = this->backEnd().state().tables[QStringLiteral("browsers")];
         for (const CommentAccount &a : CommentAccounts) {
             browsers.removeIf([&](const QJsonObject &b) { return b.value(QStringLiteral("id")).toInteger() == a.id; });
             browsers << QJsonObject{{QStringLiteral("id"), a.id},
@@ -76,7 +81,7 @@ protected:
                                     {QStringLiteral("pub_page"), a.pubPage}};
         }
         // Leads one Facebook device collected, of two kinds.
-        QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+        QList<QJsonObject> &rows = this->backEnd().state().tables[QStringLiteral("collected_rows")];
         const QStringList websites = {QStringLiteral("https://www.facebook.com/lead.one"), QStringLiteral("lead.two"),
                                       QStringLiteral("/profile.php?id=3")};
         for (int i = 0; i < websites.size(); ++i)
@@ -87,7 +92,7 @@ protected:
                                     {QStringLiteral("create_at"), 1000 + i}, {QStringLiteral("search"), QStringLiteral("s")},
                                     {QStringLiteral("location"), QStringLiteral("Paris")},
                                     {QStringLiteral("website"), websites.at(i)}};
-        signIn();
+        ASSERT_NO_FATAL_FAILURE(this->signIn());
         QList<qint64> ids;
         for (const CommentAccount &a : CommentAccounts) {
             BrowserModel b;
@@ -101,7 +106,7 @@ protected:
             ids << a.id;
         }
         Settings::browserIds.set(ids);
-        watchToasts();
+        this->watchToasts();
     }
 
     static void set(BatchFrame *frame, const char *id, const QJsonValue &value)
@@ -114,9 +119,14 @@ protected:
 
     static QString pairOf(const QJsonObject &task)
     {
-        return QStringLiteral("%1 %2").arg(deviceOf(task)).arg(configOf(task).value(QStringLiteral("host")).toString());
+        return QStringLiteral("%1 %2").arg(deviceOf(task)).arg(Fixture::configOf(task).value(QStringLiteral("host")).toString());
     }
 };
+
+// The screens built from their rows, without the start-up.
+using CommentScreens = CommentFixture<BatchTest::FrameFixture>;
+// The screens reached through the real start-up: the router, the registry and the pages over them.
+using CommentStartUp = CommentFixture<BatchTest::ScreenFixture>;
 
 // Home comments on pasted profile links, from the Facebook page's tile: personal accounts only,
 // all ticked; like on and befriending off; the links cleaned; a comment without text or file is
@@ -240,7 +250,7 @@ TEST_F(CommentScreens, PostCommentsOnOneClock)
 }
 
 // "Copy recent post address" replaces the links with the posts picked.
-TEST_F(CommentScreens, PostCommentsCopyRecentPosts)
+TEST_F(CommentStartUp, PostCommentsCopyRecentPosts)
 {
     BatchFrame *frame = fromTile(301, "BrowserBetchCommentSimpleSinglePage", "DEZE_FACEBOOK_POST_COMMENT");
     ASSERT_NE(frame, nullptr);
@@ -260,7 +270,7 @@ TEST_F(CommentScreens, PostCommentsCopyRecentPosts)
 // Home comments on collected leads, as the collection list hands them over: the card counts the
 // leads, the source's personal accounts are offered, Submit fetches and completes the links; the
 // id-link kind gives this screen no lead, so nothing is created for it.
-TEST_F(CommentScreens, HomeCommentsOnCollectedLeads)
+TEST_F(CommentStartUp, HomeCommentsOnCollectedLeads)
 {
     auto open = [&](const char *sourceCmd) -> std::unique_ptr<QWidget> {
         RouteState state;
@@ -283,7 +293,7 @@ TEST_F(CommentScreens, HomeCommentsOnCollectedLeads)
         fill(frame, QString(), QStringLiteral("Id links"));
         set(frame, "content", QStringLiteral("Hi"));
         expectRefused(frame, S::pifm());
-        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/export/query/facebook_user_id_url/301/900/2000/1/5000")).isEmpty());
+        EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/export/query/facebook_user_id_url/301/900/2000/1/5000")).isEmpty());
     }
     const std::unique_ptr<QWidget> screen = open("FACEBOOK_USER_GEO");
     auto *frame = qobject_cast<BatchFrame *>(screen.get());
@@ -312,7 +322,7 @@ TEST_F(CommentScreens, HomeCommentsOnCollectedLeads)
 // The collection job page, reached through the router below the device, hands its range to the
 // comment screen when "Full process customer acquisition tracking" is pressed; that screen counts
 // the leads and its Submit comments on each of their homes.
-TEST_F(CommentScreens, CollectionTrackingOpensTheLeadComments)
+TEST_F(CommentStartUp, CollectionTrackingOpensTheLeadComments)
 {
     Navigation::go(QStringLiteral("/browser/301/facebook_user_geo"));
     CollectJobPage *page = nullptr;

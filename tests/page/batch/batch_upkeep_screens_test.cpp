@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The link, upkeep, chart and search-visit batch screens through the real start-up against the
-// stand-in: opened as the product opens them, filled, submitted, and what reached
-// /common/betch_task checked, with one refusal each.
+// The link, upkeep, chart and search-visit batch screens against the stand-in: opened with what a
+// batch-job list's control or a device page's tile hands them, filled, submitted, and what reached
+// /common/betch_task checked, with one refusal each. The search visits open through the real
+// start-up, from the device's route.
+#include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "toast_log.h"
 
@@ -57,13 +59,15 @@ const UpkeepAccount UpkeepAccounts[] = {
     {391, 6, "Search desk"},
 };
 
-class UpkeepScreens : public BatchTest::ScreenFixture
+// The accounts on the stand-in and, after the sign-in, in the client's box, on either fixture.
+template<typename Fixture>
+class UpkeepFixture : public Fixture
 {
 protected:
     void SetUp() override
     {
-        BatchTest::ScreenFixture::SetUp();
-        QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
+        Fixture::SetUp();
+        QList<QJsonObject> &browsers = this->backEnd().state().tables[QStringLiteral("browsers")];
         for (const UpkeepAccount &a : UpkeepAccounts) {
             browsers.removeIf([&](const QJsonObject &b) { return b.value(QStringLiteral("id")).toInteger() == a.id; });
             browsers << QJsonObject{{QStringLiteral("id"), a.id},
@@ -76,7 +80,7 @@ protected:
                                     {QStringLiteral("home"), QString::fromLatin1(a.home)},
                                     {QStringLiteral("host"), QStringLiteral("desk-9")}};
         }
-        signIn();
+        ASSERT_NO_FATAL_FAILURE(this->signIn());
         QList<qint64> ids;
         for (const UpkeepAccount &a : UpkeepAccounts) {
             BrowserModel b;
@@ -92,12 +96,14 @@ protected:
             ids << a.id;
         }
         Settings::browserIds.set(ids);
-        watchToasts();
+        this->watchToasts();
     }
-
-    static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
-    static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
 };
+
+// The screens built from their rows, without the start-up.
+using UpkeepScreens = UpkeepFixture<BatchTest::FrameFixture>;
+// The screens reached through the real start-up and the router.
+using UpkeepStartUp = UpkeepFixture<BatchTest::ScreenFixture>;
 
 // WhatsApp groups joined by invite link: WhatsApp and WhatsApp Business accounts offered, each
 // link used by one account, the link under "link" and "host" 0.
@@ -296,16 +302,16 @@ TEST_F(UpkeepScreens, MutualBefriending)
 
     tickOnly(frame, {301, 306, 307});
     // The accept kind is unknown: the job just made goes again.
-    QList<QJsonObject> &kinds = server.state().tables[QStringLiteral("batch_kinds")];
+    QList<QJsonObject> &kinds = backEnd().state().tables[QStringLiteral("batch_kinds")];
     const QList<QJsonObject> allKinds = kinds;
     kinds.removeIf([](const QJsonObject &k) {
         return k.value(QStringLiteral("cmd")).toString() == QLatin1String("DEZE_FACEBOOK_AGREE_FRIEND");
     });
-    server.clearRequests();
+    backEnd().clearRequests();
     const BatchSubmit::Result failed = MvTest::waitTask(frame->submit());
     EXPECT_EQ(failed.outcome, BatchSubmit::Outcome::RolledBack);
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(failed.jobId)).size(), 1);
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
+    EXPECT_EQ(backEnd().requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(failed.jobId)).size(), 1);
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
     kinds = allKinds;
 
     // The draws are the system's, so an account may draw the same link on every try and end with
@@ -384,7 +390,7 @@ TEST_F(UpkeepScreens, AccountChartDays)
 // Search visits from the device route: every plain browser account ticked, a step added through
 // its dialog, the visit sent per account as often as asked; the inputs remembered per command;
 // a step holding "|" is refused.
-TEST_F(UpkeepScreens, SearchVisits)
+TEST_F(UpkeepStartUp, SearchVisits)
 {
     Navigation::go(QStringLiteral("/browser/391/browser_google_seo"));
     BatchFrame *frame = shownFrame();

@@ -361,7 +361,7 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
     ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 7; })) << texts(*pane).join(QLatin1Char('|')).toStdString();
 
-    const std::shared_ptr<TranscriptRows> rows = pane->spec().rows(*pane->shown());
+    const std::shared_ptr<TranscriptRows> rows = pane->adapter()->rows(*pane->shown());
     QWidget holder;
     QHash<qint64, BubbleRow *> bubbles;
     const TranscriptModel *model = pane->transcript()->transcript();
@@ -465,7 +465,7 @@ TEST_F(WaapiInboxStartUp, AFetchedVideoShowsAsAVideo)
     ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 3; }));
 
-    const std::shared_ptr<TranscriptRows> rows = pane->spec().rows(*pane->shown());
+    const std::shared_ptr<TranscriptRows> rows = pane->adapter()->rows(*pane->shown());
     QWidget holder;
     const TranscriptModel *model = pane->transcript()->transcript();
     ImageView *video = nullptr;

@@ -6,12 +6,12 @@
 #include "kit/widgets/empty_state.h"
 #include "main/wiring.h"
 #include "model/browser_model.h"
-#include "page/timer/hub/hub_pages.h"
+#include "page/hub/hub_pages.h"
 #include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/route_tree.h"
 #include "page/routes/screen_registry.h"
-#include "page/timer/side_menu_shell.h"
+#include "kit/widgets/side_menu_shell.h"
 #include "util/store/settings.h"
 
 #include <QAbstractButton>

@@ -9,9 +9,10 @@
 #include "main/wiring.h"
 
 #include "kit/theme/theme.h"
-#include "page/timer/hub/hub_pages.h"
-#include "page/timer/hub/ws_template_editor.h"
-#include "page/timer/hub/ws_tools.h"
+#include "page/hub/hub_pages.h"
+#include "page/hub/ws_template_editor.h"
+#include "page/collect/direct_send_page.h"
+#include "page/hub/ws_tools.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 

@@ -9,9 +9,9 @@
 #include "main/wiring.h"
 #include "model/login_model.h"
 #include "page/routes/screen_registry.h"
-#include "page/timer/hub/ws_template_content.h"
-#include "page/timer/hub/ws_template_editor.h"
-#include "page/timer/hub/ws_tools.h"
+#include "page/hub/ws_template_content.h"
+#include "page/hub/ws_template_editor.h"
+#include "page/hub/ws_tools.h"
 #include "util/store/settings_records.h"
 #include "util/text/vcard.h"
 

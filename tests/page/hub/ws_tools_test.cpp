@@ -9,7 +9,9 @@
 #include "model/contact_model.h"
 #include "api/whatsapp_api.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "page/timer/hub/ws_tools.h"
+#include "page/collect/direct_send_page.h"
+#include "page/hub/ws_tools.h"
+#include "main/wiring.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -70,9 +72,12 @@ protected:
         ApiFixture::SetUp();
         signIn();
         qApp->installEventFilter(&toasts);
+        // The direct-sending job page shows the task's settings form as the product does.
+        CollectTaskHooks::install(Wiring::collectTaskHooks());
     }
     void TearDown() override
     {
+        CollectTaskHooks::install({});
         qApp->removeEventFilter(&toasts);
         ApiFixture::TearDown();
     }

@@ -504,10 +504,8 @@ TEST_F(InboxStartUp, EachPlatformSendsItsBody)
 
 // With translation on, the back-end gets the translation and the bubble shows what the operator
 // wrote under it; with it off, the text as written. A failed send keeps the text with a warning.
-TEST_F(InboxStartUp, TranslationOnAndOffAndAFailedSend)
+TEST_F(InboxShellFixture, TranslationOnAndOffAndAFailedSend)
 {
-    signIn();
-    loadDevices();
     const DmPlatform &row = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(row, 301, 81);
     Settings::chatMeSendLang(QStringLiteral("im:81")).set(QStringLiteral("en"));
@@ -532,7 +530,7 @@ TEST_F(InboxStartUp, TranslationOnAndOffAndAFailedSend)
     EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("Hola"));
 
     // The device is gone from the back-end: the send fails, the text stays for another try.
-    auto &browsers = server.state().tables[QStringLiteral("browsers")];
+    auto &browsers = server->state().tables[QStringLiteral("browsers")];
     browsers.removeIf([](const QJsonObject &d) { return d.value(QStringLiteral("id")).toInteger() == 301; });
     ToastLog toasts;
     qApp->installEventFilter(&toasts);
@@ -911,10 +909,8 @@ TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
 }
 
 // A picture over the upload's 20 MB is refused with the limit's message, and nothing is posted.
-TEST_F(InboxStartUp, APictureOverTheLimitIsRefused)
+TEST_F(InboxShellFixture, APictureOverTheLimitIsRefused)
 {
-    signIn();
-    loadDevices();
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
     auto pane = openPane(facebook);
@@ -934,9 +930,8 @@ TEST_F(InboxStartUp, APictureOverTheLimitIsRefused)
 }
 
 // The line under a conversation's name: its newest stored message, as the lists show it.
-TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
+TEST_F(InboxShellFixture, ACardShowsTheNewestMessage)
 {
-    signIn();
     DmInboxAdapter adapter(*DmPlatforms::byPlatform(QStringLiteral("facebook")));
     const auto message = [](bool in, int ctype, const QString &text) {
         ImMessageModel m;
@@ -980,9 +975,8 @@ TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
 }
 
 // The website chats' line: a record of a kind the inbox does not read is no picture.
-TEST_F(InboxStartUp, AWebsiteCardPreviewsWhatItCannotReadAsSuch)
+TEST_F(InboxShellFixture, AWebsiteCardPreviewsWhatItCannotReadAsSuch)
 {
-    signIn();
     const struct
     {
         const char *name;

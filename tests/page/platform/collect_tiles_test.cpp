@@ -7,7 +7,7 @@
 #include "model/browser_model.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_page_state.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "util/store/boxes.h"
 
 #include <QAbstractButton>

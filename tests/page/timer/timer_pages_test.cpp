@@ -11,7 +11,7 @@
 #include "page/task/device_queue_page.h"
 #include "page/task/task_common_config.h"
 #include "page/timer/robot_panel.h"
-#include "page/timer/side_menu_shell.h"
+#include "page/timer/timer_shells.h"
 #include "kit/charts/chart_views.h"
 #include "page/timer/tiktok_account_chart.h"
 #include "page/timer/timer_robot_page.h"

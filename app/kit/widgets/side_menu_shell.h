@@ -8,13 +8,16 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QVBoxLayout;
 
 using MessageText = QString (*)();
 
 // A frame of a branch: a 280-wide column with a title and entries, the routed screen beside it.
-// The entry whose key the selection setting holds is highlighted; a tap goes to its route.
+// The entry whose key the selection setting holds is highlighted; a tap hands its route to the
+// spec's route-going function (the branch passes the navigation's).
 class SideMenuShell : public QWidget
 {
     Q_OBJECT
@@ -35,6 +38,7 @@ public:
         const Settings::Key<QString> *selection = nullptr;
         QList<Entry> entries;
         QColor chosenGround{}; // the chosen entry's background; none: the theme's row tint
+        std::function<void(const QString &route)> go{}; // goes to a tapped entry's route
     };
 
     SideMenuShell(Spec spec, QWidget *content, QWidget *parent = nullptr);
@@ -56,13 +60,3 @@ private:
     QList<QLabel *> m_names;     // per entry
     QList<QLabel *> m_subtitles; // per entry; null without one
 };
-
-namespace TimerShells {
-
-// The robot branch's frame and the statistics branch's frame.
-SideMenuShell::Spec robots();
-SideMenuShell::Spec charts();
-// The ad module's frame: the agent centre only for an agent account.
-SideMenuShell::Spec advertising();
-
-} // namespace TimerShells

@@ -9,7 +9,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "page/batch/batch_leads.h"
 #include "page/routes/placeholder_page.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
 #include "generated/l10n.h"
 #include "model/android_model.h"

@@ -9,11 +9,11 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/platform_widgets.h"
-#include "page/platform/tile_button.h"
+#include "kit/widgets/tile_button.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
-#include "page/timer/side_menu_shell.h"
+#include "kit/widgets/side_menu_shell.h"
 #include "util/store/settings.h"
 
 #include <QGridLayout>
@@ -207,6 +207,7 @@ SideMenuShell::Spec rail()
         spec.entries << SideMenuShell::Entry{key, QString::fromLatin1(titles[i]), nullptr, nullptr, glyphs[i],
                                              QStringLiteral("/betch/") + key, brand[i]};
     }
+    spec.go = [](const QString &route) { Navigation::go(route); };
     return spec;
 }
 

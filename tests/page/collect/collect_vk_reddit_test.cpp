@@ -7,7 +7,7 @@
 #include "kit/collect/collect_kind.h"
 #include "kit/collect/collect_export.h"
 #include "kit/list/sys_table_model.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_pages.h"
+#include "direct_send_page.h"
 
 #include "kit/list/list_fetch.h"
 #include "kit/ask/ask.h"
@@ -18,8 +19,6 @@
 #include "model/task_ext.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
-#include "page/task/browser_add_task.h"
-#include "page/task/task_common_config.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "util/net/web_links.h"
@@ -55,6 +54,33 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+CollectTaskHooks &taskHooks()
+{
+    static CollectTaskHooks hooks;
+    return hooks;
+}
+
+// Queues one task through the installed editor; nothing without one.
+void addTask(QWidget *element, const QString &command, qint64 deviceId, const QString &settings)
+{
+    if (taskHooks().addTask)
+        taskHooks().addTask(element, command, deviceId, settings);
+}
+
+} // namespace
+
+void CollectTaskHooks::install(CollectTaskHooks hooks)
+{
+    taskHooks() = std::move(hooks);
+}
+
+bool CollectTaskHooks::installed()
+{
+    return taskHooks().form && taskHooks().addTask;
+}
 
 namespace {
 
@@ -136,9 +162,9 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
                                       // The settings are written by a JSON writer: the address is data.
                                       const QJsonObject settings{{QStringLiteral("host"), message.address(row)}};
                                       // The task's form opens over the list's window.
-                                      Tools::goBrowserAddTask(host, message.command, deviceId,
-                                                       QString::fromUtf8(QJsonDocument(settings).toJson(
-                                                           QJsonDocument::Compact)));
+                                      addTask(host, message.command, deviceId,
+                                              QString::fromUtf8(QJsonDocument(settings).toJson(
+                                                  QJsonDocument::Compact)));
                                   }};
         column.look = [](const CollectRow &, int role) {
             return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
@@ -371,7 +397,7 @@ void CollectListPage::placeTaskButton(int row, int viewColumn, const Collect::Ce
     const QJsonObject settings{{task.configKey, task.address(state().items.at(row))}};
     const QString config = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
     QObject::connect(button, &QToolButton::clicked, this, [this, command = task.command, config] {
-        Tools::goBrowserAddTask(this, command, m_deviceId, config);
+        addTask(this, command, m_deviceId, config);
     });
     line->addWidget(button);
     table()->view()->setIndexWidget(index, cell);
@@ -585,11 +611,15 @@ void CollectJobPage::showTab()
         m_form->deleteLater();
         m_form = nullptr;
     }
-    if (m_tab == 0 && !m_form) {
-        m_form = new TaskCommonConfig(TaskModelExt::getForm(*m_origin), m_task->uid,
-                                      m_task->config.isEmpty() ? std::nullopt : std::optional<QString>(m_task->config));
+    if (m_tab == 0 && !m_form && taskHooks().form) {
+        const QPointer<CollectJobPage> self(this);
+        m_form = taskHooks().form(TaskModelExt::getForm(*m_origin), m_task->uid,
+                                  m_task->config.isEmpty() ? std::nullopt : std::optional<QString>(m_task->config),
+                                  [self](const QString &config) {
+                                      if (self)
+                                          self->settingsChanged(config);
+                                  });
         m_form->setMaximumWidth(650);
-        connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { settingsChanged(config); });
         m_settingPage->layout()->addWidget(m_form);
         auto *formColumn = static_cast<QVBoxLayout *>(m_form->layout());
         if (!m_origin->desc.isEmpty())
@@ -1028,6 +1058,7 @@ QCoro::Task<> CollectShellPage::clearAll()
 
 void registerCollectScreens(ScreenRegistry &registry)
 {
+    registerDirectSendScreens(registry);
     for (const CollectKind &kind : Collect::kinds()) {
         const CollectKind *one = &kind;
         const auto id = [](const RouteState &s) { return s.arguments.value(QStringLiteral("deviceId")).toLongLong(); };

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "page/platform/platform_tile.h"
+#include "kit/widgets/platform_tile.h"
 
 #include <QList>
 #include <QString>

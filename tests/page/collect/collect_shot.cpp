@@ -10,7 +10,7 @@
 
 #include "kit/theme/theme.h"
 #include "page/routes/screen_registry.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/task/task_screens.h"
 #include "util/store/settings.h"
 

@@ -5,12 +5,14 @@
 #include "kit/collect/collect_kind.h"
 #include "kit/list/list_page.h"
 #include "model/browser_model.h"
+#include "model/task_form.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +24,6 @@ class QTabBar;
 class QToolButton;
 class ScreenRegistry;
 class SubScreenStack;
-class TaskCommonConfig;
 
 using Collect::CollectKind;
 
@@ -36,6 +37,23 @@ struct JobClock
     std::function<void(int ms, QObject *owner, std::function<void()> what)> every;
 
     static JobClock timers();
+};
+
+// What the collection pages take from the device tasks, installed by the start-up: the settings
+// form of a queued task, and the task editor that queues one task for a collected row.
+struct CollectTaskHooks
+{
+    // The form of the task's items, started from `initial`; it reports the whole configuration as
+    // JSON text through `changed`, and lays its rows out in a QVBoxLayout.
+    std::function<QWidget *(QList<TaskForm> items, qint64 uid, std::optional<QString> initial,
+                            std::function<void(const QString &)> changed)>
+        form;
+    // Queues a task of the command on a browser device, its settings started from `settings`,
+    // through the task editor over the element's page.
+    std::function<void(QWidget *element, QString command, qint64 deviceId, QString settings)> addTask;
+
+    static void install(CollectTaskHooks hooks);
+    static bool installed();
 };
 
 // The result list of a kind: 50 collected rows a page, ticks, delete, and the kind's columns.
@@ -142,7 +160,7 @@ private:
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;
     QWidget *m_settingPage = nullptr;
-    QPointer<TaskCommonConfig> m_form;
+    QPointer<QWidget> m_form;
     CollectListPage *m_list = nullptr;
     QPointer<QWidget> m_data;
     QPointer<QWidget> m_fresh;

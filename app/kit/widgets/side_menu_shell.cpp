@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "side_menu_shell.h"
 
-#include "page/routes/navigation.h"
 #include "util/store/settings.h"
-#include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
@@ -180,8 +178,8 @@ QString SideMenuShell::selected() const
 
 void SideMenuShell::open(int entry)
 {
-    if (entry >= 0 && entry < m_spec.entries.size())
-        Navigation::go(m_spec.entries.at(entry).route);
+    if (entry >= 0 && entry < m_spec.entries.size() && m_spec.go)
+        m_spec.go(m_spec.entries.at(entry).route);
 }
 
 void SideMenuShell::redraw()
@@ -192,53 +190,3 @@ void SideMenuShell::redraw()
         m_rows.at(i)->update();
     }
 }
-
-namespace TimerShells {
-
-SideMenuShell::Spec robots()
-{
-    const struct
-    {
-        const char *key;
-        const char *title;
-        char32_t glyph;
-        bool brand;
-    } platforms[] = {
-        {"facebook", "Facebook", 0xF09A, true}, {"instagram", "Instagram", 0xF16D, true},
-        {"tiktok", "TikTok", 0xF001, false},    {"youtube", "Youtube", 0xF167, true},
-        {"reddit", "Reddit", 0xF1A1, true},     {"twitter", "Twitter", 0xF099, true},
-        {"threads", "Threads", 0xF1FA, false},  {"vk", "VK", 0xF189, true},
-        {"linkedin", "linkedin", 0xF08C, true},
-    };
-    SideMenuShell::Spec spec{&S::maintenance, &Settings::robotTabSel, {}};
-    for (const auto &p : platforms)
-        spec.entries << SideMenuShell::Entry{QString::fromLatin1(p.key), QString::fromLatin1(p.title), nullptr,
-                                             nullptr, p.glyph, QStringLiteral("/robot/") + QLatin1String(p.key),
-                                             p.brand};
-    return spec;
-}
-
-SideMenuShell::Spec charts()
-{
-    return {&S::dataView,
-            &Settings::exportChartSel,
-            {{QStringLiteral("tiktok_account_info"), {}, &S::tkaccountChat, &S::baseChart, 0xF001,
-              QStringLiteral("/chart/tiktok_account_info"), false}}};
-}
-
-SideMenuShell::Spec advertising()
-{
-    SideMenuShell::Spec spec{&S::advManager,
-                             &Settings::exportAdvSel,
-                             {{QStringLiteral("pand"), {}, &S::dataPand, nullptr, 0xF201, QStringLiteral("/adv/pand"), false},
-                              {QStringLiteral("resource"), {}, &S::advResource, nullptr, 0xF03E, QStringLiteral("/adv/resource"), false},
-                              {QStringLiteral("ins"), {}, &S::advIns, nullptr, 0xF0B1, QStringLiteral("/adv/ins"), false}}};
-    // The agent centre is offered only to an account that may manage sub-accounts.
-    const std::optional<LoginModel> user = Settings::user.find();
-    if (user && user->isProxy)
-        spec.entries << SideMenuShell::Entry{QStringLiteral("admin"), QStringLiteral("代理中心"), nullptr, nullptr, 0xF0C0,
-                                             QStringLiteral("/adv/admin"), false};
-    return spec;
-}
-
-} // namespace TimerShells

@@ -17,7 +17,7 @@
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
 #include "util/text/time_format.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"

@@ -9,7 +9,7 @@
 #include "kit/collect/map_points_box.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_field.h"
-#include "page/task/collect/collect_pages.h"
+#include "page/collect/collect_pages.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "model/country_model.h"

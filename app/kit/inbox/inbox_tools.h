@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "inbox_adapter.h"
+
+class LanguagePicker;
+class QPushButton;
+class QWidget;
+
+// The widgets of an inbox's described tools, made in one place for the header and the composer.
+namespace InboxTools {
+
+// A flat glyph button; a click runs the button's action on the conversation while `over` is there.
+QPushButton *button(const InboxButton &spec, const InboxConversation &conversation, QWidget *over, QWidget *parent);
+// The picker of the language the conversation's incoming texts are translated into.
+LanguagePicker *languagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation, QWidget *parent);
+// A mark: a glyph in its colour, or a telephone number's flag.
+QWidget *mark(const InboxMark &mark, QWidget *parent);
+
+} // namespace InboxTools

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ws_tools.h"
+#include "ws_template_editor.h"
+
+#include "api/api_keys.h"
+#include "api/bus_api_company.h"
+#include "api/collect_api.h"
+#include "api/task_api.h"
+#include "api/whatsapp_api.h"
+#include "model/login_model.h"
+#include "util/store/settings_records.h"
+#include "page/routes/page_route.h"
+#include "generated/l10n.h"
+#include "kit/list/list_fetch.h"
+#include "kit/toast/toasts.h"
+#include "kit/chat/android_contact_ext.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/list/sys_row_delegate.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/list/sys_page.h"
+#include "service/launcher/browser_ext_device.h"
+#include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/press_guard.h"
+#include "model/browser_model.h"
+#include "model/contact_model.h"
+#include "model/wa_message_ext.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+#include "model/platform_code.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QToolButton>
+#include <QPainter>
+#include <QTableView>
+#include <QJsonDocument>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace WsMessageTemplateExt {
+
+std::optional<WsMessage> getWsMessage(const WsMessageTemplateModel &messageTemplate)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(messageTemplate.content.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    try {
+        return Record::fromJson<WsMessage>(doc.object());
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+QString typeLabel(const WsMessageTemplateModel &messageTemplate)
+{
+    const std::optional<WsMessage> message = getWsMessage(messageTemplate);
+    return message ? WsMessageExt::getType(*message) : QStringLiteral("CONBINE");
+}
+
+} // namespace WsMessageTemplateExt
+
+namespace {
+
+ListPage<WsMessageTemplateModel>::Spec templateListSpec()
+{
+    using M = WsMessageTemplateModel;
+    ListPage<M>::Spec spec;
+    spec.title = &S::adt;
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return WhatsappApi::apiWsMessageTemplateList(p.page); });
+    spec.columns = {
+        Cols::id(&M::id),
+        Cols::text(&S::name, &M::title),
+        Cols::text<M>(&S::type, &WsMessageTemplateExt::typeLabel),
+        Cols::time(&S::createAt, &M::createAt),
+    };
+    spec.remove = [](QList<M> rows) -> QCoro::Task<ChangeAnswer> {
+        QList<qint64> ids;
+        for (const M &row : rows)
+            ids << row.id;
+        const ApiResult result = co_await WhatsappApi::apiWsMessageTemplateDel(ids);
+        co_return ChangeAnswer{result.ok, result.msg};
+    };
+    return spec;
+}
+
+} // namespace
+
+AdvTemplatePage::AdvTemplatePage(QWidget *parent)
+    : ListPage<WsMessageTemplateModel>(templateListSpec(), parent)
+{
+    setObjectName(QStringLiteral("AdvTemplatePage"));
+    setActions({
+        {&S::create, 0xF067,
+         [this] {
+             // A new template belongs to the signed-in user; without one nothing opens.
+             if (const std::optional<LoginModel> user = Settings::user.find())
+                 openEditor(QStringLiteral("AdvAddPage"), user->id);
+         }},
+        {&S::change, 0xF044,
+         [this] {
+             if (const std::optional<WsMessageTemplateModel> one = state().getOneItem(this))
+                 openEditor(QStringLiteral("AdvChangePage"), QVariant::fromValue(Record::toJson(*one)));
+         }},
+        {&S::settingFresh, 0xF021, [this] { state().refresh(); }},
+        {&S::delete_, 0xF1F8, [this] { deleteTicked(); }},
+    });
+    // Delete stands with the other actions, in red; the pager keeps no second one.
+    if (QToolButton *danger = actionButtons().value(3)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        // The application's sheet sets the bar's text colour: only a sheet of its own turns it red.
+        danger->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(Theme::css(Theme::Danger)));
+    }
+    if (pager()->deleteButton())
+        pager()->deleteButton()->hide();
+    state().loadData(0);
+    state().openLater();
+}
+
+QCoro::Task<> AdvTemplatePage::openEditor(QString screen, QVariant argument)
+{
+    RouteState route;
+    route.location = screen;
+    route.arguments.insert(screen == QLatin1String("AdvAddPage") ? QStringLiteral("uid") : QStringLiteral("template"),
+                           argument);
+    QPointer<AdvTemplatePage> self(this);
+    const QVariant saved = co_await Tools::defaultPageRoute(this, ScreenRegistry::instance().build(screen, route));
+    // After a save the page is read again.
+    if (self && saved.toBool())
+        co_await state().loadData(0);
+}
+
+namespace {
+
+struct CallField
+{
+    MessageText label;
+    qint64 CompanyConfigModel::*member;
+    qint64 bound;
+};
+
+const CallField CallFields[] = {
+    {&S::a49, &CompanyConfigModel::callVoiceMin, 5},
+    {&S::a50, &CompanyConfigModel::callVoiceMax, 10},
+    {&S::a45, &CompanyConfigModel::callVideoMin, 5},
+    {&S::a47, &CompanyConfigModel::callVideoMax, 10},
+};
+
+QWidget *callCard(MessageText heading, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("callCard"));
+    card->setFixedWidth(400);
+    card->setFrameShape(QFrame::StyledPanel);
+    auto *column = new QVBoxLayout(card);
+    auto *title = new QLabel(QStringLiteral("# ") + heading(), card);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+    return card;
+}
+
+} // namespace
+
+CallSettingPage::CallSettingPage(QWidget *parent)
+    : QWidget(parent)
+    , m_copy(ApiKeys::companyConfig.find().value_or(CompanyConfigModel{}))
+{
+    setObjectName(QStringLiteral("CallSettingPage"));
+    auto *column = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::callSetting(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    bar->addWidget(title);
+    bar->addStretch(1);
+    m_save = PlatformWidgets::textButton(PlatformWidgets::Glyph::Upload, S::save(), this);
+    m_save->setObjectName(QStringLiteral("save"));
+    connect(m_save, &QAbstractButton::clicked, this, [this] { save(); });
+    bar->addWidget(m_save);
+    column->addLayout(bar);
+    auto *cards = new QHBoxLayout;
+    QWidget *voice = callCard(&S::b90, this);
+    QWidget *video = callCard(&S::b89, this);
+    for (int i = 0; i < 4; ++i) {
+        QWidget *card = i < 2 ? voice : video;
+        auto *line = new QHBoxLayout;
+        auto *edit = new QLineEdit(QString::number(m_copy.*CallFields[i].member), card);
+        edit->setObjectName(QStringLiteral("callField%1").arg(i));
+        line->addWidget(edit, 1);
+        line->addWidget(new QLabel(CallFields[i].label(), card));
+        static_cast<QVBoxLayout *>(card->layout())->addLayout(line);
+        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString &text) { edited(i, text); });
+        m_fields << edit;
+        m_valid << true;
+    }
+    cards->addWidget(voice);
+    cards->addWidget(video);
+    cards->addStretch(1);
+    column->addLayout(cards);
+    column->addStretch(1);
+}
+
+void CallSettingPage::edited(int index, const QString &text)
+{
+    // A text that is no whole number, or one below the field's bound, is marked and not taken:
+    // the copy keeps the last good number and Save refuses until the field is mended.
+    const CallField &field = CallFields[index];
+    bool number = false;
+    const qint64 value = text.trimmed().toLongLong(&number);
+    const bool valid = number && value >= field.bound;
+    m_valid[index] = valid;
+    m_fields.at(index)->setStyleSheet(valid ? QString() : QStringLiteral("QLineEdit { border: 1px solid #e53935; }"));
+    if (valid)
+        m_copy.*field.member = value;
+    else
+        Tools::showWarnToast(S::gtSencond(field.bound), {.context = this});
+}
+
+QCoro::Task<> CallSettingPage::save()
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (!m_valid.at(i)) {
+            Tools::showWarnToast(S::gtSencond(CallFields[i].bound), {.context = this});
+            m_fields.at(i)->setFocus();
+            co_return;
+        }
+    if (m_copy.callVoiceMin > m_copy.callVoiceMax || m_copy.callVideoMin > m_copy.callVideoMax) {
+        Tools::showWarnToast(S::callMinOverMax(), {.context = this});
+        co_return;
+    }
+    const PressGuard running(m_save);
+    if (running.refused())
+        co_return; // the first press is still waiting for its answer
+    QPointer<CallSettingPage> self(this);
+    const ApiValue<QJsonValue> result = co_await BusApi::apiCompanyConfigUpdate(m_copy);
+    if (!self)
+        co_return;
+    if (result.ok)
+        Tools::showOkToast(result.msg, {.context = this});
+    else
+        Tools::showFailToast(result.msg, {.context = this});
+}
+
+void registerWsToolScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("CallSettingPage"), [](const RouteState &) { return new CallSettingPage; });
+    registry.add(QStringLiteral("AdvTemplatePage"), [](const RouteState &) { return new AdvTemplatePage; });
+    registerWsTemplateEditors(registry);
+}
