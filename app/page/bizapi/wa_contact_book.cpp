@@ -6,6 +6,7 @@
 
 #include "api/contact_group_api.h"
 #include "api/wa_contact_api.h"
+#include "model/contact_group_model.h"
 #include "model/country_model.h"
 #include "model/topic.h"
 #include "util/store/boxes.h"

@@ -4,8 +4,8 @@
 #include "waapi_contacts.h"
 
 #include "waapi_bubbles.h"
+#include "waapi_chat.h"
 
-#include "api/bus_api_wa.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
@@ -14,6 +14,7 @@
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
+#include "model/contact_group_model.h"
 #include "model/record_registry.h"
 #include "model/topic.h"
 #include "model/wa_template_model.h"
@@ -26,10 +27,8 @@
 #include "util/text/time_format.h"
 #include "util/tables/sys_languages.h"
 #include "util/text/tools_text.h"
-#include "websocket/sync.h"
 #include "websocket/translation_requests.h"
 #include "websocket/wa_chats.h"
-#include "websocket/ws_chat.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QComboBox>
@@ -191,29 +190,9 @@ void setFilePicker(std::function<QString()> picker)
     filePicker() = std::move(picker);
 }
 
-QCoro::Task<ApiResult> postBody(WaContact contact, WaMessageSend body)
-{
-    const std::optional<WaNumber> sender = WaContactExt::getHostNumber(contact);
-    if (!sender)
-        co_return ApiResult{false, S::nofindsend()};
-    const QJsonObject request =
-        waSendRequest(QString::number(sender->from), {QString::number(contact.number)}, body);
-    const ApiResult sent = co_await BusApi::apiWaTemplateSend(request, contact.waId);
-    if (sent.ok)
-        co_await Sync::refreshWaChatHistory(contact.id, false, 0);
-    co_return sent;
-}
-
 QCoro::Task<ApiResult> sendMedia(qint64 contactId, QString kind, QString path, QString caption)
 {
-    const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
-    // The sender is looked for before anything is uploaded.
-    if (!contact || !WaContactExt::getHostNumber(*contact))
-        co_return ApiResult{false, S::nofindsend()};
-    const Tools::ChatUpload upload = co_await Tools::uploadChatMediaUrl(path);
-    if (!upload.ok)
-        co_return ApiResult{false, upload.msg};
-    co_return co_await postBody(*contact, WaMessageSend::ofMedia(kind, upload.value, caption));
+    return WaapiChat(contactId).sendMedia(std::move(kind), std::move(path), std::move(caption));
 }
 
 namespace {
@@ -221,7 +200,7 @@ namespace {
 QCoro::Task<> runMedia(QPointer<QWidget> shell, qint64 contactId, QString kind, QString path)
 {
     Tools::showLoading({.context = shell});
-    const ApiResult sent = co_await sendMedia(contactId, kind, path, QString());
+    const ApiResult sent = co_await WaapiChat(contactId).sendMedia(kind, path, QString());
     Tools::dismissLoading();
     if (!shell)
         co_return;
@@ -239,13 +218,11 @@ QCoro::Task<> chooseFile(QPointer<QWidget> shell, qint64 contactId)
         logger().info(QStringLiteral("取消文件选择"));
         co_return;
     }
-    if (path.endsWith(QLatin1String(".mp3")) || path.endsWith(QLatin1String(".opus"))) {
-        runMedia(shell, contactId, QStringLiteral("audio"), path);
+    const QString kind = WaapiChat::mediaKind(path);
+    if (WaapiChat::goesAtOnce(kind)) {
+        runMedia(shell, contactId, kind, path);
         co_return;
     }
-    const QString kind = path.endsWith(QLatin1String(".mp4")) || path.endsWith(QLatin1String(".mov"))
-                             ? QStringLiteral("video")
-                             : QStringLiteral("document");
     auto *dialog = new FileSend(path, [shell, contactId, kind, path](const QString &) {
         runMedia(shell, contactId, kind, path);
     });
@@ -256,7 +233,7 @@ QCoro::Task<> chooseFile(QPointer<QWidget> shell, qint64 contactId)
 QCoro::Task<> syncChat(QPointer<QWidget> shell, qint64 contactId)
 {
     Tools::showLoading({.context = shell});
-    co_await Sync::refreshWaChatHistory(contactId, false, 3);
+    co_await WaapiChat(contactId).sync();
     Tools::dismissLoading();
 }
 
@@ -547,32 +524,13 @@ void WaapiInboxAdapter::translate(const ChatKey &chat)
 
 QCoro::Task<ApiResult> WaapiInboxAdapter::send(ChatKey chat, InboxOutgoing message)
 {
-    const auto contact = chat.isDirect() ? Boxes::waContacts().find(chat.conversationId()) : std::nullopt;
-    if (!contact)
-        co_return ApiResult{false, S::nofindsend()};
-    QString text = message.text;
-    // With translation on, a text or a picture's caption goes in the chat's send language; when the
-    // translation fails it goes as typed.
-    if (WsChat::trSend.get() && !text.isEmpty()) {
-        const ApiResult translated =
-            co_await BusApi::apiTran(text, SysLanguages::chatSendLang(chat.text()).code.toString());
-        if (translated.ok && !translated.msg.isEmpty()) {
-            Settings::box().put(Topic::sendTrOrigin(translated.msg), text);
-            text = translated.msg;
-        }
-    }
-    const WaMessageSend body = message.pictureKey.isEmpty()
-                                   ? WaMessageSend::ofText(text)
-                                   : WaMessageSend::ofMedia(QStringLiteral("image"), message.pictureKey, text);
-    co_return co_await WaapiInbox::postBody(*contact, body);
+    // A chat that is no contact's finds no sender number.
+    return WaapiChat(chat.isDirect() ? chat.conversationId() : 0).send(std::move(message));
 }
 
 QCoro::Task<Tools::ChatUpload> WaapiInboxAdapter::upload(ChatKey chat, QString path)
 {
-    const auto contact = chat.isDirect() ? Boxes::waContacts().find(chat.conversationId()) : std::nullopt;
-    if (!contact || !WaContactExt::getHostNumber(*contact))
-        co_return Tools::ChatUpload{false, S::nofindsend(), {}};
-    co_return co_await Tools::uploadChatMediaUrl(path);
+    return WaapiChat(chat.isDirect() ? chat.conversationId() : 0).upload(std::move(path));
 }
 
 QString WaapiInboxAdapter::avatar(const ChatKey &chat) const

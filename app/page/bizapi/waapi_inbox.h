@@ -67,8 +67,8 @@ InboxShellSpec shellSpec();
 // Tests and the demo replace the system's file picker of the composer's file button.
 void setFilePicker(std::function<QString()> picker);
 
-// Sends a medium to the contact: checks the sender number first, uploads the file (a public
-// address), posts the body and reads the chat again. Kinds: image, video, document, audio.
+// Sends a medium to the contact (WaapiChat::sendMedia): checks the sender number first, uploads
+// the file (a public address), posts the body and reads the chat again.
 QCoro::Task<ApiResult> sendMedia(qint64 contactId, QString kind, QString path, QString caption);
 
 } // namespace WaapiInbox

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "waapi_chat.h"
+
+#include "waapi_inbox.h"
+
+#include "api/bus_api_wa.h"
+#include "model/topic.h"
+#include "model/wa_message_send.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
+#include "websocket/sync.h"
+#include "websocket/ws_chat.h"
+
+#include <generated/l10n.h>
+
+namespace {
+
+// Posts the body to the contact's account from its sender number; the chat is read again after a
+// send the back-end took.
+QCoro::Task<ApiResult> postBody(WaContact contact, WaMessageSend body)
+{
+    const std::optional<WaNumber> sender = WaContactExt::getHostNumber(contact);
+    if (!sender)
+        co_return ApiResult{false, S::nofindsend()};
+    const QJsonObject request = waSendRequest(QString::number(sender->from), {QString::number(contact.number)}, body);
+    const ApiResult sent = co_await BusApi::apiWaTemplateSend(request, contact.waId);
+    if (sent.ok)
+        co_await Sync::refreshWaChatHistory(contact.id, false, 0);
+    co_return sent;
+}
+
+QCoro::Task<ApiResult> sendOf(qint64 contactId, InboxOutgoing message)
+{
+    const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
+    if (!contact)
+        co_return ApiResult{false, S::nofindsend()};
+    QString text = message.text;
+    if (WsChat::trSend.get() && !text.isEmpty()) {
+        const QString language = SysLanguages::chatSendLang(ChatKey::direct(contactId).text()).code.toString();
+        const ApiResult translated = co_await BusApi::apiTran(text, language);
+        if (translated.ok && !translated.msg.isEmpty()) {
+            Settings::box().put(Topic::sendTrOrigin(translated.msg), text);
+            text = translated.msg;
+        }
+    }
+    const WaMessageSend body = message.pictureKey.isEmpty()
+                                   ? WaMessageSend::ofText(text)
+                                   : WaMessageSend::ofMedia(QStringLiteral("image"), message.pictureKey, text);
+    co_return co_await postBody(*contact, body);
+}
+
+QCoro::Task<ApiResult> sendMediaOf(qint64 contactId, QString kind, QString path, QString caption)
+{
+    const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
+    // The sender is looked for before anything is uploaded.
+    if (!contact || !WaContactExt::getHostNumber(*contact))
+        co_return ApiResult{false, S::nofindsend()};
+    const Tools::ChatUpload upload = co_await Tools::uploadChatMediaUrl(path);
+    if (!upload.ok)
+        co_return ApiResult{false, upload.msg};
+    co_return co_await postBody(*contact, WaMessageSend::ofMedia(kind, upload.value, caption));
+}
+
+QCoro::Task<Tools::ChatUpload> uploadOf(qint64 contactId, QString path)
+{
+    const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
+    if (!contact || !WaContactExt::getHostNumber(*contact))
+        co_return Tools::ChatUpload{false, S::nofindsend(), {}};
+    co_return co_await Tools::uploadChatMediaUrl(path);
+}
+
+} // namespace
+
+std::optional<WaNumber> WaapiChat::sender() const
+{
+    const std::optional<WaContact> contact = Boxes::waContacts().find(m_id);
+    return contact ? WaContactExt::getHostNumber(*contact) : std::nullopt;
+}
+
+QString WaapiChat::mediaKind(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".mp3")) || path.endsWith(QLatin1String(".opus")))
+        return QStringLiteral("audio");
+    if (path.endsWith(QLatin1String(".mp4")) || path.endsWith(QLatin1String(".mov")))
+        return QStringLiteral("video");
+    return QStringLiteral("document");
+}
+
+QCoro::Task<ApiResult> WaapiChat::send(InboxOutgoing message) const
+{
+    return sendOf(m_id, std::move(message));
+}
+
+QCoro::Task<ApiResult> WaapiChat::sendMedia(QString kind, QString path, QString caption) const
+{
+    return sendMediaOf(m_id, std::move(kind), std::move(path), std::move(caption));
+}
+
+QCoro::Task<Tools::ChatUpload> WaapiChat::upload(QString path) const
+{
+    return uploadOf(m_id, std::move(path));
+}
+
+QCoro::Task<ApiResult> WaapiChat::sync() const
+{
+    return Sync::refreshWaChatHistory(m_id, false, 3);
+}

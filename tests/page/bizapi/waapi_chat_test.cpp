@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "model/record_json_text.h"
+#include "model/topic.h"
+#include "model/wa_message_send.h"
+#include "page/bizapi/waapi_chat.h"
+#include "util/store/boxes.h"
+#include "websocket/ws_chat.h"
+
+#include <generated/l10n.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+
+using namespace ApiTest;
+
+namespace {
+
+InboxOutgoing outgoing(const QString &text, const QString &picture = {})
+{
+    InboxOutgoing message;
+    message.text = text;
+    message.pictureKey = picture;
+    return message;
+}
+
+class WaapiChatTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        WaContact dana;
+        dana.id = 61;
+        dana.uid = 1001;
+        dana.waId = 1;
+        dana.waPhoneId = 11;
+        dana.name = QStringLiteral("Dana");
+        dana.number = 15555550180;
+        Boxes::waContacts().put(61, dana);
+        WaContact stray = dana;
+        stray.id = 77;
+        stray.waPhoneId = 999; // no such sender number
+        Boxes::waContacts().put(77, stray);
+        WsChat::trSend.set(false);
+    }
+
+    QList<QJsonObject> sends() const
+    {
+        QList<QJsonObject> out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.method == QLatin1String("POST") && r.path == apiPath(QStringLiteral("/bus/wa_api/send/1")))
+                out << r.json().object();
+        return out;
+    }
+    qsizetype historyReads() const
+    {
+        return server->requestsTo(apiPath(QStringLiteral("/bus/wa_api/message/list/61"))).size();
+    }
+};
+
+// A chosen file goes by its ending; only audio goes without its dialog.
+TEST(WaapiChatKinds, AFileGoesByItsEnding)
+{
+    const struct
+    {
+        const char *path;
+        const char *kind;
+    } cases[] = {{"/a/voice.mp3", "audio"}, {"/a/voice.opus", "audio"}, {"/a/clip.mp4", "video"},
+                 {"/a/clip.mov", "video"},  {"/a/price.pdf", "document"}, {"/a/mp4", "document"},
+                 {"/a/clip.mp4.txt", "document"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString kind = WaapiChat::mediaKind(QString::fromLatin1(c.path));
+        EXPECT_EQ(kind, QString::fromLatin1(c.kind));
+        EXPECT_EQ(WaapiChat::goesAtOnce(kind), kind == QLatin1String("audio"));
+    }
+}
+
+// A text goes from the contact's sender number to its number and the chat is read again; with
+// translation on it goes translated (the typed text kept under the translation), and as typed
+// when the translation fails.
+TEST_F(WaapiChatTest, ATextGoesTranslatedOrAsTyped)
+{
+    const WaapiChat chat(61);
+    ASSERT_TRUE(chat.sender().has_value());
+    EXPECT_EQ(chat.sender()->id, 11);
+
+    ASSERT_TRUE(run(chat.send(outgoing(QStringLiteral("Yes")))).ok);
+    ASSERT_EQ(sends().size(), 1);
+    EXPECT_EQ(sends().at(0), QJsonObject({{"from", "15555550170"},
+                                          {"to", QJsonArray{"15555550180"}},
+                                          {"body", Record::toJson(WaMessageSend::ofText(QStringLiteral("Yes")))}}));
+    EXPECT_GE(historyReads(), 1) << "the chat is read again";
+
+    WsChat::trSend.set(true);
+    Settings::chatMeSendLang(QStringLiteral("im:61")).set(QStringLiteral("de"));
+    ASSERT_TRUE(run(chat.send(outgoing(QStringLiteral("Thanks")))).ok);
+    EXPECT_EQ(sends().at(1).value("body").toObject(), Record::toJson(WaMessageSend::ofText(QStringLiteral("[de] Thanks"))));
+    EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[de] Thanks"))).toString(), QStringLiteral("Thanks"));
+
+    server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    ASSERT_TRUE(run(chat.send(outgoing(QStringLiteral("Danke"), QStringLiteral("http://f/a.png")))).ok);
+    const QJsonObject picture = sends().at(2).value("body").toObject();
+    EXPECT_EQ(picture.value("type").toString(), QStringLiteral("image"));
+    EXPECT_EQ(picture.value("image").toObject().value("caption").toString(), QStringLiteral("Danke"));
+}
+
+// Without the contact's sender number nothing is uploaded or sent, and the reason is said; a
+// refused send does not read the chat again.
+TEST_F(WaapiChatTest, NoSenderNothingGoes)
+{
+    const WaapiChat stray(77);
+    EXPECT_FALSE(stray.sender().has_value());
+    const qsizetype before = server->requests().size();
+    const ApiResult media = run(stray.sendMedia(QStringLiteral("video"), documents.path() + QStringLiteral("/x.mp4"), {}));
+    EXPECT_FALSE(media.ok);
+    EXPECT_EQ(media.msg, S::nofindsend());
+    const Tools::ChatUpload upload = run(stray.upload(documents.path() + QStringLiteral("/x.png")));
+    EXPECT_FALSE(upload.ok);
+    EXPECT_EQ(upload.msg, S::nofindsend());
+    EXPECT_FALSE(run(WaapiChat(12345).send(outgoing(QStringLiteral("Hi")))).ok) << "no such contact";
+    EXPECT_EQ(server->requests().size(), before) << "nothing was asked of the back-end";
+
+    server->setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::envelope(500, QStringLiteral("quota")));
+    const ApiResult refused = run(WaapiChat(61).send(outgoing(QStringLiteral("Hi"))));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("quota"));
+    EXPECT_EQ(historyReads(), 0);
+}
+
+// A document is uploaded to the object store and goes by its public address; the send still ends
+// when the value that started it is gone.
+TEST_F(WaapiChatTest, AMediumGoesByItsAddress)
+{
+    useStandinStore();
+    const QString path = documents.path() + QStringLiteral("/price.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 price list");
+    file.close();
+    auto chat = std::make_unique<WaapiChat>(61);
+    auto pending = chat->sendMedia(QStringLiteral("document"), path, {});
+    chat.reset();
+    ASSERT_TRUE(run(std::move(pending)).ok);
+    ASSERT_EQ(sends().size(), 1);
+    const QJsonObject body = sends().at(0).value("body").toObject();
+    EXPECT_EQ(body.value("type").toString(), QStringLiteral("document"));
+    EXPECT_TRUE(body.value("document").toObject().value("link").toString().startsWith(QStringLiteral("http")));
+    EXPECT_GE(historyReads(), 1) << "the chat is read again";
+}
+
+} // namespace
