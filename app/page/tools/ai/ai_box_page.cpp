@@ -17,7 +17,6 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/text/time_format.h"
-#include "websocket/model_sync.h"
 #include "websocket/ws_chat.h"
 
 #include <generated/l10n.h>
@@ -29,6 +28,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,6 +115,7 @@ protected:
 
 AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)
+    , m_state(new AiBoxState(this))
 {
     setObjectName(QStringLiteral("AiBoxPage"));
     AiChat::clearLeftOverFlags();
@@ -195,6 +196,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     askModelName = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
         co_return co_await PromptDialog::ask(context, Prompts::aiAddModel());
     };
+    connect(m_state, &AiBoxState::notice, this, [this](const ToolNotice &notice) { AiWidgets::showNotice(notice, this); });
     connect(m_install, &QToolButton::clicked, this, [this] { installModel(); });
     connect(m_uninstall, &QToolButton::clicked, this, [this] { uninstallModel(); });
     connect(m_refresh, &QToolButton::clicked, this, [this] { refresh(); });
@@ -265,39 +267,26 @@ void AiBoxPage::redrawDownload()
 
 QCoro::Task<> AiBoxPage::installModel()
 {
-    std::weak_ptr<int> alive = m_alive;
+    const QPointer<AiBoxPage> self(this);
     const std::optional<QString> typed = co_await askModelName(this);
-    if (alive.expired() || !typed || typed->trimmed().isEmpty())
+    if (!self)
         co_return;
-    if (AiChat::installBusy()) {
-        Tools::showWarnToast(S::wattingAiDonwloadOvwe(), {this});
-        co_return;
-    }
-    Tools::showOkToast(S::modelInstallLater(), {this});
-    co_await AiChat::install(typed->trimmed());
+    co_await m_state->install(typed);
 }
 
 QCoro::Task<> AiBoxPage::updateModel(QString name)
 {
-    Tools::showOkToast(S::nextupdatemodel(), {this});
-    co_await AiChat::update(name);
+    return m_state->update(std::move(name));
 }
 
 QCoro::Task<> AiBoxPage::uninstallModel()
 {
-    if (Settings::aiModelSel.get().isEmpty()) {
-        Tools::showInfoToast(S::pleaseSelModel(), {this});
-        co_return;
-    }
-    co_await AiChat::uninstall();
+    return m_state->uninstall();
 }
 
 QCoro::Task<> AiBoxPage::refresh()
 {
-    std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await Sync::syncModels();
-    if (!result.ok && !alive.expired())
-        Tools::showFailToast(result.msg, {this});
+    return m_state->refresh();
 }
 
 AiMessageBox::AiMessageBox(QWidget *parent)
@@ -366,6 +355,7 @@ void AiMessageBox::redraw()
 
 AiInputArea::AiInputArea(QWidget *parent)
     : QWidget(parent)
+    , m_state(new AiBoxState(this))
 {
     setObjectName(QStringLiteral("AiInputArea"));
     setFixedHeight(150);
@@ -399,6 +389,7 @@ AiInputArea::AiInputArea(QWidget *parent)
             m_field->setPlainText(stored);
     });
     connect(m_send, &QPushButton::clicked, this, [this] { send(); });
+    connect(m_state, &AiBoxState::notice, this, [this](const ToolNotice &notice) { AiWidgets::showNotice(notice, this); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { m_send->setText(S::send()); });
 }
 
@@ -422,22 +413,15 @@ void AiInputArea::resizeEvent(QResizeEvent *event)
 
 QCoro::Task<> AiInputArea::send()
 {
-    std::weak_ptr<int> alive = m_alive;
     const QString text = m_field->toPlainText();
-    if (Settings::aiModelSel.get().isEmpty()) {
-        Tools::showInfoToast(S::pSelMode(), {this});
-        co_return;
-    }
-    if (text.trimmed().isEmpty() || Settings::aiProcess.get())
+    if (!m_state->takes(text))
         co_return;
     // The field empties as the message goes; the shared key keeps the text.
     {
         const QSignalBlocker block(m_field);
         m_field->clear();
     }
-    const AiChat::SendResult result = co_await AiChat::send(this, text);
-    if (result.outcome == AiChat::SendOutcome::Failed && !alive.expired())
-        Tools::showFailToast(result.message, {this});
+    co_await m_state->send(this, text);
 }
 
 AiWorkBox::AiWorkBox(QWidget *parent)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "ai_box_state.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QWidget>
@@ -18,7 +20,7 @@ class QToolButton;
 class QVBoxLayout;
 
 // The assistant's shell: the local models in a side panel 280 wide (install, uninstall, refresh,
-// update per row, the running download) beside the chat.
+// update per row, the running download) beside the chat. What the buttons do is AiBoxState's.
 class AiBoxPage : public QWidget
 {
     Q_OBJECT
@@ -38,11 +40,13 @@ public:
     QToolButton *refreshButton() const { return m_refresh; }
     QWidget *modelList() const { return m_listBox; }
     QWidget *downloadBar() const { return m_download; }
+    AiBoxState *boxState() const { return m_state; }
 
 private:
     void redrawModels();
     void redrawDownload();
 
+    AiBoxState *m_state = nullptr;
     QToolButton *m_install = nullptr;
     QToolButton *m_uninstall = nullptr;
     QToolButton *m_refresh = nullptr;
@@ -50,7 +54,6 @@ private:
     QVBoxLayout *m_list = nullptr;
     QWidget *m_download = nullptr;
     QLabel *m_downloadText = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // The message list: the conversation oldest at the top, newest at the bottom, without the system
@@ -74,7 +77,7 @@ private:
 };
 
 // The input area: a bar with "Send" (while wider than 360) over the text field that mirrors the
-// shared key `input`. Enter or "Send" sends.
+// shared key `input`. Enter or "Send" sends (AiBoxState decides whether the message goes).
 class AiInputArea : public QWidget
 {
     Q_OBJECT
@@ -91,7 +94,7 @@ protected:
 private:
     QPlainTextEdit *m_field = nullptr;
     QPushButton *m_send = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    AiBoxState *m_state = nullptr;
 };
 
 // The chat: a title bar with the chosen model and "Clear the conversation", the message list

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_widgets.h"
 
+#include "kit/toast/toasts.h"
+
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 
@@ -194,6 +196,24 @@ QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
     if (rowOut)
         *rowOut = row;
     return bar;
+}
+
+void showNotice(const ToolNotice &notice, QWidget *over)
+{
+    switch (notice.look) {
+    case ToolNotice::Ok:
+        Tools::showOkToast(notice.text, {over});
+        return;
+    case ToolNotice::Info:
+        Tools::showInfoToast(notice.text, {over});
+        return;
+    case ToolNotice::Warn:
+        Tools::showWarnToast(notice.text, {over});
+        return;
+    case ToolNotice::Fail:
+        Tools::showFailToast(notice.text, {over});
+        return;
+    }
 }
 
 } // namespace AiWidgets

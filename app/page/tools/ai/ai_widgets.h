@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "tool_notice.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -82,5 +84,8 @@ QPushButton *primaryButton(const QString &text, QWidget *parent);
 
 // A heading bar of a panel: bold text on the page colour, widgets may be added at its end.
 QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **row = nullptr);
+
+// The toast a tool's state asked for, over the screen.
+void showNotice(const ToolNotice &notice, QWidget *over);
 
 } // namespace AiWidgets
