@@ -6,8 +6,6 @@
 
 #include "risk_rules.h"
 
-#include "api/bus_api_batch.h"
-#include "api/im_api.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_warnings.h"
@@ -15,8 +13,6 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "service/launcher/browser_device_sync.h"
-#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
 #include <generated/l10n.h>
@@ -67,10 +63,7 @@ BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
     ListPage<Risk>::Spec spec;
     spec.title = &S::riskBlockTitle;
     spec.columns = riskColumns();
-    spec.fetch = [device = m_device](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<Risk>> {
-        const ApiPage<Risk> answer = co_await BusApi::apiBrowserRiskList(device, page, cacheAge);
-        co_return PageAnswer<Risk>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    spec.fetch = [device = m_device](int page, int, int cacheAge) { return BrowserRiskState::fetch(device, page, cacheAge); };
     spec.actions = {
         {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(5); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
@@ -103,7 +96,7 @@ QCoro::Task<> BrowserRiskPage::remove()
     const QPointer<BrowserRiskPage> self(this);
     if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
         co_return;
-    const auto del = [ids] { return BusApi::apiBrowserRiskDel(ids); };
+    const auto del = [ids] { return BrowserRiskState::remove(ids); };
     if (!co_await CallToast::run(this, del, {.overlay = false}))
         co_return;
     m_list->state().items.removeIf([&ids](const Risk &r) { return ids.contains(r.id); });
@@ -112,8 +105,7 @@ QCoro::Task<> BrowserRiskPage::remove()
 
 BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)
     : QWidget(parent)
-    , m_device(deviceId)
-    , m_config(RiskRules::defaults())
+    , m_state(new BrowserRiskState(deviceId, this))
 {
     setObjectName(QStringLiteral("BrowserRiskRulePage"));
     auto *column = new QVBoxLayout(this);
@@ -129,52 +121,36 @@ BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setWidgetResizable(true);
     column->addWidget(m_area, 1);
-    readStored(false);
     getArea();
 }
 
 BrowserRiskRulePage::~BrowserRiskRulePage() = default;
 
-void BrowserRiskRulePage::readStored(bool keepWhenEmpty)
-{
-    const std::optional<BrowserModel> device = Boxes::browsers().find(m_device);
-    m_present = bool(device);
-    m_target = device ? device->target : 0;
-    if (device && !device->riskBlockConfig.isEmpty())
-        m_config = RiskRules::fromStored(device->riskBlockConfig);
-    else if (!keepWhenEmpty)
-        m_config = RiskRules::defaults();
-}
-
 void BrowserRiskRulePage::getArea()
 {
-    // The values of kinds this platform does not show stay in m_config and are sent as they are.
+    // The values of kinds this platform does not show stay in the state and are sent as they are.
     if (m_form)
-        m_config = config();
+        m_state->keep(m_form->value());
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(24, 16, 24, 16);
     m_form.reset();
-    if (m_present) {
-        FormSpec spec;
-        QJsonObject start;
-        for (const RiskRules::Kind *k : RiskRules::cardsOf(m_target)) {
-            const QString title = QStringLiteral("# ") + k->title();
-            const QString during = k->key + QStringLiteral("_during");
-            // At least one run a day, and an interval of no less than 0 s.
-            spec.sections.append({[title] { return title; },
-                                  {FieldSpec{.id = k->key, .labelKey = &S::execMaxNums, .kind = FieldKind::Number,
-                                             .min = 1, .max = RiskMax},
-                                   FieldSpec{.id = during, .labelKey = &S::minSplitDuring, .kind = FieldKind::Number,
-                                             .min = 0, .max = RiskMax}}});
-            start.insert(k->key, double(m_config.*k->count));
-            start.insert(during, double(m_config.*k->interval));
-        }
-        if (!spec.sections.isEmpty()) {
-            m_form = std::make_unique<Form>(FormBuilder::build(std::move(spec), start, body));
-            m_form->widget->setMaximumWidth(640);
-            bodyColumn->addWidget(m_form->widget);
-        }
+    FormSpec spec;
+    const QJsonObject start = m_state->values();
+    for (const RiskRules::Kind *k : m_state->shownKinds()) {
+        const QString title = QStringLiteral("# ") + k->title();
+        const QString during = k->key + QStringLiteral("_during");
+        // At least one run a day, and an interval of no less than 0 s.
+        spec.sections.append({[title] { return title; },
+                              {FieldSpec{.id = k->key, .labelKey = &S::execMaxNums, .kind = FieldKind::Number,
+                                         .min = 1, .max = RiskMax},
+                               FieldSpec{.id = during, .labelKey = &S::minSplitDuring, .kind = FieldKind::Number,
+                                         .min = 0, .max = RiskMax}}});
+    }
+    if (!spec.sections.isEmpty()) {
+        m_form = std::make_unique<Form>(FormBuilder::build(std::move(spec), start, body));
+        m_form->widget->setMaximumWidth(640);
+        bodyColumn->addWidget(m_form->widget);
     }
     bodyColumn->addStretch();
     m_area->setWidget(body); // the previous body goes
@@ -182,18 +158,7 @@ void BrowserRiskRulePage::getArea()
 
 BrowserRiskConfigModel BrowserRiskRulePage::config() const
 {
-    BrowserRiskConfigModel out = m_config;
-    if (!m_form)
-        return out;
-    const QJsonObject value = m_form->value();
-    for (const RiskRules::Kind &k : RiskRules::kinds()) {
-        const QString during = k.key + QStringLiteral("_during");
-        if (value.contains(k.key))
-            out.*k.count = qint64(value.value(k.key).toDouble());
-        if (value.contains(during))
-            out.*k.interval = qint64(value.value(during).toDouble());
-    }
-    return out;
+    return m_form ? m_state->with(m_form->value()) : m_state->config();
 }
 
 QCoro::Task<> BrowserRiskRulePage::save()
@@ -204,20 +169,19 @@ QCoro::Task<> BrowserRiskRulePage::save()
         co_return;
     if (m_form && !m_form->validate())
         co_return; // the field shows what is wrong
-    const qint64 device = m_device;
+    const qint64 device = m_state->deviceId();
     const BrowserRiskConfigModel rules = config();
-    const auto update = [device, rules] { return ImApi::apiBrowserRiskBlockConfigUpdate(device, rules); };
+    const auto update = [device, rules] { return BrowserRiskState::save(device, rules); };
     co_await CallToast::run(this, update, {.overlay = false});
 }
 
 QCoro::Task<> BrowserRiskRulePage::syncBrowser()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    m_config = config();
-    co_await Sync::browserChange(m_device, 0);
-    if (alive.expired())
+    const QPointer<BrowserRiskRulePage> self(this);
+    if (m_form)
+        m_state->keep(m_form->value());
+    if (!co_await m_state->refresh() || !self)
         co_return;
-    readStored(true);
     m_form.reset(); // the inputs start again from the record read
     getArea();
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "risk_state.h"
+
 #include "kit/list/list_page.h"
 #include "model/browser_risk_model.h"
 
@@ -29,7 +31,8 @@ private:
 };
 
 // The risk interception rules of one browser device: per action kind of its platform, the most
-// runs a day and the least seconds between two. Submit sends every kind's values.
+// runs a day and the least seconds between two. Submit sends every kind's values. The rules read
+// and sent are BrowserRiskState's; the page holds the form.
 class BrowserRiskRulePage : public QWidget
 {
     Q_OBJECT
@@ -42,16 +45,12 @@ public:
     Form *form() const { return m_form.get(); }
     QCoro::Task<> save();
     QCoro::Task<> syncBrowser();
+    BrowserRiskState *riskState() const { return m_state; }
 
 private:
-    void readStored(bool keepWhenEmpty);
     void getArea();
 
-    qint64 m_device;
-    qint64 m_target = 0;
-    bool m_present = false;
-    BrowserRiskConfigModel m_config;
+    BrowserRiskState *m_state;
     QScrollArea *m_area = nullptr;
     std::unique_ptr<Form> m_form;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
