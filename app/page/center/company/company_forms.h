@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "api/api_result.h"
-#include "model/company_model.h"
+#include "company_form_state.h"
 
 #include <QJsonObject>
 #include <QWidget>
@@ -18,15 +17,9 @@ struct Form;
 struct FormSpec;
 
 // The four company setting forms (face recognition, notification e-mail, password, translation):
-// one pattern, a table per form. Each sends one back-end call and stays open with what was typed.
+// one pattern, a table per form. Each sends one back-end call (CompanyFormState's) and stays open
+// with what was typed.
 namespace CompanyForms {
-
-enum class Kind { Ai, Email, Password, Tran };
-
-// The check before sending: the warning to show, or an empty text to send.
-using Check = QString (*)(const QJsonObject &value);
-// The call for the checked value; the stored company record gives what the form does not show.
-using Send = QCoro::Task<ApiResult> (*)(QJsonObject value, CompanyModel stored);
 
 struct Table
 {
@@ -34,17 +27,9 @@ struct Table
     QString screen;           // the registry name and the page's object name
     QString (*title)();
     FormSpec (*fields)();
-    QJsonObject (*start)(const CompanyModel &stored);
-    Check check;
-    Send send;
 };
 
 const Table &table(Kind kind);
-
-// The rule of a new account password: 6 to 32 characters, no blank, at least one ASCII letter
-// and one digit. An empty text gives "Please enter complete information!", a broken rule
-// "Contains at least 1 letter, 1 number length 6 to 32!", an acceptable one an empty text.
-QString passwordProblem(const QString &password);
 
 } // namespace CompanyForms
 
@@ -57,10 +42,10 @@ public:
 
     QJsonObject value() const;
     QCoro::Task<> submit();
+    CompanyFormState *formState() const { return m_state; }
 
 private:
     const CompanyForms::Table &m_table;
-    CompanyModel m_stored;
+    CompanyFormState *m_state;
     std::unique_ptr<Form> m_form;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -2,10 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sub_company_pages.h"
 
-#include "company_forms.h"
-
-#include "api/bus_api_balance.h"
-#include "util/text/sign_in_rules.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
@@ -15,7 +11,6 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "model/company_ext.h"
-#include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
 
@@ -23,37 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
-
-namespace SubCompanies {
-
-bool accountNameAcceptable(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9_-]{4,16}$"));
-    return pattern.match(name).hasMatch();
-}
-
-QString registrationProblem(const QJsonObject &value)
-{
-    const auto text = [&value](const char *id) { return value.value(QLatin1String(id)).toString(); };
-    for (const char *id : {"company", "account", "password", "email"})
-        if (text(id).isEmpty())
-            return S::pifm();
-    if (!accountNameAcceptable(text("account")))
-        return S::a62();
-    return CompanyForms::passwordProblem(text("password"));
-}
-
-QString transferNote(qint64 ownPhone, qint64 subPhone)
-{
-    return QString::number(ownPhone) + QStringLiteral(" transfer to ") + QString::number(subPhone);
-}
-
-} // namespace SubCompanies
 
 namespace {
 
@@ -117,12 +83,6 @@ QList<Column<Company>> subColumns()
     };
 }
 
-bool mayManageSubCompanies()
-{
-    const std::optional<LoginModel> user = Settings::user.find();
-    return user && user->isProxy;
-}
-
 } // namespace
 
 SubAddPage::SubAddPage(QWidget *parent)
@@ -148,15 +108,7 @@ QCoro::Task<> SubAddPage::submit()
         Tools::showWarnToast(problem, {.context = this});
         co_return;
     }
-    const auto text = [&typed](const char *id) { return typed.value(QLatin1String(id)).toString(); };
-    const QString account = text("account");
-    const QString digest = SignInRules::passwordDigest(text("password"));
-    const QString email = text("email");
-    const QString company = text("company");
-    const QString phone = text("phone");
-    const auto reg = [account, digest, email, company, phone] {
-        return BusApi::apiSubReg(account, digest, email, company, phone);
-    };
+    const auto reg = [typed] { return SubCompanies::registerCompany(typed); };
     if (co_await CallToast::run(this, reg))
         m_form->state->reset(); // ready for the next one
 }
@@ -175,21 +127,15 @@ SubBalanceChargePage::~SubBalanceChargePage() = default;
 
 QCoro::Task<> SubBalanceChargePage::submit()
 {
-    const std::optional<LoginModel> user = Settings::user.find();
-    if (!user)
-        co_return;
-    bool number = false;
-    const double money = m_form->value().value(QStringLiteral("money")).toString().toDouble(&number);
-    if (!number)
-        co_return;
-    // "nan" and "inf" read as numbers too: only a finite amount above zero is an amount.
-    if (!std::isfinite(money) || money <= 0) {
-        Tools::showWarnToast(S::amountPositive(), {.context = this});
+    const auto amount = SubCompanies::amountOf(m_form->value().value(QStringLiteral("money")).toString());
+    if (const auto *warning = std::get_if<QString>(&amount)) {
+        Tools::showWarnToast(*warning, {.context = this});
         co_return;
     }
-    const QString note = SubCompanies::transferNote(user->phone, m_sub.phone);
-    const qint64 id = m_sub.id;
-    const auto charge = [note, id, money] { return BusApi::apiChargeSub(note, id, money); };
+    const double *money = std::get_if<double>(&amount);
+    if (!money)
+        co_return;
+    const auto charge = [sub = m_sub, money = *money] { return SubCompanies::transfer(sub, money); };
     if (co_await CallToast::run(this, charge))
         Q_EMIT transferred();
 }
@@ -198,7 +144,7 @@ SubListPage::SubListPage(QWidget *parent)
     : SubScreenStack(parent)
 {
     setObjectName(QStringLiteral("SubListPage"));
-    if (!mayManageSubCompanies()) {
+    if (!SubCompanies::mayManage()) {
         // The menu offers this page only to such a company; a location typed or kept elsewhere
         // shows no sub-company either.
         auto *refused = new QLabel(S::noAdmin(), this);
@@ -212,9 +158,9 @@ SubListPage::SubListPage(QWidget *parent)
     spec.columns = subColumns();
     spec.fetch = [this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<Company>> {
         Tools::showLoading({.context = this});
-        const ApiPage<Company> answer = co_await BusApi::apiSubList(pageSize, page, cacheAge);
+        const PageAnswer<Company> answer = co_await SubCompanies::fetch(pageSize, page, cacheAge);
         Tools::dismissLoading();
-        co_return PageAnswer<Company>{answer.ok, answer.msg, answer.list, int(answer.total)};
+        co_return answer;
     };
     spec.actions = {
         {&S::regAccount, 0xF234, [this] { openRegistration(); }},
@@ -265,7 +211,7 @@ QCoro::Task<> SubListPage::deleteItem()
     if (!co_await ConfirmDialog::ask(this, title, text, yes) || alive.expired())
         co_return;
     const qint64 id = one->id;
-    const auto remove = [id] { return BusApi::apiSubDelete(id); };
+    const auto remove = [id] { return SubCompanies::remove(id); };
     if (!co_await CallToast::run(this, remove))
         co_return;
     // The row goes from the page shown; the pager keeps its counts until the next load.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "sub_companies.h"
+
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "model/company_model.h"
@@ -11,19 +13,6 @@
 #include <memory>
 
 struct Form;
-
-// Sub-companies: the customers a company that may manage them registers under itself.
-namespace SubCompanies {
-
-// The admin account name: 4 to 16 letters, digits, underscores or hyphens.
-bool accountNameAcceptable(const QString &name);
-// The registration's check of its fields (company, email, phone, account, password): the warning
-// to show, or an empty text.
-QString registrationProblem(const QJsonObject &value);
-// "<own phone> transfer to <sub-company phone>".
-QString transferNote(qint64 ownPhone, qint64 subPhone);
-
-} // namespace SubCompanies
 
 // The registration form of a sub-company; it stays open for the next one after a success.
 class SubAddPage : public QWidget
