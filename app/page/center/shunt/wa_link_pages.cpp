@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_link_pages.h"
 
-#include "api/wa_link_api.h"
 #include "kit/pick/country_code_picker.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
@@ -44,69 +43,7 @@ namespace {
 constexpr int LinkPageRows = 50;
 constexpr int FormWidth = 320;
 
-// Whole numbers as typed: digits only (a leading "+" of a number is dropped first). An empty
-// text is 0 where `emptyIsZero`; anything else is refused.
-std::optional<qint64> digitsOf(QString text, bool emptyIsZero)
-{
-    text = text.trimmed();
-    if (text.isEmpty())
-        return emptyIsZero ? std::optional<qint64>(0) : std::nullopt;
-    if (text.size() > 18)
-        return std::nullopt;
-    for (const QChar c : std::as_const(text))
-        if (!c.isDigit() || c.unicode() > 0x7F)
-            return std::nullopt;
-    return text.toLongLong();
-}
-
-DialCountry countryOfCode(qint64 code)
-{
-    const QString dial = QStringLiteral("+") + QString::number(code);
-    for (const DialCountry &c : DialCodes::all())
-        if (c.dialCode == dial)
-            return c;
-    return {};
-}
-
-// Where a new entry's country starts: the country chosen at sign-in, else this computer's region,
-// else the first of the picker's list.
-DialCountry startCountry()
-{
-    DialCountry c = DialCodes::find(Settings::countryCode.get());
-    if (!c.isValid()) {
-        const QString locale = QLocale::system().name();
-        c = DialCodes::find(locale.mid(locale.lastIndexOf(QLatin1Char('_')) + 1));
-    }
-    return c.isValid() ? c : DialCodes::all().value(0);
-}
-
 } // namespace
-
-namespace WaLinks {
-
-QString address()
-{
-    return Deployment::current().webHost + QStringLiteral("/wa/") + QString::number(Settings::phone.get());
-}
-
-QString numberText(const WaLinkModel &entry)
-{
-    return QStringLiteral("+") + QString::number(entry.countryCode) + QString::number(entry.number);
-}
-
-QString flagCountry(const WaLinkModel &entry)
-{
-    QList<CountryModel> countries = Boxes::countries().all();
-    std::stable_sort(countries.begin(), countries.end(),
-                     [](const CountryModel &a, const CountryModel &b) { return a.code > b.code; });
-    const QString code = QString::number(entry.countryCode);
-    for (const CountryModel &c : std::as_const(countries))
-        if (c.code > 0 && code.startsWith(QString::number(c.code)))
-            return c.codeEn;
-    return {};
-}
-
-} // namespace WaLinks
 
 ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *parent)
     : QWidget(parent)
@@ -164,14 +101,9 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
                    {QStringLiteral("count"), QString::number(m_entry->count)}};
     m_form = std::make_unique<Form>(FormBuilder::build(fields, applied, this));
     m_form->widget->setFixedWidth(FormWidth);
-    if (m_entry) {
+    if (m_entry)
         m_number->setText(QString::number(m_entry->number));
-        // The country whose calling code is the entry's; an unknown code starts at the default.
-        const DialCountry own = countryOfCode(m_entry->countryCode);
-        m_picker->setCountry(own.isValid() ? own : startCountry());
-    } else {
-        m_picker->setCountry(startCountry());
-    }
+    m_picker->setCountry(WaLinks::countryOf(m_entry));
 
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -199,34 +131,16 @@ QLineEdit *ShuntChangePage::countField() const
 
 QCoro::Task<> ShuntChangePage::save()
 {
-    const QString numberText = m_number->text();
-    const QString greet = greetField()->text();
-    if (numberText.trimmed().isEmpty() || greet.isEmpty()) {
-        Tools::showWarnToast(S::pifm(), {.context = this});
+    const QLineEdit *count = countField();
+    const WaLinks::Typed typed{m_number->text(), greetField()->text(),
+                               count ? std::optional<QString>(count->text()) : std::nullopt,
+                               m_picker->country().dialCode};
+    const std::variant<WaLinkModel, QString> checked = WaLinks::entryOf(m_entry, typed);
+    if (const QString *warning = std::get_if<QString>(&checked)) {
+        Tools::showWarnToast(*warning, {.context = this});
         co_return;
     }
-    // A number with letters, dashes or blanks inside is refused, never sent as 0.
-    const std::optional<qint64> number = digitsOf(numberText, false);
-    if (!number || *number == 0) {
-        Tools::showWarnToast(S::phoneFormat(), {.context = this});
-        co_return;
-    }
-    std::optional<qint64> count = 0;
-    if (QLineEdit *field = countField()) {
-        count = digitsOf(field->text(), true);
-        if (!count) {
-            Tools::showWarnToast(S::countInvalid(), {.context = this});
-            co_return;
-        }
-    }
-    WaLinkModel entry;
-    entry.id = m_entry ? m_entry->id : 0;
-    entry.count = *count;
-    entry.number = *number;
-    entry.countryCode = m_picker->country().dialCode.mid(1).toLongLong();
-    entry.greet = greet;
-    const bool adding = !m_entry;
-    const auto call = [adding, entry] { return adding ? WaLinkApi::apiWaLinkAdd(entry) : WaLinkApi::apiWaLinkMod(entry); };
+    const auto call = [entry = std::get<WaLinkModel>(checked), adding = !m_entry] { return WaLinks::save(entry, adding); };
     if (!co_await CallToast::run(this, call))
         co_return;
     Q_EMIT saved();
@@ -254,9 +168,9 @@ WaLikePage::WaLikePage(QWidget *parent)
                     Cols::time(&S::createAt, &W::at)};
     spec.fetch = [this](int page, int, int sec) -> QCoro::Task<PageAnswer<W>> {
         Tools::showLoading({.context = this});
-        const ApiPage<W> got = co_await WaLinkApi::apiWaLinkList(page, sec);
+        const PageAnswer<W> got = co_await WaLinks::fetch(page, sec);
         Tools::dismissLoading();
-        co_return PageAnswer<W>{got.ok, got.msg, got.list, int(got.total)};
+        co_return got;
     };
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
@@ -361,7 +275,7 @@ void WaLikePage::change()
 
 QCoro::Task<> WaLikePage::resetCount()
 {
-    const auto call = [] { return WaLinkApi::apiWaLinkResetCount(); };
+    const auto call = [] { return WaLinks::resetCount(); };
     if (!co_await CallToast::run(this, call))
         co_return;
     m_list->state().loadData(CacheAge::OwnChange);
@@ -378,7 +292,7 @@ QCoro::Task<> WaLikePage::remove()
     const QPointer<WaLikePage> self(this);
     if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
         co_return;
-    const auto call = [ids] { return WaLinkApi::apiWaLinkDel(ids); };
+    const auto call = [ids] { return WaLinks::remove(ids); };
     if (!co_await CallToast::run(this, call))
         co_return;
     m_list->state().items.removeIf([&ids](const WaLinkModel &w) { return ids.contains(w.id); });

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "wa_links.h"
+
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "model/wa_link_model.h"
@@ -17,20 +19,9 @@ class QLineEdit;
 class QToolButton;
 struct Form;
 
-// The entries of the account's shunt link: the numbers visitors of one public address are handed
-// to. The list shows the address to copy; an entry is added on the creation route pushed over the
-// list and changed on a form over the list.
-namespace WaLinks {
-
-// The shunt-link address: the web host, "/wa/" and the signed-in account's phone number.
-QString address();
-// The number of an entry as shown: "+", calling code and number, no blanks.
-QString numberText(const WaLinkModel &entry);
-// The two-letter code of the first country (largest calling code first) whose calling code begins
-// the entry's; empty when none does.
-QString flagCountry(const WaLinkModel &entry);
-
-} // namespace WaLinks
+// The shunt-link screens: the list of entries shows the address to copy; an entry is added on the
+// creation route pushed over the list and changed on a form over the list (WaLinks holds the
+// checks and calls).
 
 // Adds an entry (no entry given) or changes one. A saved form closes; the list then reloads.
 class ShuntChangePage : public QWidget
