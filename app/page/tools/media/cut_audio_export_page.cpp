@@ -73,7 +73,6 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     m_start = MediaCards::startButton(this, S::exportAudioDir(), QStringLiteral("audioExport"), 0xF1C7, Media::audioExportJob(),
                                       [this] { exportAll(); });
 
-    videos = MediaKeys::audioExportSel.get();
     redraw();
 }
 
@@ -88,11 +87,6 @@ void CutAudioExportPage::resizeEvent(QResizeEvent *event)
     MediaCards::placeCornerButton(this, m_start);
 }
 
-void CutAudioExportPage::store()
-{
-    MediaKeys::audioExportSel.set(videos);
-}
-
 void CutAudioExportPage::redraw()
 {
     MediaCards::showCards(
@@ -103,57 +97,35 @@ void CutAudioExportPage::redraw()
 
 QCoro::Task<> CutAudioExportPage::selectVideos()
 {
-    const std::weak_ptr<int> alive = m_alive;
+    const QPointer<CutAudioExportPage> self(this);
     const auto pick = pickVideos;
     const QStringList files = co_await pick(this);
-    if (alive.expired() || files.isEmpty())
+    if (!self || files.isEmpty())
         co_return;
-    const Media::Programs tools = Media::programs();
-    const QString cache = Tools::cachePath();
     Tools::showLoading({.context = this, .sec = 7200});
-    for (const QString &path : files) {
-        const QString thumb = Media::thumbnailPath(cache, path);
-        if (tools.installed())
-            co_await Media::makeThumbnail(Media::runner(Media::ProbeRunner), tools.ffmpeg, path, thumb);
-        if (alive.expired())
-            break;
-        if (std::any_of(videos.begin(), videos.end(), [&](const AudioSel &v) { return v.thumb == thumb; }))
-            continue;
-        videos.append(AudioSel{QFileInfo(path).fileName(), thumb, path});
-    }
+    const bool added = co_await m_state->add(files);
     Tools::dismissLoading();
-    if (alive.expired())
+    if (!added || !self)
         co_return;
-    store();
     redraw();
 }
 
 void CutAudioExportPage::removeVideo(const QString &thumb)
 {
-    videos.removeIf([&](const AudioSel &v) { return v.thumb == thumb; });
-    store();
+    m_state->remove(thumb);
     redraw();
 }
 
 void CutAudioExportPage::clearAll()
 {
-    videos.clear();
-    store();
+    m_state->clear();
     redraw();
 }
 
 QCoro::Task<> CutAudioExportPage::exportAll()
 {
-    if (Media::audioExportJob().running()) {
-        Tools::showWarnToast(S::toolRunning(), {this});
-        co_return;
-    }
-    if (!Media::programs().installed()) {
-        Tools::showFailToast(S::ffmpegMissing(), {this});
-        co_return;
-    }
-    if (videos.isEmpty()) {
-        Tools::showWarnToast(S::audioExportEmpty(), {this});
+    if (const std::optional<ToolNotice> refused = m_state->refusal()) {
+        AiWidgets::showNotice(*refused, this);
         co_return;
     }
     const QPointer<CutAudioExportPage> self(this);
@@ -161,18 +133,7 @@ QCoro::Task<> CutAudioExportPage::exportAll()
     const QString folder = co_await pick(this);
     if (!self || folder.isEmpty())
         co_return;
-    const Media::AudioExportOutcome outcome = co_await Media::exportAudio(videos, folder);
-    if (!self)
-        co_return;
-    switch (outcome.end) {
-    case Media::AudioExportOutcome::Finished:
-        if (outcome.failed.isEmpty())
-            Tools::showOkToast(S::success(), {self.data()});
-        else
-            Tools::showWarnToast(S::audioExportFailed(outcome.made, outcome.failed.size()), {self.data()});
-        break;
-    case Media::AudioExportOutcome::Stopped: Tools::showInfoToast(S::stoped(), {self.data()}); break;
-    case Media::AudioExportOutcome::NotInstalled: Tools::showFailToast(S::ffmpegMissing(), {self.data()}); break;
-    case Media::AudioExportOutcome::Busy: Tools::showWarnToast(S::toolRunning(), {self.data()}); break;
-    }
+    const ToolNotice said = co_await AudioExportState::exportTo(videos, folder);
+    if (self)
+        AiWidgets::showNotice(said, self.data());
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/media_models.h"
+#include "audio_export_state.h"
 
 #include <QWidget>
 
@@ -23,6 +23,9 @@ class JobBar;
 class CutAudioExportPage : public QWidget
 {
     Q_OBJECT
+    // The list, the checks and the run are the state's; the page draws the cards.
+    AudioExportState *const m_state = new AudioExportState(this);
+
 public:
     explicit CutAudioExportPage(QWidget *parent = nullptr);
 
@@ -36,19 +39,18 @@ public:
     QCoro::Task<> exportAll();
     static QString helpAddress();
 
-    QList<AudioSel> videos;
+    QList<AudioSel> &videos = m_state->videos();
     MediaCards::JobBar *jobBar() const { return m_jobBar; }
+    AudioExportState *exportState() const { return m_state; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void redraw();
-    void store();
 
     MediaCards::JobBar *m_jobBar = nullptr;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_bodyColumn = nullptr;
     QPushButton *m_start = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
