@@ -150,10 +150,6 @@ void CutImgVideoPage::initState()
         field->setObjectName(QLatin1String(name));
         field->setInputMethodHints(Qt::ImhDigitsOnly);
     }
-    // Pictures whose files are gone are left out of the shown list.
-    for (const AudioSel &picture : MediaKeys::imgVideoSel.get())
-        if (QFileInfo::exists(picture.path))
-            pictures.append(picture);
 }
 
 void CutImgVideoPage::resizeEvent(QResizeEvent *event)
@@ -172,11 +168,6 @@ void CutImgVideoPage::showSound()
     m_soundDelete->setVisible(named);
 }
 
-void CutImgVideoPage::store()
-{
-    MediaKeys::imgVideoSel.set(pictures);
-}
-
 void CutImgVideoPage::redraw()
 {
     MediaCards::showCards(
@@ -192,14 +183,8 @@ QCoro::Task<> CutImgVideoPage::selectImages()
     const QStringList files = co_await pick(this);
     if (!self)
         co_return;
-    for (const QString &path : files) {
-        if (std::any_of(pictures.begin(), pictures.end(), [&](const AudioSel &p) { return p.path == path; }))
-            continue;
-        pictures.append(AudioSel{QFileInfo(path).fileName(), QString(), path});
-    }
-    store();
+    m_state->add(files);
     redraw();
-    co_return;
 }
 
 QCoro::Task<> CutImgVideoPage::selectSound()
@@ -209,69 +194,39 @@ QCoro::Task<> CutImgVideoPage::selectSound()
     const QString path = co_await pick(this);
     if (!self || path.isEmpty())
         co_return;
-    const Media::Programs tools = Media::programs();
-    if (!tools.installed()) {
-        Tools::showFailToast(S::ffmpegMissing(), {this});
-        co_return;
-    }
-    const std::weak_ptr<int> alive = m_alive;
-    const std::optional<double> seconds = co_await Media::probeDuration(Media::runner(Media::ProbeRunner), tools.ffprobe, path);
-    if (alive.expired())
-        co_return;
-    if (!seconds) {
-        Tools::showFailToast(S::soundUnreadable(), {this});
-        co_return;
-    }
-    MediaKeys::audioSel.set(AudioFile{QFileInfo(path).fileName(), *seconds, path});
+    const std::optional<ToolNotice> refused = co_await m_state->setSound(path);
+    if (self && refused)
+        AiWidgets::showNotice(*refused, this);
 }
 
 void CutImgVideoPage::removeSound()
 {
-    MediaKeys::audioSel.remove();
+    ImgVideoState::removeSound();
 }
 
 void CutImgVideoPage::removePicture(const QString &path)
 {
-    pictures.removeIf([&](const AudioSel &p) { return p.path == path; });
-    store();
+    m_state->remove(path);
     redraw();
 }
 
 void CutImgVideoPage::clearAll()
 {
-    pictures.clear();
-    store();
-    MediaKeys::audioSel.remove();
+    m_state->clear();
     redraw();
 }
 
 QCoro::Task<> CutImgVideoPage::generate()
 {
-    Media::ToolJob &state = Media::imgVideoJob();
-    if (state.running()) {
-        Tools::showWarnToast(S::toolRunning(), {this});
+    const auto checked = m_state->check(widthField->text(), heightField->text(), countField->text(), secondsField->text());
+    if (const ToolNotice *refused = std::get_if<ToolNotice>(&checked)) {
+        AiWidgets::showNotice(*refused, this);
         co_return;
     }
-    if (!Media::programs().installed()) {
-        Tools::showFailToast(S::ffmpegMissing(), {this});
-        co_return;
-    }
-    const AudioFile sound = MediaKeys::audioSel.find().value_or(AudioFile{QString(), 0.9, QString()});
-    const Media::ImgVideoSettings settings = Media::readImgVideoSettings(
-        widthField->text(), heightField->text(), countField->text(), secondsField->text(), sound.during);
-    const int count = int(pictures.size());
-    switch (Media::checkImgVideo(settings, count)) {
-    case Media::ImgVideoProblem::BadSetting: Tools::showFailToast(S::imgVideoBadSetting(), {this}); co_return;
-    case Media::ImgVideoProblem::TooFewPictures: Tools::showFailToast(S::numTooBig(), {this}); co_return;
-    case Media::ImgVideoProblem::TooMany:
-        Tools::showFailToast(S::imgVideoTooMany(Media::combinationCount(count, settings.perVideo), Media::ImgVideoMost), {this});
-        co_return;
-    case Media::ImgVideoProblem::None: break;
-    }
+    const ImgVideoState::Plan plan = std::get<ImgVideoState::Plan>(checked);
     const QPointer<CutImgVideoPage> self(this);
-    const qint64 videos = Media::combinationCount(count, settings.perVideo);
-    if (videos > Media::ImgVideoConfirmAbove) {
-        const bool go = co_await ConfirmDialog::ask(this, S::imgVideo(), S::imgVideoManyAsk(videos), S::gen());
+    if (plan.ask) {
+        const bool go = co_await ConfirmDialog::ask(this, S::imgVideo(), S::imgVideoManyAsk(plan.videos), S::gen());
         if (!self || !go)
             co_return;
     }
@@ -279,24 +234,7 @@ QCoro::Task<> CutImgVideoPage::generate()
     const QString folder = co_await pick(this);
     if (!self || folder.isEmpty())
         co_return;
-    Media::ImgVideoJob job;
-    for (const AudioSel &picture : std::as_const(pictures))
-        job.pictures.append(picture.path);
-    job.sound = sound;
-    job.settings = settings;
-    job.transition = transition;
-    job.outDir = folder;
-    lastJob = job;
-    const Media::ImgVideoOutcome outcome = co_await Media::imgToVideo(job);
-    if (!self)
-        co_return;
-    switch (outcome.end) {
-    case Media::ImgVideoOutcome::Finished: Tools::showOkToast(S::success(), {self.data()}); break;
-    case Media::ImgVideoOutcome::Stopped: Tools::showInfoToast(S::stoped(), {self.data()}); break;
-    case Media::ImgVideoOutcome::NotInstalled: Tools::showFailToast(S::ffmpegMissing(), {self.data()}); break;
-    case Media::ImgVideoOutcome::Busy: Tools::showWarnToast(S::toolRunning(), {self.data()}); break;
-    case Media::ImgVideoOutcome::Failed:
-        Tools::showFailToast(S::imgVideoFailed(QFileInfo(outcome.failed).fileName(), outcome.made), {self.data()});
-        break;
-    }
+    const ToolNotice said = co_await m_state->generate(plan, folder);
+    if (self)
+        AiWidgets::showNotice(said, self.data());
 }

@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/media_models.h"
-#include "util/media/img_video.h"
+#include "img_video_state.h"
 
 #include <QWidget>
 
@@ -29,6 +28,9 @@ class JobBar;
 class CutImgVideoPage : public QWidget
 {
     Q_OBJECT
+    // The pictures, the sound, the checks and the run are the state's; the page draws them.
+    ImgVideoState *const m_state = new ImgVideoState(this);
+
 public:
     explicit CutImgVideoPage(QWidget *parent = nullptr);
 
@@ -44,10 +46,11 @@ public:
     void clearAll();
     QCoro::Task<> generate();
 
-    QList<AudioSel> pictures;
-    std::optional<QString> transition;
+    QList<AudioSel> &pictures = m_state->pictures();
+    std::optional<QString> &transition = m_state->transition();
     // The job the last generation handed to the engine.
-    std::optional<Media::ImgVideoJob> lastJob;
+    std::optional<Media::ImgVideoJob> &lastJob = m_state->lastJob();
+    ImgVideoState *videoState() const { return m_state; }
 
     QLineEdit *widthField = nullptr;
     QLineEdit *heightField = nullptr;
@@ -62,7 +65,6 @@ private:
     void initState();
     void redraw();
     void showSound();
-    void store();
 
     QToolButton *m_transitionButton = nullptr;
     QPushButton *m_soundButton = nullptr;
@@ -71,5 +73,4 @@ private:
     QWidget *m_body = nullptr;
     QVBoxLayout *m_bodyColumn = nullptr;
     QPushButton *m_start = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
