@@ -137,6 +137,7 @@ QToolButton *swatch(const QColor &colour, QWidget *parent)
 
 ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     : QWidget(parent)
+    , m_state(new ContactCategoryState(this))
 {
     setObjectName(QStringLiteral("ContactCategoryPage"));
     auto *stack = new SubScreenStack(this);
@@ -190,18 +191,15 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
 
 QCoro::Task<> ContactCategoryPage::load(qint64 cacheAge)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    QList<ContactGroupModel> categories = co_await Sync::syncContactGroupType(cacheAge);
-    if (alive.expired())
-        co_return;
-    m_categories = std::move(categories);
-    redraw();
+    const QPointer<ContactCategoryPage> self(this);
+    if (co_await m_state->load(cacheAge) && self)
+        redraw();
 }
 
 QCoro::Task<> ContactCategoryPage::remove(qint64 id)
 {
     const std::weak_ptr<int> alive = m_alive;
-    const auto call = [id] { return ContactGroupApi::apiContactGroupDel({id}); };
+    const auto call = [id] { return ContactCategoryState::remove(id); };
     const bool done = co_await CallToast::run(this, call, {.onOk = CallToast::Toast::None, .overlay = false});
     if (done && !alive.expired())
         co_await load(0);
@@ -217,7 +215,7 @@ void ContactCategoryPage::add()
 void ContactCategoryPage::redraw()
 {
     qDeleteAll(m_chips->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    for (const ContactGroupModel &category : std::as_const(m_categories)) {
+    for (const ContactGroupModel &category : m_state->categories()) {
         const qint64 id = category.id;
         QWidget *chip = categoryChip(category, m_chips, [this, id] { remove(id); });
         chip->show();
@@ -226,7 +224,7 @@ void ContactCategoryPage::redraw()
     m_chips->resize(m_chips->width(), m_chips->heightForWidth(qMax(1, m_chips->width())));
     QResizeEvent event(m_chips->size(), m_chips->size());
     QCoreApplication::sendEvent(m_chips, &event);
-    m_body->setCurrentIndex(m_categories.isEmpty() ? 0 : 1);
+    m_body->setCurrentIndex(m_state->categories().isEmpty() ? 0 : 1);
 }
 
 CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
@@ -304,6 +302,7 @@ void CategoryColourPicker::drawShades()
 
 ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
     : QWidget(parent)
+    , m_state(new ContactCategoryState(this))
 {
     setObjectName(QStringLiteral("ContactCategoryPostPage"));
     auto *column = new QVBoxLayout(this);
@@ -348,23 +347,16 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
 
 QCoro::Task<> ContactCategoryPostPage::submit()
 {
-    const QString name = m_name->text();
-    if (name.isEmpty() || m_sending)
+    const std::optional<ContactGroupModel> category = m_state->draft(m_name->text(), m_colour);
+    if (!category)
         co_return;
-    ContactGroupModel category;
-    category.name = name;
-    category.color = m_colour;
-    m_sending = true;
     const QPointer<ContactCategoryPostPage> self(this);
-    const auto call = [category] { return ContactGroupApi::apiContactGroupAdd(category); };
+    const auto call = [state = m_state, made = *category] { return state->add(made); };
     const auto outcome =
         co_await CallToast::answer(this, call, {.onOk = CallToast::Toast::Ok, .okText = &S::success,
                                                 .onFail = CallToast::Toast::Warn, .overlay = false});
     if (!outcome.screenAlive || !self)
         co_return;
-    m_sending = false;
-    if (outcome.answer.ok) {
+    if (outcome.answer.ok)
         m_name->clear();
-        Sync::syncContactGroupType(0);
-    }
 }

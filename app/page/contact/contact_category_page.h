@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/contact_group_model.h"
+#include "contact_category_state.h"
 
 #include <QColor>
 #include <QList>
@@ -26,7 +26,7 @@ class ContactCategoryPage : public QWidget
 public:
     explicit ContactCategoryPage(QWidget *parent = nullptr);
 
-    const QList<ContactGroupModel> &categories() const { return m_categories; }
+    const QList<ContactGroupModel> &categories() const { return m_state->categories(); }
     QCoro::Task<> load(qint64 cacheAge);
     QCoro::Task<> remove(qint64 id);
     // Opens the form over the list; the list loads again once the form is closed.
@@ -38,7 +38,7 @@ private:
     ListBar *m_bar = nullptr;
     QStackedWidget *m_body = nullptr;
     QWidget *m_chips = nullptr;
-    QList<ContactGroupModel> m_categories;
+    ContactCategoryState *m_state;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
@@ -83,5 +83,5 @@ Q_SIGNALS:
 private:
     QLineEdit *m_name = nullptr;
     QString m_colour = QStringLiteral("FF3F51B5");
-    bool m_sending = false;
+    ContactCategoryState *m_state;
 };
