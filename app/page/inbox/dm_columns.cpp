@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "dm_columns.h"
 
+#include "inbox_calls.h"
+
 #include "kit/widgets/simple_search.h"
 
 #include "api/android_sync.h"
@@ -639,15 +641,8 @@ QCoro::Task<> DmContactHome::toggleReading(bool on)
     if (id == 0)
         co_return;
     const QPointer<DmContactHome> self(this);
-    const ApiResult answer = co_await ImApi::apiBrowserMsgToggle(id, on);
-    if (answer.ok) {
-        // The device's record keeps the new value; the header redraws from it.
-        if (std::optional<BrowserModel> d = Boxes::browsers().find(id)) {
-            d->msgRead = on;
-            Boxes::browsers().put(id, *d);
-        }
-        co_return;
-    }
-    if (self)
+    // The header redraws from the device's record.
+    const ApiResult answer = co_await DmDevices::toggleReading(id, on);
+    if (!answer.ok && self)
         Tools::showFailToast(answer.msg, {.context = self});
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "website_columns.h"
 
+#include "inbox_calls.h"
+
 #include "website_inbox.h"
 
 #include "api/bus_api_website.h"
@@ -343,7 +345,7 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
     column->addWidget(scroll, 1);
     auto *pull = new PullRefresh(scroll, [this]() -> QCoro::Task<ApiResult> {
         const QPointer<WebsiteHostBox> self(this);
-        const ApiValue<QList<WebsiteModel>> answer = co_await Sync::syncWebsiteData(PullRefresh::SyncAge);
+        const ApiResult answer = co_await WebsiteVisitors::reloadSites(PullRefresh::SyncAge);
         if (!answer.ok && self)
             Tools::showInfoToast(answer.msg, {.context = self.data()});
         // Told here already: the pull shows nothing more.
@@ -570,10 +572,7 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     empty->setAlignment(Qt::AlignCenter);
     Theme::setTextStyle(empty, Theme::TextStyle::Muted);
     m_list->setEmptyState(empty);
-    m_list->setPull([]() -> QCoro::Task<ApiResult> {
-        const auto answer = co_await BusApi::apiWebsiteVisitorList(WebsiteInbox::chosenSite(), 2);
-        co_return ApiResult{answer.ok, answer.msg};
-    });
+    m_list->setPull([] { return WebsiteVisitors::reload(WebsiteInbox::chosenSite()); });
     column->addWidget(m_list, 1);
     connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
         const WebsiteVisitorModel *visitor = m_list->recordAt(index);

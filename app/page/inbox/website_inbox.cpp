@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "website_inbox.h"
 
+#include "inbox_calls.h"
 #include "website_columns.h"
 
 #include "api/bus_api_website.h"
@@ -183,15 +184,8 @@ namespace {
 // Takes the visitor, or lets it go; the visitor's new state comes with the channel's update.
 QCoro::Task<> websiteServe(QPointer<QWidget> shell, qint64 visitorId, bool take)
 {
-    const auto call = [visitorId, take] {
-        return take ? BusApi::apiWebsiteVisitorConnect(visitorId) : BusApi::apiWebsiteVisitorDisconnect(visitorId);
-    };
-    const auto outcome = co_await CallToast::answer(shell.get(), call, {.onOk = CallToast::Toast::None});
-    if (!outcome.answer.ok)
-        co_return;
-    chooseVisitor(visitorId);
-    if (take)
-        WaitingQueue::popWattingChat(QStringLiteral("website,%1").arg(visitorId));
+    const auto call = [visitorId, take] { return WebsiteVisitors::serve(visitorId, take); };
+    co_await CallToast::answer(shell.get(), call, {.onOk = CallToast::Toast::None});
 }
 
 QCoro::Task<> websiteEditTag(QPointer<QWidget> shell, qint64 visitorId)
@@ -200,13 +194,13 @@ QCoro::Task<> websiteEditTag(QPointer<QWidget> shell, qint64 visitorId)
     if (!text || text->isEmpty() || !shell)
         co_return;
     const QString tag = *text;
-    const auto call = [visitorId, tag] { return BusApi::apiWebsiteVisitorTagChange(visitorId, tag); };
+    const auto call = [visitorId, tag] { return WebsiteVisitors::changeTag(visitorId, tag); };
     co_await CallToast::answer(shell.get(), call, {.okText = &S::success});
 }
 
 QCoro::Task<> websiteSyncTalk(QPointer<QWidget> shell, qint64 visitorId)
 {
-    const auto call = [visitorId] { return BusApi::apiWebsiteVisitorMessageList(visitorId); };
+    const auto call = [visitorId] { return WebsiteVisitors::syncTalk(visitorId); };
     co_await CallToast::answer(shell.get(), call,
                                {.onOk = CallToast::Toast::None, .onFail = CallToast::Toast::None});
 }
@@ -365,8 +359,7 @@ void WebsiteInboxAdapter::fetchConversations(qint64 siteId)
 
 QCoro::Task<ApiResult> WebsiteInboxAdapter::reloadConversations(qint64 siteId)
 {
-    const auto answer = co_await BusApi::apiWebsiteVisitorList(siteId, 2);
-    co_return ApiResult{answer.ok, answer.msg};
+    return WebsiteVisitors::reload(siteId);
 }
 
 InboxConversation WebsiteInboxAdapter::toConversation(const WebsiteVisitorModel &visitor)
