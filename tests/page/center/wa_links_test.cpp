@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
+#include "page/center/card/ws_cards.h"
 #include "page/center/shunt/wa_links.h"
 #include "util/store/settings.h"
 
@@ -101,6 +102,60 @@ TEST_F(WaLinksTest, EntriesAreAddedChangedResetAndDeleted)
     german.countryCode = 99999;
     EXPECT_EQ(WaLinks::countryOf(german).dialCode, QStringLiteral("+84")) << "an unknown code starts where a new entry does";
     EXPECT_EQ(WaLinks::countryOf(std::nullopt).dialCode, QStringLiteral("+84"));
+}
+
+// A typed business card: required fields, the number's digits with a leading "+" dropped; a
+// change keeps the card's id and other values.
+TEST(WsCardEntries, TypedCardsAreCheckedBeforeTheyGo)
+{
+    WhatsappCardModel changed;
+    changed.id = 9;
+    changed.createAt = 1767225600;
+    const struct
+    {
+        const char *org, *nickname, *number;
+        QString warning; // empty: the card goes
+        qint64 digits;
+    } cases[] = {
+        {"", "Ana", "4915", S::pifm(), 0},       {"Shop", "", "4915", S::pifm(), 0},
+        {"Shop", "Ana", "", S::pifm(), 0},       {"Shop", "Ana", "49 15", S::phoneFormat(), 0},
+        {"Shop", "Ana", "49-15", S::phoneFormat(), 0}, {"Shop", "Ana", "1234567890123456789", S::phoneFormat(), 0},
+        {"Shop", "Ana", " +4915 ", {}, 4915},   {"Shop", "Ana", "4915", {}, 4915},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const auto checked = WsCards::cardOf(changed, QString::fromUtf8(c.org), QString::fromUtf8(c.nickname),
+                                             QString::fromUtf8(c.number));
+        if (!c.warning.isEmpty()) {
+            ASSERT_TRUE(std::holds_alternative<QString>(checked));
+            EXPECT_EQ(std::get<QString>(checked), c.warning);
+            continue;
+        }
+        const WhatsappCardModel &card = std::get<WhatsappCardModel>(checked);
+        EXPECT_EQ(card.id, 9);
+        EXPECT_EQ(card.createAt, 1767225600);
+        EXPECT_EQ(card.number, c.digits);
+        EXPECT_EQ(card.org, QStringLiteral("Shop"));
+    }
+    EXPECT_EQ(std::get<WhatsappCardModel>(WsCards::cardOf(std::nullopt, "Shop", "Ana", "4915")).id, 0);
+}
+
+// The card calls: added, changed in place, listed, deleted.
+TEST_F(WaLinksTest, CardsAreAddedChangedAndDeleted)
+{
+    QList<QJsonObject> &cards = server->state().tables[QStringLiteral("ws_cards")];
+    const qsizetype before = cards.size();
+    ASSERT_TRUE(run(WsCards::save(std::get<WhatsappCardModel>(WsCards::cardOf(std::nullopt, "Shop", "Ana", "4915")), true)).ok);
+    ASSERT_EQ(cards.size(), before + 1);
+    const PageAnswer<WhatsappCardModel> page = run(WsCards::fetch(1, 50));
+    ASSERT_TRUE(page.ok) << page.message.toStdString();
+    const auto ana = std::find_if(page.rows.cbegin(), page.rows.cend(), [](const WhatsappCardModel &c) { return c.nickname == "Ana"; });
+    ASSERT_NE(ana, page.rows.cend());
+    WhatsappCardModel changed = std::get<WhatsappCardModel>(WsCards::cardOf(*ana, "Shop", "Ana B", "4916"));
+    ASSERT_TRUE(run(WsCards::save(changed, false)).ok);
+    EXPECT_EQ(cards.size(), before + 1) << "a change adds nothing";
+    ASSERT_TRUE(run(WsCards::remove({ana->id})).ok);
+    EXPECT_EQ(cards.size(), before);
 }
 
 } // namespace

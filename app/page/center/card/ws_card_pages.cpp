@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_card_pages.h"
 
-#include "api/wa_link_api.h"
+#include "ws_cards.h"
+
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
@@ -23,21 +24,6 @@
 namespace {
 
 constexpr int CardPageRows = 50;
-
-// The mobile number as digits with the calling code; a leading "+" is dropped. Anything else
-// (blanks, dashes, letters) is refused rather than stored as 0.
-std::optional<qint64> cardNumber(QString text)
-{
-    text = text.trimmed();
-    if (text.startsWith(QLatin1Char('+')))
-        text.remove(0, 1);
-    if (text.isEmpty() || text.size() > 18)
-        return std::nullopt;
-    for (const QChar c : std::as_const(text))
-        if (c.unicode() < '0' || c.unicode() > '9')
-            return std::nullopt;
-    return text.toLongLong();
-}
 
 } // namespace
 
@@ -81,25 +67,14 @@ QLineEdit *WsCardChangePage::field(const QString &id) const
 
 QCoro::Task<> WsCardChangePage::submit()
 {
-    const QString org = field(QStringLiteral("org"))->text();
-    const QString nickname = field(QStringLiteral("nickname"))->text();
-    const QString numberText = field(QStringLiteral("number"))->text();
-    if (org.isEmpty() || nickname.isEmpty() || numberText.isEmpty()) {
-        Tools::showWarnToast(S::pifm(), {.context = this});
+    const auto checked = WsCards::cardOf(m_card, field(QStringLiteral("org"))->text(),
+                                         field(QStringLiteral("nickname"))->text(), field(QStringLiteral("number"))->text());
+    if (const QString *warning = std::get_if<QString>(&checked)) {
+        Tools::showWarnToast(*warning, {.context = this});
         co_return;
     }
-    const std::optional<qint64> number = cardNumber(numberText);
-    if (!number) {
-        Tools::showWarnToast(S::phoneFormat(), {.context = this});
-        co_return;
-    }
-    // A copy: the list keeps the stored values until it reads the cards again.
-    WhatsappCardModel card = m_card.value_or(WhatsappCardModel{});
-    card.org = org;
-    card.nickname = nickname;
-    card.number = *number;
     const bool adding = !m_card;
-    const auto call = [adding, card] { return adding ? WsCardApi::apiWsCardAdd(card) : WsCardApi::apiWsCardMod(card); };
+    const auto call = [adding, card = std::get<WhatsappCardModel>(checked)] { return WsCards::save(card, adding); };
     if (!co_await CallToast::run(this, call))
         co_return;
     if (adding)
@@ -118,9 +93,9 @@ WsCardListPage::WsCardListPage(QWidget *parent)
                     Cols::time(&S::createAt, &C::createAt)};
     spec.fetch = [this](int page, int rows, int) -> QCoro::Task<PageAnswer<C>> {
         Tools::showLoading({.context = this});
-        const ApiPage<C> got = co_await WsCardApi::apiWsCardList(page, rows);
+        const PageAnswer<C> got = co_await WsCards::fetch(page, rows);
         Tools::dismissLoading();
-        co_return PageAnswer<C>{got.ok, got.msg, got.list, int(got.total)};
+        co_return got;
     };
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
@@ -172,7 +147,7 @@ QCoro::Task<> WsCardListPage::remove()
     const QPointer<WsCardListPage> self(this);
     if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
         co_return;
-    const auto call = [ids] { return WsCardApi::apiWsCardDel(ids); };
+    const auto call = [ids] { return WsCards::remove(ids); };
     if (!co_await CallToast::run(this, call))
         co_return;
     m_list->state().items.removeIf([&ids](const WhatsappCardModel &c) { return ids.contains(c.id); });
