@@ -20,6 +20,7 @@
 #include "page/center/center_screens.h"
 #include "page/collect/collect_pages.h"
 #include "page/hub/hub_pages.h"
+#include "page/chat/chat_parts.h"
 #include "page/chat/chat_screens.h"
 #include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
@@ -148,6 +149,7 @@ const QList<Hook> &hooks()
         {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
         {"PickerKinds::install", [] { return PickerKinds::installed(); }},
+        {"InboxParts::install", [] { return InboxParts::installed(); }},
         {"DmHostBox::setStatePicker", [] { return DmHostBox::statePickerInstalled(); }},
         {"BrowserBoxPage::setStatePicker", [] { return BrowserBoxPage::statePickerInstalled(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
@@ -247,6 +249,8 @@ void install(Router *router)
     Launcher::install();
     // Selector dialogs: every screen opens the family's pickers through the selector table.
     PickerKinds::install(Selectors::kinds());
+    // Inbox panes: WhatsApp's chat header and quote bar are the chat branch's.
+    InboxParts::install(ChatParts::inboxParts());
     // The direct-message inboxes' device columns open the device-state picker of the selectors.
     DmHostBox::setStatePicker([](QWidget *context) { DeviceStatue::selectDeviceStatue(context); });
     // The browser device list's online chip opens the same picker and waits for its answer.
@@ -290,6 +294,7 @@ void install(Router *router)
 
 void uninstall()
 {
+    InboxParts::install({});
     CollectTaskHooks::install({});
     AiFromPage::setStepForm({});
     ManagerOrders::setAndroidContainers(nullptr);

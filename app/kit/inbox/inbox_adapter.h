@@ -236,6 +236,14 @@ public:
         Q_UNUSED(context);
         Q_UNUSED(changed);
     }
+    // The tools at the header's right end where the look's header is `Tools`, from what the
+    // conversation's record holds now (the shell draws them; the header is made again when the
+    // chosen conversation's stamp changes).
+    virtual QList<InboxTool> headerTools(const InboxConversation &conversation) const
+    {
+        Q_UNUSED(conversation);
+        return {};
+    }
     // Called when a conversation's transcript is created (a history request of its own, say).
     virtual void opened(const InboxConversation &conversation) { Q_UNUSED(conversation); }
 

@@ -135,12 +135,8 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
         connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
         row->addWidget(m_file);
     }
-    for (const InboxTool &tool : spec.composerTools) {
-        if (const auto *button = std::get_if<InboxButton>(&tool))
-            row->addWidget(InboxTools::button(*button, m_conversation, m_toolItems, m_toolItems));
-        else if (const auto *pick = std::get_if<InboxLanguagePick>(&tool))
-            row->addWidget(InboxTools::languagePicker(*pick, m_conversation, m_toolItems));
-    }
+    for (const InboxTool &tool : spec.composerTools)
+        row->addWidget(InboxTools::make(tool, m_conversation, m_toolItems, m_toolItems));
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);

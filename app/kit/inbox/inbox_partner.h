@@ -34,6 +34,10 @@ struct InboxButton
     char32_t glyph = 0;
     QString (*tip)() = nullptr;
     std::function<void(const InboxConversation &, QWidget *over)> run;
+    // A button of words in place of the glyph ("Connect", say).
+    QString (*text)() = nullptr;
+    // A tooltip of the record's own (a place's coordinates, say), where `tip` gives none.
+    QString recordTip{};
 };
 
 // A picker of the language a conversation's incoming texts are translated into, of its kind of
@@ -44,8 +48,16 @@ struct InboxLanguagePick
     SysLanguages::Conversation kind = SysLanguages::Conversation::Im;
 };
 
-// A tool of the composer's row.
-using InboxTool = std::variant<InboxButton, InboxLanguagePick>;
+// A text of the record among the header's tools: plain, or white on a badge of its colour.
+struct InboxLabel
+{
+    QString name; // its object name
+    QString text;
+    QColor badge{}; // none: plain text
+};
+
+// A tool of the header's or the composer's row.
+using InboxTool = std::variant<InboxButton, InboxLanguagePick, InboxLabel>;
 
 // What the header's tile shows of the partner beyond its name and picture. The shell draws it all.
 struct InboxPartner

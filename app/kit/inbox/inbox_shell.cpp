@@ -3,6 +3,7 @@
 #include "inbox_shell.h"
 
 #include "inbox_composer.h"
+#include "inbox_parts.h"
 #include "inbox_send.h"
 #include "inbox_tools.h"
 #include "transcript.h"
@@ -192,14 +193,8 @@ void InboxShell::rebuild()
     auto *column = new QVBoxLayout(m_chat);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (m_spec.header) {
-        m_header = m_headerContent = m_spec.header(*chosen, m_chat);
-        // A platform's header never holds the pane wide; it leaves out what does not fit.
-        m_header->setSizePolicy(QSizePolicy::Ignored, m_header->sizePolicy().verticalPolicy());
-        column->addWidget(m_header);
-    } else {
-        column->addWidget(buildHeader(*chosen));
-    }
+    if (QWidget *header = buildHeader(*chosen))
+        column->addWidget(header);
     m_transcript = new TranscriptView(m_adapter->languageKey(chosen->key), m_chat);
     if (std::shared_ptr<TranscriptRows> rows = m_adapter->rows(*chosen))
         m_transcript->setRows(std::move(rows));
@@ -214,9 +209,8 @@ void InboxShell::rebuild()
         Tools::showOkToast(S::copySuccess(), {.context = this});
     });
     column->addWidget(m_transcript, 1);
-    if (m_spec.aboveComposer)
-        if (QWidget *bar = m_spec.aboveComposer(*chosen, m_chat))
-            column->addWidget(bar);
+    if (m_spec.aboveComposer == InboxShellSpec::Bar::Quote && InboxParts::get().quoteBar)
+        column->addWidget(InboxParts::get().quoteBar(m_chat));
     if (chosen->open) {
         m_composer = new InboxComposer(m_adapter.get(), *chosen, m_spec, m_chat);
         column->addWidget(m_composer);
@@ -293,6 +287,15 @@ void InboxShell::refreshEmoji()
 
 QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
 {
+    if (m_spec.header == InboxShellSpec::Header::Chat) {
+        if (!InboxParts::get().chatHeader)
+            return nullptr;
+        m_header = m_headerContent = InboxParts::get().chatHeader(conversation, m_chat);
+        // WhatsApp's header never holds the pane wide; it leaves out what does not fit.
+        m_header->setSizePolicy(QSizePolicy::Ignored, m_header->sizePolicy().verticalPolicy());
+        return m_header;
+    }
+    const bool direct = m_spec.header == InboxShellSpec::Header::Direct;
     m_header = new QWidget(m_chat);
     m_header->setFixedHeight(InboxHeaderHeight);
     m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -303,7 +306,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     auto *row = new QHBoxLayout(m_headerContent);
     row->setContentsMargins(12, 4, 12, 4);
     m_deviceButton = nullptr;
-    if (!m_spec.headerTools) {
+    if (direct) {
         // The conversation's device (a click chooses it), a link, and the partner.
         const std::optional<BrowserModel> device = Boxes::browsers().find(conversation.deviceId);
         if (device) {
@@ -412,13 +415,13 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     if (partner.receiveLanguage)
         row->addWidget(receiveLanguagePicker(*partner.receiveLanguage, conversation, m_headerContent), 0,
                        Qt::AlignVCenter);
-    if (m_spec.headerTools) {
+    if (!direct) {
         row->addStretch();
-        const QList<QWidget *> tools = m_spec.headerTools(conversation, this, m_headerContent);
         m_buttons = leadButtons;
-        for (QWidget *tool : tools) {
-            row->addWidget(tool);
-            if (auto *button = qobject_cast<QPushButton *>(tool))
+        for (const InboxTool &tool : m_adapter->headerTools(conversation)) {
+            QWidget *made = InboxTools::make(tool, conversation, this, m_headerContent);
+            row->addWidget(made);
+            if (auto *button = qobject_cast<QPushButton *>(made))
                 m_buttons << button;
         }
         m_headerContent->setVisible(width() > m_spec.headerMinWidth);
@@ -505,6 +508,6 @@ QCoro::Task<> InboxShell::runAction(QCoro::Task<ApiResult> (InboxAdapter::*actio
 void InboxShell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_headerContent && !m_spec.header)
+    if (m_headerContent && m_spec.header != InboxShellSpec::Header::Chat)
         m_headerContent->setVisible(width() > m_spec.headerMinWidth);
 }

@@ -7,36 +7,34 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-#include <memory>
-
-class QObject;
-class QWidget;
-
-// How an inbox's screens look beyond what the template draws: the header's width and tools, the
-// partner tile's width, the platform's own header and bars, the composer's tools and texts. What
-// the screens read and do (choices, lists, actions) is the platform's InboxAdapter. The
-// direct-message platforms fill one from their table row.
+// How an inbox's screens look beyond what the template draws: which header and which bar over the
+// composer, their widths, the composer's tools and texts. Every member is a value the shell draws;
+// what the screens read and do (choices, lists, actions, the header's own tools) is the platform's
+// InboxAdapter. The direct-message platforms fill one from their table row.
 struct InboxShellSpec
 {
-    // The header: shown only when the pane is wider than this.
+    // The header over the transcript:
+    // - Direct: the device's and the partner's pictures, the partner's tile, copy and language,
+    //   then home, refresh, force sync and locate;
+    // - Tools: the partner's tile, then the adapter's `headerTools` at the right end;
+    // - Chat: WhatsApp's chat header, which leaves out what does not fit on its own (InboxParts).
+    enum class Header { Direct, Tools, Chat };
+    Header header = Header::Direct;
+    // The header (Direct and Tools) shows only when the pane is wider than this.
     int headerMinWidth = 390;
-    // The header's own tools, right of the partner's name, in place of the direct-message ones (copy,
-    // language, home, refresh, force sync, locate); `shell` is the pane, for overlays and toasts.
-    std::function<QList<QWidget *>(const InboxConversation &, QWidget *shell, QWidget *parent)> headerTools;
-    // Further tools of the composer's toolbar, after the picture button (a receive-language
-    // picker, say).
-    QList<InboxTool> composerTools;
-    // The bar shown instead of the composer when the partner cannot be messaged.
-    std::function<QString()> notMessageable;
     // The partner's tile in the header (drawn from the adapter's `partner`): its own width (0: as
     // wide as its names).
     int partnerTileWidth = 0;
-    // The platform's own header in place of the template's.
-    std::function<QWidget *(const InboxConversation &, QWidget *parent)> header;
-    // A bar between the transcript and the composer (the message being answered, say).
-    std::function<QWidget *(const InboxConversation &, QWidget *parent)> aboveComposer;
+    // A bar between the transcript and the composer: none, or the message being answered
+    // (InboxParts).
+    enum class Bar { None, Quote };
+    Bar aboveComposer = Bar::None;
+    // Further tools of the composer's toolbar, after the picture button (a receive-language
+    // picker, say).
+    QList<InboxTool> composerTools;
     // The language picker of outgoing texts: its largest width, and a blank before each entry.
     int sendLanguageWidth = 110;
     bool sendLanguageBlank = false;
+    // The text of the bar shown instead of the composer when the partner cannot be messaged.
+    QString (*notMessageable)() = nullptr;
 };

@@ -15,10 +15,18 @@ namespace InboxTools {
 
 QPushButton *button(const InboxButton &spec, const InboxConversation &conversation, QWidget *over, QWidget *parent)
 {
-    auto *button = ChatIcons::button(spec.glyph, parent);
+    QPushButton *button = nullptr;
+    if (spec.text) {
+        button = new QPushButton(spec.text(), parent);
+        button->setCursor(Qt::PointingHandCursor);
+    } else {
+        button = ChatIcons::button(spec.glyph, parent);
+    }
     button->setObjectName(spec.name);
     if (spec.tip)
         button->setToolTip(PlainTip::of(spec.tip()));
+    else if (!spec.recordTip.isEmpty())
+        button->setToolTip(PlainTip::of(spec.recordTip));
     QPointer<QWidget> guard(over);
     const auto run = spec.run;
     QObject::connect(button, &QPushButton::clicked, parent, [guard, run, conversation] {
@@ -43,6 +51,26 @@ QWidget *mark(const InboxMark &mark, QWidget *parent)
     if (!mark.tip.isEmpty())
         shown->setToolTip(PlainTip::of(mark.tip));
     return shown;
+}
+
+QWidget *label(const InboxLabel &label, QWidget *parent)
+{
+    auto *shown = new QLabel(label.text, parent);
+    shown->setTextFormat(Qt::PlainText);
+    shown->setObjectName(label.name);
+    if (label.badge.isValid())
+        shown->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:3px;padding:1px 4px;")
+                                 .arg(label.badge.name()));
+    return shown;
+}
+
+QWidget *make(const InboxTool &tool, const InboxConversation &conversation, QWidget *over, QWidget *parent)
+{
+    if (const auto *button = std::get_if<InboxButton>(&tool))
+        return InboxTools::button(*button, conversation, over, parent);
+    if (const auto *pick = std::get_if<InboxLanguagePick>(&tool))
+        return languagePicker(*pick, conversation, parent);
+    return InboxTools::label(std::get<InboxLabel>(tool), parent);
 }
 
 } // namespace InboxTools

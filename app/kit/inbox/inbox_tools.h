@@ -17,5 +17,9 @@ QPushButton *button(const InboxButton &spec, const InboxConversation &conversati
 LanguagePicker *languagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation, QWidget *parent);
 // A mark: a glyph in its colour, or a telephone number's flag.
 QWidget *mark(const InboxMark &mark, QWidget *parent);
+// A text of the record, plain or on its badge.
+QWidget *label(const InboxLabel &label, QWidget *parent);
+// The widget of a tool of any kind.
+QWidget *make(const InboxTool &tool, const InboxConversation &conversation, QWidget *over, QWidget *parent);
 
 } // namespace InboxTools

@@ -238,26 +238,21 @@ QCoro::Task<> syncChat(QPointer<QWidget> shell, qint64 contactId)
 }
 
 // At the right end: sync and location.
-QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
+QList<InboxTool> headerTools(const InboxConversation &conversation)
 {
-    QList<QWidget *> tools;
     const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
     if (!contact)
-        return tools;
+        return {};
     const qint64 id = contact->id;
-    QPointer<QWidget> guard(shell);
-    auto *sync = ChatIcons::button(ChatIcons::History, parent);
-    sync->setObjectName(QStringLiteral("WaapiSync"));
-    sync->setToolTip(S::sync());
-    QObject::connect(sync, &QPushButton::clicked, parent, [guard, id] { syncChat(guard, id); });
-    tools << sync;
-    auto *locate = ChatIcons::button(ChatIcons::Position, parent);
-    locate->setObjectName(QStringLiteral("WaapiLocation"));
-    locate->setToolTip(S::location());
     const qint64 number = contact->waPhoneId;
-    QObject::connect(locate, &QPushButton::clicked, parent, [number] { numberSel.set(number); });
-    tools << locate;
-    return tools;
+    return {InboxButton{.name = QStringLiteral("WaapiSync"),
+                        .glyph = ChatIcons::History,
+                        .tip = &S::sync,
+                        .run = [id](const InboxConversation &, QWidget *shell) { syncChat(shell, id); }},
+            InboxButton{.name = QStringLiteral("WaapiLocation"),
+                        .glyph = ChatIcons::Position,
+                        .tip = &S::location,
+                        .run = [number](const InboxConversation &, QWidget *) { numberSel.set(number); }}};
 }
 
 } // namespace
@@ -265,8 +260,8 @@ QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *she
 InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
+    spec.header = InboxShellSpec::Header::Tools;
     spec.headerMinWidth = 320;
-    spec.headerTools = headerTools;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;
     spec.composerTools = {InboxButton{.name = QStringLiteral("WaapiSelectFile"),
@@ -314,6 +309,11 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
                                    }};
     partner.receiveLanguage = InboxLanguagePick{QStringLiteral("WaapiReceiveLanguage"), SysLanguages::Conversation::WaApi};
     return partner;
+}
+
+QList<InboxTool> WaapiInboxAdapter::headerTools(const InboxConversation &conversation) const
+{
+    return WaapiInbox::headerTools(conversation);
 }
 
 // The chat's messages are stored before their ids: the ids' key says the newest changed.

@@ -109,6 +109,8 @@ public:
     QString preview(const ChatKey &chat) const override;
     std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;
     InboxPartner partner(const InboxConversation &conversation) const override;
+    // Sync and locate at the header's right end.
+    QList<InboxTool> headerTools(const InboxConversation &conversation) const override;
     void followPartner(const InboxConversation &conversation, QObject *context,
                        std::function<void()> changed) const override;
 

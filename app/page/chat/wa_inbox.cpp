@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_inbox.h"
 
-#include "chat_header.h"
 #include "message_row.h"
-#include "quote_bar.h"
 #include "wa_send.h"
 
 #include "kit/inbox/transcript.h"
@@ -300,10 +298,8 @@ void WaInboxAdapter::touched(const InboxConversation &conversation)
 InboxShellSpec WaInbox::spec()
 {
     InboxShellSpec spec;
-    spec.header = [](const InboxConversation &c, QWidget *parent) -> QWidget * {
-        return new ChatHeader(c.key.text(), parent);
-    };
-    spec.aboveComposer = [](const InboxConversation &, QWidget *parent) -> QWidget * { return new QuoteBar(parent); };
+    spec.header = InboxShellSpec::Header::Chat;
+    spec.aboveComposer = InboxShellSpec::Bar::Quote;
     return spec;
 }
 

@@ -58,23 +58,23 @@ const QList<DmPlatform> &all()
     static const QList<DmPlatform> rows = {
         {QStringLiteral("facebook"), 2, QStringLiteral("fb"), QStringLiteral("Fb"), QStringLiteral("FBChatBox"),
          QStringLiteral("https://www.facebook.com"), QStringLiteral("/profile.php?id="), QStringLiteral("FACEBOOK"),
-         [] { return S::noMessenGer(); }, false, true, false, QStringLiteral(":/head/img/facebook.svg"),
+         &S::noMessenGer, false, true, false, QStringLiteral(":/head/img/facebook.svg"),
          &post<BrowserFbMessageData, &BrowserApi::apiBrowserFacebookSendMessage>},
         {QStringLiteral("instagram"), 3, QStringLiteral("ins"), QStringLiteral("Ins"), QStringLiteral("InsChatBox"),
          QStringLiteral("https://www.instagram.com"), QStringLiteral("/"), QStringLiteral("INSTAGRAM"),
-         [] { return S::noMessenGer2(); }, true, false, false, QStringLiteral(":/head/img/instagram.svg"),
+         &S::noMessenGer2, true, false, false, QStringLiteral(":/head/img/instagram.svg"),
          &post<BrowserInsMessageData, &BrowserApi::apiBrowserInsSendMessage>},
         {QStringLiteral("tiktok"), 5, QStringLiteral("tk"), QStringLiteral("Tk"), QStringLiteral("TkChatBox"),
          QStringLiteral("https://www.tiktok.com"), QStringLiteral("/@"), QStringLiteral("TIKTOK"),
-         [] { return S::noMessenGer3(); }, false, false, false, QStringLiteral(":/android/img/tiktok.svg"),
+         &S::noMessenGer3, false, false, false, QStringLiteral(":/android/img/tiktok.svg"),
          &post<BrowserTiktokMessageData, &BrowserApi::apiBrowserTkSendMessage>},
         {QStringLiteral("twitter"), 9, QStringLiteral("twitter"), QStringLiteral("Twitter"),
          QStringLiteral("TwitterChatBox"), QStringLiteral("https://x.com"), QStringLiteral("/"),
-         QStringLiteral("TWITTER"), [] { return S::noMessenGer3(); }, false, false, false,
+         QStringLiteral("TWITTER"), &S::noMessenGer3, false, false, false,
          QStringLiteral(":/head/img/x.svg"), &post<BrowserTwitterMessageData, &BrowserApi::apiBrowserTwitterSendMessage>},
         {QStringLiteral("vk"), 12, QStringLiteral("vk"), QStringLiteral("Vk"), QStringLiteral("VkChatBox"),
          QStringLiteral("https://vk.com"), QStringLiteral("/id"), QStringLiteral("VK"),
-         [] { return S::noMessenGer3(); }, false, false, true, QStringLiteral(":/head/img/vk.svg"), &post<BrowserVkMessageData, &BrowserApi::apiBrowserVkSendMessage>},
+         &S::noMessenGer3, false, false, true, QStringLiteral(":/head/img/vk.svg"), &post<BrowserVkMessageData, &BrowserApi::apiBrowserVkSendMessage>},
     };
     return rows;
 }

@@ -26,7 +26,7 @@ struct DmPlatform
     QString profileOrigin;  // the site the partner's profile link starts with
     QString profilePath;    // what comes between the origin and the partner's id
     QString command;        // DEZE_<COMMAND>_SYNC_TALK_CONTENT / _USER / _MESSENGER
-    std::function<QString()> notMessageable;
+    QString (*notMessageable)() = nullptr; // the bar's text when a partner cannot be messaged
     bool sendsName = false;     // the send record carries the partner's name (six keys)
     bool facebookRules = false; // header over 390, send languages 130 wide with a blank
     bool historyOnOpen = false; // a transcript asks for the conversation's history when made

@@ -205,68 +205,50 @@ QCoro::Task<> websiteSyncTalk(QPointer<QWidget> shell, qint64 visitorId)
                                {.onOk = CallToast::Toast::None, .onFail = CallToast::Toast::None});
 }
 
-QPushButton *websiteTextButton(const QString &text, QWidget *parent)
+// The tag, its edit button, taking or ending the talk (or the colleague who serves the visitor),
+// the talk's sync, the site's place in the list and the visitor's place on the map.
+QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QList<QWidget *> websiteHeaderTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
-{
-    QList<QWidget *> tools;
+    QList<InboxTool> tools;
     const std::optional<WebsiteVisitorModel> visitor =
         Boxes::websiteVisitors().find(conversation.key.conversationId());
     if (!visitor)
         return tools;
     const qint64 id = visitor->id;
-    QPointer<QWidget> guard(shell);
-    if (!visitor->tag.isEmpty()) {
-        auto *tag = new QLabel(visitor->tag, parent);
-        tag->setTextFormat(Qt::PlainText);
-        tag->setObjectName(QStringLiteral("WebsiteTag"));
-        tag->setStyleSheet(QStringLiteral("background:#4caf50;color:white;border-radius:3px;padding:1px 4px;"));
-        tools << tag;
-    }
-    auto *edit = ChatIcons::button(ChatIcons::Pen, parent);
-    edit->setToolTip(S::visitorEdit());
-    edit->setObjectName(QStringLiteral("WebsiteTagEdit"));
-    QObject::connect(edit, &QPushButton::clicked, parent, [guard, id] { websiteEditTag(guard, id); });
-    tools << edit;
+    if (!visitor->tag.isEmpty())
+        tools << InboxLabel{.name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = QColor(0x4c, 0xaf, 0x50)};
+    tools << InboxButton{.name = QStringLiteral("WebsiteTagEdit"),
+                         .glyph = ChatIcons::Pen,
+                         .tip = &S::visitorEdit,
+                         .run = [id](const InboxConversation &, QWidget *shell) { websiteEditTag(shell, id); }};
     if (visitor->userId == 0) {
-        auto *take = websiteTextButton(S::chatConnect(), parent);
-        take->setObjectName(QStringLiteral("WebsiteConnect"));
-        QObject::connect(take, &QPushButton::clicked, parent, [guard, id] { websiteServe(guard, id, true); });
-        tools << take;
+        tools << InboxButton{.name = QStringLiteral("WebsiteConnect"),
+                             .run = [id](const InboxConversation &, QWidget *shell) { websiteServe(shell, id, true); },
+                             .text = &S::chatConnect};
     } else if (WebsiteVisitorExt::isMeConnect(*visitor)) {
-        auto *end = websiteTextButton(S::chatEnd(), parent);
-        end->setObjectName(QStringLiteral("WebsiteEnd"));
-        QObject::connect(end, &QPushButton::clicked, parent, [guard, id] { websiteServe(guard, id, false); });
-        tools << end;
+        tools << InboxButton{.name = QStringLiteral("WebsiteEnd"),
+                             .run = [id](const InboxConversation &, QWidget *shell) { websiteServe(shell, id, false); },
+                             .text = &S::chatEnd};
     } else {
         // A colleague serves the visitor: the seat's name stands where the button would.
         const auto seat = WebsiteVisitorExt::getServiceUser(*visitor);
-        auto *serving = new QLabel(seat ? seat->nick : QString(), parent);
-        serving->setTextFormat(Qt::PlainText);
-        serving->setObjectName(QStringLiteral("WebsiteServingSeat"));
-        tools << serving;
+        tools << InboxLabel{.name = QStringLiteral("WebsiteServingSeat"), .text = seat ? seat->nick : QString()};
     }
-    auto *sync = ChatIcons::button(ChatIcons::History, parent);
-    sync->setToolTip(S::syncTalk());
-    sync->setObjectName(QStringLiteral("WebsiteSyncTalk"));
-    QObject::connect(sync, &QPushButton::clicked, parent, [guard, id] { websiteSyncTalk(guard, id); });
-    tools << sync;
-    auto *locate = ChatIcons::button(ChatIcons::Position, parent);
-    locate->setToolTip(S::location());
+    tools << InboxButton{.name = QStringLiteral("WebsiteSyncTalk"),
+                         .glyph = ChatIcons::History,
+                         .tip = &S::syncTalk,
+                         .run = [id](const InboxConversation &, QWidget *shell) { websiteSyncTalk(shell, id); }};
     const qint64 site = visitor->webId;
-    QObject::connect(locate, &QPushButton::clicked, parent, [site] { chooseSite(site); });
-    tools << locate;
-    auto *map = ChatIcons::button(ChatIcons::Pin, parent);
-    map->setToolTip(QString::number(visitor->latitude, 'g', 17) + QLatin1Char(',')
-                    + QString::number(visitor->longitude, 'g', 17));
+    tools << InboxButton{.name = {},
+                         .glyph = ChatIcons::Position,
+                         .tip = &S::location,
+                         .run = [site](const InboxConversation &, QWidget *) { chooseSite(site); }};
     const QString link = websiteMapLink(visitor->latitude, visitor->longitude);
-    QObject::connect(map, &QPushButton::clicked, parent, [link] { Tools::launchWebURL(link); });
-    tools << map;
+    tools << InboxButton{.name = {},
+                         .glyph = ChatIcons::Pin,
+                         .run = [link](const InboxConversation &, QWidget *) { Tools::launchWebURL(link); },
+                         .recordTip = QString::number(visitor->latitude, 'g', 17) + QLatin1Char(',')
+                                      + QString::number(visitor->longitude, 'g', 17)};
     return tools;
 }
 
@@ -276,8 +258,8 @@ InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
     spec.headerMinWidth = 390;
-    spec.notMessageable = [] { return S::talkConnectDesc(); };
-    spec.headerTools = websiteHeaderTools;
+    spec.header = InboxShellSpec::Header::Tools;
+    spec.notMessageable = &S::talkConnectDesc;
     // The language the visitor's texts are shown translated into, chosen beside the tools.
     spec.composerTools = {InboxLanguagePick{QStringLiteral("WebsiteReceiveLanguage"), SysLanguages::Conversation::Site}};
     return spec;
@@ -328,6 +310,11 @@ void WebsiteInboxAdapter::follow(QObject *context, std::function<void()> changed
 void WebsiteInboxAdapter::opened(const InboxConversation &conversation)
 {
     TranslationRequests::reqTranslateWebsiteChat(conversation.key.conversationId());
+}
+
+QList<InboxTool> WebsiteInboxAdapter::headerTools(const InboxConversation &conversation) const
+{
+    return WebsiteInbox::websiteHeaderTools(conversation);
 }
 
 QString WebsiteInboxAdapter::stamp(const InboxConversation &conversation) const

@@ -94,6 +94,9 @@ public:
     void follow(QObject *context, std::function<void()> changed) const override;
     QString stamp(const InboxConversation &conversation) const override;
     void opened(const InboxConversation &conversation) override;
+    // The header's tools from the visitor's record: its tag, taking or ending the talk, sync,
+    // locate and the map.
+    QList<InboxTool> headerTools(const InboxConversation &conversation) const override;
     qint64 device() const override { return WebsiteInbox::chosenSite(); }
     void selectDevice(qint64 id) override { WebsiteInbox::chooseSite(id); }
     QStringList deviceKeys() const override;

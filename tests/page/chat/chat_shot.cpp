@@ -12,6 +12,7 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
+#include "page/chat/chat_parts.h"
 #include "page/chat/message_row.h"
 #include "page/chat/wa_inbox.h"
 #include "kit/inbox/inbox_shell.h"
@@ -39,6 +40,18 @@ using namespace ApiTest;
 
 class ChatShot : public ApiFixture
 {
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        // The chat branch's header and quote bar, as the start-up installs them.
+        InboxParts::install(ChatParts::inboxParts());
+    }
+    void TearDown() override
+    {
+        InboxParts::install({});
+        ApiFixture::TearDown();
+    }
 };
 
 TEST_F(ChatShot, Save)

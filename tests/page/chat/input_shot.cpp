@@ -11,6 +11,7 @@
 #include "model/topic.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/inbox/inbox_shell.h"
+#include "page/chat/chat_parts.h"
 #include "page/chat/wa_inbox.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/widgets/simple_search.h"
@@ -38,6 +39,17 @@ using namespace std::chrono_literals;
 class InputShot : public ApiFixture
 {
 protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        // The chat branch's header and quote bar, as the start-up installs them.
+        InboxParts::install(ChatParts::inboxParts());
+    }
+    void TearDown() override
+    {
+        InboxParts::install({});
+        ApiFixture::TearDown();
+    }
     void save(QWidget &window, const QString &name)
     {
         MvTest::spin(300ms);

@@ -14,6 +14,7 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "page/chat/chat_header.h"
+#include "page/chat/chat_parts.h"
 #include "page/chat/message_row.h"
 #include "page/chat/quote_bar.h"
 #include "page/chat/wa_inbox.h"
@@ -57,6 +58,8 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
+        // The chat branch's header and quote bar, as the start-up installs them.
+        InboxParts::install(ChatParts::inboxParts());
         useStandinStore();
         Uploader::setInstance(nullptr);
         putDevice(true);
@@ -73,6 +76,7 @@ protected:
         qApp->removeEventFilter(&toasts);
         InboxComposer::setFilePicker({});
         ToastSlot::instance().resetForTest();
+        InboxParts::install({});
         ApiFixture::TearDown();
     }
 

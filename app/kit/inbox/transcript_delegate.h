@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "inbox_adapter.h"
+#include "transcript_rows.h"
+
+#include <QHash>
+#include <QStyledItemDelegate>
+
+#include <memory>
+
+// Paints one message: its bubble (tail on the first of a run), the text and the line under it,
+// the waiting mark beside a sent message, the partner's picture (or initial) beside a received run. Heights
+// are measured once per message, second line and width.
+class TranscriptDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int MaxBubble = 380;
+    static constexpr int ImageWidth = 180;
+    static constexpr int ImageMaxHeight = 320; // taller pictures show their middle
+
+    // Who draws the rows of the inbox's own kinds (none: such rows stay empty).
+    void setRows(std::shared_ptr<TranscriptRows> rows) { m_rows = std::move(rows); }
+    TranscriptRows *rows() const { return m_rows.get(); }
+    // An own row's widget took another height at the width: the row follows it.
+    bool remeasured(const QString &key, int width, int height);
+    void setPartnerName(const QString &name) { m_partner = name; }
+    // The address of the partner's picture, shown beside a received run in place of the initial.
+    void setPartnerPicture(const QString &address) { m_partnerPicture = address; }
+    const QString &partnerPicture() const { return m_partnerPicture; }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The bubble's rectangle within the row's rectangle.
+    QRect bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const;
+
+private:
+    struct Measure
+    {
+        QSize text;
+        QSize second;
+    };
+    Measure measure(const InboxMessage &message, const QString &second, int width, const QFont &font) const;
+    static int knownPictureHeight(const InboxMessage &message);
+
+    std::shared_ptr<TranscriptRows> m_rows;
+    QString m_partner;
+    QString m_partnerPicture;
+    struct Cached
+    {
+        int width = -1;
+        QString second;
+        int picture = 0; // the picture's height when it was measured (0: none yet)
+        int height = 0;
+    };
+    mutable QHash<QString, Cached> m_heights;
+};

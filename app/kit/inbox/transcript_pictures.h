@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+// The pictures of the transcripts, fetched through the chat media cache only when a row showing
+// one is painted, and kept in memory at the transcript's width. A picture that cannot be had is
+// remembered and not asked for again; views repaint their rows through `arrived`.
+class TranscriptPictures : public QObject
+{
+    Q_OBJECT
+public:
+    static TranscriptPictures &instance();
+
+    // The picture at the bubble's width, or a null pixmap while it is on its way (the first ask
+    // starts the fetch) or missing.
+    QPixmap picture(const QString &folder, const QString &address);
+    bool missing(const QString &address) const { return m_failed.contains(address); }
+    // The picture if it is in memory; never fetches.
+    QPixmap knownPicture(const QString &address) const { return m_pictures.value(address); }
+    // Forgets everything (tests).
+    void clear();
+
+Q_SIGNALS:
+    void arrived(const QString &address);
+
+private:
+    void fetch(const QString &folder, const QString &address);
+
+    QHash<QString, QPixmap> m_pictures;
+    QSet<QString> m_pending;
+    QSet<QString> m_failed;
+};

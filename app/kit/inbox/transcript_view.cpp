@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "transcript_view.h"
+
+#include "transcript_pictures.h"
+
+#include "kit/chat/avatar_pictures.h"
+#include "kit/chat/chat_palette.h"
+
+#include <QAbstractScrollArea>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The height a row's widget takes at the width, within its own bounds.
+int transcriptRowHeight(const QWidget &row, int width)
+{
+    const int wanted = row.hasHeightForWidth() ? row.heightForWidth(width) : row.sizeHint().height();
+    return std::clamp(wanted, row.minimumHeight(), std::max(row.minimumHeight(), row.maximumHeight()));
+}
+
+} // namespace
+
+TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
+    : QListView(parent)
+    , m_model(new TranscriptModel(std::move(languageKey), this))
+    , m_delegate(new TranscriptDelegate(this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(Adjust);
+    setUniformItemSizes(false);
+    // The chat's background picture, repeated behind the rows.
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(ChatPalette::wallpaper())));
+    pal.setBrush(QPalette::Window, pal.brush(QPalette::Base)); // behind the free space above
+    setPalette(pal);
+    setAutoFillBackground(true);
+    viewport()->setPalette(pal);
+    // The rows' area shows the view's own wallpaper through it, so the picture runs on from the
+    // free space above a short conversation without a seam.
+    viewport()->setAutoFillBackground(false);
+
+    connect(&TranscriptPictures::instance(), &TranscriptPictures::arrived, this, &TranscriptView::pictureArrived);
+    // Rows read again from scratch: their widgets are made again as well.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        for (QWidget *gone : std::as_const(m_rowWidgets)) {
+            gone->hide();
+            gone->deleteLater();
+        }
+        m_rowWidgets.clear();
+        placeRowsSoon();
+    });
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
+        if (address == m_delegate->partnerPicture())
+            viewport()->update();
+    });
+    QScrollBar *bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        m_atBottom = value >= bar->maximum() - 4;
+        if (!m_following)
+            Q_EMIT touched();
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        m_following = true;
+        if (m_atBottom)
+            bar->setValue(max);
+        m_following = false;
+    });
+}
+
+void TranscriptView::setRows(std::shared_ptr<TranscriptRows> rows)
+{
+    viewport()->installEventFilter(this);
+    // The rows' widgets draw their texts as on any other page (a Base background would give
+    // their labels the Text colour, over the WindowText their palettes and the style sheet set);
+    // the Window brush is the same wallpaper.
+    viewport()->setBackgroundRole(QPalette::Window);
+    qDeleteAll(m_rowWidgets);
+    m_rowWidgets.clear();
+    m_delegate->setRows(std::move(rows));
+    placeRowsSoon();
+}
+
+void TranscriptView::placeRowsSoon()
+{
+    if (m_placeQueued || !m_delegate->rows())
+        return;
+    m_placeQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_placeQueued = false;
+        placeRows();
+    });
+}
+
+void TranscriptView::relayout()
+{
+    // The view lays its rows out again on the next turn of the event loop.
+    if (m_model->rowCount() > 0)
+        Q_EMIT m_delegate->sizeHintChanged(m_model->index(0, 0));
+}
+
+void TranscriptView::placeRows()
+{
+    TranscriptRows *rows = m_delegate->rows();
+    if (!rows)
+        return;
+    bool changed = false;
+    QHash<QString, QWidget *> kept;
+    const QRect area = viewport()->rect();
+    QModelIndex index = indexAt(QPoint(area.left() + 1, area.top()));
+    int row = index.isValid() ? index.row() : 0;
+    for (; row < m_model->rowCount(); ++row) {
+        const QModelIndex at = m_model->index(row, 0);
+        const QRect rect = visualRect(at);
+        if (rect.top() > area.bottom())
+            break;
+        if (rect.bottom() < area.top())
+            continue;
+        const InboxMessage &message = m_model->at(row);
+        if (message.kind != InboxMessage::Kind::Own)
+            continue;
+        QWidget *widget = m_rowWidgets.take(message.key);
+        if (!widget) {
+            widget = rows->row(message, viewport());
+            if (!widget)
+                continue;
+            widget->setProperty("transcriptKey", message.key);
+            widget->installEventFilter(this);
+        }
+        widget->setGeometry(rect);
+        widget->show();
+        kept.insert(message.key, widget);
+        changed = remeasure(message.key, widget) || changed;
+    }
+    // Rows out of view give their widgets back.
+    for (QWidget *gone : std::as_const(m_rowWidgets)) {
+        gone->hide();
+        gone->deleteLater();
+    }
+    m_rowWidgets = std::move(kept);
+    // Rows whose widgets came out taller or shorter than measured are laid out again together,
+    // once: a layout measures every row of the transcript.
+    if (changed)
+        relayout();
+}
+
+bool TranscriptView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A row's widget whose content changed its size (a picture came, a text wrapped anew): the
+    // row takes the new height. The widget hears of its layout's change, the viewport of the
+    // widget's own.
+    if (event->type() == QEvent::LayoutRequest && !m_rowWidgets.isEmpty()) {
+        bool changed = false;
+        if (watched == viewport()) {
+            for (auto it = m_rowWidgets.cbegin(); it != m_rowWidgets.cend(); ++it)
+                changed = remeasure(it.key(), it.value()) || changed;
+        } else if (auto *widget = qobject_cast<QWidget *>(watched)) {
+            const QString key = widget->property("transcriptKey").toString();
+            if (m_rowWidgets.value(key) == widget)
+                changed = remeasure(key, widget);
+        }
+        if (changed)
+            relayout();
+    }
+    return QListView::eventFilter(watched, event);
+}
+
+bool TranscriptView::remeasure(const QString &key, QWidget *widget)
+{
+    const int width = viewport()->width();
+    return m_delegate->remeasured(key, width, std::max(1, transcriptRowHeight(*widget, width)));
+}
+
+void TranscriptView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    placeRows();
+}
+
+void TranscriptView::updateGeometries()
+{
+    QListView::updateGeometries();
+    placeRowsSoon();
+}
+
+void TranscriptView::anchorBottom()
+{
+    const int available = height() - 2 * frameWidth();
+    int content = 0;
+    for (int row = 0; row < m_model->rowCount() && content < available; ++row)
+        content += sizeHintForIndex(m_model->index(row, 0)).height();
+    const int top = std::max(0, available - content);
+    if (top != viewportMargins().top())
+        setViewportMargins(0, top, 0, 0);
+}
+
+void TranscriptView::pictureArrived(const QString &address)
+{
+    bool changed = false;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const InboxMessage &message = m_model->at(row);
+        if (message.kind == InboxMessage::Kind::Image && message.text == address) {
+            Q_EMIT m_delegate->sizeHintChanged(m_model->index(row, 0));
+            changed = true;
+        }
+    }
+    if (changed)
+        anchorBottom();
+}
+
+void TranscriptView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    QTimer::singleShot(0, this, &TranscriptView::anchorBottom);
+}
+
+void TranscriptView::setMessages(const QList<InboxMessage> &newestFirst)
+{
+    m_following = true;
+    m_model->setMessages(newestFirst);
+    anchorBottom();
+    if (m_atBottom)
+        scrollToBottom();
+    m_following = false;
+    placeRowsSoon();
+}
+
+void TranscriptView::mousePressEvent(QMouseEvent *event)
+{
+    Q_EMIT touched();
+    QListView::mousePressEvent(event);
+}
+
+void TranscriptView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && m_delegate->bubbleRect(visualRect(index), index, font()).contains(event->position().toPoint()))
+        Q_EMIT bubbleClicked(m_model->at(index.row()).text);
+    QListView::mouseReleaseEvent(event);
+}
