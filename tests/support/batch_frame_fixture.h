@@ -6,6 +6,7 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "picker_answers.h"
 #include "toast_log.h"
 #include "wait.h"
 
@@ -14,7 +15,9 @@
 #include "page/platform/platform_page_spec.h"
 #include "page/routes/device_records.h"
 #include "page/timer/batch_dispatch.h"
+#include "service/launcher/browser_device_sync.h"
 #include "kit/toast/toast_slot.h"
+#include "util/store/settings.h"
 
 #include <generated/l10n.h>
 
@@ -175,6 +178,11 @@ protected:
     {
         FrameChecks::SetUp();
         S::load(S::localeForLang(QStringLiteral("en")));
+        // This computer's one-time forced device synchronisation has run: it waits on the manager
+        // channel of a launcher that is not here, and a sign-in goes straight on.
+        Settings::deviceUUIDRandom.set(true);
+        // The pickers' kinds, as the start-up installs them.
+        MvTest::installPickerKinds();
         view = std::make_unique<QWidget>();
         view->resize(1400, 800);
         new QVBoxLayout(view.get());
@@ -186,6 +194,14 @@ protected:
         ToastSlot::instance().resetForTest();
         view.reset();
         FrameChecks::TearDown();
+    }
+
+    // The stand-in's device list in the box, as the product's sign-in and its hall store it (the
+    // hall as it opens, over what a test put there).
+    void storeDeviceList()
+    {
+        const ApiResult stored = MvTest::waitTask(Sync::syncAllBrowserDevice(0));
+        ASSERT_TRUE(stored.ok) << stored.msg.toStdString();
     }
 
     // The screen of that row opened for a command, shown in the window once its task kind loaded.

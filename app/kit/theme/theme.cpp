@@ -42,6 +42,18 @@ void setTextStyle(QWidget *widget, TextStyle style)
     case TextStyle::Heading:
         name = "heading";
         break;
+    case TextStyle::Title:
+        name = "title";
+        break;
+    case TextStyle::Success:
+        name = "success";
+        break;
+    case TextStyle::Overlay:
+        name = "overlay";
+        break;
+    case TextStyle::OverlayTitle:
+        name = "overlayTitle";
+        break;
     }
     widget->setProperty("textStyle", QString::fromLatin1(name));
     // A widget already drawn takes the new style only when polished again.

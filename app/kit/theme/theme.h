@@ -32,9 +32,13 @@ inline const QColor Danger = QColor::fromRgba(Material::Red); // field errors, f
 
 // The text styles the style sheet names, for widgets whose object name tells them apart already.
 enum class TextStyle {
-    Muted,   // a hint, a caption, an empty state: the Muted colour
-    Danger,  // an error, a destructive action: the Danger colour
-    Heading, // a form's heading: 18 px, bold, the Ink colour
+    Muted,        // a hint, a caption, an empty state: the Muted colour
+    Danger,       // an error, a destructive action (a list's Delete too): the Danger colour
+    Heading,      // a form's heading: 18 px, bold, the Ink colour
+    Title,        // a panel's own title beside its controls: 17 px, bold
+    Success,      // a state that is on or done: the Online colour
+    Overlay,      // a text on a dark overlay: white, with no background of its own
+    OverlayTitle, // the title of a dark overlay: white, bold, with no background of its own
 };
 
 // Gives the widget a named text style of the style sheet (its `textStyle` property).

@@ -55,7 +55,7 @@ AdvChartListProxyPage::AdvChartListProxyPage(qint64 owner, QWidget *parent)
         {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
     });
     if (!actionButtons().isEmpty())
-        actionButtons().last()->setStyleSheet(QStringLiteral("QToolButton{color:%1;}").arg(Theme::css(Theme::Danger)));
+        Theme::setTextStyle(actionButtons().last(), Theme::TextStyle::Danger);
     const std::weak_ptr<int> alive = m_alive;
     QTimer::singleShot(300, this, [this, alive] {
         if (!alive.expired())

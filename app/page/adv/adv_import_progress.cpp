@@ -3,6 +3,7 @@
 #include "adv_import_progress.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/frame_keys.h"
 
@@ -25,7 +26,7 @@ AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
     column->setSpacing(10);
     auto *title = new QLabel(S::execlImport(), this);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color:white;font-weight:bold;background:transparent;"));
+    Theme::setTextStyle(title, Theme::TextStyle::OverlayTitle);
     column->addWidget(title);
     m_bar = new QProgressBar(this);
     m_bar->setRange(0, qMax(1, total));
@@ -35,7 +36,7 @@ AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("importCount"));
     m_count->setAlignment(Qt::AlignCenter);
-    m_count->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+    Theme::setTextStyle(m_count, Theme::TextStyle::Overlay);
     column->addWidget(m_count);
     m_cancel = new QPushButton(S::cancel(), this);
     m_cancel->setObjectName(QStringLiteral("importCancel"));

@@ -120,8 +120,7 @@ public:
                                 {&S::change, 0xF044, [this] { change(false); }},
                                 {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }},
                                 {&S::delete_, 0xF1F8, [this] { remove(); }}});
-            m_list->actionButtons().last()->setStyleSheet(
-                QStringLiteral("QToolButton{color:%1;}").arg(Theme::css(Theme::Danger)));
+            Theme::setTextStyle(m_list->actionButtons().last(), Theme::TextStyle::Danger);
         }
         m_stack->addWidget(m_list);
         if (m_kind.afterRows) {

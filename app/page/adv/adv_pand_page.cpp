@@ -63,7 +63,7 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     dateRow->setSpacing(6);
     auto *title = new QLabel(S::dataPand(), dates);
     title->setObjectName(QStringLiteral("advPandTitle"));
-    title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:bold;"));
+    Theme::setTextStyle(title, Theme::TextStyle::Title);
     dateRow->addWidget(title);
     dateRow->addSpacing(24);
     m_startEdit = datePicker(dates, QStringLiteral("advStart"));

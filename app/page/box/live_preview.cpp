@@ -24,10 +24,7 @@ LivePreview::LivePreview(QString room, QWidget *parent)
 {
     setObjectName(QStringLiteral("LivePreview"));
     setAttribute(Qt::WA_StyledBackground);
-    // The area's own sheet wins over the theme's dark label colour.
-    setStyleSheet(QStringLiteral("#LivePreview { background: #000000; }"
-                                 "#LivePreview QLabel { color: #ffffff; }"
-                                 "#LivePreviewTitle { font-size: 16px; font-weight: 700; }"));
+    // The theme draws it by its object name: white texts on black.
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(S::livePreview(), this);
     connect(S::notifier(), &LanguageNotifier::languageChanged, title, [title] { title->setText(S::livePreview()); });

@@ -306,7 +306,7 @@ QWidget *RobotPanel::deviceRow(const Device &device)
     if (browser && m_platform == PlatformCode::Facebook && browser->pubPage) {
         auto *pub = new QLabel(S::publicPage() + QStringLiteral(" ●"), row);
         pub->setObjectName(QStringLiteral("publicPage"));
-        pub->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Online)));
+        Theme::setTextStyle(pub, Theme::TextStyle::Success);
         titleRow->addWidget(pub);
     }
     auto *title = new QLabel(device.title, row);

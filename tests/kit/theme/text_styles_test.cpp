@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,6 +50,10 @@ TEST_F(TextStylesTest, ANamedStyleDrawsAsTheSheetItReplaces)
         {"muted", Theme::TextStyle::Muted, QStringLiteral("color:%1;").arg(Theme::css(Theme::Muted))},
         {"danger", Theme::TextStyle::Danger, QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger))},
         {"heading", Theme::TextStyle::Heading, QStringLiteral("font-size: 18px; font-weight: 700; color: #263238;")},
+        {"title", Theme::TextStyle::Title, QStringLiteral("font-size:17px;font-weight:bold;")},
+        {"success", Theme::TextStyle::Success, QStringLiteral("color: %1;").arg(Theme::css(Theme::Online))},
+        {"overlay", Theme::TextStyle::Overlay, QStringLiteral("color:white;background:transparent;")},
+        {"overlay title", Theme::TextStyle::OverlayTitle, QStringLiteral("color:white;font-weight:bold;background:transparent;")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,9 +75,35 @@ TEST_F(TextStylesTest, ANamedStyleDrawsAsTheSheetItReplaces)
         }
         QLabel *plain = label();
         plain->ensurePolished();
-        EXPECT_NE(named->palette().color(QPalette::WindowText), plain->palette().color(QPalette::WindowText))
+        EXPECT_TRUE(named->palette().color(QPalette::WindowText) != plain->palette().color(QPalette::WindowText)
+                    || named->font().pixelSize() != plain->font().pixelSize()
+                    || named->font().weight() != plain->font().weight())
             << "a label without the style draws otherwise";
     }
+}
+
+// A list's Delete is a link button of the theme's own (#Link), drawn in the danger colour by its
+// named style as by the sheet it replaces, hovered or not.
+TEST_F(TextStylesTest, ADangerLinkButtonDrawsAsTheSheetItReplaces)
+{
+    new QVBoxLayout(window.get());
+    const auto button = [this] {
+        auto *b = new QToolButton(window.get());
+        b->setObjectName(QStringLiteral("Link"));
+        b->setText(QStringLiteral("Delete"));
+        window->layout()->addWidget(b);
+        return b;
+    };
+    QToolButton *named = button();
+    Theme::setTextStyle(named, Theme::TextStyle::Danger);
+    QToolButton *own = button();
+    own->setStyleSheet(QStringLiteral("QToolButton{color:%1;}").arg(Theme::css(Theme::Danger)));
+    QToolButton *plain = button();
+    for (QToolButton *b : {named, own, plain})
+        b->ensurePolished();
+    EXPECT_EQ(named->palette().color(QPalette::ButtonText), QColor(Theme::Danger));
+    EXPECT_EQ(named->palette().color(QPalette::ButtonText), own->palette().color(QPalette::ButtonText));
+    EXPECT_NE(plain->palette().color(QPalette::ButtonText), QColor(Theme::Danger)) << "a plain link is not red";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The further phone screens through the real start-up against the stand-in: opened by the phone
-// dashboard's cards and the batch-job lists, filled, submitted, and what reached
-// /common/betch_task checked; the upkeep pages' request bodies; the lead lists' polling.
+// The further phone screens against the stand-in: opened with what the batch-job lists hand them,
+// filled, submitted, and what reached /common/betch_task checked; the lead lists' polling. The
+// phone dashboard's cards, the upkeep pages on the phone's routes and the lead list's hand-over go
+// through the real start-up.
+#include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "toast_log.h"
 
@@ -45,12 +47,16 @@
 
 namespace {
 
-class PhoneScreens : public BatchTest::ScreenFixture
+// The phones and browser devices on the stand-in and, after the sign-in, the phones in the
+// client's box, on either fixture.
+template<typename Fixture>
+class PhoneFixture : public Fixture
 {
 protected:
     void SetUp() override
     {
-        BatchTest::ScreenFixture::SetUp();
+        Fixture::SetUp();
+        Standin::Server &server = this->backEnd();
         QList<QJsonObject> &androids = server.state().tables[QStringLiteral("androids")];
         for (qint64 id : {401, 402, 403}) {
             androids.removeIf([id](const QJsonObject &a) { return a.value(QStringLiteral("id")).toInteger() == id; });
@@ -66,7 +72,8 @@ protected:
                 {QStringLiteral("id"), id},         {QStringLiteral("uid"), 1001},
                 {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
                 {QStringLiteral("target"), target}, {QStringLiteral("name"), QStringLiteral("Browser %1").arg(id)}};
-        signIn();
+        ASSERT_NO_FATAL_FAILURE(this->signIn());
+        ASSERT_NO_FATAL_FAILURE(this->storeDeviceList());
         QList<qint64> ids;
         for (qint64 id : {401, 402, 403}) {
             AndroidModel p;
@@ -78,14 +85,14 @@ protected:
             ids << id;
         }
         AndroidKeys::androidIds.set(ids);
-        watchToasts();
+        this->watchToasts();
     }
 
     AndroidInfoPage *dashboard()
     {
         Navigation::go(QStringLiteral("/android/401"));
         AndroidInfoPage *page = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (page = view->findChild<AndroidInfoPage *>()) && page->isVisible(); }));
+        EXPECT_TRUE(this->waitUntil([&] { return (page = this->view->template findChild<AndroidInfoPage *>()) && page->isVisible(); }));
         return page;
     }
 
@@ -94,7 +101,7 @@ protected:
     {
         QStringList out;
         for (const QJsonObject &task : tasks) {
-            const QJsonValue v = configOf(task).value(QLatin1String(key));
+            const QJsonValue v = Fixture::configOf(task).value(QLatin1String(key));
             out << QStringLiteral("%1 %2").arg(task.value(QStringLiteral("device_id")).toInteger())
                        .arg(v.isBool() ? QString::fromLatin1(v.toBool() ? "true" : "false") : v.toString());
         }
@@ -102,9 +109,14 @@ protected:
     }
 };
 
+// The screens built from their rows, without the start-up.
+using PhoneScreens = PhoneFixture<BatchTest::FrameFixture>;
+// The screens reached from the phone's routes through the real start-up.
+using PhoneStartUp = PhoneFixture<BatchTest::ScreenFixture>;
+
 // Every card of the phone dashboard opens its screen with its command (a batch screen over the
 // dashboard, an upkeep page or a lead list on the phone's route); none opens the placeholder.
-TEST_F(PhoneScreens, DashboardCardsOpenTheirScreens)
+TEST_F(PhoneStartUp, DashboardCardsOpenTheirScreens)
 {
     int batch = 0, upkeep = 0, leads = 0, maps = 0;
     for (const AndroidFeatureCards::Platform &platform : AndroidFeatureCards::platforms()) {
@@ -329,14 +341,14 @@ TEST_F(PhoneScreens, PostsDealTheVariants)
     fill(frame, QString(), QString());
     EXPECT_EQ(pairs(submitted(frame), "text"),
               (QStringList{QStringLiteral("401 One"), QStringLiteral("401 Three"), QStringLiteral("402 Two")}));
-    const QList<Standin::LoggedRequest> added = server.requestsTo(QStringLiteral("/b/task/time_task/add"));
+    const QList<Standin::LoggedRequest> added = backEnd().requestsTo(QStringLiteral("/b/task/time_task/add"));
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(QJsonDocument::fromJson(added.first().body).object().value(QStringLiteral("name")), QJsonValue(QString()))
         << "the job is saved without a name";
 }
 
 // The upkeep pages: what each sends, the days a TikTok page opens with, two presses two requests.
-TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
+TEST_F(PhoneStartUp, UpkeepPagesPostTheirBodies)
 {
     struct Case
     {
@@ -364,7 +376,7 @@ TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
         ASSERT_NE(keywords, nullptr);
         EXPECT_TRUE(keywords->toPlainText().isEmpty());
         keywords->setPlainText(QStringLiteral("candles, soy wax"));
-        server.clearRequests();
+        backEnd().clearRequests();
         // A second press while the first waits sends nothing; the button comes back after.
         QCoro::Task<bool> pressed = page->submit();
         auto *button = page->findChild<QToolButton *>(QStringLiteral("submitButton"));
@@ -372,8 +384,8 @@ TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
         EXPECT_FALSE(MvTest::waitTask(page->submit()));
         EXPECT_TRUE(MvTest::waitTask(std::move(pressed)));
         EXPECT_TRUE(button->isEnabled());
-        ASSERT_EQ(server.requestsTo(QStringLiteral("/b/robot_android_op/maintain")).size(), 1) << "a double press";
-        server.clearRequests();
+        ASSERT_EQ(backEnd().requestsTo(QStringLiteral("/b/robot_android_op/maintain")).size(), 1) << "a double press";
+        backEnd().clearRequests();
         EXPECT_TRUE(MvTest::waitTask(page->submit()));
         CountryModel country;
         country.id = 45;
@@ -381,7 +393,7 @@ TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
         page->setCountry(country);
         days->setText(QStringLiteral("3"));
         EXPECT_TRUE(MvTest::waitTask(page->submit()));
-        const QList<Standin::LoggedRequest> sent = server.requestsTo(QStringLiteral("/b/robot_android_op/maintain"));
+        const QList<Standin::LoggedRequest> sent = backEnd().requestsTo(QStringLiteral("/b/robot_android_op/maintain"));
         ASSERT_EQ(sent.size(), 2) << "two presses, two requests";
         const QJsonObject first = QJsonDocument::fromJson(sent.at(0).body).object();
         EXPECT_EQ(first, (QJsonObject{{QStringLiteral("device_id"), 401},
@@ -438,10 +450,10 @@ TEST_F(PhoneScreens, LeadListPollsUntilClosed)
     EXPECT_EQ(shell->titleLabel()->text(), S::shopeeStoreFind());
     ASSERT_EQ(ticks->size(), 1) << "one poller";
     EXPECT_EQ(ticks->first().ms, 5000);
-    server.clearRequests();
+    backEnd().clearRequests();
     for (int i = 0; i < 3; ++i)
         ticks->first().what();
-    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(preset).size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return backEnd().requestsTo(preset).size() == 3; }));
     delete shell;
     EXPECT_TRUE(ticks->first().owner.isNull()) << "the poller's owner went with the screen";
 
@@ -485,19 +497,19 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
         }
     };
     const auto answered = [this] {
-        const QList<Standin::LoggedRequest> all = server.requests();
+        const QList<Standin::LoggedRequest> all = backEnd().requests();
         return std::all_of(all.cbegin(), all.cend(), [](const Standin::LoggedRequest &r) { return r.status != 0; });
     };
     // The paths of the start or stop, in the order they were sent.
     const auto sentPaths = [this] {
         QStringList out;
-        for (const Standin::LoggedRequest &r : server.requests())
+        for (const Standin::LoggedRequest &r : backEnd().requests())
             if (r.path.startsWith(QLatin1String("/b/common/android/run")) || r.path == QLatin1String("/b/task/cq/change_statue"))
                 out << r.path;
         return out;
     };
     const auto statueSent = [this] {
-        const QList<Standin::LoggedRequest> changes = server.requestsTo(QStringLiteral("/b/task/cq/change_statue"));
+        const QList<Standin::LoggedRequest> changes = backEnd().requestsTo(QStringLiteral("/b/task/cq/change_statue"));
         return changes.isEmpty() ? -1 : QJsonDocument::fromJson(changes.last().body).object().value(QStringLiteral("statue")).toInt();
     };
 
@@ -515,7 +527,7 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
         ASSERT_TRUE(waitUntil(answered));
         ASSERT_FALSE(job->running());
 
-        server.clearRequests();
+        backEnd().clearRequests();
         MvTest::waitTask(job->startStop());
         EXPECT_EQ(sentPaths(), (QStringList{QStringLiteral("/b/common/android/run/401/true"),
                                             QStringLiteral("/b/task/cq/change_statue")}));
@@ -526,7 +538,7 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
         clock.runOnce();
         ASSERT_TRUE(waitUntil([&] { return job->running(); }));
 
-        server.clearRequests();
+        backEnd().clearRequests();
         MvTest::waitTask(job->startStop());
         EXPECT_EQ(sentPaths(), (QStringList{QStringLiteral("/b/common/android/run/401/true"),
                                             QStringLiteral("/b/task/cq/change_statue")}));
@@ -539,7 +551,7 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
             return std::count_if(toasts.texts.cbegin(), toasts.texts.cend(),
                                  [](const QString &t) { return t.contains(QLatin1String("busy")); });
         };
-        QList<QJsonObject> &faults = server.state().tables[QStringLiteral("collect_faults")];
+        QList<QJsonObject> &faults = backEnd().state().tables[QStringLiteral("collect_faults")];
         faults.removeIf([code](const QJsonObject &f) { return f.value(QStringLiteral("kind")).toString() == QLatin1String(code); });
         faults.append(QJsonObject{{QStringLiteral("id"), faults.size() + 1}, {QStringLiteral("kind"), QLatin1String(code)},
                                   {QStringLiteral("preset_fails"), 3}});
@@ -547,7 +559,7 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
         // The poller's tick is the load without the cache; each is awaited to its end here.
         ASSERT_EQ(clock.every.size(), 1);
         EXPECT_EQ(clock.every.first().ms, 5000);
-        server.clearRequests();
+        backEnd().clearRequests();
         clock.tick();
         ASSERT_TRUE(waitUntil([&] { return failures() - before == 1; })) << "the first failed poll is told";
         for (int poll = 0; poll < 2; ++poll)
@@ -562,17 +574,17 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
 
         // "Data clear": cancelled, nothing goes; confirmed, the phone's rows go.
         const QString delall = QStringLiteral("/b/task/export/delall/%1/401").arg(QLatin1String(code));
-        server.clearRequests();
+        backEnd().clearRequests();
         QCoro::Task<> cancelled = shell->clearAll();
         ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
         ConfirmDialog::current(shell.get())->cancelButton()->click();
         MvTest::waitTask(std::move(cancelled));
-        EXPECT_TRUE(server.requestsTo(delall).isEmpty());
+        EXPECT_TRUE(backEnd().requestsTo(delall).isEmpty());
         shell->clearButton()->click(); // the title bar's action asks the same question
         ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
         EXPECT_EQ(ConfirmDialog::current(shell.get())->text(), S::delnorep());
         ConfirmDialog::current(shell.get())->yesButton()->click();
-        ASSERT_TRUE(waitUntil([&] { return server.requestsTo(delall).size() == 1 && answered(); }));
+        ASSERT_TRUE(waitUntil([&] { return backEnd().requestsTo(delall).size() == 1 && answered(); }));
         ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty() && toasts.texts.last() == S::success(); }));
     }
 
@@ -583,7 +595,7 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
     company.show();
     ASSERT_TRUE(waitUntil([&] { return company.job() && company.job()->loaded(); }));
     ASSERT_TRUE(waitUntil(answered));
-    server.clearRequests();
+    backEnd().clearRequests();
     MvTest::waitTask(company.job()->startStop());
     EXPECT_EQ(sentPaths(), QStringList{QStringLiteral("/b/task/cq/change_statue")});
 }
@@ -591,9 +603,9 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
 // The users a phone found who take private messages, handed to the browser message screen: it
 // reads them from the phone's job, offers the TikTok accounts (not a browser device that happens
 // to carry the phone's id) and sends each user's home page.
-TEST_F(PhoneScreens, SendableUsersGoToTheBrowserMessageScreen)
+TEST_F(PhoneStartUp, SendableUsersGoToTheBrowserMessageScreen)
 {
-    QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+    QList<QJsonObject> &rows = backEnd().state().tables[QStringLiteral("collected_rows")];
     const QStringList homes = {QStringLiteral("/@lead.one"), QStringLiteral("https://www.tiktok.com/@lead.two")};
     for (int i = 0; i < homes.size(); ++i)
         rows << QJsonObject{{QStringLiteral("id"), 800 + i},

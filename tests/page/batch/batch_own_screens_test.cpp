@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The batch screens whose targets the accounts already know (group chats, friends, chat partners),
-// through the real start-up against the stand-in: opened as the product opens them, their lists
-// loaded from the stand-in, ticked through the list's controls, submitted, and what reached
-// /common/betch_task checked.
+// The batch screens whose targets the accounts already know (group chats, friends, chat partners)
+// against the stand-in: opened with what their job lists and tiles hand them, their lists loaded
+// from the stand-in, ticked through the list's controls, submitted, and what reached
+// /common/betch_task checked. The window's buttons are tried on screens reached from their job
+// lists through the real start-up.
+#include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "toast_log.h"
 
@@ -52,13 +54,15 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-class OwnTargetScreens : public BatchTest::ScreenFixture
+// The accounts on the stand-in and, after the sign-in, in the client's box, on either fixture.
+template<typename Fixture>
+class OwnFixture : public Fixture
 {
 protected:
     void SetUp() override
     {
-        BatchTest::ScreenFixture::SetUp();
-        QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
+        Fixture::SetUp();
+        QList<QJsonObject> &browsers = this->backEnd().state().tables[QStringLiteral("browsers")];
         for (QJsonObject &b : browsers)
             if (b.value(QStringLiteral("id")).toInteger() == 301) {
                 b.insert(QStringLiteral("label"), 7001); // the synchronisations keep it
@@ -72,7 +76,7 @@ protected:
         };
         browsers << device(305, 2, "Facebook 305", "Account 305", 0) << device(371, 3, "Instagram 371", "shop.gram", 7001)
                  << device(372, 3, "Instagram 372", "bike.gram", 0);
-        signIn();
+        ASSERT_NO_FATAL_FAILURE(this->signIn());
         // The accounts of this computer: two Facebook and two Instagram accounts.
         const struct
         {
@@ -94,23 +98,31 @@ protected:
             ids << d.id;
         }
         Settings::browserIds.set(ids);
-        watchToasts();
+        this->watchToasts();
     }
 
     void TearDown() override
     {
         PickSeams::answerForTest<FileModel> = {};
-        BatchTest::ScreenFixture::TearDown();
+        Fixture::TearDown();
     }
 
-    QString pictureOf301() const { return server.baseUrl() + QStringLiteral("/static/avatar/15550000301.png"); }
+    QString pictureOf301() const { return this->backEnd().baseUrl() + QStringLiteral("/static/avatar/15550000301.png"); }
+
+    // The frame, when it is the screen of that name.
+    static BatchFrame *ofScreen(BatchFrame *frame, const char *screen)
+    {
+        const bool named = frame && QLatin1String(frame->spec().screen) == QLatin1String(screen);
+        EXPECT_TRUE(named) << "the screen " << screen << " opened";
+        return named ? frame : nullptr;
+    }
 
     // The batch-job list of a command, and the control of that text pressed.
     void pressOnJobList(const QString &command, const QString &control)
     {
         Navigation::go(QStringLiteral("/timerTask/") + command);
         TimerTaskListPage *list = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        ASSERT_TRUE(this->waitUntil([&] { return (list = this->view->template findChild<TimerTaskListPage *>()) && list->isVisible(); }));
         for (QToolButton *button : list->findChildren<QToolButton *>())
             if (button->text() == control && button->isVisible()) {
                 button->click();
@@ -124,8 +136,8 @@ protected:
     {
         Navigation::go(QStringLiteral("/browser/%1").arg(deviceId));
         PlatformPage *page = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (PlatformPage *p : view->findChildren<PlatformPage *>())
+        ASSERT_TRUE(this->waitUntil([&] {
+            for (PlatformPage *p : this->view->template findChildren<PlatformPage *>())
                 if (p->isVisible())
                     page = p;
             return page != nullptr;
@@ -139,11 +151,11 @@ protected:
         ADD_FAILURE() << "no tile for " << screen;
     }
 
-    static BatchTargetList *loadedList(BatchFrame *frame)
+    BatchTargetList *loadedList(BatchFrame *frame)
     {
         BatchTargetList *list = frame->ownList();
         EXPECT_NE(list, nullptr);
-        EXPECT_TRUE(waitUntil([&] { return list && list->loaded(); }));
+        EXPECT_TRUE(this->waitUntil([&] { return list && list->loaded(); }));
         return list;
     }
 
@@ -183,7 +195,7 @@ protected:
     {
         QStringList out;
         for (const QJsonObject &task : tasks) {
-            const QJsonObject c = configOf(task);
+            const QJsonObject c = Fixture::configOf(task);
             out << QStringLiteral("%1 %2 %3 %4")
                        .arg(task.value(QStringLiteral("device_id")).toInteger())
                        .arg(c.value(QStringLiteral("host")).toString(), c.value(QStringLiteral("text")).toString(),
@@ -201,6 +213,11 @@ protected:
     }
 };
 
+// The screens built from their rows, without the start-up.
+using OwnTargetScreens = OwnFixture<BatchTest::FrameFixture>;
+// The screens reached from their job lists through the real start-up.
+using OwnTargetStartUp = OwnFixture<BatchTest::ScreenFixture>;
+
 const QString Origin = QStringLiteral("https://www.facebook.com");
 
 // The group chats of the company's accounts, from the create control of their batch-job list:
@@ -210,7 +227,7 @@ const QString Origin = QStringLiteral("https://www.facebook.com");
 // account label narrow the list.
 TEST_F(OwnTargetScreens, GroupChatMessages)
 {
-    QList<QJsonObject> &chats = server.state().tables[QStringLiteral("fb_group_chats")];
+    QList<QJsonObject> &chats = backEnd().state().tables[QStringLiteral("fb_group_chats")];
     chats.clear();
     const auto chat = [](qint64 id, qint64 device, const char *groupId, const char *group, const char *tag) {
         return QJsonObject{{"id", id},           {"uid", 1001},      {"device_id", device},
@@ -222,8 +239,8 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
           << chat(14, 305, "300", "Shop", "news") << chat(15, 399, "400", "Of a removed device", "");
     const QString picture = pictureOf301();
 
-    pressOnJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
-    BatchFrame *frame = shownFrame("BrowserBetchGroupChatMessagePage");
+    BatchFrame *frame =
+        ofScreen(fromJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd()), "BrowserBetchGroupChatMessagePage");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->titleText(), QStringLiteral("Facebook group chat messages - ") + S::genBetchTask());
     BatchTargetList *list = loadedList(frame);
@@ -271,7 +288,7 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     // Nothing ticked is refused before anything is created; so is a window that ends first, told
     // before anything else.
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("A==sep==B==sep==C"));
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
     EXPECT_EQ(toasts.texts.last(), S::pifm());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("23:00"), QStringLiteral("09:00")});
@@ -300,7 +317,7 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     frame->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("all"));
     frame->form().state->setValue(QStringLiteral("files"), QJsonArray{"d1", "d2", "d3"});
     frame->form().state->setValue(QStringLiteral("perMsg"), QStringLiteral("2"));
-    server.clearRequests();
+    backEnd().clearRequests();
     ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
     tasks = postedTasks();
     ASSERT_EQ(tasks.size(), 4);
@@ -316,7 +333,7 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     list->setSelectAll(false);
     list->setTicked(QStringLiteral("11"), true);
     list->setTicked(QStringLiteral("14"), true);
-    server.clearRequests();
+    backEnd().clearRequests();
     ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
     tasks = postedTasks();
     ASSERT_EQ(tasks.size(), 3);
@@ -339,7 +356,7 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
 // are both refused as incomplete; a refresh clears the marks.
 TEST_F(OwnTargetScreens, FriendMessages)
 {
-    QList<QJsonObject> &friends = server.state().tables[QStringLiteral("fb_friends")];
+    QList<QJsonObject> &friends = backEnd().state().tables[QStringLiteral("fb_friends")];
     friends.clear();
     const auto person = [](qint64 id, qint64 device, const char *name, const char *tag) {
         return QJsonObject{{"id", id},     {"uid", 1001},
@@ -350,8 +367,8 @@ TEST_F(OwnTargetScreens, FriendMessages)
     friends << person(21, 305, "Zoe", "vip") << person(22, 301, "Ana", "vip") << person(23, 301, "Tom", "")
             << person(24, 305, "Max", "");
 
-    pressOnJobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::friendMessage());
-    BatchFrame *frame = shownFrame("BrowserBetchFbFriendMessagePage");
+    BatchFrame *frame =
+        ofScreen(fromJobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::friendMessage()), "BrowserBetchFbFriendMessagePage");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->command(), QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
     EXPECT_EQ(frame->platform(), 2);
@@ -369,7 +386,7 @@ TEST_F(OwnTargetScreens, FriendMessages)
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Friends"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi==sep==Hello"));
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody marked";
     EXPECT_EQ(toasts.texts.last(), S::pifm());
 
@@ -430,7 +447,7 @@ TEST_F(OwnTargetScreens, FriendMessages)
 // and a window that ends first are refused.
 TEST_F(OwnTargetScreens, ChatPartnerMessages)
 {
-    QList<QJsonObject> &users = server.state().tables[QStringLiteral("im_users")];
+    QList<QJsonObject> &users = backEnd().state().tables[QStringLiteral("im_users")];
     const auto partner = [](qint64 id, qint64 device, const char *name, bool sent, qint64 last, const char *user = nullptr) {
         return QJsonObject{{"id", id},       {"uid", 1001},    {"device_id", device}, {"is_android", false},
                            {"name", name},   {"platform", 3},
@@ -441,8 +458,7 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
     users << partner(5001, 371, "Lina", false, 300) << partner(5002, 372, "Marc", true, 200)
           << partner(5003, 371, "Yuki", false, 100, "yu/ki?x=1#top me");
 
-    pressTile(371, "BrowserBetchContactMessagePage");
-    BatchFrame *frame = shownFrame("BrowserBetchContactMessagePage");
+    BatchFrame *frame = fromTile(371, "BrowserBetchContactMessagePage");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->platform(), 3);
     ASSERT_TRUE(frame->attachment().has_value());
@@ -457,12 +473,12 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
     EXPECT_TRUE(list->targets().isEmpty()) << "the opening reads what this computer holds";
 
     // A refresh that cannot read an account's partners keeps what is held and says so.
-    server.setFault(QStringLiteral("GET /robot_browser_op/im_talk_user/<id>"),
+    backEnd().setFault(QStringLiteral("GET /robot_browser_op/im_talk_user/<id>"),
                     Standin::Fault::envelope(500, QStringLiteral("inbox is down")));
     list->findChild<QToolButton *>(QStringLiteral("refreshListButton"))->click();
     ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty() && toasts.texts.last() == QStringLiteral("inbox is down"); }));
     EXPECT_TRUE(list->targets().isEmpty());
-    server.clearFaults();
+    backEnd().clearFaults();
     list->findChild<QToolButton *>(QStringLiteral("refreshListButton"))->click();
     ASSERT_TRUE(waitUntil([&] { return list->targets().size() == 3; }));
     ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty() && toasts.texts.last() == S::success(); }));
@@ -472,7 +488,7 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Partners"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("See our new shop"));
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody marked";
     EXPECT_EQ(toasts.texts.last(), S::pifm());
 
@@ -513,7 +529,7 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
 // The activity window's buttons show their times; each opens its picker on the whole hour at or
 // after its value, a taken time replaces the value and a closed picker keeps it. Phones with a
 // seat in their box show it before their name.
-TEST_F(OwnTargetScreens, WindowButtonsAndPhoneSeats)
+TEST_F(OwnTargetStartUp, WindowButtonsAndPhoneSeats)
 {
     pressOnJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
     BatchFrame *frame = shownFrame("BrowserBetchGroupChatMessagePage");

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The public-page post screen through the real start-up against the stand-in: opened by the
-// create control of its batch-job list, folders chosen per page, submitted, and what reached
-// /common/betch_task checked; and its pure rules.
+// The public-page post screen against the stand-in: opened by the create control of its batch-job
+// list (through the real start-up) or with what that control hands it, folders chosen per page,
+// submitted, and what reached /common/betch_task checked; and its pure rules.
+#include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "toast_log.h"
 
@@ -10,6 +11,7 @@
 #include "model/fbrowser_model.h"
 #include "page/batch/batch_page_post.h"
 #include "page/routes/navigation.h"
+#include "page/timer/batch_dispatch.h"
 #include "page/timer/timer_task_list_page.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
@@ -24,8 +26,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -55,13 +60,16 @@ TEST(PagePostRules, IntervalsAndAddresses)
         EXPECT_TRUE(Batch::PagePost::pageAddress(QLatin1String(bad)).isEmpty()) << bad;
 }
 
-class PagePostScreen : public BatchTest::ScreenFixture
+// The accounts in the client's box, two of them hosted here, and their pages on the stand-in, on
+// either fixture.
+template<typename Fixture>
+class PagePostFixture : public Fixture
 {
 protected:
     void SetUp() override
     {
-        BatchTest::ScreenFixture::SetUp();
-        signIn();
+        Fixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(this->signIn());
         QList<qint64> ids;
         for (qint64 id : {301, 302, 303}) {
             BrowserModel b;
@@ -81,7 +89,7 @@ protected:
             p.uuid = QLatin1String(uuid);
             FBrowserModelExt::save(p);
         }
-        QList<QJsonObject> &pages = server.state().tables[QStringLiteral("fb_pages")];
+        QList<QJsonObject> &pages = this->backEnd().state().tables[QStringLiteral("fb_pages")];
         pages.clear();
         const auto page = [](qint64 id, qint64 device, const char *pid, const char *name, const char *tag) {
             return QJsonObject{{"id", id},     {"uid", 1001}, {"device_id", device}, {"name", name},
@@ -89,26 +97,38 @@ protected:
         };
         pages << page(21, 301, "9001", "Bakery", "food") << page(22, 302, "9001", "Bakery", "food")
               << page(23, 301, "9002", "Garage", "cars") << page(24, 303, "9003", "Remote", "food");
-        watchToasts();
+        this->watchToasts();
         ASSERT_TRUE(dir.isValid());
     }
 
     BrowserBetchPagePostPage *openFromList()
     {
         const QString command = QStringLiteral("DEZE_FACEBOOK_PAGE_POST");
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        if (!list)
-            return nullptr;
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (button->text() == S::betchTaskAdd() && button->isVisible()) {
-                button->click();
-                break;
-            }
+        if constexpr (std::is_base_of_v<BatchTest::FrameFixture, Fixture>) {
+            // What the create control of the job list hands the screen, as the product registers it.
+            const std::optional<BatchDispatch::Launch> launch = BatchDispatch::createScreen(command);
+            EXPECT_TRUE(launch && launch->screen == QLatin1String("BrowserBetchPagePostPage"));
+            if (!launch)
+                return nullptr;
+            auto *built = new BrowserBetchPagePostPage(Batch::openingOf(launch->arguments).command, this->view.get());
+            this->view->layout()->addWidget(built);
+            built->show();
+        } else {
+            Navigation::go(QStringLiteral("/timerTask/") + command);
+            TimerTaskListPage *list = nullptr;
+            EXPECT_TRUE(this->waitUntil(
+                [&] { return (list = this->view->template findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+            if (!list)
+                return nullptr;
+            for (QToolButton *button : list->template findChildren<QToolButton *>())
+                if (button->text() == S::betchTaskAdd() && button->isVisible()) {
+                    button->click();
+                    break;
+                }
+        }
         BrowserBetchPagePostPage *page = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            page = view->findChild<BrowserBetchPagePostPage *>();
+        EXPECT_TRUE(this->waitUntil([&] {
+            page = this->view->template findChild<BrowserBetchPagePostPage *>();
             return page && page->isVisible() && page->kindLoaded() && page->pagesLoaded();
         }));
         return page;
@@ -142,13 +162,18 @@ protected:
         const QMetaObject::Connection heard =
             QObject::connect(page, &BrowserBetchPagePostPage::submitEnded, page, [&ended] { ended = true; });
         page->findChild<QToolButton *>(QStringLiteral("submitButton"))->click();
-        const bool done = waitUntil([&] { return ended; });
+        const bool done = this->waitUntil([&] { return ended; });
         QObject::disconnect(heard);
         ASSERT_TRUE(done);
     }
 
     QTemporaryDir dir;
 };
+
+// The screen reached from its job list through the real start-up.
+using PagePostScreen = PagePostFixture<BatchTest::ScreenFixture>;
+// The screen built as the product registers it, without the start-up.
+using PagePostFrame = PagePostFixture<BatchTest::FrameFixture>;
 
 // The pages of devices hosted here, the tag menu's filter, the folders kept in the settings box,
 // the refusals, and a job of one task per page, device and media file.
@@ -177,7 +202,7 @@ TEST_F(PagePostScreen, PostsEachFolderOnItsPage)
     choose(page, 21, folder("gifs", {"a.gif", "b.txt"}));
     submitAndWait(page);
     EXPECT_EQ(toasts.texts.value(toasts.texts.size() - 1), S::noPubFile());
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/timer_task/add")).isEmpty()
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/timer_task/add")).isEmpty()
                 || postedTasks().isEmpty());
 
     const QString bakery = folder("bakery", {"one.JPG", "two.mp4", "three.png", "note.txt"});
@@ -206,7 +231,7 @@ TEST_F(PagePostScreen, PostsEachFolderOnItsPage)
     }
     // Every media file registered with its local path; the sub-folder's and the text file are not.
     QStringList saved;
-    for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/resource/update_ftag_save")))
+    for (const Standin::LoggedRequest &r : backEnd().requestsTo(QStringLiteral("/b/resource/update_ftag_save")))
         saved << QFileInfo(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("save")).toString()).fileName();
     saved.sort();
     EXPECT_EQ(saved, (QStringList{"one.JPG", "other.mov", "three.png", "two.mp4"}));
@@ -219,7 +244,7 @@ TEST_F(PagePostScreen, PostsEachFolderOnItsPage)
 }
 
 // A cancelled scan makes no job and takes the overlay down.
-TEST_F(PagePostScreen, CancelledScanMakesNoJob)
+TEST_F(PagePostFrame, CancelledScanMakesNoJob)
 {
     BrowserBetchPagePostPage *page = openFromList();
     ASSERT_TRUE(page);

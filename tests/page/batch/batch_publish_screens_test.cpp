@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The publishing screens through the real start-up against the stand-in: opened by the create
-// control of their batch-job lists, filled through their controls, submitted, and what reached
-// /common/betch_task checked.
+// The publishing screens against the stand-in: opened with what the create control of their
+// batch-job lists hands them, filled through their controls, submitted, and what reached
+// /common/betch_task checked. One opens from its job list through the real start-up.
+#include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "toast_log.h"
 
@@ -32,12 +33,15 @@
 
 namespace {
 
-class PublishScreens : public BatchTest::ScreenFixture
+// The accounts on the stand-in and, after the sign-in, in the client's box, on either fixture.
+template<typename Fixture>
+class PublishFixture : public Fixture
 {
 protected:
     void SetUp() override
     {
-        BatchTest::ScreenFixture::SetUp();
+        Fixture::SetUp();
+        Standin::Server &server = this->backEnd();
         // Two Facebook accounts (one a public homepage), two Pinterest accounts, a VK and a Reddit
         // account, on the stand-in too so that a synchronisation keeps them.
         for (const auto &[id, target, pub] : {std::tuple<qint64, qint64, bool>{305, 2, true}, {501, 15, false},
@@ -47,7 +51,7 @@ protected:
                 {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)}, {QStringLiteral("target"), target},
                 {QStringLiteral("pub_page"), pub},  {QStringLiteral("name"), QStringLiteral("Device %1").arg(id)},
                 {QStringLiteral("nick"), QStringLiteral("Account %1").arg(id)}};
-        signIn();
+        ASSERT_NO_FATAL_FAILURE(this->signIn());
         QList<qint64> ids;
         const auto put = [&](qint64 id, qint64 target, bool pub) {
             BrowserModel b;
@@ -67,35 +71,20 @@ protected:
         put(601, 12, false);
         put(701, 8, false);
         Settings::browserIds.set(ids);
-        watchToasts();
+        this->watchToasts();
     }
 
     void TearDown() override
     {
         answers.reset();
-        BatchTest::ScreenFixture::TearDown();
+        Fixture::TearDown();
     }
 
     // The screen the create control of a command's batch-job list opens, once its kind is loaded.
     BatchFrame *openFromList(const QString &command)
     {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        if (!list)
-            return nullptr;
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (button->text() == S::betchTaskAdd() && button->isVisible()) {
-                button->click();
-                break;
-            }
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded() && f->command() == command)
-                    frame = f;
-            return frame != nullptr;
-        })) << command.toStdString();
+        BatchFrame *frame = this->fromJobList(command);
+        EXPECT_TRUE(frame && frame->command() == command) << command.toStdString();
         if (frame) // the stand-in, as the back-end, takes no batch job without a name
             frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(command.toLower());
         return frame;
@@ -125,21 +114,26 @@ protected:
             answers = std::make_unique<MvTest::PickerAnswers<FileModel>>(); // once the app is up
         answers->next = files;
         field->addButton()->click();
-        ASSERT_TRUE(waitUntil([&] { return field->chips().size() == files.size(); }));
+        ASSERT_TRUE(this->waitUntil([&] { return field->chips().size() == files.size(); }));
     }
 
     BatchSubmit::Result submitted(BatchFrame *frame)
     {
-        server.clearRequests();
+        this->backEnd().clearRequests();
         return MvTest::waitTask(frame->submit());
     }
 
     std::unique_ptr<MvTest::PickerAnswers<FileModel>> answers;
 };
 
+// The screens built from their rows, without the start-up.
+using PublishScreens = PublishFixture<BatchTest::FrameFixture>;
+// The screens reached from their job lists through the real start-up.
+using PublishStartUp = PublishFixture<BatchTest::ScreenFixture>;
+
 // Posts of a Facebook reel command: every account ticked at opening, public homepages too, the
 // two selection buttons; one post per piece of the text, dealt in runs over the accounts.
-TEST_F(PublishScreens, PostsFromTheJobList)
+TEST_F(PublishStartUp, PostsFromTheJobList)
 {
     BatchFrame *frame = openFromList(QStringLiteral("DEZE_FACEBOOK_POST_REEL"));
     ASSERT_NE(frame, nullptr);
@@ -305,8 +299,8 @@ class GroupScreens : public PublishScreens
 protected:
     void SetUp() override
     {
-        PublishScreens::SetUp();
-        QList<QJsonObject> &groups = server.state().tables[QStringLiteral("fb_groups")];
+        ASSERT_NO_FATAL_FAILURE(PublishScreens::SetUp());
+        QList<QJsonObject> &groups = backEnd().state().tables[QStringLiteral("fb_groups")];
         groups.clear();
         const auto group = [](qint64 id, qint64 device, const char *gid, const char *name, const char *tag) {
             return QJsonObject{{"id", id},          {"uid", 1001}, {"device_id", device}, {"name", name},

@@ -39,6 +39,9 @@ namespace BatchTest {
 class ScreenFixture : public FrameChecks<AppTest::AppFixture>
 {
 protected:
+    // The start-up stores the stand-in's device list itself: at its sign-in, and as its hall opens.
+    void storeDeviceList() {}
+
     // The batch screen shown now (of `screen` when one is named, never `other`), once its task
     // kind has loaded.
     BatchFrame *shownFrame(const char *screen = nullptr, BatchFrame *other = nullptr)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The batch screens through the real start-up against the stand-in: opened as the product opens
-// them, filled, submitted, and what reached /common/betch_task checked.
+// The batch screens against the stand-in: opened with what their openers hand them (a batch-job
+// list's controls, a device page's tiles, the collection lists), filled, submitted, and what
+// reached /common/betch_task checked. A screen reached from its route (the job list, a device
+// page's tile, the device route) goes through the real start-up.
+#include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "toast_log.h"
 
@@ -12,7 +15,6 @@
 #include "page/batch/batch_targets.h"
 #include "kit/pick/picker_field.h"
 #include "page/batch/facebook_last_post_page.h"
-#include "page/routes/screen_registry.h"
 #include "picker_answers.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
@@ -41,12 +43,16 @@
 
 namespace {
 
-class BatchScreens : public BatchTest::ScreenFixture
+// The devices on the stand-in and, after the sign-in, the accounts and phones in the client's box,
+// on either fixture.
+template<typename Fixture>
+class BatchFixture : public Fixture
 {
 protected:
     void SetUp() override
     {
-        BatchTest::ScreenFixture::SetUp();
+        Fixture::SetUp();
+        Standin::Server &server = this->backEnd();
         // The stand-in holds the same second account, so a synchronisation keeps it.
         server.state().tables[QStringLiteral("browsers")] << QJsonObject{
             {QStringLiteral("id"), 305},      {QStringLiteral("uid"), 1001},          {QStringLiteral("uuid"), QStringLiteral("b-305")},
@@ -67,7 +73,7 @@ protected:
             {QStringLiteral("id"), 391},   {QStringLiteral("uid"), 1001},  {QStringLiteral("uuid"), QStringLiteral("g-391")},
             {QStringLiteral("target"), 6}, {QStringLiteral("name"), QStringLiteral("Mail desk")},
             {QStringLiteral("host"), QStringLiteral("desk-9")}};
-        signIn();
+        ASSERT_NO_FATAL_FAILURE(this->signIn());
         // Two Facebook accounts, one of them a public homepage, and three phones.
         QList<qint64> browserIds;
         for (const auto &[id, pub] : {std::pair<qint64, bool>{301, false}, {305, true}}) {
@@ -92,20 +98,27 @@ protected:
             phoneIds << id;
         }
         AndroidKeys::androidIds.set(phoneIds);
-        watchToasts();
+        // The hall refreshes the device list from the stand-in as it opens.
+        ASSERT_NO_FATAL_FAILURE(this->storeDeviceList());
+        this->watchToasts();
     }
 
     qsizetype jobsNamed(const QString &name)
     {
-        const QList<QJsonObject> &jobs = server.state().tables[QStringLiteral("timer_tasks")];
+        const QList<QJsonObject> &jobs = this->backEnd().state().tables[QStringLiteral("timer_tasks")];
         return std::count_if(jobs.cbegin(), jobs.cend(),
                              [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
     }
 };
 
+// The screens built from their rows, without the start-up.
+using BatchScreens = BatchFixture<BatchTest::FrameFixture>;
+// The screens reached from their routes through the real start-up.
+using BatchStartUp = BatchFixture<BatchTest::ScreenFixture>;
+
 // The target-link screen of a Facebook command, opened by the create control of its batch-job
 // list: every personal account on every link, paced by the form; a double press makes one job.
-TEST_F(BatchScreens, TargetLinksFromTheJobList)
+TEST_F(BatchStartUp, TargetLinksFromTheJobList)
 {
     TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
     ASSERT_NE(list, nullptr);
@@ -129,13 +142,13 @@ TEST_F(BatchScreens, TargetLinksFromTheJobList)
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("60"));
     frame->form().state->setValue(QStringLiteral("maxGap"), QStringLiteral("120"));
 
-    server.clearRequests();
+    backEnd().clearRequests();
     QCoro::Task<BatchSubmit::Result> first = frame->submit();
     const BatchSubmit::Result second = MvTest::waitTask(frame->submit());
     EXPECT_EQ(second.outcome, BatchSubmit::Outcome::Refused) << "a second press while the first runs does nothing";
     const BatchSubmit::Result result = MvTest::waitTask(std::move(first));
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/add")).size(), 1);
+    EXPECT_EQ(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).size(), 1);
     EXPECT_EQ(jobsNamed(QStringLiteral("Likes of May")), 1);
 
     const QList<QJsonObject> tasks = postedTasks();
@@ -157,7 +170,7 @@ TEST_F(BatchScreens, TargetLinksFromTheJobList)
 
 // The private-message screen, opened by the Facebook page's tile: personal accounts only, none
 // ticked at first; the records carry the content to each link.
-TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
+TEST_F(BatchStartUp, PrivateMessagesFromAPlatformTile)
 {
     Navigation::go(QStringLiteral("/browser/301"));
     PlatformPage *page = nullptr;
@@ -189,9 +202,9 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
     frame->setTicked(301, true);
     // Blank variants would make empty messages: refused before any job exists.
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("  ==sep== "));
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
     EXPECT_EQ(toasts.texts.last(), S::pifm());
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi \"there\"==sep==Hello, friend"));
@@ -217,10 +230,7 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
 // links shared out over the phones in blocks, repeats kept, each task with its text.
 TEST_F(BatchScreens, PhoneCommentsFromTheJobListsPhoneControl)
 {
-    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_INSTAGRAM_COMMENT"));
-    ASSERT_NE(list, nullptr);
-    press(list, S::betchTaskAddPhone());
-    BatchFrame *frame = shownFrame();
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->spec().screen, std::string("AndroidBetchCommentPage"));
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{401, 402, 403}));
@@ -231,7 +241,7 @@ TEST_F(BatchScreens, PhoneCommentsFromTheJobListsPhoneControl)
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Great==sep==Lovely"));
     // The window is checked before anything is sent.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("23:00"), QStringLiteral("09:00")});
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
     EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("08:30"), QStringLiteral("20:00")});
@@ -261,7 +271,7 @@ TEST_F(BatchScreens, PhoneCommentsFromTheJobListsPhoneControl)
 // addresses replace the targets; the commands without it do not show it.
 TEST_F(BatchScreens, CopyRecentPostAddress)
 {
-    QList<QJsonObject> &posts = server.state().tables[QStringLiteral("posts")];
+    QList<QJsonObject> &posts = backEnd().state().tables[QStringLiteral("posts")];
     posts.clear();
     const auto post = [](qint64 id, qint64 browser, const char *link) {
         return QJsonObject{{QStringLiteral("id"), id},          {QStringLiteral("uid"), 1001},
@@ -272,10 +282,7 @@ TEST_F(BatchScreens, CopyRecentPostAddress)
     posts << post(1, 301, "https://fb.example/posts/1") << post(2, 301, "https://fb.example/posts/2")
           << post(3, 305, "https://fb.example/posts/3");
 
-    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
-    ASSERT_NE(list, nullptr);
-    press(list, S::betchTaskAdd());
-    BatchFrame *frame = shownFrame();
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
     ASSERT_NE(frame, nullptr);
     fill(frame, QStringLiteral("https://old.example/1"), QStringLiteral("Likes"));
     auto *copy = frame->findChild<QToolButton *>(QStringLiteral("copyLastPostButton"));
@@ -299,7 +306,7 @@ TEST_F(BatchScreens, CopyRecentPostAddress)
     Settings::browserIds.set({301, 302});
     const auto queued = [&] {
         int n = 0;
-        for (const Standin::LoggedRequest &r : server.requests())
+        for (const Standin::LoggedRequest &r : backEnd().requests())
             if (r.path.endsWith(QLatin1String("/task/deze/browser_add")) && r.body.contains("DEZE_FACEBOOK_POST_SYNC"))
                 ++n;
         return n;
@@ -333,8 +340,8 @@ class LeadFedMessages : public BatchScreens
 protected:
     void SetUp() override
     {
-        BatchScreens::SetUp();
-        QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+        ASSERT_NO_FATAL_FAILURE(BatchScreens::SetUp());
+        QList<QJsonObject> &rows = backEnd().state().tables[QStringLiteral("collected_rows")];
         const QStringList websites = {QStringLiteral("https://www.facebook.com/lead.one"), QStringLiteral("lead.two"),
                                       QStringLiteral("/profile.php?id=3")};
         for (int i = 0; i < websites.size(); ++i)
@@ -346,24 +353,20 @@ protected:
                                 {QStringLiteral("website"), websites.at(i)}};
     }
 
+    // The screen with what the collection list hands it.
     BatchFrame *open(const QString &sourceCmd)
     {
-        RouteState state;
-        state.arguments = {{QStringLiteral("start"), 900},
-                           {QStringLiteral("end"), 2000},
-                           {QStringLiteral("deviceId"), 301},
-                           {QStringLiteral("sourceCmd"), sourceCmd},
-                           {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_MESSENGER")}};
-        screen.reset(ScreenRegistry::instance().build(QStringLiteral("BrowserBetchMessagePage"), state));
-        auto *frame = qobject_cast<BatchFrame *>(screen.get());
+        const QVariantMap arguments = {{QStringLiteral("start"), 900},
+                                       {QStringLiteral("end"), 2000},
+                                       {QStringLiteral("deviceId"), 301},
+                                       {QStringLiteral("sourceCmd"), sourceCmd},
+                                       {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_MESSENGER")}};
+        BatchFrame *frame = BatchScreens::open("BrowserBetchMessagePage", Batch::openingOf(arguments));
         if (!frame)
             return nullptr;
-        frame->show();
         EXPECT_TRUE(waitUntil([&] { return frame->kindLoaded() && (frame->leadCountLoaded() || sourceCmd.isEmpty()); }));
         return frame;
     }
-
-    std::unique_ptr<QWidget> screen;
 };
 
 TEST_F(LeadFedMessages, LeadsBecomeOneTaskEach)
@@ -383,10 +386,10 @@ TEST_F(LeadFedMessages, LeadsBecomeOneTaskEach)
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello==sep==Hi"));
     // A window that does not open is incomplete information on this screen.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
     EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("21:00")});
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("30"));
     frame->form().state->setValue(QStringLiteral("maxGap"), QStringLiteral("60"));
@@ -418,21 +421,21 @@ TEST_F(LeadFedMessages, RefusalsAndRollBack)
         EXPECT_EQ(frame->leadCount(), 0);
         frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Nobody"));
         frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello"));
-        server.clearRequests();
+        backEnd().clearRequests();
         EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+        EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
     }
     BatchFrame *frame = open(QStringLiteral("FACEBOOK_USER_GEO"));
     ASSERT_NE(frame, nullptr);
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Half a job"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello"));
-    server.setFault(QStringLiteral("GET /task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"),
+    backEnd().setFault(QStringLiteral("GET /task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"),
                     Standin::Fault::envelope(500, QStringLiteral("export is down")));
-    server.clearRequests();
+    backEnd().clearRequests();
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     EXPECT_EQ(result.outcome, BatchSubmit::Outcome::RolledBack);
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
+    EXPECT_EQ(backEnd().requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
     EXPECT_EQ(jobsNamed(QStringLiteral("Half a job")), 0);
     EXPECT_EQ(toasts.texts.last(), QStringLiteral("export is down"));
 }
@@ -443,10 +446,7 @@ TEST_F(BatchScreens, WhatsappNumbers)
 {
     MvTest::PickerAnswers<FileModel> answers;
 
-    TimerTaskListPage *list = jobList(QStringLiteral("WS_SEND_MESSAGE"));
-    ASSERT_NE(list, nullptr);
-    press(list, S::betchTaskAddPerson());
-    BatchFrame *frame = shownFrame();
+    BatchFrame *frame = fromJobList(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddPerson());
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchMessageSingleWsPage"));
     const QList<qint64> listed = frame->listedIds();
@@ -460,7 +460,7 @@ TEST_F(BatchScreens, WhatsappNumbers)
     EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("447700900201"), QStringLiteral("447700900202"),
                                              QStringLiteral("447700900202")}));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello there"));
-    server.clearRequests();
+    backEnd().clearRequests();
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     const QList<QJsonObject> tasks = postedTasks();
@@ -485,11 +485,11 @@ TEST_F(BatchScreens, WhatsappNumbers)
     MvTest::spin(std::chrono::milliseconds(50));
     frame->form().state->setValue(QStringLiteral("content"), QString());
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Lost file"));
-    server.clearRequests();
+    backEnd().clearRequests();
     const BatchSubmit::Result lostResult = MvTest::waitTask(frame->submit());
     EXPECT_EQ(lostResult.outcome, BatchSubmit::Outcome::RolledBack);
     EXPECT_EQ(lostResult.message, S::noFile());
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
     EXPECT_EQ(jobsNamed(QStringLiteral("Lost file")), 0);
 }
 
@@ -497,23 +497,7 @@ TEST_F(BatchScreens, WhatsappNumbers)
 // group of links becomes one task; the window is told before anything else.
 TEST_F(BatchScreens, InstagramGroupMessages)
 {
-    Navigation::go(QStringLiteral("/browser/371"));
-    PlatformPage *page = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (PlatformPage *p : view->findChildren<PlatformPage *>())
-            if (p->isVisible())
-                page = p;
-        return page != nullptr;
-    }));
-    const QList<PlatformTile> &tiles = *page->spec().tiles;
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < tiles.size(); ++i)
-        if (tiles.at(i).tap.kind == TileTap::Open
-            && QLatin1String(tiles.at(i).tap.target) == QLatin1String("BrowserBetchMessageSingleGroupPage"))
-            at = i;
-    ASSERT_GE(at, 0);
-    page->tileButtons().at(at)->click();
-    BatchFrame *frame = shownFrame();
+    BatchFrame *frame = fromTile(371, "BrowserBetchMessageSingleGroupPage");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->command(), QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"));
     EXPECT_EQ(frame->listedIds(), QList<qint64>{371});
@@ -535,10 +519,10 @@ TEST_F(BatchScreens, InstagramGroupMessages)
     // A window that ends when it starts: told first, whatever else is missing.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("09:00")});
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->clear();
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
     EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
 
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Groups"));
@@ -558,7 +542,7 @@ TEST_F(BatchScreens, InstagramGroupMessages)
 
     // A size that is not a number means groups of five.
     size->setText(QStringLiteral("many"));
-    server.clearRequests();
+    backEnd().clearRequests();
     ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
     EXPECT_EQ(postedTasks().size(), 2);
 }
@@ -570,7 +554,7 @@ TEST_F(BatchScreens, InstagramGroupMessages)
 // ticked, or nothing to say, is refused.
 TEST_F(BatchScreens, WhatsappSyncedContacts)
 {
-    QList<QJsonObject> &contacts = server.state().tables[QStringLiteral("device_contacts")];
+    QList<QJsonObject> &contacts = backEnd().state().tables[QStringLiteral("device_contacts")];
     const auto contact = [](qint64 id, qint64 device, qint64 number, const char *name, bool wa, qint64 category) {
         return QJsonObject{{"id", id},           {"uid", 1001},        {"browser_id", device}, {"number", number},
                            {"name", name},       {"wa", wa},           {"ws_reg", wa},         {"group_id", category}};
@@ -578,10 +562,7 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
     contacts << contact(9501, 302, 447700900501, "Ana", true, 0) << contact(9502, 302, 447700900502, "", false, 0)
              << contact(9503, 362, 447700900501, "Ana again", true, 7);
 
-    TimerTaskListPage *list = jobList(QStringLiteral("WS_SEND_MESSAGE"));
-    ASSERT_NE(list, nullptr);
-    press(list, S::betchWsTask());
-    BatchFrame *frame = shownFrame();
+    BatchFrame *frame = fromJobList(QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask());
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchWsContactPostPage"));
     EXPECT_EQ(frame->titleText(), S::betchWsMessage());
@@ -613,10 +594,10 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Contacts"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody ticked";
     EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
 
     for (const QString &key : keys())
         targets->setTicked(key, true);
@@ -624,7 +605,7 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nothing to say";
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
-    server.clearRequests();
+    backEnd().clearRequests();
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     const QList<QJsonObject> tasks = postedTasks();
@@ -659,26 +640,14 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
 // two targets, each messaged by its own device.
 TEST_F(BatchScreens, WhatsappSyncedGroups)
 {
-    QList<QJsonObject> &groups = server.state().tables[QStringLiteral("chat_groups")];
+    QList<QJsonObject> &groups = backEnd().state().tables[QStringLiteral("chat_groups")];
     const auto group = [](qint64 id, qint64 device, const char *name, bool onlyRead) {
         return QJsonObject{{"id", id},     {"uid", 1001},      {"name", name},     {"oid", QString::number(id)},
                            {"link", ""},   {"create_at", 0},   {"browser_id", device}, {"only_read", onlyRead}};
     };
     groups << group(120001, 302, "Team", false) << group(120002, 302, "News", true) << group(120001, 362, "Team", false);
 
-    Navigation::go(QStringLiteral("/browser/302"));
-    PlatformPage *page = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (PlatformPage *p : view->findChildren<PlatformPage *>())
-            if (p->isVisible())
-                page = p;
-        return page != nullptr;
-    }));
-    const QList<PlatformTile> &tiles = *page->spec().tiles;
-    for (qsizetype i = 0; i < tiles.size(); ++i)
-        if (QLatin1String(tiles.at(i).tap.target) == QLatin1String("BrowserBetchWsGroupPostPage"))
-            page->tileButtons().at(i)->click();
-    BatchFrame *frame = shownFrame();
+    BatchFrame *frame = fromTile(302, "BrowserBetchWsGroupPostPage");
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchWsGroupPostPage"));
     BatchTargetList *targets = frame->ownList();
@@ -704,7 +673,7 @@ TEST_F(BatchScreens, WhatsappSyncedGroups)
     EXPECT_EQ(toasts.texts.last(), S::pifm());
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Meeting at ten"));
-    server.clearRequests();
+    backEnd().clearRequests();
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     const QList<QJsonObject> tasks = postedTasks();
@@ -720,7 +689,7 @@ TEST_F(BatchScreens, WhatsappSyncedGroups)
 // Mail from a generic browser device's tile: the kept inputs at a first opening, the recipients
 // counted by the address grammar, blank titles refused, one mail a recipient; the inputs come back
 // at the next opening, the restored recipients counted at once.
-TEST_F(BatchScreens, MailToPastedAddresses)
+TEST_F(BatchStartUp, MailToPastedAddresses)
 {
     for (const char *key : {"email_target", "email_title", "email_content", "email_min", "email_max", "email_day"})
         Settings::Key<QString>(QString::fromLatin1(key), QString()).remove();
@@ -753,10 +722,10 @@ TEST_F(BatchScreens, MailToPastedAddresses)
     frame->form().state->setValue(QStringLiteral("bodies"), QStringLiteral("Body one==sep==Body two"));
     EXPECT_EQ(frame->targets(), (QStringList{"ana@example.com", "bob@example.org"}));
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(2));
-    server.clearRequests();
+    backEnd().clearRequests();
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "blank titles";
     EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
 
     frame->form().state->setValue(QStringLiteral("titles"), QStringLiteral("Hello\nNews"));
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("900"));
@@ -816,8 +785,8 @@ TEST_F(BatchScreens, MailCountsALongListOnceTheTypingRests)
 {
     for (const char *key : {"email_target", "email_title", "email_content"})
         Settings::Key<QString>(QString::fromLatin1(key), QString()).remove();
-    Navigation::go(QStringLiteral("/browser/301/browser_outlook_send"));
-    BatchFrame *frame = shownFrame();
+    // What the device route of a browser device hands the screen.
+    BatchFrame *frame = open("BrowserBetchOutlookSendPage", QStringLiteral("DEZE_OUTLOOK_SEND"));
     ASSERT_NE(frame, nullptr);
     const auto recipients = [](int n) {
         QString out;
