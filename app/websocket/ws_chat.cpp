@@ -487,7 +487,8 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
         for (qsizetype from = 0; from < entries.size(); from += HistorySlice) {
             const auto begin = entries.begin() + from;
             const auto end = entries.begin() + std::min(from + HistorySlice, entries.size());
-            out->slices.append(QList<QPair<QString, WsMessage>>(std::make_move_iterator(begin), std::make_move_iterator(end)));
+            out->slices.append(
+                QList<QPair<QString, WsMessage>>(std::make_move_iterator(begin), std::make_move_iterator(end)));
         }
     });
     // The records reach the store a slice per turn of the event loop (nothing listens to the
