@@ -212,8 +212,10 @@ void translated(const QString &data)
         dst.replace(QStringLiteral("<->"), QStringLiteral("\n"));
         entries.append({Topic::msgTrId(src, to), dst});
     }
+    // A chat's whole history comes back in frames of a hundred: their file write is the store
+    // writers', not the window's.
     if (!entries.isEmpty())
-        Settings::box().putAll(entries);
+        Settings::box().putAllLater(entries);
 }
 
 void browserWaiting(const QString &data)

@@ -13,6 +13,8 @@
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 
+#include <QCoro/QCoroTimer>
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,24 +23,37 @@
 
 namespace TranslationRequests {
 
+QList<Wanted> prepare(const QStringList &texts, const QString &target)
+{
+    QList<Wanted> out;
+    // The texts already taken, so a chat's history costs in proportion to its length.
+    QSet<QString> taken;
+    for (const QString &text : texts) {
+        if (tooLong(text) || text.trimmed().isEmpty() || taken.contains(text))
+            continue;
+        taken.insert(text);
+        out.append({text, Topic::msgTrId(text, target)});
+    }
+    return out;
+}
+
 QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const QString &chatId, qint64 nowSeconds)
+{
+    return frames(prepare(texts, target), target, chatId, nowSeconds);
+}
+
+QList<CsMsgModel> frames(const QList<Wanted> &texts, const QString &target, const QString &chatId, qint64 nowSeconds)
 {
     Box &box = Settings::box();
     QStringList wanted;
-    // The texts already taken, so a chat's history costs in proportion to its length.
-    QSet<QString> taken;
     QList<QPair<QString, QVariant>> times;
-    for (const QString &text : texts) {
-        if (text.trimmed().isEmpty() || taken.contains(text))
+    for (const Wanted &text : texts) {
+        if (box.contains(text.key))
             continue;
-        const QString key = Topic::msgTrId(text, target);
-        if (tooLong(text) || box.contains(key))
-            continue;
-        const QString last = Topic::chatLast(key);
+        const QString last = Topic::chatLast(text.key);
         if (box.contains(last) && nowSeconds - box.get(last).toLongLong() < RepeatAfterSeconds)
             continue;
-        wanted << text;
-        taken.insert(text);
+        wanted << text.text;
         times.append({last, nowSeconds});
     }
     // A chat's whole history may be asked for: the times reach the file off the window's thread.
@@ -67,10 +82,30 @@ int request(const QStringList &texts, const QString &target, const QString &chat
 {
     if (Socket::instance().state() != Socket::State::Open)
         return 0;
+    return request(prepare(texts, target), target, chatId);
+}
+
+int request(const QList<Wanted> &texts, const QString &target, const QString &chatId)
+{
+    if (Socket::instance().state() != Socket::State::Open)
+        return 0;
     int sent = 0;
     for (const CsMsgModel &frame : frames(texts, target, chatId, QDateTime::currentSecsSinceEpoch()))
         sent += Socket::instance().sendData(frame) ? 1 : 0;
     return sent;
+}
+
+QCoro::Task<int> requestInTurns(QList<Wanted> texts, QString target, QString chatId)
+{
+    int sent = 0;
+    for (qsizetype from = 0; from < texts.size(); from += TextsPerTurn) {
+        if (from > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!Settings::isOpen())
+            break;
+        sent += request(texts.mid(from, TextsPerTurn), target, chatId);
+    }
+    co_return sent;
 }
 
 int reqTranslateWebsiteChat(qint64 visitorId)

@@ -4,6 +4,8 @@
 
 #include "model/cs_msg_model.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QList>
 #include <QStringList>
 
@@ -27,13 +29,31 @@ inline bool tooLong(const QString &text)
     return text.size() > MaxTextLength;
 }
 
+// A text that may be asked for, with its cache key (Topic::msgTrId of the text and the target).
+struct Wanted
+{
+    QString text;
+    QString key;
+    bool operator==(const Wanted &) const = default;
+};
+
+// The texts that may be asked for, each once, in their order, with their cache keys: blank and
+// too long texts are left out. Reads nothing, so a long chat's texts are prepared on a worker.
+QList<Wanted> prepare(const QStringList &texts, const QString &target);
+
 // The request frames for the texts (none when all are cached or recent); records the request
 // times. nowSeconds: the clock.
 QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const QString &chatId, qint64 nowSeconds);
+QList<CsMsgModel> frames(const QList<Wanted> &texts, const QString &target, const QString &chatId, qint64 nowSeconds);
 
 // Sends the frames while the channel is open; nothing (and no request time recorded) when closed.
 // Returns how many frames went out.
 int request(const QStringList &texts, const QString &target, const QString &chatId);
+int request(const QList<Wanted> &texts, const QString &target, const QString &chatId);
+// The same for a long chat: TextsPerTurn texts at a time, each slice on a turn of the event loop
+// of its own after the first, while the channel stays open and the store open.
+inline constexpr qsizetype TextsPerTurn = 2'000;
+QCoro::Task<int> requestInTurns(QList<Wanted> texts, QString target, QString chatId);
 
 // The visitor's own text messages of a website chat, into the visitor's language (`site:<id>`).
 int reqTranslateWebsiteChat(qint64 visitorId);

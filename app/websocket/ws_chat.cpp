@@ -30,12 +30,16 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace WsChat {
@@ -112,6 +116,9 @@ private:
     std::optional<QHash<QString, WsMessageExt::DeviceAccount>> m_devices;
     QHash<QString, QSet<QString>> m_known;
 };
+
+// How many records of a chat's history reach the store in one turn of the event loop.
+constexpr qsizetype HistorySlice = 2'000;
 
 Settings::Key<QStringList> conversationKey(const QString &chatKey)
 {
@@ -223,6 +230,14 @@ void land(const QString &chatKey, const WsMessage &message)
         TranslationRequests::request({text}, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
                                      Topic::chatLang(chatKey));
     touchChatRecord(chatKey);
+}
+
+// Lets a worker release what a worker made: a long chat's records freed on the window's thread
+// would hold it as long as making them took.
+template<typename T>
+void releaseLater(std::shared_ptr<T> made)
+{
+    QThreadPool::globalInstance()->start([made = std::move(made)]() mutable { made.reset(); });
 }
 
 ChatIntake &intake()
@@ -425,56 +440,82 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
         reqTranslateChat(chatKey);
         co_return ApiResult{true, QString()};
     }
-    const auto history = co_await WhatsappApi::apiWsChatHistory(WsMessageExt::deviceIdOf(chatKey),
-                                                                WsMessageExt::chatJid(chatKey), cTime);
+    auto history = co_await WhatsappApi::apiWsChatHistory(WsMessageExt::deviceIdOf(chatKey),
+                                                          WsMessageExt::chatJid(chatKey), cTime);
     if (!history.ok)
         co_return ApiResult{false, history.msg};
-    // The store keys, the chat's list with its days and the texts to translate are worked out on a
-    // worker (a history may be tens of thousands of messages); the window's thread only hands the
-    // result to the store, whose file gets it off the window's thread as well.
+    // The store keys, the chat's list with its days and the texts to translate with their cache
+    // keys are worked out on a worker (a history may be tens of thousands of messages); the
+    // window's thread only hands the result to the store, whose file gets it off the window's
+    // thread as well, and checks which texts still want a translation.
     struct Read
     {
-        QList<QPair<QString, WsMessage>> entries;
+        QList<QList<QPair<QString, WsMessage>>> slices; // the records, HistorySlice at a time
         QVariantList list; // as the store gives a list back
-        QStringList texts;
+        QList<TranslationRequests::Wanted> texts;
     };
-    const QList<WsMessage> messages = history.value;
-    const Read read = co_await QtConcurrent::run([messages] {
-        Read out;
-        out.entries.reserve(messages.size());
+    const QString language = Settings::chatLang(chatKey).get(SysLanguages::systemLanguage());
+    // The worker fills what the window's thread then hands on; the parsed history goes with the
+    // worker too, so that neither is freed here.
+    auto read = std::make_shared<Read>();
+    co_await QtConcurrent::run([out = read, messages = std::move(history.value), language] {
+        QList<QPair<QString, WsMessage>> entries;
+        entries.reserve(messages.size());
         QStringList keys;
         keys.reserve(messages.size());
         QHash<QString, qsizetype> byKey; // the last message stored under each key
         for (const WsMessage &m : messages) {
             QString key = WsMessageExt::getStoreKey(m);
             keys << key;
-            byKey.insert(key, out.entries.size());
-            out.entries.append({std::move(key), m});
+            byKey.insert(key, entries.size());
+            entries.append({std::move(key), m});
         }
         const QStringList days = withDays(keys);
-        out.list.reserve(days.size());
+        out->list.reserve(days.size());
         // The texts in the list's order, newest first, as a later look at the chat asks for them.
+        QStringList texts;
         for (const QString &entry : days) {
-            out.list.append(entry);
+            out->list.append(entry);
             const auto at = byKey.constFind(entry);
             if (at == byKey.cend())
                 continue;
-            const WsMessage &m = out.entries.at(*at).second;
+            const WsMessage &m = entries.at(*at).second;
             if (const QString text = firstText(m); m.inout && !text.isEmpty())
-                out.texts << text;
+                texts << text;
         }
-        return out;
+        out->texts = TranslationRequests::prepare(texts, language);
+        for (qsizetype from = 0; from < entries.size(); from += HistorySlice) {
+            const auto begin = entries.begin() + from;
+            const auto end = entries.begin() + std::min(from + HistorySlice, entries.size());
+            out->slices.append(
+                QList<QPair<QString, WsMessage>>(std::make_move_iterator(begin), std::make_move_iterator(end)));
+        }
     });
-    Boxes::messages().putAllLater(read.entries);
-    Settings::box().putAllLater({{list.name(), read.list}});
-    if (!read.texts.isEmpty())
-        TranslationRequests::request(read.texts, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
-                                     Topic::chatLang(chatKey));
+    // The records reach the store a slice per turn of the event loop (nothing listens to the
+    // messages' box: the chat's list is what the views follow), the list once they are all in,
+    // the translations on the turn after.
+    for (qsizetype at = 0; at < read->slices.size(); ++at) {
+        if (at > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!Settings::isOpen())
+            co_return ApiResult{false, history.msg};
+        Boxes::messages().putAllLater(read->slices.at(at));
+    }
+    Settings::box().putAllLater({{list.name(), read->list}});
+    QList<TranslationRequests::Wanted> texts = std::move(read->texts);
+    // What was read goes with the worker that made it.
+    releaseLater(std::move(read));
+    if (!texts.isEmpty()) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_await TranslationRequests::requestInTurns(std::move(texts), language, Topic::chatLang(chatKey));
+    }
     co_return ApiResult{true, history.msg};
 }
 
 void reqTranslateChat(const QString &chatKey)
 {
+    // The chat's incoming texts are read here (the store's memory is the window's); their cache
+    // keys, a digest each, are made on a worker.
     QStringList texts;
     for (const QString &key : conversationKey(chatKey).get()) {
         if (key.startsWith(DatePrefix))
@@ -488,8 +529,13 @@ void reqTranslateChat(const QString &chatKey)
     }
     if (texts.isEmpty())
         return;
-    const QString language = Settings::chatLang(chatKey).get(SysLanguages::systemLanguage());
-    TranslationRequests::request(texts, language, Topic::chatLang(chatKey));
+    [](QString chatKey, QStringList texts) -> QCoro::Task<> {
+        const QString language = Settings::chatLang(chatKey).get(SysLanguages::systemLanguage());
+        const QList<TranslationRequests::Wanted> wanted = co_await QtConcurrent::run(
+            [texts = std::move(texts), language] { return TranslationRequests::prepare(texts, language); });
+        // Asked for into the language the texts were prepared for.
+        co_await TranslationRequests::requestInTurns(wanted, language, Topic::chatLang(chatKey));
+    }(chatKey, std::move(texts));
 }
 
 void noticeContactChange(const QString &chatKey)

@@ -8,7 +8,7 @@
 // screens' controls while a 1-ms timer on the window's thread notes every gap between its ticks.
 // Prints one row per step: the longest gap, the gaps over 100 ms, and the memory after it.
 //
-//     QT_QPA_PLATFORM=offscreen build-rel/bin/app_stall_probe [--tenth]
+//     QT_QPA_PLATFORM=offscreen build-rel/bin/app_stall_probe [--tenth] [--late | --inboxes]
 //
 // bench/large/README.md has the figures.
 
@@ -19,6 +19,7 @@
 #include "model/wa_message_ext.h"
 #include "kit/pick/choice_popup.h"
 #include "kit/pick/picker_field.h"
+#include "kit/list/card_list.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
 #include "kit/pick/picker_view.h"
@@ -178,6 +179,8 @@ public:
     void step(const QString &name, const std::function<void()> &action, const std::function<bool()> &done,
               int limitMs = 60000)
     {
+        if (m_skipped.contains(name))
+            return;
         std::fprintf(stderr, "step: %s\n", qPrintable(name));
         m_probe.restart();
         QElapsedTimer clock;
@@ -214,8 +217,12 @@ public:
         std::fflush(stdout);
     }
 
+    // Steps of these names are not walked (nor what needs their screen).
+    void skip(const QStringList &names) { m_skipped = names; }
+
 private:
     QWidget *m_view;
+    QStringList m_skipped;
     GapProbe m_probe;
     QList<Row> m_rows;
 };
@@ -317,6 +324,12 @@ bool chooseFirstDevice(Walk &walk)
     if (!devices || !devices->model() || devices->model()->rowCount() == 0)
         return false;
     const QModelIndex first = devices->model()->index(0, 0);
+    // The columns' cards hear a tap of their list (press and release), at a point of the card
+    // outside its buttons: over the account's picture.
+    if (auto *cards = qobject_cast<CardListBase *>(devices->parentWidget())) {
+        Q_EMIT cards->tapped(first, devices->visualRect(first).topLeft() + QPoint(36, 32));
+        return true;
+    }
     devices->setCurrentIndex(first);
     Q_EMIT devices->clicked(first);
     return true;
@@ -381,7 +394,12 @@ int main(int argc, char **argv)
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
 
-    // --late: only the screens after the inboxes (while working on those).
+    // --late: only the screens after the inboxes; --inboxes: only the inboxes (while working on
+    // those).
+    const bool inboxesOnly = app.arguments().contains(QStringLiteral("--inboxes"));
+    if (inboxesOnly)
+        walk.skip({QStringLiteral("device list"), QStringLiteral("phone list"), QStringLiteral("batch job list"),
+                   QStringLiteral("batch screen open (device chooser)")});
     if (!app.arguments().contains(QStringLiteral("--late"))) {
         walk.step(QStringLiteral("device list"), [] { Navigation::go(QStringLiteral("/browser_info")); },
                   [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
@@ -479,6 +497,14 @@ int main(int argc, char **argv)
         walk.step(QStringLiteral("device list again"), [] { Navigation::go(QStringLiteral("/browser_info")); },
                   [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
 
+    }
+    if (inboxesOnly) {
+        walk.print(size, hallRss);
+        shutDown();
+        QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
+        standinThread.quit();
+        standinThread.wait();
+        return 0;
     }
 
     // "Batch control" of the WhatsApp contacts: the contact screen of the WhatsApp job list, its

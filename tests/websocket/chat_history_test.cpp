@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "channel_fixture.h"
+
+#include "model/wa_message_ext.h"
+#include "util/store/boxes.h"
+#include "websocket/translation_requests.h"
+#include "websocket/ws_chat.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using ChatHistoryTest = ChannelFixture;
+
+const QString Chat = QStringLiteral("302:15555550188");
+const QString Language = QStringLiteral("de");
+
+// A history row as the back-end answers it: texts repeat every 2,500 messages, every third message
+// is the operator's own, and the messages run over several days.
+QJsonObject row(int i)
+{
+    return QJsonObject{{QStringLiteral("id"), QStringLiteral("H%1").arg(i)},
+                       {QStringLiteral("hid"), QStringLiteral("15555550177@s.whatsapp.net")},
+                       {QStringLiteral("cid"), QStringLiteral("15555550188@s.whatsapp.net")},
+                       {QStringLiteral("inout"), i % 3 != 0},
+                       {QStringLiteral("time"), 1767312000 + i * 60},
+                       {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), QStringLiteral("text %1").arg(i % 2500)}}}};
+}
+
+void serveHistory(Standin::Server &server, int size)
+{
+    QJsonArray rows;
+    for (int i = 0; i < size; ++i)
+        rows << row(i);
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("msg"), QStringLiteral("ok")}, {QStringLiteral("data"), rows}})
+                                .toJson(QJsonDocument::Compact);
+    server.setFault(QStringLiteral("GET /whatsapp/chat_record/<browser>/<chat>"), Standin::Fault::nonEnvelope(QString::fromUtf8(body)));
+}
+
+// The texts the client asked to be translated, in the order asked.
+QStringList askedTexts(Standin::Server &server)
+{
+    QStringList texts;
+    for (const QJsonObject &frame : server.channels().clientFrames()) {
+        if (frame.value(QStringLiteral("cmd")).toInt() != 500)
+            continue;
+        const QJsonObject data = QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
+        for (const QJsonValue &q : data.value(QStringLiteral("querys")).toArray())
+            texts << q.toString();
+    }
+    return texts;
+}
+
+TEST(TranslationPrepare, LeavesOutBlankLongAndRepeatedTextsAndKeysTheRest)
+{
+    const QString tooLong(TranslationRequests::MaxTextLength + 1, QLatin1Char('x'));
+    const QList<TranslationRequests::Wanted> wanted =
+        TranslationRequests::prepare({"one", "  ", "two\nlines", "one", tooLong, "", "three"}, "de");
+    const QList<TranslationRequests::Wanted> expected = {{"one", Topic::msgTrId("one", "de")},
+                                                         {"two\nlines", Topic::msgTrId("two\nlines", "de")},
+                                                         {"three", Topic::msgTrId("three", "de")}};
+    EXPECT_EQ(wanted, expected);
+}
+
+// A history longer than one slice of the store and of the translation requests: every message is
+// stored, the chat's list holds them newest first with their days, and each incoming text not yet
+// translated is asked for once, the cached one not at all.
+TEST_F(ChatHistoryTest, ALongHistoryIsStoredWholeAndItsTextsAskedOnce)
+{
+    constexpr int Size = 4'500;
+    Settings::chatLang(Chat).set(Language);
+    Settings::box().put(Topic::msgTrId(QStringLiteral("text 1"), Language), QStringLiteral("Text 1"));
+    serveHistory(*server, Size);
+
+    const ApiResult result = run(WsChat::refreshChatHistory(Chat, false, 0));
+    ASSERT_TRUE(result.ok) << result.msg.toStdString();
+
+    QStringList keys;
+    for (int i = 0; i < Size; ++i) {
+        const QJsonObject r = row(i);
+        const auto m = WsMessageExt::parse(QString::fromUtf8(QJsonDocument(r).toJson()));
+        ASSERT_TRUE(m);
+        keys << WsMessageExt::getStoreKey(*m);
+    }
+    for (const QString &key : {keys.first(), keys.at(Size / 2), keys.last()}) {
+        const auto stored = Boxes::messages().find(key);
+        ASSERT_TRUE(stored) << key.toStdString();
+    }
+    EXPECT_GE(Boxes::messages().size(), Size);
+    EXPECT_EQ(Settings::box().get(Topic::conversation(Chat)).toStringList(), WsChat::withDays(keys));
+
+    // More texts than one turn asks for.
+    QStringList expected;
+    for (int i = Size - 1; i >= 0; --i) {
+        const QString text = QStringLiteral("text %1").arg(i % 2500);
+        if (i % 3 != 0 && !expected.contains(text) && text != QLatin1String("text 1"))
+            expected << text;
+    }
+    ASSERT_GT(expected.size(), TranslationRequests::TextsPerTurn);
+    ASSERT_TRUE(waitUntil([&] { return askedTexts(*server).size() >= expected.size(); }));
+    settle();
+    EXPECT_EQ(askedTexts(*server), expected) << "newest first, each once, the cached one left out";
+    EXPECT_EQ(Settings::box().get(Topic::msgTrId(QStringLiteral("text 2"), Language)).toString(), QStringLiteral("[de] text 2"));
+    server->clearFaults();
+}
+
+// Opening a stored chat reads no history and asks again only for what has no translation and was
+// not asked for in the last ten seconds; with the channel closed, nothing is asked.
+TEST_F(ChatHistoryTest, AStoredChatAsksOnlyForTheMissingTranslations)
+{
+    Settings::chatLang(Chat).set(Language);
+    serveHistory(*server, 30);
+    ASSERT_TRUE(run(WsChat::refreshChatHistory(Chat, false, 0)).ok);
+    ASSERT_TRUE(waitUntil([&] { return Settings::box().contains(Topic::msgTrId(QStringLiteral("text 29"), Language)); }));
+    settle();
+    const qsizetype asked = askedTexts(*server).size();
+    const int requests = requestCount();
+
+    const QString lost = Topic::msgTrId(QStringLiteral("text 4"), Language);
+    Settings::box().remove(lost);
+    Settings::box().remove(Topic::chatLast(lost));
+    ASSERT_TRUE(run(WsChat::refreshChatHistory(Chat, true, 300)).ok);
+    ASSERT_TRUE(waitUntil([&] { return askedTexts(*server).size() > asked; }));
+    settle();
+    EXPECT_EQ(askedTexts(*server).mid(asked), QStringList{QStringLiteral("text 4")});
+    EXPECT_EQ(requestCount(), requests) << "the stored list is used as it stands";
+
+    run(Socket::instance().disconnect());
+    Settings::box().remove(lost);
+    Settings::box().remove(Topic::chatLast(lost));
+    EXPECT_EQ(run(TranslationRequests::requestInTurns(TranslationRequests::prepare({"text 4"}, Language), Language,
+                                                      Topic::chatLang(Chat))),
+              0);
+    EXPECT_FALSE(Settings::box().contains(Topic::chatLast(lost)));
+    server->clearFaults();
+}
+
+} // namespace
