@@ -381,8 +381,9 @@ int main(int argc, char **argv)
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
 
-    // --late: only the screens after the inboxes (while working on those).
-    if (!app.arguments().contains(QStringLiteral("--late"))) {
+    // --late: only the screens after the inboxes; --mail: only the mail screen (while working on those).
+    const bool mailOnly = app.arguments().contains(QStringLiteral("--mail"));
+    if (!app.arguments().contains(QStringLiteral("--late")) && !mailOnly) {
         walk.step(QStringLiteral("device list"), [] { Navigation::go(QStringLiteral("/browser_info")); },
                   [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
         walk.step(QStringLiteral("phone list"), [] { Navigation::go(QStringLiteral("/android_info")); },
@@ -483,7 +484,7 @@ int main(int argc, char **argv)
 
     // "Batch control" of the WhatsApp contacts: the contact screen of the WhatsApp job list, its
     // list of every device's contacts loaded; opened twice (the second open finds them stored).
-    for (const QString &name : {QStringLiteral("WhatsApp contacts' batch screen"),
+    for (const QString &name : mailOnly ? QStringList() : QStringList{QStringLiteral("WhatsApp contacts' batch screen"),
                                 QStringLiteral("WhatsApp contacts' batch screen again")}) {
         BatchFrame *contacts = openBatchScreen(walk, name, QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask(), true);
         if (contacts && contacts->ownList())
@@ -491,7 +492,7 @@ int main(int argc, char **argv)
     }
 
     // Group chats: the screen, then its "Remove duplicates" segment.
-    if (BatchFrame *chats = openBatchScreen(walk, QStringLiteral("group chats' batch screen"),
+    if (BatchFrame *chats = mailOnly ? nullptr : openBatchScreen(walk, QStringLiteral("group chats' batch screen"),
                                             QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"),
                                             BatchDispatch::createLabel(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"))(),
                                             true)) {
@@ -547,6 +548,17 @@ int main(int argc, char **argv)
             },
             [typed] { return *typed >= 20; }, 60000);
     }
+
+    const auto finish = [&] {
+        walk.print(size, hallRss);
+        shutDown();
+        QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
+        standinThread.quit();
+        standinThread.wait();
+        return 0;
+    };
+    if (mailOnly)
+        return finish();
 
     // The domain search over the rows found so far: the screen, the next page, the last page and
     // its reload of every ten seconds.
@@ -729,11 +741,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "workbook: %lld bytes\n", static_cast<long long>(QFileInfo(workbook).size()));
     }
 
-    walk.print(size, hallRss);
-
-    shutDown();
-    QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
-    standinThread.quit();
-    standinThread.wait();
-    return 0;
+    return finish();
 }
