@@ -413,8 +413,11 @@ constexpr int CountRestMs = 300;
 
 void BatchFrame::countTargetsSoon(const QString &id)
 {
-    if (m_targets.size() < CountAtOnceTargets && m_form.value().value(id).toString().size() < CountAtOnceChars) {
-        countTargets();
+    if (m_targets.size() < CountAtOnceTargets) {
+        if (m_form.value().value(id).toString().size() < CountAtOnceChars)
+            countTargets();
+        else
+            countTargetsLater(); // a short list became a long one: a paste, not typing
         return;
     }
     if (!m_countLater) {
