@@ -105,7 +105,9 @@ ListTextEdit::~ListTextEdit() = default;
 
 void ListTextEdit::showText(const QString &text)
 {
-    if (plainTextOf(text) == currentText())
+    // The text last reported or shown is what the form holds of this editor: shown again (the
+    // form reloading its other fields) it keeps the keys typed since, whose report waits.
+    if (plainTextOf(text) == m_known)
         return;
     m_rest->stop();
     m_waiting = false;
@@ -132,8 +134,6 @@ void ListTextEdit::settle()
 
 QString ListTextEdit::currentText() const
 {
-    if (m_intake && !m_intake->expected.isNull())
-        return m_intake->expected;
     return m_waiting ? toPlainText() : m_known;
 }
 

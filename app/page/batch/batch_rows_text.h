@@ -76,7 +76,7 @@ private:
     void placeProgress();
 
     std::unique_ptr<Intake> m_intake;
-    QString m_known;        // the text as last reported or shown, while nothing waits
+    QString m_known;        // the text as last reported or shown (the editor's, while nothing waits)
     bool m_waiting = false; // a change not reported yet
     bool m_quiet = false;   // the editor's own changes, not the operator's
     QTimer *m_rest = nullptr;

@@ -151,7 +151,7 @@ TEST(ListText, ALongShownTextComesInAndTheLatestWins)
 }
 
 // A short text is reported at every key; a long one once the typing rests, or at once when
-// asked (a Submit) or when the editor loses the focus.
+// asked (a Submit); the form showing its value again meanwhile keeps what was typed.
 TEST(ListText, ALongTextIsReportedOnceTheTypingRests)
 {
     ListTextEdit editor;
@@ -167,6 +167,8 @@ TEST(ListText, ALongTextIsReportedOnceTheTypingRests)
     edited.clear();
     QTest::keyClicks(&editor, QStringLiteral("zed"));
     EXPECT_TRUE(edited.isEmpty()) << "no report per key";
+    editor.showText(lines(0, 10000));
+    EXPECT_EQ(editor.toPlainText(), lines(0, 10000) + QStringLiteral("zed")) << "the form's own value again keeps the keys";
     editor.settle();
     ASSERT_EQ(edited.size(), 1);
     EXPECT_EQ(edited.last().at(0).toString(), lines(0, 10000) + QStringLiteral("zed"));
