@@ -106,6 +106,21 @@ QList<FormSection> pacingSections(const Batch::PacingRows &pacing, bool scopeAtG
     return out;
 }
 
+// Lists longer than this (or a text of more characters) are counted once the typing rests, on a
+// worker: a count reads the whole list (about 70 ms for a hundred thousand addresses).
+constexpr qsizetype CountAtOnceTargets = 5000;
+constexpr qsizetype CountAtOnceChars = 128 * 1024;
+constexpr int CountRestMs = 300;
+
+// A form holding a text that long (a kept list) is counted on a worker at opening too.
+bool holdsLongText(const QJsonObject &form)
+{
+    for (auto it = form.begin(); it != form.end(); ++it)
+        if (it->isString() && it->toString().size() >= CountAtOnceChars)
+            return true;
+    return false;
+}
+
 } // namespace
 
 BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent)
@@ -155,7 +170,9 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     // The device list at opening, with the row's first ticks.
     m_chooser->devices().open();
     // An untouched, empty target editor holds no target, whatever the screen counts as one.
-    if (m_spec.targets.fromForm || !m_targetEdit->toPlainText().isEmpty())
+    if (m_spec.targets.fromForm && holdsLongText(m_form.value()))
+        countTargetsLater(); // a long kept list
+    else if (m_spec.targets.fromForm || !m_targetEdit->toPlainText().isEmpty())
         countTargets();
     else
         redrawCounts();
@@ -404,12 +421,6 @@ void BatchFrame::redrawCounts()
     if (note)
         m_countNote->setText(note());
 }
-
-// Lists longer than this (or a text of more characters) are counted once the typing rests, on a
-// worker: a count reads the whole list (about 70 ms for a hundred thousand addresses).
-constexpr qsizetype CountAtOnceTargets = 5000;
-constexpr qsizetype CountAtOnceChars = 128 * 1024;
-constexpr int CountRestMs = 300;
 
 void BatchFrame::countTargetsSoon(const QString &id)
 {

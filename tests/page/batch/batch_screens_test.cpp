@@ -844,7 +844,8 @@ TEST_F(BatchScreens, MailCountsALongListOnceTheTypingRests)
 }
 
 // A long list pasted into "Customer Email" comes in over several turns; a Submit meanwhile sends a
-// mail to every recipient, and one right after a key sends the key's edit too.
+// mail to every recipient, and one right after a key sends the key's edit too; the kept list comes
+// back whole at the next opening.
 TEST_F(BatchScreens, MailSubmitsALongPasteWhole)
 {
     for (const char *key : {"email_target", "email_title", "email_content"})
@@ -890,6 +891,12 @@ TEST_F(BatchScreens, MailSubmitsALongPasteWhole)
     ASSERT_EQ(typed.outcome, BatchSubmit::Outcome::Done) << typed.message.toStdString();
     EXPECT_EQ(postedTasks().size(), 401);
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(401));
+
+    // The next opening takes the kept list in again and counts it.
+    const BatchFrame again(*Batch::specOf(QStringLiteral("BrowserBetchOutlookSendPage")), QStringLiteral("DEZE_OUTLOOK_SEND"));
+    auto *kept = again.findChild<BatchRows::ListTextEdit *>(QStringLiteral("sendto"));
+    ASSERT_TRUE(waitUntil([&] { return !kept->takingIn() && again.targets().size() == 401; }));
+    EXPECT_EQ(kept->toPlainText(), recipients + QStringLiteral("zed@example.com"));
 }
 
 } // namespace
