@@ -28,26 +28,35 @@ qsizetype nextCut(QStringView text, qsizetype from, qsizetype most)
     return cut;
 }
 
+namespace {
+
+bool readsOtherwise(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\r':
+    case QChar::ParagraphSeparator:
+    case QChar::LineSeparator:
+    case 0xfdd0: // the document's frame marks
+    case 0xfdd1:
+    case QChar::Nbsp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString plainTextOf(const QString &text)
 {
+    // A list of megabytes is most often read back as it is: no copy then.
+    if (std::none_of(text.cbegin(), text.cend(), readsOtherwise))
+        return text;
     QString out = text;
     out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (QChar &c : out) {
-        switch (c.unicode()) {
-        case u'\r':
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xfdd0: // the document's frame marks
-        case 0xfdd1:
-            c = u'\n';
-            break;
-        case QChar::Nbsp:
-            c = u' ';
-            break;
-        default:
-            break;
-        }
-    }
+    for (QChar &c : out)
+        if (readsOtherwise(c))
+            c = c == QChar::Nbsp ? QChar(u' ') : QChar(u'\n');
     return out;
 }
 
@@ -57,6 +66,8 @@ namespace {
 // "\r\n" cut between two pieces cannot make two lines.
 QString lineEndsOf(const QString &text)
 {
+    if (!text.contains(u'\r'))
+        return text;
     QString out = text;
     out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     out.replace(u'\r', u'\n');
@@ -107,11 +118,12 @@ void ListTextEdit::showText(const QString &text)
 {
     // The text last reported or shown is what the form holds of this editor: shown again (the
     // form reloading its other fields) it keeps the keys typed since, whose report waits.
-    if (plainTextOf(text) == m_known)
+    QString plain = plainTextOf(text);
+    if (plain == m_known)
         return;
     m_rest->stop();
     m_waiting = false;
-    m_known = plainTextOf(text);
+    m_known = std::move(plain);
     if (text.size() <= IntakeChars && !m_intake) {
         m_quiet = true;
         setPlainText(text);
