@@ -547,6 +547,17 @@ int main(int argc, char **argv)
                 keys->start(50);
             },
             [typed] { return *typed >= 20; }, 60000);
+
+        // The screen opened again: the kept recipients come back into the field.
+        const QString control = BatchDispatch::createLabel(QStringLiteral("DEZE_OUTLOOK_SEND"))();
+        if (BatchFrame *again = openBatchScreen(walk, QStringLiteral("mail batch screen again"), QStringLiteral("DEZE_OUTLOOK_SEND"),
+                                                control, false)) {
+            QPointer<QPlainTextEdit> kept(again->findChild<QPlainTextEdit *>(QStringLiteral("sendto")));
+            walk.step(
+                QStringLiteral("mail: %1 kept recipients shown").arg(size.recipients), [] {},
+                [kept, recipients] { return kept && kept->document()->characterCount() >= recipients.size() && !kept->isReadOnly(); },
+                60000);
+        }
     }
 
     const auto finish = [&] {
