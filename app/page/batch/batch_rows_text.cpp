@@ -172,7 +172,7 @@ void ListTextEdit::changed()
 
 void ListTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (m_intake)
+    if (m_intake || isReadOnly())
         return; // the editor is read-only while a paste comes in
     const QString pasted = source && source->hasText() ? source->text() : QString();
     if (pasted.size() <= IntakeChars) {
