@@ -394,13 +394,14 @@ int main(int argc, char **argv)
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
 
-    // --late: only the screens after the inboxes; --inboxes: only the inboxes (while working on
-    // those).
+    // --late: only the screens after the inboxes; --inboxes: only the inboxes; --mail: only the mail
+    // screen (while working on those).
     const bool inboxesOnly = app.arguments().contains(QStringLiteral("--inboxes"));
+    const bool mailOnly = app.arguments().contains(QStringLiteral("--mail"));
     if (inboxesOnly)
         walk.skip({QStringLiteral("device list"), QStringLiteral("phone list"), QStringLiteral("batch job list"),
                    QStringLiteral("batch screen open (device chooser)")});
-    if (!app.arguments().contains(QStringLiteral("--late"))) {
+    if (!app.arguments().contains(QStringLiteral("--late")) && !mailOnly) {
         walk.step(QStringLiteral("device list"), [] { Navigation::go(QStringLiteral("/browser_info")); },
                   [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
         walk.step(QStringLiteral("phone list"), [] { Navigation::go(QStringLiteral("/android_info")); },
@@ -509,7 +510,7 @@ int main(int argc, char **argv)
 
     // "Batch control" of the WhatsApp contacts: the contact screen of the WhatsApp job list, its
     // list of every device's contacts loaded; opened twice (the second open finds them stored).
-    for (const QString &name : {QStringLiteral("WhatsApp contacts' batch screen"),
+    for (const QString &name : mailOnly ? QStringList() : QStringList{QStringLiteral("WhatsApp contacts' batch screen"),
                                 QStringLiteral("WhatsApp contacts' batch screen again")}) {
         BatchFrame *contacts = openBatchScreen(walk, name, QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask(), true);
         if (contacts && contacts->ownList())
@@ -517,7 +518,7 @@ int main(int argc, char **argv)
     }
 
     // Group chats: the screen, then its "Remove duplicates" segment.
-    if (BatchFrame *chats = openBatchScreen(walk, QStringLiteral("group chats' batch screen"),
+    if (BatchFrame *chats = mailOnly ? nullptr : openBatchScreen(walk, QStringLiteral("group chats' batch screen"),
                                             QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"),
                                             BatchDispatch::createLabel(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"))(),
                                             true)) {
@@ -572,7 +573,29 @@ int main(int argc, char **argv)
                 keys->start(50);
             },
             [typed] { return *typed >= 20; }, 60000);
+
+        // The screen opened again: the kept recipients come back into the field.
+        const QString control = BatchDispatch::createLabel(QStringLiteral("DEZE_OUTLOOK_SEND"))();
+        if (BatchFrame *again = openBatchScreen(walk, QStringLiteral("mail batch screen again"), QStringLiteral("DEZE_OUTLOOK_SEND"),
+                                                control, false)) {
+            QPointer<QPlainTextEdit> kept(again->findChild<QPlainTextEdit *>(QStringLiteral("sendto")));
+            walk.step(
+                QStringLiteral("mail: %1 kept recipients shown").arg(size.recipients), [] {},
+                [kept, recipients] { return kept && kept->document()->characterCount() >= recipients.size() && !kept->isReadOnly(); },
+                60000);
+        }
     }
+
+    const auto finish = [&] {
+        walk.print(size, hallRss);
+        shutDown();
+        QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
+        standinThread.quit();
+        standinThread.wait();
+        return 0;
+    };
+    if (mailOnly)
+        return finish();
 
     // The domain search over the rows found so far: the screen, the next page, the last page and
     // its reload of every ten seconds.
@@ -755,11 +778,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "workbook: %lld bytes\n", static_cast<long long>(QFileInfo(workbook).size()));
     }
 
-    walk.print(size, hallRss);
-
-    shutDown();
-    QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
-    standinThread.quit();
-    standinThread.wait();
-    return 0;
+    return finish();
 }

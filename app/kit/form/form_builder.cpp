@@ -640,6 +640,11 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             if (!row.id.isEmpty() && row.editor.show)
                 row.editor.show(state->value(row.id));
     });
+    QObject::connect(state, &FormState::settling, widget, [rows] {
+        for (const BuiltRow &row : std::as_const(*rows))
+            if (row.editor.settle)
+                row.editor.settle();
+    });
     QObject::connect(state, &FormState::fieldChanged, widget, [state, rows, reporting](const QString &id) {
         if (id == *reporting)
             return;

@@ -62,6 +62,8 @@ struct FormEditor
     QWidget *widget = nullptr;
     std::function<void(const QJsonValue &)> show{};
     std::function<void()> retranslate{};
+    // Reports now an edit the editor holds back (a long text whose typing has not rested yet).
+    std::function<void()> settle{};
 };
 
 // A built row, as its hook (FieldSpec::decorate) sees it.

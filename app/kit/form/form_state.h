@@ -44,6 +44,10 @@ public:
     bool validate();
     QString error(const QString &id) const { return m_errors.value(id); }
 
+    // Editors that report a long text once its typing rests report what waits now, before the
+    // owner reads the value (a Submit).
+    void settle() { Q_EMIT settling(); }
+
     // The value of a field whose table gives no default: the empty value of its kind.
     static QJsonValue defaultOf(const FieldSpec &field);
 
@@ -55,6 +59,7 @@ Q_SIGNALS:
     void reloaded();
     void errorsChanged();
     void hiddenChanged(const QString &id);
+    void settling();
 
 private:
     void replaceBuffer(const QJsonObject &buffer);

@@ -176,11 +176,15 @@ void writeWaiting()
     const QHash<QString, QString> inputs = std::exchange(w.inputs, {});
     if (inputs.isEmpty() || !Settings::isOpen() || w.store != &Settings::box())
         return;
+    // One write of what changed, sealed and written on a worker (the recipients can be megabytes);
+    // what is read meanwhile is the new value.
+    QList<QPair<QString, QVariant>> changed;
     for (const MailKey &k : MailKeys) {
         const auto it = inputs.constFind(QString::fromLatin1(k.field));
         if (it != inputs.cend() && mailKey(k).get() != *it)
-            mailKey(k).set(*it);
+            changed << mailKey(k).entry(*it);
     }
+    Settings::box().putAllLater(changed);
 }
 
 void keepLater(const QJsonObject &form)
@@ -233,7 +237,7 @@ const QList<Spec> &browserMailSpecs()
         mail.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {nullptr,
-                 {BatchRows::pasteText(QStringLiteral("sendto"), &S::sendto, &S::sendtoMut, 4),
+                 {BatchRows::pasteList(QStringLiteral("sendto"), &S::sendto, &S::sendtoMut, 4),
                   BatchRows::pasteText(QStringLiteral("titles"), &S::emailTitle, &S::emailTitleMut, 4),
                   BatchRows::pasteText(QStringLiteral("bodies"), &S::emailContent, &S::emailContentMut, 6)}}};
         };

@@ -27,7 +27,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QCoro/QCoroFuture>
 #include <QTimer>
+#include <QtConcurrent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -104,6 +106,21 @@ QList<FormSection> pacingSections(const Batch::PacingRows &pacing, bool scopeAtG
     return out;
 }
 
+// Lists longer than this (or a text of more characters) are counted once the typing rests, on a
+// worker: a count reads the whole list (about 70 ms for a hundred thousand addresses).
+constexpr qsizetype CountAtOnceTargets = 5000;
+constexpr qsizetype CountAtOnceChars = 128 * 1024;
+constexpr int CountRestMs = 300;
+
+// A form holding a text that long (a kept list) is counted on a worker at opening too.
+bool holdsLongText(const QJsonObject &form)
+{
+    for (auto it = form.begin(); it != form.end(); ++it)
+        if (it->isString() && it->toString().size() >= CountAtOnceChars)
+            return true;
+    return false;
+}
+
 } // namespace
 
 BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent)
@@ -153,7 +170,9 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     // The device list at opening, with the row's first ticks.
     m_chooser->devices().open();
     // An untouched, empty target editor holds no target, whatever the screen counts as one.
-    if (m_spec.targets.fromForm || !m_targetEdit->toPlainText().isEmpty())
+    if (m_spec.targets.fromForm && holdsLongText(m_form.value()))
+        countTargetsLater(); // a long kept list
+    else if (m_spec.targets.fromForm || !m_targetEdit->toPlainText().isEmpty())
         countTargets();
     else
         redrawCounts();
@@ -311,7 +330,7 @@ QWidget *BatchFrame::buildLeft()
         if (id == QLatin1String("runMode"))
             redrawCounts();
         if (m_spec.targets.fromForm)
-            countTargetsSoon();
+            countTargetsSoon(id);
         if (m_spec.own.rememberOnChange && m_spec.own.remember)
             m_spec.own.remember(m_command, m_form.value());
     });
@@ -403,21 +422,20 @@ void BatchFrame::redrawCounts()
         m_countNote->setText(note());
 }
 
-// Lists longer than this are counted once the typing rests: a count reads the whole list.
-constexpr qsizetype CountAtOnceTargets = 5000;
-constexpr int CountRestMs = 300;
-
-void BatchFrame::countTargetsSoon()
+void BatchFrame::countTargetsSoon(const QString &id)
 {
     if (m_targets.size() < CountAtOnceTargets) {
-        countTargets();
+        if (m_form.value().value(id).toString().size() < CountAtOnceChars)
+            countTargets();
+        else
+            countTargetsLater(); // a short list became a long one: a paste, not typing
         return;
     }
     if (!m_countLater) {
         m_countLater = new QTimer(this);
         m_countLater->setSingleShot(true);
         m_countLater->setInterval(CountRestMs);
-        connect(m_countLater, &QTimer::timeout, this, &BatchFrame::countTargets);
+        connect(m_countLater, &QTimer::timeout, this, [this] { countTargetsLater(); });
     }
     m_countLater->start();
 }
@@ -426,8 +444,26 @@ void BatchFrame::countTargets()
 {
     if (m_countLater)
         m_countLater->stop();
+    ++m_countRound;
+    m_counting = false;
     m_targets = m_spec.targets.fromForm ? m_spec.targets.fromForm(m_form.value())
                                  : BatchRules::countTargets(m_targetEdit->toPlainText(), m_spec.targets.count);
+    redrawCounts();
+}
+
+QCoro::Task<> BatchFrame::countTargetsLater()
+{
+    if (m_countLater)
+        m_countLater->stop();
+    const quint64 round = ++m_countRound;
+    m_counting = true;
+    const QPointer<BatchFrame> self(this);
+    QStringList targets =
+        co_await QtConcurrent::run([count = m_spec.targets.fromForm, form = m_form.value()] { return count(form); });
+    if (!self || round != m_countRound)
+        co_return;
+    m_counting = false;
+    m_targets = std::move(targets);
     redrawCounts();
 }
 
@@ -549,9 +585,13 @@ QCoro::Task<BatchSubmit::Result> BatchFrame::submit()
         co_return BatchSubmit::Result(); // refused: the first press is still running
     m_submitting = true;
     m_submit->setEnabled(false);
-    if (m_countLater && m_countLater->isActive())
-        countTargets(); // the last edit of a long list is not counted yet
     const QPointer<BatchFrame> self(this);
+    m_form.state->settle(); // a long list's last keys
+    if (m_counting || (m_countLater && m_countLater->isActive())) {
+        co_await countTargetsLater(); // the last edit of a long list is not counted yet
+        if (!self)
+            co_return BatchSubmit::Result();
+    }
     const Batch::Spec &spec = m_spec;
     BatchSubmit::Input filled = input();
     const QPointer<QWidget> screen(this);

@@ -84,9 +84,11 @@ private:
     QWidget *buildLeft();
     FormSpec formSpec() const;
     void countTargets();
-    // An edit of a form that holds the targets: counted at once while the list is short; a long
-    // list is counted once the typing rests (and before a Submit), not at every key.
-    void countTargetsSoon();
+    // An edit of a form that holds the targets (its field `id`): counted at once while the list
+    // is short; a long list is counted on a worker once the typing rests (and before a Submit),
+    // not at every key.
+    void countTargetsSoon(const QString &id);
+    QCoro::Task<> countTargetsLater();
     void redrawCounts();
     void retranslate();
     QCoro::Task<> loadKind();
@@ -103,6 +105,8 @@ private:
     std::optional<TaskModel> m_kind;
     QStringList m_targets;
     QTimer *m_countLater = nullptr;
+    quint64 m_countRound = 0; // the latest count asked for; an older one's answer is dropped
+    bool m_counting = false;  // a count on a worker not answered yet
     bool m_submitting = false;
 
     QLabel *m_title = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_rows.h"
+#include "batch_rows_text.h"
 
 #include "kit/ask/ask.h"
 #include "kit/form/form_builder.h"
@@ -465,6 +466,25 @@ FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int 
                              Q_EMIT state->reloaded();
                          });
                      }};
+}
+
+FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int lines)
+{
+    FieldSpec row = pasteText(id, label, hint, lines);
+    row.kind = FieldKind::Custom;
+    row.def = QString();
+    row.make = [id, hint, lines](const FormEdit &edit, QWidget *parent) {
+        auto *editor = new ListTextEdit(parent);
+        editor->setObjectName(id);
+        editor->setTabChangesFocus(true);
+        editor->setFixedHeight(editor->fontMetrics().lineSpacing() * lines + 2 * editor->frameWidth() + 8);
+        QObject::connect(editor, &ListTextEdit::edited, editor, [edit](const QString &text) { edit(text); });
+        return FormEditor{.widget = editor,
+                          .show = [editor](const QJsonValue &v) { editor->showText(v.toString()); },
+                          .retranslate = [editor, hint] { editor->setPlaceholderText(hint()); },
+                          .settle = [editor] { editor->settle(); }};
+    };
+    return row;
 }
 
 FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height)

@@ -12,6 +12,7 @@
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
+#include "page/batch/batch_rows_text.h"
 #include "page/batch/batch_targets.h"
 #include "kit/pick/picker_field.h"
 #include "page/batch/facebook_last_post_page.h"
@@ -27,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -808,6 +810,61 @@ TEST_F(BatchScreens, MailCountsALongListOnceTheTypingRests)
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "blank titles";
     EXPECT_EQ(frame->targets().size(), 5002) << "the Submit counted the last edit";
     EXPECT_EQ(count->text(), S::targetCount(5002));
+}
+
+// A long list pasted into "Customer Email" comes in over several turns; a Submit meanwhile sends a
+// mail to every recipient, and one right after a key sends the key's edit too; the kept list comes
+// back whole at the next opening.
+TEST_F(BatchScreens, MailSubmitsALongPasteWhole)
+{
+    for (const char *key : {"email_target", "email_title", "email_content"})
+        Settings::Key<QString>(QString::fromLatin1(key), QString()).remove();
+    BrowserModel desk;
+    desk.id = 391;
+    desk.uuid = QStringLiteral("g-391");
+    desk.name = QStringLiteral("Mail desk");
+    desk.target = 6;
+    MvTest::store().browser->putRecord(QStringLiteral("391"), desk);
+    Settings::browserIds.set({301, 391});
+    BatchFrame *frame = open("BrowserBetchOutlookSendPage", QStringLiteral("DEZE_OUTLOOK_SEND"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->listedIds().contains(391));
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Mail"));
+    frame->form().state->setValue(QStringLiteral("titles"), QStringLiteral("Hello"));
+    frame->form().state->setValue(QStringLiteral("bodies"), QStringLiteral("Body"));
+    auto *to = frame->findChild<BatchRows::ListTextEdit *>(QStringLiteral("sendto"));
+    ASSERT_NE(to, nullptr);
+    // Few recipients, each as long as an address may be, make a long text.
+    const QString domain = QString(60, u'm') + QLatin1Char('.') + QString(60, u's') + QStringLiteral(".example");
+    QString recipients;
+    for (int i = 0; i < 400; ++i)
+        recipients += QStringLiteral("buyer%1").arg(i).leftJustified(60, u'x') + QLatin1Char('@') + domain + QLatin1Char('\n');
+    ASSERT_GT(recipients.size(), BatchRows::ListTextEdit::IntakeChars);
+
+    QApplication::clipboard()->setText(recipients);
+    to->setFocus();
+    to->paste();
+    ASSERT_TRUE(to->takingIn());
+    backEnd().clearRequests();
+    const BatchSubmit::Result whole = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(whole.outcome, BatchSubmit::Outcome::Done) << whole.message.toStdString();
+    EXPECT_EQ(postedTasks().size(), 400) << "a mail to every recipient";
+    ASSERT_TRUE(waitUntil([&] { return !to->takingIn(); }));
+    EXPECT_EQ(to->toPlainText(), recipients);
+
+    to->moveCursor(QTextCursor::End);
+    QTest::keyClicks(to, QStringLiteral("zed@example.com"));
+    backEnd().clearRequests();
+    const BatchSubmit::Result typed = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(typed.outcome, BatchSubmit::Outcome::Done) << typed.message.toStdString();
+    EXPECT_EQ(postedTasks().size(), 401);
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(401));
+
+    // The next opening takes the kept list in again and counts it.
+    const BatchFrame again(*Batch::specOf(QStringLiteral("BrowserBetchOutlookSendPage")), QStringLiteral("DEZE_OUTLOOK_SEND"));
+    auto *kept = again.findChild<BatchRows::ListTextEdit *>(QStringLiteral("sendto"));
+    ASSERT_TRUE(waitUntil([&] { return !kept->takingIn() && again.targets().size() == 401; }));
+    EXPECT_EQ(kept->toPlainText(), recipients + QStringLiteral("zed@example.com"));
 }
 
 } // namespace

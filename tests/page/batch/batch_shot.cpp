@@ -13,6 +13,7 @@
 #include "model/label_model.h"
 #include "kit/pick/picker_field.h"
 #include "page/batch/batch_pages.h"
+#include "page/batch/batch_rows_text.h"
 #include "util/store/boxes.h"
 #include "page/batch/batch_targets.h"
 #include "page/batch/facebook_last_post_page.h"
@@ -26,6 +27,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -235,6 +237,19 @@ TEST_F(BatchShot, Save)
     mail->form().state->setValue(QStringLiteral("bodies"), QStringLiteral("Dear customer, our spring sale starts today."));
     Q_EMIT mail->form().state->reloaded();
     save("batch_mail");
+    // A long list pasted: the field read-only while the list comes in, its progress under it.
+    auto *sendto = mail->findChild<BatchRows::ListTextEdit *>(QStringLiteral("sendto"));
+    ASSERT_NE(sendto, nullptr);
+    QString longList;
+    for (int i = 0; i < 100000; ++i)
+        longList += QStringLiteral("buyer%1@shop.example\n").arg(i + 1);
+    QApplication::clipboard()->setText(longList);
+    sendto->selectAll();
+    sendto->paste();
+    ASSERT_TRUE(waitUntil([&] { return sendto->blockCount() > 20000; }));
+    save("batch_mail_pasting", std::chrono::milliseconds(20));
+    ASSERT_TRUE(waitUntil([&] { return !sendto->takingIn(); }));
+    save("batch_mail_pasted");
 
     // Instagram group messages: the links cut into groups of the field's size.
     BatchFrame *group = fromJobList(QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"), S::betchTaskAdd());
