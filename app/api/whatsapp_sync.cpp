@@ -16,7 +16,9 @@
 #include <QHash>
 #include <QPromise>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Sync {
 namespace {
@@ -171,16 +173,37 @@ QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
     return syncOnce(markOf("group", deviceId), cTime, [deviceId, cTime] { return readGroups(deviceId, cTime); });
 }
 
+QCoro::Task<> syncEach(QList<qint64> devices, std::function<QCoro::Task<ApiResult>(qint64)> syncOne)
+{
+    struct Queue
+    {
+        QList<qint64> devices;
+        qsizetype next = 0;
+    };
+    const auto queue = std::make_shared<Queue>(Queue{std::move(devices), 0});
+    // One lane: the next device not yet taken, until none is left.
+    const auto lane = [](std::shared_ptr<Queue> queue,
+                         std::function<QCoro::Task<ApiResult>(qint64)> syncOne) -> QCoro::Task<> {
+        while (queue->next < queue->devices.size())
+            co_await syncOne(queue->devices.at(queue->next++));
+    };
+    const qsizetype lanes = std::min<qsizetype>(MaxDevicesAtOnce, queue->devices.size());
+    std::vector<QCoro::Task<>> running;
+    running.reserve(size_t(lanes));
+    for (qsizetype i = 0; i < lanes; ++i)
+        running.push_back(lane(queue, syncOne));
+    for (QCoro::Task<> &one : running)
+        co_await std::move(one);
+}
+
 QCoro::Task<> syncAllWsContact(qint64 cTime)
 {
-    for (const qint64 id : whatsappDevices())
-        co_await syncAllContactByNumber(id, cTime);
+    return syncEach(whatsappDevices(), [cTime](qint64 id) { return syncAllContactByNumber(id, cTime); });
 }
 
 QCoro::Task<> syncAllWsChatGroup(qint64 cTime)
 {
-    for (const qint64 id : whatsappDevices())
-        co_await syncAllChatGroupByNumber(id, cTime);
+    return syncEach(whatsappDevices(), [cTime](qint64 id) { return syncAllChatGroupByNumber(id, cTime); });
 }
 
 } // namespace Sync
