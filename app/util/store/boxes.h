@@ -3,6 +3,7 @@
 #pragma once
 
 #include "util/box/box.h"
+#include "util/box/box_write_group.h"
 
 #include <QHash>
 #include <QList>
@@ -109,8 +110,7 @@ public:
     // place and its last record). A box keeps its keys in the order they were first stored, so a
     // new order is reached by moving: the stored keys from the first one out of place on are
     // removed and written again, in the answer's order, behind the ones in place (also off the
-    // window's thread; only the removal touches the file here). Returns the keys removed or
-    // written, each once.
+    // window's thread). Returns the keys removed or written, each once.
     QList<K> syncAll(const QList<Entry> &entries) const
     {
         if (!writable(entries.isEmpty() ? K() : entries.first().first))
@@ -157,10 +157,17 @@ public:
             }
             written.append({key, QVariant::fromValue(record)});
         }
-        if (!gone.isEmpty() || !moved.isEmpty())
-            m_box->removeAll(gone + moved);
-        if (!written.isEmpty())
-            m_box->putAllLater(written);
+        if (!gone.isEmpty())
+            m_box->removeAll(gone);
+        {
+            // The moved keys leave memory here and their rows go with the worker's write of
+            // their new places (the removal is collected, and putAllLater takes it along).
+            BoxWriteGroup::Collect collect;
+            if (!moved.isEmpty())
+                m_box->removeAll(moved);
+            if (!written.isEmpty())
+                m_box->putAllLater(written);
+        }
         QStringList changed = gone;
         changed.reserve(gone.size() + written.size());
         for (const auto &entry : std::as_const(written))
