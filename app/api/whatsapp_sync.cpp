@@ -23,11 +23,18 @@
 namespace Sync {
 namespace {
 
-void writeWhenChanged(const QString &name, const QStringList &keys)
+// The lists of keys that changed, written together off the window's thread: a sync of every
+// device writes hundreds of them, one transaction each were they written in place.
+void writeWhenChanged(const QList<QPair<QString, QStringList>> &lists)
 {
-    const Settings::Key<QStringList> list{name, QStringList()};
-    if (list.get() != keys)
-        list.set(keys);
+    QList<QPair<QString, QVariant>> changed;
+    for (const auto &[name, keys] : lists) {
+        const Settings::Key<QStringList> list{name, QStringList()};
+        if (list.get() != keys)
+            changed.append(list.entry(keys));
+    }
+    if (!changed.isEmpty())
+        Settings::box().putAllLater(changed);
 }
 
 // The WhatsApp devices (personal and business) of `BrowserIds`, in its order.
@@ -74,7 +81,7 @@ QCoro::Task<bool> storedWithin(QString mark, qint64 cacheAge)
 void markStored(const QString &mark)
 {
     try {
-        Boxes::responseCache().put(mark, nowSeconds());
+        Boxes::responseCache().putAllLater({{mark, nowSeconds()}});
     } catch (const std::exception &) {
         // The store closed meanwhile: the next sync reads the list again.
     }
@@ -136,9 +143,9 @@ QCoro::Task<ApiResult> readContacts(qint64 deviceId, qint64 cTime)
     Boxes::contacts().putAllLater(entries);
     registered.sort();
     others.sort();
-    writeWhenChanged(Topic::hostWsContact(deviceId), registered);
-    writeWhenChanged(Topic::hostNotWsContact(deviceId), others);
-    writeWhenChanged(Topic::hostAllContact(deviceId), registered + others);
+    writeWhenChanged({{Topic::hostWsContact(deviceId), registered},
+                      {Topic::hostNotWsContact(deviceId), others},
+                      {Topic::hostAllContact(deviceId), registered + others}});
     co_return ApiResult{true, contacts.msg};
 }
 
@@ -157,7 +164,7 @@ QCoro::Task<ApiResult> readGroups(qint64 deviceId, qint64 cTime)
     }
     Boxes::chatGroups().putAllLater(entries);
     keys.sort();
-    writeWhenChanged(Topic::hostWsChatGroup(deviceId), keys);
+    writeWhenChanged({{Topic::hostWsChatGroup(deviceId), keys}});
     co_return ApiResult{true, groups.msg};
 }
 
