@@ -30,8 +30,15 @@ void writeWhenChanged(const QList<QPair<QString, QStringList>> &lists)
     QList<QPair<QString, QVariant>> changed;
     for (const auto &[name, keys] : lists) {
         const Settings::Key<QStringList> list{name, QStringList()};
-        if (list.get() != keys)
-            changed.append(list.entry(keys));
+        if (list.get() == keys)
+            continue;
+        // In the form the box reads back from its file (a list of texts as a list of values):
+        // putAllLater keeps in memory what it is given.
+        QVariantList items;
+        items.reserve(keys.size());
+        for (const QString &key : keys)
+            items.append(key);
+        changed.append({name, items});
     }
     if (!changed.isEmpty())
         Settings::box().putAllLater(changed);

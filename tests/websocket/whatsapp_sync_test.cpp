@@ -49,6 +49,11 @@ TEST_F(WhatsappSyncTest, ContactsAndGroupsAreStoredAndListedSortedAndAFailureCha
     EXPECT_EQ(Settings::box().get(Topic::hostAllContact(302)).toStringList(),
               (QStringList{"302:15555550188", "302:15555550189"}));
     EXPECT_EQ(Settings::box().get(Topic::hostWsChatGroup(302)).toStringList(), (QStringList{"302:g_501", "302:g_502"}));
+    // As the screens read them: the stored form of a list of texts.
+    EXPECT_EQ(Settings::Key<QStringList>(Topic::hostAllContact(302), QStringList()).get(),
+              (QStringList{"302:15555550188", "302:15555550189"}));
+    EXPECT_EQ(Settings::Key<QStringList>(Topic::hostWsChatGroup(302), QStringList()).get(),
+              (QStringList{"302:g_501", "302:g_502"}));
 
     server->setFault(QStringLiteral("GET /whatsapp/device_contacts/<browser>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
     server->setFault(QStringLiteral("GET /whatsapp/chat_group/<browser>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
