@@ -12,6 +12,7 @@
 #include "model/platform_code.h"
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 #include <QFuture>
 #include <QHash>
 #include <QPromise>
@@ -195,11 +196,15 @@ QCoro::Task<> syncEach(QList<qint64> devices, std::function<QCoro::Task<ApiResul
         qsizetype next = 0;
     };
     const auto queue = std::make_shared<Queue>(Queue{std::move(devices), 0});
-    // One lane: the next device not yet taken, until none is left.
+    // One lane: the next device not yet taken, until none is left. Answers the response cache
+    // holds come back at once: each lane lets the event loop run between its devices, so that
+    // hundreds of devices are not read in one turn of the window's thread.
     const auto lane = [](std::shared_ptr<Queue> queue,
                          std::function<QCoro::Task<ApiResult>(qint64)> syncOne) -> QCoro::Task<> {
-        while (queue->next < queue->devices.size())
+        while (queue->next < queue->devices.size()) {
             co_await syncOne(queue->devices.at(queue->next++));
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        }
     };
     const qsizetype lanes = std::min<qsizetype>(MaxDevicesAtOnce, queue->devices.size());
     std::vector<QCoro::Task<>> running;
