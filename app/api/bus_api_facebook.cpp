@@ -8,6 +8,7 @@
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
+#include "api_read_later.h"
 
 #include "model/record.h"
 
@@ -22,8 +23,35 @@ namespace {
 constexpr qint64 LastCollectionPage = 2999;
 constexpr qint64 CollectionPageSize = 1000;
 
+// One page of a collection: its rows, those of the company's own devices, and the log lines of
+// rows left out. A page of many rows is read on a worker.
+template<typename T>
+struct CollectionPage
+{
+    ApiValue<QList<T>> rows;
+    qsizetype read = 0;
+    QStringList leftOut;
+};
+
+template<typename T>
+CollectionPage<T> readCollectionPage(const QJsonValue &data, const QSet<qint64> &devices)
+{
+    CollectionPage<T> page;
+    try {
+        QList<T> all = Api::readRecords<T>(data, &page.leftOut);
+        page.read = all.size();
+        all.removeIf([&devices](const T &row) { return !devices.contains(row.deviceId); });
+        page.rows = {true, {}, std::move(all)};
+    } catch (const std::exception &e) {
+        page.rows = {false, Api::unreadable(e), {}};
+    }
+    return page;
+}
+
 // Reads a whole collection and keeps the rows of the company's own browser devices. The rows of
 // pages already read are dropped when a later page fails: a part of a collection would look whole.
+// Pages answered from the response cache come back at once: each page's rows are read on a
+// worker, so that thirty pages are not read in one turn of the window's thread.
 template<typename T>
 QCoro::Task<ApiValue<QList<T>>> wholeCollection(const char *path, qint64 cTime)
 {
@@ -32,14 +60,21 @@ QCoro::Task<ApiValue<QList<T>>> wholeCollection(const char *path, qint64 cTime)
     QList<T> gathered;
     for (qint64 page = 1; page <= LastCollectionPage; ++page) {
         const Api::Reply reply = co_await ApiBox::instance().get(Api::path(path, page, CollectionPageSize), cTime);
-        const ApiValue<QList<T>> rows = Api::readValue(reply, Api::records<T>);
-        if (!rows.ok)
-            co_return ApiValue<QList<T>>{false, rows.msg, {}};
-        if (rows.value.isEmpty())
+        if (!reply.ok())
+            co_return ApiValue<QList<T>>{false, DerrExt::errMessage(reply.failure()), {}};
+        const QJsonValue data = reply.answer().resp.data;
+        CollectionPage<T> read;
+        if (data.toArray().size() <= Api::RowsReadInPlace)
+            read = readCollectionPage<T>(data, devices);
+        else
+            read = co_await QtConcurrent::run([data, devices] { return readCollectionPage<T>(data, devices); });
+        for (const QString &line : std::as_const(read.leftOut))
+            logger().warning(line);
+        if (!read.rows.ok)
+            co_return ApiValue<QList<T>>{false, read.rows.msg, {}};
+        if (read.read == 0)
             break;
-        for (const T &row : rows.value)
-            if (devices.contains(row.deviceId))
-                gathered.append(row);
+        gathered.append(std::move(read.rows.value));
     }
     co_return ApiValue<QList<T>>{true, QStringLiteral("succ"), gathered};
 }

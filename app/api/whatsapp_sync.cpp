@@ -12,20 +12,37 @@
 #include "model/platform_code.h"
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 #include <QFuture>
 #include <QHash>
 #include <QPromise>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Sync {
 namespace {
 
-void writeWhenChanged(const QString &name, const QStringList &keys)
+// The lists of keys that changed, written together off the window's thread: a sync of every
+// device writes hundreds of them, one transaction each were they written in place.
+void writeWhenChanged(const QList<QPair<QString, QStringList>> &lists)
 {
-    const Settings::Key<QStringList> list{name, QStringList()};
-    if (list.get() != keys)
-        list.set(keys);
+    QList<QPair<QString, QVariant>> changed;
+    for (const auto &[name, keys] : lists) {
+        const Settings::Key<QStringList> list{name, QStringList()};
+        if (list.get() == keys)
+            continue;
+        // In the form the box reads back from its file (a list of texts as a list of values):
+        // putAllLater keeps in memory what it is given.
+        QVariantList items;
+        items.reserve(keys.size());
+        for (const QString &key : keys)
+            items.append(key);
+        changed.append({name, items});
+    }
+    if (!changed.isEmpty())
+        Settings::box().putAllLater(changed);
 }
 
 // The WhatsApp devices (personal and business) of `BrowserIds`, in its order.
@@ -72,7 +89,7 @@ QCoro::Task<bool> storedWithin(QString mark, qint64 cacheAge)
 void markStored(const QString &mark)
 {
     try {
-        Boxes::responseCache().put(mark, nowSeconds());
+        Boxes::responseCache().putAllLater({{mark, nowSeconds()}});
     } catch (const std::exception &) {
         // The store closed meanwhile: the next sync reads the list again.
     }
@@ -134,9 +151,9 @@ QCoro::Task<ApiResult> readContacts(qint64 deviceId, qint64 cTime)
     Boxes::contacts().putAllLater(entries);
     registered.sort();
     others.sort();
-    writeWhenChanged(Topic::hostWsContact(deviceId), registered);
-    writeWhenChanged(Topic::hostNotWsContact(deviceId), others);
-    writeWhenChanged(Topic::hostAllContact(deviceId), registered + others);
+    writeWhenChanged({{Topic::hostWsContact(deviceId), registered},
+                      {Topic::hostNotWsContact(deviceId), others},
+                      {Topic::hostAllContact(deviceId), registered + others}});
     co_return ApiResult{true, contacts.msg};
 }
 
@@ -155,7 +172,7 @@ QCoro::Task<ApiResult> readGroups(qint64 deviceId, qint64 cTime)
     }
     Boxes::chatGroups().putAllLater(entries);
     keys.sort();
-    writeWhenChanged(Topic::hostWsChatGroup(deviceId), keys);
+    writeWhenChanged({{Topic::hostWsChatGroup(deviceId), keys}});
     co_return ApiResult{true, groups.msg};
 }
 
@@ -171,16 +188,41 @@ QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
     return syncOnce(markOf("group", deviceId), cTime, [deviceId, cTime] { return readGroups(deviceId, cTime); });
 }
 
+QCoro::Task<> syncEach(QList<qint64> devices, std::function<QCoro::Task<ApiResult>(qint64)> syncOne)
+{
+    struct Queue
+    {
+        QList<qint64> devices;
+        qsizetype next = 0;
+    };
+    const auto queue = std::make_shared<Queue>(Queue{std::move(devices), 0});
+    // One lane: the next device not yet taken, until none is left. Answers the response cache
+    // holds come back at once: each lane lets the event loop run between its devices, so that
+    // hundreds of devices are not read in one turn of the window's thread.
+    const auto lane = [](std::shared_ptr<Queue> queue,
+                         std::function<QCoro::Task<ApiResult>(qint64)> syncOne) -> QCoro::Task<> {
+        while (queue->next < queue->devices.size()) {
+            co_await syncOne(queue->devices.at(queue->next++));
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        }
+    };
+    const qsizetype lanes = std::min<qsizetype>(MaxDevicesAtOnce, queue->devices.size());
+    std::vector<QCoro::Task<>> running;
+    running.reserve(size_t(lanes));
+    for (qsizetype i = 0; i < lanes; ++i)
+        running.push_back(lane(queue, syncOne));
+    for (QCoro::Task<> &one : running)
+        co_await std::move(one);
+}
+
 QCoro::Task<> syncAllWsContact(qint64 cTime)
 {
-    for (const qint64 id : whatsappDevices())
-        co_await syncAllContactByNumber(id, cTime);
+    return syncEach(whatsappDevices(), [cTime](qint64 id) { return syncAllContactByNumber(id, cTime); });
 }
 
 QCoro::Task<> syncAllWsChatGroup(qint64 cTime)
 {
-    for (const qint64 id : whatsappDevices())
-        co_await syncAllChatGroupByNumber(id, cTime);
+    return syncEach(whatsappDevices(), [cTime](qint64 id) { return syncAllChatGroupByNumber(id, cTime); });
 }
 
 } // namespace Sync

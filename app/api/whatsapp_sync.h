@@ -6,6 +6,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
+
 // The WhatsApp contacts and groups of a browser device, in the boxes `contact` and `wsChatGroup`.
 //
 // Freshness: cTime is the age of a copy the caller accepts, as for the response cache. A device's
@@ -23,9 +25,14 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime);
 // keys, sorted, under "wsChatGroup:<id>" when they changed. A failure changes nothing.
 QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime);
 
-// The same for every WhatsApp device of `BrowserIds` (target 1 or 14), one after another in that
-// order; a device that fails is skipped.
+// The same for every WhatsApp device of `BrowserIds` (target 1 or 14), taken in that order, at
+// most MaxDevicesAtOnce read at a time (as many as the client opens connections to one host); a
+// device that fails is skipped. Ends when every device's sync has.
+inline constexpr int MaxDevicesAtOnce = 6;
 QCoro::Task<> syncAllWsContact(qint64 cTime);
 QCoro::Task<> syncAllWsChatGroup(qint64 cTime);
+// What both run: syncOne for every device, taken in their order, at most MaxDevicesAtOnce at a
+// time; ends when every one has.
+QCoro::Task<> syncEach(QList<qint64> devices, std::function<QCoro::Task<ApiResult>(qint64)> syncOne);
 
 } // namespace Sync

@@ -5,8 +5,10 @@
 // write also run the bare loops of bare_store.h in the same iteration and report the ratio.
 #include "bare_store.h"
 
+#include "model/browser_model.h"
 #include "model/record_registry.h"
 #include "util/box/sealed_box.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/config/tools_paths.h"
@@ -428,6 +430,53 @@ void BM_BulkReplace10k(benchmark::State &state)
         db.contact->replaceAll(batches[i++ % 2]);
 }
 BENCHMARK(BM_BulkReplace10k)->Unit(benchmark::kMillisecond);
+
+// A synchronisation of 5,000 devices in a new order, as the window's thread pays for it: syncAll
+// moves the keys from the first one out of place on (removed here, written again on a worker),
+// beside replaceAll, which a new order cost before (every record encoded and sealed here). Arg 0:
+// the first two devices swapped (every key moves); 1: a new device in the middle (half move).
+void BM_SyncAllNewOrder5k(benchmark::State &state)
+{
+    DBUtil &db = installation().open();
+    constexpr int Devices = 5'000;
+    const auto device = [](qint64 id) {
+        BrowserModel d;
+        d.id = id;
+        d.name = QStringLiteral("Device %1").arg(id);
+        d.uuid = QStringLiteral("6f1c2a9e-%1-4b7d-9a3e-0c5d8e2f1a7b").arg(id, 4, 10, QLatin1Char('0'));
+        d.account = QStringLiteral("+1555%1").arg(id, 7, 10, QLatin1Char('0'));
+        d.avatar = QStringLiteral("https://static.example.com/avatar/%1.jpg").arg(id);
+        d.target = 1 + id % 10;
+        return d;
+    };
+    QList<QPair<qint64, BrowserModel>> inOrder;
+    for (qint64 id = 1; id <= Devices; ++id)
+        inOrder.append({id, device(id)});
+    QList<QPair<qint64, BrowserModel>> reordered = inOrder;
+    if (state.range(0) == 0)
+        reordered.swapItemsAt(0, 1);
+    else
+        reordered.insert(Devices / 2, {Devices + 1, device(Devices + 1)});
+    const RecordBox<BrowserModel> devices = Boxes::browsers();
+    SideBySide t;
+    for (auto _ : state) {
+        devices.replaceAll(inOrder);
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(devices.syncAll(reordered));
+        const double sync = double(timer.nsecsElapsed()) / 1e9;
+        QCoro::waitFor(db.browser->whenWritten());
+        devices.replaceAll(inOrder);
+        timer.restart();
+        devices.replaceAll(reordered);
+        t.addBare(double(timer.nsecsElapsed()) / 1e9);
+        t.addApp(sync);
+        state.SetIterationTime(sync);
+    }
+    state.counters["sync_ms"] = t.appMin * 1e3;
+    state.counters["replace_ms"] = t.bareMin * 1e3;
+}
+BENCHMARK(BM_SyncAllNewOrder5k)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One write heard by 200 listeners: 100 on the written key, 100 on the whole box.
 void BM_ListenerFanOut200(benchmark::State &state)

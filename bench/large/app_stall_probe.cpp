@@ -35,6 +35,7 @@
 #include "page/timer/timer_task_list_page.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "service/session.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
@@ -395,9 +396,17 @@ int main(int argc, char **argv)
     const double hallRss = rssMb();
 
     // --late: only the screens after the inboxes; --inboxes: only the inboxes; --mail: only the mail
-    // screen (while working on those).
+    // screen; --only=a,b: of the screens after the inboxes, only these (contacts, groupchats, mail,
+    // domain, picker, labels, collect) (while working on those).
     const bool inboxesOnly = app.arguments().contains(QStringLiteral("--inboxes"));
     const bool mailOnly = app.arguments().contains(QStringLiteral("--mail"));
+    QStringList only;
+    for (const QString &arg : app.arguments())
+        if (arg.startsWith(QLatin1String("--only=")))
+            only = arg.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (mailOnly)
+        only = {QStringLiteral("mail")};
+    const auto wanted = [&only](const char *section) { return only.isEmpty() || only.contains(QLatin1String(section)); };
     if (inboxesOnly)
         walk.skip({QStringLiteral("device list"), QStringLiteral("phone list"), QStringLiteral("batch job list"),
                    QStringLiteral("batch screen open (device chooser)")});
@@ -510,15 +519,28 @@ int main(int argc, char **argv)
 
     // "Batch control" of the WhatsApp contacts: the contact screen of the WhatsApp job list, its
     // list of every device's contacts loaded; opened twice (the second open finds them stored).
-    for (const QString &name : mailOnly ? QStringList() : QStringList{QStringLiteral("WhatsApp contacts' batch screen"),
+    // The first opening comes without a fresh copy: the marks of the stored lists' freshness are
+    // cleared before it (not timed), as after a day away.
+    if (wanted("contacts")) {
+        Box &cache = Boxes::responseCache();
+        QStringList marks;
+        for (const QString &key : cache.keys())
+            if (key.startsWith(QLatin1String("synced:contact:")))
+                marks << key;
+        cache.removeAll(marks);
+        std::fprintf(stderr, "freshness marks cleared: %lld\n", static_cast<long long>(marks.size()));
+    }
+    for (const QString &name : {QStringLiteral("WhatsApp contacts' batch screen"),
                                 QStringLiteral("WhatsApp contacts' batch screen again")}) {
+        if (!wanted("contacts"))
+            break;
         BatchFrame *contacts = openBatchScreen(walk, name, QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask(), true);
         if (contacts && contacts->ownList())
             std::fprintf(stderr, "contacts listed: %lld\n", static_cast<long long>(contacts->ownList()->targets().size()));
     }
 
     // Group chats: the screen, then its "Remove duplicates" segment.
-    if (BatchFrame *chats = mailOnly ? nullptr : openBatchScreen(walk, QStringLiteral("group chats' batch screen"),
+    if (BatchFrame *chats = !wanted("groupchats") ? nullptr : openBatchScreen(walk, QStringLiteral("group chats' batch screen"),
                                             QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"),
                                             BatchDispatch::createLabel(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"))(),
                                             true)) {
@@ -538,7 +560,7 @@ int main(int argc, char **argv)
 
     // The mail screen: the recipients pasted, then twenty keys typed after them, a key every
     // 50 ms as a quick typist.
-    if (BatchFrame *mail = openBatchScreen(walk, QStringLiteral("mail batch screen"), QStringLiteral("DEZE_OUTLOOK_SEND"),
+    if (BatchFrame *mail = !wanted("mail") ? nullptr : openBatchScreen(walk, QStringLiteral("mail batch screen"), QStringLiteral("DEZE_OUTLOOK_SEND"),
                                            BatchDispatch::createLabel(QStringLiteral("DEZE_OUTLOOK_SEND"))(), false)) {
         QPointer<QPlainTextEdit> to(mail->findChild<QPlainTextEdit *>(QStringLiteral("sendto")));
         const QString recipients = Standin::LargeCompany::mailRecipients(size);
@@ -599,7 +621,7 @@ int main(int argc, char **argv)
 
     // The domain search over the rows found so far: the screen, the next page, the last page and
     // its reload of every ten seconds.
-    {
+    if (wanted("domain")) {
         QElapsedTimer seeding;
         seeding.start();
         seedDomainRows(size.domainRows);
@@ -645,7 +667,7 @@ int main(int argc, char **argv)
 
     // The device picker of the devices' proxy setting: every device ticked and Submitted into the
     // field.
-    {
+    if (wanted("picker")) {
         walk.step(QStringLiteral("devices' proxy setting"), [] { Navigation::go(QStringLiteral("/browser_proxy_betch_set")); },
                   [&walk] { return walk.shown<QWidget>() && walk.shown<PickerField>(); });
         const auto field = [&view] { return view.findChild<PickerField *>(QStringLiteral("devices")); };
@@ -702,7 +724,7 @@ int main(int argc, char **argv)
 
     // The label filter of a batch screen's device chooser, over every label: opened, searched,
     // closed.
-    if (BatchFrame *labelled = openBatchScreen(walk, QStringLiteral("batch screen again"),
+    if (BatchFrame *labelled = !wanted("labels") ? nullptr : openBatchScreen(walk, QStringLiteral("batch screen again"),
                                                QStringLiteral("DEZE_FACEBOOK_THUMB"), S::betchTaskAdd(), false)) {
         QPointer<BatchFrame> live(labelled);
         const auto popup = []() -> ChoicePopup * {
@@ -741,7 +763,7 @@ int main(int argc, char **argv)
 
     // The export of a collection job's rows: the first Facebook device's job, every row in one
     // workbook.
-    {
+    if (wanted("collect")) {
         const QString device = QString::number(FirstBrowser + 1);
         walk.step(QStringLiteral("collection job (%1 rows)").arg(size.collected),
                   [device] { Navigation::go(QStringLiteral("/browser/%1/facebook_user_geo").arg(device)); },

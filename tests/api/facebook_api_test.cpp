@@ -135,6 +135,29 @@ TEST_F(FacebookApiTest, AFailedPageDropsWhatWasRead)
     EXPECT_EQ(requestCount(), 3);
 }
 
+// Pages of many rows are read on a worker, from the back-end and from the response cache alike:
+// the company's rows kept, in their order.
+TEST_F(FacebookApiTest, AWholeCollectionOfLongPagesKeepsTheCompanysRowsInOrder)
+{
+    QList<QJsonObject> &groups = server->state().tables[QStringLiteral("fb_groups")];
+    groups.clear();
+    for (int i = 0; i < 1200; ++i)
+        groups << QJsonObject{{QStringLiteral("id"), 100 + i}, {QStringLiteral("uid"), 1001},
+                              {QStringLiteral("device_id"), i % 2 ? 399 : 301}, {QStringLiteral("name"), QStringLiteral("g")},
+                              {QStringLiteral("group_id"), QStringLiteral("x")}, {QStringLiteral("avatar"), QString()},
+                              {QStringLiteral("at"), 1}};
+    server->clearRequests();
+    for (const qint64 cacheAge : {300, 300}) {
+        SCOPED_TRACE(requestCount());
+        const ApiValue<QList<FacebookGroupModel>> all = run(BusApi::apiFacebookAllGroup(cacheAge));
+        ASSERT_TRUE(all.ok);
+        ASSERT_EQ(all.value.size(), 600); // device 399 is not one of the company's devices
+        for (qsizetype i = 0; i < all.value.size(); ++i)
+            ASSERT_EQ(all.value.at(i).id, 100 + 2 * i);
+        EXPECT_EQ(requestCount(), 3) << "the second read comes from the response cache";
+    }
+}
+
 TEST_F(FacebookApiTest, ProductsAreStoredCreatedAndDeleted)
 {
     const ApiValue<QList<FbSkuModel>> products = run(BusApi::apiFbProductAll(300));

@@ -9,6 +9,10 @@
 #include "model/whatsapp_model.h"
 #include "websocket/ws_chat.h"
 
+#include <QCoro/QCoroFuture>
+#include <QFuture>
+#include <QPromise>
+
 namespace {
 
 class WhatsappSyncTest : public ApiTest::ApiFixture
@@ -45,6 +49,11 @@ TEST_F(WhatsappSyncTest, ContactsAndGroupsAreStoredAndListedSortedAndAFailureCha
     EXPECT_EQ(Settings::box().get(Topic::hostAllContact(302)).toStringList(),
               (QStringList{"302:15555550188", "302:15555550189"}));
     EXPECT_EQ(Settings::box().get(Topic::hostWsChatGroup(302)).toStringList(), (QStringList{"302:g_501", "302:g_502"}));
+    // As the screens read them: the stored form of a list of texts.
+    EXPECT_EQ(Settings::Key<QStringList>(Topic::hostAllContact(302), QStringList()).get(),
+              (QStringList{"302:15555550188", "302:15555550189"}));
+    EXPECT_EQ(Settings::Key<QStringList>(Topic::hostWsChatGroup(302), QStringList()).get(),
+              (QStringList{"302:g_501", "302:g_502"}));
 
     server->setFault(QStringLiteral("GET /whatsapp/device_contacts/<browser>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
     server->setFault(QStringLiteral("GET /whatsapp/chat_group/<browser>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
@@ -54,7 +63,7 @@ TEST_F(WhatsappSyncTest, ContactsAndGroupsAreStoredAndListedSortedAndAFailureCha
     EXPECT_EQ(Settings::box().get(Topic::hostWsChatGroup(302)).toStringList().size(), 2);
 }
 
-TEST_F(WhatsappSyncTest, EveryWhatsappDeviceIsReadInTurnInItsListOrder)
+TEST_F(WhatsappSyncTest, EveryWhatsappDeviceIsRead)
 {
     storeDevice(301, 2);  // Facebook: not read
     storeDevice(305, 14); // WhatsApp Business
@@ -62,11 +71,68 @@ TEST_F(WhatsappSyncTest, EveryWhatsappDeviceIsReadInTurnInItsListOrder)
     Settings::browserIds.set({301, 305, 302, 999}); // 999: no record
     server->clearRequests();
 
+    // The devices are read side by side: the order they reach the server in is not theirs.
+    const auto sorted = [](QStringList paths) {
+        paths.sort();
+        return paths;
+    };
     run(Sync::syncAllWsContact(0));
+    EXPECT_EQ(sorted(pathsAsked()),
+              (QStringList{apiPath("/whatsapp/device_contacts/302"), apiPath("/whatsapp/device_contacts/305")}));
+    server->clearRequests();
     run(Sync::syncAllWsChatGroup(0));
-    EXPECT_EQ(pathsAsked(), (QStringList{apiPath("/whatsapp/device_contacts/305"), apiPath("/whatsapp/device_contacts/302"),
-                                         apiPath("/whatsapp/chat_group/305"), apiPath("/whatsapp/chat_group/302")}));
+    EXPECT_EQ(sorted(pathsAsked()), (QStringList{apiPath("/whatsapp/chat_group/302"), apiPath("/whatsapp/chat_group/305")}));
     EXPECT_EQ(Settings::box().get(Topic::hostWsChatGroup(302)).toStringList().size(), 2);
+}
+
+// The devices' syncs: started in the devices' order, never more than MaxDevicesAtOnce at once, a
+// new one as soon as one ends (a failure too), and the whole ends with the last of them.
+TEST(WhatsappSyncEach, AtMostSixDevicesAtATimeInTheirOrder)
+{
+    struct Case
+    {
+        const char *what;
+        int devices;
+    };
+    for (const Case c : {Case{"none", 0}, Case{"fewer than the bound", 3}, Case{"many more", 14}}) {
+        SCOPED_TRACE(c.what);
+        QList<qint64> devices;
+        for (int i = 0; i < c.devices; ++i)
+            devices << 100 + i;
+        QList<qint64> started;
+        QList<std::shared_ptr<QPromise<ApiResult>>> open; // syncs under way, oldest first
+        int most = 0;
+        const auto syncOne = [&](qint64 id) -> QCoro::Task<ApiResult> {
+            started << id;
+            auto promise = std::make_shared<QPromise<ApiResult>>();
+            promise->start();
+            open << promise;
+            most = std::max(most, int(open.size()));
+            QFuture<ApiResult> result = promise->future();
+            co_return co_await result;
+        };
+        bool ended = false;
+        [](QList<qint64> devices, std::function<QCoro::Task<ApiResult>(qint64)> one, bool *ended) -> QCoro::Task<> {
+            co_await Sync::syncEach(devices, one);
+            *ended = true;
+        }(devices, syncOne, &ended);
+        // Ends them one by one, the second oldest first (a sync that ends out of turn), the odd
+        // ones as failures.
+        int ends = 0;
+        while (!open.isEmpty()) {
+            EXPECT_FALSE(ended);
+            EXPECT_LE(open.size(), Sync::MaxDevicesAtOnce);
+            const auto promise = open.takeAt(open.size() > 1 ? 1 : 0);
+            promise->addResult(ApiResult{ends % 2 == 0, QString()});
+            promise->finish();
+            ++ends;
+            MvTest::waitUntil([&] { return ended || open.size() == std::min<qsizetype>(Sync::MaxDevicesAtOnce, c.devices - ends); });
+        }
+        MvTest::waitUntil([&] { return ended; });
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(started, devices);
+        EXPECT_EQ(most, std::min(c.devices, Sync::MaxDevicesAtOnce));
+    }
 }
 
 TEST_F(WhatsappSyncTest, NoticesPutTheStoredRecordBackUnchangedAndNothingWhenAbsent)

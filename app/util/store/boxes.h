@@ -3,6 +3,7 @@
 #pragma once
 
 #include "util/box/box.h"
+#include "util/box/box_write_group.h"
 
 #include <QHash>
 #include <QList>
@@ -106,8 +107,10 @@ public:
     // stored ones are written, off the window's thread as putAllLater writes. Listeners hear the
     // keys that changed (the removed ones, then the written ones); an answer equal to what is
     // stored writes nothing. The table keeps the entries' order (of a key given twice, its first
-    // place and its last record): when the stored order is not a beginning of it, the table is
-    // replaced as replaceAll does. Returns the keys removed or written.
+    // place and its last record). A box keeps its keys in the order they were first stored, so a
+    // new order is reached by moving: the stored keys from the first one out of place on are
+    // removed and written again, in the answer's order, behind the ones in place (also off the
+    // window's thread). Returns the keys removed or written, each once.
     QList<K> syncAll(const QList<Entry> &entries) const
     {
         if (!writable(entries.isEmpty() ? K() : entries.first().first))
@@ -127,49 +130,46 @@ public:
             placeOf.insert(text, given.size());
             given.append({std::move(text), entry.second});
         }
+        // The stored keys that stay, in their stored order; those before the first one out of
+        // place keep their place (the answer's first `inPlace` keys).
         const QStringList stored = m_box->keys();
         QStringList gone;
-        QList<bool> isStored(given.size(), false);
-        qsizetype kept = 0; // stored keys among the given, which must come first and in their order
-        bool inOrder = true;
-        for (const QString &key : stored) {
-            const auto at = placeOf.constFind(key);
-            if (at == placeOf.cend()) {
-                gone.append(key);
-                continue;
-            }
-            isStored[*at] = true;
-            if (*at != kept++)
-                inOrder = false;
-        }
-        if (!inOrder) {
-            QList<QPair<QString, QVariant>> all;
-            all.reserve(given.size());
-            for (const auto &[key, record] : std::as_const(given))
-                all.append({key, QVariant::fromValue(record)});
-            m_box->replaceAll(all);
-            QStringList changed = stored;
-            for (qsizetype i = 0; i < given.size(); ++i)
-                if (!isStored.at(i))
-                    changed.append(given.at(i).first);
-            return BoxKey::from<K>(changed);
-        }
+        QStringList staying;
+        staying.reserve(stored.size());
+        for (const QString &key : stored)
+            (placeOf.contains(key) ? staying : gone).append(key);
+        qsizetype inPlace = 0;
+        while (inPlace < staying.size() && staying.at(inPlace) == given.at(inPlace).first)
+            ++inPlace;
+        const QStringList moved = staying.mid(inPlace);
         QList<QPair<QString, QVariant>> written;
-        for (const auto &[key, record] : std::as_const(given)) {
-            std::optional<T> old;
-            try {
-                old = m_box->record<T>(key);
-            } catch (const BoxError &) {
-                // A stored value that cannot be read is written again.
+        for (qsizetype i = 0; i < given.size(); ++i) {
+            const auto &[key, record] = given.at(i);
+            if (i < inPlace) {
+                std::optional<T> old;
+                try {
+                    old = m_box->record<T>(key);
+                } catch (const BoxError &) {
+                    // A stored value that cannot be read is written again.
+                }
+                if (old && *old == record)
+                    continue;
             }
-            if (!old || !(*old == record))
-                written.append({key, QVariant::fromValue(record)});
+            written.append({key, QVariant::fromValue(record)});
         }
         if (!gone.isEmpty())
             m_box->removeAll(gone);
-        if (!written.isEmpty())
-            m_box->putAllLater(written);
+        {
+            // The moved keys leave memory here and their rows go with the worker's write of
+            // their new places (the removal is collected, and putAllLater takes it along).
+            BoxWriteGroup::Collect collect;
+            if (!moved.isEmpty())
+                m_box->removeAll(moved);
+            if (!written.isEmpty())
+                m_box->putAllLater(written);
+        }
         QStringList changed = gone;
+        changed.reserve(gone.size() + written.size());
         for (const auto &entry : std::as_const(written))
             changed.append(entry.first);
         return BoxKey::from<K>(changed);

@@ -212,10 +212,10 @@ TEST_F(BoxesTest, ASyncWritesOnlyWhatChangedAndKeepsTheAnswersOrder)
          {{3, named(3, "c")}, {2, named(2, "x")}, {4, named(4, "d")}, {2, named(2, "B2")}},
          {2},
          {3, 2, 4}},
-        {"a new order replaces the table", {{4, named(4, "d")}, {3, named(3, "c")}, {2, named(2, "B2")}}, {3, 2, 4},
-         {4, 3, 2}},
+        {"a new order moves the keys from the first out of place", {{4, named(4, "d")}, {3, named(3, "c")}, {2, named(2, "B2")}},
+         {4, 3, 2}, {4, 3, 2}},
         {"a new key before the stored ones", {{5, named(5, "e")}, {4, named(4, "d")}, {3, named(3, "c")}, {2, named(2, "B2")}},
-         {4, 3, 2, 5}, {5, 4, 3, 2}},
+         {5, 4, 3, 2}, {5, 4, 3, 2}},
         {"an empty answer empties the table", {}, {5, 4, 3, 2}, {}},
     };
     QObject context;
@@ -233,8 +233,63 @@ TEST_F(BoxesTest, ASyncWritesOnlyWhatChangedAndKeepsTheAnswersOrder)
             last.insert(id, device.name);
         for (auto it = last.cbegin(); it != last.cend(); ++it)
             EXPECT_EQ(devices.find(it.key())->name, it.value());
-        EXPECT_EQ(keys(heard), keys(c.written)) << "listeners hear the changed keys, and only those";
+        // A moved key is heard removed, then written.
+        QSet<qint64> heardOnce(heard.cbegin(), heard.cend());
+        EXPECT_EQ(heardOnce, QSet<qint64>(c.written.cbegin(), c.written.cend()))
+            << "listeners hear the changed keys, and only those";
         MvTest::waitTask(MvTest::store().browser->whenWritten());
+    }
+}
+
+// A change of the answer's order: the table, read now and read again from its file, gives the
+// answer's order; the keys in place before the first one out of place are not written again.
+TEST_F(BoxesTest, ASyncInANewOrderReadsBackInTheAnswersOrder)
+{
+    auto keyStore = std::make_shared<MemoryKeyStore>();
+    Tools::setAppDocDir(documents.path());
+    const auto reopen = [&] {
+        DBUtil::close();
+        DBUtil::setKeyStore(keyStore);
+        MvTest::waitTask(DBUtil::getInstance());
+    };
+    reopen();
+    const auto device = [](qint64 id) {
+        BrowserModel d = withId<BrowserModel>(id);
+        d.name = QStringLiteral("device %1").arg(id);
+        return d;
+    };
+    const auto answer = [&](const QList<qint64> &ids) {
+        QList<QPair<qint64, BrowserModel>> out;
+        for (const qint64 id : ids)
+            out.append({id, device(id)});
+        return out;
+    };
+    struct Case
+    {
+        const char *what;
+        QList<qint64> order;
+        QList<qint64> changed; // what syncAll reports
+    };
+    // Each case starts from the table 1, 2, 3, 4, 5.
+    const QList<Case> cases = {
+        {"the same order", {1, 2, 3, 4, 5}, {}},
+        {"a swap", {1, 2, 4, 3, 5}, {4, 3, 5}},
+        {"the first and last swapped", {5, 2, 3, 4, 1}, {5, 2, 3, 4, 1}},
+        {"an insert", {1, 2, 9, 3, 4, 5}, {9, 3, 4, 5}},
+        {"a removal", {1, 3, 4, 5}, {2}},
+        {"a removal and a swap", {1, 4, 3}, {2, 5, 4, 3}},
+        {"reversed", {5, 4, 3, 2, 1}, {5, 4, 3, 2, 1}},
+    };
+    const auto vec = [](const QList<qint64> &list) { return std::vector<qint64>(list.cbegin(), list.cend()); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Boxes::browsers().replaceAll(answer({1, 2, 3, 4, 5}));
+        EXPECT_EQ(vec(Boxes::browsers().syncAll(answer(c.order))), vec(c.changed));
+        EXPECT_EQ(vec(Boxes::browsers().keys()), vec(c.order));
+        reopen(); // waits for the worker's write
+        EXPECT_EQ(vec(Boxes::browsers().keys()), vec(c.order)) << "read again from the file";
+        for (const qint64 id : c.order)
+            EXPECT_EQ(Boxes::browsers().find(id)->name, device(id).name);
     }
 }
 
