@@ -155,7 +155,9 @@ void BoxFile::open()
         sqlite3_finalize(mode);
         if (!wal)
             fail(QStringLiteral("damaged box file or no write-ahead journal"));
-        exec("PRAGMA synchronous=FULL");
+        // Commits are not synced here (see syncJournal); checkpoints still sync the journal
+        // before they copy it and the file after.
+        exec("PRAGMA synchronous=NORMAL");
     } catch (...) {
         close();
         throw;
@@ -290,6 +292,19 @@ void BoxFile::begin()
 void BoxFile::commit()
 {
     exec("COMMIT");
+}
+
+void BoxFile::syncJournal(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(path); // Linux is the platform
+#endif
 }
 
 void BoxFile::rollback() noexcept

@@ -13,9 +13,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The SQLite file of one box: a table of sealed rows (insertion sequence, row id, sealed data) and
-// a small table of named values about the file. WAL journal, and every commit reaches the disk
-// before it returns, so a crash loses at most the write in progress. Every failure throws BoxError
-// naming the box.
+// a small table of named values about the file. WAL journal. A commit is in the journal when it
+// returns (another handle reads it, and a crash of the program loses nothing of it) but reaches
+// the disk only with syncJournal (or a checkpoint, which syncs): the box decides which thread
+// waits for the disk. Every failure throws BoxError naming the box.
 class BoxFile
 {
 public:
@@ -51,6 +52,12 @@ public:
     void begin();
     void commit();
     void rollback() noexcept;
+
+    QString journalPath() const { return m_path + QStringLiteral("-wal"); }
+    // Brings what the journal at path holds to the disk. Uses a handle of its own, never the
+    // file's connection: safe on any thread while the file is written; nothing when the journal
+    // is gone (a closed file was checkpointed, which syncs).
+    static void syncJournal(const QString &path);
 
 private:
     [[noreturn]] void fail(const QString &what) const;

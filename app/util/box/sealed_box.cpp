@@ -269,6 +269,7 @@ void SealedBox::inTransaction(Write write)
         throw;
     }
     m_collected.clear();
+    syncLater();
 }
 
 void SealedBox::collectPut(qint64 seq, const QString &key, const QByteArray &encoded)
@@ -291,8 +292,8 @@ void SealedBox::collectRemove(const QString &key)
 
 bool SealedBox::writeCollected()
 {
-    // While a worker writes, what was collected goes after it (see landed).
-    if (m_collected.isEmpty() || m_flying)
+    settle();
+    if (m_collected.isEmpty())
         return true;
     try {
         inTransaction([] {});
@@ -301,6 +302,11 @@ bool SealedBox::writeCollected()
         BoxWriteGroup::instance().report(m_name, QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+void SealedBox::writeCollectedLater()
+{
+    startFlight();
 }
 
 void SealedBox::put(const QString &key, const QVariant &value)
@@ -470,7 +476,7 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
 
 namespace {
 
-// The store's writers: a box's large writes, off the window's thread.
+// The store's writers: a box's large writes and the journals' syncs, off the window's thread.
 QThreadPool &storeWriters()
 {
     static QThreadPool *pool = [] {
@@ -535,6 +541,7 @@ QString SealedBox::writeFlown(const QList<Flown> &rows)
             m_file.rollback();
             throw;
         }
+        BoxFile::syncJournal(m_file.journalPath());
         return QString();
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
@@ -550,7 +557,8 @@ void SealedBox::landed(bool startNext)
     const QString error = m_flight.result();
     const QList<Flown> flown = std::exchange(m_flown, {});
     if (!error.isEmpty()) {
-        // Written again with the box's next write: the value memory holds now, or the key's removal.
+        // Written again with the box's next write or the group's next flush (never at once, over
+        // and over): the value memory holds now, or the key's removal.
         for (const Flown &row : flown) {
             Collected &c = m_collected[row.key];
             c.removeFirst = c.removeFirst || row.removeFirst;
@@ -567,10 +575,23 @@ void SealedBox::landed(bool startNext)
     }
     if (m_collected.isEmpty())
         return;
-    if (startNext && std::exchange(m_flyAgain, false) && error.isEmpty())
+    if (!error.isEmpty())
+        BoxWriteGroup::instance().keep(this);
+    else if (startNext && std::exchange(m_flyAgain, false))
         startFlight();
     else
         BoxWriteGroup::instance().enlist(this);
+}
+
+void SealedBox::syncLater()
+{
+    // Queued once: a sync that has not started yet covers every commit made before it starts.
+    if (m_syncQueued->exchange(true))
+        return;
+    storeWriters().start([queued = m_syncQueued, journal = m_file.journalPath()] {
+        queued->store(false);
+        BoxFile::syncJournal(journal);
+    });
 }
 
 void SealedBox::settle()
