@@ -8,7 +8,7 @@
 // screens' controls while a 1-ms timer on the window's thread notes every gap between its ticks.
 // Prints one row per step: the longest gap, the gaps over 100 ms, and the memory after it.
 //
-//     QT_QPA_PLATFORM=offscreen build-rel/bin/app_stall_probe [--tenth]
+//     QT_QPA_PLATFORM=offscreen build-rel/bin/app_stall_probe [--tenth] [--late | --burst]
 //
 // bench/large/README.md has the figures.
 
@@ -178,6 +178,8 @@ public:
     void step(const QString &name, const std::function<void()> &action, const std::function<bool()> &done,
               int limitMs = 60000)
     {
+        if (m_only && !m_only(name))
+            return;
         std::fprintf(stderr, "step: %s\n", qPrintable(name));
         m_probe.restart();
         QElapsedTimer clock;
@@ -214,8 +216,12 @@ public:
         std::fflush(stdout);
     }
 
+    // Only the steps named so are walked (the others are left out).
+    void only(std::function<bool(const QString &)> wanted) { m_only = std::move(wanted); }
+
 private:
     QWidget *m_view;
+    std::function<bool(const QString &)> m_only;
     GapProbe m_probe;
     QList<Row> m_rows;
 };
@@ -380,6 +386,21 @@ int main(int argc, char **argv)
         },
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
+    const auto end = [&] {
+        walk.print(size, hallRss);
+        shutDown();
+        QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
+        standinThread.quit();
+        standinThread.wait();
+        return 0;
+    };
+    // --burst: only the WhatsApp inbox, its chat and the burst of incoming messages.
+    const bool burstOnly = app.arguments().contains(QStringLiteral("--burst"));
+    if (burstOnly)
+        walk.only([](const QString &step) {
+            return step.startsWith(QStringLiteral("WhatsApp inbox")) || step.startsWith(QStringLiteral("chat of"))
+                   || step.startsWith(QStringLiteral("burst"));
+        });
 
     // --late: only the screens after the inboxes (while working on those).
     if (!app.arguments().contains(QStringLiteral("--late"))) {
@@ -471,6 +492,8 @@ int main(int argc, char **argv)
                 },
                 [] { return WaitingQueue::size() >= 2000; }, 120000);
         }
+        if (burstOnly)
+            return end();
 
         // The direct-message and website inboxes.
         walk.step(QStringLiteral("DM inbox"), [] { openInbox(QStringLiteral("facebook")); }, [] { return true; });
@@ -729,11 +752,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "workbook: %lld bytes\n", static_cast<long long>(QFileInfo(workbook).size()));
     }
 
-    walk.print(size, hallRss);
-
-    shutDown();
-    QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
-    standinThread.quit();
-    standinThread.wait();
-    return 0;
+    return end();
 }
