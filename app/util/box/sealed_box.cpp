@@ -541,7 +541,7 @@ QString SealedBox::writeFlown(const QList<Flown> &rows)
             m_file.rollback();
             throw;
         }
-        BoxFile::syncJournal(m_file.journalPath());
+        BoxFile::settleJournal(m_file.path(), m_file.journalPages()->load());
         return QString();
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
@@ -588,9 +588,9 @@ void SealedBox::syncLater()
     // Queued once: a sync that has not started yet covers every commit made before it starts.
     if (m_syncQueued->exchange(true))
         return;
-    storeWriters().start([queued = m_syncQueued, journal = m_file.journalPath()] {
+    storeWriters().start([queued = m_syncQueued, path = m_file.path(), pages = m_file.journalPages()] {
         queued->store(false);
-        BoxFile::syncJournal(journal);
+        BoxFile::settleJournal(path, pages->load());
     });
 }
 
