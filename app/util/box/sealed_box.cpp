@@ -68,6 +68,22 @@ std::optional<qint64> topLevelTypeId(QByteArrayView encoded)
     return id > quint64(std::numeric_limits<int>::max()) ? -1 : qint64(id);
 }
 
+// A text or bytes this long (an answer kept for the response cache) costs more to encode, seal and
+// write than a window's turn should.
+constexpr qsizetype LongValue = 16 * 1024;
+
+bool longValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().size() >= LongValue;
+    case QMetaType::QByteArray:
+        return value.toByteArray().size() >= LongValue;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString SealedBox::fileName(const QString &name)
@@ -311,6 +327,10 @@ void SealedBox::writeCollectedLater()
 
 void SealedBox::put(const QString &key, const QVariant &value)
 {
+    if (longValue(value)) {
+        putAllLater({{key, value}});
+        return;
+    }
     const QByteArray encoded = encode(key, value);
     const Entry *it = m_entries.find(key);
     const qint64 seq = it ? it->seq : m_nextSeq;

@@ -27,14 +27,15 @@
 // values are encoded, sealed and written there in one transaction. While such a write runs, the
 // box's other writes are collected as in a write group and reach the file after it, in their
 // order; a write that must reach the file at once (clear, replaceAll) waits for it first, and so
-// does closing the box. A write group's writes go the same way when the group ends its window.
+// does closing the box. A write group's writes go the same way when the group ends its window,
+// and so does a put of a long text or bytes (16 KiB or more: an answer kept for the cache).
 //
-// What is durable when. A write made in the file on the calling thread (put, putAll, remove,
+// What is durable when. A write made in the file on the calling thread (put of a short value, putAll, remove,
 // removeAll outside a group and while no worker writes; clear; replaceAll; a group written by
 // BoxWriteGroup::flush) is in the file's journal when the call returns: another handle reads
 // it, a crash of the program loses nothing of it, and it reaches the disk (survives a power
 // cut) once the store's writers have synced the journal, moments later, off the calling thread.
-// A worker's write (putAllLater, a group at the end of its window) is synced by the worker
+// A worker's write (putAllLater, a long put, a group at the end of its window) is synced by the worker
 // before it counts as written: whenWritten completes after that. Closing the box waits for its
 // worker and checkpoints the journal (which syncs), so a box closed without a crash is on disk.
 class SealedBox final : public Box

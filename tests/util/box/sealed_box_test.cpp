@@ -292,11 +292,15 @@ TEST_F(SealedBoxTest, AnotherHandleReadsEveryWriteAndACloseLeavesItInTheFile)
     MvTest::waitTask(box->whenWritten());
     EXPECT_EQ(other(QStringLiteral("grouped")), QVariant(2));
 
+    const QString answer(20'000, QLatin1Char('a')); // a long value goes as a large write does
+    box->put(QStringLiteral("long"), answer);
+    EXPECT_EQ(box->get(QStringLiteral("long")), answer) << "read at once";
     box->putAllLater({{QStringLiteral("later"), 3}});
     box->put(QStringLiteral("meanwhile"), 4); // behind the large write
     MvTest::waitTask(box->whenWritten());
     QCoreApplication::processEvents();
     MvTest::waitTask(box->whenWritten());
+    EXPECT_EQ(other(QStringLiteral("long")), answer);
     EXPECT_EQ(other(QStringLiteral("later")), QVariant(3));
     EXPECT_EQ(other(QStringLiteral("meanwhile")), QVariant(4));
 
