@@ -63,14 +63,13 @@ QMetaObject::Connection Box::listen(const QStringList &keys, QObject *context, s
                 listener();
         });
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
-    return connect(this, &Box::told, context,
-                   [serial, wanted, listener](const QStringList &changedKeys, quint64 upTo) {
-                       if (serial > upTo)
-                           return;
-                       for (const QString &key : changedKeys)
-                           if (wanted.contains(key)) {
-                               listener();
-                               return;
-                           }
-                   });
+    return connect(this, &Box::told, context, [serial, wanted, listener](const QStringList &changedKeys, quint64 upTo) {
+        if (serial > upTo)
+            return;
+        for (const QString &key : changedKeys)
+            if (wanted.contains(key)) {
+                listener();
+                return;
+            }
+    });
 }

@@ -30,14 +30,14 @@
 // does closing the box. A write group's writes go the same way when the group ends its window,
 // and so does a put of a long text or bytes (16 KiB or more: an answer kept for the cache).
 //
-// What is durable when. A write made in the file on the calling thread (put of a short value, putAll, remove,
-// removeAll outside a group and while no worker writes; clear; replaceAll; a group written by
-// BoxWriteGroup::flush) is in the file's journal when the call returns: another handle reads
-// it, a crash of the program loses nothing of it, and it reaches the disk (survives a power
+// What is durable when. A write made in the file on the calling thread (a put of a short value,
+// putAll, remove and removeAll outside a group while no worker writes; clear; replaceAll; a group
+// written by BoxWriteGroup::flush) is in the file's journal when the call returns: another handle
+// reads it, a crash of the program loses nothing of it, and it reaches the disk (survives a power
 // cut) once the store's writers have synced the journal, moments later, off the calling thread.
-// A worker's write (putAllLater, a long put, a group at the end of its window) is synced by the worker
-// before it counts as written: whenWritten completes after that. Closing the box waits for its
-// worker and checkpoints the journal (which syncs), so a box closed without a crash is on disk.
+// A worker's write (putAllLater, a long put, a group at the end of its window) is synced by the
+// worker before it counts as written: whenWritten completes after that. Closing the box waits for
+// its worker and checkpoints the journal (which syncs), so a box closed without a crash is on disk.
 class SealedBox final : public Box
 {
     Q_OBJECT
