@@ -178,6 +178,15 @@ QString addressStill(const QString &path)
     return path.left(path.size() - 4) + QStringLiteral(".png");
 }
 
+// The copy's path remembered for its address or digest: written only when it changed, since every
+// view of a stored copy comes here (a burst of new chats, each with its avatar) and a write of
+// the settings box tells all of its listeners.
+void remember(const Settings::Key<QString> &key, const QString &path)
+{
+    if (key.get() != path)
+        key.set(path);
+}
+
 // One download of a local path at a time; later callers for the same path wait for its end.
 class Flight : public QObject
 {
@@ -212,7 +221,7 @@ QCoro::Task<std::optional<QString>> fetchInto(QString address, QString path, QSt
         if (!still.isEmpty())
             co_await makeVideoThumbnail(path, still);
         co_await QCoro::sleepFor(SettleTime);
-        key.set(path);
+        remember(key, path);
         result = path;
     }
     flights().remove(path);
@@ -245,7 +254,7 @@ QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source
     if (!force && QFileInfo(path).isFile()) {
         if (!still.isEmpty())
             co_await ensureStill(path, still);
-        key.set(path);
+        remember(key, path);
         co_return path;
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -272,7 +281,7 @@ QCoro::Task<std::optional<QString>> loadByDigest(QString md5, qint64 seconds, bo
         const QString savedStill = saved + QStringLiteral(".png");
         if (endsWithAny(saved, {".mp4", ".mov", ".avi"}))
             co_await ensureStill(saved, savedStill);
-        key.set(saved);
+        remember(key, saved);
         co_return saved;
     }
 
@@ -286,7 +295,7 @@ QCoro::Task<std::optional<QString>> loadByDigest(QString md5, qint64 seconds, bo
     if (!force && QFileInfo(path).isFile()) {
         if (endsWithAny(path, {".mp4", ".mov", ".avi"}))
             co_await ensureStill(path, pathStill);
-        key.set(path);
+        remember(key, path);
         co_return path;
     }
 

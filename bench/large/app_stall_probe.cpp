@@ -8,7 +8,7 @@
 // screens' controls while a 1-ms timer on the window's thread notes every gap between its ticks.
 // Prints one row per step: the longest gap, the gaps over 100 ms, and the memory after it.
 //
-//     QT_QPA_PLATFORM=offscreen build-rel/bin/app_stall_probe [--tenth] [--late | --inboxes]
+//     QT_QPA_PLATFORM=offscreen build-rel/bin/app_stall_probe [--tenth] [--late | --inboxes | --burst | --mail]
 //
 // bench/large/README.md has the figures.
 
@@ -180,7 +180,7 @@ public:
     void step(const QString &name, const std::function<void()> &action, const std::function<bool()> &done,
               int limitMs = 60000)
     {
-        if (m_skipped.contains(name))
+        if (m_skipped.contains(name) || (m_only && !m_only(name)))
             return;
         std::fprintf(stderr, "step: %s\n", qPrintable(name));
         m_probe.restart();
@@ -220,10 +220,13 @@ public:
 
     // Steps of these names are not walked (nor what needs their screen).
     void skip(const QStringList &names) { m_skipped = names; }
+    // Only the steps named so are walked (the others are left out).
+    void only(std::function<bool(const QString &)> wanted) { m_only = std::move(wanted); }
 
 private:
     QWidget *m_view;
     QStringList m_skipped;
+    std::function<bool(const QString &)> m_only;
     GapProbe m_probe;
     QList<Row> m_rows;
 };
@@ -394,6 +397,21 @@ int main(int argc, char **argv)
         },
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
+    const auto end = [&] {
+        walk.print(size, hallRss);
+        shutDown();
+        QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
+        standinThread.quit();
+        standinThread.wait();
+        return 0;
+    };
+    // --burst: only the WhatsApp inbox, its chat and the burst of incoming messages.
+    const bool burstOnly = app.arguments().contains(QStringLiteral("--burst"));
+    if (burstOnly)
+        walk.only([](const QString &step) {
+            return step.startsWith(QStringLiteral("WhatsApp inbox")) || step.startsWith(QStringLiteral("chat of"))
+                   || step.startsWith(QStringLiteral("burst"));
+        });
 
     // --late: only the screens after the inboxes; --inboxes: only the inboxes; --mail: only the mail
     // screen; --only=a,b: of the screens after the inboxes, only these (contacts, groupchats, mail,
@@ -499,6 +517,8 @@ int main(int argc, char **argv)
                 },
                 [] { return WaitingQueue::size() >= 2000; }, 120000);
         }
+        if (burstOnly)
+            return end();
 
         // The direct-message and website inboxes.
         walk.step(QStringLiteral("DM inbox"), [] { openInbox(QStringLiteral("facebook")); }, [] { return true; });
@@ -508,14 +528,8 @@ int main(int argc, char **argv)
                   [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
 
     }
-    if (inboxesOnly) {
-        walk.print(size, hallRss);
-        shutDown();
-        QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
-        standinThread.quit();
-        standinThread.wait();
-        return 0;
-    }
+    if (inboxesOnly)
+        return end();
 
     // "Batch control" of the WhatsApp contacts: the contact screen of the WhatsApp job list, its
     // list of every device's contacts loaded; opened twice (the second open finds them stored).
@@ -608,16 +622,8 @@ int main(int argc, char **argv)
         }
     }
 
-    const auto finish = [&] {
-        walk.print(size, hallRss);
-        shutDown();
-        QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
-        standinThread.quit();
-        standinThread.wait();
-        return 0;
-    };
     if (mailOnly)
-        return finish();
+        return end();
 
     // The domain search over the rows found so far: the screen, the next page, the last page and
     // its reload of every ten seconds.
@@ -800,5 +806,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "workbook: %lld bytes\n", static_cast<long long>(QFileInfo(workbook).size()));
     }
 
-    return finish();
+    return end();
 }

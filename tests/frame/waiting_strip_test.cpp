@@ -145,23 +145,23 @@ TEST_F(WaitingStrip, ANewMessageDrawsOnlyItsOwnItem)
     ChatWatting *watting = strip();
     ASSERT_TRUE(watting);
     QStringList queue;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 30; ++i)
         queue << QStringLiteral("8:155555501%1").arg(i, 2, 10, QLatin1Char('0'));
     Settings::wattingChat.set(queue);
-    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 40; }));
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 30; }));
     const QList<QWidget *> before = watting->items();
     QList<QPointer<QWidget>> kept(before.cbegin(), before.cend());
 
     WaitingQueue::pushWattingChat(QStringLiteral("8:15555550999"));
-    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 41; }));
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 31; }));
     EXPECT_EQ(watting->items().mid(1), before) << "the others are the same items, in their order";
-    EXPECT_EQ(watting->countText(), QStringLiteral("+41"));
+    EXPECT_EQ(watting->countText(), QStringLiteral("+31"));
 
     // A message of a chat already waiting moves it to the front, drawn anew; the rest stay.
     WaitingQueue::pushWattingChat(queue.at(20));
     ASSERT_TRUE(waitUntil([&] { return names(watting).value(0) == queue.at(20); }));
     EXPECT_FALSE(watting->items().contains(kept.at(20).data())) << "its old item is gone";
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 30; ++i)
         if (i != 20)
             EXPECT_TRUE(watting->items().contains(kept.at(i).data())) << i;
 }

@@ -153,6 +153,9 @@ void ChatWatting::discard(QWidget *shown)
 void ChatWatting::refresh(bool all)
 {
     m_sinceRefresh.start();
+    // A strip wider than a page still draws a page beyond what it shows: it cannot be scrolled
+    // towards more until its items overflow it.
+    m_limit = std::max(m_limit, m_scroll->viewport()->width() / WaitingItem::Width + Page / 2);
     m_title->setText(S::c48());
     const QStringList queue = WaitingQueue::entries();
     const QString first = m_drawn.value(0);

@@ -24,8 +24,9 @@ class ChatWatting : public QWidget
 {
     Q_OBJECT
 public:
-    // How many more items the strip draws each time it is scrolled near its end.
-    static constexpr qsizetype Page = 64;
+    // How many more items the strip draws each time it is scrolled near its end: a widest bar
+    // shows about twenty, and a burst of new chats draws every item it holds again.
+    static constexpr qsizetype Page = 32;
     static constexpr int RefreshEveryMs = 100;
 
     explicit ChatWatting(QWidget *parent = nullptr);

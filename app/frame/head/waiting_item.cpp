@@ -10,7 +10,6 @@
 #include "kit/theme/theme.h"
 
 #include <QCryptographicHash>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,6 +64,36 @@ QPixmap badgeOf(const WaitingQueue::Item &item, int side, qreal ratio)
     return drawn[key] = drawBadge(item, side, ratio);
 }
 
+// The badge on its white disc, so that every platform's mark reads over any picture. Painted: the
+// strip makes an item for every new waiting chat, and a styled label costs a burst more than the
+// item's picture.
+class BadgeDisc final : public QWidget
+{
+public:
+    BadgeDisc(QPixmap badge, QWidget *parent)
+        : QWidget(parent)
+        , m_badge(std::move(badge))
+    {
+        setFixedSize(WaitingItem::BadgeSide, WaitingItem::BadgeSide);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(rect());
+        const QSizeF size = m_badge.deviceIndependentSize();
+        p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), m_badge);
+    }
+
+private:
+    QPixmap m_badge;
+};
+
 } // namespace
 
 WaitingItem::WaitingItem(const WaitingQueue::Item &item, QWidget *parent)
@@ -83,6 +112,7 @@ WaitingItem::WaitingItem(const WaitingQueue::Item &item, QWidget *parent)
         WsAvatar::Options options;
         options.width = inner;
         options.group = item.entry.group;
+        options.fetchWhenPainted = true; // most items of a burst leave the strip before they show
         auto *avatar = new WsAvatar(direct ? item.partner.avatar : item.avatar, options, this);
         avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         avatar->move(disc.topLeft() + QPoint(Ring, Ring));
@@ -95,13 +125,7 @@ WaitingItem::WaitingItem(const WaitingQueue::Item &item, QWidget *parent)
         m_disc = WaitingQueue::discText(item);
         break;
     }
-    auto *badge = new QLabel(this);
-    badge->setFixedSize(BadgeSide, BadgeSide);
-    // On a white disc, so that every platform's mark reads over any picture.
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(BadgeSide / 2));
-    badge->setPixmap(badgeOf(item, BadgeSide - 4, devicePixelRatioF()));
-    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *badge = new BadgeDisc(badgeOf(item, BadgeSide - 4, devicePixelRatioF()), this);
     badge->move(disc.topLeft() - QPoint(3, 1));
     badge->raise();
 }

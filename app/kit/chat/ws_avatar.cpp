@@ -19,7 +19,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 
@@ -64,8 +69,12 @@ WsAvatar::WsAvatar(const QString &address, const Options &options, QWidget *pare
         decode();
     });
     setPath(Tools::parseSaveUrl(Folder, address));
-    if (m_path.isEmpty())
-        QTimer::singleShot(10, this, [this] { loadFile(false); });
+    if (m_path.isEmpty()) {
+        if (options.fetchWhenPainted)
+            m_fetchOnPaint = true;
+        else
+            QTimer::singleShot(10, this, [this] { loadFile(false); });
+    }
 }
 
 void WsAvatar::loadFile(bool force)
@@ -87,10 +96,46 @@ void WsAvatar::setPath(const QString &path)
     decode();
 }
 
+QSize WsAvatar::pictureSize() const
+{
+    const int inner = innerWidth(m_options);
+    return QSize(inner, inner) * devicePixelRatioF();
+}
+
 void WsAvatar::decode()
 {
-    m_picture = m_path.isEmpty() ? QPixmap() : QPixmap(m_path);
-    if (!m_path.isEmpty() && m_picture.isNull() && !m_fetchedAgain) {
+    ++m_decoding;
+    if (m_path.isEmpty()) {
+        m_picture = QPixmap();
+        setLoading(false);
+        return;
+    }
+    const QSize size = pictureSize();
+    const QString cacheKey = QStringLiteral("WsAvatar/%1/%2x%3").arg(m_path).arg(size.width()).arg(size.height());
+    if (QPixmapCache::find(cacheKey, &m_picture)) {
+        setLoading(false);
+        return;
+    }
+    // Off the window's thread: a burst of new chats makes many views, each with its own file.
+    [](QPointer<WsAvatar> self, quint64 decoding, QString path, QSize size, QString cacheKey) -> QCoro::Task<> {
+        const QImage image = co_await QtConcurrent::run([path, size] {
+            QImage read(path);
+            if (!read.isNull() && !size.isEmpty())
+                read = read.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            return read;
+        });
+        if (!self || self->m_decoding != decoding)
+            co_return;
+        if (!image.isNull())
+            QPixmapCache::insert(cacheKey, QPixmap::fromImage(image));
+        self->decoded(image);
+    }(this, m_decoding, m_path, size, cacheKey);
+}
+
+void WsAvatar::decoded(const QImage &image)
+{
+    m_picture = QPixmap::fromImage(image);
+    if (m_picture.isNull() && !m_fetchedAgain) {
         m_fetchedAgain = true;
         QPixmapCache::clear();
         setLoading(true);
@@ -112,6 +157,8 @@ void WsAvatar::setLoading(bool loading)
 
 void WsAvatar::paintEvent(QPaintEvent *)
 {
+    if (std::exchange(m_fetchOnPaint, false))
+        QTimer::singleShot(ShownFetchMs, this, [this] { loadFile(false); });
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -131,7 +178,12 @@ void WsAvatar::paintEvent(QPaintEvent *)
     if (!m_picture.isNull()) {
         p.setClipPath(clip);
         const QSize target = innerRect.size() * ratio;
-        const QPixmap scaled = m_picture.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        // Sized for the view when decoded; scaled here only when the screen's ratio changed since.
+        const QSize has = m_picture.size();
+        const bool sized = (has.width() == target.width() && has.height() >= target.height())
+                           || (has.height() == target.height() && has.width() >= target.width());
+        const QPixmap scaled =
+            sized ? m_picture : m_picture.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         const QRectF source((scaled.width() - target.width()) / 2.0, (scaled.height() - target.height()) / 2.0,
                             target.width(), target.height());
         p.drawPixmap(QRectF(innerRect), scaled, source);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,8 +12,10 @@ class QTimer;
 
 // The round avatar of a contact, group or device account, from its address in the user's file
 // store. The picture is fetched into the download cache shortly after the view is made when no
-// copy is there; until then (or without an address) a person or group mark shows. A copy that
-// cannot be decoded is fetched again (once per view) while a loading mark turns. A new picture
+// copy is there; until then (or without an address) a person or group mark shows. The copy is
+// read, decoded and sized for the view on a worker (a view made again for the same copy finds
+// it drawn); meanwhile the mark shows. A copy that cannot be decoded is fetched again (once per
+// view) while a loading mark turns. A new picture
 // written under the same address shows when its change time (Settings::photoChange) is written.
 // A small mark (a platform, a contact flag) may sit in the lower right corner.
 class WsAvatar : public QWidget
@@ -30,8 +33,13 @@ public:
         char32_t badge = 0;          // none
         QColor badgeColor{};
         QString badgeTip{};
+        // A missing copy is fetched only once the view has been on screen (painted) for
+        // ShownFetchMs: views made by the many and replaced at once (a strip redrawn through a
+        // burst of messages) fetch nothing.
+        bool fetchWhenPainted = false;
     };
     WsAvatar(const QString &address, const Options &options, QWidget *parent = nullptr);
+    static constexpr int ShownFetchMs = 300;
 
     // The circle inside the ring that holds the picture, and the size of the mark without one.
     static int innerWidth(const Options &options) { return options.width - 2 * options.border; }
@@ -53,7 +61,9 @@ private:
     void loadFile(bool force);
     void setPath(const QString &path);
     void decode();
+    void decoded(const QImage &image);
     void setLoading(bool loading);
+    QSize pictureSize() const;
 
     QString m_address;
     Options m_options;
@@ -61,6 +71,8 @@ private:
     QPixmap m_picture;
     bool m_loading = false;
     bool m_fetchedAgain = false; // an undecodable copy is fetched again only once
+    bool m_fetchOnPaint = false; // the missing copy waits for the first paint
+    quint64 m_decoding = 0;      // the decode under way; an older one's result is dropped
     int m_angle = 0;
     QTimer *m_spin = nullptr;
     QLabel *m_badge = nullptr;

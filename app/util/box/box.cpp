@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace BoxIds {
@@ -48,18 +49,27 @@ void Box::putFirst(const QString &key, const QVariantList &items)
 
 QMetaObject::Connection Box::listen(const QStringList &keys, QObject *context, std::function<void()> listener)
 {
+    if (!std::exchange(m_telling, true))
+        connect(this, &Box::changed, this, [this](const QStringList &changedKeys) {
+            // One event per write for all the listeners, not one for each of them.
+            QMetaObject::invokeMethod(
+                this, [this, changedKeys, upTo = m_listeners] { Q_EMIT told(changedKeys, upTo, QPrivateSignal()); },
+                Qt::QueuedConnection);
+        });
+    const quint64 serial = ++m_listeners;
     if (keys.isEmpty())
-        return connect(
-            this, &Box::changed, context, [listener](const QStringList &) { listener(); }, Qt::QueuedConnection);
+        return connect(this, &Box::told, context, [serial, listener](const QStringList &, quint64 upTo) {
+            if (serial <= upTo)
+                listener();
+        });
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
-    return connect(
-        this, &Box::changed, context,
-        [wanted, listener](const QStringList &changedKeys) {
-            for (const QString &key : changedKeys)
-                if (wanted.contains(key)) {
-                    listener();
-                    return;
-                }
-        },
-        Qt::QueuedConnection);
+    return connect(this, &Box::told, context, [serial, wanted, listener](const QStringList &changedKeys, quint64 upTo) {
+        if (serial > upTo)
+            return;
+        for (const QString &key : changedKeys)
+            if (wanted.contains(key)) {
+                listener();
+                return;
+            }
+    });
 }

@@ -103,10 +103,19 @@ public:
     }
 
     // Calls listener after every write or delete of one of the keys (after the write, on the
-    // event loop); an empty key list listens to the whole box. Ends with context.
+    // event loop); an empty key list listens to the whole box. Ends with context, or when the
+    // connection is broken. A write is told to every listener of the box in one pass: one
+    // posted event per write, however many listen; a listener made after the write does not
+    // hear it.
     QMetaObject::Connection listen(const QStringList &keys, QObject *context, std::function<void()> listener);
 
 Q_SIGNALS:
     // The keys written or deleted by one operation (all keys for clear/replaceAll).
     void changed(const QStringList &keys);
+    // The listeners' pass over a write, a turn after it: those made up to `upTo` heard it.
+    void told(const QStringList &keys, quint64 upTo, QPrivateSignal);
+
+private:
+    quint64 m_listeners = 0; // listeners made so far
+    bool m_telling = false;  // writes are passed on to the listeners
 };

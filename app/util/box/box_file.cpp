@@ -88,6 +88,15 @@ void BoxFile::connect(const QString &path, int flags)
         }
     }
     sqlite3_busy_timeout(m_db, 3000);
+    // In place of SQLite's own checkpoint at the commit that fills the journal: settleJournal
+    // checkpoints, on the thread that waits for the disk.
+    sqlite3_wal_hook(
+        m_db,
+        [](void *pages, sqlite3 *, const char *, int count) {
+            static_cast<std::atomic<int> *>(pages)->store(count);
+            return SQLITE_OK;
+        },
+        m_journalPages.get());
 }
 
 void BoxFile::removeCreationLeftover()
@@ -155,7 +164,9 @@ void BoxFile::open()
         sqlite3_finalize(mode);
         if (!wal)
             fail(QStringLiteral("damaged box file or no write-ahead journal"));
-        exec("PRAGMA synchronous=FULL");
+        // Commits are not synced here (see settleJournal); checkpoints still sync the journal
+        // before they copy it and the file after.
+        exec("PRAGMA synchronous=NORMAL");
     } catch (...) {
         close();
         throw;
@@ -290,6 +301,28 @@ void BoxFile::begin()
 void BoxFile::commit()
 {
     exec("COMMIT");
+}
+
+void BoxFile::settleJournal(const QString &path, int journalPages)
+{
+    if (journalPages >= CheckpointPages) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+            == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 3000);
+            // Passive: copies what no reader still needs, never waits for the file's writers.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        sqlite3_close_v2(db);
+        return;
+    }
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path + QStringLiteral("-wal")).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::close(fd);
+#endif
 }
 
 void BoxFile::rollback() noexcept

@@ -6,16 +6,19 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // The SQLite file of one box: a table of sealed rows (insertion sequence, row id, sealed data) and
-// a small table of named values about the file. WAL journal, and every commit reaches the disk
-// before it returns, so a crash loses at most the write in progress. Every failure throws BoxError
-// naming the box.
+// a small table of named values about the file. WAL journal. A commit is in the journal when it
+// returns (another handle reads it, and a crash of the program loses nothing of it) but reaches
+// the disk only with settleJournal (or the checkpoint of a close): the box decides which thread
+// waits for the disk. Every failure throws BoxError naming the box.
 class BoxFile
 {
 public:
@@ -52,6 +55,17 @@ public:
     void commit();
     void rollback() noexcept;
 
+    // Pages the journal holds since its last checkpoint, as the last commit left it; readable on
+    // any thread.
+    std::shared_ptr<const std::atomic<int>> journalPages() const { return m_journalPages; }
+    // Brings what the file at path has committed to the disk: the journal synced, or, once it
+    // holds CheckpointPages or more, checkpointed into the file (which syncs both). Uses handles
+    // of its own, never the file's connection: safe on any thread while the file is written;
+    // nothing when the file is gone. A commit never checkpoints by itself: the thread that
+    // commits never waits for the disk.
+    static void settleJournal(const QString &path, int journalPages);
+    static constexpr int CheckpointPages = 1000;
+
 private:
     [[noreturn]] void fail(const QString &what) const;
     void exec(const char *sql);
@@ -69,6 +83,7 @@ private:
     sqlite3_stmt *m_remove = nullptr;
     sqlite3_stmt *m_metaGet = nullptr;
     sqlite3_stmt *m_metaSet = nullptr;
+    std::shared_ptr<std::atomic<int>> m_journalPages = std::make_shared<std::atomic<int>>(0);
 };
 
 // Binds a statement's reset to a scope: a statement left mid-way would hold its read lock.

@@ -39,7 +39,7 @@ BoxWriteGroup::BoxWriteGroup()
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, [this] { flush(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { flushLater(); });
 }
 
 void BoxWriteGroup::setWindow(int milliseconds)
@@ -62,8 +62,7 @@ void BoxWriteGroup::enlist(SealedBox *box)
         quitHooked = true;
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { flush(); });
     }
-    if (!m_boxes.contains(box))
-        m_boxes.append(box);
+    keep(box);
     if (m_timer.interval() > 0) {
         if (!m_timer.isActive())
             m_timer.start();
@@ -73,8 +72,24 @@ void BoxWriteGroup::enlist(SealedBox *box)
     // timers.
     if (!m_flushPosted) {
         m_flushPosted = true;
-        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { flushLater(); }, Qt::QueuedConnection);
     }
+}
+
+void BoxWriteGroup::keep(SealedBox *box)
+{
+    if (!m_boxes.contains(box))
+        m_boxes.append(box);
+}
+
+void BoxWriteGroup::flushLater()
+{
+    m_timer.stop();
+    m_flushPosted = false;
+    const QList<QPointer<SealedBox>> boxes = std::exchange(m_boxes, {});
+    for (const QPointer<SealedBox> &box : boxes)
+        if (box)
+            box->writeCollectedLater();
 }
 
 bool BoxWriteGroup::flush()

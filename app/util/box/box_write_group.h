@@ -17,11 +17,15 @@ class SealedBox;
 // writes. A group that cannot be written is logged, reported through `failed`, and kept to be
 // written again with the next flush.
 //
-// The default window is the event-loop turn: the group is written first thing in the next turn,
-// before any event of that turn (a socket's next read) is handled, so a process killed in a burst
-// loses at most the writes of the one turn it was killed in. (A zero-length timer would not do:
-// the event loop may hand the next socket read over before its timers.) A longer window spans the
-// turns within it, and a kill loses what the window collected.
+// The default window is the event-loop turn: the group leaves for the file first thing in the
+// next turn, before any event of that turn (a socket's next read) is handled. It is sealed and
+// written there by a worker of the store's writers, each box in one transaction that the worker
+// syncs to the disk (the box's whenWritten completes after it), while the window goes on: a
+// process killed in a burst loses the writes of the turn it was killed in and those the worker
+// had not committed yet, at most the turn before. (A zero-length timer would not do: the event
+// loop may hand the next socket read over before its timers.) A longer window spans the turns
+// within it, and a kill loses what the window collected. flush() and the quit write on the
+// calling thread, after the worker's writes under way.
 class BoxWriteGroup final : public QObject
 {
     Q_OBJECT
@@ -56,6 +60,10 @@ private:
     BoxWriteGroup();
     // A box holding collected writes; the flush is scheduled.
     void enlist(SealedBox *box);
+    // The same, written with the next flush that comes (a failed write is not tried again at once).
+    void keep(SealedBox *box);
+    // The end of the window: every box's collected writes handed to the store's writers.
+    void flushLater();
     void report(const QString &box, const QString &error);
 
     QList<QPointer<SealedBox>> m_boxes;

@@ -68,6 +68,22 @@ std::optional<qint64> topLevelTypeId(QByteArrayView encoded)
     return id > quint64(std::numeric_limits<int>::max()) ? -1 : qint64(id);
 }
 
+// A text or bytes this long (an answer kept for the response cache) costs more to encode, seal and
+// write than a window's turn should.
+constexpr qsizetype LongValue = 16 * 1024;
+
+bool longValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().size() >= LongValue;
+    case QMetaType::QByteArray:
+        return value.toByteArray().size() >= LongValue;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString SealedBox::fileName(const QString &name)
@@ -269,6 +285,7 @@ void SealedBox::inTransaction(Write write)
         throw;
     }
     m_collected.clear();
+    syncLater();
 }
 
 void SealedBox::collectPut(qint64 seq, const QString &key, const QByteArray &encoded)
@@ -291,8 +308,8 @@ void SealedBox::collectRemove(const QString &key)
 
 bool SealedBox::writeCollected()
 {
-    // While a worker writes, what was collected goes after it (see landed).
-    if (m_collected.isEmpty() || m_flying)
+    settle();
+    if (m_collected.isEmpty())
         return true;
     try {
         inTransaction([] {});
@@ -303,8 +320,17 @@ bool SealedBox::writeCollected()
     }
 }
 
+void SealedBox::writeCollectedLater()
+{
+    startFlight();
+}
+
 void SealedBox::put(const QString &key, const QVariant &value)
 {
+    if (longValue(value)) {
+        putAllLater({{key, value}});
+        return;
+    }
     const QByteArray encoded = encode(key, value);
     const Entry *it = m_entries.find(key);
     const qint64 seq = it ? it->seq : m_nextSeq;
@@ -470,7 +496,7 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
 
 namespace {
 
-// The store's writers: a box's large writes, off the window's thread.
+// The store's writers: a box's large writes and the journals' syncs, off the window's thread.
 QThreadPool &storeWriters()
 {
     static QThreadPool *pool = [] {
@@ -535,6 +561,7 @@ QString SealedBox::writeFlown(const QList<Flown> &rows)
             m_file.rollback();
             throw;
         }
+        BoxFile::settleJournal(m_file.path(), m_file.journalPages()->load());
         return QString();
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
@@ -550,7 +577,8 @@ void SealedBox::landed(bool startNext)
     const QString error = m_flight.result();
     const QList<Flown> flown = std::exchange(m_flown, {});
     if (!error.isEmpty()) {
-        // Written again with the box's next write: the value memory holds now, or the key's removal.
+        // Written again with the box's next write or the group's next flush (never at once, over
+        // and over): the value memory holds now, or the key's removal.
         for (const Flown &row : flown) {
             Collected &c = m_collected[row.key];
             c.removeFirst = c.removeFirst || row.removeFirst;
@@ -567,10 +595,23 @@ void SealedBox::landed(bool startNext)
     }
     if (m_collected.isEmpty())
         return;
-    if (startNext && std::exchange(m_flyAgain, false) && error.isEmpty())
+    if (!error.isEmpty())
+        BoxWriteGroup::instance().keep(this);
+    else if (startNext && std::exchange(m_flyAgain, false))
         startFlight();
     else
         BoxWriteGroup::instance().enlist(this);
+}
+
+void SealedBox::syncLater()
+{
+    // Queued once: a sync that has not started yet covers every commit made before it starts.
+    if (m_syncQueued->exchange(true))
+        return;
+    storeWriters().start([queued = m_syncQueued, path = m_file.path(), pages = m_file.journalPages()] {
+        queued->store(false);
+        BoxFile::settleJournal(path, pages->load());
+    });
 }
 
 void SealedBox::settle()

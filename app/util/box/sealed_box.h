@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -26,7 +27,17 @@
 // values are encoded, sealed and written there in one transaction. While such a write runs, the
 // box's other writes are collected as in a write group and reach the file after it, in their
 // order; a write that must reach the file at once (clear, replaceAll) waits for it first, and so
-// does closing the box.
+// does closing the box. A write group's writes go the same way when the group ends its window,
+// and so does a put of a long text or bytes (16 KiB or more: an answer kept for the cache).
+//
+// What is durable when. A write made in the file on the calling thread (a put of a short value,
+// putAll, remove and removeAll outside a group while no worker writes; clear; replaceAll; a group
+// written by BoxWriteGroup::flush) is in the file's journal when the call returns: another handle
+// reads it, a crash of the program loses nothing of it, and it reaches the disk (survives a power
+// cut) once the store's writers have synced the journal, moments later, off the calling thread.
+// A worker's write (putAllLater, a long put, a group at the end of its window) is synced by the
+// worker before it counts as written: whenWritten completes after that. Closing the box waits for
+// its worker and checkpoints the journal (which syncs), so a box closed without a crash is on disk.
 class SealedBox final : public Box
 {
     Q_OBJECT
@@ -63,9 +74,14 @@ public:
 
     // Whether writes collected by a write group wait for the file.
     bool hasCollected() const { return !m_collected.isEmpty(); }
-    // Writes them in one transaction; false (reported to the group) when that fails, and they
-    // are kept to be written again.
+    // Writes them in one transaction, after the worker's write under way; false (reported to the
+    // group) when that fails, and they are kept to be written again.
     bool writeCollected();
+    // Hands them to a worker of the store's writers (after the one running); a failure is
+    // reported to the group and they are kept for the box's next write or the next flush.
+    void writeCollectedLater();
+    // Whether a worker writes the box's file now.
+    bool writing() const { return m_flying; }
 
 private:
     struct Entry
@@ -130,6 +146,8 @@ private:
     void landed(bool startNext);
     // Waits for the worker's write (the window waits): before the file is used here.
     void settle();
+    // The journal synced by a worker, once for all the commits made here before it starts.
+    void syncLater();
 
     QString m_name;
     RowSealer m_sealer;
@@ -142,4 +160,5 @@ private:
     QList<Flown> m_flown; // what the running worker writes
     QFuture<QString> m_flight; // its failure, or empty
     QFutureWatcher<QString> *m_flightWatch = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_syncQueued = std::make_shared<std::atomic<bool>>(false);
 };

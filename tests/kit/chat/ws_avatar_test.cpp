@@ -87,7 +87,8 @@ TEST_F(WsPictureTest, AnUndecodableAvatarIsFetchedAgain)
     cache(QStringLiteral("avatar"), address, "not a picture");
     WsAvatar view(address, {});
     view.show();
-    EXPECT_TRUE(view.loading());
+    // The copy is read on a worker; once it fails to decode, the loading mark turns.
+    ASSERT_TRUE(waitUntil([&] { return view.loading() || view.hasPicture(); }));
     ASSERT_TRUE(waitUntil([&] { return view.hasPicture(); }));
     EXPECT_FALSE(view.loading());
     EXPECT_EQ(centre(view), QColor(Qt::red));
@@ -99,6 +100,7 @@ TEST_F(WsPictureTest, AnAvatarThatStaysUndecodableIsFetchedOnceAndShowsTheMark)
     cache(QStringLiteral("avatar"), address, "not a picture");
     WsAvatar view(address, {});
     view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.loading(); })); // the copy read on a worker did not decode
     ASSERT_TRUE(waitUntil([&] { return !view.loading(); }));
     MvTest::spin(std::chrono::milliseconds(300));
     EXPECT_FALSE(view.loading());

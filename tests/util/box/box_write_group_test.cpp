@@ -107,7 +107,8 @@ TEST_F(BoxWriteGroupTest, AGroupIsWrittenAtTheEndOfTheTurnOnQuitAndWhenTheBoxClo
     }
     ASSERT_TRUE(BoxWriteGroup::instance().pending());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(BoxWriteGroup::instance().pending());
+    EXPECT_FALSE(BoxWriteGroup::instance().pending()); // handed to the store's writer
+    MvTest::waitTask(box->whenWritten());
     EXPECT_TRUE(open(QStringLiteral("sample"))->contains(QStringLiteral("turn")));
 
     // A window no test waits for: only the quit writes the group.
@@ -129,8 +130,9 @@ TEST_F(BoxWriteGroupTest, AGroupIsWrittenAtTheEndOfTheTurnOnQuitAndWhenTheBoxClo
 }
 
 // The frames of one socket read are one turn; the next read, ready at once, comes in the next
-// turn. By then the first turn's group is in the file: a kill loses at most one turn.
-TEST_F(BoxWriteGroupTest, AGroupIsInTheFileBeforeTheNextSocketReadIsHandled)
+// turn. By then the first turn's group has left for the file (the store's writer has it, or
+// it waits only for the writer's write under way).
+TEST_F(BoxWriteGroupTest, AGroupLeavesForTheFileBeforeTheNextSocketReadIsHandled)
 {
     auto box = open(QStringLiteral("frames"));
     int fds[2] = {-1, -1};
@@ -141,7 +143,7 @@ TEST_F(BoxWriteGroupTest, AGroupIsInTheFileBeforeTheNextSocketReadIsHandled)
     QObject::connect(&reads, &QSocketNotifier::activated, [&] {
         char byte = 0;
         ASSERT_EQ(::read(fds[0], &byte, 1), 1);
-        pendingAtStart << BoxWriteGroup::instance().pending();
+        pendingAtStart << (BoxWriteGroup::instance().pending() && !box->writing());
         {
             const BoxWriteGroup::Collect collect;
             box->put(QStringLiteral("turn%1").arg(turn), turn);
@@ -159,6 +161,7 @@ TEST_F(BoxWriteGroupTest, AGroupIsInTheFileBeforeTheNextSocketReadIsHandled)
     ::close(fds[0]);
     ::close(fds[1]);
     EXPECT_EQ(pendingAtStart, QList<bool>(5, false));
+    MvTest::waitTask(box->whenWritten());
     EXPECT_EQ(open(QStringLiteral("frames"))->size(), 5);
 }
 

@@ -3,6 +3,7 @@
 #include "box_fixture.h"
 #include "sqlite_poke.h"
 
+#include "util/box/box_write_group.h"
 #include "util/box/plain_box.h"
 #include "util/box/row_sealer.h"
 #include "util/box/sealed_box.h"
@@ -10,6 +11,8 @@
 #include <temp_folder.h>
 #include <wait.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPoint>
 #include <QtEndian>
 
@@ -223,6 +226,96 @@ TEST_F(SealedBoxTest, ListenersRunAfterTheWriteForTheirKeysOnly)
         EXPECT_EQ(onA, step.onA);
         EXPECT_EQ(onAny, step.onAny);
     }
+}
+
+// Every listener of the box hears a write in one pass after it: those made after the write do
+// not hear it, a broken connection or a context that went stops hearing, and a listener that
+// writes is told its own write in a later pass.
+TEST_F(SealedBoxTest, ListenersHearAWriteInOnePassAfterIt)
+{
+    auto box = open();
+    QObject kept;
+    auto gone = std::make_unique<QObject>();
+    QStringList heard;
+    QList<QMetaObject::Connection> broken;
+    for (int i = 0; i < 40; ++i)
+        box->listen({QStringLiteral("k%1").arg(i % 4)}, &kept, [&heard, i] { heard << QStringLiteral("kept%1").arg(i); });
+    box->listen({}, gone.get(), [&] { heard << QStringLiteral("gone"); });
+    broken << box->listen({QStringLiteral("k0")}, &kept, [&] { heard << QStringLiteral("broken"); });
+    box->listen({QStringLiteral("k1")}, &kept, [&] {
+        heard << QStringLiteral("writer");
+        if (!box->contains(QStringLiteral("echo")))
+            box->put(QStringLiteral("echo"), 1);
+    });
+
+    box->put(QStringLiteral("k1"), 1);
+    box->listen({QStringLiteral("k1")}, &kept, [&] { heard << QStringLiteral("late"); }); // made after the write
+    QObject::disconnect(broken.at(0));
+    MvTest::spin(std::chrono::milliseconds(10));
+    QStringList expected;
+    for (int i = 1; i < 40; i += 4)
+        expected << QStringLiteral("kept%1").arg(i);
+    expected << QStringLiteral("gone") << QStringLiteral("writer") << QStringLiteral("gone"); // then the echo
+    EXPECT_EQ(heard, expected);
+
+    heard.clear();
+    gone.reset();
+    box->put(QStringLiteral("k0"), 2);
+    box->put(QStringLiteral("k1"), 3);
+    MvTest::spin(std::chrono::milliseconds(10));
+    expected.clear();
+    for (int i = 0; i < 40; i += 4)
+        expected << QStringLiteral("kept%1").arg(i);
+    for (int i = 1; i < 40; i += 4)
+        expected << QStringLiteral("kept%1").arg(i);
+    expected << QStringLiteral("writer") << QStringLiteral("late");
+    EXPECT_EQ(heard, expected);
+}
+
+// Whatever way a write takes to the file, another handle on the file reads it once the write is
+// done: at once for a write on the calling thread, once the writer is done for a group or a large
+// write; and a box closed without a crash leaves everything in the file itself, the journal
+// checkpointed.
+TEST_F(SealedBoxTest, AnotherHandleReadsEveryWriteAndACloseLeavesItInTheFile)
+{
+    auto box = open();
+    const auto other = [&](const QString &key) { return open()->get(key); };
+
+    box->put(QStringLiteral("direct"), 1);
+    EXPECT_EQ(other(QStringLiteral("direct")), QVariant(1)) << "in the journal when put returns";
+
+    {
+        const BoxWriteGroup::Collect collect;
+        box->put(QStringLiteral("grouped"), 2);
+    }
+    QCoreApplication::processEvents(); // the group leaves for the writer
+    MvTest::waitTask(box->whenWritten());
+    EXPECT_EQ(other(QStringLiteral("grouped")), QVariant(2));
+
+    const QString answer(20'000, QLatin1Char('a')); // a long value goes as a large write does
+    box->put(QStringLiteral("long"), answer);
+    EXPECT_EQ(box->get(QStringLiteral("long")), answer) << "read at once";
+    box->putAllLater({{QStringLiteral("later"), 3}});
+    box->put(QStringLiteral("meanwhile"), 4); // behind the large write
+    MvTest::waitTask(box->whenWritten());
+    QCoreApplication::processEvents();
+    MvTest::waitTask(box->whenWritten());
+    EXPECT_EQ(other(QStringLiteral("long")), answer);
+    EXPECT_EQ(other(QStringLiteral("later")), QVariant(3));
+    EXPECT_EQ(other(QStringLiteral("meanwhile")), QVariant(4));
+
+    // Left for the close: a group not yet written and a large write under way.
+    {
+        const BoxWriteGroup::Collect collect;
+        box->put(QStringLiteral("at close"), 5);
+    }
+    box->putAllLater({{QStringLiteral("flying"), 6}});
+    box.reset();
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral("-wal"))) << "the journal was checkpointed";
+    auto reopened = open();
+    for (const auto &[key, value] : QList<QPair<QString, int>>{
+             {"direct", 1}, {"grouped", 2}, {"later", 3}, {"meanwhile", 4}, {"at close", 5}, {"flying", 6}})
+        EXPECT_EQ(reopened->get(key), QVariant(value)) << key.toStdString();
 }
 
 TEST_F(SealedBoxTest, NeitherKeysNorValuesAreReadableOnDisk)
