@@ -27,11 +27,11 @@ struct Entries
     bool complete() const { return make && play && stop && free && live; }
 };
 
-template <typename Function>
+template<typename Function>
 void find(const QByteArray &file, Function &function, const char *symbol)
 {
-    function = reinterpret_cast<Function>(AppModule::entry(file.constData(), symbol,
-                                                           reinterpret_cast<const void *>(&MediaPlayback::missingText)));
+    function = reinterpret_cast<Function>(
+        AppModule::entry(file.constData(), symbol, reinterpret_cast<const void *>(&MediaPlayback::missingText)));
 }
 
 struct Module
@@ -77,7 +77,8 @@ MediaPlayback *MediaPlayback::make(Kind kind, QObject *parent)
     if (!e || !QCoreApplication::instance())
         return nullptr;
     auto *self = new MediaPlayback(e, parent);
-    self->m_player = e->make(kind == Kind::Pictures ? MorvanePlayerPictures : MorvanePlayerSound, &MediaPlayback::relay, self);
+    self->m_player =
+        e->make(kind == Kind::Pictures ? MorvanePlayerPictures : MorvanePlayerSound, &MediaPlayback::relay, self);
     if (!self->m_player) {
         delete self;
         return nullptr;

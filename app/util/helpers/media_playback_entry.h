@@ -29,9 +29,9 @@ enum MorvanePlayerEventKind : int {
 struct MorvanePlayerEvent
 {
     int kind;
-    unsigned playback;      // the number the play call gave
-    const QString *text;    // Failed: why
-    const QImage *picture;  // Picture
+    unsigned playback;     // the number the play call gave
+    const QString *text;   // Failed: why
+    const QImage *picture; // Picture
 };
 
 // Called on the module's thread, never after morvane_player_free has returned.

@@ -262,7 +262,8 @@ MORVANE_ENTRY void *morvane_player_new(int kind, MorvanePlayerEvents events, voi
     handle->events = events;
     handle->context = context;
     handle->kind = kind == MorvanePlayerPictures ? MorvanePlayerPictures : MorvanePlayerSound;
-    QMetaObject::invokeMethod(target, [handle] { handle->player = new Player(handle); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        target, [handle] { handle->player = new Player(handle); }, Qt::QueuedConnection);
     return handle;
 }
 
@@ -270,20 +271,26 @@ MORVANE_ENTRY void morvane_player_play(void *player, const QUrl *source, unsigne
 {
     auto *handle = static_cast<Handle *>(player);
     if (QObject *target = worker())
-        QMetaObject::invokeMethod(target, [handle, url = *source, playback] {
-            if (handle->player)
-                handle->player->play(url, playback);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target,
+            [handle, url = *source, playback] {
+                if (handle->player)
+                    handle->player->play(url, playback);
+            },
+            Qt::QueuedConnection);
 }
 
 MORVANE_ENTRY void morvane_player_stop(void *player)
 {
     auto *handle = static_cast<Handle *>(player);
     if (QObject *target = worker())
-        QMetaObject::invokeMethod(target, [handle] {
-            if (handle->player)
-                handle->player->stop();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target,
+            [handle] {
+                if (handle->player)
+                    handle->player->stop();
+            },
+            Qt::QueuedConnection);
 }
 
 MORVANE_ENTRY void morvane_player_free(void *player)
@@ -299,12 +306,15 @@ MORVANE_ENTRY void morvane_player_free(void *player)
         return;
     }
     if (QObject *target = worker())
-        QMetaObject::invokeMethod(target, [handle] {
-            if (handle->player)
-                handle->player->free(); // the handle goes with it
-            else
-                delete handle;
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target,
+            [handle] {
+                if (handle->player)
+                    handle->player->free(); // the handle goes with it
+                else
+                    delete handle;
+            },
+            Qt::QueuedConnection);
 }
 
 MORVANE_ENTRY int morvane_players_live()

@@ -37,8 +37,8 @@ struct Calls
 
     bool complete() const
     {
-        return writeOpen && writeBegin && write && writeEnd && writeClose && writeFree && readOpen && go && find
-               && info && readBegin && read && left && readEnd && error && readFree;
+        return writeOpen && writeBegin && write && writeEnd && writeClose && writeFree && readOpen && go && find && info
+               && readBegin && read && left && readEnd && error && readFree;
     }
 };
 
@@ -55,7 +55,7 @@ Module &module()
     return m;
 }
 
-template <typename Function>
+template<typename Function>
 void find(const QByteArray &file, Function &function, const char *symbol)
 {
     function = reinterpret_cast<Function>(

@@ -21,9 +21,9 @@ void setModuleFile(const QByteArray &file);
 struct EntryInfo
 {
     QString name;
-    qint64 size = 0;             // unpacked, as the package declares it
-    quint16 versionCreated = 0;  // "version made by" (its high byte: the system)
-    quint32 externalAttr = 0;    // Unix: the file mode in the high half
+    qint64 size = 0;            // unpacked, as the package declares it
+    quint16 versionCreated = 0; // "version made by" (its high byte: the system)
+    quint32 externalAttr = 0;   // Unix: the file mode in the high half
 };
 
 // A package on disk, entry by entry; one entry is open at a time.
