@@ -57,6 +57,22 @@ TEST(SysIcon, DrawsItsGlyph)
     EXPECT_GT(inked, 20) << "the icon font is loaded and has the glyph";
 }
 
+// A glyph asked for again comes from the cache, and a different colour is drawn anew.
+TEST(Icons, GlyphPixmapIsKeptPerLook)
+{
+    const QFont font = Icons::fontAwesome(16);
+    const QPixmap first = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::black, 2.0);
+    const QPixmap again = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::black, 2.0);
+    EXPECT_EQ(first.cacheKey(), again.cacheKey());
+    EXPECT_EQ(first.size(), QSize(32, 32));
+    EXPECT_EQ(first.devicePixelRatio(), 2.0);
+    const QPixmap red = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::red, 2.0);
+    EXPECT_NE(red.cacheKey(), first.cacheKey());
+    EXPECT_NE(red.toImage(), first.toImage());
+    const QPixmap plain = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::black, 1.0);
+    EXPECT_EQ(plain.size(), QSize(16, 16));
+}
+
 TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)
 {
     LineNumberEdit edit;
