@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QToolTip>
 
@@ -22,6 +23,11 @@ namespace {
 // takes the tint and the light mark on it stays white, so the logo keeps its shape.
 QPixmap menuLogo(int size, const QColor &tint, bool ownColours)
 {
+    // Drawn from the picture once for each look; every paint of the menu asks again.
+    const QString key = QStringLiteral("mv-menu-logo/%1/%2/%3").arg(size).arg(tint.rgba()).arg(ownColours);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QImage image(size * 2, size * 2, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
@@ -43,6 +49,7 @@ QPixmap menuLogo(int size, const QColor &tint, bool ownColours)
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(2);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

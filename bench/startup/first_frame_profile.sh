@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 # SPDX-FileCopyrightText: Morvane developers
-# Where the start-up's time and memory go, signed out with an empty store (the sign-in window),
-# beside the bare frameless window, in the environment of first_frame.sh. Leaves in the output
-# folder, for each program and run:
+# Where the start-up's time and memory go, signed out with an empty store (the sign-in window; with
+# SIGNED_IN=1 the hall, signed in), beside the bare frameless window, in the environment of
+# first_frame.sh. Leaves in the output folder, for each program and run:
 #   <name>.<n>.smaps    the memory map when the first screen is painted (bare: when it is shown)
 #   <name>.<n>.perf     a perf profile (processor clock, call chains read from the stack copies:
 #                       CALL_GRAPH=dwarf,32768, or fp) up to that moment
@@ -21,7 +21,7 @@ if [ "${1:-}" = --inside ]; then
   mkdir -p "$MV_DOCUMENTS_DIR"
   # The first start creates the key and the boxes; the next notes the frame the later starts show.
   timeout 5 "$MV_BUILD/bin/morvane" >/dev/null 2>&1 || true
-  "$MV_BUILD/bin/fill_store" 0
+  "$MV_BUILD/bin/fill_store" 0 ${SIGNED_IN:+--signed-in}
   "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" >/dev/null 2>&1
   watch="$MV_BUILD/bin/first_frame_watch"
   : >"$OUT/times"
@@ -58,6 +58,6 @@ for _ in $(seq 150); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 for host in DIRECT API WEB GEO GRAPH STORE; do export "MV_${host}_HOST=http://127.0.0.1:9"; done
 export MV_DOWNLOAD_HOST=http://127.0.0.1:9 MV_DOWNLOAD_HOST_PROXY=http://127.0.0.1:9
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" MV_BUILD="$build" RUNS="${RUNS:-3}" \
-  WORK="$work" OUT=$(cd "$out" && pwd)
+  WORK="$work" OUT=$(cd "$out" && pwd) SIGNED_IN="${SIGNED_IN:-}"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 dbus-run-session -- bash bench/startup/first_frame_profile.sh --inside

@@ -10,21 +10,21 @@
 #include "round_box.h"
 
 #include "generated/l10n.h"
+#include "util/helpers/media_playback.h"
 #include "util/log/logger.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/media/sound_player.h"
 #include "kit/media/sounds.h"
+#include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
 
-#include <QAudioOutput>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPainter>
@@ -460,8 +460,13 @@ void AudioView::activate()
 {
     if (m_path.isEmpty())
         return;
+    const bool opus = m_path.endsWith(QLatin1String("opus"));
+    if (opus ? !MediaPlayback::available() : !Tools::audio().canPlay()) {
+        Tools::showFailToast(MediaPlayback::missingText(), {.context = this});
+        return;
+    }
     setPlaying(true);
-    if (!m_path.endsWith(QLatin1String("opus"))) {
+    if (!opus) {
         // The shared player: a click while it plays stops it, and a stopped playback does not
         // report its end, so the mark is cleared here.
         const bool stops = Tools::audio().isPlaying();
@@ -474,26 +479,41 @@ void AudioView::activate()
             setPlaying(false);
         return;
     }
-    // A new player for every click; the one before stops.
-    delete m_opus;
-    m_opus = new QMediaPlayer(this);
-    m_opus->setAudioOutput(new QAudioOutput(m_opus));
-    QMediaPlayer *player = m_opus;
-    connect(player, &QMediaPlayer::errorOccurred, this, [this, player] {
+    // A new player for every click; the one before stops. A player is freed once it is idle.
+    releaseOpus();
+    m_opus = MediaPlayback::make(MediaPlayback::Kind::Sound, this);
+    if (!m_opus) {
+        setPlaying(false);
+        return;
+    }
+    MediaPlayback *player = m_opus;
+    connect(player, &MediaPlayback::failed, this, [this, player] {
         if (player != m_opus)
             return;
         setPlaying(false);
         openWithSystem(m_path);
+        releaseLater(player);
     });
-    player->setSource(QUrl::fromLocalFile(m_path));
-    player->play();
-    // The player reports stopped while it starts: its state is watched only once it runs.
-    QTimer::singleShot(300, player, [this, player] {
-        const auto follow = [this, player] {
-            if (player == m_opus && player->playbackState() != QMediaPlayer::PlayingState)
-                setPlaying(false);
-        };
-        connect(player, &QMediaPlayer::playbackStateChanged, this, follow);
-        follow();
+    connect(player, &MediaPlayback::idle, this, [this, player] {
+        if (player != m_opus)
+            return;
+        setPlaying(false);
+        releaseLater(player);
+    });
+    player->play(QUrl::fromLocalFile(m_path));
+}
+
+void AudioView::releaseOpus()
+{
+    delete m_opus; // stopped and freed on the media module's thread
+    m_opus = nullptr;
+}
+
+void AudioView::releaseLater(MediaPlayback *player)
+{
+    // Never inside the player's own signal.
+    QTimer::singleShot(0, this, [this, player] {
+        if (player == m_opus)
+            releaseOpus();
     });
 }

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class QLabel;
-class QMediaPlayer;
+class MediaPlayback;
 class QPushButton;
 class QVBoxLayout;
 class QTimer;
@@ -152,8 +152,9 @@ private:
 };
 
 // A voice note or audio file: the row holds a voice mark (blue while it plays) and the file's
-// name. A click plays it: an Opus file on a player of its own, anything else on the shared player
-// (a click while that plays stops it).
+// name. A click plays it: an Opus file on a player of its own, freed once it stops, anything else
+// on the shared player (a click while that plays stops it). Without the media module a click
+// says so.
 class AudioView : public MediaCardView
 {
     Q_OBJECT
@@ -161,12 +162,16 @@ public:
     AudioView(const ChatMedia::Source &source, QWidget *parent = nullptr);
 
     bool playing() const { return m_playing; }
+    // The Opus file's own player while it plays.
+    MediaPlayback *opusPlayer() const { return m_opus; }
 
 private:
     void drawContent() override;
     void activate() override;
     void setPlaying(bool playing);
+    void releaseOpus();
+    void releaseLater(MediaPlayback *player);
 
     bool m_playing = false;
-    QMediaPlayer *m_opus = nullptr;
+    MediaPlayback *m_opus = nullptr;
 };

@@ -2,43 +2,69 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sound_player.h"
 
+#include "util/helpers/media_playback.h"
 #include "util/log/logger.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-
-void MediaSoundPlayer::ensurePlayer()
+MediaSoundPlayer::MediaSoundPlayer(QObject *parent)
+    : SoundPlayer(parent)
 {
-    if (m_player)
-        return;
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_output->setVolume(1.0f);
-    m_player->setAudioOutput(m_output);
-    m_player->setPlaybackRate(1.0);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            Q_EMIT finished();
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
-        logger().warning(QStringLiteral("audio: %1 (%2)").arg(text, m_player->source().toString()));
-    });
+    m_release.setSingleShot(true);
+    m_release.setInterval(ReleaseAfter);
+    connect(&m_release, &QTimer::timeout, this, &MediaSoundPlayer::release);
+}
+
+MediaSoundPlayer::~MediaSoundPlayer()
+{
+    release();
 }
 
 bool MediaSoundPlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->isPlaying();
+}
+
+bool MediaSoundPlayer::canPlay() const
+{
+    return MediaPlayback::available();
 }
 
 void MediaSoundPlayer::play(const QUrl &source)
 {
-    ensurePlayer();
-    m_player->setSource(source);
-    m_player->play();
+    m_release.stop();
+    if (!m_player) {
+        m_player = MediaPlayback::make(MediaPlayback::Kind::Sound, this);
+        if (!m_player)
+            return;
+        connect(m_player, &MediaPlayback::ended, this, [this] {
+            Q_EMIT finished();
+            idle();
+        });
+        connect(m_player, &MediaPlayback::idle, this, &MediaSoundPlayer::idle);
+        connect(m_player, &MediaPlayback::failed, this, [this](const QString &why) {
+            logger().warning(QStringLiteral("audio: %1").arg(why));
+            idle();
+        });
+    }
+    m_player->play(source);
 }
 
 void MediaSoundPlayer::stop()
 {
-    if (m_player)
-        m_player->stop();
+    if (!m_player)
+        return;
+    m_player->stop(); // on the media module's thread; this returns at once
+    idle();
+}
+
+void MediaSoundPlayer::idle()
+{
+    if (m_player && !m_player->isPlaying())
+        m_release.start();
+}
+
+void MediaSoundPlayer::release()
+{
+    m_release.stop();
+    delete m_player; // stopped and freed on the media module's thread
+    m_player = nullptr;
 }

@@ -8,8 +8,8 @@
 #include <QPixmap>
 
 // The two icon fonts of the shared views: Font Awesome (pager, menus, screens) and Material Icons
-// (toasts and a few buttons). Both come from Debian font packages and are loaded from their
-// installed files on first use.
+// (toasts and a few buttons). Both come from Debian font packages: Font Awesome is taken as the
+// installed font fontconfig knows, Material Icons from its installed TrueType file, on first use.
 namespace Icons {
 
 enum class FaStyle {
@@ -43,7 +43,8 @@ inline constexpr char32_t CloudOutline = 0xE2C2; // the same cloud, outlined
 QFont fontAwesome(int pixelSize, FaStyle style = FaStyle::Solid);
 QFont material(int pixelSize);
 
-// One glyph drawn into a square pixmap of `size` logical pixels for the given device ratio.
+// One glyph drawn into a square pixmap of `size` logical pixels for the given device ratio, kept
+// in the pixmap cache for the next call with the same font, glyph, size, colour and ratio.
 QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio = 1.0);
 QIcon faIcon(char32_t glyph, int size, const QColor &color, FaStyle style = FaStyle::Solid);
 QIcon materialIcon(char32_t glyph, int size, const QColor &color);

@@ -28,6 +28,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/clear_button.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -219,7 +220,7 @@ QWidget *BrowserBoxPage::searchBar()
 
     m_search = new QLineEdit(bar);
     m_search->setPlaceholderText(S::searchDeviceFilter());
-    m_search->setClearButtonEnabled(true);
+    enableClearButtonOnText(m_search);
     connect(m_search, &QLineEdit::textChanged, this, [this] { rebuild(); });
     connect(m_search, &QLineEdit::returnPressed, m_search, &QLineEdit::clearFocus);
     row->addWidget(m_search, 1);

@@ -13,8 +13,7 @@
 
 #include <QCoro/QCoroFuture>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "zip_archive.h"
 
 #include <sys/stat.h>
 
@@ -42,7 +41,7 @@ bool staysBelow(const QString &name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-bool isLink(const QuaZipFileInfo64 &info)
+bool isLink(const Zip::EntryInfo &info)
 {
     // Archives made on Unix keep the file mode in the high half of the external attributes.
     return info.versionCreated >> 8 == 3 && S_ISLNK(info.externalAttr >> 16);
@@ -59,14 +58,14 @@ UnpackResult failed(const QString &error)
 }
 
 // The sizes the archive declares for its entries, added up; -1 when an entry cannot be read.
-qint64 declaredSize(QuaZip &zip)
+qint64 declaredSize(Zip::Reader &zip)
 {
     qint64 total = 0;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info))
+    for (bool more = zip.first(); more; more = zip.next()) {
+        Zip::EntryInfo info;
+        if (!zip.info(&info))
             return -1;
-        total += qint64(info.uncompressedSize);
+        total += info.size;
     }
     return total;
 }
@@ -74,21 +73,23 @@ qint64 declaredSize(QuaZip &zip)
 // Reads every entry of the archive into folder, never more than maxBytes in all.
 UnpackResult readInto(const QString &archive, const QString &folder, qint64 maxBytes)
 {
-    QuaZip zip(archive);
-    if (!zip.open(QuaZip::mdUnzip))
-        return failed(QStringLiteral("cannot open the archive (error %1)").arg(zip.getZipError()));
+    Zip::Reader zip(archive);
+    if (zip.missing())
+        return failed(Zip::missingText());
+    if (!zip.isOpen())
+        return failed(QStringLiteral("cannot open the archive (error %1)").arg(zip.error()));
     const qint64 declared = declaredSize(zip);
     if (declared < 0)
-        return failed(QStringLiteral("cannot read an entry (error %1)").arg(zip.getZipError()));
+        return failed(QStringLiteral("cannot read an entry (error %1)").arg(zip.error()));
     if (declared > maxBytes)
         return failed(
             QStringLiteral("the archive unpacks to %1 bytes, more than the %2 allowed").arg(declared).arg(maxBytes));
     const QDir root(folder);
     qint64 written = 0;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info))
-            return failed(QStringLiteral("cannot read an entry (error %1)").arg(zip.getZipError()));
+    for (bool more = zip.first(); more; more = zip.next()) {
+        Zip::EntryInfo info;
+        if (!zip.info(&info))
+            return failed(QStringLiteral("cannot read an entry (error %1)").arg(zip.error()));
         const QString name = info.name;
         if (!staysBelow(name))
             return failed(QStringLiteral("the entry %1 leaves its folder").arg(name));
@@ -100,12 +101,12 @@ UnpackResult readInto(const QString &archive, const QString &folder, qint64 maxB
         }
         if (!QDir().mkpath(QFileInfo(path).path()))
             return failed(QStringLiteral("cannot create the folder of %1").arg(name));
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::ReadOnly))
+        if (!zip.begin())
             return failed(QStringLiteral("cannot read the entry %1").arg(name));
         if (isLink(info)) {
-            const QString linkTarget = QString::fromUtf8(entry.readAll());
-            entry.close();
+            // A link's target is a path: far less than a block.
+            const QString linkTarget = QString::fromUtf8(zip.read(BlockSize));
+            zip.end();
             if (!staysBelow(linkTarget))
                 return failed(QStringLiteral("the link %1 leaves its folder").arg(name));
             QFile::remove(path);
@@ -119,20 +120,19 @@ UnpackResult readInto(const QString &archive, const QString &folder, qint64 maxB
         // The declared sizes are only a claim: what is written is counted against them too.
         QByteArray block;
         qint64 entryWritten = 0;
-        while (!(block = entry.read(BlockSize)).isEmpty()) {
+        while (!(block = zip.read(BlockSize)).isEmpty()) {
             entryWritten += block.size();
             written += block.size();
-            if (entryWritten > qint64(info.uncompressedSize) || written > maxBytes)
+            if (entryWritten > info.size || written > maxBytes)
                 return failed(QStringLiteral("the entry %1 unpacks to more than it declares").arg(name));
             if (out.write(block) != block.size())
                 return failed(QStringLiteral("cannot write %1: %2").arg(name, out.errorString()));
         }
-        entry.close();
-        if (entry.getZipError() != UNZ_OK)
-            return failed(QStringLiteral("the entry %1 is damaged (error %2)").arg(name).arg(entry.getZipError()));
+        if (const int error = zip.end(); error != 0)
+            return failed(QStringLiteral("the entry %1 is damaged (error %2)").arg(name).arg(error));
     }
-    if (zip.getZipError() != UNZ_OK)
-        return failed(QStringLiteral("cannot read the archive (error %1)").arg(zip.getZipError()));
+    if (zip.error() != 0)
+        return failed(QStringLiteral("cannot read the archive (error %1)").arg(zip.error()));
     return {true, {}};
 }
 

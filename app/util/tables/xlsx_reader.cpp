@@ -11,8 +11,7 @@
 #include <QList>
 #include <QXmlStreamReader>
 
-#include <quazip.h>
-#include <quazipfile.h>
+#include "util/helpers/zip_archive.h"
 
 #include <cmath>
 #include <memory>
@@ -56,7 +55,7 @@ private:
 // One open part of the package with its XML reader and the depth of the element it stands in.
 struct XlsxPart
 {
-    std::unique_ptr<QuaZipFile> file;
+    std::unique_ptr<Zip::EntryDevice> file;
     std::unique_ptr<XlsxBudgetDevice> device;
     QXmlStreamReader xml;
     int depth = 0;
@@ -64,11 +63,11 @@ struct XlsxPart
     enum { Readable, DocumentType, TooDeep } refused = Readable;
 };
 
-bool openXlsxPart(QuaZip &zip, const QString &name, qint64 *budget, int maxDepth, XlsxPart &part)
+bool openXlsxPart(Zip::Reader &zip, const QString &name, qint64 *budget, int maxDepth, XlsxPart &part)
 {
-    if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
+    if (!zip.find(name))
         return false;
-    part.file = std::make_unique<QuaZipFile>(&zip);
+    part.file = std::make_unique<Zip::EntryDevice>(&zip);
     if (!part.file->open(QIODevice::ReadOnly))
         return false;
     part.device = std::make_unique<XlsxBudgetDevice>(part.file.get(), budget);
@@ -210,16 +209,22 @@ QString XlsxReader::numberText(const QString &raw)
 bool XlsxReader::read(const QString &path, const RowSink &sink)
 {
     m_error.clear();
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip)) {
-        m_error = S::xlsxNotWorkbook();
+    Zip::Reader zip(path);
+    if (!zip.isOpen()) {
+        m_error = zip.missing() ? Zip::missingText() : S::xlsxNotWorkbook();
         return false;
     }
     qint64 budget = m_limits.maxUnpackedBytes;
     // What the package says of itself is checked first; the budget holds it to that while reading.
     qint64 declared = 0;
-    for (const QuaZipFileInfo64 &info : zip.getFileInfoList64())
-        declared += qint64(info.uncompressedSize);
+    for (bool more = zip.first(); more; more = zip.next()) {
+        Zip::EntryInfo info;
+        if (!zip.info(&info)) {
+            m_error = S::xlsxNotWorkbook();
+            return false;
+        }
+        declared += info.size;
+    }
     if (declared > budget) {
         m_error = S::xlsxTooBig();
         return false;

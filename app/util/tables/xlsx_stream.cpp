@@ -8,9 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
+#include "util/helpers/zip_archive.h"
 
 #include <cmath>
 
@@ -99,25 +97,23 @@ void xlsxStreamAppendCell(QByteArray &out, const QByteArray &ref, const QVariant
 struct XlsxStream::Book
 {
     QSaveFile file;
-    QuaZip zip;
-    QuaZipFile sheet;
+    // Made once the file is open; the file is closed by commit() or dropped with the book, never
+    // by the zip.
+    std::unique_ptr<Zip::Writer> zip;
+    bool sheetOpen = false;
     QByteArray buffer;
     QList<QByteArray> columns; // "A", "B", ... for the heading's columns
     bool failed = false;
 
     explicit Book(const QString &path)
         : file(path)
-        , zip(&file)
-        , sheet(&zip)
     {
-        // The package is closed by commit() or dropped with the book, never by the zip.
-        zip.setAutoClose(false);
     }
 
     bool flush()
     {
         if (!failed && !buffer.isEmpty())
-            failed = sheet.write(buffer) != buffer.size() || sheet.getZipError() != 0;
+            failed = !zip->write(buffer);
         buffer.clear();
         return !failed;
     }
@@ -129,15 +125,7 @@ struct XlsxStream::Book
         return columns.at(index);
     }
 
-    bool addPart(const QString &name, const QByteArray &content)
-    {
-        QuaZipFile part(&zip);
-        if (!part.open(QIODevice::WriteOnly, QuaZipNewInfo(name)))
-            return false;
-        const bool written = part.write(content) == content.size();
-        part.close();
-        return written && part.getZipError() == 0;
-    }
+    bool addPart(const QString &name, const QByteArray &content) { return zip->add(name, content); }
 };
 
 XlsxStream::XlsxStream() = default;
@@ -164,8 +152,14 @@ bool XlsxStream::open(const QString &path, const QStringList &header, double col
         return false;
     }
     auto book = std::make_unique<Book>(info.absoluteFilePath());
-    if (!book->file.open(QIODevice::WriteOnly) || !book->zip.open(QuaZip::mdCreate)) {
+    if (!book->file.open(QIODevice::WriteOnly)) {
         m_error = S::xlsxNotWritten(path);
+        return false;
+    }
+    book->zip = std::make_unique<Zip::Writer>(&book->file);
+    if (!book->zip->isOpen()) {
+        m_error = book->zip->missing() ? Zip::missingText() : S::xlsxNotWritten(path);
+        book->file.cancelWriting();
         return false;
     }
     // Files the application writes are the user's own, an earlier file's permissions aside.
@@ -180,12 +174,12 @@ bool XlsxStream::open(const QString &path, const QStringList &header, double col
 
 bool XlsxStream::endSheet()
 {
-    if (!m_book->sheet.isOpen())
+    if (!m_book->sheetOpen)
         return true;
     m_book->buffer += "</sheetData></worksheet>";
     m_book->flush();
-    m_book->sheet.close();
-    if (m_book->failed || m_book->sheet.getZipError() != 0) {
+    m_book->sheetOpen = false;
+    if (!m_book->zip->end() || m_book->failed) {
         m_book->failed = true;
         m_error = S::xlsxNotWritten(m_path);
         return false;
@@ -199,7 +193,8 @@ bool XlsxStream::startSheet()
         return false;
     ++m_sheets;
     const QString name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(m_sheets);
-    if (!m_book->sheet.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) {
+    m_book->sheetOpen = m_book->zip->begin(name);
+    if (!m_book->sheetOpen) {
         m_book->failed = true;
         m_error = S::xlsxNotWritten(m_path);
         return false;
@@ -282,10 +277,10 @@ bool XlsxStream::close()
              && m_book->addPart(QStringLiteral("xl/workbook.xml"), workbook)
              && m_book->addPart(QStringLiteral("xl/_rels/workbook.xml.rels"), rels);
     }
-    m_book->zip.close();
+    ok = m_book->zip->close() && ok;
     // commit() flushes the package to disk and renames it over the target in one step; a package
     // that failed is not committed, and the target keeps what it held.
-    ok = ok && m_book->zip.getZipError() == 0 && m_book->file.commit();
+    ok = ok && m_book->file.commit();
     m_book.reset(); // an unfinished temporary file is removed with it
     if (!ok) {
         m_error = S::xlsxNotWritten(m_path);
@@ -298,9 +293,7 @@ void XlsxStream::discard()
 {
     if (!m_book)
         return;
-    if (m_book->sheet.isOpen())
-        m_book->sheet.close();
-    m_book->zip.close();
+    m_book->zip.reset(); // closes what is open of the package
     m_book->file.cancelWriting();
     m_book.reset(); // removes the temporary file; the target is left as it was
 }

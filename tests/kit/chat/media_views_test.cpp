@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "toast_log.h"
 
 #include "kit/chat/media_views.h"
 #include "util/config/tools_paths.h"
@@ -8,6 +9,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/media/sound_player.h"
 #include "kit/media/sounds.h"
+#include "util/helpers/media_playback.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -304,6 +306,47 @@ TEST_F(MediaViewsTest, AVoiceNotePlaysOnTheSharedPlayerAndAClickStopsIt)
     EXPECT_FALSE(player.playing);
     EXPECT_FALSE(voice.playing());
     Tools::setAudio(nullptr);
+}
+
+// An Opus note plays on a player of its own, freed once it stops; one that does not play is
+// handed to the system.
+TEST_F(MediaViewsTest, AnOpusNoteThatDoesNotPlayGoesToTheSystemAndItsPlayerIsFreed)
+{
+    const QString path =
+        cached(QStringLiteral("static"), QStringLiteral("k-bad"), QStringLiteral("VOICE_bad.opus"), "OggS not really");
+    AudioView voice({folder, QStringLiteral("k-bad"), std::nullopt, 302});
+    voice.show();
+    QTest::mouseClick(voice.content(), Qt::LeftButton);
+    EXPECT_TRUE(voice.playing());
+    EXPECT_NE(voice.opusPlayer(), nullptr);
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !voice.playing(); }));
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(MvTest::waitUntil([&] { return voice.opusPlayer() == nullptr; }));
+    EXPECT_TRUE(MvTest::waitUntil([] { return MediaPlayback::live() == 0; }));
+}
+
+// Without the media module a click on a voice note says what is missing, in the interface
+// language, and plays nothing.
+TEST_F(MediaViewsTest, WithoutTheMediaModuleAVoiceNoteSaysSo)
+{
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    MediaPlayback::setModuleFile("libmorvane_players_gone.so");
+    cached(QStringLiteral("static"), QStringLiteral("k-voice"), QStringLiteral("VOICE_20260101.opus"), "OggS");
+    cached(QStringLiteral("static"), QStringLiteral("k-m4a"), QStringLiteral("note.m4a"), "m4a");
+    AudioView opus({folder, QStringLiteral("k-voice"), std::nullopt, 302});
+    AudioView m4a({folder, QStringLiteral("k-m4a"), std::nullopt, 302});
+    for (AudioView *voice : {&opus, &m4a}) {
+        voice->show();
+        QTest::mouseClick(voice->content(), Qt::LeftButton);
+        EXPECT_FALSE(voice->playing());
+        EXPECT_EQ(voice->opusPlayer(), nullptr);
+    }
+    EXPECT_EQ(toasts.texts, QStringList(2, MediaPlayback::missingText()));
+    EXPECT_TRUE(toasts.texts.value(0).contains(QStringLiteral("libmorvane_players_gone.so")));
+    EXPECT_TRUE(opened.urls.isEmpty());
+    qApp->removeEventFilter(&toasts);
+    MediaPlayback::setModuleFile({});
 }
 
 TEST_F(MediaViewsTest, AVoiceNoteShowsItsFileName)

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/media/sound_player.h"
 #include "kit/media/sounds.h"
+#include "util/helpers/media_playback.h"
 
 #include <memory_box.h>
+#include <wait.h>
 
 #include <QFile>
 #include <QImage>
@@ -105,6 +107,29 @@ TEST_F(SoundsTest, TheMessageToggle)
     EXPECT_EQ(player.log.mid(player.log.size() - 2), QStringList({"stop", "play qrc:/assets/audio/notice.wav"}));
     player.runToEnd();
     EXPECT_EQ(completions, 10);
+}
+
+// The program's player holds a media player only while it is in use: a burst of notices plays on
+// one, and once nothing plays it is freed (on the media module's thread) after the interval.
+TEST(MediaSoundPlayer, HoldsAMediaPlayerOnlyWhileItIsInUse)
+{
+    MediaSoundPlayer player;
+    player.setReleaseAfter(std::chrono::milliseconds(0));
+    EXPECT_FALSE(player.holdsPlayer()) << "nothing is made before the first play";
+    EXPECT_TRUE(player.canPlay());
+    player.play(QUrl(QStringLiteral("qrc:/assets/audio/notice.wav")));
+    EXPECT_TRUE(player.holdsPlayer());
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !player.holdsPlayer(); })) << "freed once the sound is over";
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(MvTest::waitUntil([] { return MediaPlayback::live() == 0; }));
+
+    player.setReleaseAfter(MediaSoundPlayer::ReleaseAfter);
+    player.play(QUrl(QStringLiteral("qrc:/assets/audio/notice.wav")));
+    player.stop();
+    EXPECT_FALSE(player.isPlaying()) << "a stop is over at once for the caller";
+    EXPECT_TRUE(player.holdsPlayer()) << "kept for the next sound a while";
+    ASSERT_TRUE(MvTest::waitUntil([] { return MediaPlayback::live() == 1; }));
 }
 
 TEST(Assets, TheSoundsAndTheLeafAreBuiltIn)

@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
+#include "kit/widgets/clear_button.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/sys_icon.h"
 #include "kit/theme/theme.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTextBlock>
 
 namespace {
@@ -55,6 +57,41 @@ TEST(SysIcon, DrawsItsGlyph)
         for (int x = 0; x < image.width(); ++x)
             inked += qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 100;
     EXPECT_GT(inked, 20) << "the icon font is loaded and has the glyph";
+}
+
+// The button is made with the first text, typed or set, and stays when the text is cleared; a field
+// that starts with text has it at once.
+TEST(ClearButton, MadeWithTheFirstText)
+{
+    QLineEdit empty;
+    enableClearButtonOnText(&empty);
+    EXPECT_FALSE(empty.isClearButtonEnabled());
+    empty.setText(QString());
+    EXPECT_FALSE(empty.isClearButtonEnabled()) << "no text yet";
+    empty.insert(QStringLiteral("a"));
+    EXPECT_TRUE(empty.isClearButtonEnabled());
+    empty.clear();
+    EXPECT_TRUE(empty.isClearButtonEnabled());
+
+    QLineEdit filled(QStringLiteral("phone"));
+    enableClearButtonOnText(&filled);
+    EXPECT_TRUE(filled.isClearButtonEnabled());
+}
+
+// A glyph asked for again comes from the cache, and a different colour is drawn anew.
+TEST(Icons, GlyphPixmapIsKeptPerLook)
+{
+    const QFont font = Icons::fontAwesome(16);
+    const QPixmap first = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::black, 2.0);
+    const QPixmap again = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::black, 2.0);
+    EXPECT_EQ(first.cacheKey(), again.cacheKey());
+    EXPECT_EQ(first.size(), QSize(32, 32));
+    EXPECT_EQ(first.devicePixelRatio(), 2.0);
+    const QPixmap red = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::red, 2.0);
+    EXPECT_NE(red.cacheKey(), first.cacheKey());
+    EXPECT_NE(red.toImage(), first.toImage());
+    const QPixmap plain = Icons::glyphPixmap(font, Icons::Fa::Thumbtack, 16, Qt::black, 1.0);
+    EXPECT_EQ(plain.size(), QSize(16, 16));
 }
 
 TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)
