@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "record_registry.h"
 
+#include <optional>
+
 #include <QStringList>
 
 namespace Record {
@@ -140,6 +142,92 @@ QVariant decodeAny(const QCborValue &value)
         break;
     }
     throw RecordError(QStringLiteral("stored value of an unknown kind"));
+}
+
+namespace {
+
+// The stored form of value, or nothing when value already has it.
+std::optional<QVariant> changedForm(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Nullptr:
+        return QVariant();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return QVariant(qint64(value.toLongLong()));
+    case QMetaType::Float:
+        return QVariant(value.toDouble());
+    case QMetaType::QStringList: {
+        const QStringList texts = value.toStringList();
+        QVariantList list;
+        list.reserve(texts.size());
+        for (const QString &text : texts)
+            list.append(text);
+        return list;
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
+        std::optional<QVariantList> out;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            std::optional<QVariant> item = changedForm(list.at(i));
+            if (item && !out) {
+                out.emplace();
+                out->reserve(list.size());
+                out->append(list.first(i));
+            }
+            if (out)
+                out->append(item ? *item : list.at(i));
+        }
+        if (!out)
+            return std::nullopt;
+        return *out;
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
+        std::optional<QVariantMap> out;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (std::optional<QVariant> item = changedForm(it.value())) {
+                if (!out)
+                    out = map;
+                out->insert(it.key(), *item);
+            }
+        if (!out)
+            return std::nullopt;
+        return *out;
+    }
+    case QMetaType::QJsonValue:
+    case QMetaType::QJsonObject:
+    case QMetaType::QJsonArray:
+        return decodeAny(encodeAny(value));
+    case QMetaType::UnknownType:
+    case QMetaType::Bool:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (Registry::instance().byMetaType(value.metaType()))
+        return std::nullopt;
+    if (QMetaType::canConvert(value.metaType(), QMetaType::fromType<QVariantList>())
+        && !value.metaType().flags().testFlag(QMetaType::IsEnumeration)) {
+        const QVariant list = value.value<QVariantList>();
+        return changedForm(list).value_or(list);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QVariant storedForm(const QVariant &value)
+{
+    return changedForm(value).value_or(value);
 }
 
 namespace {

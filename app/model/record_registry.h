@@ -76,6 +76,10 @@ private:
 // maps and registered records, nested in any way. Throws RecordError for anything else.
 QCborValue encodeAny(const QVariant &value);
 QVariant decodeAny(const QCborValue &value);
+// The value as decodeAny gives it back from its encoding (whole numbers as qint64, text lists and
+// lists of plain values as QVariantList, ...), made without encoding it: what a box keeps in memory
+// for a write that reaches the file later. Records and values already in that form are shared.
+QVariant storedForm(const QVariant &value);
 // The same from the encoded bytes, read as a stream without building the value first. Throws
 // RecordError for damaged bytes too.
 QVariant decodeAny(QByteArrayView encoded);

@@ -472,7 +472,8 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
         // Kept decoded: what is read needs no encoding, and the worker encodes it for the file.
         it->encoded = QByteArray();
         it->offset = 0;
-        it->value = value;
+        // In the form a read from the file gives: readers find the same either way.
+        it->value = Record::storedForm(value);
         it->decoded = true;
         it->ids.reset();
         if (direct) {
@@ -481,7 +482,7 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
             const bool removeFirst = collected != m_collected.cend() && collected->removeFirst;
             if (collected != m_collected.cend())
                 m_collected.erase(collected);
-            rows.append(Flown{key, it->seq, removeFirst, std::nullopt, value});
+            rows.append(Flown{key, it->seq, removeFirst, std::nullopt, it->value});
         } else {
             Collected &c = m_collected[key];
             c.encoded.reset();

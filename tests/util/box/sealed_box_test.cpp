@@ -97,20 +97,27 @@ TEST_F(SealedBoxTest, EveryKindOfValueReadsBackAfterWriteAndAfterReopen)
         {"list of records", QVariantList{QVariant::fromValue(Tag{5, QStringLiteral("t")})},
          QVariantList{QVariant::fromValue(Tag{5, QStringLiteral("t")})}},
     };
+    // Each value is written with put, and with putAllLater under "later " + its key.
     auto check = [&](const Box &box, const char *when) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(when) + ": " + c.key);
-            const QVariant value = box.get(QString::fromUtf8(c.key));
-            EXPECT_EQ(value.metaType(), c.read.metaType());
-            EXPECT_EQ(value, c.read);
-        }
+        for (const Case &c : cases)
+            for (const QString &key : {QString::fromUtf8(c.key), QStringLiteral("later ") + QString::fromUtf8(c.key)}) {
+                SCOPED_TRACE(std::string(when) + ": " + key.toStdString());
+                const QVariant value = box.get(key);
+                EXPECT_EQ(value.metaType(), c.read.metaType());
+                EXPECT_EQ(value, c.read);
+            }
     };
 
     {
         auto box = open();
-        for (const Case &c : cases)
+        QList<QPair<QString, QVariant>> later;
+        for (const Case &c : cases) {
             box->put(QString::fromUtf8(c.key), c.written);
+            later.append({QStringLiteral("later ") + QString::fromUtf8(c.key), c.written});
+        }
+        box->putAllLater(later);
         check(*box, "after the write");
+        MvTest::waitTask(box->whenWritten());
     }
     auto reopened = open();
     check(*reopened, "after reopening");
