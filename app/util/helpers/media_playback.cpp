@@ -8,9 +8,6 @@
 #include "generated/l10n.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-
-#include <map>
 
 namespace {
 
@@ -27,46 +24,24 @@ struct Entries
     bool complete() const { return make && play && stop && free && live; }
 };
 
-template<typename Function>
-void find(const QByteArray &file, Function &function, const char *symbol)
+void fill(Entries &e, const AppModule::Entries<Entries>::Find &find)
 {
-    function = reinterpret_cast<Function>(
-        AppModule::entry(file.constData(), symbol, reinterpret_cast<const void *>(&MediaPlayback::missingText)));
+    find(e.make, "morvane_player_new");
+    find(e.play, "morvane_player_play");
+    find(e.stop, "morvane_player_stop");
+    find(e.free, "morvane_player_free");
+    find(e.live, "morvane_players_live");
 }
 
-struct Module
+AppModule::Entries<Entries> &module()
 {
-    QMutex lock;
-    QByteArray file = ModuleFile;
-    // Each file's entry points, found once and kept for the players made through them.
-    std::map<QByteArray, Entries> found;
-};
-
-Module &module()
-{
-    static Module m;
+    static AppModule::Entries<Entries> m(ModuleFile, &fill, reinterpret_cast<const void *>(&MediaPlayback::missingText));
     return m;
 }
 
-// The entry points, or null when the module cannot be opened or lacks one (logged by AppModule
-// once). Opens the module the first time unless `open` is false.
 const Entries *entries(bool open = true)
 {
-    Module &m = module();
-    const QMutexLocker hold(&m.lock);
-    auto at = m.found.find(m.file);
-    if (at == m.found.end()) {
-        if (!open)
-            return nullptr;
-        Entries e;
-        find(m.file, e.make, "morvane_player_new");
-        find(m.file, e.play, "morvane_player_play");
-        find(m.file, e.stop, "morvane_player_stop");
-        find(m.file, e.free, "morvane_player_free");
-        find(m.file, e.live, "morvane_players_live");
-        at = m.found.emplace(m.file, e.complete() ? e : Entries{}).first;
-    }
-    return at->second.complete() ? &at->second : nullptr;
+    return module().get(open);
 }
 
 } // namespace
@@ -93,9 +68,7 @@ bool MediaPlayback::available()
 
 QString MediaPlayback::missingText()
 {
-    Module &m = module();
-    const QMutexLocker hold(&m.lock);
-    return S::modulePartMissing(QString::fromLatin1(m.file));
+    return S::modulePartMissing(QString::fromLatin1(module().file()));
 }
 
 int MediaPlayback::live()
@@ -106,9 +79,7 @@ int MediaPlayback::live()
 
 void MediaPlayback::setModuleFile(const QByteArray &file)
 {
-    Module &m = module();
-    const QMutexLocker hold(&m.lock);
-    m.file = file.isEmpty() ? QByteArray(ModuleFile) : file;
+    module().setFile(file);
 }
 
 MediaPlayback::MediaPlayback(const void *entries, QObject *parent)

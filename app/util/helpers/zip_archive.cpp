@@ -7,10 +7,6 @@
 
 #include "generated/l10n.h"
 
-#include <QMutex>
-
-#include <map>
-
 namespace Zip {
 namespace {
 
@@ -42,53 +38,36 @@ struct Calls
     }
 };
 
-struct Module
+void fill(Calls &c, const AppModule::Entries<Calls>::Find &find)
 {
-    QMutex lock;
-    QByteArray file = ModuleFile;
-    std::map<QByteArray, Calls> found; // each file's entry points, kept for what was opened through them
-};
-
-Module &module()
-{
-    static Module m;
-    return m;
+    find(c.writeOpen, "morvane_zip_write_open");
+    find(c.writeBegin, "morvane_zip_write_begin");
+    find(c.write, "morvane_zip_write");
+    find(c.writeEnd, "morvane_zip_write_end");
+    find(c.writeClose, "morvane_zip_write_close");
+    find(c.writeFree, "morvane_zip_write_free");
+    find(c.readOpen, "morvane_zip_read_open");
+    find(c.go, "morvane_zip_read_go");
+    find(c.find, "morvane_zip_read_find");
+    find(c.info, "morvane_zip_read_info");
+    find(c.readBegin, "morvane_zip_read_begin");
+    find(c.read, "morvane_zip_read");
+    find(c.left, "morvane_zip_read_left");
+    find(c.readEnd, "morvane_zip_read_end");
+    find(c.error, "morvane_zip_read_error");
+    find(c.readFree, "morvane_zip_read_free");
 }
 
-template<typename Function>
-void find(const QByteArray &file, Function &function, const char *symbol)
+AppModule::Entries<Calls> &module()
 {
-    function = reinterpret_cast<Function>(
-        AppModule::entry(file.constData(), symbol, reinterpret_cast<const void *>(&Zip::missingText)));
+    static AppModule::Entries<Calls> m(ModuleFile, &fill, reinterpret_cast<const void *>(&Zip::missingText));
+    return m;
 }
 
 // The module's entry points, null when it cannot be opened or lacks one (logged by AppModule).
 const Calls *calls()
 {
-    Module &m = module();
-    const QMutexLocker hold(&m.lock);
-    auto at = m.found.find(m.file);
-    if (at == m.found.end()) {
-        Calls c;
-        find(m.file, c.writeOpen, "morvane_zip_write_open");
-        find(m.file, c.writeBegin, "morvane_zip_write_begin");
-        find(m.file, c.write, "morvane_zip_write");
-        find(m.file, c.writeEnd, "morvane_zip_write_end");
-        find(m.file, c.writeClose, "morvane_zip_write_close");
-        find(m.file, c.writeFree, "morvane_zip_write_free");
-        find(m.file, c.readOpen, "morvane_zip_read_open");
-        find(m.file, c.go, "morvane_zip_read_go");
-        find(m.file, c.find, "morvane_zip_read_find");
-        find(m.file, c.info, "morvane_zip_read_info");
-        find(m.file, c.readBegin, "morvane_zip_read_begin");
-        find(m.file, c.read, "morvane_zip_read");
-        find(m.file, c.left, "morvane_zip_read_left");
-        find(m.file, c.readEnd, "morvane_zip_read_end");
-        find(m.file, c.error, "morvane_zip_read_error");
-        find(m.file, c.readFree, "morvane_zip_read_free");
-        at = m.found.emplace(m.file, c.complete() ? c : Calls{}).first;
-    }
-    return at->second.complete() ? &at->second : nullptr;
+    return module().get();
 }
 
 const Calls &of(const void *calls)
@@ -105,16 +84,12 @@ bool available()
 
 QString missingText()
 {
-    Module &m = module();
-    const QMutexLocker hold(&m.lock);
-    return S::modulePartMissing(QString::fromLatin1(m.file));
+    return S::modulePartMissing(QString::fromLatin1(module().file()));
 }
 
 void setModuleFile(const QByteArray &file)
 {
-    Module &m = module();
-    const QMutexLocker hold(&m.lock);
-    m.file = file.isEmpty() ? QByteArray(ModuleFile) : file;
+    module().setFile(file);
 }
 
 Reader::Reader(const QString &path)
