@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include <functional>
+#include <memory>
 
 namespace MvTest {
 
@@ -55,5 +56,23 @@ public:
     }
     void kill() override { ++kills; }
 };
+
+// Every shared runner made from now on hands its runs to `fake` (which outlives them).
+inline void runAllThrough(FakeRunner &fake)
+{
+    Media::setRunnerFactoryForTest([&fake] {
+        struct Forward : Media::Runner
+        {
+            FakeRunner *to;
+            explicit Forward(FakeRunner *t)
+                : to(t)
+            {
+            }
+            QCoro::Task<Media::RunResult> run(QString p, QStringList a) override { co_return co_await to->run(p, a); }
+            void kill() override { to->kill(); }
+        };
+        return std::make_unique<Forward>(&fake);
+    });
+}
 
 } // namespace MvTest

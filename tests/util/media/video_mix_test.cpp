@@ -224,16 +224,7 @@ TEST_F(VideoMixTest, StopEndsAtTheNextCheckPoint)
         }
         return true;
     };
-    Media::setRunnerFactoryForTest([this] {
-        struct Forward : Runner
-        {
-            MvTest::FakeRunner *to;
-            explicit Forward(MvTest::FakeRunner *t) : to(t) {}
-            QCoro::Task<RunResult> run(QString p, QStringList a) override { co_return co_await to->run(p, a); }
-            void kill() override { to->kill(); }
-        };
-        return std::make_unique<Forward>(&runner);
-    });
+    MvTest::runAllThrough(runner);
     const VideoMixOutcome outcome = mix(j);
     EXPECT_EQ(outcome.end, VideoMixOutcome::Stopped);
     EXPECT_EQ(runner.commands.size(), 2);

@@ -25,19 +25,7 @@ protected:
         AiToolsFixture::SetUp();
         registerMediaScreens(ScreenRegistry::instance());
         Media::resetRunnersForTest();
-        Media::setRunnerFactoryForTest([this] {
-            struct Forward : Media::Runner
-            {
-                MvTest::FakeRunner *to;
-                explicit Forward(MvTest::FakeRunner *t)
-                    : to(t)
-                {
-                }
-                QCoro::Task<Media::RunResult> run(QString p, QStringList a) override { co_return co_await to->run(p, a); }
-                void kill() override { to->kill(); }
-            };
-            return std::make_unique<Forward>(&fake);
-        });
+        MvTest::runAllThrough(fake);
         QDir().mkpath(tools.file("bin"));
         for (const char *name : {"ffmpeg", "ffprobe"}) {
             QFile program(tools.file(QStringLiteral("bin/") + QLatin1String(name)));

@@ -28,19 +28,7 @@ protected:
     {
         MvTest::openStore(documents.path());
         Media::resetRunnersForTest();
-        Media::setRunnerFactoryForTest([this] {
-            struct Forward : Media::Runner
-            {
-                MvTest::FakeRunner *to;
-                explicit Forward(MvTest::FakeRunner *t)
-                    : to(t)
-                {
-                }
-                QCoro::Task<Media::RunResult> run(QString p, QStringList a) override { co_return co_await to->run(p, a); }
-                void kill() override { to->kill(); }
-            };
-            return std::make_unique<Forward>(&fake);
-        });
+        MvTest::runAllThrough(fake);
         installTools(true);
     }
     void TearDown() override
