@@ -3,6 +3,7 @@
 #include "ws_cards.h"
 
 #include "api/wa_link_api.h"
+#include "kit/list/list_fetch.h"
 
 #include <generated/l10n.h>
 
@@ -42,8 +43,7 @@ std::variant<WhatsappCardModel, QString> cardOf(const std::optional<WhatsappCard
 
 QCoro::Task<PageAnswer<WhatsappCardModel>> fetch(int page, int rows)
 {
-    const ApiPage<WhatsappCardModel> got = co_await WsCardApi::apiWsCardList(page, rows);
-    co_return PageAnswer<WhatsappCardModel>{got.ok, got.msg, got.list, int(got.total)};
+    co_return ListFetch::answer(co_await WsCardApi::apiWsCardList(page, rows));
 }
 
 QCoro::Task<ApiResult> save(WhatsappCardModel card, bool adding)

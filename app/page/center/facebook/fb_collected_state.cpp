@@ -3,6 +3,7 @@
 #include "fb_collected_state.h"
 
 #include "api/task_api.h"
+#include "kit/list/list_fetch.h"
 #include "util/tables/xlsx_stream.h"
 
 #include <generated/l10n.h>
@@ -38,8 +39,7 @@ QString writeBook(const QString &path, const QStringList &header, const QList<Co
 
 QCoro::Task<PageAnswer<CollectRow>> pageOf(FbCollectedKind::Fetch fetch, qint64 device, int page, int rows, int sec)
 {
-    const ApiPage<CollectRow> got = co_await fetch(device, page, rows, sec);
-    co_return PageAnswer<CollectRow>{got.ok, got.msg, got.list, int(got.total)};
+    co_return ListFetch::answer(co_await fetch(device, page, rows, sec));
 }
 
 QCoro::Task<ApiResult> queueOnDevice(qint64 device, QString command, QString title)

@@ -3,6 +3,7 @@
 #include "wa_links.h"
 
 #include "api/wa_link_api.h"
+#include "kit/list/list_fetch.h"
 #include "model/country_model.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
@@ -109,8 +110,7 @@ std::variant<WaLinkModel, QString> entryOf(const std::optional<WaLinkModel> &cha
 
 QCoro::Task<PageAnswer<WaLinkModel>> fetch(int page, int cacheAge)
 {
-    const ApiPage<WaLinkModel> got = co_await WaLinkApi::apiWaLinkList(page, cacheAge);
-    co_return PageAnswer<WaLinkModel>{got.ok, got.msg, got.list, int(got.total)};
+    co_return ListFetch::answer(co_await WaLinkApi::apiWaLinkList(page, cacheAge));
 }
 
 QCoro::Task<ApiResult> save(WaLinkModel entry, bool adding)
