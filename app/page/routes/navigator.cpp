@@ -6,29 +6,40 @@ void Navigator::setPages(const QList<Page> &pages)
 {
     QStringList identities;
     QList<QWidget *> widgets;
-    for (const Page &page : pages) {
-        const int known = m_identities.indexOf(page.identity);
+    QList<bool> taken(m_identities.size(), false);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const Page &page = pages.at(i);
+        // The first entry of that identity not yet taken by this list: a list naming one identity
+        // twice gets two pages.
+        qsizetype known = -1;
+        for (qsizetype j = 0; j < m_identities.size() && known < 0; ++j)
+            if (!taken.at(j) && m_identities.at(j) == page.identity)
+                known = j;
         QWidget *widget = nullptr;
-        if (known >= 0 && !identities.contains(page.identity)) {
+        if (known >= 0) {
+            taken[known] = true;
             widget = m_widgets.at(known);
-            if (page.update)
+            if (widget && page.update)
                 page.update(widget);
-        } else {
-            widget = page.create();
-            addWidget(widget);
         }
         identities << page.identity;
         widgets << widget;
     }
     for (QWidget *old : std::as_const(m_widgets))
-        if (!widgets.contains(old)) {
+        if (old && !widgets.contains(old)) {
             removeWidget(old);
             old->deleteLater();
         }
+    if (!widgets.isEmpty() && !widgets.constLast()) {
+        // Only the top is shown, so only the top is built; it goes above the built pages below it.
+        QWidget *widget = pages.constLast().create();
+        insertWidget(count(), widget);
+        widgets.last() = widget;
+    }
     m_identities = identities;
     m_widgets = widgets;
     if (!widgets.isEmpty())
-        setCurrentWidget(widgets.last());
+        setCurrentWidget(widgets.constLast());
 }
 
 BranchContainer::BranchContainer(int branches, QWidget *parent)

@@ -7,8 +7,11 @@
 #include <functional>
 
 // A stack of screens, the top one shown. Pages are given by identity: a page whose identity is
-// already on the stack keeps its widget (and its state); the others are built, and pages that
-// left the stack are destroyed.
+// already on the stack keeps its widget (and its state), and pages that left the stack are
+// destroyed. A page is built when it is first shown: a deep link builds only its top page, and a
+// page below stays on the stack without a widget until the user goes back to it. The stacked
+// widget holds the built pages only, lowest first (count() and widget() are those); depth() and
+// page() are the stack itself.
 class Navigator : public QStackedWidget
 {
     Q_OBJECT
@@ -26,6 +29,10 @@ public:
     void setPages(const QList<Page> &pages);
     QStringList identities() const { return m_identities; }
     QWidget *top() const { return currentWidget(); }
+    // The pages on the stack, built or not.
+    int depth() const { return int(m_identities.size()); }
+    // The widget of the stack's page at index (from the bottom), or null while it is not built.
+    QWidget *page(int index) const { return m_widgets.value(index); }
 
 private:
     QStringList m_identities;

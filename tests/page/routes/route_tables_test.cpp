@@ -471,11 +471,13 @@ TEST(RouteTables, TaskListsCoverTheWorkspaceFrame)
 
     router.go(QStringLiteral("/workspace/browser_deze_tasks/5"));
     Navigator *branch = view.currentNavigator();
-    ASSERT_EQ(branch->count(), 2);
-    EXPECT_TRUE(qobject_cast<SectionPlaceholder *>(branch->widget(0)));
+    ASSERT_EQ(branch->depth(), 2);
     auto *tasks = qobject_cast<PlaceholderPage *>(branch->top());
     ASSERT_TRUE(tasks);
     EXPECT_EQ(tasks->screen(), QStringLiteral("BrowserDezeListPage"));
+    // The frame below the list is built when the user goes back to it.
+    router.go(QStringLiteral("/workspace"));
+    EXPECT_TRUE(qobject_cast<SectionPlaceholder *>(branch->top()));
 
     // A chat page stays beside the waiting-queue bar, inside the frame.
     router.go(QStringLiteral("/workspace/chat_info/k1"));
