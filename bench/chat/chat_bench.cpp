@@ -34,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -193,6 +194,65 @@ void BM_ScrollBareList10k(benchmark::State &state)
     scrollFrames(state, bare.view, bare.view.verticalScrollBar());
 }
 BENCHMARK(BM_ScrollBareList10k)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The transcript alone with 20,000 text rows: setting them (the time in the call and the longest
+// turn of the event loop after it, until the rows are laid out and the newest shown), and then a
+// single row taking another height (the longest turn until it is laid out again).
+QList<InboxMessage> transcriptRows(int count)
+{
+    QList<InboxMessage> newestFirst;
+    newestFirst.reserve(count);
+    for (int i = count - 1; i >= 0; --i) {
+        InboxMessage m;
+        m.key = QStringLiteral("M%1").arg(i);
+        m.incoming = i % 3 != 0;
+        m.text = chatText(i);
+        newestFirst << m;
+    }
+    return newestFirst;
+}
+
+// The longest turn of the event loop until it has nothing left to do.
+qint64 longestTurn()
+{
+    qint64 worst = 0;
+    for (int idle = 0; idle < 3;) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qint64 spent = turn.nsecsElapsed();
+        worst = std::max(worst, spent);
+        idle = spent < 1'000'000 ? idle + 1 : 0;
+    }
+    return worst;
+}
+
+void BM_Transcript20k(benchmark::State &state)
+{
+    const QList<InboxMessage> rows = transcriptRows(20'000);
+    for (auto _ : state) {
+        TranscriptView view({});
+        view.resize(900, 800);
+        view.show();
+        longestTurn();
+        QElapsedTimer call;
+        call.start();
+        view.setMessages(rows);
+        const qint64 set = call.nsecsElapsed();
+        const qint64 afterSet = longestTurn();
+        QScrollBar *bar = view.verticalScrollBar();
+        if (bar->value() != bar->maximum() || bar->maximum() == 0)
+            state.SkipWithError("the newest row is not shown");
+        view.bubbles()->sizeHintChanged(view.model()->index(10'000, 0));
+        const qint64 change = longestTurn();
+        state.SetIterationTime(double(std::max({set, afterSet, change})) / 1e9);
+        state.counters["set ms"] = double(set) / 1e6;
+        state.counters["turn after set ms"] = double(afterSet) / 1e6;
+        state.counters["one row ms"] = double(change) / 1e6;
+    }
+}
+BENCHMARK(BM_Transcript20k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // A burst into the open chat of 2,000 messages, through the channel's command table as frames
 // of command 300.

@@ -81,32 +81,61 @@ bool TranscriptDelegate::remeasured(const QString &key, int width, int height)
     if (found == m_heights.end() || found->width != width || found->height == height)
         return false;
     found->height = height;
+    if (found->row >= 0 && found->row < m_byRow.size() && m_byRow.at(found->row).key == key)
+        m_byRow[found->row].height = height;
     return true;
+}
+
+QSize TranscriptDelegate::measured(const InboxMessage &message, const QString &second, int row, int width,
+                                   const QFont &font) const
+{
+    const int picture = message.kind == InboxMessage::Kind::Image ? knownPictureHeight(message) : 0;
+    if (row >= 0 && row < m_byRow.size()) {
+        // The same message as at the last layout (its strings are shared with it: comparing them
+        // compares two pointers).
+        const RowAnswer &answer = m_byRow.at(row);
+        if (answer.width == width && answer.picture == picture && answer.waiting == message.waiting
+            && answer.runStart == message.runStart && answer.key == message.key && answer.text == message.text
+            && answer.second == second)
+            return {width, answer.height};
+    }
+    Cached &cached = m_heights[message.key];
+    if (message.kind == InboxMessage::Kind::Own) {
+        if (cached.width != width || cached.height == 0)
+            cached = {width, {}, false, false, {}, 0,
+                      std::max(1, m_rows ? m_rows->estimate(message, width) : TrBelow), -1};
+    } else if (cached.width != width || cached.text != message.text || cached.waiting != message.waiting
+               || cached.runStart != message.runStart || cached.second != second || cached.picture != picture
+               || cached.height == 0) {
+        const Measure m = measure(message, second, width, font);
+        int height = TrBelow + (message.runStart ? TrRunGap : 0);
+        if (message.kind != InboxMessage::Kind::Other)
+            height += 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
+        cached = {width, message.text, message.waiting, message.runStart, second, picture,
+                  std::max(height, message.kind == InboxMessage::Kind::Other ? TrBelow : TrAvatar + TrBelow), -1};
+    }
+    if (row >= 0) {
+        if (row >= m_byRow.size())
+            m_byRow.resize(row + 1);
+        m_byRow[row] = {message.key, message.text, second, width, picture, cached.height, message.waiting,
+                        message.runStart};
+        cached.row = row;
+    }
+    return {width, cached.height};
 }
 
 QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(option.widget);
+    const int width = area ? area->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 600);
+    // The transcript's own rows are read straight from it: a layout asks each of them.
+    const auto *model = qobject_cast<const TranscriptModel *>(index.model());
+    if (model && index.row() < model->rowCount())
+        return measured(model->at(index.row()), model->secondLineRef(index.row()), index.row(), width, option.font);
     const InboxMessage *message = transcriptMessage(index);
     if (!message)
         return {0, 0};
-    const QString second = index.data(TranscriptModel::SecondLineRole).toString();
-    const auto *area = qobject_cast<const QAbstractScrollArea *>(option.widget);
-    const int width = area ? area->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 600);
-    Cached &cached = m_heights[message->key];
-    if (message->kind == InboxMessage::Kind::Own) {
-        if (cached.width != width || cached.height == 0)
-            cached = {width, {}, 0, std::max(1, m_rows ? m_rows->estimate(*message, width) : TrBelow)};
-        return {width, cached.height};
-    }
-    const int picture = message->kind == InboxMessage::Kind::Image ? knownPictureHeight(*message) : 0;
-    if (cached.width != width || cached.second != second || cached.picture != picture || cached.height == 0) {
-        const Measure m = measure(*message, second, width, option.font);
-        int height = TrBelow + (message->runStart ? TrRunGap : 0);
-        if (message->kind != InboxMessage::Kind::Other)
-            height += 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
-        cached = {width, second, picture, std::max(height, message->kind == InboxMessage::Kind::Other ? TrBelow : TrAvatar + TrBelow)};
-    }
-    return {width, cached.height};
+    return measured(*message, index.data(TranscriptModel::SecondLineRole).toString(), -1, width, option.font);
 }
 
 QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const

@@ -28,6 +28,12 @@ public:
     TranscriptRows *rows() const { return m_rows.get(); }
     // An own row's widget took another height at the width: the row follows it.
     bool remeasured(const QString &key, int width, int height);
+    // The transcript holds this many rows now: the answers by row past them go.
+    void rowCountChanged(int count)
+    {
+        if (m_byRow.size() > count)
+            m_byRow.resize(count);
+    }
     void setPartnerName(const QString &name) { m_partner = name; }
     // The address of the partner's picture, shown beside a received run in place of the initial.
     void setPartnerPicture(const QString &address) { m_partnerPicture = address; }
@@ -49,12 +55,33 @@ private:
     std::shared_ptr<TranscriptRows> m_rows;
     QString m_partner;
     QString m_partnerPicture;
+    // A row's height, by the row's key: kept over a reload of the rows, measured again only for a
+    // row whose text, waiting mark, run start, second line or picture changed, and for all at another width.
     struct Cached
     {
         int width = -1;
+        QString text;
+        bool waiting = false;
+        bool runStart = false;
         QString second;
         int picture = 0; // the picture's height when it was measured (0: none yet)
         int height = 0;
+        int row = -1; // the row it last answered for (its entry in m_byRow)
     };
     mutable QHash<QString, Cached> m_heights;
+    // The answer of the last layout by row, for as long as the row shows the same message: a layout
+    // asks every row for its height, and most answer here without a lookup by key.
+    struct RowAnswer
+    {
+        QString key;
+        QString text;
+        QString second;
+        int width = -1;
+        int picture = 0;
+        int height = 0;
+        bool waiting = false;
+        bool runStart = false;
+    };
+    mutable QList<RowAnswer> m_byRow;
+    QSize measured(const InboxMessage &message, const QString &second, int row, int width, const QFont &font) const;
 };

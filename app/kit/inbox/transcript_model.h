@@ -29,6 +29,7 @@ public:
     void setMessages(const QList<InboxMessage> &newestFirst);
     const InboxMessage &at(int row) const { return m_rows.at(row); }
     QString secondLine(int row) const { return m_second.at(row); }
+    const QString &secondLineRef(int row) const { return m_second.at(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

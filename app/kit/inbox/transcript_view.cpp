@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,7 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     connect(&TranscriptPictures::instance(), &TranscriptPictures::arrived, this, &TranscriptView::pictureArrived);
     // Rows read again from scratch: their widgets are made again as well.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_delegate->rowCountChanged(m_model->rowCount());
         for (QWidget *gone : std::as_const(m_rowWidgets)) {
             gone->hide();
             gone->deleteLater();
@@ -74,10 +76,10 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
             Q_EMIT touched();
     });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
-        m_following = true;
+        const bool following = std::exchange(m_following, true);
         if (m_atBottom)
             bar->setValue(max);
-        m_following = false;
+        m_following = following;
     });
 }
 
@@ -192,7 +194,14 @@ void TranscriptView::scrollContentsBy(int dx, int dy)
 
 void TranscriptView::updateGeometries()
 {
+    // The rows were laid out (the view does it when it next needs them, never in setMessages):
+    // the scroll bar takes their new range, and a view that showed the newest shows it again.
+    const bool following = std::exchange(m_following, true);
     QListView::updateGeometries();
+    QScrollBar *bar = verticalScrollBar();
+    if (m_atBottom && bar->value() != bar->maximum())
+        bar->setValue(bar->maximum());
+    m_following = following;
     placeRowsSoon();
 }
 
@@ -229,11 +238,11 @@ void TranscriptView::resizeEvent(QResizeEvent *event)
 
 void TranscriptView::setMessages(const QList<InboxMessage> &newestFirst)
 {
+    // No layout here: laying out measures every row. The view lays them out on its next turn, and
+    // then follows them to the newest if it showed the newest (updateGeometries).
     m_following = true;
     m_model->setMessages(newestFirst);
     anchorBottom();
-    if (m_atBottom)
-        scrollToBottom();
     m_following = false;
     placeRowsSoon();
 }

@@ -133,6 +133,51 @@ TEST(Transcript, RowsAreAsTallAsTheirText)
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum()) << "the newest is shown";
 }
 
+// Setting many rows lays none out in the call; the view shows the newest once it has laid them
+// out, and following them is not the operator touching the transcript.
+TEST(Transcript, ShowsTheNewestOnceLaidOutWithoutATouch)
+{
+    TranscriptView view({});
+    view.resize(500, 400);
+    view.show();
+    int touched = 0;
+    QObject::connect(&view, &TranscriptView::touched, [&touched] { ++touched; });
+    QList<InboxMessage> rows;
+    for (int i = 500; i >= 1; --i)
+        rows << message(i, i % 3 != 0);
+    view.setMessages(rows);
+    QScrollBar *bar = view.verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
+    EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(view.model()->index(499, 0)))) << "the newest";
+    // A further message is followed as well.
+    rows.prepend(message(501, true));
+    view.setMessages(rows);
+    const QModelIndex newest = view.model()->index(500, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->rect().intersects(view.visualRect(newest)); }));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(touched, 0);
+}
+
+// A row is measured again when what its height depends on changed, with the same key: its text,
+// whether it starts a run.
+TEST(Transcript, AChangedRowIsMeasuredAgain)
+{
+    TranscriptView view({});
+    view.resize(500, 400);
+    view.show();
+    const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+    view.setMessages({message(2, true, QStringLiteral("short")), message(1, true)});
+    const int continuing = height(1);
+    const QString longText = QString(QStringLiteral("word ")).repeated(80);
+    view.setMessages({message(2, true, longText), message(1, true)});
+    const int longer = height(1);
+    EXPECT_GT(longer, 2 * continuing) << "a longer text";
+    view.setMessages({message(2, false, longText), message(1, true)});
+    EXPECT_GT(height(1), longer) << "it starts a run now";
+    view.setMessages({message(2, true, QStringLiteral("short")), message(1, true)});
+    EXPECT_EQ(height(1), continuing);
+}
+
 // A word longer than the bubble breaks inside it instead of running out as one line.
 TEST(Transcript, AHugeWordWrapsInItsBubble)
 {
