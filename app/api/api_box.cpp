@@ -92,6 +92,9 @@ std::optional<RespData> envelope(const QByteArray &body, QString *why = nullptr)
 // Answers at least this long (a company's whole device list) are read, and made into the text the
 // response cache keeps, off the window's thread.
 constexpr qsizetype LargeAnswer = 256 * 1024;
+// Answers at least this long (a device's contacts, a page of records) are read on a worker too: a
+// burst of them, one per device, would otherwise hold the window one after another.
+constexpr qsizetype WorkerAnswer = 16 * 1024;
 
 // An envelope as read from a body; with a time, that time stamped into it and the cache's text of it.
 struct ReadEnvelope
@@ -290,7 +293,7 @@ QCoro::Task<Api::Reply> ApiBox::readAnswer(Prepared p, int status, QByteArray bo
     const std::optional<qint64> stamp = cached ? std::optional<qint64>(nowMs() / 1000) : std::nullopt;
     const bool large = body.size() >= LargeAnswer;
     ReadEnvelope read;
-    if (large) {
+    if (body.size() >= WorkerAnswer) {
         QPointer<ApiBox> self(this);
         read = co_await QtConcurrent::run([body, stamp] { return readEnvelope(body, stamp); });
         if (!self)

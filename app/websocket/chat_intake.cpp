@@ -5,6 +5,10 @@
 #include "model/wa_message_ext.h"
 #include "util/log/logger.h"
 
+#include <QTimer>
+
+#include <algorithm>
+
 ChatIntake::ChatIntake(Hooks hooks)
     : m_hooks(std::move(hooks))
 {
@@ -31,6 +35,11 @@ qsizetype ChatIntake::waiting() const
 
 void ChatIntake::take(const QString &chatKey, WsMessage message)
 {
+    if (!m_waitingChats.contains(chatKey) && m_landingChats.contains(chatKey)) {
+        // Its read ended, but earlier messages of the chat are still to land.
+        queueLanding(Incoming{chatKey, std::move(message)});
+        return;
+    }
     if (!m_waitingChats.contains(chatKey) && m_hooks.known(chatKey)) {
         m_hooks.land({Incoming{chatKey, std::move(message)}});
         return;
@@ -73,10 +82,44 @@ void ChatIntake::readEnded(const QString &readKey)
 {
     --m_reading;
     m_started.remove(readKey);
-    const QList<Incoming> messages = m_waiting.take(readKey);
-    for (const Incoming &incoming : messages)
+    QList<Incoming> messages = m_waiting.take(readKey);
+    for (Incoming &incoming : messages) {
         m_waitingChats.remove(incoming.chatKey);
-    if (!messages.isEmpty())
-        m_hooks.land(messages);
+        queueLanding(std::move(incoming));
+    }
     startReads();
+    if (!m_sliceDue)
+        landSlice();
+}
+
+void ChatIntake::queueLanding(Incoming incoming)
+{
+    ++m_landingChats[incoming.chatKey];
+    m_landing.enqueue(std::move(incoming));
+}
+
+void ChatIntake::landSlice()
+{
+    m_sliceDue = false;
+    QList<Incoming> slice;
+    slice.reserve(std::min(m_landing.size(), LandPerTurn));
+    while (!m_landing.isEmpty() && slice.size() < LandPerTurn) {
+        Incoming incoming = m_landing.dequeue();
+        if (const auto count = m_landingChats.find(incoming.chatKey); count != m_landingChats.end() && --*count <= 0)
+            m_landingChats.erase(count);
+        slice.append(std::move(incoming));
+    }
+    if (!m_landing.isEmpty()) {
+        m_sliceDue = true;
+        auto next = [this, alive = std::weak_ptr<bool>(m_alive)] {
+            if (const auto living = alive.lock(); living && *living)
+                landSlice();
+        };
+        if (m_hooks.later)
+            m_hooks.later(std::move(next));
+        else
+            QTimer::singleShot(0, std::move(next));
+    }
+    if (!slice.isEmpty())
+        m_hooks.land(slice);
 }

@@ -218,18 +218,43 @@ std::optional<QVariantList> frontOf(const QString &listKey, const QString &store
     return withDay;
 }
 
-// A message its chat may take now: stored, queued as waiting unless muted or sent, its text sent
-// for translation, and the chat's card told.
-void land(const QString &chatKey, const WsMessage &message)
+// Messages their chats may take now, in the order they came: each stored, its chat queued as
+// waiting unless muted or the message sent. Each chat's new texts are sent for translation in one
+// request, and each chat's card is told once.
+void land(const QList<ChatIntake::Incoming> &messages)
 {
-    store(chatKey, message);
-    if (message.inout && !chatMute.get().contains(chatKey))
-        WaitingQueue::pushWattingChat(chatKey);
-    // The chat's older texts were asked for when they came; only the new one is.
-    if (const QString text = firstText(message); message.inout && !text.isEmpty())
-        TranslationRequests::request({text}, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
-                                     Topic::chatLang(chatKey));
-    touchChatRecord(chatKey);
+    const QStringList muted = chatMute.get();
+    QStringList chats; // in the order they first came
+    QHash<QString, QStringList> texts;
+    for (const ChatIntake::Incoming &incoming : messages) {
+        const QString &chatKey = incoming.chatKey;
+        const WsMessage &message = incoming.message;
+        try {
+            store(chatKey, message);
+        } catch (const std::exception &e) {
+            logger().warning(QStringLiteral("channel command 300 dropped: %1").arg(QString::fromUtf8(e.what())));
+            continue;
+        }
+        if (!texts.contains(chatKey)) {
+            chats << chatKey;
+            texts.insert(chatKey, QStringList());
+        }
+        if (message.inout && !muted.contains(chatKey))
+            WaitingQueue::pushWattingChat(chatKey);
+        // The chat's older texts were asked for when they came; only the new ones are.
+        if (const QString text = firstText(message); message.inout && !text.isEmpty())
+            texts[chatKey] << text;
+    }
+    for (const QString &chatKey : std::as_const(chats)) {
+        try {
+            if (const QStringList &chatTexts = texts.value(chatKey); !chatTexts.isEmpty())
+                TranslationRequests::request(chatTexts, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
+                                             Topic::chatLang(chatKey));
+            touchChatRecord(chatKey);
+        } catch (const std::exception &e) {
+            logger().warning(QStringLiteral("channel command 300: the chat %1 not told: %2").arg(chatKey, QString::fromUtf8(e.what())));
+        }
+    }
 }
 
 // Lets a worker release what a worker made: a long chat's records freed on the window's thread
@@ -251,16 +276,10 @@ ChatIntake &intake()
         },
         [](QString chatKey) -> QCoro::Task<> { co_await syncChatOf(chatKey); },
         [](const QList<ChatIntake::Incoming> &messages) {
-            // Messages that waited for their device land together: their writes reach the files
-            // as one.
+            // Messages that land together (a slice of those that waited for their device): their
+            // writes reach the files as one.
             const BoxWriteGroup::Collect together;
-            for (const ChatIntake::Incoming &incoming : messages) {
-                try {
-                    land(incoming.chatKey, incoming.message);
-                } catch (const std::exception &e) {
-                    logger().warning(QStringLiteral("channel command 300 dropped: %1").arg(QString::fromUtf8(e.what())));
-                }
-            }
+            land(messages);
         }});
     return chats;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <coroutine>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -47,6 +48,7 @@ struct IntakeFixture
     QStringList reads;             // read keys, in the order they started
     QStringList landed;
     QList<int> batches; // messages per landing
+    QList<std::function<void()>> turns; // later slices asked for, run when the test says so
 
     ChatIntake intake{ChatIntake::Hooks{
         [this](const QString &chat) { return known.contains(chat); },
@@ -59,7 +61,15 @@ struct IntakeFixture
             batches << int(messages.size());
             for (const ChatIntake::Incoming &m : messages)
                 landed << m.chatKey + QLatin1Char('/') + m.message.id;
-        }}};
+        },
+        [this](std::function<void()> next) { turns << std::move(next); }}};
+
+    // One turn of the event loop: the slice asked for last time.
+    void turn()
+    {
+        ASSERT_FALSE(turns.isEmpty());
+        turns.takeFirst()();
+    }
 
     void take(const QString &chat, const QString &id)
     {
@@ -157,6 +167,74 @@ TEST(ChatIntake, AReadThatEndsAtOnceLandsTheMessageAtOnce)
     EXPECT_EQ(f.landed, QStringList{"7:100/a"});
     EXPECT_EQ(f.intake.waiting(), 0);
     EXPECT_EQ(f.intake.reading(), 0);
+}
+
+TEST(ChatIntake, ADeviceWithManyWaitingMessagesLandsThemASliceATurnInTheirOrder)
+{
+    IntakeFixture f;
+    const qsizetype total = 2 * ChatIntake::LandPerTurn + 5;
+    QStringList sent;
+    for (qsizetype i = 0; i < total; ++i) {
+        const QString chat = QStringLiteral("7:%1").arg(100 + i % 3);
+        f.take(chat, QString::number(i));
+        sent << chat + QLatin1Char('/') + QString::number(i);
+    }
+    f.gates["contact:7"].open();
+    EXPECT_EQ(f.landed.size(), ChatIntake::LandPerTurn) << "the first slice lands at once";
+    EXPECT_EQ(f.intake.landing(), total - ChatIntake::LandPerTurn);
+    ASSERT_EQ(f.turns.size(), 1);
+
+    // A message of a chat that still has messages to land waits behind them, known or not; a chat
+    // with nothing left to land takes its message at once.
+    f.known.insert(QStringLiteral("7:100"));
+    f.take(QStringLiteral("7:100"), QStringLiteral("late"));
+    sent << QStringLiteral("7:100/late");
+    f.known.insert(QStringLiteral("9:100"));
+    f.take(QStringLiteral("9:100"), QStringLiteral("other"));
+    EXPECT_EQ(f.landed.last(), QStringLiteral("9:100/other"));
+    f.landed.removeLast();
+    f.batches.removeLast();
+
+    f.turn();
+    EXPECT_EQ(f.landed.size(), 2 * ChatIntake::LandPerTurn);
+    ASSERT_EQ(f.turns.size(), 1) << "one slice asked for at a time";
+    f.turn();
+    EXPECT_TRUE(f.turns.isEmpty());
+    EXPECT_EQ(f.landed, sent);
+    EXPECT_EQ(f.batches, (QList<int>{int(ChatIntake::LandPerTurn), int(ChatIntake::LandPerTurn), 6}));
+    EXPECT_EQ(f.intake.landing(), 0);
+
+    f.take(QStringLiteral("7:100"), QStringLiteral("after"));
+    EXPECT_EQ(f.landed.last(), QStringLiteral("7:100/after")) << "nothing left to land: at once";
+    EXPECT_EQ(f.reads.size(), 1);
+}
+
+TEST(ChatIntake, AReadEndingWhileASliceIsDueLandsBehindTheEarlierMessages)
+{
+    IntakeFixture f;
+    for (qsizetype i = 0; i < ChatIntake::LandPerTurn + 1; ++i)
+        f.take(QStringLiteral("7:100"), QString::number(i));
+    f.take(QStringLiteral("8:100"), QStringLiteral("b"));
+    f.gates["contact:7"].open();
+    f.gates["contact:8"].open();
+    EXPECT_EQ(f.landed.size(), ChatIntake::LandPerTurn) << "the second device waits for the slice due";
+    ASSERT_EQ(f.turns.size(), 1);
+    f.turn();
+    EXPECT_EQ(f.landed.mid(ChatIntake::LandPerTurn),
+              (QStringList{QStringLiteral("7:100/%1").arg(ChatIntake::LandPerTurn), "8:100/b"}));
+    EXPECT_TRUE(f.turns.isEmpty());
+}
+
+TEST(ChatIntake, SlicesDueWhenTheIntakeGoesAreDropped)
+{
+    IntakeFixture *gone = new IntakeFixture;
+    for (qsizetype i = 0; i < ChatIntake::LandPerTurn + 1; ++i)
+        gone->take(QStringLiteral("7:100"), QString::number(i));
+    gone->gates["contact:7"].open();
+    ASSERT_EQ(gone->turns.size(), 1);
+    const std::function<void()> due = gone->turns.takeFirst();
+    delete gone;
+    due(); // the intake is gone: nothing runs
 }
 
 } // namespace
