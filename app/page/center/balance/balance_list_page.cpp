@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "balance_list_page.h"
 
-#include "api/api_keys.h"
-#include "api/bus_api_balance.h"
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
+#include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
 #include "model/balance_ext.h"
 #include "util/text/time_format.h"
 
@@ -23,47 +21,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace BalanceFilters {
-
-const QList<Choice> &directions()
-{
-    static const QList<Choice> list = {{&S::a23}, {&S::a24}, {&S::a25}};
-    return list;
-}
-
-const QList<Choice> &categories()
-{
-    static const QList<Choice> list = {{&S::a26}, {&S::a27}, {&S::a28}, {&S::a29}, {&S::a30}};
-    return list;
-}
-
-const QList<Choice> &states()
-{
-    static const QList<Choice> list = {{&S::a31}, {&S::a32}, {&S::a33}, {&S::a34}, {&S::a35}};
-    return list;
-}
-
-qint64 boundOf(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    for (const QString &format : {QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-dd HH:mm:ss")}) {
-        const QDateTime at = QDateTime::fromString(trimmed, format);
-        if (at.isValid())
-            return at.toMSecsSinceEpoch() / 1000;
-    }
-    return 0;
-}
-
-} // namespace BalanceFilters
-
 namespace {
 
 using Balance = BalanceModel;
-
-QString dollars(double amount)
-{
-    return QStringLiteral("$ ") + QString::number(amount, 'f', 2);
-}
 
 // A column of a coloured text of BalanceExt.
 Column<Balance> colouredColumn(MessageText label, BalanceExt::ColouredText (*of)(const Balance &), int width)
@@ -84,10 +44,10 @@ QList<Column<Balance>> balanceColumns()
         colouredColumn(&S::a40, &BalanceExt::getIo, 100),
         colouredColumn(&S::type, &BalanceExt::getCate, 130),
         colouredColumn(&S::statue, &BalanceExt::getStatue, 120),
-        Cols::text<Balance>(&S::apply, [](const Balance &b) { return dollars(b.money); }, 130),
-        Cols::text<Balance>(&S::submit, [](const Balance &b) { return dollars(b.moneySure); }, 130),
-        Cols::text<Balance>(&S::a41, [](const Balance &b) { return dollars(b.preBalance); }, 150),
-        Cols::text<Balance>(&S::a42, [](const Balance &b) { return dollars(b.balance); }, 150),
+        Cols::text<Balance>(&S::apply, [](const Balance &b) { return BalanceListState::dollars(b.money); }, 130),
+        Cols::text<Balance>(&S::submit, [](const Balance &b) { return BalanceListState::dollars(b.moneySure); }, 130),
+        Cols::text<Balance>(&S::a41, [](const Balance &b) { return BalanceListState::dollars(b.preBalance); }, 150),
+        Cols::text<Balance>(&S::a42, [](const Balance &b) { return BalanceListState::dollars(b.balance); }, 150),
         Cols::longText(&S::remark, &Balance::attach, 250),
         Cols::text<Balance>(&S::createAt, [](const Balance &b) { return Tools::timestampToStr(b.createAt); }, 180),
     };
@@ -97,7 +57,7 @@ QList<Column<Balance>> balanceColumns()
 
 BalanceListPage::BalanceListPage(QWidget *parent)
     : QWidget(parent)
-    , m_company(ApiKeys::company.find().value_or(CompanyModel{}))
+    , m_state(new BalanceListState(QDateTime::currentSecsSinceEpoch(), this))
 {
     setObjectName(QStringLiteral("BalanceListPage"));
     auto *column = new QVBoxLayout(this);
@@ -108,24 +68,8 @@ BalanceListPage::BalanceListPage(QWidget *parent)
     spec.columns = balanceColumns();
     spec.ticks = false;
     spec.actions = {{&S::settingFresh, 0xF021, [this] { loadData(CacheAge::Refresh); }}};
-    spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<Balance>> {
-        const std::weak_ptr<int> alive = m_alive;
-        const int ticket = ++m_fetches;
-        const qint64 io = BalanceFilters::codeOf(m_direction);
-        const qint64 cate = BalanceFilters::codeOf(m_category);
-        const qint64 statue = BalanceFilters::codeOf(m_state);
-        const qint64 start = BalanceFilters::boundOf(m_from->text());
-        const qint64 end = BalanceFilters::boundOf(m_to->text());
-        Tools::showLoading({.context = this});
-        const BusApi::BalancePage answer = co_await BusApi::apiBalanceList(io, cate, statue, start, end, page);
-        Tools::dismissLoading();
-        // Only the latest load's sum is shown, as only its rows are.
-        if (!alive.expired() && answer.ok && ticket == m_fetches) {
-            m_sum = answer.sum;
-            redrawTotals();
-        }
-        co_return PageAnswer<Balance>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    // The state lives as long as the screen, and the fetch asks nothing once the screen has gone.
+    spec.fetch = ListFetch::of([state = m_state](ListFetch::Page asked) { return state->fetch(asked.page); }, this);
     m_list = new ListPage<Balance>(std::move(spec), this);
     m_list->pager()->setOnRefresh({});
     m_list->pager()->setOnPage([this](int page) {
@@ -142,33 +86,34 @@ BalanceListPage::BalanceListPage(QWidget *parent)
     m_totals->setAlignment(Qt::AlignRight);
     headerColumn->addWidget(m_totals);
     auto *filters = new QHBoxLayout;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    m_from = dateField(QStringLiteral("balanceFrom"), now - 31536000);
-    m_to = dateField(QStringLiteral("balanceTo"), now + 86400);
+    m_from = dateField(QStringLiteral("balanceFrom"), m_state->from(), &BalanceListState::setFrom);
+    m_to = dateField(QStringLiteral("balanceTo"), m_state->to(), &BalanceListState::setTo);
     filters->addWidget(m_from);
     filters->addWidget(new QLabel(QStringLiteral("-"), header));
     filters->addWidget(m_to);
     filters->addStretch();
-    filters->addWidget(filterMenu(QStringLiteral("balanceDirection"), BalanceFilters::directions(), &m_direction));
-    filters->addWidget(filterMenu(QStringLiteral("balanceState"), BalanceFilters::states(), &m_state));
-    filters->addWidget(filterMenu(QStringLiteral("balanceCategory"), BalanceFilters::categories(), &m_category));
+    filters->addWidget(filterMenu(QStringLiteral("balanceDirection"), BalanceFilters::directions(),
+                                  &BalanceListState::direction, &BalanceListState::setDirection));
+    filters->addWidget(filterMenu(QStringLiteral("balanceState"), BalanceFilters::states(), &BalanceListState::statue,
+                                  &BalanceListState::setStatue));
+    filters->addWidget(filterMenu(QStringLiteral("balanceCategory"), BalanceFilters::categories(),
+                                  &BalanceListState::category, &BalanceListState::setCategory));
     headerColumn->addLayout(filters);
     static_cast<QVBoxLayout *>(m_list->layout())->insertWidget(1, header);
     redrawTotals();
+    connect(m_state, &BalanceListState::totalsChanged, this, &BalanceListPage::redrawTotals);
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redrawTotals(); });
 
-    const std::weak_ptr<int> alive = m_alive;
-    QTimer::singleShot(1000, this, [this, alive] {
-        if (!alive.expired())
-            loadData(CacheAge::Opening);
-    });
+    QTimer::singleShot(1000, this, [this] { loadData(CacheAge::Opening); });
 }
 
-QLineEdit *BalanceListPage::dateField(const QString &name, qint64 time)
+QLineEdit *BalanceListPage::dateField(const QString &name, const QString &text,
+                                      void (BalanceListState::*typed)(const QString &))
 {
-    auto *field = new QLineEdit(Tools::timestampToStr(time), m_list);
+    auto *field = new QLineEdit(text, m_list);
     field->setObjectName(name);
     field->setFixedWidth(220);
+    connect(field, &QLineEdit::textChanged, m_state, typed);
     QAction *pick = field->addAction(Icons::faIcon(0xF073, 14, Theme::Primary), QLineEdit::TrailingPosition);
     connect(pick, &QAction::triggered, this, [this, field] { pickDate(field); });
     return field;
@@ -177,32 +122,34 @@ QLineEdit *BalanceListPage::dateField(const QString &name, qint64 time)
 QCoro::Task<> BalanceListPage::pickDate(QLineEdit *field)
 {
     const QPointer<BalanceListPage> self(this);
-    const qint64 shown = BalanceFilters::boundOf(field->text());
-    const QDate start = shown > 0 ? QDateTime::fromSecsSinceEpoch(shown).date() : QDate::currentDate();
+    const QDate start = BalanceListState::pickerStart(field->text(), QDate::currentDate());
     const std::optional<QDate> day = co_await Ask::date(this, field, start, QDate(2010, 1, 1), QDate(3030, 1, 1));
     if (!self || !day)
         co_return;
-    field->setText(day->toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"));
+    field->setText(BalanceListState::pickedText(*day));
     filterChanged();
 }
 
-QToolButton *BalanceListPage::filterMenu(const QString &name, const QList<BalanceFilters::Choice> &choices, int *position)
+QToolButton *BalanceListPage::filterMenu(const QString &name, const QList<BalanceFilters::Choice> &choices,
+                                         int (BalanceListState::*position)() const,
+                                         void (BalanceListState::*choose)(int))
 {
     auto *button = new QToolButton(m_list);
     button->setObjectName(name);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setText(choices.value(*position).label());
+    button->setText(choices.value((m_state->*position)()).label());
     auto *menu = new QMenu(button);
     for (int i = 0; i < choices.size(); ++i)
-        menu->addAction(choices.at(i).label(), this, [this, button, choices, position, i] {
-            *position = i;
+        menu->addAction(choices.at(i).label(), this, [this, button, choices, choose, i] {
+            (m_state->*choose)(i);
             button->setText(choices.at(i).label());
             filterChanged();
         });
     Ask::buttonMenu(button, menu);
     m_menus << button;
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button, [button, menu, choices, position] {
-        button->setText(choices.value(*position).label());
+    const BalanceListState *state = m_state;
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button, [button, menu, choices, state, position] {
+        button->setText(choices.value((state->*position)()).label());
         for (int i = 0; i < choices.size() && i < menu->actions().size(); ++i)
             menu->actions().at(i)->setText(choices.at(i).label());
     });
@@ -211,19 +158,19 @@ QToolButton *BalanceListPage::filterMenu(const QString &name, const QList<Balanc
 
 void BalanceListPage::setDirection(int position)
 {
-    m_direction = position;
+    m_state->setDirection(position);
     filterChanged();
 }
 
 void BalanceListPage::setCategory(int position)
 {
-    m_category = position;
+    m_state->setCategory(position);
     filterChanged();
 }
 
 void BalanceListPage::setState(int position)
 {
-    m_state = position;
+    m_state->setStatue(position);
     filterChanged();
 }
 
@@ -236,11 +183,10 @@ void BalanceListPage::filterChanged()
 
 void BalanceListPage::redrawTotals()
 {
-    m_totals->setText(S::balance() + QStringLiteral(" : ") + dollars(m_company.balance) + QStringLiteral("    ")
-                      + S::a39() + QStringLiteral(" : ") + dollars(m_sum));
+    m_totals->setText(m_state->totals());
 }
 
 QCoro::Task<> BalanceListPage::loadData(int cacheAge)
 {
-    co_await m_list->state().loadData(cacheAge);
+    return m_list->state().loadData(cacheAge);
 }
