@@ -5,7 +5,6 @@
 #include "center_menu.h"
 
 #include "api/api_keys.h"
-#include "api/bus_api_company.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
@@ -13,7 +12,6 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
 #include "page/routes/navigation.h"
-#include "service/session.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
@@ -25,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,6 +106,7 @@ protected:
 
 CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)
+    , m_state(new CenterBoxPageState(this))
     , m_content(content)
 {
     setObjectName(QStringLiteral("CenterBoxPage"));
@@ -188,31 +186,26 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
         rebuild();
     });
     rebuild();
-
-    m_timer = new QTimer(this);
-    m_timer->setInterval(RefreshSeconds * 1000);
-    connect(m_timer, &QTimer::timeout, this, [this] { initCompanyData(); });
-    m_timer->start();
-    initCompanyData();
+    m_state->start();
 }
 
 CenterBoxPage::~CenterBoxPage() = default;
 
 void CenterBoxPage::rebuild()
 {
-    const std::optional<LoginModel> user = Settings::user.find();
+    const std::optional<CenterBoxPageState::Column> shown = CenterBoxPageState::column();
     // Signed out: an empty area, neither the column nor the page.
-    m_column->setVisible(bool(user));
-    m_content->setVisible(bool(user));
+    m_column->setVisible(bool(shown));
+    m_content->setVisible(bool(shown));
     while (QLayoutItem *item = m_entries->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    if (!user) {
+    if (!shown) {
         m_entries->addStretch();
         return;
     }
-    const QString phone = QString::number(user->phone);
+    const QString &phone = shown->phone;
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     m_avatar->setPixmap(SeedAvatar::draw(phone, 44, ratio));
     m_phone->setText(QStringLiteral("+") + phone);
@@ -221,7 +214,7 @@ void CenterBoxPage::rebuild()
     delete m_flag;
     m_flag = flag;
 
-    for (const CenterMenu::Entry &entry : CenterMenu::entries(user->isProxy))
+    for (const CenterMenu::Entry &entry : shown->entries)
         m_entries->addWidget(new CenterMenuEntry(entry, m_entries->parentWidget()));
     m_entries->addStretch();
     highlight();
@@ -229,10 +222,9 @@ void CenterBoxPage::rebuild()
 
 void CenterBoxPage::highlight()
 {
-    const QString chosen = Settings::centerTabSel.get();
     for (int i = 0; i < m_entries->count(); ++i)
         if (auto *entry = dynamic_cast<CenterMenuEntry *>(m_entries->itemAt(i)->widget()))
-            entry->setChosen(entry->entry().select == chosen);
+            entry->setChosen(CenterBoxPageState::highlighted(entry->entry()));
 }
 
 void CenterBoxPage::redrawBalance()
@@ -242,20 +234,12 @@ void CenterBoxPage::redrawBalance()
             entry->redraw();
 }
 
-QCoro::Task<> CenterBoxPage::initCompanyData()
-{
-    // The call stores a fresh record itself, and the balance line follows the key.
-    co_await BusApi::apiCompanyInfo();
-}
-
 QCoro::Task<> CenterBoxPage::signOut()
 {
-    const std::weak_ptr<int> alive = m_alive;
     Tools::showLoading({.context = this});
-    // The stored user goes before the back-end is asked, so whatever it answers the application
-    // is signed out here.
-    co_await Session::instance().signOut();
+    // The state goes with the frame: still there, the frame is too.
+    const bool shown = co_await m_state->signOut();
     Tools::dismissLoading();
-    if (!alive.expired())
+    if (shown)
         Navigation::go(QStringLiteral("/login"));
 }
