@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "name_change_state.h"
+
 #include "kit/form/name_form.h"
 #include "model/label_model.h"
 
@@ -10,24 +12,20 @@
 // The editor of a named item of the company: a device label or an ad-material label (file tags
 // have the tag list's form).
 // It works on a copy (the caller's record never changes by typing), sends the name exactly as
-// typed, and stays open after a save; a second Submit in add mode adds again.
+// typed, and stays open after a save; a second Submit in add mode adds again. The calls and the
+// copy are its state's; the form forwards Submit and tells the outcome.
 class NameChangePage : public NameForm
 {
     Q_OBJECT
 public:
-    enum class Kind {
-        DeviceLabel,
-        AdMaterialLabel,
-    };
+    using Kind = NameChangeState::Kind;
 
     // add: a new item of owner `uid`; otherwise a change of `item`.
     NameChangePage(Kind kind, bool add, const LabelModel &item, qint64 uid, QWidget *parent = nullptr);
 
+    const NameChangeState &state() const { return m_state; }
     QCoro::Task<> submit();
 
 private:
-    Kind m_kind;
-    bool m_add = true;
-    LabelModel m_working;
-    bool m_sending = false;
+    NameChangeState m_state;
 };

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "page/contact/name_change_state.h"
+
+namespace {
+
+class NameChangeStateTest : public ApiTest::ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+    }
+    QList<Standin::LoggedRequest> sentTo(const QString &path) const
+    {
+        return server->requestsTo(apiPath(path));
+    }
+};
+
+// Each kind adds through its own call for the owner given, or changes a copy of the item with its
+// own id, time and owner; the name goes as typed, an empty one too, and the caller's record stays.
+TEST_F(NameChangeStateTest, EachKindSavesThroughItsOwnCalls)
+{
+    using Kind = NameChangeState::Kind;
+    LabelModel item;
+    item.id = 7;
+    item.name = QStringLiteral("Old");
+    item.createAt = 1767225600;
+    item.uid = 1002;
+    const struct
+    {
+        Kind kind;
+        bool add;
+        const char *name;
+        const char *path;
+        const char *body;
+    } cases[] = {
+        {Kind::DeviceLabel, true, "VIP", "/label/add", R"({"id":0,"name":"VIP","create_at":0,"uid":1001})"},
+        {Kind::DeviceLabel, true, "", "/label/add", R"({"id":0,"name":"","create_at":0,"uid":1001})"},
+        {Kind::DeviceLabel, false, " Renamed ", "/label/mod",
+         R"({"id":7,"name":" Renamed ","create_at":1767225600,"uid":1002})"},
+        {Kind::AdMaterialLabel, true, "Tyres", "/adv_label/add", R"({"id":0,"name":"Tyres","create_at":0,"uid":1001})"},
+        {Kind::AdMaterialLabel, false, "Wheels", "/adv_label/mod",
+         R"({"id":7,"name":"Wheels","create_at":1767225600,"uid":1002})"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body);
+        NameChangeState state(c.kind, c.add, c.add ? LabelModel{} : item, 1001);
+        const qsizetype before = sentTo(QLatin1String(c.path)).size();
+        run(state.save(QString::fromUtf8(c.name)));
+        const QList<Standin::LoggedRequest> sent = sentTo(QLatin1String(c.path));
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.last().body, QByteArray(c.body));
+        EXPECT_EQ(item.name, QStringLiteral("Old"));
+    }
+}
+
+// A save holds `sending` while it waits; in add mode a second save adds again with id 0; a failure
+// brings the back-end's message; a state deleted while its save waits changes nothing.
+TEST_F(NameChangeStateTest, OneSaveAtATimeAndAddingAgain)
+{
+    NameChangeState state(NameChangeState::Kind::DeviceLabel, true, LabelModel{}, 1001);
+    auto pending = state.save(QStringLiteral("First"));
+    EXPECT_TRUE(state.sending());
+    EXPECT_TRUE(run(std::move(pending)).ok);
+    EXPECT_FALSE(state.sending());
+    EXPECT_TRUE(run(state.save(QStringLiteral("Second"))).ok);
+    const QList<Standin::LoggedRequest> adds = sentTo(QStringLiteral("/label/add"));
+    ASSERT_EQ(adds.size(), 2);
+    EXPECT_EQ(bodyOf(adds.last()).toObject().value(QStringLiteral("id")).toInteger(), 0);
+    EXPECT_EQ(bodyOf(adds.last()).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Second"));
+
+    LabelModel missing;
+    missing.id = 999999;
+    NameChangeState change(NameChangeState::Kind::DeviceLabel, false, missing, 1001);
+    const ApiResult refused = run(change.save(QStringLiteral("Nobody")));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("no such entry"));
+    EXPECT_FALSE(change.sending());
+
+    auto gone = std::make_unique<NameChangeState>(NameChangeState::Kind::AdMaterialLabel, true, LabelModel{}, 1001);
+    auto waiting = gone->save(QStringLiteral("Late"));
+    gone.reset();
+    EXPECT_TRUE(run(std::move(waiting)).ok) << "the call itself still ends";
+}
+
+} // namespace
