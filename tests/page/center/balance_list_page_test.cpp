@@ -98,14 +98,14 @@ TEST_F(BalanceList, OpensOnAYearOfAnyRecordThenFollowsItsFilters)
     EXPECT_EQ(cell(1 - row, 3), QString());
     EXPECT_EQ(cell(1 - row, 3, Qt::ForegroundRole), QColor(0xF4, 0x43, 0x36).name());
 
-    // A filter asks for the first page of its results.
+    // A filter keeps the page shown: on page 3, "fail" asks for page 3 of the failed records.
     page->list()->state().page = 3;
     int before = loads();
     page->setState(4);
     waitLoad(before);
     q = lastQuery();
     EXPECT_EQ(q.at(2), QStringLiteral("3"));
-    EXPECT_EQ(q.at(5), QStringLiteral("1"));
+    EXPECT_EQ(q.at(5), QStringLiteral("3"));
 }
 
 TEST(BalanceFilters, DateBounds)

@@ -176,8 +176,8 @@ void BalanceListPage::setState(int position)
 
 void BalanceListPage::filterChanged()
 {
-    // Another filter may have fewer pages: its results start at the first.
-    m_list->state().page = 1;
+    // The page number stays: only the pager moves it. A filter with fewer pages shows an empty
+    // table and the pager its new count.
     loadData();
 }
 
