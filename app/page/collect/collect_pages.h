@@ -71,6 +71,9 @@ public:
 
 private:
     void placeCellWidgets();
+    // A cell's button at its right end, over the cell's text: `dress` gives it its looks and its
+    // press; a press elsewhere in the cell presses the cell.
+    void placeCellButton(int row, int viewColumn, const QString &name, const std::function<void(QToolButton *)> &dress);
     // The copy button of the cell, over the cell's text.
     void placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy);
     // The button of a cell that prepares one task for the row, over the cell's text.
