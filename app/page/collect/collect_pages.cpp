@@ -824,15 +824,24 @@ QCoro::Task<> CollectJobPage::askExport()
         exportExcel(path);
 }
 
-QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
+std::optional<CollectJobPage::TimeSpan> CollectJobPage::chosenSpan()
 {
-    const QString path = CollectExport::withExtension(chosen);
     const qint64 start = Tools::dateToTimestamp(m_startField->text());
     const qint64 end = Tools::dateToTimestamp(m_endField->text());
     if (start >= end) {
         Tools::showWarnToast(S::dataNoData(), {.context = this});
-        co_return;
+        return std::nullopt;
     }
+    return TimeSpan{start, end};
+}
+
+QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
+{
+    const QString path = CollectExport::withExtension(chosen);
+    const std::optional<TimeSpan> span = chosenSpan();
+    if (!span)
+        co_return;
+    const auto [start, end] = *span;
     const std::weak_ptr<int> alive = m_alive;
     auto control = std::make_shared<CollectExport::Control>();
     // The progress shows over the window in our own panel: a modal QProgressDialog would run the
@@ -877,12 +886,10 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
 
 QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
 {
-    const qint64 start = Tools::dateToTimestamp(m_startField->text());
-    const qint64 end = Tools::dateToTimestamp(m_endField->text());
-    if (start >= end) {
-        Tools::showWarnToast(S::dataNoData(), {.context = this});
+    const std::optional<TimeSpan> span = chosenSpan();
+    if (!span)
         co_return;
-    }
+    const auto [start, end] = *span;
     // A hand-off without a single target would make an empty batch job: counted first.
     const std::weak_ptr<int> alive = m_alive;
     const qint64 countSize = m_kind.exportTakesNum ? 10 : CollectApi::ExportPageSize;

@@ -133,8 +133,17 @@ public:
     std::function<QCoro::Task<QString>(const QString &proposed)> askPath;
 
 private:
+    struct TimeSpan
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+    };
+
     void redraw();
     void showTab();
+    // The times of the start and end fields; a span that ends before it starts warns "no data"
+    // and gives none.
+    std::optional<TimeSpan> chosenSpan();
     void saveSettings();
     QWidget *exportForm();
     QCoro::Task<> askExport();
