@@ -48,26 +48,28 @@ struct NameListKind
 // The bridges between a kind's own record and its calls, and the name record the screen lists.
 namespace NameRows {
 
+// The members a kind's record shares with the name record, copied from one to the other.
+template<typename To, typename From>
+To copied(const From &from)
+{
+    To out;
+    out.id = from.id;
+    out.name = from.name;
+    out.createAt = from.createAt;
+    out.uid = from.uid;
+    return out;
+}
+
 template<typename R>
 NameRecord of(const R &r)
 {
-    NameRecord out;
-    out.id = r.id;
-    out.name = r.name;
-    out.createAt = r.createAt;
-    out.uid = r.uid;
-    return out;
+    return copied<NameRecord>(r);
 }
 
 template<typename R>
 R as(const NameRecord &n)
 {
-    R out;
-    out.id = n.id;
-    out.name = n.name;
-    out.createAt = n.createAt;
-    out.uid = n.uid;
-    return out;
+    return copied<R>(n);
 }
 
 template<typename R>

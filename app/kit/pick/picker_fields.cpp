@@ -42,12 +42,11 @@ QString idAndName(const R &record)
     return QStringLiteral("%1-%2").arg(record.id).arg(record.name);
 }
 
-// A one-record field over a kind whose records carry their own tick; a record of id 0 counts as
-// none.
+// A one-record field, its chip as `chip` writes it; a record of id 0 counts as none.
 template<typename R>
-PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const QString &label,
-                   std::function<PickerSpec<R>()> picker, std::function<void(const std::optional<R> &)> changed,
-                   QWidget *parent)
+PickerField *single(const std::optional<R> &initial, const QString &hint, const QString &label,
+                    std::function<QString(const R &)> chip, std::function<PickerSpec<R>(QVariantList held)> picker,
+                    std::function<void(const std::optional<R> &)> changed, QWidget *parent)
 {
     PickerFieldSpec<R> spec;
     spec.single = true;
@@ -56,14 +55,25 @@ PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const Q
     if (initial && initial->id != 0)
         spec.initial = {*initial};
     spec.id = [](const R &r) { return QVariant(r.id); };
-    spec.chip = [](const R &r) { return idAndName(r); };
-    // These dialogs open with nothing ticked, whatever the field holds.
-    spec.picker = [picker](QVariantList) { return picker(); };
-    spec.changed = [changed](const QList<R> &held) {
+    spec.chip = std::move(chip);
+    spec.picker = std::move(picker);
+    spec.changed = [changed = std::move(changed)](const QList<R> &held) {
         if (changed)
             changed(held.isEmpty() ? std::nullopt : std::optional<R>(held.first()));
     };
     return pickerField(std::move(spec), parent);
+}
+
+// A one-record field over a kind whose records carry their own tick, its chip "12-Name".
+template<typename R>
+PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const QString &label,
+                   std::function<PickerSpec<R>()> picker, std::function<void(const std::optional<R> &)> changed,
+                   QWidget *parent)
+{
+    // These dialogs open with nothing ticked, whatever the field holds.
+    return single<R>(
+        initial, hint, label, [](const R &r) { return idAndName(r); },
+        [picker = std::move(picker)](QVariantList) { return picker(); }, std::move(changed), parent);
 }
 
 // A many-device field: the records wrapped for the picker, chips by name, the held ids ticked
@@ -168,24 +178,15 @@ PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hi
 PickerField *country(const std::optional<CountryModel> &initial, const QString &hint, const QString &label,
                      std::function<void(const std::optional<CountryModel> &)> changed, QWidget *parent)
 {
-    PickerFieldSpec<CountryModel> spec;
-    spec.single = true;
-    spec.label = label;
-    spec.hint = hint;
-    if (initial && initial->id != 0)
-        spec.initial = {*initial};
-    spec.id = [](const CountryModel &c) { return QVariant(c.id); };
-    spec.chip = [](const CountryModel &c) {
-        return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
-    };
-    spec.picker = [](QVariantList held) {
-        return PickerKinds::get().countries(Selectors::CountryKind::Country, heldIds(held), true);
-    };
-    spec.changed = [changed = std::move(changed)](const QList<CountryModel> &held) {
-        if (changed)
-            changed(held.isEmpty() ? std::nullopt : std::optional<CountryModel>(held.first()));
-    };
-    return pickerField(std::move(spec), parent);
+    return single<CountryModel>(
+        initial, hint, label,
+        [](const CountryModel &c) {
+            return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
+        },
+        [](QVariantList held) {
+            return PickerKinds::get().countries(Selectors::CountryKind::Country, heldIds(held), true);
+        },
+        std::move(changed), parent);
 }
 
 PickerField *document(const std::optional<FileModel> &initial, const QString &hint, const QString &label,

@@ -339,7 +339,8 @@ void CollectListPage::placeCellWidgets()
     }
 }
 
-void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy)
+void CollectListPage::placeCellButton(int row, int viewColumn, const QString &name,
+                                      const std::function<void(QToolButton *)> &dress)
 {
     const QModelIndex index = model()->index(row, viewColumn);
     auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
@@ -349,58 +350,55 @@ void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<Coll
     line->setContentsMargins(0, 0, 2, 0);
     line->addStretch(1);
     auto *button = new QToolButton(cell);
-    button->setObjectName(QStringLiteral("collectCellCopy"));
+    button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(Icons::faIcon(CollectCopyGlyph, 14, Theme::Primary));
-    if (copy.label) {
-        button->setText(copy.label());
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    }
-    button->setFixedWidth(Columns::copyButtonWidth(copy.label));
-    const QString text = copy.text(state().items.at(row));
-    const CopyToasts toasts = copy.toasts;
-    QObject::connect(button, &QToolButton::clicked, this, [this, text, toasts] {
-        if (toasts == CopyToasts::AtOnceThenDone)
-            Tools::showOkToast(S::copySuccess(), {.context = this});
-        if (text.isEmpty())
-            return; // an empty text never replaces what the clipboard holds
-        QGuiApplication::clipboard()->setText(text);
-        Tools::showOkToast(toasts == CopyToasts::AtOnceThenDone ? S::success() : S::copySuccess(), {.context = this});
-    });
+    dress(button);
     line->addWidget(button);
     table()->view()->setIndexWidget(index, cell);
 }
 
+void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy)
+{
+    placeCellButton(row, viewColumn, QStringLiteral("collectCellCopy"), [this, row, &copy](QToolButton *button) {
+        button->setIcon(Icons::faIcon(CollectCopyGlyph, 14, Theme::Primary));
+        if (copy.label) {
+            button->setText(copy.label());
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+        button->setFixedWidth(Columns::copyButtonWidth(copy.label));
+        const QString text = copy.text(state().items.at(row));
+        const CopyToasts toasts = copy.toasts;
+        QObject::connect(button, &QToolButton::clicked, this, [this, text, toasts] {
+            if (toasts == CopyToasts::AtOnceThenDone)
+                Tools::showOkToast(S::copySuccess(), {.context = this});
+            if (text.isEmpty())
+                return; // an empty text never replaces what the clipboard holds
+            QGuiApplication::clipboard()->setText(text);
+            Tools::showOkToast(toasts == CopyToasts::AtOnceThenDone ? S::success() : S::copySuccess(),
+                               {.context = this});
+        });
+    });
+}
+
 void CollectListPage::placeTaskButton(int row, int viewColumn, const Collect::CellTask &task)
 {
-    const QModelIndex index = model()->index(row, viewColumn);
-    auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
-    cell->setCursor(Qt::PointingHandCursor);
-    cell->setToolTip(PlainTip::of(index.data(Qt::ToolTipRole).toString()));
-    auto *line = new QHBoxLayout(cell);
-    line->setContentsMargins(0, 0, 2, 0);
-    line->addStretch(1);
-    auto *button = new QToolButton(cell);
-    button->setObjectName(QStringLiteral("collectCellTask"));
-    button->setAutoRaise(true);
-    if (task.label) {
-        button->setText(task.label());
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Primary);
-        button->setPalette(palette);
-    } else {
-        button->setIcon(Icons::faIcon(CollectMessageGlyph, 14, Theme::Primary));
-        button->setToolTip(S::message());
-    }
-    button->setFixedWidth(Columns::copyButtonWidth(task.label));
-    // The settings are written by a JSON writer: the address is data.
-    const QJsonObject settings{{task.configKey, task.address(state().items.at(row))}};
-    const QString config = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
-    QObject::connect(button, &QToolButton::clicked, this, [this, command = task.command, config] {
-        addTask(this, command, m_deviceId, config);
+    placeCellButton(row, viewColumn, QStringLiteral("collectCellTask"), [this, row, &task](QToolButton *button) {
+        if (task.label) {
+            button->setText(task.label());
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, Theme::Primary);
+            button->setPalette(palette);
+        } else {
+            button->setIcon(Icons::faIcon(CollectMessageGlyph, 14, Theme::Primary));
+            button->setToolTip(S::message());
+        }
+        button->setFixedWidth(Columns::copyButtonWidth(task.label));
+        // The settings are written by a JSON writer: the address is data.
+        const QJsonObject settings{{task.configKey, task.address(state().items.at(row))}};
+        const QString config = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
+        QObject::connect(button, &QToolButton::clicked, this,
+                         [this, command = task.command, config] { addTask(this, command, m_deviceId, config); });
     });
-    line->addWidget(button);
-    table()->view()->setIndexWidget(index, cell);
 }
 
 QCoro::Task<> CollectListPage::removeRow(qint64 id)
@@ -826,15 +824,24 @@ QCoro::Task<> CollectJobPage::askExport()
         exportExcel(path);
 }
 
-QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
+std::optional<CollectJobPage::TimeSpan> CollectJobPage::chosenSpan()
 {
-    const QString path = CollectExport::withExtension(chosen);
     const qint64 start = Tools::dateToTimestamp(m_startField->text());
     const qint64 end = Tools::dateToTimestamp(m_endField->text());
     if (start >= end) {
         Tools::showWarnToast(S::dataNoData(), {.context = this});
-        co_return;
+        return std::nullopt;
     }
+    return TimeSpan{start, end};
+}
+
+QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
+{
+    const QString path = CollectExport::withExtension(chosen);
+    const std::optional<TimeSpan> span = chosenSpan();
+    if (!span)
+        co_return;
+    const auto [start, end] = *span;
     const std::weak_ptr<int> alive = m_alive;
     auto control = std::make_shared<CollectExport::Control>();
     // The progress shows over the window in our own panel: a modal QProgressDialog would run the
@@ -879,12 +886,10 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
 
 QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
 {
-    const qint64 start = Tools::dateToTimestamp(m_startField->text());
-    const qint64 end = Tools::dateToTimestamp(m_endField->text());
-    if (start >= end) {
-        Tools::showWarnToast(S::dataNoData(), {.context = this});
+    const std::optional<TimeSpan> span = chosenSpan();
+    if (!span)
         co_return;
-    }
+    const auto [start, end] = *span;
     // A hand-off without a single target would make an empty batch job: counted first.
     const std::weak_ptr<int> alive = m_alive;
     const qint64 countSize = m_kind.exportTakesNum ? 10 : CollectApi::ExportPageSize;

@@ -71,6 +71,9 @@ public:
 
 private:
     void placeCellWidgets();
+    // A cell's button at its right end, over the cell's text: `dress` gives it its looks and its
+    // press; a press elsewhere in the cell presses the cell.
+    void placeCellButton(int row, int viewColumn, const QString &name, const std::function<void(QToolButton *)> &dress);
     // The copy button of the cell, over the cell's text.
     void placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy);
     // The button of a cell that prepares one task for the row, over the cell's text.
@@ -130,8 +133,17 @@ public:
     std::function<QCoro::Task<QString>(const QString &proposed)> askPath;
 
 private:
+    struct TimeSpan
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+    };
+
     void redraw();
     void showTab();
+    // The times of the start and end fields; a span that ends before it starts warns "no data"
+    // and gives none.
+    std::optional<TimeSpan> chosenSpan();
     void saveSettings();
     QWidget *exportForm();
     QCoro::Task<> askExport();

@@ -162,6 +162,32 @@ void WsMessagePartPage::report() const
         m_changed(m_message);
 }
 
+void WsMessagePartPage::placeFileForm(FieldSpec file, const QList<PartText> &texts, std::function<void()> write)
+{
+    m_write = std::move(write);
+    QList<FieldSpec> rows{std::move(file)};
+    QJsonObject applied;
+    for (const PartText &text : texts) {
+        rows << multiline(text.id, text.caption, 3, text.hint);
+        applied.insert(QLatin1String(text.id), text.into->value_or(QString()));
+    }
+    place(FormBuilder::build(rows, applied, this));
+    connect(m_form->state, &FormState::fieldChanged, this, [this, texts](const QString &id) {
+        for (const PartText &text : texts)
+            if (id == QLatin1String(text.id)) {
+                *text.into = m_form->value().value(id).toString();
+                writePart();
+                return;
+            }
+    });
+}
+
+void WsMessagePartPage::writePart()
+{
+    m_write();
+    report();
+}
+
 WsMessageConversationPage::WsMessageConversationPage(WsMessage message, MessageChanged changed, QWidget *parent)
     : WsMessagePartPage(std::move(message), std::move(changed), parent)
 {
@@ -194,25 +220,14 @@ WsMessageImgPage::WsMessageImgPage(WsMessage message, MessageChanged changed, QW
     , m_part(imageOf(m_message))
 {
     setObjectName(QStringLiteral("WsMessageImgPage"));
-    const QList<FieldSpec> rows = {
-        fileRow(digestOf(m_part.image.url, false), [this](const FileModel &f) { chooseFile(f.path); }),
-        multiline("caption", &S::attach, 3, &S::a21),
-    };
-    place(FormBuilder::build(rows, {{QStringLiteral("caption"), m_part.caption.value_or(QString())}}, this));
-    connect(m_form->state, &FormState::fieldChanged, this, [this](const QString &id) {
-        if (id != QLatin1String("caption"))
-            return;
-        m_part.caption = m_form->value().value(id).toString();
-        setImage(m_message, m_part);
-        report();
-    });
+    placeFileForm(fileRow(digestOf(m_part.image.url, false), [this](const FileModel &f) { chooseFile(f.path); }),
+                  {{"caption", &S::attach, &S::a21, &m_part.caption}}, [this] { setImage(m_message, m_part); });
 }
 
 void WsMessageImgPage::chooseFile(const QString &path)
 {
     m_part.image.url = uploadUrl(path);
-    setImage(m_message, m_part);
-    report();
+    writePart();
 }
 
 WsMessageDocPage::WsMessageDocPage(WsMessage message, MessageChanged changed, QWidget *parent)
@@ -220,33 +235,16 @@ WsMessageDocPage::WsMessageDocPage(WsMessage message, MessageChanged changed, QW
     , m_part(documentOf(m_message))
 {
     setObjectName(QStringLiteral("WsMessageDocPage"));
-    const QList<FieldSpec> rows = {
-        fileRow(digestOf(m_part.document.url, true), [this](const FileModel &f) { chooseFile(f.path); }),
-        multiline("fileName", &S::filename, 3),
-        multiline("caption", &S::caption, 3),
-    };
-    const QJsonObject applied = {{QStringLiteral("fileName"), m_part.fileName.value_or(QString())},
-                                 {QStringLiteral("caption"), m_part.caption.value_or(QString())}};
-    place(FormBuilder::build(rows, applied, this));
-    connect(m_form->state, &FormState::fieldChanged, this, [this](const QString &id) {
-        const QString text = m_form->value().value(id).toString();
-        if (id == QLatin1String("fileName"))
-            m_part.fileName = text;
-        else if (id == QLatin1String("caption"))
-            m_part.caption = text;
-        else
-            return;
-        setDocument(m_message, m_part);
-        report();
-    });
+    placeFileForm(fileRow(digestOf(m_part.document.url, true), [this](const FileModel &f) { chooseFile(f.path); }),
+                  {{"fileName", &S::filename, {}, &m_part.fileName}, {"caption", &S::caption, {}, &m_part.caption}},
+                  [this] { setDocument(m_message, m_part); });
 }
 
 void WsMessageDocPage::chooseFile(const QString &path)
 {
     m_part.document.url = uploadUrl(path);
     m_part.mimetype = mimeTypeOf(path);
-    setDocument(m_message, m_part);
-    report();
+    writePart();
 }
 
 WsMessageContactsPage::WsMessageContactsPage(WsMessage message, MessageChanged changed, QWidget *parent)

@@ -35,12 +35,28 @@ public:
     const Form &form() const { return *m_form; }
 
 protected:
+    // A text of a file part, edited in three lines; `into` is the part's member it is written to.
+    struct PartText
+    {
+        const char *id;
+        FieldText caption;
+        FieldText hint;
+        std::optional<QString> *into;
+    };
+
     void place(Form form);
     void report() const;
+    // The form of a file part: the file row over the part's texts. An edit of a text writes it
+    // into the part; `write` puts the part into the message, then it is handed back (`writePart`).
+    void placeFileForm(FieldSpec file, const QList<PartText> &texts, std::function<void()> write);
+    void writePart();
 
     WsMessage m_message;
     MessageChanged m_changed;
     std::unique_ptr<Form> m_form;
+
+private:
+    std::function<void()> m_write;
 };
 
 // The text: one field of up to five lines.

@@ -909,6 +909,42 @@ TEST_F(CollectKinds, TheExportProgressIsAPanelAndClosingItCancels)
     EXPECT_TRUE(waitUntil([&] { return page.findChildren<PopupDialog *>().isEmpty(); }));
 }
 
+// A range that ends where it starts, or before it, warns "no data" at once: neither the export nor
+// a batch button reads a row, opens its panel or its screen.
+TEST_F(CollectKinds, AnEmptyRangeWarnsBeforeAnyRowIsRead)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("instagram_follow_user"));
+    ASSERT_TRUE(kind && !kind->batch.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    CollectFakeClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    const auto exportsRead = [this] {
+        const auto &requests = server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+            return r.path.contains(QLatin1String("/task/export/query/"));
+        });
+    };
+    page.startField()->setText(QStringLiteral("2020-01-02 00:00:00"));
+    for (const QString &end : {QStringLiteral("2020-01-02 00:00:00"), QStringLiteral("2020-01-01 00:00:00")}) {
+        SCOPED_TRACE(end.toStdString());
+        page.endField()->setText(end);
+        toasts.texts.clear();
+        run(page.exportExcel(path));
+        EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::dataNoData()); }));
+        EXPECT_TRUE(page.findChildren<PopupDialog *>().isEmpty());
+        toasts.texts.clear();
+        run(page.handOff(kind->batch.last()));
+        EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::dataNoData()); }));
+        EXPECT_TRUE(page.findChildren<PlaceholderPage *>().isEmpty());
+    }
+    EXPECT_EQ(exportsRead(), 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 // The share-member groups feed no batch screen, yet the follow-up comment button stands on a
 // held device's export tab (and finds no target there); without a device there is none.
 TEST_F(CollectKinds, ShareMembersOfferTheFollowUpComments)
