@@ -158,6 +158,9 @@ TEST_F(BoxWriteGroupTest, AGroupLeavesForTheFileBeforeTheNextSocketReadIsHandled
     while (turn < 5 && std::chrono::steady_clock::now() < end)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
+    // The notifier stops watching before its descriptor goes: a file the store opens next may
+    // get the same number, and a notifier left on it would read that file as frames.
+    reads.setEnabled(false);
     ::close(fds[0]);
     ::close(fds[1]);
     EXPECT_EQ(pendingAtStart, QList<bool>(5, false));
