@@ -12,8 +12,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
-#include <QWidget>
 
 namespace AiChat {
 
@@ -96,7 +94,7 @@ QCoro::Task<SendResult> send(QWidget *context, QString text)
     // The conversation is the operator's: the log names its size, never its text.
     logger().info(QStringLiteral("assistant: asking %1 with %2 messages").arg(model).arg(messages.size()));
 
-    QPointer<QWidget> screen = context;
+    const AiFunc::Screen screen(context);
     const ApiValue<QJsonObject> answer = co_await Tools::aiClient().chat(model, messages, AiFunc::getToolText());
     Settings::aiProcess.set(false);
     if (!answer.ok)
@@ -126,7 +124,7 @@ QCoro::Task<SendResult> send(QWidget *context, QString text)
             ++acted;
             formShown = formShown || form;
             const QString result =
-                co_await AiFunc::call(screen.data(), name, function.value(QStringLiteral("arguments")).toObject());
+                co_await AiFunc::call(screen.get(), name, function.value(QStringLiteral("arguments")).toObject());
             // Each result is kept as it comes, so a later call that fails loses none of them.
             history = Settings::aiAssient.get();
             history.prepend(AiHistoryModel{QStringLiteral("tool"), result});

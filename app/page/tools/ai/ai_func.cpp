@@ -75,15 +75,18 @@ QJsonObject parametersOf(const QString &name)
     return {};
 }
 
+QCoro::Task<> openForm(QWidget *context)
+{
+    if (!context)
+        co_return;
+    QPointer<PopupDialog> dialog = PopupDialog::open(context, new AiFromPage({}), QSize(1000, 500));
+    if (dialog)
+        co_await dialog->closed();
+}
+
 std::function<QCoro::Task<>(QWidget *)> &formOpener()
 {
-    static std::function<QCoro::Task<>(QWidget *)> opener = [](QWidget *context) -> QCoro::Task<> {
-        if (!context)
-            co_return;
-        QPointer<PopupDialog> dialog = PopupDialog::open(context, new AiFromPage({}), QSize(1000, 500));
-        if (dialog)
-            co_await dialog->closed();
-    };
+    static std::function<QCoro::Task<>(QWidget *)> opener = openForm;
     return opener;
 }
 
@@ -144,6 +147,16 @@ Checked checkArguments(const QJsonObject &parameters, const QJsonObject &argumen
     return {kept, QString()};
 }
 
+Screen::Screen(QWidget *screen)
+    : m_screen(screen)
+{
+}
+
+QWidget *Screen::get() const
+{
+    return static_cast<QWidget *>(m_screen.data());
+}
+
 QCoro::Task<QString> call(QWidget *context, QString name, QJsonObject arguments)
 {
     const auto function = AiFuncMap().constFind(name);
@@ -161,7 +174,7 @@ QCoro::Task<QString> call(QWidget *context, QString name, QJsonObject arguments)
 
 void setFormOpener(std::function<QCoro::Task<>(QWidget *)> opener)
 {
-    formOpener() = std::move(opener);
+    formOpener() = opener ? std::move(opener) : openForm;
 }
 
 QString commentFormShown()

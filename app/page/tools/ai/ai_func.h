@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -43,10 +45,23 @@ Checked checkArguments(const QJsonObject &parameters, const QJsonObject &argumen
 // Whether the tool of that name opens a form over the screen ("fetch_post_comment").
 bool opensForm(const QString &name);
 
+// The screen a run of calls acts over, followed while the answers are awaited: it gives none once
+// the screen is gone, so a call made after the operator closed it acts over no screen.
+class Screen
+{
+public:
+    explicit Screen(QWidget *screen = nullptr);
+    QWidget *get() const;
+
+private:
+    QPointer<QObject> m_screen;
+};
+
 // Runs one call of the model: the result text, or the text of its refusal.
 QCoro::Task<QString> call(QWidget *context, QString name, QJsonObject arguments);
 
-// What opens the comment form over a screen (the form dialog by default; tests answer it).
+// What opens the comment form over a screen (the form dialog by default, and again when given
+// none; tests answer it).
 void setFormOpener(std::function<QCoro::Task<>(QWidget *context)> opener);
 
 // The fixed texts of the two tools' results.

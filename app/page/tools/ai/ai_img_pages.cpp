@@ -6,12 +6,10 @@
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
 
-#include "api/ai_service.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "util/log/logger.h"
 
 #include <generated/l10n.h>
 

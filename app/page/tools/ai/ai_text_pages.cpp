@@ -5,14 +5,12 @@
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
 
-#include "api/ai_service.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
-#include "util/log/logger.h"
 
 #include <generated/l10n.h>
 
@@ -63,8 +61,9 @@ protected:
 
 } // namespace
 
-AiTextOutput::AiTextOutput(QWidget *parent)
+AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
     : QWidget(parent)
+    , m_work(work)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -94,41 +93,24 @@ AiTextOutput::AiTextOutput(QWidget *parent)
     column->addWidget(scroll, 1);
     connect(m_copy, &QPushButton::clicked, this, [this] { copyTicked(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool ticked) { tickAll(ticked); });
-}
-
-void AiTextOutput::clear()
-{
-    m_results.clear();
-    redraw();
-}
-
-void AiTextOutput::append(const QString &text)
-{
-    m_results.append({text, true});
+    connect(m_work, &AiTextWork::resultsChanged, this, [this] { redraw(); });
     redraw();
 }
 
 void AiTextOutput::setTicked(int index, bool ticked)
 {
-    if (index >= 0 && index < m_results.size())
-        m_results[index].ticked = ticked;
+    m_work->setTicked(index, ticked);
 }
 
 void AiTextOutput::tickAll(bool ticked)
 {
     m_all->setChecked(ticked);
-    for (Result &result : m_results)
-        result.ticked = ticked;
-    redraw();
+    m_work->tickAll(ticked);
 }
 
 void AiTextOutput::copyTicked()
 {
-    QStringList texts;
-    for (const Result &result : m_results)
-        if (result.ticked)
-            texts.append(result.text);
-    QApplication::clipboard()->setText(texts.join(QStringLiteral("\n==sep==\n")));
+    QApplication::clipboard()->setText(m_work->tickedText());
     Tools::showOkToast(S::copySuccess(), {this});
 }
 
@@ -136,7 +118,8 @@ void AiTextOutput::redraw()
 {
     clearLayout(m_list);
     m_cards.clear();
-    for (int i = 0; i < m_results.size(); ++i) {
+    const QList<Result> &results = m_work->results();
+    for (int i = 0; i < results.size(); ++i) {
         auto *card = new QWidget(this);
         card->setObjectName(QStringLiteral("resultCard"));
         card->setAttribute(Qt::WA_StyledBackground);
@@ -144,9 +127,9 @@ void AiTextOutput::redraw()
                                 .arg(Theme::css(Theme::Line)));
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 10, 10, 10);
-        auto *text = new CopyCard(m_results.at(i).text, card);
+        auto *text = new CopyCard(results.at(i).text, card);
         auto *tick = new QCheckBox(card);
-        tick->setChecked(m_results.at(i).ticked);
+        tick->setChecked(results.at(i).ticked);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });
         // The shared tip says what a click does.
         auto *tip = new SysTip(text, S::copy(), card);
@@ -160,8 +143,7 @@ void AiTextOutput::redraw()
 
 AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)
     : QWidget(parent)
-    , m_kind(kind)
-    , m_style(AiTextPrompts::styles().first())
+    , m_work(kind)
 {
     setObjectName(kind == Kind::ProductDesc   ? QStringLiteral("AiProductDescPage")
                   : kind == Kind::ProductSale ? QStringLiteral("AiProductSalePage")
@@ -174,7 +156,7 @@ AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)
     rule->setFrameShape(QFrame::VLine);
     rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
     row->addWidget(rule);
-    m_output = new AiTextOutput(this);
+    m_output = new AiTextOutput(&m_work, this);
     row->addWidget(m_output, 1);
 }
 
@@ -207,16 +189,18 @@ QWidget *AiTextToolPage::formColumn()
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(14, 8, 14, 8);
     column->setSpacing(4);
-    if (m_kind == Kind::TextChange) {
-        m_mode = new AiWidgets::Segments({S::wagx(), S::wacz()}, 0, inner);
+    const Kind kind = m_work.kind();
+    if (kind == Kind::TextChange) {
+        m_mode = new AiWidgets::Segments({S::wagx(), S::wacz()}, m_work.mode(), inner);
         m_mode->setObjectName(QStringLiteral("mode"));
+        connect(m_mode, &AiWidgets::Segments::chosenChanged, this, [this](int mode) { m_work.setMode(mode); });
         column->addWidget(m_mode);
         addText(column, QStringLiteral("aiContent"), S::aiContent(), 4);
         auto *styleRow = new QHBoxLayout;
         styleRow->addWidget(fieldLabel(S::tstype(), inner), 1);
         m_styleButton = new QToolButton(inner);
         m_styleButton->setObjectName(QStringLiteral("style"));
-        m_styleButton->setText(m_style);
+        m_styleButton->setText(m_work.style());
         m_styleButton->setPopupMode(QToolButton::InstantPopup);
         auto *menu = new QMenu(m_styleButton);
         for (const QString &style : AiTextPrompts::styles())
@@ -225,13 +209,13 @@ QWidget *AiTextToolPage::formColumn()
         styleRow->addWidget(m_styleButton);
         column->addLayout(styleRow);
     } else {
-        if (m_kind == Kind::ProductDesc || m_kind == Kind::ProductSale) {
+        if (kind == Kind::ProductDesc || kind == Kind::ProductSale) {
             m_name = new QLineEdit(inner);
             m_name->setObjectName(QStringLiteral("productName"));
             m_name->setPlaceholderText(S::productName());
             column->addWidget(m_name);
         }
-        if (m_kind == Kind::ProductDesc) {
+        if (kind == Kind::ProductDesc) {
             addText(column, QStringLiteral("productFun"), S::productFun(), 4);
             addText(column, QStringLiteral("productGoodAt"), S::productGoodAt(), 4);
             addText(column, QStringLiteral("customeFace"), S::customeFace(), 4);
@@ -283,13 +267,13 @@ QPlainTextEdit *AiTextToolPage::field(const QString &key) const
 
 void AiTextToolPage::setContents(const QStringList &contents)
 {
-    m_contents = contents;
+    m_work.setContents(contents);
     redrawContents();
 }
 
 void AiTextToolPage::setStyle(const QString &style)
 {
-    m_style = style;
+    m_work.setStyle(style);
     if (m_styleButton)
         m_styleButton->setText(style);
 }
@@ -307,8 +291,9 @@ void AiTextToolPage::redrawContents()
     auto *grid = static_cast<QGridLayout *>(m_chips->layout());
     clearLayout(grid);
     grid->setContentsMargins(0, 4, 0, 4);
-    for (int i = 0; i < m_contents.size(); ++i) {
-        auto *chip = new QLabel(m_contents.at(i), m_chips);
+    const QStringList &contents = m_work.contents();
+    for (int i = 0; i < contents.size(); ++i) {
+        auto *chip = new QLabel(contents.at(i), m_chips);
         chip->setAlignment(Qt::AlignCenter);
         chip->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 8px;")
                                 .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary)));
@@ -324,11 +309,11 @@ QCoro::Task<> AiTextToolPage::pickContents()
     auto *grid = new QGridLayout;
     QList<QPushButton *> chips;
     const QStringList all = AiTextPrompts::contents();
-    auto order = std::make_shared<QStringList>(m_contents);
+    auto order = std::make_shared<QStringList>(m_work.contents());
     for (int i = 0; i < all.size(); ++i) {
         auto *chip = new QPushButton(all.at(i), content);
         chip->setCheckable(true);
-        chip->setChecked(m_contents.contains(all.at(i)));
+        chip->setChecked(m_work.contents().contains(all.at(i)));
         chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 12px; padding: 3px 10px;"
                                            " background: white; } QPushButton:checked { background: %2; color: white; }")
                                 .arg(Theme::css(Theme::Line), Theme::css(Theme::Primary)));
@@ -362,71 +347,32 @@ QCoro::Task<> AiTextToolPage::pickContents()
         setContents(*order);
 }
 
-QString AiTextToolPage::systemText() const
+AiTextWork::Fields AiTextToolPage::fields() const
 {
-    switch (m_kind) {
-    case Kind::ProductDesc:
-        return AiTextPrompts::productDescSystem();
-    case Kind::ProductSale:
-        return AiTextPrompts::productSaleSystem();
-    case Kind::TextChange:
-        break;
-    }
-    return AiTextPrompts::textChangeSystem(m_mode->chosen());
-}
-
-QString AiTextToolPage::prompt() const
-{
-    const QString requirement = m_requirement->toPlainText();
-    switch (m_kind) {
-    case Kind::ProductDesc:
-        return AiTextPrompts::productDesc({m_name->text(), field(QStringLiteral("productFun"))->toPlainText(),
-                                           field(QStringLiteral("productGoodAt"))->toPlainText(),
-                                           field(QStringLiteral("customeFace"))->toPlainText(),
-                                           field(QStringLiteral("productProblem"))->toPlainText(), m_contents,
-                                           m_wordCount->text(), requirement});
-    case Kind::ProductSale:
-        return AiTextPrompts::productSale(field(QStringLiteral("productIntroGood"))->toPlainText(), m_wordCount->text(),
-                                          requirement);
-    case Kind::TextChange:
-        break;
-    }
-    return AiTextPrompts::textChange(m_mode->chosen(), field(QStringLiteral("aiContent"))->toPlainText(), m_style,
-                                     m_wordCount->text(), requirement);
+    AiTextWork::Fields fields;
+    if (m_name)
+        fields.name = m_name->text();
+    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
+        fields.texts.insert(it.key(), it.value()->toPlainText());
+    fields.wordCount = m_wordCount->text();
+    fields.count = m_count->text();
+    fields.requirement = m_requirement->toPlainText();
+    return fields;
 }
 
 QCoro::Task<> AiTextToolPage::genWord()
 {
-    if (m_kind == Kind::ProductDesc && (m_name->text().isEmpty() || m_contents.isEmpty())) {
-        Tools::showWarnToast(S::pifm(), {this});
+    const AiTextWork::Fields fields = this->fields();
+    if (const std::optional<ToolNotice> refused = m_work.refusal(fields)) {
+        AiWidgets::showNotice(*refused, this);
         co_return;
     }
-    // One run at a time: a second press while answers are awaited starts nothing.
-    if (m_running)
+    if (m_work.running())
         co_return;
-    m_running = true;
     std::weak_ptr<int> alive = m_alive;
     Tools::showLoading({this});
-    m_output->clear();
-    const QString prompt = this->prompt();
-    if (m_kind != Kind::ProductDesc)
-        logger().info(QStringLiteral("AI text prompt: ") + prompt);
-    const QByteArray body = AiService::completionBody(systemText(), prompt);
-    const int count = AiTextPrompts::requestCount(m_count->text());
-    for (int i = 0; i < count; ++i) {
-        const ApiValue<QString> answer = co_await AiService::completions(body);
-        if (alive.expired()) {
-            Tools::dismissLoading();
-            co_return;
-        }
-        if (!answer.ok) {
-            Tools::dismissLoading();
-            Tools::showFailToast(answer.msg, {this});
-            m_running = false;
-            co_return;
-        }
-        m_output->append(answer.value);
-    }
+    const std::optional<ToolNotice> failure = co_await m_work.run(fields);
     Tools::dismissLoading();
-    m_running = false;
+    if (!alive.expired() && failure)
+        AiWidgets::showNotice(*failure, this);
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "ai_text_work.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QWidget>
@@ -22,20 +24,14 @@ class Segments;
 }
 
 // The output column of the AI tools that write texts: "Output" with "Copy" and the select-all
-// box over the result cards; a click on a card's text copies it.
+// box over the work's result cards; a click on a card's text copies it.
 class AiTextOutput : public QWidget
 {
     Q_OBJECT
 public:
-    struct Result
-    {
-        QString text;
-        bool ticked = true;
-    };
-    explicit AiTextOutput(QWidget *parent = nullptr);
-    void clear();
-    void append(const QString &text);
-    const QList<Result> &results() const { return m_results; }
+    using Result = AiTextWork::Result;
+    explicit AiTextOutput(AiTextWork *work, QWidget *parent = nullptr);
+    const QList<Result> &results() const { return m_work->results(); }
     void setTicked(int index, bool ticked);
     void tickAll(bool ticked);
     // The ticked texts joined by the separator of alternative texts, onto the clipboard.
@@ -47,7 +43,7 @@ public:
 private:
     void redraw();
 
-    QList<Result> m_results;
+    AiTextWork *m_work;
     QVBoxLayout *m_list = nullptr;
     QPushButton *m_copy = nullptr;
     QCheckBox *m_all = nullptr;
@@ -55,21 +51,21 @@ private:
 };
 
 // One AI text tool: a form column headed "Start creating" and closed by "Generate immediately",
-// the output beside it. A run sends the form's prompt as many times as "Generate number" says,
-// one request after the other, and adds each answer as it arrives.
+// the output beside it. The work runs the form's prompt; the screen draws the form and the
+// results and says what the work tells.
 class AiTextToolPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Kind { ProductDesc, ProductSale, TextChange };
+    using Kind = AiTextWork::Kind;
     explicit AiTextToolPage(Kind kind, QWidget *parent = nullptr);
     ~AiTextToolPage() override;
 
-    Kind kind() const { return m_kind; }
+    Kind kind() const { return m_work.kind(); }
     QCoro::Task<> genWord();
     // The system text and the prompt the form gives now.
-    QString systemText() const;
-    QString prompt() const;
+    QString systemText() const { return m_work.systemText(); }
+    QString prompt() const { return m_work.prompt(fields()); }
 
     // Form access (tests, and the screens' own controls).
     QLineEdit *nameField() const { return m_name; }
@@ -88,21 +84,19 @@ private:
     QPlainTextEdit *addText(QVBoxLayout *column, const QString &key, const QString &label, int lines);
     QCoro::Task<> pickContents();
     void redrawContents();
+    AiTextWork::Fields fields() const;
 
-    Kind m_kind;
+    AiTextWork m_work;
     QLineEdit *m_name = nullptr;
     QHash<QString, QPlainTextEdit *> m_texts;
     QLineEdit *m_wordCount = nullptr;
     QLineEdit *m_count = nullptr;
     QPlainTextEdit *m_requirement = nullptr;
-    QStringList m_contents;
     QWidget *m_chips = nullptr;
-    QString m_style;
     QToolButton *m_styleButton = nullptr;
     AiWidgets::Segments *m_mode = nullptr;
     QPushButton *m_start = nullptr;
     AiTextOutput *m_output = nullptr;
-    bool m_running = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -4,6 +4,7 @@
 
 #include "api/ai_client.h"
 #include "page/tools/ai/ai_box_state.h"
+#include "page/tools/ai/ai_func.h"
 #include "util/config/deployment.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -13,6 +14,8 @@
 #include <temp_folder.h>
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 namespace {
 
@@ -34,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        AiFunc::setFormOpener(nullptr);
         Tools::aiClient().setRetriesForTest({});
         Deployment::setCurrent(Deployment::defaults());
         MvTest::closeStore();
@@ -147,6 +151,31 @@ TEST_F(AiBoxStateTest, AMessageGoesOnlyWhenItMay)
     ASSERT_FALSE(Settings::aiAssient.get().isEmpty());
     EXPECT_EQ(Settings::aiAssient.get().first().content, QStringLiteral("Hi"));
     EXPECT_FALSE(Settings::aiProcess.get());
+}
+
+// A tool the answer calls acts over the screen that sent the message, and over none once that
+// screen closed while the answer was awaited.
+TEST_F(AiBoxStateTest, ToolsActOverTheScreenOnlyWhileItIsOpen)
+{
+    QList<QWidget *> formsOver;
+    AiFunc::setFormOpener([&](QWidget *context) -> QCoro::Task<> {
+        formsOver.append(context);
+        co_return;
+    });
+    Settings::aiModelSel.set(QStringLiteral("llama3.2:3b"));
+    const QJsonObject comment = Standin::ModelServer::toolCalls({{"fetch_post_comment", QJsonObject{{"platform", "TK"}}}});
+    models.scriptChat({comment, comment});
+
+    auto screen = std::make_unique<QWidget>();
+    MvTest::waitTask(state.send(screen.get(), QStringLiteral("comment on my post")));
+    ASSERT_EQ(formsOver, QList<QWidget *>{screen.get()});
+
+    auto pending = state.send(screen.get(), QStringLiteral("once more"));
+    screen.reset();
+    MvTest::waitTask(std::move(pending));
+    ASSERT_EQ(formsOver.size(), 2);
+    EXPECT_EQ(formsOver.at(1), nullptr);
+    EXPECT_EQ(Settings::aiAssient.get().first().content, AiFunc::commentFormShown());
 }
 
 } // namespace
