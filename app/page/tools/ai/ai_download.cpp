@@ -86,4 +86,14 @@ QCoro::Task<std::optional<QString>> save(QString address, QString folder, QStrin
     co_return std::nullopt;
 }
 
+QNetworkReply *getPreview(const QString &address)
+{
+    static QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(address)};
+    request.setTransferTimeout(60'000);
+    QNetworkReply *reply = network.get(request);
+    Tools::limitAnswerSize(reply, MaxPreviewBytes);
+    return reply;
+}
+
 } // namespace AiDownload

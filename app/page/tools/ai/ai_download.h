@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QNetworkReply;
+
 // Saving the files the AI servers make into a folder the operator chose.
 namespace AiDownload {
 
@@ -29,5 +31,13 @@ inline constexpr qint64 MaxDownloadBytes = 512LL * 1024 * 1024;
 // that name; the bytes go to a temporary file first, so a failed transfer leaves no half file,
 // nor does one larger than MaxDownloadBytes, which is given up. An error text, or none on success.
 QCoro::Task<std::optional<QString>> save(QString address, QString folder, QString name);
+
+// The largest picture a result's preview holds in memory.
+inline constexpr qint64 MaxPreviewBytes = 32LL * 1024 * 1024;
+
+// Starts fetching a result's picture for its preview, on one network for all previews; the reply
+// is given up (it finishes with an error) as soon as the picture shows to be larger than
+// MaxPreviewBytes. The caller frees the reply.
+QNetworkReply *getPreview(const QString &address);
 
 } // namespace AiDownload

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,12 +35,6 @@ using AiWidgets::fieldLabel;
 using AiWidgets::primaryButton;
 
 namespace {
-
-QNetworkAccessManager &pictures()
-{
-    static QNetworkAccessManager network;
-    return network;
-}
 
 // A result's picture, loaded from its address with a progress bar in its place meanwhile; a click
 // downloads it.
@@ -61,7 +54,7 @@ public:
         bar->setGeometry(40, 100, 140, 12);
         bar->setTextVisible(false);
         bar->setRange(0, 0);
-        QNetworkReply *reply = pictures().get(QNetworkRequest(QUrl(address)));
+        QNetworkReply *reply = AiDownload::getPreview(address);
         QPointer<QLabel> self = this;
         QObject::connect(reply, &QNetworkReply::downloadProgress, bar, [bar](qint64 got, qint64 total) {
             if (total > 0) {
@@ -74,7 +67,8 @@ public:
             if (!self)
                 return;
             QPixmap picture;
-            picture.loadFromData(reply->readAll());
+            if (reply->error() == QNetworkReply::NoError)
+                picture.loadFromData(reply->readAll());
             delete bar;
             if (!picture.isNull())
                 self->setPixmap(picture.scaled(self->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -8,11 +8,13 @@
 #include "page/tools/ai/ai_img_pages.h"
 
 #include <temp_folder.h>
+#include <wait.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -77,6 +79,29 @@ TEST(AiDownloadSize, AnOversizedFileIsGivenUp)
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, S::downloadTooBig(AiDownload::MaxDownloadBytes / (1024 * 1024)));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// A result's preview that announces more than a preview holds is given up, with nothing read in.
+TEST(AiDownloadSize, AnOversizedPreviewIsGivenUp)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: ")
+                          + QByteArray::number(AiDownload::MaxPreviewBytes + 1) + QByteArrayLiteral("\r\n\r\nabc"));
+        });
+    });
+    QNetworkReply *reply =
+        AiDownload::getPreview(QStringLiteral("http://127.0.0.1:%1/view?filename=a.png").arg(server.serverPort()));
+    bool finished = false;
+    QObject::connect(reply, &QNetworkReply::finished, [&finished] { finished = true; });
+    MvTest::waitUntil([&] { return finished; });
+    ASSERT_TRUE(finished);
+    EXPECT_NE(reply->error(), QNetworkReply::NoError);
+    delete reply;
 }
 
 class AiImageToolsTest : public AiToolsFixture
