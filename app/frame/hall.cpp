@@ -10,14 +10,33 @@
 #include "client_refresh.h"
 #include "page/routes/navigator.h"
 #include "util/config/platform.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/toast/frame_keys.h"
 #include "util/config/window_rules.h"
 
 #include <QVBoxLayout>
 
+namespace {
+
+// The hall's icon fonts, set up before any of it is built. The head draws Material Icons glyphs,
+// and that font is registered from its file the first time it is asked for; registering a font
+// makes Qt drop its font database and every font engine made so far: asked for at the head's first
+// paint, it set up the menu's and the head's text again in the middle of the hall's first frame.
+// Font Awesome comes first: it is taken from the installed fonts, which fills Qt's font database,
+// and a file registered into a filled database is the one drawn (into an empty one, Qt would take
+// fontconfig's WOFF2 copy of Material Icons, slow to unpack).
+BranchContainer *withIconFonts(BranchContainer *container)
+{
+    Icons::fontAwesome(16);
+    Icons::material(16);
+    return container;
+}
+
+} // namespace
+
 Hall::Hall(BranchContainer *container, QWidget *parent)
     : QWidget(parent)
-    , m_container(container)
+    , m_container(withIconFonts(container))
     , m_left(new LeftSide(this))
     , m_head(ToolHead::forHall(this))
 {

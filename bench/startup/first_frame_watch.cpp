@@ -8,7 +8,10 @@
 // follows: the processor time (user and system, every thread) the program had used when its
 // controls were first seen painted, and a fourth: its resident memory then, in KiB. With MV_WATCH_SMAPS set to a file name, the program's memory
 // map at that moment (without --painted: when its window is shown) is copied there from
-// /proc/<pid>/smaps, to tell its resident memory apart by mapping.
+// /proc/<pid>/smaps, to tell its resident memory apart by mapping. With MV_WATCH_THEN set to a
+// shell command, that command runs at the same moment, before the program is ended, with the
+// program's process id in MV_WATCH_PID (the start-up's ordering file asks a profiler for its
+// figures so). MV_WATCH_TIMEOUT_MS changes the ten seconds (a program run under a profiler).
 //     first_frame_watch [--painted] <program> [arguments...]
 #include <xcb/xcb.h>
 
@@ -109,6 +112,25 @@ void copyMemoryMap(pid_t pid)
     out << in.rdbuf();
 }
 
+// Runs the command named by MV_WATCH_THEN, when it is set, with the program's id in MV_WATCH_PID.
+void runThen(pid_t pid)
+{
+    const char *command = std::getenv("MV_WATCH_THEN");
+    if (!command || !*command)
+        return;
+    setenv("MV_WATCH_PID", std::to_string(pid).c_str(), 1);
+    if (std::system(command) != 0)
+        std::fprintf(stderr, "first_frame_watch: MV_WATCH_THEN failed\n");
+}
+
+// How long to wait for the window's controls to be painted, in milliseconds.
+double timeoutMs()
+{
+    const char *value = std::getenv("MV_WATCH_TIMEOUT_MS");
+    const double ms = value ? std::strtod(value, nullptr) : 0;
+    return ms > 0 ? ms : 10000;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -159,12 +181,14 @@ int main(int argc, char **argv)
     double controlsCpuMs = -1;
     long controlsKiB = -1;
     if (painted && shown) {
-        while (msSince(start) < 10000) {
+        const double limit = timeoutMs();
+        while (msSince(start) < limit) {
             if (showsControls(connection, shown)) {
                 controlsMs = msSince(start);
                 controlsCpuMs = cpuMs(child);
                 controlsKiB = residentKiB(child);
                 copyMemoryMap(child);
+                runThen(child);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -172,6 +196,7 @@ int main(int argc, char **argv)
     }
     if (!painted) {
         copyMemoryMap(child);
+        runThen(child);
         std::printf("%.1f\n", shownMs);
     } else if (controlsMs < 0)
         std::printf("%.1f - - -\n", shownMs);
