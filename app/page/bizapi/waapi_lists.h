@@ -97,8 +97,9 @@ public:
     // A click: while nothing is selected it opens the chat, else it toggles it.
     void click(qint64 contactId) const;
 
-    // The batch bar. The category move answers the call's result (a failure changes no contact);
-    // the other two act at once. Each empties the selection, the move once its answer is in.
+    // The batch bar. The category move answers the call's result (a failure changes no contact)
+    // and leaves the selection to its caller, which empties it once the answer is in; the other
+    // two act at once and empty the selection.
     static QCoro::Task<ApiResult> moveTo(QList<qint64> contactIds, qint64 category);
     void toggleMute() const;
     // Only the chats leave the list: their contacts, their messages and the open chat stay.
