@@ -444,7 +444,9 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     row->addWidget(m_search, 1);
     auto *manage = ChatIcons::button(0xF0C0, top);
     manage->setObjectName(QStringLiteral("WaapiContactManager"));
-    connect(manage, &QPushButton::clicked, this, [this] { goSoon(m_list.managerLocation()); });
+    connect(manage, &QPushButton::clicked, this, [this] {
+        goSoon(QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_list.accountId()).arg(m_list.numberId()));
+    });
     row->addWidget(manage);
     column->addWidget(top);
     m_chip = makeChip(this);
@@ -514,7 +516,7 @@ void WaapiContactBoxPage::reload()
         const qint64 id = contact.id;
         connect(start, &QPushButton::clicked, this, [this, id] { startChat(id); });
         row->addWidget(start);
-        const QString editor = WaapiContactList::editorLocation(contact);
+        const QString editor = QStringLiteral("/workspace/wa_contact/%1/%2/%3/change").arg(contact.waPhoneId).arg(contact.waId).arg(contact.id);
         connect(card, &WaapiRow::clicked, this, [editor] { goSoon(editor); });
         cards->addWidget(card);
     }

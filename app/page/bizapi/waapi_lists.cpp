@@ -116,16 +116,6 @@ QCoro::Task<ApiResult> WaapiContactList::refresh(qint64 cacheAge) const
     return Sync::syncAllWaContactByNumber(m_number, cacheAge);
 }
 
-QString WaapiContactList::managerLocation() const
-{
-    return QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_account).arg(m_number);
-}
-
-QString WaapiContactList::editorLocation(const WaContact &contact)
-{
-    return QStringLiteral("/workspace/wa_contact/%1/%2/%3/change").arg(contact.waPhoneId).arg(contact.waId).arg(contact.id);
-}
-
 WaapiChatList::WaapiChatList(qint64 numberId)
     : m_number(numberId)
 {

@@ -69,10 +69,6 @@ public:
     // a pull one of 5 s.
     QCoro::Task<ApiResult> refresh(qint64 cacheAge) const;
 
-    // Where the number's contact manager and a contact's editor open.
-    QString managerLocation() const;
-    static QString editorLocation(const WaContact &contact);
-
 private:
     qint64 m_number;
     qint64 m_account;

@@ -112,9 +112,6 @@ TEST_F(WaapiListsTest, ContactsAreFilteredAndAChatStartsOnce)
     list.startChat(61);
     EXPECT_EQ(chatsOf(11), (QList<qint64>{62, 61})) << "a listed chat keeps its place";
     EXPECT_EQ(currentChat.get(), 61);
-
-    EXPECT_EQ(list.managerLocation(), QStringLiteral("/wa/account/1/phone_manager/contact_manager/11"));
-    EXPECT_EQ(WaapiContactList::editorLocation(*Boxes::waContacts().find(61)), QStringLiteral("/workspace/wa_contact/11/1/61/change"));
 }
 
 // A click opens a chat while nothing is selected and selects it otherwise; the batch bar acts on
