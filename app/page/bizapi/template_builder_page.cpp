@@ -5,7 +5,6 @@
 #include "template_preview.h"
 #include "waapi_manage_looks.h"
 
-#include "api/bus_api_wa.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
@@ -16,7 +15,6 @@
 #include "page/routes/page_route.h"
 
 #include <QButtonGroup>
-#include <QJsonArray>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -180,18 +177,11 @@ void tbClearLayout(QLayout *layout)
     }
 }
 
-const QRegularExpression &tbNameRule()
-{
-    static const QRegularExpression rule(QStringLiteral("^[a-z0-9_]+$"));
-    return rule;
-}
-
 } // namespace
 
 WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category, QWidget *parent)
     : QWidget(parent)
-    , m_account(std::move(account))
-    , m_category(std::move(category))
+    , m_state(account.id, std::move(category))
 {
     setObjectName(QStringLiteral("WaTemplateMarktingAdd"));
     setAttribute(Qt::WA_StyledBackground);
@@ -208,7 +198,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     auto *title = new QLabel(head);
     title->setObjectName(QStringLiteral("PageTitle"));
     liveText(title, [this, title] {
-        title->setText(m_category == QLatin1String("MARKETING") ? S::marktingTemplateAdd() : S::utilyTemplateAdd());
+        title->setText(m_state.marketing() ? S::marktingTemplateAdd() : S::utilyTemplateAdd());
     });
     bar->addWidget(title, 1);
     auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 13, Qt::white), QString(), head);
@@ -673,8 +663,8 @@ void WaTemplateMarktingAdd::showButtonControls()
 {
     m_quickBox->setVisible(m_draft.buttonKind == QLatin1String("QUICK_REPLY"));
     m_actionBox->setVisible(m_draft.buttonKind == QLatin1String("ACTION"));
-    m_addQuick->setVisible(m_draft.quickReplies.size() < 3);
-    const bool room = m_draft.phones.size() + m_draft.urls.size() < 2;
+    m_addQuick->setVisible(m_state.canAddQuickReply());
+    const bool room = m_state.canAddAction();
     m_addPhone->setVisible(room);
     m_addUrl->setVisible(room);
 }
@@ -688,32 +678,20 @@ void WaTemplateMarktingAdd::redraw()
 QCoro::Task<> WaTemplateMarktingAdd::submit()
 {
     m_draft.name = m_name->text();
-    if (!m_draft.complete()) {
-        Tools::showFailToast(S::pifm(), {.context = this});
-        co_return;
-    }
-    // The provider takes only lower-case letters, digits and underscores: said here, not after a review.
-    if (!tbNameRule().match(m_draft.name).hasMatch()) {
-        Tools::showFailToast(S::templateRule(), {.context = this});
+    if (const std::optional<QString> refused = m_state.refusal()) {
+        Tools::showFailToast(*refused, {.context = this});
         co_return;
     }
     const QPointer<WaTemplateMarktingAdd> self(this);
-    const QJsonObject request = m_draft.request(m_category);
-    const qint64 account = m_account.id;
     Tools::showLoading({.context = this});
-    const ApiResult added = co_await BusApi::apiWaTemplateAdd(
-        m_category, request.value(QStringLiteral("components")).toArray(), account,
-        request.value(QStringLiteral("language")).toString(), m_draft.name);
-    if (!added.ok) {
-        Tools::dismissLoading();
-        if (self)
-            Tools::showWarnToast(added.msg, {.context = self.data()});
-        co_return;
-    }
-    co_await BusApi::apiWaTemplateSync(account);
+    const ApiResult added = co_await m_state.submit();
     Tools::dismissLoading();
     if (!self)
         co_return;
+    if (!added.ok) {
+        Tools::showWarnToast(added.msg, {.context = this});
+        co_return;
+    }
     Tools::showOkToast(added.msg, {.context = this});
     Tools::closePageRoute(this);
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "template_draft.h"
+#include "template_builder_state.h"
 
 #include "model/wa_api_model.h"
 
@@ -51,9 +51,8 @@ private:
     void showButtonControls();
     void redraw();
 
-    WaAccount m_account;
-    QString m_category;
-    WaTemplateDraft m_draft;
+    WaTemplateBuilderState m_state;
+    WaTemplateDraft &m_draft = m_state.draft();
     bool m_building = false;
 
     QLineEdit *m_name = nullptr;

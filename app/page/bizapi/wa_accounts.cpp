@@ -5,7 +5,6 @@
 #include "waapi_columns.h"
 #include "waapi_inbox.h"
 
-#include "api/bus_api_wa.h"
 #include "generated/l10n.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/form/form_state.h"
@@ -229,12 +228,13 @@ WaInfo::WaInfo(QWidget *parent)
 
 WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     : QWidget(parent)
-    , m_account(std::move(account))
+    , m_draft(std::move(account))
 {
-    setObjectName(m_account ? QStringLiteral("WaAccountMod") : QStringLiteral("WaAccountAdd"));
+    const std::optional<WaAccount> &given = m_draft.account();
+    setObjectName(given ? QStringLiteral("WaAccountMod") : QStringLiteral("WaAccountAdd"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    head->addWidget(boldLabel(m_account ? S::waBusAccountSet() : S::WaOriginReg(), 14, this), 1);
+    head->addWidget(boldLabel(given ? S::waBusAccountSet() : S::WaOriginReg(), 14, this), 1);
     m_submit = new QPushButton(QString::fromUcs4(U"\uF00C  ") + S::submit(), this);
     m_submit->setObjectName(QStringLiteral("Primary"));
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
@@ -264,7 +264,7 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
             edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         });
     };
-    const bool stored = m_account.has_value();
+    const bool stored = given.has_value();
     const auto then = [](std::function<void(const FormRow &)> first, std::function<void(const FormRow &)> second) {
         return [first, second](const FormRow &row) {
             first(row);
@@ -284,13 +284,13 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
          .decorate = then(marked(0xF023), stored ? std::function<void(const FormRow &)>(secret) : password)},
     };
     QJsonObject applied;
-    if (m_account)
-        applied = {{QStringLiteral("name"), m_account->name}, {QStringLiteral("origin_id"), m_account->originId},
-                   {QStringLiteral("apikey"), m_account->apikey}, {QStringLiteral("apipwd"), m_account->apipwd}};
+    if (given)
+        applied = {{QStringLiteral("name"), given->name}, {QStringLiteral("origin_id"), given->originId},
+                   {QStringLiteral("apikey"), given->apikey}, {QStringLiteral("apipwd"), given->apipwd}};
     auto *body = new QWidget(this);
     body->setMaximumWidth(400);
     auto *inner = new QVBoxLayout(body);
-    if (!m_account) {
+    if (!given) {
         auto *note = new QLabel(S::waAccountNeed(), body);
         note->setWordWrap(true);
         note->setObjectName(QStringLiteral("Muted"));
@@ -309,40 +309,25 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
 WaAccount WaAccountForm::account() const
 {
     const QJsonObject value = m_form.value();
-    WaAccount account = m_account.value_or(WaAccount{});
-    if (!m_account) {
-        const std::optional<LoginModel> me = Settings::isOpen() ? Settings::user.find() : std::nullopt;
-        account.uid = me ? me->id : 0;
-    }
-    account.name = value.value(QStringLiteral("name")).toString();
-    account.originId = value.value(QStringLiteral("origin_id")).toString();
-    account.apikey = value.value(QStringLiteral("apikey")).toString();
-    account.apipwd = value.value(QStringLiteral("apipwd")).toString();
-    return account;
+    return m_draft.record(value.value(QStringLiteral("name")).toString(), value.value(QStringLiteral("origin_id")).toString(),
+                          value.value(QStringLiteral("apikey")).toString(), value.value(QStringLiteral("apipwd")).toString());
 }
 
 QCoro::Task<> WaAccountForm::submit()
 {
     const QPointer<WaAccountForm> self(this);
-    const WaAccount sent = account();
-    const bool adding = !m_account;
+    const bool registers = m_draft.registers();
     Tools::showLoading({.context = this});
-    ApiResult answer;
-    if (adding)
-        answer = co_await BusApi::apiWaAccountAdd(sent);
-    else
-        answer = co_await BusApi::apiWaAccountMod(sent);
+    const ApiResult answer = co_await m_draft.send(account());
     Tools::dismissLoading();
     if (!self)
         co_return;
     if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = self.data()});
+        Tools::showFailToast(answer.msg, {.context = this});
         co_return;
     }
-    Tools::showOkToast(answer.msg, {.context = self.data()});
-    if (adding)
-        Sync::syncWsBusinessApiData(2);
-    else
+    Tools::showOkToast(answer.msg, {.context = this});
+    if (!registers)
         Q_EMIT closed();
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "wa_account_draft.h"
+
 #include "kit/form/form_builder.h"
 #include "model/wa_api_model.h"
 
@@ -60,7 +62,7 @@ Q_SIGNALS:
     void closed();
 
 private:
-    std::optional<WaAccount> m_account;
+    WaAccountDraft m_draft;
     Form m_form;
     QPushButton *m_submit;
 };

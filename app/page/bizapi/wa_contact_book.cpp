@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_contact_book.h"
 
-#include "waapi_numbers.h"
+#include "wa_number_book.h"
 
 #include "api/contact_group_api.h"
 #include "api/wa_contact_api.h"

@@ -18,8 +18,6 @@
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
-#include "api/wa_contact_api.h"
-#include "websocket/sync.h"
 #include "websocket/wa_chats.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -103,8 +101,7 @@ QWidget *categoryMark(const WaContact &contact, QWidget *parent, bool dot)
 // names no stored category.
 void refreshChip(QLabel *chip)
 {
-    const qint64 id = Settings::isOpen() ? labelFilter.get() : 0;
-    const auto category = id ? Boxes::contactCategories().find(id) : std::nullopt;
+    const std::optional<ContactGroupModel> category = WaapiLists::filterCategory();
     chip->setVisible(bool(category));
     if (category)
         chip->setText(QStringLiteral("<span style='color:#%1'>&#9679;</span> %2 &nbsp;<a href='close'>✕</a>")
@@ -118,7 +115,7 @@ QLabel *makeChip(QWidget *parent)
     chip->setObjectName(QStringLiteral("WaapiCategoryChip"));
     chip->setTextFormat(Qt::RichText);
     chip->setContentsMargins(10, 4, 10, 4);
-    QObject::connect(chip, &QLabel::linkActivated, chip, [](const QString &) { labelFilter.set(0); });
+    QObject::connect(chip, &QLabel::linkActivated, chip, [](const QString &) { WaapiLists::setFilter(0); });
     return chip;
 }
 
@@ -126,7 +123,7 @@ QCoro::Task<> pickLabelFilter(QPointer<QWidget> context)
 {
     const std::optional<qint64> picked = co_await WaChats::askCategory(context);
     if (picked && context)
-        labelFilter.set(*picked);
+        WaapiLists::setFilter(*picked);
 }
 
 SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool withLabel)
@@ -269,7 +266,7 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     retry->setObjectName(QStringLiteral("Link"));
     retry->setFlat(true);
     retry->setCursor(Qt::PointingHandCursor);
-    connect(retry, &QPushButton::clicked, this, [] { Sync::syncWsBusinessApiData(2); });
+    connect(retry, &QPushButton::clicked, this, [] { WaapiNumberList::refresh(); });
     emptyColumn->addStretch();
     emptyColumn->addWidget(picture);
     emptyColumn->addWidget(retry, 0, Qt::AlignCenter);
@@ -278,7 +275,7 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
 
     auto *pull = new PullRefresh(m_scroll, [this]() -> QCoro::Task<ApiResult> {
         const QPointer<WaapiHostBox> self(this);
-        const auto answer = co_await Sync::syncWsBusinessApiData(2);
+        const ApiResult answer = co_await WaapiNumberList::refresh();
         if (!answer.ok && self)
             Tools::showInfoToast(answer.msg, {.context = self.data()});
         co_return ApiResult{true, {}};
@@ -294,22 +291,11 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
 
 void WaapiHostBox::reload()
 {
-    const QList<WaNumber> all = numbers();
-    const QString typed = m_search->text();
-    int counted = 0;
-    for (const WaNumber &number : all)
-        counted += typed.isEmpty() || QString::number(number.from).contains(typed);
-    m_counter->setText(QString::number(counted));
-    const QString search = Settings::isOpen() ? searchHost.get() : QString();
-    const qint64 chosen = Settings::isOpen() ? numberSel.get() : 0;
+    m_counter->setText(QString::number(WaapiNumberList::count(m_search->text())));
+    const qint64 chosen = WaapiNumberList::chosenId();
     QVBoxLayout *cards = freshCards(m_scroll, m_cards);
     m_shown.clear();
-    for (const WaNumber &number : all) {
-        if (!search.isEmpty() && !QString::number(number.from).contains(search))
-            continue;
-        const std::optional<WaAccount> account = accountOf(number);
-        if (!account)
-            continue;
+    for (const auto &[number, account] : WaapiNumberList::rows()) {
         m_shown << number.id;
         auto *card = new WaapiRow(m_cards);
         card->setObjectName(QStringLiteral("WaapiHostCard"));
@@ -325,19 +311,16 @@ void WaapiHostBox::reload()
         texts->addLayout(title);
         auto *sub = new QHBoxLayout;
         sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), card));
-        sub->addWidget(new ElidedLabel(account->name, card), 1);
+        sub->addWidget(new ElidedLabel(account.name, card), 1);
         texts->addLayout(sub);
         row->addLayout(texts, 1);
         auto *tune = ChatIcons::button(0xF1DE, card);
         tune->setObjectName(QStringLiteral("WaapiAccountTune"));
-        const qint64 accountId = account->id;
+        const qint64 accountId = account.id;
         connect(tune, &QPushButton::clicked, this, [accountId] { goSoon(QStringLiteral("/wa/account/%1").arg(accountId)); });
         row->addWidget(tune);
         const qint64 id = number.id;
-        connect(card, &WaapiRow::clicked, this, [id] {
-            if (numberSel.get() != id)
-                numberSel.set(id);
-        });
+        connect(card, &WaapiRow::clicked, this, [id] { WaapiNumberList::choose(id); });
         cards->addWidget(card);
     }
     cards->addStretch();
@@ -364,10 +347,8 @@ WaapiHomeBoxPage::WaapiHomeBoxPage(QWidget *parent)
 
 void WaapiHomeBoxPage::rebuild()
 {
-    const qint64 id = Settings::isOpen() ? numberSel.get() : 0;
-    const std::optional<WaNumber> number = id ? numberById(id) : std::nullopt;
-    const std::optional<WaAccount> account = number ? accountOf(*number) : std::nullopt;
-    const qint64 shown = account ? id : 0;
+    const std::optional<WaapiNumberList::Row> chosen = WaapiNumberList::chosen();
+    const qint64 shown = chosen ? chosen->number.id : 0;
     if (shown == m_number && (m_body || shown == 0))
         return;
     m_number = shown;
@@ -376,7 +357,7 @@ void WaapiHomeBoxPage::rebuild()
     m_tabs = nullptr;
     m_contacts = nullptr;
     m_chats = nullptr;
-    if (!account) {
+    if (!chosen) {
         setFixedWidth(0);
         hide();
         return;
@@ -398,13 +379,13 @@ void WaapiHomeBoxPage::rebuild()
     row->addWidget(logo);
     auto *texts = new QVBoxLayout;
     auto *title = new QHBoxLayout;
-    title->addWidget(Tools::getCountryIcon(QString::number(number->from), 16, head));
-    title->addWidget(plainLabel(plusNumber(number->from), head, true));
+    title->addWidget(Tools::getCountryIcon(QString::number(chosen->number.from), 16, head));
+    title->addWidget(plainLabel(plusNumber(chosen->number.from), head, true));
     title->addStretch();
     texts->addLayout(title);
     auto *sub = new QHBoxLayout;
     sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), head));
-    sub->addWidget(new ElidedLabel(account->name, head), 1);
+    sub->addWidget(new ElidedLabel(chosen->account.name, head), 1);
     texts->addLayout(sub);
     row->addLayout(texts, 1);
     column->addWidget(head);
@@ -421,19 +402,18 @@ void WaapiHomeBoxPage::rebuild()
     column->addWidget(m_tabs);
     auto *pages = new QWidget(m_body);
     m_pages = new QStackedLayout(pages);
-    m_contacts = new WaapiContactBoxPage(number->id, number->waId, pages);
-    m_chats = new WaChatsBoxPage(number->id, pages);
+    m_contacts = new WaapiContactBoxPage(chosen->number.id, chosen->number.waId, pages);
+    m_chats = new WaChatsBoxPage(chosen->number.id, pages);
     m_pages->addWidget(m_contacts);
     m_pages->addWidget(m_chats);
     column->addWidget(pages, 1);
     m_column->addWidget(m_body);
-    const int tab = hostHomeTab.get() >= 1 ? 1 : 0;
+    const int tab = WaapiNumberList::tab();
     m_tabs->setCurrentIndex(tab);
     m_pages->setCurrentIndex(tab);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         m_pages->setCurrentIndex(index);
-        if (index >= 0 && hostHomeTab.get() != index)
-            hostHomeTab.set(index);
+        WaapiNumberList::setTab(index);
     });
 }
 
@@ -441,7 +421,7 @@ void WaapiHomeBoxPage::followTab()
 {
     if (!m_tabs)
         return;
-    const int tab = hostHomeTab.get() >= 1 ? 1 : 0;
+    const int tab = WaapiNumberList::tab();
     if (m_tabs->currentIndex() != tab)
         m_tabs->setCurrentIndex(tab);
 }
@@ -450,8 +430,7 @@ void WaapiHomeBoxPage::followTab()
 
 WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWidget *parent)
     : QWidget(parent)
-    , m_number(numberId)
-    , m_account(accountId)
+    , m_list(numberId, accountId)
 {
     setObjectName(QStringLiteral("WaapiContactBoxPage"));
     auto *column = new QVBoxLayout(this);
@@ -466,7 +445,7 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     auto *manage = ChatIcons::button(0xF0C0, top);
     manage->setObjectName(QStringLiteral("WaapiContactManager"));
     connect(manage, &QPushButton::clicked, this, [this] {
-        goSoon(QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_account).arg(m_number));
+        goSoon(QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_list.accountId()).arg(m_list.numberId()));
     });
     row->addWidget(manage);
     column->addWidget(top);
@@ -478,11 +457,11 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     m_sync->setObjectName(QStringLiteral("WaapiContactSync"));
     m_sync->setFlat(true);
     m_sync->setCursor(Qt::PointingHandCursor);
-    connect(m_sync, &QPushButton::clicked, this, [this] { Sync::syncAllWaContactByNumber(m_number, 5); });
+    connect(m_sync, &QPushButton::clicked, this, [this] { m_list.refresh(PullRefresh::SyncAge); });
     column->addWidget(m_sync, 1, Qt::AlignCenter);
     auto *pull = new PullRefresh(m_scroll, [this]() -> QCoro::Task<ApiResult> {
         const QPointer<WaapiContactBoxPage> self(this);
-        const ApiResult answer = co_await Sync::syncAllWaContactByNumber(m_number, 5);
+        const ApiResult answer = co_await m_list.refresh(PullRefresh::SyncAge);
         if (!answer.ok && self)
             Tools::showFailToast(answer.msg, {.context = self.data()});
         co_return ApiResult{true, {}};
@@ -493,25 +472,20 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
                                [this] { reload(); });
         Boxes::waContacts().listen({}, this, [this] { reload(); });
         Boxes::contactCategories().listen({}, this, [this] { reload(); });
-        QTimer::singleShot(300, this, [this] { Sync::syncAllWaContactByNumber(m_number, 3600); });
+        QTimer::singleShot(300, this, [this] { m_list.refresh(3600); });
     }
     reload();
 }
 
 void WaapiContactBoxPage::startChat(qint64 contactId)
 {
-    currentChat.set(contactId);
-    hostHomeTab.set(1);
-    Sync::refreshWaChatHistory(contactId, true, 300);
-    WaChats::pushWaPersonChats(m_number, contactId);
+    m_list.startChat(contactId);
 }
 
 void WaapiContactBoxPage::reload()
 {
     refreshChip(m_chip);
-    const QList<WaContact> contacts = filtered(idList(Topic::waBusinessApiContacts(m_number)),
-                                               Settings::isOpen() ? labelFilter.get() : 0,
-                                               Settings::isOpen() ? searchContact.get() : QString());
+    const QList<WaContact> contacts = m_list.contacts();
     QVBoxLayout *cards = freshCards(m_scroll, m_cards);
     m_shown.clear();
     for (const WaContact &contact : contacts) {
@@ -555,7 +529,7 @@ void WaapiContactBoxPage::reload()
 
 WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     : QWidget(parent)
-    , m_number(numberId)
+    , m_list(numberId)
 {
     setObjectName(QStringLiteral("WaChatsBoxPage"));
     auto *column = new QVBoxLayout(this);
@@ -577,7 +551,7 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     bar->setContentsMargins(4, 4, 4, 4);
     auto *close = ChatIcons::button(ChatIcons::Close, m_batch);
     close->setObjectName(QStringLiteral("WaapiBatchClose"));
-    connect(close, &QPushButton::clicked, this, [this] { setSelection({}); });
+    connect(close, &QPushButton::clicked, this, [this] { m_list.clearSelection(); });
     m_count = new QLabel(m_batch);
     m_count->setObjectName(QStringLiteral("WaapiBatchCount"));
     auto *label = ChatIcons::button(ChatIcons::Tag, m_batch);
@@ -604,8 +578,7 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     m_scroll = makeScroll(this, "WaapiChats");
     column->addWidget(m_scroll, 1);
     if (Settings::isOpen()) {
-        // Opening the list empties its selection.
-        Settings::box().put(Topic::waChatsPersonOperate(numberId), QVariantList());
+        m_list.clearSelection();
         Settings::box().listen({Topic::hostWaChatContact(numberId), labelFilter.name(), searchChat.name(),
                                 Topic::waChatsPersonOperate(numberId), currentChat.name(), chatMute.name()},
                                this, [this] { reload(); });
@@ -625,60 +598,42 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
 
 QList<qint64> WaChatsBoxPage::selection() const
 {
-    return idList(Topic::waChatsPersonOperate(m_number));
-}
-
-void WaChatsBoxPage::setSelection(const QList<qint64> &ids)
-{
-    QVariantList stored;
-    for (qint64 id : ids)
-        stored << id;
-    Settings::box().put(Topic::waChatsPersonOperate(m_number), stored);
+    return m_list.selection();
 }
 
 void WaChatsBoxPage::toggle(qint64 contactId)
 {
-    QList<qint64> ids = selection();
-    if (!ids.removeAll(contactId))
-        ids << contactId;
-    setSelection(ids);
+    m_list.toggle(contactId);
 }
 
 void WaChatsBoxPage::open(qint64 contactId)
 {
-    if (!selection().isEmpty()) {
-        toggle(contactId);
-        return;
-    }
-    if (currentChat.get() != contactId)
-        currentChat.set(contactId);
+    m_list.click(contactId);
 }
 
 QCoro::Task<> WaChatsBoxPage::batchCategory()
 {
     const QPointer<WaChatsBoxPage> self(this);
-    const QList<qint64> ids = selection();
+    const QList<qint64> ids = m_list.selection();
     const std::optional<qint64> category = co_await WaChats::askCategory(this);
     if (category) {
-        const ApiResult moved = co_await WaChats::moveWaContactsToCategory(ids, *category);
+        const ApiResult moved = co_await WaapiChatList::moveTo(ids, *category);
         // A failed move is told; the contacts keep their categories.
         if (!moved.ok && self)
             Tools::showFailToast(moved.msg, {.context = self.data()});
     }
     if (self)
-        setSelection({});
+        m_list.clearSelection();
 }
 
 void WaChatsBoxPage::batchMute()
 {
-    WaChats::batchToggleWaMute(selection());
-    setSelection({});
+    m_list.toggleMute();
 }
 
 void WaChatsBoxPage::batchDelete()
 {
-    WaChats::popWaPersonChats(m_number, selection());
-    setSelection({});
+    m_list.removeChats();
 }
 
 void WaChatsBoxPage::refreshBar()
@@ -693,11 +648,9 @@ void WaChatsBoxPage::reload()
 {
     refreshBar();
     refreshChip(m_chip);
-    const QList<qint64> selected = selection();
-    const qint64 open = Settings::isOpen() ? currentChat.get() : 0;
-    const QList<WaContact> chats = filtered(idList(Topic::hostWaChatContact(m_number)),
-                                            Settings::isOpen() ? labelFilter.get() : 0,
-                                            Settings::isOpen() ? searchChat.get() : QString());
+    const QList<qint64> selected = m_list.selection();
+    const qint64 open = m_list.openChat();
+    const QList<WaContact> chats = m_list.chats();
     QVBoxLayout *cards = freshCards(m_scroll, m_cards);
     m_shown.clear();
     for (const WaContact &contact : chats) {

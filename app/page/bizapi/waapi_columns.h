@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "waapi_lists.h"
+
 #include <QFrame>
 #include <QList>
 #include <QWidget>
@@ -106,8 +108,7 @@ public:
 private:
     void reload();
 
-    qint64 m_number;
-    qint64 m_account;
+    WaapiContactList m_list;
     SimpleSearch *m_search;
     QLabel *m_chip;
     QScrollArea *m_scroll;
@@ -138,9 +139,8 @@ public:
 private:
     void reload();
     void refreshBar();
-    void setSelection(const QList<qint64> &ids);
 
-    qint64 m_number;
+    WaapiChatList m_list;
     SimpleSearch *m_search;
     QWidget *m_searchRow;
     QWidget *m_batch;

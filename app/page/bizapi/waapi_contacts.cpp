@@ -5,7 +5,6 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "waapi_inbox.h"
 #include "waapi_manage_looks.h"
-#include "waapi_numbers.h"
 
 #include "api/contact_group_api.h"
 #include "api/wa_contact_api.h"

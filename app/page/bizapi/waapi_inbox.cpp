@@ -42,18 +42,6 @@
 namespace WaapiInbox {
 namespace {
 
-template<typename T>
-QList<T> recordsUnder(const Settings::Key<QVariantList> &key)
-{
-    QList<T> out;
-    if (!Settings::isOpen())
-        return out;
-    for (const QVariant &item : key.get())
-        if (item.canConvert<T>())
-            out << item.value<T>();
-    return out;
-}
-
 std::function<QString()> &filePicker()
 {
     static std::function<QString()> picker;
@@ -61,85 +49,6 @@ std::function<QString()> &filePicker()
 }
 
 } // namespace
-
-QList<WaAccount> accounts()
-{
-    // The settings box holds the accounts without their credentials.
-    QList<WaAccount> out = recordsUnder<WaAccount>(Settings::waBusinessApi);
-    for (WaAccount &account : out)
-        account = WaCredentials::filled(std::move(account));
-    return out;
-}
-
-QList<WaNumber> numbers()
-{
-    return recordsUnder<WaNumber>(Settings::waBusinessApiAllNumber);
-}
-
-std::optional<WaAccount> accountOf(const WaNumber &number)
-{
-    for (const WaAccount &account : accounts())
-        if (account.id == number.waId)
-            return account;
-    return std::nullopt;
-}
-
-std::optional<WaNumber> numberById(qint64 numberId)
-{
-    for (const WaNumber &number : numbers())
-        if (number.id == numberId)
-            return number;
-    return std::nullopt;
-}
-
-QList<qint64> idList(const QString &key)
-{
-    QList<qint64> ids;
-    if (!Settings::isOpen())
-        return ids;
-    const QVariant stored = Settings::box().get(key);
-    if (stored.typeId() != QMetaType::QVariantList && stored.typeId() != QMetaType::QStringList)
-        return ids;
-    for (const QVariant &item : stored.toList())
-        if (const auto id = Settings::Stored<qint64>::from(item))
-            ids << *id;
-    return ids;
-}
-
-std::optional<WaMessage> newestMessage(qint64 contactId)
-{
-    const QList<qint64> ids = idList(Topic::waConversation(contactId));
-    if (ids.isEmpty())
-        return std::nullopt;
-    return Boxes::waMessages().find(ids.last());
-}
-
-QString plusNumber(qint64 number)
-{
-    return QStringLiteral("+") + QString::number(number);
-}
-
-QString displayName(const WaContact &contact)
-{
-    return contact.name.isEmpty() ? plusNumber(contact.number) : contact.name;
-}
-
-bool matches(const WaContact &contact, const QString &search)
-{
-    return search.isEmpty() || contact.name.contains(search) || QString::number(contact.number).contains(search);
-}
-
-QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QString &search)
-{
-    QList<WaContact> out;
-    for (qint64 id : ids) {
-        const std::optional<WaContact> contact = Boxes::waContacts().find(id);
-        if (!contact || (category != 0 && contact->groupId != category) || !matches(*contact, search))
-            continue;
-        out << *contact;
-    }
-    return out;
-}
 
 QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &body)
 {

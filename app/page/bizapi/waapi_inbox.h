@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "waapi_store.h"
+
 #include "kit/inbox/inbox_adapter.h"
 #include "kit/inbox/inbox_shell.h"
 
 #include "model/wa_api_model.h"
 #include "model/wa_message_send.h"
-#include "util/store/settings_key.h"
 
 #include <QString>
 
@@ -21,41 +22,6 @@ class ScreenRegistry;
 // "im:<contact id>" (the key its send language is kept under), its messages are listed under
 // "wa_msg_<contact id>" and translated into the language under "waapi:<contact id>".
 namespace WaapiInbox {
-
-inline const QString Platform = QStringLiteral("waapi");
-
-inline const Settings::Key<qint64> numberSel{QStringLiteral("waBusNumberSel"), 0};
-inline const Settings::Key<qint64> currentChat{QStringLiteral("waCurrentChat"), 0};
-inline const Settings::Key<qint64> hostHomeTab{QStringLiteral("hostHomeTab"), 0};
-inline const Settings::Key<qint64> labelFilter{QStringLiteral("label_filter"), 0};
-inline const Settings::Key<QString> searchHost{QStringLiteral("search_ws_host"), QString()};
-inline const Settings::Key<QString> searchChat{QStringLiteral("search_ws_chat"), QString()};
-inline const Settings::Key<QString> searchContact{QStringLiteral("search_ws_contact"), QString()};
-inline const Settings::Key<QStringList> chatMute{QStringLiteral("chat_mute"), QStringList()};
-
-// The stored accounts and sender numbers (`waBusinessApi`, `waBusinessApiAllNumber`).
-QList<WaAccount> accounts();
-QList<WaNumber> numbers();
-std::optional<WaAccount> accountOf(const WaNumber &number);
-std::optional<WaNumber> numberById(qint64 numberId);
-
-// The ids listed under a settings key that holds a list of whole numbers.
-QList<qint64> idList(const QString &key);
-
-// The message ids of a contact's chat, oldest first, and the newest stored message.
-std::optional<WaMessage> newestMessage(qint64 contactId);
-
-// "+" and the number.
-QString plusNumber(qint64 number);
-// The contact's name, or "+" and its number when it has none.
-QString displayName(const WaContact &contact);
-
-// Whether the text keeps the contact: its name holds the text (letter case counting) or its
-// number's digits do. An empty text keeps every contact.
-bool matches(const WaContact &contact, const QString &search);
-// The contacts of the ids whose records are stored, in list order, kept by the category filter
-// (0: none) and the search text.
-QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QString &search);
 
 // A message in one line of text: the text itself, what a template shows (its stored definition
 // with its own example values, or "Template Message [<name>]"), a document's name, or what kind of

@@ -6,39 +6,15 @@
 #include "waapi_contacts.h"
 #include "waapi_manage_looks.h"
 
-#include "api/bus_api_wa.h"
 #include "generated/l10n.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "util/store/settings.h"
-#include "websocket/sync.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace WaapiPhone {
-
-std::optional<qint64> digits(const QString &text)
-{
-    QStringView shown = QStringView(text).trimmed();
-    if (shown.startsWith(u'+'))
-        shown = shown.mid(1);
-    // A phone number in international form has at most 15 digits.
-    if (shown.isEmpty() || shown.size() > 15)
-        return std::nullopt;
-    for (const QChar c : shown)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    const qint64 number = shown.toLongLong();
-    if (number <= 0)
-        return std::nullopt;
-    return number;
-}
-
-} // namespace WaapiPhone
 
 namespace {
 
@@ -55,7 +31,7 @@ QList<Column<WaNumber>> numberColumns()
 
 WaNumberListPage::WaNumberListPage(qint64 accountId, QWidget *parent)
     : SubScreenStack(parent)
-    , m_account(accountId)
+    , m_book(accountId)
 {
     setObjectName(QStringLiteral("WaNumberListPage"));
     ListPage<WaNumber>::Spec spec;
@@ -63,11 +39,10 @@ WaNumberListPage::WaNumberListPage(qint64 accountId, QWidget *parent)
     spec.columns = numberColumns();
     // The back-end lists every number of the account at once: the page asked for changes nothing.
     spec.fetch = [this](int, int, int) -> QCoro::Task<PageAnswer<WaNumber>> {
-        const qint64 account = m_account;
         Tools::showLoading({.context = this});
-        const ApiPage<WaNumber> answer = co_await BusApi::apiWaNumberList(account, 0);
+        const PageAnswer<WaNumber> page = co_await m_book.fetch();
         Tools::dismissLoading();
-        co_return PageAnswer<WaNumber>{answer.ok, answer.msg, answer.list, int(answer.list.size())};
+        co_return page;
     };
     spec.actions = {
         {&S::contact, 0xF2B9, [this] { openContacts(); }},
@@ -97,7 +72,7 @@ void WaNumberListPage::openContacts()
 
 void WaNumberListPage::add()
 {
-    auto *form = new WaNumberAdd(m_account);
+    auto *form = new WaNumberAdd(m_book.accountId());
     push(form, [this] { load(); });
     connect(form, &WaNumberAdd::closed, this, [this, form] { close(form); });
 }
@@ -111,17 +86,15 @@ QCoro::Task<> WaNumberListPage::removeTicked()
     const std::weak_ptr<int> alive = m_alive;
     if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
         co_return;
-    const auto call = [id] { return BusApi::apiWaNumberDel(id); };
+    const auto call = [this, id] { return m_book.remove(id); };
     if (!co_await CallToast::run(this, call) || alive.expired())
         co_return;
     co_await load();
-    // The inbox lists the stored numbers of every account: the deleted one leaves them too.
-    Sync::syncWsBusinessApiData(0);
 }
 
 WaNumberAdd::WaNumberAdd(qint64 accountId, QWidget *parent)
     : QWidget(parent)
-    , m_account(accountId)
+    , m_draft(accountId)
 {
     setObjectName(QStringLiteral("WaNumberAdd"));
     auto *column = new QVBoxLayout(this);
@@ -145,27 +118,16 @@ QLineEdit *WaNumberAdd::numberField() const
 
 QCoro::Task<> WaNumberAdd::submit()
 {
-    if (m_sending)
+    if (m_draft.sending())
         co_return;
-    const std::optional<qint64> number = WaapiPhone::digits(m_form.value().value(QStringLiteral("number")).toString());
-    if (!number) {
+    const std::optional<WaNumber> sent = m_draft.record(m_form.value().value(QStringLiteral("number")).toString());
+    if (!sent) {
         Tools::showWarnToast(S::phoneFormat(), {.context = this});
         co_return;
     }
-    WaNumber sent;
-    sent.uid = Settings::isOpen() ? Settings::userId() : 0;
-    sent.waId = m_account;
-    sent.from = *number;
-    m_sending = true;
     const QPointer<WaNumberAdd> self(this);
-    const auto call = [sent] { return BusApi::apiWaNumberAdd(sent); };
-    const bool done = co_await CallToast::run(this, call);
-    if (!self)
+    const auto call = [this, number = *sent] { return m_draft.send(number); };
+    if (!co_await CallToast::run(this, call) || !self)
         co_return;
-    m_sending = false;
-    if (!done)
-        co_return;
-    // Read afresh: an answer cached just before the registration would leave the new number out.
-    Sync::syncWsBusinessApiData(0);
     Q_EMIT closed();
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "wa_number_book.h"
+
 #include "kit/form/form_builder.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
@@ -17,14 +19,6 @@
 class QLineEdit;
 class QPushButton;
 
-namespace WaapiPhone {
-
-// A phone number as typed: blanks around it and one leading "+" allowed, then digits only. None
-// for anything else (letters, dashes, inner blanks, a minus sign, nothing but zeros, too long).
-std::optional<qint64> digits(const QString &text);
-
-} // namespace WaapiPhone
-
 // The sender numbers of one Business API account: every number in one table (the pager counts
 // pages of 50), with the number's contacts, registration, a refresh and deletion in the tool bar.
 // The contacts and the registration form open over the list.
@@ -34,7 +28,7 @@ class WaNumberListPage : public SubScreenStack
 public:
     explicit WaNumberListPage(qint64 accountId, QWidget *parent = nullptr);
 
-    qint64 accountId() const { return m_account; }
+    qint64 accountId() const { return m_book.accountId(); }
     ListPage<WaNumber> *list() const { return m_list; }
 
     QCoro::Task<> load();
@@ -46,7 +40,7 @@ public:
     QCoro::Task<> removeTicked();
 
 private:
-    qint64 m_account = 0;
+    WaNumberBook m_book;
     ListPage<WaNumber> *m_list = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
@@ -68,8 +62,7 @@ Q_SIGNALS:
     void closed();
 
 private:
-    qint64 m_account = 0;
+    WaNumberDraft m_draft;
     Form m_form;
     QPushButton *m_submit = nullptr;
-    bool m_sending = false;
 };

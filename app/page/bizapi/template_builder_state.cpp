@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "template_builder_state.h"
+
+#include "api/bus_api_wa.h"
+
+#include <generated/l10n.h>
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression &nameRule()
+{
+    static const QRegularExpression rule(QStringLiteral("^[a-z0-9_]+$"));
+    return rule;
+}
+
+QCoro::Task<ApiResult> addAndSync(QString category, QJsonObject request, qint64 account, QString name)
+{
+    const ApiResult added = co_await BusApi::apiWaTemplateAdd(category, request.value(QStringLiteral("components")).toArray(),
+                                                              account, request.value(QStringLiteral("language")).toString(),
+                                                              name);
+    if (added.ok)
+        co_await BusApi::apiWaTemplateSync(account);
+    co_return added;
+}
+
+} // namespace
+
+WaTemplateBuilderState::WaTemplateBuilderState(qint64 accountId, QString category)
+    : m_account(accountId)
+    , m_category(std::move(category))
+{
+}
+
+std::optional<QString> WaTemplateBuilderState::refusal() const
+{
+    if (!m_draft.complete())
+        return S::pifm();
+    if (!nameRule().match(m_draft.name).hasMatch())
+        return S::templateRule();
+    return std::nullopt;
+}
+
+QCoro::Task<ApiResult> WaTemplateBuilderState::submit() const
+{
+    return addAndSync(m_category, m_draft.request(m_category), m_account, m_draft.name);
+}

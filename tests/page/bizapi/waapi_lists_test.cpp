@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "model/topic.h"
+#include "page/bizapi/waapi_lists.h"
+#include "page/bizapi/waapi_store.h"
+#include "util/store/boxes.h"
+#include "websocket/wa_chats.h"
+
+using namespace ApiTest;
+using namespace WaapiInbox;
+
+namespace {
+
+class WaapiListsTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        ASSERT_TRUE(run(Sync::syncAllWaContactByNumber(11, 0)).ok);
+        ASSERT_TRUE(Boxes::waContacts().contains(61) && Boxes::waContacts().contains(62));
+        ASSERT_TRUE(Boxes::contactCategories().contains(7031));
+    }
+
+    static QList<qint64> idsOf(const QList<WaContact> &contacts)
+    {
+        QList<qint64> out;
+        for (const WaContact &c : contacts)
+            out << c.id;
+        return out;
+    }
+    static QList<qint64> chatsOf(qint64 number) { return idList(Topic::hostWaChatContact(number)); }
+};
+
+// The count holds every number whose digits hold the typed text; the rows follow the stored search
+// and leave out a number whose account is not stored; the chosen number needs its account too.
+TEST_F(WaapiListsTest, NumbersAreCountedFilteredAndChosen)
+{
+    QVariantList all = Settings::waBusinessApiAllNumber.get();
+    WaNumber stray;
+    stray.id = 13;
+    stray.waId = 99; // no such account
+    stray.from = 15555550179;
+    all << QVariant::fromValue(stray);
+    Settings::waBusinessApiAllNumber.set(all);
+
+    const struct
+    {
+        const char *typed;
+        int count;
+    } counts[] = {{"", 3}, {"017", 3}, {"0171", 1}, {"+1555", 0}, {"Shop", 0}};
+    for (const auto &c : counts) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(WaapiNumberList::count(QString::fromLatin1(c.typed)), c.count);
+    }
+    const auto rowIds = [] {
+        QList<qint64> out;
+        for (const WaapiNumberList::Row &row : WaapiNumberList::rows())
+            out << row.number.id;
+        return out;
+    };
+    EXPECT_EQ(rowIds(), (QList<qint64>{11, 12}));
+    EXPECT_EQ(WaapiNumberList::rows().value(1).account.name, QStringLiteral("Morvane Bikes"));
+    searchHost.set(QStringLiteral("0171"));
+    EXPECT_EQ(rowIds(), QList<qint64>{12});
+    searchHost.set(QStringLiteral("Bikes"));
+    EXPECT_TRUE(rowIds().isEmpty()) << "the account's name is not searched";
+
+    EXPECT_FALSE(WaapiNumberList::chosen());
+    WaapiNumberList::choose(12);
+    ASSERT_TRUE(WaapiNumberList::chosen());
+    EXPECT_EQ(WaapiNumberList::chosen()->account.id, 2);
+    WaapiNumberList::choose(13);
+    EXPECT_EQ(WaapiNumberList::chosenId(), 13);
+    EXPECT_FALSE(WaapiNumberList::chosen()) << "its account is not stored";
+
+    for (const auto &[stored, shown] : {std::pair{0, 0}, {1, 1}, {7, 1}}) {
+        hostHomeTab.set(stored);
+        EXPECT_EQ(WaapiNumberList::tab(), shown) << stored;
+    }
+}
+
+// The contacts under the shared category filter and the list's own search (letter case counting,
+// the number's digits too); a started chat opens on the chats tab and is listed once, first.
+TEST_F(WaapiListsTest, ContactsAreFilteredAndAChatStartsOnce)
+{
+    const WaapiContactList list(11, 1);
+    EXPECT_EQ(idsOf(list.contacts()), (QList<qint64>{62, 61})) << "the latest change first";
+    const struct
+    {
+        qint64 category;
+        const char *search;
+        QList<qint64> shown;
+    } cases[] = {{7031, "", {61}}, {0, "Eli", {62}}, {0, "eli", {}}, {0, "0180", {61}}, {7031, "Eli", {}}, {555, "", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.search);
+        WaapiLists::setFilter(c.category);
+        searchContact.set(QString::fromLatin1(c.search));
+        EXPECT_EQ(idsOf(list.contacts()), c.shown);
+        EXPECT_EQ(bool(WaapiLists::filterCategory()), c.category == 7031) << "a category no longer stored names none";
+    }
+    WaapiLists::setFilter(0);
+    searchContact.set(QString());
+
+    list.startChat(61);
+    EXPECT_EQ(currentChat.get(), 61);
+    EXPECT_EQ(hostHomeTab.get(), 1);
+    list.startChat(62);
+    list.startChat(61);
+    EXPECT_EQ(chatsOf(11), (QList<qint64>{62, 61})) << "a listed chat keeps its place";
+    EXPECT_EQ(currentChat.get(), 61);
+}
+
+// A click opens a chat while nothing is selected and selects it otherwise; the batch bar acts on
+// the selection and empties it; a refused category move changes no contact.
+TEST_F(WaapiListsTest, ChatsAreSelectedAndActedOnTogether)
+{
+    WaChats::pushWaPersonChats(11, 62);
+    WaChats::pushWaPersonChats(11, 61);
+    const WaapiChatList list(11);
+    EXPECT_EQ(idsOf(list.chats()), (QList<qint64>{61, 62}));
+
+    list.click(61);
+    EXPECT_EQ(list.openChat(), 61);
+    list.toggle(62);
+    list.click(61);
+    EXPECT_EQ(list.selection(), (QList<qint64>{62, 61}));
+    EXPECT_EQ(list.openChat(), 61);
+    list.click(62);
+    EXPECT_EQ(list.selection(), QList<qint64>{61});
+
+    list.toggleMute();
+    EXPECT_TRUE(chatMute.get().contains(QStringLiteral("61")));
+    EXPECT_TRUE(list.selection().isEmpty());
+    list.toggle(61);
+    list.removeChats();
+    EXPECT_EQ(chatsOf(11), QList<qint64>{62});
+    EXPECT_EQ(list.openChat(), 61) << "the open chat stays open";
+    EXPECT_TRUE(list.selection().isEmpty());
+    EXPECT_TRUE(Boxes::waContacts().contains(61)) << "only the chat leaves";
+
+    const ApiResult refused = run(WaapiChatList::moveTo({62}, 999));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("no such category"));
+    EXPECT_EQ(Boxes::waContacts().find(62)->groupId, 0);
+    ASSERT_TRUE(run(WaapiChatList::moveTo({62}, 7031)).ok);
+    EXPECT_EQ(Boxes::waContacts().find(62)->groupId, 7031);
+}
+
+} // namespace
