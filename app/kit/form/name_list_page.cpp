@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -96,13 +96,7 @@ NameListPage::NameListPage(NameListKind kind, QWidget *parent)
         m_list->state().page = page;
         m_list->state().loadData(5);
     });
-    if (QToolButton *danger = m_list->actionButtons().value(3)) {
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(3));
     addWidget(m_list);
     // After an add the list is read afresh, so the new record shows.
     setReload([this] { m_list->state().loadData(CacheAge::OwnChange); });

@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/one_line_label.h"
 #include "kit/widgets/platform_widgets.h"
 
 #include <QHBoxLayout>
@@ -12,27 +13,6 @@
 #include <QVBoxLayout>
 
 using namespace PlatformWidgets;
-
-namespace {
-
-// One line of text, cut with an ellipsis to the room it is given; the label keeps the whole text.
-class OneLineLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {60, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
-    }
-};
-
-} // namespace
 
 TileButton::TileButton(const PlatformTile &tile, QWidget *parent, const QString &title)
     : QPushButton(parent)
@@ -61,7 +41,7 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, const QString 
     titleLabel->setWordWrap(true);
     texts->addWidget(titleLabel);
     const QString description = S::text(QString::fromLatin1(tile.description));
-    auto *descriptionLabel = new OneLineLabel(description, this);
+    auto *descriptionLabel = new OneLineLabel(description, 60, this);
     descriptionLabel->setObjectName(QStringLiteral("Muted"));
     descriptionLabel->setToolTip(description);
     descriptionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

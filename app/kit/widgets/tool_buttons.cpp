@@ -20,4 +20,13 @@ QToolButton *titleBar(const QString &text, char32_t glyph, QWidget *parent)
     return button;
 }
 
+void paintDanger(QToolButton *button)
+{
+    if (!button)
+        return;
+    button->setObjectName(QStringLiteral("danger"));
+    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+    Theme::setTextStyle(button, Theme::TextStyle::Danger);
+}
+
 } // namespace ToolButtons

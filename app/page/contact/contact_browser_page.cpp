@@ -17,6 +17,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <QHBoxLayout>
@@ -88,13 +89,7 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     m_list = new ListPage<BrowserContact>(std::move(spec), this);
     m_list->state().pageSize = int(ContactApi::ContactPageSize);
     m_list->pager()->setOnRefresh({});
-    if (QToolButton *danger = m_list->actionButtons().value(4)) {
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(4));
     const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
     const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
     m_list->title()->setText(deviceName + QLatin1Char(' ') + S::contact());

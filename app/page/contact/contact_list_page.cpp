@@ -19,6 +19,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <QComboBox>
@@ -64,17 +65,6 @@ QComboBox *filterBox(const QList<MessageText> &entries, const char *name, QWidge
     return box;
 }
 
-void paintDanger(QToolButton *button)
-{
-    if (!button)
-        return;
-    button->setObjectName(QStringLiteral("danger"));
-    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Theme::Danger);
-    button->setPalette(palette);
-}
-
 } // namespace
 
 ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
@@ -109,7 +99,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     m_list = new ListPage<Contact>(std::move(spec), this);
     m_list->state().pageSize = int(ContactApi::ContactPageSize);
     m_list->pager()->setOnRefresh({});
-    paintDanger(m_list->actionButtons().value(7));
+    ToolButtons::paintDanger(m_list->actionButtons().value(7));
     // The phone's name before "Contact", set again after the bar's own change of language.
     const auto title = [this] {
         const std::optional<AndroidModel> phone = Boxes::phones().find(m_book.phoneId());

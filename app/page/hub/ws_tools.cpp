@@ -23,6 +23,7 @@
 #include "service/launcher/browser_ext_device.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/press_guard.h"
+#include "kit/widgets/tool_buttons.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/wa_message_ext.h"
@@ -114,12 +115,7 @@ AdvTemplatePage::AdvTemplatePage(QWidget *parent)
         {&S::delete_, 0xF1F8, [this] { deleteTicked(); }},
     });
     // Delete stands with the other actions, in red; the pager keeps no second one.
-    if (QToolButton *danger = actionButtons().value(3)) {
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        // The application's sheet sets the bar's text colour: only a sheet of its own turns it red.
-        danger->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(Theme::css(Theme::Danger)));
-    }
+    ToolButtons::paintDanger(actionButtons().value(3));
     if (pager()->deleteButton())
         pager()->deleteButton()->hide();
     state().loadData(0);

@@ -5,6 +5,7 @@
 #include "header_layout.h"
 #include "platform_page.h"
 #include "platform_page_state.h"
+#include "kit/widgets/one_line_label.h"
 #include "kit/widgets/tile_button.h"
 #include "kit/ask/ask.h"
 #include "kit/widgets/platform_widgets.h"
@@ -47,28 +48,6 @@ QString under(qint64 id, const char *segment)
 {
     return QStringLiteral("/browser/%1/%2").arg(id).arg(QLatin1String(segment));
 }
-
-// The page title; the actions move below it rather than shorten it, so it is cut with an ellipsis
-// only where the header alone is narrower than the name.
-class TitleLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    // The narrowest header still shows up to 180 px of the name.
-    QSize minimumSizeHint() const override
-    {
-        return {qMin(fontMetrics().horizontalAdvance(text()), 180), QLabel::minimumSizeHint().height()};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
-    }
-};
 
 QLabel *elided(const QString &text, int width, QWidget *parent)
 {
@@ -148,7 +127,9 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     auto *row = new HeaderLayout(bar);
     if (m_spec.header == PlatformPageSpec::Header::Account)
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
-    auto *title = new TitleLabel(device.name, bar);
+    // The actions move below the title rather than shorten it, so it is cut with an ellipsis only
+    // where the header alone is narrower than the name; the narrowest still shows 180 px of it.
+    auto *title = new OneLineLabel(device.name, 180, bar);
     title->setObjectName(QStringLiteral("PageTitle"));
     title->setToolTip(PlainTip::of(device.name));
     row->addWidget(title);

@@ -23,6 +23,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/tool_buttons.h"
 
 #include <generated/l10n.h>
 
@@ -245,13 +246,7 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
         m_list->state().page = page;
         load();
     });
-    if (QToolButton *danger = m_list->actionButtons().value(6)) {
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(6));
 
     // The group filter and the bulk import sit in the tool bar beside the title.
     m_filterButton = new QToolButton(m_list);

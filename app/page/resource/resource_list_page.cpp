@@ -27,6 +27,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <QApplication>
@@ -171,13 +172,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
                 copyUrl(false);
         });
     }
-    if (QToolButton *danger = m_list->actionButtons().value(7)) {
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(7));
 
     auto *filters = new QWidget(m_list);
     auto *row = new QHBoxLayout(filters);

@@ -20,6 +20,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/frame_keys.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
@@ -178,14 +179,7 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
                 [this](int index) { setStatus(m_filter->itemData(index).toLongLong()); });
         m_list->addTrailing(m_filter);
     }
-    if (QToolButton *danger_ = m_list->actionButtons().value(danger)) {
-        QToolButton *danger = danger_;
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(danger));
     addWidget(m_list);
     setReload([this] { load(); });
     if (m_kind.batchJob) {

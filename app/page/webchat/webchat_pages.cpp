@@ -13,6 +13,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/boxes.h"
@@ -60,13 +61,7 @@ Column<T> webchatMark(MessageText label, std::function<bool(const T &)> on, bool
 template<typename T>
 void webchatDanger(ListPage<T> *list)
 {
-    if (QToolButton *danger = list->actionButtons().value(list->actionButtons().size() - 1)) {
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(list->actionButtons().value(list->actionButtons().size() - 1));
 }
 
 // A list screen of the chat box over its stack: pages read answers up to three minutes old, the

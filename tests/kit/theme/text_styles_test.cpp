@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
+#include "kit/list/list_bar.h"
+#include "kit/list/sys_page.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/tool_buttons.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -104,6 +107,35 @@ TEST_F(TextStylesTest, ADangerLinkButtonDrawsAsTheSheetItReplaces)
     EXPECT_EQ(named->palette().color(QPalette::ButtonText), QColor(Theme::Danger));
     EXPECT_EQ(named->palette().color(QPalette::ButtonText), own->palette().color(QPalette::ButtonText));
     EXPECT_NE(plain->palette().color(QPalette::ButtonText), QColor(Theme::Danger)) << "a plain link is not red";
+}
+
+// A list's Delete is red by the theme's rules on a list's bar and where a rule of the sheet colours
+// the buttons around it (the pager's), as the palette it replaces drew it; no button, nothing done.
+TEST_F(TextStylesTest, APaintedDeleteIsRedWhereverItStands)
+{
+    new QVBoxLayout(window.get());
+    auto *bar = new ListBar(window.get());
+    bar->setActions({{nullptr, 0xF044, {}}, {nullptr, 0xF1F8, {}}});
+    window->layout()->addWidget(bar);
+    auto *pager = new SysPage(window.get());
+    window->layout()->addWidget(pager);
+    auto *inPager = new QToolButton(pager);
+    auto *plainInPager = new QToolButton(pager);
+    QToolButton *const painted[] = {bar->actionButtons().at(1), inPager};
+    for (QToolButton *b : painted)
+        ToolButtons::paintDanger(b);
+    ToolButtons::paintDanger(nullptr);
+    window->show();
+    for (QToolButton *b : {painted[0], painted[1], plainInPager, bar->actionButtons().at(0)})
+        b->ensurePolished();
+    for (QToolButton *b : painted) {
+        EXPECT_EQ(b->objectName(), QStringLiteral("danger"));
+        EXPECT_EQ(b->palette().color(QPalette::ButtonText), QColor(Theme::Danger));
+        EXPECT_FALSE(b->icon().isNull());
+    }
+    EXPECT_NE(bar->actionButtons().at(0)->palette().color(QPalette::ButtonText), QColor(Theme::Danger));
+    EXPECT_NE(plainInPager->palette().color(QPalette::ButtonText), QColor(Theme::Danger))
+        << "the sheet colours the pager's own buttons";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "kit/widgets/clear_button.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/line_number_edit.h"
+#include "kit/widgets/one_line_label.h"
 #include "kit/widgets/sys_icon.h"
 #include "kit/theme/theme.h"
 
@@ -61,6 +62,22 @@ TEST(SysIcon, DrawsItsGlyph)
 
 // The button is made with the first text, typed or set, and stays when the text is cleared; a field
 // that starts with text has it at once.
+// A one-line label asks for no more than its least width, a short text only for its own, and keeps
+// the whole text however narrow it is drawn.
+TEST(OneLineLabel, AsksForItsLeastWidthAtTheMost)
+{
+    const QString longName = QStringLiteral("A rather long device name <b>with tags</b> that needs room");
+    OneLineLabel label(longName, 180);
+    ASSERT_GT(label.fontMetrics().horizontalAdvance(longName), 180);
+    EXPECT_EQ(label.minimumSizeHint().width(), 180);
+    EXPECT_EQ(label.minimumSizeHint().height(), QLabel(longName).minimumSizeHint().height());
+    label.resize(40, label.sizeHint().height());
+    EXPECT_EQ(label.text(), longName) << "the label keeps the whole text";
+
+    OneLineLabel shortLabel(QStringLiteral("Ann"), 180);
+    EXPECT_EQ(shortLabel.minimumSizeHint().width(), shortLabel.fontMetrics().horizontalAdvance(QStringLiteral("Ann")));
+}
+
 TEST(ClearButton, MadeWithTheFirstText)
 {
     QLineEdit empty;

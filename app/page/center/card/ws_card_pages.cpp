@@ -12,11 +12,11 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 
 #include <generated/l10n.h>
 
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,12 +111,7 @@ WsCardListPage::WsCardListPage(QWidget *parent)
     for (int i = 0; i < names.size(); ++i)
         if (QToolButton *button = m_list->actionButtons().value(i))
             button->setObjectName(names.at(i));
-    if (QToolButton *danger = m_list->actionButtons().value(3)) {
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(3));
     addWidget(m_list);
     m_list->state().openLater();
 }

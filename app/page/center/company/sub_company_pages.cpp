@@ -10,6 +10,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "model/company_ext.h"
 
 #include <generated/l10n.h>
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -171,13 +171,7 @@ SubListPage::SubListPage(QWidget *parent)
     m_list = new ListPage<Company>(std::move(spec), this);
     m_list->pager()->setOnRefresh({});
     m_list->pager()->setOnPage([this](int page) { m_list->state().changePage(page); });
-    if (QToolButton *danger = m_list->actionButtons().value(3)) {
-        danger->setObjectName(QStringLiteral("danger"));
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(3));
     addWidget(m_list);
     // After a transfer the balances are read afresh, not from an answer cached before it.
     setReload([this] { m_list->state().loadData(CacheAge::OwnChange); });

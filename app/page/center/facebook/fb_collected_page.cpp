@@ -14,6 +14,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/tool_buttons.h"
 
 #include <generated/l10n.h>
 
@@ -23,7 +24,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QHBoxLayout>
-#include <QPalette>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTableView>
@@ -160,12 +160,8 @@ FbCollectedPage::FbCollectedPage(FbCollectedKind of, qint64 device, QWidget *par
         if (!button)
             continue;
         button->setObjectName(QLatin1String(lookOf(m_acts.at(i)).name));
-        if (m_acts.at(i) == Act::Delete) {
-            button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, Theme::Danger);
-            button->setPalette(palette);
-        }
+        if (m_acts.at(i) == Act::Delete)
+            ToolButtons::paintDanger(button);
     }
 
     PageInterface<CollectRow> &state = m_list->state();

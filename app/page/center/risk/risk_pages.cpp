@@ -13,11 +13,11 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "util/text/time_format.h"
 
 #include <generated/l10n.h>
 
-#include <QPalette>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -36,17 +36,6 @@ QList<Column<Risk>> riskColumns()
         Cols::longText(&S::reason, &Risk::reson, 400),
         Cols::text<Risk>(&S::createAt, [](const Risk &r) { return Tools::timestampToStr(r.createAt); }, 180),
     };
-}
-
-void paintDanger(QToolButton *button)
-{
-    if (!button)
-        return;
-    button->setObjectName(QStringLiteral("danger"));
-    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Theme::Danger);
-    button->setPalette(palette);
 }
 
 constexpr double RiskMax = 1e9;
@@ -74,7 +63,7 @@ BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
         m_list->state().page = page;
         m_list->state().loadData(5);
     });
-    paintDanger(m_list->actionButtons().value(1));
+    ToolButtons::paintDanger(m_list->actionButtons().value(1));
     column->addWidget(m_list);
     // A page seen before in this run shows at once, the fresh one 300 ms later.
     m_list->state().loadData(604800);

@@ -12,6 +12,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/tool_buttons.h"
 #include "model/country_model.h"
 #include "page/routes/navigation.h"
 #include "page/routes/route_back.h"
@@ -28,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -191,12 +191,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     for (int i = 0; i < names.size(); ++i)
         if (QToolButton *button = m_list->actionButtons().value(i))
             button->setObjectName(names.at(i));
-    if (QToolButton *danger = m_list->actionButtons().value(4)) {
-        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
-    }
+    ToolButtons::paintDanger(m_list->actionButtons().value(4));
 
     // The address card between the bar and the table.
     auto *card = new QFrame(m_list);
