@@ -23,6 +23,7 @@
 #include <QtEndian>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <QCoro/QCoroTask>
 
@@ -192,14 +193,50 @@ size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
+// The processor time of the whole process, its worker threads included (the store's writers).
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// One side's time: the wall clock and the process's processor time.
+struct Lap
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch
+{
+public:
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        m_cpu = processSeconds();
+        m_wall.start();
+    }
+    Lap lap() const { return {double(m_wall.nsecsElapsed()) / 1e9, processSeconds() - m_cpu}; }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+};
+
 // The two sides' times over the rounds. On a loaded machine interference only ever adds time, so
-// the ratio of the minima is the one to read; the mean ratio is printed beside it.
+// the ratio of the minima is the one to read; the mean ratio is printed beside it. The processor
+// time of the whole process (`ratio_cpu`) leaves out the waits for a free core, which on a shared
+// machine move the wall clock by a fifth between rounds; it counts what the store's writers do on
+// their threads, and leaves out waiting for the disk, which the wall clock has.
 struct SideBySide
 {
     double app = 0;
     double bare = 0;
     double appMin = 1e9;
     double bareMin = 1e9;
+    double appCpuMin = 1e9;
+    double bareCpuMin = 1e9;
     int rounds = 0;
     void addApp(double seconds)
     {
@@ -212,6 +249,16 @@ struct SideBySide
         bare += seconds;
         bareMin = std::min(bareMin, seconds);
     }
+    void addApp(Lap lap)
+    {
+        addApp(lap.wall);
+        appCpuMin = std::min(appCpuMin, lap.cpu);
+    }
+    void addBare(Lap lap)
+    {
+        addBare(lap.wall);
+        bareCpuMin = std::min(bareCpuMin, lap.cpu);
+    }
 };
 
 void reportRatio(benchmark::State &state, const SideBySide &t)
@@ -220,6 +267,8 @@ void reportRatio(benchmark::State &state, const SideBySide &t)
     state.counters["bare_ms"] = t.bareMin * 1e3;
     state.counters["ratio"] = t.bareMin > 0 ? t.appMin / t.bareMin : 0;
     state.counters["ratio_mean"] = t.bare > 0 ? t.app / t.bare : 0;
+    if (t.bareCpuMin < 1e9)
+        state.counters["ratio_cpu"] = t.bareCpuMin > 0 ? t.appCpuMin / t.bareCpuMin : 0;
 }
 
 // One installation for all benchmarks: a db folder holding the large boxes.
@@ -307,17 +356,16 @@ void BM_OpenMessagesVsBare(benchmark::State &state)
     const QString folder = Tools::dbPath();
     SideBySide t;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
+        Stopwatch clock;
         auto box = SealedBox::open(folder, QStringLiteral("wsMsg"), key);
         benchmark::DoNotOptimize(box->size());
-        t.addApp(double(clock.nsecsElapsed()) / 1e9);
+        t.addApp(clock.lap());
         // Both sides let go of what they read outside the clock.
         box.reset();
         clock.restart();
         auto rows = Bare::openAll(messageFile(), QStringLiteral("wsMsg"), key);
         benchmark::DoNotOptimize(rows.size());
-        t.addBare(double(clock.nsecsElapsed()) / 1e9);
+        t.addBare(clock.lap());
         rows.clear();
         state.SetIterationTime(t.app / t.rounds);
     }
@@ -344,12 +392,11 @@ void BM_FirstReadVsBare(benchmark::State &state)
             storedBytes += row.plain.size();
 
         const size_t before = heapInUse();
-        QElapsedTimer clock;
-        clock.start();
+        Stopwatch clock;
         qint64 sum = 0;
         for (const QString &k : keys)
             sum += box->record<BenchMessage>(k)->id;
-        t.addApp(double(clock.nsecsElapsed()) / 1e9);
+        t.addApp(clock.lap());
         const size_t after = heapInUse();
         benchmark::DoNotOptimize(sum);
 
@@ -359,7 +406,7 @@ void BM_FirstReadVsBare(benchmark::State &state)
         QString k;
         for (const auto &row : rows)
             decoded.push_back(bareDecode(row.plain, k));
-        t.addBare(double(clock.nsecsElapsed()) / 1e9);
+        t.addBare(clock.lap());
         benchmark::DoNotOptimize(decoded.data());
         // What the box holds for a decoded value, beyond the stored form it let go.
         perRecord = (double(after) - double(before)) / double(keys.size());
@@ -384,17 +431,19 @@ void BM_BulkWriteVsBare(benchmark::State &state)
     const QString bareFile = scratch.path() + QStringLiteral("/bare.box");
     SideBySide t;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
+        Stopwatch clock;
         box->replaceAll(batch);
-        t.addApp(double(clock.nsecsElapsed()) / 1e9);
+        // Until it is on the disk, as the bare loop's commit is: the store's writers sync the
+        // journal (or checkpoint it) off the calling thread.
+        SealedBox::waitForStoreWriters();
+        t.addApp(clock.lap());
         clock.restart();
         QList<QPair<QString, QByteArray>> encoded;
         encoded.reserve(batch.size());
         for (const auto &[k, v] : batch)
             encoded.append({k, bareEncode(v.value<BenchMessage>())});
         Bare::writeAll(bareFile, QStringLiteral("bulk"), key, encoded);
-        t.addBare(double(clock.nsecsElapsed()) / 1e9);
+        t.addBare(clock.lap());
         state.SetIterationTime(t.app / t.rounds);
     }
     reportRatio(state, t);

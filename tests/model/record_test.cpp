@@ -387,4 +387,36 @@ TEST(RecordStream, TextsReadAsStoredWithNoSlackAndDamagedOnesRefused)
     EXPECT_EQ(back.value<Sample>(), sample);
 }
 
+// A stored value cut short anywhere, or with any one byte broken, is refused or read: never a
+// read past the bytes, never a loop that does not end.
+TEST(RecordStream, CutOrBrokenValuesAreRefused)
+{
+    Record::Registry::instance().ensure<Sample>();
+    Sample sample;
+    sample.phone = 5;
+    sample.token = QStringLiteral("t\u00e9");
+    sample.main = {5, QStringLiteral("five")};
+    sample.tags = {{1, QStringLiteral("a")}, {2, QStringLiteral("b")}};
+    sample.spare = Tag{9, QStringLiteral("nine")};
+    const QVariantMap value{{QStringLiteral("record"), QVariant::fromValue(sample)},
+                            {QStringLiteral("list"), QVariantList{1, QStringLiteral("a"), QVariantList{2.5}}}};
+    const QByteArray stored = Record::encodeAny(value).toCbor();
+    ASSERT_EQ(Record::decodeAny(QByteArrayView(stored)).toMap().value(QStringLiteral("record")).value<Sample>(),
+              sample);
+    for (qsizetype size = 0; size < stored.size(); ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_THROW(Record::decodeAny(QByteArrayView(stored).first(size)), Record::RecordError);
+    }
+    for (qsizetype at = 0; at < stored.size(); ++at) {
+        for (const char broken : {'\xff', '\x1f', '\x00'}) {
+            QByteArray changed = stored;
+            changed[at] = broken;
+            try {
+                Record::decodeAny(QByteArrayView(changed));
+            } catch (const Record::RecordError &) {
+            }
+        }
+    }
+}
+
 } // namespace

@@ -510,6 +510,11 @@ QThreadPool &storeWriters()
 
 } // namespace
 
+void SealedBox::waitForStoreWriters()
+{
+    storeWriters().waitForDone();
+}
+
 void SealedBox::startFlight(QList<Flown> rows)
 {
     if (m_flying) {

@@ -82,6 +82,10 @@ public:
     void writeCollectedLater();
     // Whether a worker writes the box's file now.
     bool writing() const { return m_flying; }
+    // Blocks until the store's writers have done all they were handed (the journals synced, the
+    // workers' writes made): for measurements that count a write until it is on the disk. The
+    // window's thread never waits so.
+    static void waitForStoreWriters();
 
 private:
     struct Entry

@@ -484,6 +484,19 @@ QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
     Offsets *at = &offsets[1];
     for (qsizetype i = from; i < to; ++i) {
         const Task &task = tasks[i];
+        // What the tasks ahead will read, asked for from memory now: the record eight ahead, and
+        // the kept configuration of the one four ahead (whose record came in four tasks ago).
+        if (i + 8 < to) {
+            const char *ahead = reinterpret_cast<const char *>(&tasks[i + 8]);
+            for (std::size_t line = 0; line < sizeof(Task); line += 64)
+                __builtin_prefetch(ahead + line);
+        }
+        if (i + 4 < to) {
+            const QByteArray &kept = tasks[i + 4].configJson.json;
+            const char *bytes = kept.constData();
+            for (qsizetype line = 0; line < kept.size(); line += 64)
+                __builtin_prefetch(bytes + line);
+        }
         char *p = out.room(taskRoom(task, Members) + 1);
         if (i > from)
             *p++ = ',';
