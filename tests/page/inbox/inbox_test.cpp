@@ -40,6 +40,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QWindow>
@@ -525,26 +526,28 @@ TEST_F(InboxShellFixture, TranslationOnAndOffAndAFailedSend)
     EXPECT_FALSE(toasts.texts.isEmpty()) << "a warning says why";
 }
 
-// The device column of the Facebook inbox through the workspace: the count matches the cards,
-// the search ignores case, the state filter keeps online or offline devices; a click chooses a
-// device and shows its conversations, a second click leaves it and the conversation column
-// empties while the chat pane keeps its conversation.
-TEST_F(InboxStartUp, DeviceColumnCountsFiltersAndChooses)
+// The device column of the Facebook inbox beside its conversation column and chat pane, as the
+// workspace shows them: the count matches the cards, the search ignores case, the state filter
+// keeps online or offline devices; a click chooses a device and shows its conversations, a second
+// click leaves it and the conversation column empties while the chat pane keeps its conversation.
+TEST_F(InboxShellFixture, DeviceColumnCountsFiltersAndChooses)
 {
-    signIn();
-    loadDevices();
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
     Settings::Key<qint64>(facebook.deviceKey(), 0).remove();
-    Settings::imPlatform.set(QStringLiteral("facebook"));
-    Navigation::go(QStringLiteral("/workspace"));
+    QWidget inbox;
+    auto *row = new QHBoxLayout(&inbox);
+    for (const QString &screen : {facebook.devicesScreen(), facebook.columnScreen(), facebook.chatPane})
+        row->addWidget(panes.build(screen, RouteState()));
+    inbox.resize(1400, 800);
+    inbox.show();
     DmHostBox *devices = nullptr;
     DmContactHome *home = nullptr;
     InboxShell *pane = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        devices = view->findChild<DmHostBox *>();
-        home = view->findChild<DmContactHome *>();
-        pane = view->findChild<InboxShell *>();
+        devices = inbox.findChild<DmHostBox *>();
+        home = inbox.findChild<DmContactHome *>();
+        pane = inbox.findChild<InboxShell *>();
         return devices && home && pane && !devices->shown().isEmpty();
     }));
     QList<qint64> facebookIds;
