@@ -6,35 +6,152 @@
 #include "state.h"
 
 #include "api/browser_im.h"
+#include "api/bus_api_website.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_sync.h"
+#include "util/config/platform.h"
 #include "util/store/settings.h"
 
+#include <plugin_registry.h>
+
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <chrono>
 #include <memory>
 
-// A direct-message inbox against the stand-in without the application's start-up: the boxes, a
-// signed-in client and the company's devices synchronised; each pane is built from its row as the
-// product registers it. Nothing here is global beyond the fixture's store and client, so many
-// panes (and many tests) can be built in one process.
-class InboxShellFixture : public ApiTest::ApiFixture
+// The inboxes against the stand-in without the application's start-up: the boxes, a signed-in
+// client with its channel open, the inbox screens registered in a registry of the fixture's own
+// (as the product registers them) and the plug-ins the test adds to `registry`. Nothing here is
+// global beyond the fixture's store and client, so many panes (and many tests) can be built in
+// one process.
+class InboxFixtureBase : public ApiTest::ApiFixture
 {
 protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
+        Platform::setRegistry(&registry);
+        registerInboxScreens(panes);
+    }
+
+    void TearDown() override
+    {
+        Platform::setRegistry(nullptr);
+        // The pictures the transcripts hold are the stand-in's: one missing at this stand-in is not
+        // missing at the next.
+        TranscriptPictures::instance().clear();
+        ApiFixture::TearDown();
+    }
+
+    // The registered pane of that name, 900 by 700 and shown; null (and a failure) when none is.
+    std::unique_ptr<InboxShell> buildPane(const QString &name)
+    {
+        QWidget *built = panes.build(name, RouteState());
+        auto *shell = qobject_cast<InboxShell *>(built);
+        EXPECT_NE(shell, nullptr) << name.toStdString() << " is registered as a pane";
+        if (!shell)
+            delete built;
+        std::unique_ptr<InboxShell> pane(shell);
+        if (pane) {
+            pane->resize(900, 700);
+            pane->show();
+        }
+        return pane;
+    }
+
+    // Moves the client's clock on, as if that time had passed (past the age of cached answers).
+    void skipClock(std::chrono::milliseconds by) { nowMs += by.count(); }
+
+    // The sign-in opened the client channel to the stand-in.
+    bool channelOpen()
+    {
+        return waitUntil([&] { return server->channels().clients() > 0; });
+    }
+
+    static QStringList texts(const InboxShell &pane)
+    {
+        QStringList all;
+        const TranscriptModel *model = pane.transcript()->transcript();
+        for (int i = 0; i < model->rowCount(); ++i)
+            all << model->at(i).text;
+        return all;
+    }
+
+    Mv::Platform::PluginRegistry registry;
+    ScreenRegistry panes;
+};
+
+// A direct-message inbox: the demo run's data, signed in, the company's devices synchronised.
+class InboxShellFixture : public InboxFixtureBase
+{
+protected:
+    void SetUp() override
+    {
+        InboxFixtureBase::SetUp();
         // The demo run's conversations (the TikTok device's, Fiona's longer one) as scripts/run has them.
         server->state().addDemoRunRows(Standin::State::demoData());
         signIn();
+        loadDevices();
+    }
+
+    static const DmPlatform &row(const QString &platform) { return *DmPlatforms::byPlatform(platform); }
+
+    void loadDevices()
+    {
         const ApiResult synced = run(Sync::syncAllBrowserDevice(0));
         ASSERT_TRUE(synced.ok) << synced.msg.toStdString();
     }
 
-    static const DmPlatform &row(const QString &platform) { return *DmPlatforms::byPlatform(platform); }
+    // The company's devices as the back-end has them, with one device and conversation more for
+    // each platform the demo data lacks (then loadDevices()).
+    void addPlatformDevices()
+    {
+        auto &browsers = server->state().tables[QStringLiteral("browsers")];
+        auto &users = server->state().tables[QStringLiteral("im_users")];
+        const QList<QPair<qint64, qint64>> extra = {{305, 3}, {306, 9}, {307, 12}};
+        for (const auto &[id, target] : extra) {
+            browsers.append(QJsonObject{{QStringLiteral("id"), id},
+                                        {QStringLiteral("uid"), 1001},
+                                        {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
+                                        {QStringLiteral("target"), target},
+                                        {QStringLiteral("name"), QStringLiteral("Device %1").arg(id)},
+                                        {QStringLiteral("task_run"), true}});
+            users.append(QJsonObject{{QStringLiteral("id"), id * 10},
+                                     {QStringLiteral("uid"), 1001},
+                                     {QStringLiteral("device_id"), id},
+                                     {QStringLiteral("is_android"), false},
+                                     {QStringLiteral("name"), QStringLiteral("Partner %1").arg(id)},
+                                     {QStringLiteral("platform"), target},
+                                     {QStringLiteral("user"), QStringLiteral("p%1").arg(id)},
+                                     {QStringLiteral("avatar"), QString()},
+                                     {QStringLiteral("extra"), QString()},
+                                     {QStringLiteral("create_at"), 1767225600},
+                                     {QStringLiteral("last"), 1767225600},
+                                     {QStringLiteral("open"), true},
+                                     {QStringLiteral("has_send"), false}});
+        }
+    }
+
+    // An incoming message of a conversation, as the device's robot reports it to the back-end.
+    void receive(qint64 conversationId, const QString &text)
+    {
+        const QJsonObject content{{QStringLiteral("ctype"), 0}, {QStringLiteral("content"), text}};
+        server->state().tables[QStringLiteral("im_records")].append(
+            QJsonObject{{QStringLiteral("id"), server->state().nextId()},
+                        {QStringLiteral("uid"), 1001},
+                        {QStringLiteral("user_id"), conversationId},
+                        {QStringLiteral("is_in"), true},
+                        {QStringLiteral("content"), QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact))},
+                        {QStringLiteral("sid"), 0},
+                        {QStringLiteral("statue"), 1},
+                        {QStringLiteral("reson"), QString()},
+                        {QStringLiteral("extra"), QString()},
+                        {QStringLiteral("create_at"), 1767226000}});
+    }
 
     // Chooses the conversation as the waiting queue does (both selection keys), after loading the
     // device's conversations and the conversation's messages.
@@ -47,27 +164,31 @@ protected:
             if (user.id == conversationId)
                 Settings::RecordKey<ImUserModel>(row.conversationKey()).set(user);
         // Answers cached for the choice are not taken for the next change's.
-        nowMs += std::chrono::milliseconds(1100).count();
+        skipClock(std::chrono::milliseconds(1100));
     }
 
-    // The row's chat pane, 900 by 700 and shown.
-    std::unique_ptr<InboxShell> openPane(const DmPlatform &row)
-    {
-        auto pane = std::make_unique<InboxShell>(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
-        pane->resize(900, 700);
-        pane->show();
-        return pane;
-    }
+    // The row's chat pane, built from the row as the product registers it, 900 by 700 and shown.
+    std::unique_ptr<InboxShell> openPane(const DmPlatform &row) { return buildPane(row.chatPane); }
 
     // The messages the stand-in was asked to send, in order.
     QList<QJsonObject> sent() const { return server->state().tables.value(QStringLiteral("im_sent")); }
+};
 
-    static QStringList texts(const InboxShell &pane)
+// The website inbox: signed in; loadSite() reads the demo site's seats and visitors.
+class WebsiteInboxFixture : public InboxFixtureBase
+{
+protected:
+    void SetUp() override
     {
-        QStringList all;
-        const TranscriptModel *model = pane.transcript()->transcript();
-        for (int i = 0; i < model->rowCount(); ++i)
-            all << model->at(i).text;
-        return all;
+        InboxFixtureBase::SetUp();
+        signIn();
+    }
+
+    void loadSite()
+    {
+        ASSERT_TRUE(run(BusApi::apiWebsiteList(0)).ok);
+        ASSERT_TRUE(run(BusApi::apiWebsiteUserList(21, 0)).ok);
+        ASSERT_TRUE(run(BusApi::apiWebsiteVisitorList(21, 0)).ok);
+        ASSERT_TRUE(channelOpen()) << "the client channel is open";
     }
 };

@@ -40,6 +40,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QWindow>
@@ -323,29 +324,12 @@ protected:
         skipClock(std::chrono::milliseconds(1100));
     }
 
-    std::unique_ptr<InboxShell> openPane(const DmPlatform &row)
-    {
-        QWidget *built = ScreenRegistry::instance().build(row.chatPane, RouteState());
-        auto *shell = qobject_cast<InboxShell *>(built);
-        EXPECT_NE(shell, nullptr) << "the start-up registered the pane";
-        if (!shell)
-            delete built;
-        std::unique_ptr<InboxShell> pane(shell);
-        if (pane) {
-            pane->resize(900, 700);
-            pane->show();
-        }
-        return pane;
-    }
-
     bool answered(const QString &path) const
     {
         const QList<Standin::LoggedRequest> requests = server.requests();
         return std::any_of(requests.cbegin(), requests.cend(),
                            [&](const Standin::LoggedRequest &r) { return r.path.endsWith(path) && r.status != 0; });
     }
-
-    QList<QJsonObject> sent() { return server.state().tables.value(QStringLiteral("im_sent")); }
 
     static QStringList texts(const InboxShell &pane)
     {
@@ -463,12 +447,11 @@ TEST_F(InboxStartUp, AWaitingConversationOpensItsInbox)
 // A send of each platform posts the platform's body through its path; Enter sends, and only once
 // while a send is on its way; the field empties once the message was taken, and the sent message
 // comes back through the channel waiting for the device.
-TEST_F(InboxStartUp, EachPlatformSendsItsBody)
+TEST_F(InboxShellFixture, EachPlatformSendsItsBody)
 {
-    signIn();
     addPlatformDevices();
     loadDevices();
-    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }, std::chrono::seconds(10)));
     const QList<QPair<qint64, qint64>> chats = {{301, 81}, {305, 3050}, {304, 83}, {306, 3060}, {307, 3070}};
     for (int i = 0; i < DmPlatforms::all().size(); ++i) {
         const DmPlatform &row = DmPlatforms::all().at(i);
@@ -496,7 +479,7 @@ TEST_F(InboxStartUp, EachPlatformSendsItsBody)
         EXPECT_TRUE(model->at(model->rowCount() - 1).waiting);
     }
     // The TikTok device's task running was off: it was switched on before the post.
-    const QList<Standin::LoggedRequest> requests = server.requests();
+    const QList<Standin::LoggedRequest> requests = server->requests();
     EXPECT_TRUE(std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
         return r.path == QStringLiteral("/b/common/browser/run/304/true");
     }));
@@ -543,26 +526,28 @@ TEST_F(InboxShellFixture, TranslationOnAndOffAndAFailedSend)
     EXPECT_FALSE(toasts.texts.isEmpty()) << "a warning says why";
 }
 
-// The device column of the Facebook inbox through the workspace: the count matches the cards,
-// the search ignores case, the state filter keeps online or offline devices; a click chooses a
-// device and shows its conversations, a second click leaves it and the conversation column
-// empties while the chat pane keeps its conversation.
-TEST_F(InboxStartUp, DeviceColumnCountsFiltersAndChooses)
+// The device column of the Facebook inbox beside its conversation column and chat pane, as the
+// workspace shows them: the count matches the cards, the search ignores case, the state filter
+// keeps online or offline devices; a click chooses a device and shows its conversations, a second
+// click leaves it and the conversation column empties while the chat pane keeps its conversation.
+TEST_F(InboxShellFixture, DeviceColumnCountsFiltersAndChooses)
 {
-    signIn();
-    loadDevices();
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
     Settings::Key<qint64>(facebook.deviceKey(), 0).remove();
-    Settings::imPlatform.set(QStringLiteral("facebook"));
-    Navigation::go(QStringLiteral("/workspace"));
+    QWidget inbox;
+    auto *row = new QHBoxLayout(&inbox);
+    for (const QString &screen : {facebook.devicesScreen(), facebook.columnScreen(), facebook.chatPane})
+        row->addWidget(panes.build(screen, RouteState()));
+    inbox.resize(1400, 800);
+    inbox.show();
     DmHostBox *devices = nullptr;
     DmContactHome *home = nullptr;
     InboxShell *pane = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        devices = view->findChild<DmHostBox *>();
-        home = view->findChild<DmContactHome *>();
-        pane = view->findChild<InboxShell *>();
+        devices = inbox.findChild<DmHostBox *>();
+        home = inbox.findChild<DmContactHome *>();
+        pane = inbox.findChild<InboxShell *>();
         return devices && home && pane && !devices->shown().isEmpty();
     }));
     QList<qint64> facebookIds;
@@ -698,13 +683,12 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
 }
 
 // A device without conversations offers the contact sync, which queues the platform's task.
-TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
+TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
 {
-    signIn();
     addPlatformDevices();
     loadDevices();
     const DmPlatform &vk = *DmPlatforms::byPlatform(QStringLiteral("vk"));
-    server.state().tables[QStringLiteral("im_users")].removeIf(
+    server->state().tables[QStringLiteral("im_users")].removeIf(
         [](const QJsonObject &u) { return u.value(QStringLiteral("device_id")).toInteger() == 307; });
     Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
     VkContactsPage page(std::make_shared<DmInboxAdapter>(vk), DmPlatforms::shellSpec(vk));
@@ -716,7 +700,7 @@ TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
     EXPECT_EQ(page.syncButton()->text(), S::syncContact());
     QTest::mouseClick(page.syncButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] {
-        const QList<Standin::LoggedRequest> requests = server.requests();
+        const QList<Standin::LoggedRequest> requests = server->requests();
         return std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
             return r.path.endsWith(QStringLiteral("/task/deze/browser_add")) && r.status != 0
                    && r.body.contains("DEZE_VK_SYNC_TALK_USER");
@@ -728,9 +712,8 @@ TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
 // Send uploads it and sends it as a picture with the caption typed there; the sent picture comes back into the transcript, where
 // painting its row fetches it and the row takes the picture's height. A picture that cannot be
 // had is asked for once.
-TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
+TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
 {
-    signIn();
     loadDevices();
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
@@ -786,7 +769,7 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
     ASSERT_TRUE(waitUntil([&] { return TranscriptPictures::instance().missing(lost.text); }, std::chrono::seconds(10)));
     const auto asks = [&] {
-        const QList<Standin::LoggedRequest> requests = server.requests();
+        const QList<Standin::LoggedRequest> requests = server->requests();
         return std::count_if(requests.cbegin(), requests.cend(), [&](const Standin::LoggedRequest &r) {
             return r.path.contains(lost.text) || r.query.toString().contains(lost.text) || r.body.contains(lost.text.toUtf8());
         });
@@ -803,19 +786,18 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
 // device's avatar choose the conversation's device, and the language picker stores the language
 // and asks for the translations over the channel. Only VK's transcript asks for the history when
 // it is made.
-TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
+TEST_F(InboxShellFixture, HeaderToolsAndTheHistoryOnOpen)
 {
-    signIn();
     addPlatformDevices();
     loadDevices();
-    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }, std::chrono::seconds(10)));
     auto *links = new InboxLinks;
     registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
     const auto records = [&](qint64 conversation) {
         const QString path = QStringLiteral("/robot_browser_op/im_talk_record/%1").arg(conversation);
-        const QList<Standin::LoggedRequest> requests = server.requests();
+        const QList<Standin::LoggedRequest> requests = server->requests();
         return std::count_if(requests.cbegin(), requests.cend(),
                              [&](const Standin::LoggedRequest &r) { return r.path.endsWith(path) && r.status != 0; });
     };
@@ -852,7 +834,7 @@ TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
 
     QTest::mouseClick(button(S::d19()), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::syncLate()); }));
-    const QList<Standin::LoggedRequest> requests = server.requests();
+    const QList<Standin::LoggedRequest> requests = server->requests();
     EXPECT_TRUE(std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
         return r.path.endsWith(QStringLiteral("/task/deze/browser_add")) && r.body.contains("DEZE_FACEBOOK_SYNC_TALK_CONTENT")
                && r.body.contains("fiona.k");
@@ -876,7 +858,7 @@ TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
     Q_EMIT language->activated(german);
     EXPECT_EQ(Settings::box().get(Topic::imLang(81)).toString(), QStringLiteral("de"));
     ASSERT_TRUE(waitUntil([&] {
-        for (const QJsonObject &frame : server.channels().clientFrames())
+        for (const QJsonObject &frame : server->channels().clientFrames())
             if (frame.value(QStringLiteral("cmd")).toInteger() == 500) {
                 const QJsonObject data =
                     QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
@@ -1020,12 +1002,11 @@ QImage paintedCard(const InboxConversation &c)
 // A partner's picture shows on the card, in the header and beside the received run where the
 // platform gives one on the back-end's hosts; an address elsewhere is never fetched and the
 // initial stays.
-TEST_F(InboxStartUp, PartnersShowTheirPicturesFromTheBackEndOnly)
+TEST_F(InboxShellFixture, PartnersShowTheirPicturesFromTheBackEndOnly)
 {
-    signIn();
-    auto &users = server.state().tables[QStringLiteral("im_users")];
+    auto &users = server->state().tables[QStringLiteral("im_users")];
     users[0].insert(QStringLiteral("avatar"), QStringLiteral("/static/avatar/fiona.k.png"));
-    const QString own = server.baseUrl() + QStringLiteral("/static/avatar/fiona.k.png");
+    const QString own = server->baseUrl() + QStringLiteral("/static/avatar/fiona.k.png");
     loadDevices();
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "inbox_fixture.h"
 
 #include "api/bus_api_website.h"
 #include "kit/inbox/inbox_shell.h"
@@ -227,10 +228,9 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
 
 // A visitor served by a colleague: the colleague's seat shows instead of a button, no composer;
 // a visitor's address and note are shown as typed, never as markup.
-TEST_F(WebsiteInboxStartUp, ColleagueServesAndTextsArePlain)
+TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
 {
-    signIn();
-    auto &visitors = server.state().tables[QStringLiteral("website_visitors")];
+    auto &visitors = server->state().tables[QStringLiteral("website_visitors")];
     for (QJsonObject &v : visitors)
         if (v.value(QStringLiteral("id")).toInteger() == 33) {
             v.insert(QStringLiteral("user_id"), 2); // Bob's seat
@@ -239,11 +239,8 @@ TEST_F(WebsiteInboxStartUp, ColleagueServesAndTextsArePlain)
         }
     loadSite();
     WebsiteInbox::chooseVisitor(33);
-    std::unique_ptr<QWidget> built(ScreenRegistry::instance().build(QStringLiteral("WebsiteChatBox"), RouteState()));
-    auto *pane = qobject_cast<InboxShell *>(built.get());
-    ASSERT_NE(pane, nullptr);
-    pane->resize(900, 700);
-    pane->show();
+    const std::unique_ptr<InboxShell> pane = buildPane(QStringLiteral("WebsiteChatBox"));
+    ASSERT_NE(pane.get(), nullptr);
     ASSERT_TRUE(pane->shown().has_value());
     EXPECT_EQ(pane->composer(), nullptr);
     EXPECT_EQ(pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")), nullptr);
