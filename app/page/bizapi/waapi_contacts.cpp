@@ -17,6 +17,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/tool_buttons.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
@@ -125,7 +126,7 @@ WaContactListPage::WaContactListPage(qint64 numberId, qint64 accountId, QWidget 
     m_list = new ListPage<Contact>(std::move(spec), this);
     m_list->state().pageSize = WaContactBook::PageSize;
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
-    WaapiManage::paintDanger(m_list->actionButtons().value(4));
+    ToolButtons::paintDanger(m_list->actionButtons().value(4));
 
     // The category filter on a line of its own above the table, at its right end.
     QHBoxLayout *row = m_list->addFilterBar();

@@ -11,21 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace WaapiManage {
-
-void paintDanger(QToolButton *button)
-{
-    if (!button)
-        return;
-    button->setObjectName(QStringLiteral("danger"));
-    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Theme::Danger);
-    button->setPalette(palette);
-}
 
 QPushButton *submitButton(QWidget *parent)
 {

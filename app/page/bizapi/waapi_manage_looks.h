@@ -12,14 +12,11 @@
 class QHBoxLayout;
 class QLayout;
 class QPushButton;
-class QToolButton;
 class QWidget;
 
 // The looks the number and contact screens of the Business API area share.
 namespace WaapiManage {
 
-// A tool-bar action drawn in red (Delete).
-void paintDanger(QToolButton *button);
 // "Submit" with a check mark.
 QPushButton *submitButton(QWidget *parent);
 // A form's head: its title, then the submit button at the right end.

@@ -9,6 +9,7 @@
 #include "generated/l10n.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ WaNumberListPage::WaNumberListPage(qint64 accountId, QWidget *parent)
     };
     m_list = new ListPage<WaNumber>(std::move(spec), this);
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
-    WaapiManage::paintDanger(m_list->actionButtons().value(3));
+    ToolButtons::paintDanger(m_list->actionButtons().value(3));
     addWidget(m_list);
     m_list->state().openLater(std::chrono::milliseconds(200));
 }
