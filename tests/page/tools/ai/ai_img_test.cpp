@@ -60,22 +60,38 @@ TEST(AiDownloadNames, OutputsAreNamedHereKeepingOnlyAKnownExtension)
     }
 }
 
+// A picture server that announces `length` bytes and sends three.
+class AnnouncingServer
+{
+public:
+    explicit AnnouncingServer(qint64 length)
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, length] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, length] {
+                socket->readAll();
+                socket->write(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: ")
+                              + QByteArray::number(length) + QByteArrayLiteral("\r\n\r\nabc"));
+            });
+        });
+    }
+    QString address() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/view?filename=a.png").arg(m_server.serverPort());
+    }
+
+private:
+    QTcpServer m_server;
+};
+
 // A server that announces a file larger than any output: the download is given up, nothing kept.
 TEST(AiDownloadSize, AnOversizedFileIsGivenUp)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
-        QTcpSocket *socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-            socket->readAll();
-            socket->write(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: ")
-                          + QByteArray::number(AiDownload::MaxDownloadBytes + 1) + QByteArrayLiteral("\r\n\r\nabc"));
-        });
-    });
+    const AnnouncingServer server(AiDownload::MaxDownloadBytes + 1);
     MvTest::TempFolder folder;
-    const QString address = QStringLiteral("http://127.0.0.1:%1/view?filename=a.png").arg(server.serverPort());
-    const std::optional<QString> error = MvTest::waitTask(AiDownload::save(address, folder.path(), QStringLiteral("a.png")));
+    const std::optional<QString> error =
+        MvTest::waitTask(AiDownload::save(server.address(), folder.path(), QStringLiteral("a.png")));
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, S::downloadTooBig(AiDownload::MaxDownloadBytes / (1024 * 1024)));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
@@ -84,18 +100,8 @@ TEST(AiDownloadSize, AnOversizedFileIsGivenUp)
 // A result's preview that announces more than a preview holds is given up, with nothing read in.
 TEST(AiDownloadSize, AnOversizedPreviewIsGivenUp)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
-        QTcpSocket *socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-            socket->readAll();
-            socket->write(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: ")
-                          + QByteArray::number(AiDownload::MaxPreviewBytes + 1) + QByteArrayLiteral("\r\n\r\nabc"));
-        });
-    });
-    QNetworkReply *reply =
-        AiDownload::getPreview(QStringLiteral("http://127.0.0.1:%1/view?filename=a.png").arg(server.serverPort()));
+    const AnnouncingServer server(AiDownload::MaxPreviewBytes + 1);
+    QNetworkReply *reply = AiDownload::getPreview(server.address());
     bool finished = false;
     QObject::connect(reply, &QNetworkReply::finished, [&finished] { finished = true; });
     MvTest::waitUntil([&] { return finished; });
