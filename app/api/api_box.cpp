@@ -358,12 +358,19 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
         request.setRawHeader(name, value);
 
     QNetworkReply *reply = nullptr;
-    if (p.method == "POST")
-        reply = m_network->post(request, p.body.value_or(QByteArray()));
-    else if (p.method == "GET" && !p.body)
+    const bool emptyBody = !p.body || p.body->isEmpty();
+    if (p.method == "GET" && !p.body) {
         reply = m_network->get(request);
-    else
-        reply = m_network->sendCustomRequest(request, p.method, p.body.value_or(QByteArray()));
+    } else if (emptyBody) {
+        // Sent without a body device: Qt never reports a request with an empty one as out, so
+        // its connect time-out would bound the whole answer.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        reply = m_network->sendCustomRequest(request, p.method);
+    } else if (p.method == "POST") {
+        reply = m_network->post(request, *p.body);
+    } else {
+        reply = m_network->sendCustomRequest(request, p.method, *p.body);
+    }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply, [](QNetworkReply *r) { r->deleteLater(); });
 
     // An answer larger than the client reads is given up as soon as its size shows: from its

@@ -15,7 +15,9 @@ namespace Api {
 
 // Waits for the reply under two time-outs: connecting may take connectTimeout; from the moment the
 // request is out, the whole answer may take receiveTimeout. Gives the kind of the time-out
-// that ended it (the reply is then aborted), or nothing when it finished on its own.
+// that ended it (the reply is then aborted), or nothing when it finished on its own. A request
+// with an empty body must be sent without a body device: Qt never reports one with an empty device
+// as out.
 QCoro::Task<std::optional<FailureKind>> finishWithin(QNetworkReply *reply, std::chrono::milliseconds connectTimeout,
                                                      std::chrono::milliseconds receiveTimeout);
 

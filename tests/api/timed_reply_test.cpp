@@ -63,13 +63,18 @@ private:
 // limit, inside the answer's, is the call's answer. With a body and without one.
 TEST(TimedReply, AnAnswerAfterTheConnectionLimitIsStillTheAnswer)
 {
-    for (const bool post : {false, true}) {
-        SCOPED_TRACE(post ? "POST" : "GET");
+    // A POST without a body goes without a body device: with an empty one Qt never reports the
+    // request as out (what the API client does for such calls).
+    enum Way { Get, Post, BarePost };
+    for (const Way way : {Get, Post, BarePost}) {
+        SCOPED_TRACE(int(way));
         LateServer server(4s);
         QNetworkAccessManager network;
         QNetworkRequest request(server.address());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QNetworkReply *reply = post ? network.post(request, QByteArrayLiteral(R"({"visitor":7})")) : network.get(request);
+        QNetworkReply *reply = way == Get ? network.get(request)
+                               : way == Post ? network.post(request, QByteArrayLiteral(R"({"visitor":7})"))
+                                             : network.sendCustomRequest(request, "POST");
         const std::optional<Api::FailureKind> timedOut = MvTest::waitTask(Api::finishWithin(reply, 2s, 30s));
         EXPECT_EQ(server.received, 1);
         EXPECT_FALSE(timedOut.has_value());

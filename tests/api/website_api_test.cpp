@@ -80,6 +80,17 @@ TEST_F(WebsiteApiTest, ChangeCallsSendTheirRequest)
     expectFailures(cases);
 }
 
+// Taking a visitor whose answer comes after the connection's limit, inside the answer's: once the
+// request is out only the answer's limit counts, so the take is the back-end's answer.
+TEST_F(WebsiteApiTest, ALateTakeIsStillTheAnswer)
+{
+    resetClient(std::chrono::seconds(30), std::chrono::seconds(2));
+    server->setFault(QStringLiteral("POST /common/website/connect/<visitor>"), Fault::delayed(std::chrono::seconds(4)));
+    const ApiResult taken = run(BusApi::apiWebsiteVisitorConnect(32));
+    EXPECT_TRUE(taken.ok) << taken.msg.toStdString();
+    EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/common/website/connect/32")));
+}
+
 TEST_F(WebsiteApiTest, SiteListStoresSitesAndFetchesEverySeatList)
 {
     const ApiValue<QList<WebsiteModel>> sites = run(BusApi::apiWebsiteList(10));
