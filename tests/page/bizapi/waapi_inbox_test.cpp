@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "inbox_fixture.h"
 #include "toast_log.h"
 
 #include "api/api_box.h"
@@ -21,6 +22,8 @@
 #include "service/uploads.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
+#include "util/store/key_store_memory.h"
+#include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
 #include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
@@ -31,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
@@ -89,22 +93,61 @@ TEST(WaapiLists, PreviewOfTheNewestMessage)
     EXPECT_FALSE(WaapiInbox::matches(contact, QStringLiteral("+1555")));
 }
 
-class WaapiInboxStartUp : public AppTest::AppFixture
+// The Business API inbox as the workspace shows it, without the start-up: the sender numbers, the
+// chosen number's lists and the chat pane side by side, built from the screens the Business API
+// registers, against the stand-in with a credential store of the test's own.
+class WaapiInboxFixture : public InboxFixtureBase
 {
 protected:
-    static QStringList texts(const InboxShell &pane)
+    void SetUp() override
     {
-        QStringList all;
-        const TranscriptModel *model = pane.transcript()->transcript();
-        for (int i = 0; i < model->rowCount(); ++i)
-            all << model->at(i).text;
-        return all;
+        WaCredentials::setStore(secrets);
+        InboxFixtureBase::SetUp();
+        registerBizApiInboxScreens(panes);
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        InboxFixtureBase::TearDown();
+        WaCredentials::forget();
+        WaCredentials::setStore(nullptr);
+    }
+
+    // The three screens of the inbox in a window of their own, as the workspace lays them out.
+    void showInbox()
+    {
+        view = std::make_unique<QWidget>();
+        auto *row = new QHBoxLayout(view.get());
+        for (const char *screen : {"WaapiHostBox", "WaapiHomeBoxPage", "WaapiChatBox"})
+            row->addWidget(panes.build(QString::fromLatin1(screen), RouteState()));
+        view->resize(1400, 800);
+        view->show();
+    }
+
+    // The first widget of the kind that is visible in the window, else null.
+    template<typename T>
+    T *shown()
+    {
+        for (T *w : view->findChildren<T *>())
+            if (w->isVisibleTo(view.get()))
+                return w;
+        return nullptr;
+    }
+
+    // A small picture of one colour in the documents folder; "" when it could not be written.
+    QString pictureFile(const QString &name, const QColor &colour)
+    {
+        const QString path = documents.file(name);
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path) ? path : QString();
     }
 
     QList<QJsonObject> sends()
     {
         QList<QJsonObject> out;
-        for (const Standin::LoggedRequest &r : server.requests())
+        for (const Standin::LoggedRequest &r : server->requests())
             if (r.method == QLatin1String("POST") && r.path.contains(QLatin1String("/bus/wa_api/send/1")))
                 out << QJsonDocument::fromJson(r.body).object();
         return out;
@@ -113,7 +156,7 @@ protected:
     // A message of the contact, as the back-end stores it before it says so on the channel.
     void contactWrites(qint64 id, const QString &text)
     {
-        server.state().tables[QStringLiteral("wa_messages")].append(QJsonObject{
+        server->state().tables[QStringLiteral("wa_messages")].append(QJsonObject{
             {QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001}, {QStringLiteral("wa_id"), 1},
             {QStringLiteral("phone_id"), 11}, {QStringLiteral("contact_id"), 61}, {QStringLiteral("message_id"), QString()},
             {QStringLiteral("message_type"), QStringLiteral("text")}, {QStringLiteral("inout"), true},
@@ -125,13 +168,13 @@ protected:
             {QStringLiteral("create_at"), 1767226000}});
         // The chat's earlier reading is older than the cache age the channel's refresh accepts.
     ApiBox::instance().clearCache();
-    ASSERT_EQ(server.channels().push(347, QStringLiteral("11|61")), 1);
+    ASSERT_EQ(server->channels().push(347, QStringLiteral("11|61")), 1);
     }
 
     // A message of the chat with Dana as the back-end keeps it.
     void storeMessage(qint64 id, bool in, qint64 uid, const WaMessageSend &body, const QString &status)
     {
-        server.state().tables[QStringLiteral("wa_messages")].append(QJsonObject{
+        server->state().tables[QStringLiteral("wa_messages")].append(QJsonObject{
             {QStringLiteral("id"), id}, {QStringLiteral("uid"), uid}, {QStringLiteral("wa_id"), 1},
             {QStringLiteral("phone_id"), 11}, {QStringLiteral("contact_id"), 61}, {QStringLiteral("message_id"), QString()},
             {QStringLiteral("message_type"), body.type}, {QStringLiteral("inout"), in},
@@ -147,9 +190,9 @@ protected:
     InboxShell *openDana()
     {
         signIn();
-        EXPECT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+        EXPECT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }, std::chrono::seconds(10)));
         Settings::imPlatform.set(WaapiInbox::Platform);
-        Navigation::go(QStringLiteral("/workspace"));
+        showInbox();
         WaapiHostBox *numbers = nullptr;
         EXPECT_TRUE(waitUntil([&] { return (numbers = shown<WaapiHostBox>()) && numbers->shownNumbers().size() == 2; }))
             << "both sender numbers, from the accounts the sign-in stored";
@@ -183,12 +226,16 @@ protected:
         })) << "the chat's history, oldest first: " << (pane && pane->transcript() ? texts(*pane).join(QLatin1Char('|')).toStdString() : std::string(pane ? "no transcript" : "no pane"));
         return pane;
     }
+
+    // Where the accounts' keys and passwords are kept, and the inbox's window.
+    std::shared_ptr<MemorySecretStore> secrets = std::make_shared<MemorySecretStore>();
+    std::unique_ptr<QWidget> view;
 };
 
-// Through the start-up: the numbers, a number's contacts, a chat started, a message pushed by
+// The numbers, a number's contacts, a chat started, a message pushed by
 // the back-end (347) redraws it without a waiting-queue entry; the same message while another
 // inbox is shown joins the queue.
-TEST_F(WaapiInboxStartUp, IncomingMessagesReachTheOpenChatOrTheQueue)
+TEST_F(WaapiInboxFixture, IncomingMessagesReachTheOpenChatOrTheQueue)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
@@ -210,13 +257,13 @@ TEST_F(WaapiInboxStartUp, IncomingMessagesReachTheOpenChatOrTheQueue)
         << "another inbox is shown: the chat waits";
 
     // Command 346 reads the number's contacts again.
-    server.state().tables[QStringLiteral("wa_contacts")].append(
+    server->state().tables[QStringLiteral("wa_contacts")].append(
         QJsonObject{{QStringLiteral("id"), 63}, {QStringLiteral("uid"), 1001}, {QStringLiteral("wa_id"), 1},
                     {QStringLiteral("wa_phone_id"), 11}, {QStringLiteral("group_id"), 0},
                     {QStringLiteral("name"), QStringLiteral("Finn")}, {QStringLiteral("number"), qint64(15555550182)},
                     {QStringLiteral("avatar"), false}, {QStringLiteral("update_at"), qint64(1767229000)},
                     {QStringLiteral("create_at"), qint64(1767229000)}});
-    ASSERT_EQ(server.channels().push(346, QStringLiteral("11")), 1);
+    ASSERT_EQ(server->channels().push(346, QStringLiteral("11")), 1);
     ASSERT_TRUE(waitUntil([] {
         return Settings::box().get(Topic::waBusinessApiContacts(11)).toList().value(0).toLongLong() == 63;
     }));
@@ -226,7 +273,7 @@ TEST_F(WaapiInboxStartUp, IncomingMessagesReachTheOpenChatOrTheQueue)
 
 // The header's contact tile: the number as the name's tooltip, the country's flag and the newest
 // message under it; a message pushed by the back-end changes that line, and the pane stays.
-TEST_F(WaapiInboxStartUp, HeaderTileFollowsTheNewestMessage)
+TEST_F(WaapiInboxFixture, HeaderTileFollowsTheNewestMessage)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
@@ -266,7 +313,7 @@ TEST_F(WaapiInboxStartUp, HeaderTileFollowsTheNewestMessage)
     const QString longText = QStringLiteral("Could you also tell me whether the blue one comes in size L and when it ships?");
     storeMessage(902, false, 1001, WaMessageSend::ofText(longText), QStringLiteral("sent"));
     ApiBox::instance().clearCache();
-    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_EQ(server->channels().push(345, QStringLiteral("11|61")), 1);
     ASSERT_TRUE(waitUntil([&] { return pane->partnerLine()->toolTip() == QStringLiteral("Me : ") + longText; }));
     EXPECT_TRUE(pane->partnerLine()->text().endsWith(QChar(0x2026))) << pane->partnerLine()->text().toStdString();
 }
@@ -274,7 +321,7 @@ TEST_F(WaapiInboxStartUp, HeaderTileFollowsTheNewestMessage)
 // The composer posts the send request of the contact's account from its sender number: a text, a
 // translated text (the typed text kept for the bubble), a picture and a document by their public
 // addresses; each send reads the chat again.
-TEST_F(WaapiInboxStartUp, SendsPostTheirBodies)
+TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
@@ -344,7 +391,7 @@ TEST_F(WaapiInboxStartUp, SendsPostTheirBodies)
 // The chat's bubbles through the pane's own rows: pictures, videos, documents and voice messages
 // in their views, a sent bubble's delivery status beside it (none beside a video), the nip on the
 // newest of each run (one side, one owner), and a new status read again on command 345.
-TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
+TEST_F(WaapiInboxFixture, MediaBubblesShowTheirViewsAndStatuses)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
@@ -358,7 +405,7 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
     storeMessage(906, true, 1001, WaMessageSend::ofMedia(QStringLiteral("image"), QStringLiteral("http://f/a.png"), QStringLiteral("look")), QString());
     storeMessage(907, true, 1001, WaMessageSend::ofText(QStringLiteral("Thanks")), QString());
     ApiBox::instance().clearCache();
-    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_EQ(server->channels().push(345, QStringLiteral("11|61")), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 7; })) << texts(*pane).join(QLatin1Char('|')).toStdString();
 
     const std::shared_ptr<TranscriptRows> rows = pane->adapter()->rows(*pane->shown());
@@ -429,11 +476,11 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
     }));
 
     // The back-end learns that "Hello" was read and says the chat changed.
-    for (QJsonObject &row : server.state().tables[QStringLiteral("wa_messages")])
+    for (QJsonObject &row : server->state().tables[QStringLiteral("wa_messages")])
         if (row.value(QStringLiteral("id")).toInteger() == 2)
             row.insert(QStringLiteral("message_status"), QStringLiteral("read"));
     ApiBox::instance().clearCache();
-    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_EQ(server->channels().push(345, QStringLiteral("11|61")), 1);
     ASSERT_TRUE(waitUntil([&] {
         for (int i = 0; i < model->rowCount(); ++i)
             if (WaapiTranscriptRows::messageId(model->at(i)) == 2)
@@ -451,7 +498,7 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
 
 // A video fetched from the back-end's store shows as a video (its still, or without one a tile
 // with the play mark), never as the download box of a file that is not there.
-TEST_F(WaapiInboxStartUp, AFetchedVideoShowsAsAVideo)
+TEST_F(WaapiInboxFixture, AFetchedVideoShowsAsAVideo)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
@@ -462,7 +509,7 @@ TEST_F(WaapiInboxStartUp, AFetchedVideoShowsAsAVideo)
     ASSERT_TRUE(link.startsWith(QStringLiteral("http"))) << link.toStdString();
     storeMessage(910, true, 1001, WaMessageSend::ofMedia(QStringLiteral("video"), link), QString());
     ApiBox::instance().clearCache();
-    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_EQ(server->channels().push(345, QStringLiteral("11|61")), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 3; }));
 
     const std::shared_ptr<TranscriptRows> rows = pane->adapter()->rows(*pane->shown());
@@ -482,20 +529,20 @@ TEST_F(WaapiInboxStartUp, AFetchedVideoShowsAsAVideo)
 
 // With translation on, a translation that fails sends the text as typed; a picture's caption goes
 // translated.
-TEST_F(WaapiInboxStartUp, AFailedTranslationSendsTheTypedText)
+TEST_F(WaapiInboxFixture, AFailedTranslationSendsTheTypedText)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
     pane->composer()->translateSwitch()->setChecked(true);
     Settings::chatMeSendLang(QStringLiteral("im:61")).set(QStringLiteral("de"));
-    server.setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("busy")));
     pane->composer()->field()->setPlainText(QStringLiteral("Danke"));
     MvTest::waitTask(pane->composer()->sendText());
     ASSERT_EQ(sends().size(), 1);
     EXPECT_EQ(sends().at(0).value(QStringLiteral("body")).toObject(), Record::toJson(WaMessageSend::ofText(QStringLiteral("Danke"))));
     EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "the text was taken";
 
-    server.clearFaults();
+    server->clearFaults();
     useStandinStore();
     const QString picture = pictureFile(QStringLiteral("bike.png"), Qt::darkGreen);
     ASSERT_FALSE(picture.isEmpty());
@@ -508,7 +555,7 @@ TEST_F(WaapiInboxStartUp, AFailedTranslationSendsTheTypedText)
 }
 
 // A chat whose sender number is not stored sends nothing and uploads nothing.
-TEST_F(WaapiInboxStartUp, NoSenderNumberNoUpload)
+TEST_F(WaapiInboxFixture, NoSenderNumberNoUpload)
 {
     signIn();
     WaContact stray;
@@ -519,16 +566,21 @@ TEST_F(WaapiInboxStartUp, NoSenderNumberNoUpload)
     stray.name = QStringLiteral("Stray");
     stray.number = 15555550199;
     Boxes::waContacts().put(77, stray);
-    const qsizetype before = server.requests().size();
+    const qsizetype before = server->requests().size();
     const ApiResult sent = MvTest::waitTask(WaapiInbox::sendMedia(77, QStringLiteral("video"), documents.path() + QStringLiteral("/x.mp4"), {}));
     EXPECT_FALSE(sent.ok);
     EXPECT_EQ(sent.msg, QStringLiteral("Failed to find the sending number"));
-    EXPECT_EQ(server.requests().size(), before) << "nothing was asked of the back-end";
+    EXPECT_EQ(server->requests().size(), before) << "nothing was asked of the back-end";
 }
 
 } // namespace
 
 namespace {
+
+// The Business API area through the real start-up, for the screens reached from their routes.
+class WaapiInboxStartUp : public AppTest::AppFixture
+{
+};
 
 // The Business API area through the router: the accounts of the sign-in, registration posts the
 // four texts as typed, and the refresh tells a failure as a failure.
@@ -591,7 +643,7 @@ namespace {
 
 // An account's settings: filled from the stored account with its credentials as dots; a change
 // posts the account with its id, owner and time kept and closes; a refused one stays.
-TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
+TEST_F(WaapiInboxFixture, AccountSettingsChangeTheAccount)
 {
     signIn();
     const std::optional<WaAccount> shop = WaapiInbox::accounts().value(0);
@@ -622,7 +674,7 @@ TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
     QTest::keyClicks(name, QStringLiteral("Morvane Store"));
     MvTest::waitTask(page.submit());
     QJsonObject posted;
-    for (const Standin::LoggedRequest &r : server.requests())
+    for (const Standin::LoggedRequest &r : server->requests())
         if (r.path.endsWith(QLatin1String("/bus/wa_api/account/mod")))
             posted = QJsonDocument::fromJson(r.body).object();
     EXPECT_EQ(posted.value(QStringLiteral("id")).toInteger(), 1);
@@ -633,7 +685,7 @@ TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
     EXPECT_EQ(posted.value(QStringLiteral("apipwd")).toString(), QStringLiteral("demo-pwd-1"));
     EXPECT_EQ(closed, 1) << "a successful change closes the settings";
 
-    server.setFault(QStringLiteral("POST /bus/wa_api/account/mod"), Standin::Fault::envelope(400, QStringLiteral("bad key")));
+    server->setFault(QStringLiteral("POST /bus/wa_api/account/mod"), Standin::Fault::envelope(400, QStringLiteral("bad key")));
     ToastLog toasts;
     qApp->installEventFilter(&toasts);
     MvTest::waitTask(page.submit());
