@@ -9,8 +9,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QWindow>
 
@@ -37,9 +37,93 @@ QToolButton *windowButton(const QString &colour, const QString &tip, QWidget *pa
 
 } // namespace
 
+// The caption's line: a few runs of plain text in their own colours and weights, drawn from the
+// right edge. Painted directly: a rich-text label lays its document out again in its first paint
+// and asks for a second, which repainted the window under it.
+class CaptionLine : public QWidget
+{
+public:
+    struct Run
+    {
+        QString text;
+        QColor colour;
+        bool bold = false;
+        int pixelSize = 0; // 0: the widget's own
+    };
+
+    explicit CaptionLine(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+    void setRuns(QList<Run> runs)
+    {
+        m_runs = std::move(runs);
+        updateGeometry();
+        update();
+    }
+    QString text() const
+    {
+        QString out;
+        for (const Run &run : m_runs)
+            out += run.text;
+        return out;
+    }
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        int height = 0;
+        for (const Run &run : m_runs) {
+            const QFontMetrics metrics(fontOf(run));
+            width += metrics.horizontalAdvance(run.text);
+            height = std::max(height, metrics.height());
+        }
+        return {width, height};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        // One baseline for every run, the line centred in the height.
+        int ascent = 0;
+        int descent = 0;
+        for (const Run &run : std::as_const(m_runs)) {
+            const QFontMetrics metrics(fontOf(run));
+            ascent = std::max(ascent, metrics.ascent());
+            descent = std::max(descent, metrics.descent());
+        }
+        const int baseline = (height() - ascent - descent) / 2 + ascent;
+        QPainter painter(this);
+        int right = width();
+        for (auto run = m_runs.crbegin(); run != m_runs.crend(); ++run) {
+            const QFont font = fontOf(*run);
+            right -= QFontMetrics(font).horizontalAdvance(run->text);
+            painter.setFont(font);
+            painter.setPen(run->colour);
+            painter.drawText(QPoint(right, baseline), run->text);
+        }
+    }
+
+private:
+    QFont fontOf(const Run &run) const
+    {
+        QFont out = font();
+        if (run.bold)
+            out.setWeight(QFont::Bold);
+        if (run.pixelSize > 0)
+            out.setPixelSize(run.pixelSize);
+        return out;
+    }
+
+    QList<Run> m_runs;
+};
+
 SysCaption::SysCaption(QWidget *parent)
     : QWidget(parent)
-    , m_label(new QLabel(this))
+    , m_label(new CaptionLine(this))
 {
     setFixedHeight(Height);
     setAttribute(Qt::WA_StyledBackground);
@@ -55,9 +139,6 @@ SysCaption::SysCaption(QWidget *parent)
     connect(maximise, &QToolButton::clicked, this,
             [this] { window()->isMaximized() ? window()->showNormal() : window()->showMaximized(); });
 
-    m_label->setTextFormat(Qt::RichText);
-    m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 0, 0);
@@ -83,19 +164,20 @@ void SysCaption::rebuild()
     for (QToolButton *button : std::as_const(m_buttons))
         button->setVisible(!fullScreen);
     if (fullScreen) {
-        m_label->clear();
+        m_label->setRuns({});
         return;
     }
     const QString edition = Mv::edition();
     const auto package = Tools::packageInfo();
     const QString route = Settings::net.get() == QLatin1String("proxy") ? S::netProxy() : S::netDirect();
-    m_label->setText(QStringLiteral("<span style='color:white; font-weight:700;'>%1</span>"
-                                    "<span style='color:%2; font-size:12px;'> %3+%4 - %5&nbsp;&nbsp;</span>"
-                                    "<span style='color:white; font-weight:700;'>-</span>"
-                                    "<span style='color:%6; font-size:12px;'>&nbsp;&nbsp;%7&nbsp;&nbsp;&nbsp;</span>")
-                         .arg(package.appName.toHtmlEscaped(), hex(Mv::fcolor1().value(edition)),
-                              package.version.toHtmlEscaped(), package.buildNumber.toHtmlEscaped(),
-                              S::subTitle().toHtmlEscaped(), hex(Mv::fcolor2().value(edition)), route.toHtmlEscaped()));
+    const QColor white(Qt::white);
+    const QColor first = QColor::fromRgba(Mv::fcolor1().value(edition));
+    const QColor second = QColor::fromRgba(Mv::fcolor2().value(edition));
+    const QString gap = QStringLiteral("\u00A0\u00A0");
+    m_label->setRuns({{package.appName, white, true},
+                      {QStringLiteral(" %1+%2 - %3").arg(package.version, package.buildNumber, S::subTitle()) + gap, first, false, 12},
+                      {QStringLiteral("-"), white, true},
+                      {gap + route + gap + QStringLiteral("\u00A0"), second, false, 12}});
     m_buttons.at(0)->setToolTip(S::close());
 }
 

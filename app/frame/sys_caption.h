@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class CaptionLine;
 class QToolButton;
 
 // The window's caption: the window has no system title bar, so this bar names the application,
@@ -17,6 +17,7 @@ public:
     explicit SysCaption(QWidget *parent = nullptr);
 
     static constexpr int Height = 28;
+    // The caption's text, as plain text.
     QString text() const;
 
 protected:
@@ -28,7 +29,7 @@ protected:
 private:
     void rebuild();
 
-    QLabel *m_label;
+    CaptionLine *m_label;
     QList<QToolButton *> m_buttons;
     QWidget *m_watched = nullptr;
 };

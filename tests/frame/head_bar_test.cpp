@@ -6,7 +6,9 @@
 #include "frame/head/im_platform.h"
 #include "frame/head/notice.h"
 #include "frame/head/tool_head.h"
+#include "frame/sys_caption.h"
 #include "generated/l10n.h"
+#include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
 #include <QAbstractButton>
@@ -147,3 +149,19 @@ TEST_F(HeadBar, ToolTips)
 }
 
 } // namespace
+
+// The caption names the application and its route as plain text, and follows a change of route.
+TEST_F(HeadBar, CaptionNamesTheRouteInPlainText)
+{
+    Settings::net.set(QStringLiteral("direct"));
+    SysCaption caption;
+    const QString direct = caption.text();
+    EXPECT_TRUE(direct.contains(S::netDirect())) << direct.toStdString();
+    EXPECT_TRUE(direct.contains(S::subTitle())) << direct.toStdString();
+    EXPECT_FALSE(direct.contains(QLatin1Char('<'))) << "no markup in the caption's text";
+
+    Settings::net.set(QStringLiteral("proxy"));
+    EXPECT_TRUE(waitUntil([&] { return caption.text().contains(S::netProxy()); })) << caption.text().toStdString();
+    EXPECT_FALSE(caption.text().contains(S::netDirect()));
+    EXPECT_GT(caption.sizeHint().width(), 0);
+}
