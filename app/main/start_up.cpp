@@ -162,6 +162,9 @@ QCoro::Task<> startUp(MvHost *host)
         // files 0600, folders 0700.
         ::umask(0077);
         Platform::setRegistry(host->registry);
+        // The credential store answers in a few round trips: the box key is asked for first, and
+        // its answer comes in while the bridge, the folders and the log are set up.
+        DBUtil::fetchKeyAhead();
         Deployment::setCurrent(Deployment::load(QCoreApplication::applicationDirPath()));
         co_await NativeLib::instance().init();
         if (shutDownMeanwhile())

@@ -100,9 +100,17 @@ Q_SIGNALS:
     void finished();
 };
 
+// A fetch of the box key started ahead of the opening, and the store it asked.
+struct KeyAhead
+{
+    std::shared_ptr<KeyStore> store;
+    QCoro::Task<std::optional<QByteArray>> fetch;
+};
+
 struct Shared
 {
     std::shared_ptr<KeyStore> keyStore;
+    std::optional<KeyAhead> keyAhead;
     bool started = false;     // the settings box is open, the others are opening or open
     bool open = false;        // every box is open
     bool opening = false;     // the settings box is being opened
@@ -136,12 +144,33 @@ QStringList sealedBoxFiles(const QString &folder)
     return out;
 }
 
-// The installation's key from the store. A key is made only where no sealed box could need the
-// old one: on a first start, or once the operator has set the old boxes aside.
-QCoro::Task<QByteArray> obtainKey(KeyStore &store, const QString &folder)
+// The key from the store; the fetch holds the store until it has answered.
+QCoro::Task<std::optional<QByteArray>> fetchFrom(std::shared_ptr<KeyStore> store)
 {
+    co_return co_await store->fetchKey();
+}
+
+// The installation's key from the store (the one set, or the platform's credential store). A key
+// is made only where no sealed box could need the old one: on a first start, or once the
+// operator has set the old boxes aside. The first answer is the fetch started ahead, when it
+// asked the same store.
+QCoro::Task<QByteArray> obtainKey(const QString &folder)
+{
+    std::shared_ptr<KeyStore> storeHeld = shared().keyStore;
+    std::optional<KeyAhead> ahead = std::exchange(shared().keyAhead, std::nullopt);
+    if (ahead && storeHeld && ahead->store != storeHeld)
+        ahead.reset();
+    if (!storeHeld)
+        storeHeld = ahead ? ahead->store : std::make_shared<KeychainKeyStore>();
+    KeyStore &store = *storeHeld;
     for (;;) {
-        const std::optional<QByteArray> stored = co_await store.fetchKey();
+        std::optional<QByteArray> stored;
+        if (ahead) {
+            stored = co_await ahead->fetch;
+            ahead.reset();
+        } else {
+            stored = co_await store.fetchKey();
+        }
         if (stored) {
             // A key of the wrong size is not replaced: that would make every sealed box unreadable.
             if (stored->size() != BoxKeySize)
@@ -188,12 +217,9 @@ struct DBUtil::Private
         const QString folder = Tools::dbPath();
         registerRecordTypes();
 
-        std::shared_ptr<KeyStore> store = shared().keyStore;
-        if (!store)
-            store = std::make_shared<KeychainKeyStore>();
         QByteArray key;
         try {
-            key = co_await obtainKey(*store, folder);
+            key = co_await obtainKey(folder);
         } catch (const BoxError &) {
             throw;
         } catch (const std::exception &e) {
@@ -345,6 +371,16 @@ void DBUtil::setKeyStore(std::shared_ptr<KeyStore> store)
     shared().keyStore = std::move(store);
 }
 
+void DBUtil::fetchKeyAhead()
+{
+    Shared &s = shared();
+    if (s.opening || s.started || s.keyAhead)
+        return;
+    std::shared_ptr<KeyStore> store = s.keyStore ? s.keyStore : std::make_shared<KeychainKeyStore>();
+    QCoro::Task<std::optional<QByteArray>> fetch = fetchFrom(store);
+    s.keyAhead = KeyAhead{std::move(store), std::move(fetch)};
+}
+
 bool DBUtil::isOpen()
 {
     return shared().open;
@@ -356,6 +392,7 @@ void DBUtil::close()
     instance = nullptr;
     shared().open = false;
     shared().started = false;
+    shared().keyAhead.reset();
 }
 
 void DBUtil::setLoginUser(const std::optional<LoginModel> &user)

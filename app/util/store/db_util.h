@@ -41,6 +41,10 @@ public:
     // Where the box key comes from; set before getInstance (the platform credential store in the
     // program, an in-memory store in tests).
     static void setKeyStore(std::shared_ptr<KeyStore> store);
+    // Asks the key store for the box key now, so that its answer is on its way while the start-up
+    // does other work; the next opening takes it (or its failure) in place of asking again. Does
+    // nothing while an opening is under way or the store is open.
+    static void fetchKeyAhead();
     // Closes every box and forgets the store; a later getInstance opens it again.
     static void close();
 

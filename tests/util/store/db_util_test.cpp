@@ -428,3 +428,27 @@ TEST_F(DBUtilTest, AMissingKeyWithSealedBoxesOnDiskMakesNoNewKeyUnlessTheBoxesAr
 }
 
 } // namespace
+
+// A key asked for ahead of the opening is the opening's answer: the store is not asked again,
+// unless another store was set meanwhile; once the store is open, nothing is asked ahead.
+TEST_F(DBUtilTest, AKeyAskedForAheadIsTheOpeningsAnswer)
+{
+    openBoxes();
+    DBUtil::close();
+    const int before = keys->fetches;
+
+    DBUtil::fetchKeyAhead();
+    EXPECT_EQ(keys->fetches, before + 1);
+    EXPECT_NE(openBoxes().sys, nullptr);
+    EXPECT_EQ(keys->fetches, before + 1) << "the opening took the answer asked for ahead";
+    DBUtil::fetchKeyAhead();
+    EXPECT_EQ(keys->fetches, before + 1) << "nothing is asked ahead of an open store";
+
+    DBUtil::close();
+    DBUtil::fetchKeyAhead();
+    auto other = std::make_shared<MemoryKeyStore>();
+    other->key = keys->key;
+    DBUtil::setKeyStore(other);
+    EXPECT_NE(openBoxes().sys, nullptr);
+    EXPECT_EQ(other->fetches, 1) << "the store set after the fetch ahead is the one asked";
+}
