@@ -11,9 +11,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QLibrary>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
@@ -32,9 +38,26 @@ int main(int argc, char *argv[])
     const StartFrameNote note =
         StartFrameNote::forDocuments(registry.get<Mv::Platform::StandardFolders>()->documentsFolder());
     window.setStartFrameNote(note);
-    showStartFrame(window, *registry.get<Mv::Platform::WindowManager>(), note);
+    // Mapping and relocating the application library and the libraries it needs is the longest
+    // step before it runs: a thread of its own does it while the start frame paints. It starts
+    // once the window is shown, because the loader's lock also holds up every thread started
+    // meanwhile, and showing the window starts one. The library's static initialisers make only
+    // plain values (texts, tables, resources), none tied to a thread. The load below then finds
+    // the library loaded, and tells any failure as before.
+    const QString libraryPath = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so"));
+    std::thread preload;
+    showStartFrame(window, *registry.get<Mv::Platform::WindowManager>(), note, [&] {
+        preload = std::thread([path = QFile::encodeName(libraryPath)] { dlopen(path.constData(), RTLD_LAZY); });
+    });
+    if (preload.joinable()) {
+        // Meanwhile, what the first screen of any library needs and the start frame did not: the
+        // font database, and the list of image readers.
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+        preload.join();
+    }
 
-    QLibrary library(QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so")));
+    QLibrary library(libraryPath);
     if (!library.load()) {
         std::fprintf(stderr, "morvane: cannot load the application library: %s\n", qPrintable(library.errorString()));
         return 1;

@@ -9,7 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-bool showStartFrame(MainWindow &window, Mv::Platform::WindowManager &manager, const StartFrameNote &note)
+bool showStartFrame(MainWindow &window, Mv::Platform::WindowManager &manager, const StartFrameNote &note,
+                    const std::function<void()> &whilePainting)
 {
     const std::optional<Mv::Platform::StartFrame> frame = note.read();
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -19,6 +20,8 @@ bool showStartFrame(MainWindow &window, Mv::Platform::WindowManager &manager, co
     window.setStartFrame(*frame);
     manager.center();
     window.show();
+    if (whilePainting)
+        whilePainting();
     // The first paint comes with the window's first exposure, a few events away.
     QElapsedTimer waited;
     waited.start();

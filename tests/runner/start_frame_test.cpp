@@ -75,15 +75,24 @@ TEST(StartFrame, ShowsTheNotedFrameBeforeTheLibrary)
     MvTest::TempFolder config;
     const StartFrameNote note(config.file(QStringLiteral("start-frame.ini")), QStringLiteral("/docs"));
 
+    // What goes on beside the paint starts once the window is shown, and only then.
+    int besideRuns = 0;
+    bool shownThen = false;
     MainWindow hidden;
     QtWindowManager hiddenManager(&hidden);
-    EXPECT_FALSE(showStartFrame(hidden, hiddenManager, note));
+    EXPECT_FALSE(showStartFrame(hidden, hiddenManager, note, [&] { ++besideRuns; }));
     EXPECT_FALSE(hidden.isVisible()) << "without a note the library shows the window";
+    EXPECT_EQ(besideRuns, 0);
 
     note.write(SignIn);
     MainWindow window;
     QtWindowManager manager(&window);
-    ASSERT_TRUE(showStartFrame(window, manager, note));
+    ASSERT_TRUE(showStartFrame(window, manager, note, [&] {
+        ++besideRuns;
+        shownThen = window.isVisible();
+    }));
+    EXPECT_EQ(besideRuns, 1);
+    EXPECT_TRUE(shownThen);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.size(), SignIn.size);
     EXPECT_TRUE(window.painted());
