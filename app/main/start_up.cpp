@@ -102,6 +102,15 @@ private:
     QTimer *m_timer;
 };
 
+// Runs the layout requests the first screen's widgets posted while it was built, and those their
+// layouts post to the layouts around them, so that the first paint finds every widget in its
+// place. Left to the event loop, some come after that paint, and the screen is painted again.
+void settleLayouts()
+{
+    for (int pass = 0; pass < 32; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // Completes once the widget's first paint is done, or after a second when it is not painted
 // (a window that is not shown).
 QCoro::Task<> firstPaintOf(QWidget *widget)
@@ -213,6 +222,7 @@ QCoro::Task<> startUp(MvHost *host)
         Wiring::install(root->router());
         Session::instance().resume();
         root->start();
+        settleLayouts();
         ::StartFrame::keepNoted(*window, root);
         // The other boxes are read once the first screen is painted. A box that cannot be opened
         // still ends the start-up.
