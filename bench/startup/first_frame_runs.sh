@@ -28,18 +28,22 @@ prepare hallfull 100000 --signed-in
 for _ in $(seq "$RUNS"); do
   "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/bare_window" >>"$WORK/bare.ms"
   "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/bare_controls" 2>/dev/null >"$WORK/run"
-  read -r shown painted cpu rss <"$WORK/run"
+  read -r shown painted cpu rss before beforecpu <"$WORK/run"
   echo "$shown" >>"$WORK/controls.ms"
   echo "$painted" >>"$WORK/controls.painted.ms"
   echo "${cpu:--}" >>"$WORK/controls.cpu.ms"
   echo "${rss:--}" >>"$WORK/controls.rss.ms"
+  echo "${before:--}" >>"$WORK/controls.before.ms"
+  echo "${beforecpu:--}" >>"$WORK/controls.beforecpu.ms"
   for f in empty full hall hallfull; do
     MV_DOCUMENTS_DIR="$WORK/$f" "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" 2>/dev/null >"$WORK/run"
-    read -r shown painted cpu rss <"$WORK/run"
+    read -r shown painted cpu rss before beforecpu <"$WORK/run"
     echo "$shown" >>"$WORK/$f.ms"
     echo "$painted" >>"$WORK/$f.painted.ms"
     echo "${cpu:--}" >>"$WORK/$f.cpu.ms"
     echo "${rss:--}" >>"$WORK/$f.rss.ms"
+    echo "${before:--}" >>"$WORK/$f.before.ms"
+    echo "${beforecpu:--}" >>"$WORK/$f.beforecpu.ms"
   done
 done
 
@@ -73,6 +77,22 @@ while IFS=: read -r f label; do
     "$(minimum "$f.cpu")" "$(echo "$(minimum "$f.cpu") / $(minimum controls.cpu)" | bc -l)" \
     "$(minimum "$f.rss")" "$(echo "$(minimum "$f.rss") / $(minimum controls.rss)" | bc -l)"
 done <<'ROWS'
+empty:Morvane, empty store (sign-in window)
+full:Morvane, 100,000 stored messages
+hall:Morvane, signed in, empty store
+hallfull:Morvane, signed in, 100,000 messages
+ROWS
+
+# The same figures as medians, and each bounded from below: the time and processor time just
+# before the picture that showed the controls was asked for (the frame was painted after that).
+printf "\n%-40s %15s %6s   %15s %6s\n" "medians, each from before the picture" "painted" "ratio" "cpu ms" "ratio"
+row() {
+  printf "%-40s %7.1f %7.1f %6.2f   %7.1f %7.1f %6.2f\n" "$2" \
+    "$(median "$1.before")" "$(median "$1.painted")" "$(echo "$(median "$1.painted") / $(median controls.painted)" | bc -l)" \
+    "$(median "$1.beforecpu")" "$(median "$1.cpu")" "$(echo "$(median "$1.cpu") / $(median controls.cpu)" | bc -l)"
+}
+row controls "bare window with controls"
+while IFS=: read -r f label; do row "$f" "$label"; done <<'ROWS'
 empty:Morvane, empty store (sign-in window)
 full:Morvane, 100,000 stored messages
 hall:Morvane, signed in, empty store

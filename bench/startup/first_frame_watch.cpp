@@ -6,7 +6,10 @@
 // more than a few colours (a plain background and a band are not controls; text and icons are).
 // It prints "-" there when that did not happen within ten seconds. With --painted a third figure
 // follows: the processor time (user and system, every thread) the program had used when its
-// controls were first seen painted, and a fourth: its resident memory then, in KiB. With MV_WATCH_SMAPS set to a file name, the program's memory
+// controls were first seen painted, and a fourth: its resident memory then, in KiB. The fifth and
+// sixth are the time and the processor time just before the picture that showed the controls was
+// asked for: the frame was painted between the two moments, so each pair bounds its figure (the
+// program may go on working while the picture is taken and looked at). With MV_WATCH_SMAPS set to a file name, the program's memory
 // map at that moment (without --painted: when its window is shown) is copied there from
 // /proc/<pid>/smaps, to tell its resident memory apart by mapping. With MV_WATCH_THEN set to a
 // shell command, that command runs at the same moment, before the program is ended, with the
@@ -17,6 +20,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,27 +67,16 @@ bool showsControls(xcb_connection_t *connection, xcb_window_t window)
     return colours.size() > PlainColours;
 }
 
-// The processor time in milliseconds the process has used so far (its threads, living and ended);
-// -1 when it cannot be read.
+// The processor time in milliseconds the process has used so far (its threads, living and ended),
+// read from its processor-time clock to the nanosecond: the clock ticks of /proc/<pid>/stat come
+// in steps of 10 ms, a third of what a small window takes. -1 when it cannot be read.
 double cpuMs(pid_t pid)
 {
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
-    FILE *file = std::fopen(path, "r");
-    if (!file)
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
         return -1;
-    char line[1024] = {};
-    const std::size_t length = std::fread(line, 1, sizeof line - 1, file);
-    std::fclose(file);
-    line[length] = 0;
-    // Fields after the command's closing parenthesis: state is the 3rd field, utime the 14th.
-    const char *rest = std::strrchr(line, ')');
-    if (!rest)
-        return -1;
-    unsigned long long utime = 0, stime = 0;
-    if (std::sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
-        return -1;
-    return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    return double(used.tv_sec) * 1000.0 + double(used.tv_nsec) / 1e6;
 }
 
 // The process's resident memory in KiB (VmRSS); -1 when it cannot be read.
@@ -180,10 +173,18 @@ int main(int argc, char **argv)
     double controlsMs = -1;
     double controlsCpuMs = -1;
     long controlsKiB = -1;
+    double beforeMs = -1;
+    double beforeCpuMs = -1;
     if (painted && shown) {
         const double limit = timeoutMs();
         while (msSince(start) < limit) {
+            // The picture is taken after this moment and before the next: the frame with
+            // controls was painted between the two.
+            const double askedMs = msSince(start);
+            const double askedCpuMs = cpuMs(child);
             if (showsControls(connection, shown)) {
+                beforeMs = askedMs;
+                beforeCpuMs = askedCpuMs;
                 controlsMs = msSince(start);
                 controlsCpuMs = cpuMs(child);
                 controlsKiB = residentKiB(child);
@@ -199,9 +200,10 @@ int main(int argc, char **argv)
         runThen(child);
         std::printf("%.1f\n", shownMs);
     } else if (controlsMs < 0)
-        std::printf("%.1f - - -\n", shownMs);
+        std::printf("%.1f - - - - -\n", shownMs);
     else
-        std::printf("%.1f %.1f %.1f %ld\n", shownMs, controlsMs, controlsCpuMs, controlsKiB);
+        std::printf("%.1f %.1f %.1f %ld %.1f %.1f\n", shownMs, controlsMs, controlsCpuMs, controlsKiB, beforeMs,
+                    beforeCpuMs);
     std::fflush(stdout);
     kill(child, SIGTERM);
     waitpid(child, &status, 0);
