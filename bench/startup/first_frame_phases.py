@@ -64,7 +64,7 @@ def cat(st):
                     if 'QLibrary::load' in j or 'QLibraryPrivate::load' in j: return 'app library: loading, relocation'
                     return 'runner and Qt libraries: loading, relocation (exec)'
                 return name
-    return 'other: '+st[0][:60]
+    return 'other: ' + (st[0][:60] if st else '(no frames)')
 
 
 HZ = 4000.0  # the sampling frequency of first_frame_profile.sh
@@ -72,7 +72,10 @@ HZ = 4000.0  # the sampling frequency of first_frame_profile.sh
 
 def phases(fn, program):
     samples = [s for s in load(fn) if not s['comm'].startswith('first_frame')]
-    main = [s for s in samples if s['comm'] == program]
+    # The main thread is the program's first; a thread it starts under the same name (the runner's
+    # loader of the application library) counts with the other threads.
+    first = next(s['tid'] for s in samples if s['comm'] == program)
+    main = [s for s in samples if s['comm'] == program and s['tid'] == first]
     t0 = main[0]['t']
     for s in samples:
         s['ms'] = (s['t'] - t0) * 1000
@@ -107,7 +110,7 @@ def phases(fn, program):
         elif unnamed(k):
             k = 'unattributed'
         counts[k] += 1
-    others = sum(1 for s in samples if s['comm'] != program)
+    others = sum(1 for s in samples if s['tid'] != first)
     return counts, len(main), others, main[-1]['ms']
 
 

@@ -47,7 +47,9 @@ mkdir -p "$out"
 display=":${MV_XVFB_DISPLAY:-46}"
 work=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+# The display server is waited for: a run started right after this one would otherwise find the
+# display still taken, and its programs would meet a server going away.
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
