@@ -82,7 +82,8 @@ public:
         }
         return {width, height};
     }
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+    // As a label's: the caption keeps room for its whole line.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
