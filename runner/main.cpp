@@ -19,6 +19,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <system_error>
 #include <thread>
 
 int main(int argc, char *argv[])
@@ -47,7 +48,11 @@ int main(int argc, char *argv[])
     const QString libraryPath = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so"));
     std::thread preload;
     showStartFrame(window, *registry.get<Mv::Platform::WindowManager>(), note, [&] {
-        preload = std::thread([path = QFile::encodeName(libraryPath)] { dlopen(path.constData(), RTLD_LAZY); });
+        try {
+            preload = std::thread([path = QFile::encodeName(libraryPath)] { dlopen(path.constData(), RTLD_LAZY); });
+        } catch (const std::system_error &) {
+            // No thread to be had: the library is loaded below, as without a start frame.
+        }
     });
     if (preload.joinable()) {
         // Meanwhile, what the first screen of any library needs and the start frame did not: the
