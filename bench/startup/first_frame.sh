@@ -14,23 +14,8 @@ cd "$(dirname "$0")/../.."
 build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-5}
 display=":${MV_XVFB_DISPLAY:-45}"
-work=$(mktemp -d)
-pids=()
-# The display server is waited for: a run started right after this one would otherwise find the
-# display still taken, and its programs would meet a server going away.
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 150); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-
-# Every service host on loopback, where nothing answers: no request leaves the machine.
-for host in DIRECT API WEB GEO GRAPH STORE; do export "MV_${host}_HOST=http://127.0.0.1:9"; done
-export MV_DOWNLOAD_HOST=http://127.0.0.1:9 MV_DOWNLOAD_HOST_PROXY=http://127.0.0.1:9
+source bench/startup/display_session.sh
 
 # The box key lives in the credential store: a session bus and an unlocked keyring of our own.
-# The noted start frames go to a configuration folder of our own.
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" MV_BUILD="$build" RUNS="$runs" WORK="$work"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+export MV_BUILD="$build" RUNS="$runs"
 dbus-run-session -- bash bench/startup/first_frame_runs.sh
