@@ -18,6 +18,7 @@
 //     first_frame_watch [--painted] <program> [arguments...]
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -25,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -57,14 +57,24 @@ bool showsControls(xcb_connection_t *connection, xcb_window_t window)
         return false;
     const uint8_t *data = xcb_get_image_data(image);
     const int length = xcb_get_image_data_length(image);
-    std::set<uint32_t> colours;
-    for (int i = 0; i + 3 < length && colours.size() <= PlainColours; i += 4) {
+    // A pixel like the one before it is passed over at once: a plain picture, the one asked for
+    // most often, costs one comparison a pixel, whatever the window's size, so that a large window
+    // is looked at as often as a small one.
+    uint32_t colours[PlainColours + 1];
+    std::size_t count = 0;
+    uint32_t previous = 0;
+    for (int i = 0; i + 3 < length && count <= PlainColours; i += 4) {
         uint32_t pixel;
         std::memcpy(&pixel, data + i, 4);
-        colours.insert(pixel & 0xFFFFFFu);
+        pixel &= 0xFFFFFFu;
+        if (count > 0 && pixel == previous)
+            continue;
+        previous = pixel;
+        if (std::find(colours, colours + count, pixel) == colours + count)
+            colours[count++] = pixel;
     }
     std::free(image);
-    return colours.size() > PlainColours;
+    return count > PlainColours;
 }
 
 // The processor time in milliseconds the process has used so far (its threads, living and ended),
