@@ -23,27 +23,26 @@ prepare hallfull 100000 --signed-in
 # ever adds time: the minimum is the figure to read on a loaded machine. Each Morvane run gives
 # two times: the window shown, and its first screen's controls painted; and the processor time
 # used up to that paint.
+# <name> <program>: one painted run, its figures kept under the name.
+painted() {
+  "$MV_BUILD/bin/first_frame_watch" --painted "$2" 2>/dev/null >"$WORK/run"
+  read -r shown painted cpu rss before beforecpu <"$WORK/run"
+  echo "$shown" >>"$WORK/$1.ms"
+  echo "$painted" >>"$WORK/$1.painted.ms"
+  echo "${cpu:--}" >>"$WORK/$1.cpu.ms"
+  echo "${rss:--}" >>"$WORK/$1.rss.ms"
+  echo "${before:--}" >>"$WORK/$1.before.ms"
+  echo "${beforecpu:--}" >>"$WORK/$1.beforecpu.ms"
+}
 # The bare window with controls is the yardstick of the painted screen: its time to controls, its
-# processor time and its resident memory then.
+# processor time and its resident memory then. The bare window of the hall's size with the hall's
+# kinds of controls is the second yardstick of the signed-in screen.
 for _ in $(seq "$RUNS"); do
   "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/bare_window" >>"$WORK/bare.ms"
-  "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/bare_controls" 2>/dev/null >"$WORK/run"
-  read -r shown painted cpu rss before beforecpu <"$WORK/run"
-  echo "$shown" >>"$WORK/controls.ms"
-  echo "$painted" >>"$WORK/controls.painted.ms"
-  echo "${cpu:--}" >>"$WORK/controls.cpu.ms"
-  echo "${rss:--}" >>"$WORK/controls.rss.ms"
-  echo "${before:--}" >>"$WORK/controls.before.ms"
-  echo "${beforecpu:--}" >>"$WORK/controls.beforecpu.ms"
+  painted controls "$MV_BUILD/bin/bare_controls"
+  painted hallcontrols "$MV_BUILD/bin/bare_hall"
   for f in empty full hall hallfull; do
-    MV_DOCUMENTS_DIR="$WORK/$f" "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" 2>/dev/null >"$WORK/run"
-    read -r shown painted cpu rss before beforecpu <"$WORK/run"
-    echo "$shown" >>"$WORK/$f.ms"
-    echo "$painted" >>"$WORK/$f.painted.ms"
-    echo "${cpu:--}" >>"$WORK/$f.cpu.ms"
-    echo "${rss:--}" >>"$WORK/$f.rss.ms"
-    echo "${before:--}" >>"$WORK/$f.before.ms"
-    echo "${beforecpu:--}" >>"$WORK/$f.beforecpu.ms"
+    MV_DOCUMENTS_DIR="$WORK/$f" painted "$f" "$MV_BUILD/bin/morvane"
   done
 done
 
@@ -98,6 +97,19 @@ full:Morvane, 100,000 stored messages
 hall:Morvane, signed in, empty store
 hallfull:Morvane, signed in, 100,000 messages
 ROWS
+
+# The signed-in screen against the bare window of the hall's size with its kinds of controls:
+# medians, each bounded from below as above, and the resident memory (medians).
+printf "\n%-40s %15s %6s   %15s %6s   %8s %6s\n" "signed in, against the bare hall" "painted" "ratio" "cpu ms" "ratio" "RSS KiB" "ratio"
+hallrow() {
+  printf "%-40s %7.1f %7.1f %6.2f   %7.1f %7.1f %6.2f   %8d %6.2f\n" "$2" \
+    "$(median "$1.before")" "$(median "$1.painted")" "$(echo "$(median "$1.painted") / $(median hallcontrols.painted)" | bc -l)" \
+    "$(median "$1.beforecpu")" "$(median "$1.cpu")" "$(echo "$(median "$1.cpu") / $(median hallcontrols.cpu)" | bc -l)" \
+    "$(median "$1.rss")" "$(echo "$(median "$1.rss") / $(median hallcontrols.rss)" | bc -l)"
+}
+hallrow hallcontrols "bare window of the hall's size"
+hallrow hall "Morvane, signed in, empty store"
+hallrow hallfull "Morvane, signed in, 100,000 messages"
 
 # Processor time to the first painted screen, against the empty store of the same window.
 printf "\n%-40s %7s %7s %6s\n" "processor time to first painted screen (ms)" "min" "median" "ratio"
