@@ -18,17 +18,12 @@
 
 namespace {
 
-// The hall's icon fonts, set up before any of it is built. The head draws Material Icons glyphs,
-// and that font is registered from its file the first time it is asked for; registering a font
-// makes Qt drop its font database and every font engine made so far: asked for at the head's first
-// paint, it set up the menu's and the head's text again in the middle of the hall's first frame.
-// Font Awesome comes first: it is taken from the installed fonts, which fills Qt's font database,
-// and a file registered into a filled database is the one drawn (into an empty one, Qt would take
-// fontconfig's WOFF2 copy of Material Icons, slow to unpack).
+// The hall's icon fonts, set up before any of it is built (the start-up has usually done so
+// already): the head draws Material Icons glyphs, and registering that font at the head's first
+// paint set up the menu's and the head's text again in the middle of the hall's first frame.
 BranchContainer *withIconFonts(BranchContainer *container)
 {
-    Icons::fontAwesome(16);
-    Icons::material(16);
+    Icons::setUpFamilies();
     return container;
 }
 

@@ -8,6 +8,7 @@
 #include "wiring.h"
 
 #include "bridge/native_lib.h"
+#include "kit/theme/icon_fonts.h"
 #include "page/routes/screen_registry.h"
 #include "util/domain/domain_store.h"
 #include "util/box/box_set_aside.h"
@@ -188,6 +189,8 @@ QCoro::Task<> startUp(MvHost *host)
         // the window shows; the other boxes start opening once it is painted, so that their
         // threads do not compete with it), and closed by the shut-down, after the router and
         // every screen. Nothing else opens or closes it.
+        // The icon fonts are set up while the key is on its way, before any screen lays out text.
+        Icons::setUpFamilies();
         co_await DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore);
         if (shutDownMeanwhile()) {
             DBUtil::close();

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
 
+#include "frame/hall.h"
 #include "main/start_frame.h"
 #include "util/config/window_rules.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -32,6 +35,34 @@ TEST_F(StartFrameNoted, FollowsTheSession)
 
     MvTest::waitTask(Session::instance().signOut());
     ASSERT_TRUE(waitUntil([&] { return *window()->noted == StartFrame::forSession(false); }));
+}
+
+// The start-up sets up the icon fonts before it builds a screen: a font registered later makes Qt
+// drop every font engine made so far, and the screen being built lays its text out again. The sign-in
+// window draws no Material Icons glyph; the hall's head does.
+class StartUpFonts : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, &watch, [this] {
+            if (view && !view->findChildren<QWidget *>().isEmpty())
+                ++changesWithScreens;
+        });
+        AppFixture::SetUp();
+    }
+
+    QObject watch;
+    int changesWithScreens = 0;
+};
+
+TEST_F(StartUpFonts, AreSetUpBeforeAnyScreen)
+{
+    EXPECT_EQ(changesWithScreens, 0) << "a font was registered while the sign-in window was built";
+    signIn();
+    Navigation::router()->go(QStringLiteral("/browser_info"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<Hall *>() != nullptr; }));
+    EXPECT_EQ(changesWithScreens, 0) << "a font was registered while the hall was built";
 }
 
 } // namespace

@@ -62,6 +62,12 @@ QFont material(int pixelSize)
     return iconFont(family, pixelSize);
 }
 
+void setUpFamilies()
+{
+    fontAwesome(16);
+    material(16);
+}
+
 QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio)
 {
     // Menus and rows draw the same few glyphs on every paint: each is rasterised once.

@@ -43,6 +43,14 @@ inline constexpr char32_t CloudOutline = 0xE2C2; // the same cloud, outlined
 QFont fontAwesome(int pixelSize, FaStyle style = FaStyle::Solid);
 QFont material(int pixelSize);
 
+// Sets up both families now, before any text is laid out. Registering Material Icons from its
+// file makes Qt drop its font database and every font engine made so far, so a screen that sets it
+// up while it is built lays its text out again. Font Awesome comes first: it is taken from the
+// installed fonts, which fills Qt's font database, and a file registered into a filled database is
+// the one drawn (into an empty one, Qt would take fontconfig's WOFF2 copy of Material Icons, slow
+// to unpack).
+void setUpFamilies();
+
 // One glyph drawn into a square pixmap of `size` logical pixels for the given device ratio, kept
 // in the pixmap cache for the next call with the same font, glyph, size, colour and ratio.
 QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio = 1.0);
