@@ -6,8 +6,11 @@
 # window) and signed in (the hall; no back-end is reached). For Morvane two times: the window
 # shown (from the frame noted at the last start, before the application library is loaded) and
 # the first screen's controls painted. Prints the minimum and the median of a few runs of each in
-# milliseconds, and the ratios of the minima to the bare window; then the processor time used up
-# to the painted controls, with 100,000 messages against the empty store of the same window.
+# milliseconds, and the ratios of the minima to the bare window; then the figures against the bare
+# window with controls (bare_controls, the sign-in window's size) and, for the signed-in screen,
+# against the bare window of the hall's size with the hall's kinds of controls (bare_hall); then
+# the processor time used up to the painted controls, with 100,000 messages against the empty store
+# of the same window.
 #     bench/startup/first_frame.sh [build folder]    (display :${MV_XVFB_DISPLAY:-45}, RUNS=5)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
