@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLibrary>
 
 #include <dlfcn.h>
@@ -56,9 +55,9 @@ int main(int argc, char *argv[])
     });
     if (preload.joinable()) {
         // Meanwhile, what the first screen of any library needs and the start frame did not: the
-        // font database, and the list of image readers.
+        // font database. (Not the image readers: asking which formats they read loads every reader
+        // plug-in, which no first screen needs.)
         QFontDatabase::families();
-        QImageReader::supportedImageFormats();
         preload.join();
     }
 

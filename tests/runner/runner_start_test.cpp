@@ -26,8 +26,9 @@ QString libraryLog(const QString &documents)
 }
 
 // The program itself, started where a frame was noted: the start frame shows, the application
-// library is loaded beside it and runs (its log names the store's folder). No service answers,
-// and no credential store is reachable, so the start-up ends at the box key.
+// library is loaded beside it and runs (its log names the store's folder), without an image
+// reader plug-in. No service answers, and no credential store is reachable, so the start-up ends
+// at the box key.
 TEST(RunnerStart, TheProgramLoadsTheLibraryBesideTheStartFrame)
 {
     MvTest::TempFolder home;
@@ -56,12 +57,18 @@ TEST(RunnerStart, TheProgramLoadsTheLibraryBesideTheStartFrame)
         return libraryLog(documents).contains(QLatin1String("db:")) || program.state() == QProcess::NotRunning;
     });
     const QString log = libraryLog(documents);
+    // Nothing before the first screen asks which formats the image readers read: that would load
+    // every reader plug-in, and no first screen needs one.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    const QString mapped = maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
     program.terminate();
     const bool ended = program.waitForFinished(30000);
     if (!ended)
         program.kill();
     ASSERT_TRUE(ran);
     EXPECT_TRUE(log.contains(QLatin1String("db:"))) << log.toStdString();
+    EXPECT_TRUE(mapped.contains(QLatin1String("libmorvane_app.so"))) << "the memory map was read";
+    EXPECT_FALSE(mapped.contains(QLatin1String("/imageformats/"))) << "an image reader plug-in was loaded";
     EXPECT_TRUE(ended) << "a request to end the process ends it";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     // Without a credential store the start-up fails as it should, and says so; nothing else does.
