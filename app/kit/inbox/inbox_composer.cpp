@@ -13,7 +13,7 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/emoji_box.h"
 #include "kit/chat/region_capture.h"
-#include "kit/chat/toggle_switch.h"
+#include "kit/widgets/toggle_switch.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"

@@ -15,7 +15,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/prompt_dialog.h"
-#include "kit/chat/toggle_switch.h"
+#include "kit/widgets/toggle_switch.h"
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/theme/icon_fonts.h"
