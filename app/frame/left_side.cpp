@@ -3,6 +3,7 @@
 #include "left_side.h"
 
 #include "kit/widgets/flag_view.h"
+#include "kit/widgets/toggle_switch.h"
 #include "menu_item.h"
 
 #include "generated/l10n.h"
@@ -38,6 +39,24 @@ QString localeCountry()
     const QString name = S::currentLocaleName();
     const QString country = name.section(QLatin1Char('_'), 1, 1);
     return country.isEmpty() ? QStringLiteral("US") : country;
+}
+
+// The keep-on-top switch, small and dark as the menu: the knob grey on slate when off, white on
+// indigo when on.
+ToggleSwitch::Look keepOnTopLook()
+{
+    ToggleSwitch::Look look;
+    look.size = QSize(33, 40);
+    look.box = QSize(28, 16);
+    look.trackInset = 1;
+    look.trackHeight = 12;
+    look.knob = 14;
+    look.knobInset = 1;
+    look.trackOff = QColor(0x4A, 0x5B, 0x73);
+    look.trackOn = QColor(0x79, 0x86, 0xCB);
+    look.knobOff = QColor(0xCF, 0xD8, 0xDC);
+    look.knobOn = Qt::white;
+    return look;
 }
 
 } // namespace
@@ -84,13 +103,8 @@ LeftSide::LeftSide(QWidget *parent)
     divider->setFixedHeight(1);
     divider->setStyleSheet(QStringLiteral("background: #3E5575;"));
 
-    m_top = new QCheckBox(m_content);
-    m_top->setCursor(Qt::PointingHandCursor);
+    m_top = new ToggleSwitch(keepOnTopLook(), m_content);
     m_top->setFixedSize(33, 40);
-    // A small switch: a track with a round knob, the knob right and the track indigo when on.
-    m_top->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 28px; height: 16px; }"
-                                        "QCheckBox::indicator:unchecked { image: url(:/img/switch_off.svg); }"
-                                        "QCheckBox::indicator:checked { image: url(:/img/switch_on.svg); }"));
     connect(m_top, &QCheckBox::toggled, this, [](bool on) {
         if (Settings::winTop.get() == on)
             return;
