@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSet>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -596,6 +597,20 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
                 m_tabs->setCurrentIndex(stored);
         });
         m_list->followBox(Boxes::websiteVisitors());
+        // A visitor's record decides its tab (its seat, whether it is online): a changed record of
+        // one of the site's visitors rebuilds the rows, though the site's list itself may not
+        // change (a visitor taken here is listed already).
+        Boxes::websiteVisitors().listenKeys(
+            this,
+            [this](const QList<qint64> &ids) {
+                if (m_site == 0)
+                    return;
+                const QList<qint64> listed = websiteIdList(Settings::websiteVisitor(m_site));
+                const QSet<qint64> ofTheSite(listed.cbegin(), listed.cend());
+                if (std::any_of(ids.cbegin(), ids.cend(), [&](qint64 id) { return ofTheSite.contains(id); }))
+                    reloadRows();
+            },
+            Qt::QueuedConnection);
         // A visitor list of the site rebuilds the rows; a visitor's newest message redraws its row.
         connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
             QStringList touched;

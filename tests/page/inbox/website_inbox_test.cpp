@@ -264,6 +264,34 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     EXPECT_FALSE(pane->headerContent()->isVisible());
 }
 
+// A visitor already listed for the site and taken by the operator's seat moves to the operator's
+// tab when the back-end's 342 brings its record, though the site's list of visitors keeps its
+// order and is not written again.
+TEST_F(WebsiteInboxFixture, ATakenVisitorJoinsTheOperatorsTab)
+{
+    loadSite();
+    WebsiteInbox::chooseSite(21);
+    WebsiteContactHomeBoxPage column;
+    ASSERT_TRUE(waitUntil([&] { return column.shownKeys() == QStringList{QStringLiteral("website:31")}; }))
+        << column.shownKeys().join(u' ').toStdString();
+    const QList<qint64> listed = Settings::websiteVisitor(21).get();
+    ASSERT_TRUE(listed.contains(32));
+
+    QJsonObject taken;
+    for (const QJsonObject &v : server->state().tables[QStringLiteral("website_visitors")])
+        if (v.value(QStringLiteral("id")).toInteger() == 32)
+            taken = v;
+    ASSERT_FALSE(taken.isEmpty());
+    taken.insert(QStringLiteral("user_id"), 1); // Alice's seat, the signed-in user's
+    ASSERT_EQ(server->channels().push(342, QString::fromUtf8(QJsonDocument(taken).toJson())), 1);
+    ASSERT_TRUE(waitUntil([] {
+        const auto visitor = Boxes::websiteVisitors().find(32);
+        return visitor && visitor->userId == 1;
+    })) << "the record arrived";
+    EXPECT_EQ(Settings::websiteVisitor(21).get(), listed) << "the site's list is as it was";
+    EXPECT_TRUE(waitUntil([&] { return column.shownKeys().contains(QStringLiteral("website:32")); }))
+        << column.shownKeys().join(u' ').toStdString();
+}
 
 // The two columns through the workspace: the site search and counter, a card click that chooses
 // the site and a second that lets it go, the administrator's seat-management button, and the
