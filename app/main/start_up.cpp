@@ -185,12 +185,12 @@ QCoro::Task<> startUp(MvHost *host)
         BoxSetAside::setAsk(&DamagedBoxDialog::ask);
         // A missing box key with sealed boxes on disk is the operator's choice too, never a new key.
         MissingKey::setAsk(&DamagedBoxDialog::askMissingKey);
+        // The icon fonts are set up while the key is on its way, before any screen lays out text.
+        Icons::setUpFamilies();
         // The store: opened here, before the first screen (only the settings box is read before
         // the window shows; the other boxes start opening once it is painted, so that their
         // threads do not compete with it), and closed by the shut-down, after the router and
         // every screen. Nothing else opens or closes it.
-        // The icon fonts are set up while the key is on its way, before any screen lays out text.
-        Icons::setUpFamilies();
         co_await DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore);
         if (shutDownMeanwhile()) {
             DBUtil::close();
