@@ -3,6 +3,7 @@
 #include "key_store_keychain.h"
 
 #include "key_store.h"
+#include "secret_service.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -30,10 +31,26 @@ QCoro::Task<> run(Job &job)
     co_await qCoro(&job, &QKeychain::Job::finished);
 }
 
+// QtKeychain keeps its entries in the desktop's Secret Service, except on a KDE desktop, where it
+// keeps them in KWallet's own store: there a Secret Service may still hold older entries of the
+// same names, which are not the ones QtKeychain writes.
+bool entriesInSecretService()
+{
+    return !qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("KDE"), Qt::CaseInsensitive)
+           && qEnvironmentVariableIsEmpty("KDE_FULL_SESSION");
+}
+
 } // namespace
 
 QCoro::Task<std::optional<QByteArray>> KeychainSecretStore::read(QString service, QString account)
 {
+    // Where QtKeychain keeps its entries in the Secret Service, that is asked directly first;
+    // QtKeychain answers what it cannot.
+    if (entriesInSecretService()) {
+        if (std::optional<QByteArray> found =
+                co_await SecretService::find(QDBusConnection::sessionBus(), service, account))
+            co_return found;
+    }
     auto job = newJob<QKeychain::ReadPasswordJob>(service, account);
     co_await run(*job);
     if (job->error() == QKeychain::EntryNotFound)

@@ -7,8 +7,9 @@
 #include <memory>
 
 // Entries of the platform credential store (the desktop's Secret Service, the macOS keychain)
-// through QtKeychain. No fallback to a plain settings file: a store that does not answer is an
-// error.
+// through QtKeychain. A read asks the Secret Service over D-Bus first (SecretService::find), where
+// QtKeychain keeps its entries there, and QtKeychain only when that finds nothing. No fallback to a
+// plain settings file: a store that does not answer is an error.
 class KeychainSecretStore : public SecretStore
 {
 public:

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QString>
+
+#include <optional>
+
+// Reads an entry QtKeychain keeps in the desktop's Secret Service (org.freedesktop.secrets)
+// straight over D-Bus: three calls on the bus Qt already speaks. QtKeychain itself loads libsecret
+// with GLib's own D-Bus stack for every start, which cost the start-up more than the rest of its
+// store. The secret comes over the encrypted session the service offers (a 1024-bit
+// Diffie-Hellman exchange, AES-128), as libsecret asks for it, never in the clear.
+namespace SecretService {
+
+// The item's attributes: QtKeychain's, for binary data under a service and an account.
+inline constexpr auto ServiceAttribute = "server";
+inline constexpr auto AccountAttribute = "user";
+inline constexpr auto TypeAttribute = "type";
+inline constexpr auto Base64Type = "base64";
+
+// The secret of the unlocked item kept for the service and account, or nothing: when the service
+// holds none, keeps it locked, is not on the bus or answers otherwise than expected. The caller
+// then asks QtKeychain, which also prompts to unlock and knows the other stores.
+QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service, QString account);
+
+} // namespace SecretService
