@@ -38,6 +38,7 @@ const QString Algorithm = QStringLiteral("dh-ietf1024-sha256-aes128-cbc-pkcs7");
 // The service answers in milliseconds; one that does not is left to QtKeychain, which waits longer.
 constexpr int CallTimeoutMs = 5000;
 constexpr int PrimeBytes = 128;
+constexpr int PrivateBits = 256;
 constexpr int AesKeyBytes = 16;
 constexpr int AesBlockBytes = 16;
 // Far above any entry this application keeps (a box key, a pair of API credentials).
@@ -98,10 +99,9 @@ public:
         std::unique_ptr<BN_CTX, BnCtxFree> ctx(BN_CTX_secure_new());
         if (!m_prime || !m_private || !generator || !pub || !ctx || BN_set_word(generator.get(), 2) != 1)
             return false;
-        // A private value in [2, p - 2].
-        Bn range(BN_dup(m_prime.get()));
-        if (!range || BN_sub_word(range.get(), 3) != 1 || BN_priv_rand_range(m_private.get(), range.get()) != 1
-            || BN_add_word(m_private.get(), 2) != 1)
+        // A private value of 256 bits: far above the 160 the group's strength asks for, and a
+        // quarter of the work of one as long as the prime.
+        if (BN_priv_rand(m_private.get(), PrivateBits, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ANY) != 1)
             return false;
         BN_set_flags(m_private.get(), BN_FLG_CONSTTIME);
         if (BN_mod_exp(pub.get(), generator.get(), m_private.get(), m_prime.get(), ctx.get()) != 1)
