@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroSignal>
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -220,7 +221,10 @@ public:
     }
     ~SessionClose()
     {
-        m_bus.send(QDBusMessage::createMethodCall(Name, m_path, SessionInterface, QStringLiteral("Close")));
+        // A read cut short after the application has gone leaves the session to the bus, which
+        // closes it with the connection.
+        if (QCoreApplication::instance())
+            m_bus.send(QDBusMessage::createMethodCall(Name, m_path, SessionInterface, QStringLiteral("Close")));
     }
     SessionClose(const SessionClose &) = delete;
     SessionClose &operator=(const SessionClose &) = delete;
