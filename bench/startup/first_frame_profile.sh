@@ -16,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [ "${1:-}" = --inside ]; then
-  printf "%s" bench | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  printf "%s" bench | sh scripts/keyring-up
   export MV_DOCUMENTS_DIR="$WORK/empty"
   mkdir -p "$MV_DOCUMENTS_DIR"
   # The first start creates the key and the boxes; the next notes the frame the later starts show.

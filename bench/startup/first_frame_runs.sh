@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: Morvane developers
 # The runs of first_frame.sh, inside its session bus: MV_BUILD, WORK and RUNS come from it.
 set -euo pipefail
-printf "%s" bench | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+printf "%s" bench | sh scripts/keyring-up
 
 # <folder> <messages> [--signed-in]: a first start creates the key and the boxes (given the time
 # to finish), then the store is filled and one start notes the frame the next starts show.

@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [ "${1:-}" = --inside ]; then
-  printf "%s" bench | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  printf "%s" bench | sh scripts/keyring-up
   for f in out in; do
     export MV_DOCUMENTS_DIR="$WORK/$f"
     mkdir -p "$MV_DOCUMENTS_DIR"
