@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "fake_plugins.h"
+#include "private_keyring.h"
+#include "server.h"
+#include "store_fixture.h"
+#include "temp_folder.h"
+#include "wait.h"
+
+#include "main/start_up.h"
+#include "page/routes/navigation.h"
+#include "util/config/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/store/key_store_wa.h"
+#include "util/store/settings.h"
+#include "kit/toast/toast_slot.h"
+
+#include <host.h>
+#include <plugin_registry.h>
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real start-up with no key store set: the box key comes from the desktop's Secret Service.
+TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
+{
+    MvTest::PrivateKeyring keyring;
+    ASSERT_TRUE(keyring.startKeyring());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", keyring.address().toUtf8());
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("KDE_FULL_SESSION");
+
+    Standin::Server server;
+    server.listen();
+    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+        qputenv(host, server.baseUrl().toUtf8());
+    MvTest::TempFolder documents;
+    Mv::Platform::PluginRegistry registry;
+    MvTest::fillRegistry(registry, documents.path());
+    WaCredentials::setStore(std::make_shared<MemorySecretStore>());
+
+    // Boxes sealed with a key that the keyring keeps as QtKeychain keeps it.
+    QByteArray key = MvTest::everyByte().mid(100, 32);
+    Tools::setAppDocDir(documents.path());
+    auto first = std::make_shared<MemoryKeyStore>();
+    first->key = key;
+    DBUtil::setKeyStore(first);
+    MvTest::waitTask(DBUtil::getInstance());
+    Settings::phone.set(15555550100);
+    DBUtil::close();
+    DBUtil::setKeyStore(nullptr);
+    MvTest::keepAsQtKeychainDoes(keyring.bus(), QStringLiteral("Morvane"), QStringLiteral("box-key"), key);
+    ASSERT_FALSE(MvTest::libsecretLoaded());
+
+    auto view = std::make_unique<QWidget>();
+    view->resize(1200, 800);
+    view->show();
+    MvHost host{MV_HOST_ABI, view.get(), &registry};
+    MvTest::waitTask(startUp(&host));
+    EXPECT_TRUE(Navigation::router() != nullptr && DBUtil::isOpen()) << "the start reached the window";
+    EXPECT_EQ(Settings::phone.get(), 15555550100) << "the boxes opened with the kept key";
+    EXPECT_FALSE(MvTest::libsecretLoaded()) << "the key was read without QtKeychain's libsecret";
+
+    shutDown();
+    MvTest::clearApplicationExit();
+    ToastSlot::instance().resetForTest();
+    view.reset();
+    MvTest::closeStore();
+    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+        qunsetenv(host);
+    QDBusConnection::disconnectFromBus(QStringLiteral("qt_default_session_bus"));
+}
+
+} // namespace
