@@ -11,6 +11,7 @@
 #include "page/routes/navigation.h"
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
+#include "util/store/key_store_keychain.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
@@ -23,7 +24,26 @@
 
 #include <gtest/gtest.h>
 
+// A program of its own, each test in a process of its own: Qt keeps the first session bus it is given
+// for the life of the process, and these tests give it one of their own.
 namespace {
+
+// The product's own read finds the entry on the Secret Service without QtKeychain's libsecret.
+TEST(SecretService, TheCredentialStoreReadsWithoutLibsecret)
+{
+    MvTest::PrivateKeyring keyring;
+    ASSERT_TRUE(keyring.startKeyring());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", keyring.address().toUtf8());
+    // Not a KDE desktop, where QtKeychain keeps its entries in KWallet.
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("KDE_FULL_SESSION");
+    ASSERT_FALSE(MvTest::libsecretLoaded());
+    const QByteArray key = MvTest::everyByte().left(32);
+    MvTest::keepAsQtKeychainDoes(keyring.bus(), QStringLiteral("Morvane"), QStringLiteral("box-key"), key);
+    KeychainKeyStore keys;
+    EXPECT_EQ(MvTest::waitTask(keys.fetchKey()), std::optional<QByteArray>(key));
+    EXPECT_FALSE(MvTest::libsecretLoaded());
+}
 
 // The real start-up with no key store set: the box key comes from the desktop's Secret Service.
 TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
@@ -72,7 +92,6 @@ TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
     MvTest::closeStore();
     for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
         qunsetenv(host);
-    QDBusConnection::disconnectFromBus(QStringLiteral("qt_default_session_bus"));
 }
 
 } // namespace
