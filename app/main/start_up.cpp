@@ -235,6 +235,14 @@ QCoro::Task<> startUp(MvHost *host)
         co_await DBUtil::getInstance();
         if (shutDownMeanwhile())
             co_return;
+        // A large history is read only once a screen or a service asks for it; one that cannot be
+        // opened then ends the application as any box does here.
+        DBUtil::setOnLateFailure([&s, run](const QString &reason) {
+            if (s.shutDowns != run)
+                return;
+            takeDownScreens(s);
+            failStart(reason, &DamagedBoxDialog::showStartFailure);
+        });
         DamagedBoxDialog::showNotices();
         logger().info(QStringLiteral("start-up done"));
     } catch (const KeyStoreUnavailable &e) {
@@ -264,6 +272,7 @@ void shutDown()
     takeDownScreens(s);
     // The store goes after every screen that reads it, with the chats that wait for an answer.
     WaitingQueue::flush();
+    DBUtil::setOnLateFailure(nullptr);
     DBUtil::close();
     WaCredentials::forget();
     MissingKey::setAsk(nullptr);

@@ -10,6 +10,7 @@
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
 #include "util/config/tools_paths.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
@@ -74,13 +75,13 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    static void damage(const QString &file)
+    static void damage(const QString &file, qsizetype size = 8192)
     {
         for (const char *suffix : {"-wal", "-shm"})
             QFile::remove(file + QLatin1String(suffix));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray(8192, 'x'));
+        f.write(QByteArray(size, 'x'));
     }
 
     // The box folder the start will use, made before the start.
@@ -200,6 +201,40 @@ TEST_F(DamagedBoxStart, DecliningStopsTheStartAndLeavesTheFileAlone)
     EXPECT_FALSE(asked.isEmpty());
     EXPECT_TRUE(QDir(db).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).isEmpty());
     EXPECT_EQ(QFile(db + QStringLiteral("/wamsg.box")).size(), 8192);
+}
+
+// A large history is not read at the start, so a damaged one is found when it is first asked for:
+// declining to set it aside then ends the application as it would at the start, the screens gone
+// before the window that says why, and the file left as it was.
+TEST_F(DamagedBoxStart, ALargeHistoryDamagedIsFoundWhenFirstAskedForAndDecliningEndsTheApplication)
+{
+    keys->key = QByteArray(32, 'k'); // the installation's key, as it sealed the boxes
+    const QString db = boxFolder();
+    constexpr qsizetype Large = 5 * 1024 * 1024;
+    damage(db + QStringLiteral("/wamsg.box"), Large);
+    answerWith(QMessageBox::RejectRole);
+    bool screensWhileTold = true;
+    bool told = false;
+    auto *closer = new QTimer(&timers);
+    QObject::connect(closer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("startFailureDialog") && w->isVisible()) {
+                screensWhileTold = Navigation::router() != nullptr;
+                told = true;
+                qobject_cast<QMessageBox *>(w)->accept();
+            }
+    });
+    closer->start(20);
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(asked.isEmpty()) << "not read at the start";
+
+    EXPECT_FALSE(MvTest::waitTask(Boxes::waMessages().whenOpen()));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return told; }));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains(QLatin1String("waMsg"))) << asked.first().toStdString();
+    EXPECT_FALSE(screensWhileTold);
+    EXPECT_TRUE(QDir(db).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(QFile(db + QStringLiteral("/wamsg.box")).size(), Large);
 }
 
 // A key lost from the credential store never costs the boxes silently: the operator is told, and

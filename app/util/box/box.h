@@ -46,6 +46,9 @@ public:
     // that may come before that await it; a read or write before it waits for the content, never
     // sees the box empty. Throws BoxError when the box could not be opened.
     virtual QCoro::Task<> whenOpen() { co_return; }
+    // Whether its content is in memory, so that a read now does not wait (always, for a box opened
+    // in place). Never waits and never starts an opening.
+    virtual bool isOpen() const { return true; }
 
     virtual bool contains(const QString &key) const = 0;
     // The stored value, or defaultValue when the key is absent (the default is never stored).

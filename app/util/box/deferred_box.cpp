@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <openssl/crypto.h>
 #include <QThread>
 
@@ -16,11 +17,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
-                         bool emptyOnOpen, bool cacheOnly, bool startLater)
+                         bool emptyOnOpen, bool cacheOnly, Opening opening)
     : m_folder(folder)
     , m_name(name)
     , m_pool(pool)
     , m_secret(key.constData(), key.size()) // the worker's own copy of the key, wiped once the box is open
+    , m_opening(opening)
 {
     QThread *home = thread();
     m_open = [folder, name, home, emptyOnOpen, cacheOnly](QByteArray secret) -> Opened {
@@ -43,8 +45,26 @@ DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByte
     connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] {
         adopt();
         Q_EMIT settled();
+        if (!m_box && m_onFailure) {
+            // Dealt with on a turn of its own: the store may ask the operator, and the box may go
+            // while it does.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QPointer<DeferredBox> alive(this);
+                    m_onFailure(*this);
+                    if (!alive)
+                        return;
+                    m_ready = true;
+                    Q_EMIT ready();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        m_ready = true;
+        Q_EMIT ready();
     });
-    if (!startLater)
+    if (opening == Opening::Now)
         start();
 }
 
@@ -108,8 +128,10 @@ SealedBox &DeferredBox::box() const
 
 QCoro::Task<> DeferredBox::whenOpen()
 {
-    if (!m_adopted)
-        co_await qCoro(this, &DeferredBox::settled);
+    if (m_opening == Opening::WhenAsked)
+        start();
+    if (!m_ready)
+        co_await qCoro(this, &DeferredBox::ready);
     box();
 }
 

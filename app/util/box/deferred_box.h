@@ -18,20 +18,35 @@ class DeferredBox final : public Box
 {
     Q_OBJECT
 public:
+    // When the file is read: at once; from start() or the first read or write (which then waits
+    // for it), whenOpen() waiting for it without starting it; or as Later, whenOpen() starting it
+    // too (a long history, read only once something asks for it).
+    enum class Opening {
+        Now,
+        Later,
+        WhenAsked
+    };
     // With emptyOnOpen the box starts empty: what an earlier run left in it is deleted as it opens
     // (the file itself is kept). With cacheOnly a damaged file is set aside and the box opens
-    // empty, to be filled again. With startLater the opening starts with start() (or the first
-    // read or write, which then waits for it); whenOpen() waits for it without starting it.
+    // empty, to be filled again.
     DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
-                bool emptyOnOpen = false, bool cacheOnly = false, bool startLater = false);
+                bool emptyOnOpen = false, bool cacheOnly = false, Opening opening = Opening::Now);
     ~DeferredBox() override;
 
+    // Completes once the content is in memory and, for a failed opening, once the store has dealt
+    // with it (see setOnFailure); throws BoxError when the box could not be opened.
     QCoro::Task<> whenOpen() override;
+    bool isOpen() const override { return m_ready && m_box; }
     // Starts the opening on the pool, once; nothing when it started already.
     void start() const;
     bool isStarted() const { return !m_open; }
+    bool opensWhenAsked() const { return m_opening == Opening::WhenAsked; }
     // True once the opening has ended (opened or failed); never waits.
     bool isSettled() const { return isStarted() && m_future.isFinished(); }
+    // What is done, on the event loop, once the opening has failed and before those awaiting
+    // whenOpen() hear of it: the store asks whether to set a damaged file aside
+    // (setAsideAndReopen). The box may be deleted meanwhile (the store closed at a quit).
+    void setOnFailure(std::function<void(DeferredBox &)> onFailure) { m_onFailure = std::move(onFailure); }
     // Whether the opening failed because the file is damaged (waits for the opening).
     bool failedDamaged() const;
     // After a failure for damage: sets the file aside and opens the box empty on this thread.
@@ -65,7 +80,10 @@ public:
     void putFirst(const QString &key, const QVariantList &items) override { box().putFirst(key, items); }
 
 Q_SIGNALS:
+    // The opening has ended, opened or failed.
     void settled();
+    // After settled, and after the failure's handling (setOnFailure) when it failed.
+    void ready();
 
 private:
     struct Opened
@@ -91,4 +109,7 @@ private:
     mutable QString m_error;
     mutable QByteArray m_retryKey;
     mutable bool m_adopted = false;
+    Opening m_opening;
+    std::function<void(DeferredBox &)> m_onFailure;
+    bool m_ready = false;
 };

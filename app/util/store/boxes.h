@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -76,6 +77,41 @@ public:
     QList<T> all() const { return m_box ? m_box->records<T>() : QList<T>(); }
     QList<K> keys() const { return m_box ? BoxKey::from<K>(m_box->keys()) : QList<K>(); }
     qsizetype size() const { return m_box ? m_box->size() : 0; }
+
+    // Whether a read now finds the table's content without waiting for its box to open (a
+    // table of no open store reads as empty at once: true).
+    bool isOpen() const { return !m_box || m_box->isOpen(); }
+    // Completes once the table can be read without waiting. A large history (the chats'
+    // messages) is read from its file only when first asked for: a screen or a service that reads
+    // or writes one awaits this first. False when its box could not be opened (the start-up says
+    // why) or no store is open.
+    QCoro::Task<bool> whenOpen() const
+    {
+        Box *box = m_box; // the table may be a temporary: nothing of it is read after the wait
+        if (!box)
+            co_return false;
+        try {
+            co_await box->whenOpen();
+        } catch (const BoxError &) {
+            co_return false;
+        }
+        co_return true;
+    }
+    // Runs then once the table can be read without waiting (at once when it can), unless context
+    // is gone by then; never when its box cannot be opened. For what is drawn from it: a
+    // view that reads nothing of a table still opening (isOpen) is drawn again then.
+    void onceOpen(QObject *context, std::function<void()> then) const
+    {
+        if (isOpen()) {
+            then();
+            return;
+        }
+        [](RecordBox table, QPointer<QObject> context, std::function<void()> then) -> QCoro::Task<> {
+            const bool open = co_await table.whenOpen();
+            if (open && context)
+                then();
+        }(*this, context, std::move(then));
+    }
 
     // Writes throw BoxError when the box cannot store them, as every box write does.
     void put(const K &key, const T &record) const

@@ -16,6 +16,8 @@
 #include "settings_records.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +36,9 @@ struct BoxSlot
     Box *DBUtil::*field;
     const char *name;
     bool cacheOnly = false; // only copies of the back-end's data: set aside and refilled when damaged
+    // A history that grows with use (the chats' messages): once large, it is read from its file
+    // only when something first asks for it, not with the rest of the store.
+    bool grows = false;
 };
 
 // The boxes in their opening order.
@@ -41,8 +46,8 @@ const BoxSlot Boxes[] = {
     {&DBUtil::sys, "core"},
     {&DBUtil::contact, "contact"},
     {&DBUtil::waContact, "waContact"},
-    {&DBUtil::message, "wsMsg"},
-    {&DBUtil::waMessage, "waMsg"},
+    {&DBUtil::message, "wsMsg", false, true},
+    {&DBUtil::waMessage, "waMsg", false, true},
     {&DBUtil::waTemplate, "waTemplate"},
     {&DBUtil::resp, "apiRespCache", true},
     {&DBUtil::wsConfig, "wsConfig"},
@@ -56,7 +61,7 @@ const BoxSlot Boxes[] = {
     {&DBUtil::website, "website"},
     {&DBUtil::websiteUser, "websiteUser"},
     {&DBUtil::websiteVisitor, "websiteVisitor"},
-    {&DBUtil::websiteVisitorMessage, "websiteVisitorMessage"},
+    {&DBUtil::websiteVisitorMessage, "websiteVisitorMessage", false, true},
     {&DBUtil::label, "label", true},
     {&DBUtil::proxyGroup, "proxyGroup", true},
     {&DBUtil::ftag, "ftag", true},
@@ -65,7 +70,8 @@ const BoxSlot Boxes[] = {
     {&DBUtil::simLog, "sim_launch_log"},
 };
 
-// A box whose file is larger than this waits for the first screen before it is read.
+// A box whose file is larger than this waits for the first screen before it is read, and a
+// history that large waits for something to ask for it.
 constexpr qint64 LargeBoxBytes = 4 * 1024 * 1024;
 
 // The size of a box's file, with the rows not yet checkpointed in the write-ahead file beside it.
@@ -118,6 +124,8 @@ struct Shared
     OpenGate *gate = new OpenGate;
     QString error;              // why the last opening failed
     std::exception_ptr failure; // and its error, of its own kind
+    // Told when a history read only once asked for cannot be opened.
+    std::function<void(const QString &)> onLateFailure;
 };
 
 Shared &shared()
@@ -236,12 +244,17 @@ struct DBUtil::Private
                 } else {
                     // The response cache starts empty at every start.
                     const bool empty = slot.field == &DBUtil::resp;
-                    // A large box (a long-used installation's messages) is read once the first
-                    // screen is up (getInstance), unless something needs it before.
-                    const bool later = others == OthersOpen::WithWholeStore
-                        || fileBytes(folder, name) > LargeBoxBytes;
+                    // A large box is read once the first screen is up (getInstance), unless
+                    // something needs it before; a large history (a long-used installation's
+                    // messages) only once something asks for it.
+                    const bool large = fileBytes(folder, name) > LargeBoxBytes;
+                    const DeferredBox::Opening opening = slot.grows && large ? DeferredBox::Opening::WhenAsked
+                        : others == OthersOpen::WithWholeStore || large       ? DeferredBox::Opening::Later
+                                                                              : DeferredBox::Opening::Now;
                     auto deferred = std::make_unique<DeferredBox>(folder, name, key, &db.d->pool, empty,
-                                                                  slot.cacheOnly, later);
+                                                                  slot.cacheOnly, opening);
+                    if (opening == DeferredBox::Opening::WhenAsked)
+                        deferred->setOnFailure(&Private::failedWhenAsked);
                     db.d->deferred.append(deferred.get());
                     box = std::move(deferred);
                 }
@@ -260,10 +273,40 @@ struct DBUtil::Private
         Settings::password.find();
     }
 
-    // Completes once every box is open; throws the first failure in opening order.
+    // A history asked for once the store was open could not be opened: a damaged file is set
+    // aside when the operator agrees; otherwise the start-up is told, as of any box that fails.
+    static void failedWhenAsked(DeferredBox &box)
+    {
+        const QString name = box.name();
+        QString reason = box.errorText();
+        if (box.failedDamaged()) {
+            QPointer<DeferredBox> alive(&box);
+            const bool setAside = BoxSetAside::ask(name, reason);
+            if (!alive)
+                return;
+            if (setAside) {
+                try {
+                    box.setAsideAndReopen();
+                    return;
+                } catch (const std::exception &e) {
+                    reason = QString::fromUtf8(e.what());
+                }
+            }
+        }
+        logger().error(QStringLiteral("box \"%1\" could not be opened when asked for: %2").arg(name, reason));
+        if (const auto tell = shared().onLateFailure)
+            QMetaObject::invokeMethod(
+                qApp, [tell, reason] { tell(reason); }, Qt::QueuedConnection);
+    }
+
+    // Completes once every box is open but the large histories, which open when asked for;
+    // throws the first failure in opening order.
     static QCoro::Task<> awaitAll(DBUtil &db)
     {
-        const QList<DeferredBox *> boxes = db.d->deferred;
+        QList<DeferredBox *> boxes;
+        for (DeferredBox *box : std::as_const(db.d->deferred))
+            if (!box->opensWhenAsked())
+                boxes.append(box);
         for (DeferredBox *box : boxes)
             box->start();
         for (DeferredBox *box : boxes) {
@@ -379,6 +422,11 @@ void DBUtil::fetchKeyAhead()
     std::shared_ptr<KeyStore> store = s.keyStore ? s.keyStore : std::make_shared<KeychainKeyStore>();
     QCoro::Task<std::optional<QByteArray>> fetch = fetchFrom(store);
     s.keyAhead = KeyAhead{std::move(store), std::move(fetch)};
+}
+
+void DBUtil::setOnLateFailure(std::function<void(const QString &)> tell)
+{
+    shared().onLateFailure = std::move(tell);
 }
 
 bool DBUtil::isOpen()

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,16 +28,23 @@ public:
     // window needs. The other boxes are already in their fields but open off the window's thread;
     // reading one before it is open waits for it, and screens await Box::whenOpen() instead.
     // The few large boxes (a file over 4 MiB) are only read from the later getInstance() on (or
-    // from their first read or write), so that they do not compete with the first screen.
-    // A later getInstance() completes once all are open and throws when one of them failed.
+    // from their first read or write), so that they do not compete with the first screen; a large
+    // history (the chats' messages) only once something asks for it (Box::whenOpen, or its first
+    // read or write). A later getInstance() completes once all the others are open and throws
+    // when one of them failed.
     static QCoro::Task<DBUtil *> openForFirstWindow();
     // When the other boxes start opening: beside the first window (as above), or only once
     // getInstance() asks for the whole store (or a read or write of one of them comes first), so
     // that the start-up can leave the cores to the first screen until it is painted.
     enum class OthersOpen { BesideFirstWindow, WithWholeStore };
     static QCoro::Task<DBUtil *> openForFirstWindow(OthersOpen others);
-    // Whether every box is open (getInstance has completed).
+    // Whether every box is open (getInstance has completed), a large history perhaps still
+    // waiting to be asked for.
     static bool isOpen();
+    // Told, on the event loop, why a large history asked for after getInstance could not be
+    // opened (a damaged one the operator did not set aside); the start-up ends then, as when a box
+    // fails before. Readers awaiting it meanwhile hear BoxError.
+    static void setOnLateFailure(std::function<void(const QString &reason)> tell);
 
     // Where the box key comes from; set before getInstance (the platform credential store in the
     // program, an in-memory store in tests).

@@ -4,7 +4,9 @@
 
 #include "model/login_model.h"
 #include "util/box/sealed_box.h"
+#include "util/box/box_set_aside.h"
 #include "util/box/deferred_box.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/store_access.h"
@@ -255,16 +257,16 @@ TEST_F(DBUtilTest, TheFirstWindowHasTheSettingsAtOnceAndNoOtherBoxIsEverReadEmpt
     EXPECT_TRUE(QFile::exists(boxFile("apirespcache.box")));
 }
 
-// A large box (a long-used installation's messages) is not read beside the first window: only
-// the whole store's opening, or a read of it, starts it.
+// A large box (a company's many devices) is not read beside the first window: only the whole
+// store's opening, or a read of it, starts it.
 TEST_F(DBUtilTest, ALargeBoxIsReadOnlyOnceTheWholeStoreOrAReaderAsksForIt)
 {
     DBUtil &db = openBoxes();
-    QList<QPair<QString, QVariant>> messages;
-    const QString text(4096, QLatin1Char('m'));
+    QList<QPair<QString, QVariant>> devices;
+    const QString text(4096, QLatin1Char('d'));
     for (int i = 0; i < 1500; ++i) // about 6 MiB
-        messages.append({QString::number(i), text + QString::number(i)});
-    db.message->putAll(messages);
+        devices.append({QString::number(i), text + QString::number(i)});
+    db.browser->putAll(devices);
     db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
     DBUtil::close();
 
@@ -277,15 +279,116 @@ TEST_F(DBUtilTest, ALargeBoxIsReadOnlyOnceTheWholeStoreOrAReaderAsksForIt)
         DBUtil *first = waitTask(DBUtil::openForFirstWindow());
         EXPECT_TRUE(started(first->manager));
         MvTest::spin(std::chrono::milliseconds(50));
-        EXPECT_FALSE(started(first->message));
+        EXPECT_FALSE(started(first->browser));
         if (reader) {
-            EXPECT_EQ(first->message->get(QStringLiteral("1499")), QVariant(text + QStringLiteral("1499")));
+            EXPECT_EQ(first->browser->get(QStringLiteral("1499")), QVariant(text + QStringLiteral("1499")));
         } else {
             EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
         }
-        EXPECT_TRUE(started(first->message));
-        EXPECT_EQ(first->message->size(), 1500);
+        EXPECT_TRUE(started(first->browser));
+        EXPECT_EQ(first->browser->size(), 1500);
         DBUtil::close();
+    }
+}
+
+namespace {
+
+// Fills the box with about 6 MiB: a long-used installation's history.
+void fillLarge(Box *box, QChar letter)
+{
+    QList<QPair<QString, QVariant>> entries;
+    const QString text(4096, letter);
+    for (int i = 0; i < 1500; ++i)
+        entries.append({QString::number(i), text + QString::number(i)});
+    box->putAll(entries);
+}
+
+} // namespace
+
+// A large history (the chats' messages) is not read with the rest of the store, as the start-up
+// opens it: the whole store is open without it, and only something that asks for it (awaiting
+// it, or as a last resort a read, which waits) has it read, whole. A small history opens with
+// the rest.
+TEST_F(DBUtilTest, ALargeHistoryIsReadOnlyOnceSomethingAsksForIt)
+{
+    DBUtil &db = openBoxes();
+    fillLarge(db.message, QLatin1Char('m'));
+    fillLarge(db.waMessage, QLatin1Char('w'));
+    db.websiteVisitorMessage->put(QStringLiteral("1"), QStringLiteral("small history"));
+    db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
+    DBUtil::close();
+
+    const auto started = [](Box *box) {
+        auto *deferred = dynamic_cast<DeferredBox *>(box);
+        return deferred && deferred->isStarted();
+    };
+    DBUtil *first = waitTask(DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore));
+    EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
+    EXPECT_TRUE(DBUtil::isOpen());
+    EXPECT_EQ(first->manager->get(QStringLiteral("7")), QStringLiteral("manager"));
+    EXPECT_TRUE(first->websiteVisitorMessage->isOpen());
+    MvTest::spin(std::chrono::milliseconds(50));
+    for (Box *history : {first->message, first->waMessage}) {
+        EXPECT_FALSE(started(history)) << history->name().toStdString();
+        EXPECT_FALSE(history->isOpen()) << history->name().toStdString();
+    }
+
+    // Asked for: read off the window's thread, whole.
+    EXPECT_TRUE(waitTask(Boxes::messages().whenOpen()));
+    EXPECT_TRUE(first->message->isOpen());
+    EXPECT_EQ(first->message->size(), 1500);
+    EXPECT_EQ(first->message->get(QStringLiteral("1499")), QVariant(QString(4096, QLatin1Char('m')) + QStringLiteral("1499")));
+    EXPECT_FALSE(started(first->waMessage));
+
+    // Read before anyone asked: the read waits for the whole history instead of finding it empty.
+    EXPECT_EQ(first->waMessage->size(), 1500);
+    EXPECT_TRUE(waitTask(Boxes::waMessages().whenOpen()));
+}
+
+// A large history that cannot be read when it is asked for: a damaged file is set aside when the
+// operator agrees, and the box opens empty; otherwise those awaiting it hear that it cannot be
+// read, the start-up is told why, and the file is left as it was.
+TEST_F(DBUtilTest, ALargeHistoryDamagedWhenAskedForIsSetAsideOrEndsTheStart)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    DBUtil::close();
+    const auto damage = [this] {
+        QFile file(boxFile("wsmsg.box"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(5 * 1024 * 1024, '\x13'));
+    };
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree ? "set aside" : "kept");
+        damage();
+        const QByteArray damaged = fileBytes(boxFile("wsmsg.box"));
+        QStringList asked;
+        BoxSetAside::setAsk([&](const QString &box, const QString &) {
+            asked << box;
+            return agree;
+        });
+        QStringList told;
+        DBUtil::setOnLateFailure([&](const QString &reason) { told << reason; });
+
+        DBUtil *first = waitTask(DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore));
+        EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
+        EXPECT_TRUE(asked.isEmpty());
+        const bool open = waitTask(Boxes::messages().whenOpen());
+        EXPECT_EQ(asked, QStringList{QStringLiteral("wsMsg")});
+        EXPECT_EQ(open, agree);
+        if (agree) {
+            EXPECT_EQ(first->message->size(), 0);
+            first->message->put(QStringLiteral("1"), QStringLiteral("new"));
+            EXPECT_EQ(first->message->get(QStringLiteral("1")), QStringLiteral("new"));
+        } else {
+            ASSERT_TRUE(MvTest::waitUntil([&] { return !told.isEmpty(); }));
+            EXPECT_TRUE(told.first().contains(QStringLiteral("wsMsg"))) << told.first().toStdString();
+            EXPECT_EQ(fileBytes(boxFile("wsmsg.box")), damaged);
+        }
+        EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+        DBUtil::close();
+        DBUtil::setOnLateFailure(nullptr);
+        BoxSetAside::setAsk(nullptr);
     }
 }
 
