@@ -6,6 +6,7 @@
 #include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
+#include "generated/l10n.h"
 #include "api_read.h"
 
 #include "util/store/boxes.h"
@@ -186,6 +187,9 @@ QCoro::Task<ApiResult> apiWebsiteVisitorMessageList(qint64 visitorId)
     if (reply.ok() && reply.answer().fromCache())
         co_return ApiResult{true, QString()}; // stored when it was fetched
     const auto messages = Api::readValue(reply, Api::records<WebsiteVisitorMessageModel>);
+    // A long-used installation's messages are read once first asked for.
+    if (messages.ok && !Boxes::websiteVisitorMessages().isOpen() && !co_await Boxes::websiteVisitorMessages().whenOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     if (messages.ok)
         store(Boxes::websiteVisitorMessages(), Settings::websiteVisitorMessage(visitorId), messages.value);
     co_return ApiResult{messages.ok, messages.msg};

@@ -243,14 +243,18 @@ void visitorChanged(const QString &data)
     Sync::countWebsite(visitor.webId);
 }
 
-void visitorMessage(const QString &data)
+QCoro::Task<> visitorMessage(QString data)
 {
     if (data.isEmpty())
-        return dropped(343, QStringLiteral("no data"));
+        co_return dropped(343, QStringLiteral("no data"));
     const auto object = objectOf(data);
     if (!object || !object->contains(QStringLiteral("id")))
-        return dropped(343, QStringLiteral("not a visitor message"));
+        co_return dropped(343, QStringLiteral("not a visitor message"));
     const auto message = Record::fromJson<WebsiteVisitorMessageModel>(*object);
+    // A long-used installation's messages are read once first asked for; messages that come
+    // meanwhile wait for them in the order they came.
+    if (!Boxes::websiteVisitorMessages().isOpen() && !co_await Boxes::websiteVisitorMessages().whenOpen())
+        co_return dropped(343, QStringLiteral("the messages cannot be read"));
     Boxes::websiteVisitorMessages().put(message.id, message);
     putFront(Settings::websiteVisitorMessage(message.visitorId), message.id);
     const auto visitor = Boxes::websiteVisitors().find(message.visitorId);
@@ -280,7 +284,7 @@ const QList<Command> &table()
         {339, "direct messages", [](const QString &data) { directMessages(data); }},
         {340, "direct message waiting", [](const QString &data) { directMessageWaiting(data); }},
         {342, "website visitor", visitorChanged},
-        {343, "website visitor message", visitorMessage},
+        {343, "website visitor message", [](const QString &data) { visitorMessage(data); }},
         {345, "business api chat", waChatChanged},
         {346, "business api contacts", waContactsChanged},
         {347, "business api message", [](const QString &data) { waMessage(data); }},

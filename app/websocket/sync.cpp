@@ -14,6 +14,7 @@
 #include "api/label_api.h"
 #include "api/proxy_api.h"
 #include "api/whatsapp_api.h"
+#include "generated/l10n.h"
 #include "model/topic.h"
 #include "model/fbrowser_model.h"
 #include "api/api_path.h"
@@ -244,6 +245,9 @@ QCoro::Task<std::optional<WsConfig>> refreshConfig(QString number, qint64 cTime,
 
 QCoro::Task<ApiResult> refreshWaChatHistory(qint64 contactId, bool useCache, qint64 cTime)
 {
+    // A long-used installation's messages are read once first asked for.
+    if (!Boxes::waMessages().isOpen() && !co_await Boxes::waMessages().whenOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     const Settings::Key<QList<qint64>> conversation{Topic::waConversation(contactId), QList<qint64>()};
     if (useCache && !conversation.get().isEmpty()) {
         TranslationRequests::reqTranslateWaChat(contactId);

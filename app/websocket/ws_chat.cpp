@@ -367,6 +367,12 @@ QCoro::Task<> dealWsMsg(QString data)
         logger().warning(QStringLiteral("channel command 300 dropped: no device holds the account"));
         co_return;
     }
+    // A long-used installation's messages are read once first asked for; messages that come
+    // meanwhile wait for them in the order they came.
+    if (!Boxes::messages().isOpen() && !co_await Boxes::messages().whenOpen()) {
+        logger().warning(QStringLiteral("channel command 300 dropped: the messages cannot be read"));
+        co_return;
+    }
     intake().take(*chatKey, *message);
 }
 
@@ -419,6 +425,8 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
     if (quoted)
         quoteMessage.set(QString());
     input.set(QString());
+    if (!Boxes::messages().isOpen() && !co_await Boxes::messages().whenOpen())
+        co_return ApiResult{true, S::sendSuccess()}; // sent; the start-up tells why it is not kept
     store(chatKey, message);
     if (sentSound())
         sentSound()();
@@ -454,6 +462,8 @@ bool isSending(const QString &flag, qint64 nowMicros)
 
 QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qint64 cTime)
 {
+    if (!Boxes::messages().isOpen() && !co_await Boxes::messages().whenOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     const auto list = conversationKey(chatKey);
     if (preferStored && !list.get().isEmpty()) {
         reqTranslateChat(chatKey);
@@ -533,28 +543,30 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
 
 void reqTranslateChat(const QString &chatKey)
 {
-    // The chat's incoming texts are read here (the store's memory is the window's); their cache
-    // keys, a digest each, are made on a worker.
-    QStringList texts;
-    for (const QString &key : conversationKey(chatKey).get()) {
-        if (key.startsWith(DatePrefix))
-            continue;
-        const auto m = Boxes::messages().find(key);
-        if (!m || !m->inout)
-            continue;
-        const QString text = firstText(*m);
-        if (!text.isEmpty())
-            texts << text;
-    }
-    if (texts.isEmpty())
-        return;
-    [](QString chatKey, QStringList texts) -> QCoro::Task<> {
+    [](QString chatKey) -> QCoro::Task<> {
+        if (!Boxes::messages().isOpen() && !co_await Boxes::messages().whenOpen())
+            co_return;
+        // The chat's incoming texts are read here (the store's memory is the window's); their
+        // cache keys, a digest each, are made on a worker.
+        QStringList texts;
+        for (const QString &key : conversationKey(chatKey).get()) {
+            if (key.startsWith(DatePrefix))
+                continue;
+            const auto m = Boxes::messages().find(key);
+            if (!m || !m->inout)
+                continue;
+            const QString text = firstText(*m);
+            if (!text.isEmpty())
+                texts << text;
+        }
+        if (texts.isEmpty())
+            co_return;
         const QString language = Settings::chatLang(chatKey).get(SysLanguages::systemLanguage());
         const QList<TranslationRequests::Wanted> wanted = co_await QtConcurrent::run(
             [texts = std::move(texts), language] { return TranslationRequests::prepare(texts, language); });
         // Asked for into the language the texts were prepared for.
         co_await TranslationRequests::requestInTurns(wanted, language, Topic::chatLang(chatKey));
-    }(chatKey, std::move(texts));
+    }(chatKey);
 }
 
 void noticeContactChange(const QString &chatKey)

@@ -83,6 +83,8 @@ QCoro::Task<ApiResult> AccountInfoState::deleteAccount()
 
 QCoro::Task<QStringList> AccountInfoState::cleanCache()
 {
+    if (!Boxes::messages().isOpen())
+        co_await Boxes::messages().whenOpen();
     Boxes::messages().clear();
     Boxes::responseCache().clear();
     QStringList chats;
