@@ -112,6 +112,14 @@ public:
     // The stored conversation of the key, if it is listed.
     virtual std::optional<InboxConversation> conversation(const ChatKey &chat) const = 0;
 
+    // Whether the stored history that the lists, their previews and the transcript read can be
+    // read now without waiting: a long-used installation's messages are read from their file
+    // only when first asked for. The shell and the column read none of it before (they show that
+    // it is loading) and ask for it through whenHistoryOpen.
+    virtual bool historyOpen() const { return true; }
+    // Completes once it can be read; false when it cannot be opened (the start-up then says why).
+    virtual QCoro::Task<bool> whenHistoryOpen() const { co_return true; }
+
     // The messages of a chat, newest first, within the window.
     virtual QList<InboxMessage> messages(const ChatKey &chat, InboxWindow window = {}) const = 0;
     // The settings keys whose change changes that list.
@@ -290,3 +298,7 @@ public:
         return InboxOutgoing::Kind::Document;
     }
 };
+
+// Runs then on the event loop once the adapter's history is open (at once when it is), unless
+// context is gone by then; never when the history cannot be opened.
+void afterHistoryOpens(const std::shared_ptr<InboxAdapter> &adapter, QObject *context, std::function<void()> then);

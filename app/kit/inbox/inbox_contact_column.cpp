@@ -79,7 +79,9 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
         return chosen ? chosen->key : ChatKey();
     };
     delegate->showDevice = scope == Scope::All;
-    delegate->preview = [adapter = m_adapter](const InboxConversation &c) { return adapter->preview(c.key); };
+    delegate->preview = [adapter = m_adapter](const InboxConversation &c) {
+        return adapter->historyOpen() ? adapter->preview(c.key) : QString();
+    };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came
     auto *column = new QVBoxLayout(this);
@@ -128,10 +130,15 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
         connect(m_sync, &QPushButton::clicked, this, [this] { runMenuEntry(0); });
         emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
     } else {
-        auto *none = new QLabel(S::noContent(), empty);
-        none->setAlignment(Qt::AlignCenter);
-        emptyColumn->addWidget(none);
+        m_none = new QLabel(S::noContent(), empty);
+        m_none->setAlignment(Qt::AlignCenter);
+        emptyColumn->addWidget(m_none);
     }
+    m_loading = new QLabel(empty);
+    m_loading->setObjectName(QStringLiteral("Muted"));
+    m_loading->setAlignment(Qt::AlignCenter);
+    m_loading->hide();
+    emptyColumn->addWidget(m_loading);
     emptyColumn->addStretch();
     m_list->setEmptyState(empty);
 
@@ -179,9 +186,22 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     }
 }
 
+void InboxContactColumn::showLoading(bool loading)
+{
+    m_awaitingHistory = loading;
+    m_loading->setVisible(loading);
+    if (m_none)
+        m_none->setVisible(!loading);
+    if (m_sync)
+        m_sync->setVisible(!loading && m_adapter->device() != 0);
+}
+
 void InboxContactColumn::retranslate()
 {
     m_search->setPlaceholderText(S::searchContactFilter());
+    m_loading->setText(S::loading());
+    if (m_none)
+        m_none->setText(S::noContent());
     if (m_tune)
         m_tune->setToolTip(S::syncContact());
     if (m_sendToAny)
@@ -204,6 +224,17 @@ void InboxContactColumn::sortMerged(QList<InboxConversation> &rows)
 
 void InboxContactColumn::reloadConversations()
 {
+    if (!m_adapter->historyOpen()) {
+        // The list and its previews read the stored messages: they are shown once those are in.
+        if (!m_awaitingHistory) {
+            showLoading(true);
+            afterHistoryOpens(m_adapter, this, [this] {
+                showLoading(false);
+                reloadConversations();
+            });
+        }
+        return;
+    }
     const qint64 device = m_adapter->device();
     if (m_followed)
         disconnect(m_followed);

@@ -51,6 +51,8 @@ public:
 
 private:
     void reloadConversations();
+    // While the stored messages are read: the empty list says so.
+    void showLoading(bool loading);
     void openMenu();
     void retranslate();
 
@@ -63,5 +65,8 @@ private:
     QPushButton *m_sendToAny = nullptr;
     CardList<InboxConversation> *m_list;
     QMetaObject::Connection m_followed;
-    QSet<QString> m_previewKeys; // the settings keys of the shown conversations' messages
+    QSet<QString> m_previewKeys;    // the settings keys of the shown conversations' messages
+    bool m_awaitingHistory = false; // the list waits for the stored messages
+    class QLabel *m_none = nullptr;
+    class QLabel *m_loading = nullptr;
 };

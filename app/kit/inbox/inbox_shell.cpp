@@ -118,6 +118,19 @@ private:
 
 } // namespace
 
+void afterHistoryOpens(const std::shared_ptr<InboxAdapter> &adapter, QObject *context, std::function<void()> then)
+{
+    if (adapter->historyOpen()) {
+        then();
+        return;
+    }
+    [](std::shared_ptr<InboxAdapter> adapter, QPointer<QObject> context, std::function<void()> then) -> QCoro::Task<> {
+        const bool open = co_await adapter->whenHistoryOpen();
+        if (open && context)
+            then();
+    }(adapter, context, std::move(then));
+}
+
 constexpr qint64 InboxReloadEvery = 100; // milliseconds
 constexpr qint64 InboxReloadShare = 4;   // the pause after a reading, in readings' lengths
 
@@ -155,7 +168,7 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
 
 void InboxShell::retranslate()
 {
-    m_hint->setText(S::b93());
+    m_hint->setText(m_awaitingHistory ? S::loading() : S::b93());
     if (m_partnerLine && m_shown)
         refreshPartnerLine(m_partnerLine, *m_shown);
     if (m_blocked && m_spec.notMessageable)
@@ -187,6 +200,20 @@ void InboxShell::rebuild()
     }
     if (!chosen) {
         m_stack->setCurrentWidget(m_empty);
+        return;
+    }
+    if (!m_adapter->historyOpen()) {
+        // The chat is built once the stored messages are in; until then the pane says so.
+        m_stack->setCurrentWidget(m_empty);
+        if (!m_awaitingHistory) {
+            m_awaitingHistory = true;
+            retranslate();
+            afterHistoryOpens(m_adapter, this, [this] {
+                m_awaitingHistory = false;
+                retranslate();
+                rebuild();
+            });
+        }
         return;
     }
     m_chat = new QWidget(this);

@@ -65,6 +65,7 @@ private:
 
     std::shared_ptr<InboxAdapter> m_adapter;
     InboxShellSpec m_spec;
+    bool m_awaitingHistory = false; // the chosen chat waits for the stored messages
     std::optional<InboxConversation> m_shown;
     QString m_shownStamp;
     QElapsedTimer m_lastReload;

@@ -453,3 +453,13 @@ QString WaapiInboxAdapter::preview(const ChatKey &chat) const
     const auto contact = Boxes::waContacts().find(chat.conversationId());
     return contact ? WaContactExt::lastMsgDesc(*contact) : QString();
 }
+
+bool WaapiInboxAdapter::historyOpen() const
+{
+    return Boxes::waMessages().isOpen();
+}
+
+QCoro::Task<bool> WaapiInboxAdapter::whenHistoryOpen() const
+{
+    return Boxes::waMessages().whenOpen();
+}

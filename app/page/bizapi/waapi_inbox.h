@@ -56,6 +56,8 @@ class WaapiInboxAdapter : public InboxAdapter
 {
 public:
     QString platform() const override { return WaapiInbox::Platform; }
+    bool historyOpen() const override;
+    QCoro::Task<bool> whenHistoryOpen() const override;
     // The chats of a sender number (`wachats:<number id>`).
     QList<InboxConversation> conversations(qint64 numberId, InboxWindow window = {}) const override;
     QStringList conversationKeys(qint64 numberId) const override;

@@ -308,3 +308,13 @@ WaInboxPane::WaInboxPane(QWidget *parent)
 {
     setObjectName(QStringLiteral("WaInboxPane"));
 }
+
+bool WaInboxAdapter::historyOpen() const
+{
+    return Boxes::messages().isOpen();
+}
+
+QCoro::Task<bool> WaInboxAdapter::whenHistoryOpen() const
+{
+    return Boxes::messages().whenOpen();
+}

@@ -15,6 +15,8 @@ class WaInboxAdapter : public InboxAdapter
 {
 public:
     QString platform() const override { return QStringLiteral("whatsapp"); }
+    bool historyOpen() const override;
+    QCoro::Task<bool> whenHistoryOpen() const override;
 
     // The device's chats (its chat list), newest first.
     QList<InboxConversation> conversations(qint64 deviceId, InboxWindow window = {}) const override;

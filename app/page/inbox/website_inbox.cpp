@@ -465,3 +465,13 @@ void registerWebsiteInboxScreens(ScreenRegistry &registry)
                  [adapter](const RouteState &) { return new InboxShell(adapter, WebsiteInbox::shellSpec()); });
     registerWebsiteColumns(registry);
 }
+
+bool WebsiteInboxAdapter::historyOpen() const
+{
+    return Boxes::websiteVisitorMessages().isOpen();
+}
+
+QCoro::Task<bool> WebsiteInboxAdapter::whenHistoryOpen() const
+{
+    return Boxes::websiteVisitorMessages().whenOpen();
+}

@@ -72,6 +72,8 @@ class WebsiteInboxAdapter : public InboxAdapter
 {
 public:
     QString platform() const override { return WebsiteInbox::Platform; }
+    bool historyOpen() const override;
+    QCoro::Task<bool> whenHistoryOpen() const override;
     // The conversations of a site: the visitors the signed-in user serves.
     QList<InboxConversation> conversations(qint64 siteId, InboxWindow window = {}) const override;
     QStringList conversationKeys(qint64 siteId) const override;

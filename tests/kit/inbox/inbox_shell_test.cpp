@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_parts.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 
 #include "store_fixture.h"
 #include "temp_folder.h"
+#include "wait.h"
 
 #include "generated/l10n.h"
 #include "kit/chat/chat_icons.h"
 
+#include <QCoro/QCoroFuture>
+#include <QFuture>
 #include <QLabel>
+#include <QPromise>
 #include <QPushButton>
 #include <QTest>
 
@@ -171,3 +176,77 @@ TEST_F(InboxShellLook, TheBarInPlaceOfTheComposerSaysTheLooksText)
 }
 
 } // namespace
+
+namespace {
+
+// A conversation whose stored history is still being read until the test lets it in.
+class OpeningHistoryAdapter : public OneChatAdapter
+{
+public:
+    bool open = false;
+    mutable int read = 0; // reads of the history: the list, its previews and the transcript
+    QPromise<void> opening;
+
+    QList<InboxConversation> conversations(qint64, InboxWindow) const override
+    {
+        ++read;
+        return {chosen};
+    }
+    QList<InboxMessage> messages(const ChatKey &, InboxWindow) const override
+    {
+        ++read;
+        InboxMessage message;
+        message.key = QStringLiteral("m1");
+        message.text = QStringLiteral("stored hello");
+        return {message};
+    }
+    QString preview(const ChatKey &) const override
+    {
+        ++read;
+        return QStringLiteral("stored hello");
+    }
+    qint64 device() const override { return 3; }
+    bool historyOpen() const override { return open; }
+    QCoro::Task<bool> whenHistoryOpen() const override
+    {
+        co_await QFuture<void>(const_cast<QPromise<void> &>(opening).future());
+        co_return open;
+    }
+};
+
+} // namespace
+
+// The pane and the conversation list read nothing of a history still being read: they say it is
+// loading, and show the chat and its card once it is in.
+TEST_F(InboxShellLook, AHistoryStillBeingReadIsShownOnceItIsIn)
+{
+    auto opening = std::make_shared<OpeningHistoryAdapter>();
+    opening->opening.start();
+    adapter = opening;
+    std::unique_ptr<InboxShell> pane = open(InboxShellSpec{});
+    InboxContactColumn column(opening, InboxShellSpec{}, InboxContactColumn::Scope::Device);
+    column.resize(300, 600);
+    column.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&column));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(pane->transcript(), nullptr);
+    const auto saysLoading = [](QWidget *widget) {
+        for (const QLabel *label : widget->findChildren<QLabel *>())
+            if (label->isVisibleTo(widget) && label->text() == S::loading())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(saysLoading(pane.get()));
+    EXPECT_TRUE(saysLoading(&column));
+    EXPECT_EQ(column.list()->cardModel()->rowCount(), 0);
+    EXPECT_EQ(opening->read, 0);
+
+    opening->open = true;
+    opening->opening.finish();
+    ASSERT_TRUE(MvTest::waitUntil([&] { return pane->transcript() != nullptr; }));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return column.list()->cardModel()->rowCount() == 1; }));
+    EXPECT_FALSE(saysLoading(pane.get()));
+    EXPECT_FALSE(saysLoading(&column));
+    EXPECT_GT(opening->read, 0);
+}
