@@ -593,6 +593,10 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
                 }
         });
     }
+    // The chats are listed by and with their last messages: once a long-used installation's
+    // messages are in.
+    if (!Boxes::waMessages().isOpen())
+        Boxes::waMessages().onceOpen(this, [this] { reload(); });
     reload();
 }
 
@@ -646,6 +650,8 @@ void WaChatsBoxPage::refreshBar()
 
 void WaChatsBoxPage::reload()
 {
+    if (!Boxes::waMessages().isOpen())
+        return;
     refreshBar();
     refreshChip(m_chip);
     const QList<qint64> selected = m_list.selection();

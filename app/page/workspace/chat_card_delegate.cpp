@@ -26,9 +26,12 @@ namespace {
 
 using namespace CardPaint;
 
+// Nothing while a long-used installation's messages are still being read: the lists are drawn
+// again once they are in.
 std::optional<WsMessage> messageOf(const QString &storeKey)
 {
-    return Boxes::messages().find(storeKey);
+    const auto messages = Boxes::messages();
+    return messages.isOpen() ? messages.find(storeKey) : std::nullopt;
 }
 
 QStringList conversationOf(const QString &chatKey)

@@ -139,6 +139,9 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
 
     // Avatars arrive after the first paint.
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    // The cards' last messages, once a long-used installation's messages are in.
+    if (!Boxes::messages().isOpen())
+        Boxes::messages().onceOpen(this, [this] { m_cards->redraw(); });
     // Only the group list offers the pull and the empty state.
     m_cards->setPull([device] { return Sync::syncAllChatGroupByNumber(device, PullRefresh::SyncAge); });
     auto *empty = new QWidget;

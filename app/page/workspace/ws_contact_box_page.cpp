@@ -84,6 +84,9 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
 
     // Avatars arrive after the first paint.
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    // The cards' last messages, once a long-used installation's messages are in.
+    if (!Boxes::messages().isOpen())
+        Boxes::messages().onceOpen(this, [this] { m_cards->redraw(); });
     m_cards->setPull([device] { return Sync::syncAllContactByNumber(device, PullRefresh::SyncAge); });
     auto *empty = new QWidget;
     auto *emptyColumn = new QVBoxLayout(empty);
