@@ -15,6 +15,9 @@
 // shell command, that command runs at the same moment, before the program is ended, with the
 // program's process id in MV_WATCH_PID (the start-up's ordering file asks a profiler for its
 // figures so). MV_WATCH_TIMEOUT_MS changes the ten seconds (a program run under a profiler).
+// With --painted and MV_WATCH_SETTLE_MS set, the program is left running that many milliseconds
+// after its controls were seen, and two more figures follow: its processor time and its resident
+// memory then (what the start goes on doing once the frame is up).
 //     first_frame_watch [--painted] <program> [arguments...]
 #include <xcb/xcb.h>
 
@@ -229,9 +232,17 @@ int main(int argc, char **argv)
         std::printf("%.1f\n", shownMs);
     } else if (controlsMs < 0)
         std::printf("%.1f - - - - -\n", shownMs);
-    else
-        std::printf("%.1f %.1f %.1f %ld %.1f %.1f\n", shownMs, controlsMs, controlsCpuMs, controlsKiB, beforeMs,
+    else {
+        std::printf("%.1f %.1f %.1f %ld %.1f %.1f", shownMs, controlsMs, controlsCpuMs, controlsKiB, beforeMs,
                     beforeCpuMs);
+        if (const char *settle = std::getenv("MV_WATCH_SETTLE_MS")) {
+            const double until = controlsMs + std::atof(settle);
+            while (msSince(start) < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::printf(" %.1f %ld", cpuMs(child), residentKiB(child));
+        }
+        std::printf("\n");
+    }
     std::fflush(stdout);
     kill(child, SIGTERM);
     waitpid(child, &status, 0);
