@@ -320,6 +320,8 @@ QString lastMsgTime(const WaContact &contact)
 
 QString lastMsgDesc(const WaContact &contact)
 {
+    if (!Boxes::waMessages().isOpen())
+        return {}; // not yet read: no "no message"
     const std::optional<WaMessage> newest = WaapiInbox::newestMessage(contact.id);
     if (!newest)
         return S::lastNoMsg();
@@ -355,6 +357,8 @@ InboxConversation WaapiInboxAdapter::toConversation(const WaContact &contact)
     row.key = ChatKey::direct(contact.id);
     row.deviceId = contact.waPhoneId;
     row.name = WaapiInbox::displayName(contact);
+    // Until a history still being read is in (the chosen chat is looked up before its pane waits
+    // for it), the contact's own time stands for its last message's.
     const std::optional<WaMessage> newest = WaapiInbox::newestMessage(contact.id);
     row.last = newest ? newest->updateAt : contact.updateAt;
     return row;

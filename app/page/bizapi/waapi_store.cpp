@@ -70,6 +70,10 @@ QList<qint64> idList(const QString &key)
 
 std::optional<WaMessage> newestMessage(qint64 contactId)
 {
+    // Nothing while a long-used installation's messages are still being read (the lists wait for
+    // them, and are drawn again once they are in).
+    if (!Boxes::waMessages().isOpen())
+        return std::nullopt;
     const QList<qint64> ids = idList(Topic::waConversation(contactId));
     if (ids.isEmpty())
         return std::nullopt;

@@ -75,7 +75,9 @@ QString groupLastMessage(const QString &chatKey, qint64 createAt)
                                    [](const QString &e) { return !e.startsWith(WsChat::DatePrefix); });
     if (last == entries.end())
         return {};
-    const auto message = Boxes::messages().find(*last);
+    // A history still being read shows the group's creation until it is in.
+    const auto messages = Boxes::messages();
+    const auto message = messages.isOpen() ? messages.find(*last) : std::nullopt;
     if (!message)
         return created;
     QString text;

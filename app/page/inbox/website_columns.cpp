@@ -574,6 +574,9 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     Theme::setTextStyle(empty, Theme::TextStyle::Muted);
     m_list->setEmptyState(empty);
     m_list->setPull([] { return WebsiteVisitors::reload(WebsiteInbox::chosenSite()); });
+    // The cards' newest messages, once a long-used installation's messages are in.
+    if (!Boxes::websiteVisitorMessages().isOpen())
+        Boxes::websiteVisitorMessages().onceOpen(this, [this] { m_list->redraw(); });
     column->addWidget(m_list, 1);
     connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
         const WebsiteVisitorModel *visitor = m_list->recordAt(index);

@@ -116,6 +116,10 @@ CsMsgModel sendFrame(const WebsiteVisitorModel &visitor, const QString &content,
 
 QString preview(qint64 visitorId)
 {
+    // Nothing while a long-used installation's messages are still being read: the cards are drawn
+    // again once they are in.
+    if (!Boxes::websiteVisitorMessages().isOpen())
+        return {};
     // Only the first id is wanted: the list is not read whole (a long chat repaints this often).
     std::optional<qint64> first;
     const QVariant stored = Settings::box().get(Topic::websiteVisitorMessage(visitorId));
