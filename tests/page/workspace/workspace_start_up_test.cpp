@@ -25,6 +25,8 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"
 #include "service/session.h"
+#include "util/store/boxes.h"
+#include "util/store/db_util.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
 
@@ -430,3 +432,47 @@ TEST_F(WorkspaceStartUp, AWriteOfListedDevicesRedrawsTheirCardsOnly)
 }
 
 } // namespace
+
+// A long-used installation's messages are not read at the start: the chat left open asks for
+// them, and shows its messages once they are in.
+TEST_F(WorkspaceStartUp, ALongHistoryIsReadOnlyWhenTheChatAsksForIt)
+{
+    // A chat opened once, its history stored among some 6 MiB of other messages.
+    signIn();
+    const QString chat = QStringLiteral("302:15555550189");
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
+    WsChat::currentChat.set(chat);
+    ASSERT_TRUE(MvTest::waitTask(WsChat::refreshChatHistory(chat, false, 0)).ok);
+    const QStringList entries = Settings::Key<QStringList>{Topic::conversation(chat), QStringList()}.get();
+    const auto stored = std::find_if(entries.cbegin(), entries.cend(),
+                                     [](const QString &e) { return !e.startsWith(WsChat::DatePrefix); });
+    ASSERT_NE(stored, entries.cend()) << "the stand-in's history was stored";
+    const QString storedKey = *stored;
+    QList<QPair<QString, QVariant>> others;
+    for (int i = 0; i < 1500; ++i)
+        others.append({QStringLiteral("other_%1").arg(i), QString(4096, QLatin1Char('o'))});
+    MvTest::store().message->putAll(others);
+    MvTest::waitTask(MvTest::store().message->whenWritten());
+
+    // The next start, as the runner makes it.
+    shutDown(); // closes the store; the box key stays in the test's key store
+    MvTest::clearApplicationExit<BoxError>();
+    MvTest::waitTask(startUp(&host));
+    ASSERT_TRUE(Navigation::router()) << "the start-up reached the window";
+    ASSERT_TRUE(DBUtil::isOpen());
+    EXPECT_FALSE(Boxes::messages().isOpen()) << "not read at the start";
+    signIn();
+
+    Navigation::go(QStringLiteral("/workspace"));
+    WaInboxPane *box = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (box = shown<WaInboxPane>()) != nullptr; }))
+        << Navigation::router()->location().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return box->shown() && box->shown()->key.text() == chat; }));
+    ASSERT_TRUE(waitUntil([&] { return box->transcript() != nullptr; }, std::chrono::seconds(30)))
+        << "the chat is shown once its messages are in";
+    EXPECT_TRUE(Boxes::messages().isOpen());
+    EXPECT_GT(Boxes::messages().size(), 1500);
+    EXPECT_TRUE(Boxes::messages().find(storedKey).has_value());
+}
