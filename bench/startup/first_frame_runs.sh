@@ -3,21 +3,7 @@
 # SPDX-FileCopyrightText: Morvane developers
 # The runs of first_frame.sh, inside its session bus: MV_BUILD, WORK and RUNS come from it.
 set -euo pipefail
-printf "%s" bench | sh scripts/keyring-up
-
-# <folder> <messages> [--signed-in]: a first start creates the key and the boxes (given the time
-# to finish), then the store is filled and one start notes the frame the next starts show.
-prepare() {
-  export MV_DOCUMENTS_DIR="$WORK/$1"
-  mkdir -p "$MV_DOCUMENTS_DIR"
-  timeout 5 "$MV_BUILD/bin/morvane" >/dev/null 2>&1 || true
-  "$MV_BUILD/bin/fill_store" "$2" ${3:-}
-  "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" >/dev/null 2>&1
-}
-prepare empty 0
-prepare full 100000
-prepare hall 0 --signed-in
-prepare hallfull 100000 --signed-in
+source bench/startup/prepare_stores.sh
 
 # The programs alternate run by run, so that a change of load meets them alike. Interference only
 # ever adds time: the minimum is the figure to read on a loaded machine. Each Morvane run gives

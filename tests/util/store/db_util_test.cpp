@@ -65,6 +65,13 @@ protected:
     std::shared_ptr<MemoryKeyStore> keys;
 };
 
+// Whether the box's file has started to be read.
+bool started(Box *box)
+{
+    auto *deferred = dynamic_cast<DeferredBox *>(box);
+    return deferred && deferred->isStarted();
+}
+
 LoginModel signedIn()
 {
     LoginModel user;
@@ -270,10 +277,6 @@ TEST_F(DBUtilTest, ALargeBoxIsReadOnlyOnceTheWholeStoreOrAReaderAsksForIt)
     db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
     DBUtil::close();
 
-    const auto started = [](Box *box) {
-        auto *deferred = dynamic_cast<DeferredBox *>(box);
-        return deferred && deferred->isStarted();
-    };
     for (const bool reader : {true, false}) {
         SCOPED_TRACE(reader ? "a reader asks" : "the whole store");
         DBUtil *first = waitTask(DBUtil::openForFirstWindow());
@@ -318,10 +321,6 @@ TEST_F(DBUtilTest, ALargeHistoryIsReadOnlyOnceSomethingAsksForIt)
     db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
     DBUtil::close();
 
-    const auto started = [](Box *box) {
-        auto *deferred = dynamic_cast<DeferredBox *>(box);
-        return deferred && deferred->isStarted();
-    };
     DBUtil *first = waitTask(DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore));
     EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
     EXPECT_TRUE(DBUtil::isOpen());
@@ -404,10 +403,6 @@ TEST_F(DBUtilTest, WithTheWholeStoreTheOtherBoxesWaitForItOrForTheirFirstUse)
     db.label->put(QStringLiteral("1"), QStringLiteral("label"));
     DBUtil::close();
 
-    const auto started = [](Box *box) {
-        auto *deferred = dynamic_cast<DeferredBox *>(box);
-        return deferred && deferred->isStarted();
-    };
     DBUtil *first = waitTask(DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore));
     EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
     QCoreApplication::processEvents();
