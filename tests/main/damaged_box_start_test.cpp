@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_plugins.h"
+#include "real_start.h"
 #include "server.h"
 #include "temp_folder.h"
 #include "store_fixture.h"
@@ -40,21 +41,14 @@ protected:
     void SetUp() override
     {
         server.listen();
-        for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
-            qputenv(host, server.baseUrl().toUtf8());
+        MvTest::pointHostsAt(server.baseUrl());
         DBUtil::setKeyStore(keys);
         WaCredentials::setStore(secrets);
         MvTest::fillRegistry(registry, documents.path());
     }
     void TearDown() override
     {
-        shutDown();
-        MvTest::clearApplicationExit();
-        ToastSlot::instance().resetForTest();
-        view.reset();
-        MvTest::closeStore();
-        for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
-            qunsetenv(host);
+        MvTest::endStart(view);
     }
 
     // The start of the application as the runner does it; true when it reached the window with

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_plugins.h"
 #include "private_keyring.h"
+#include "real_start.h"
 #include "server.h"
 #include "store_fixture.h"
 #include "temp_folder.h"
@@ -15,7 +16,6 @@
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
-#include "kit/toast/toast_slot.h"
 
 #include <host.h>
 #include <plugin_registry.h>
@@ -56,8 +56,7 @@ TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
 
     Standin::Server server;
     server.listen();
-    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
-        qputenv(host, server.baseUrl().toUtf8());
+    MvTest::pointHostsAt(server.baseUrl());
     MvTest::TempFolder documents;
     Mv::Platform::PluginRegistry registry;
     MvTest::fillRegistry(registry, documents.path());
@@ -85,13 +84,7 @@ TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
     EXPECT_EQ(Settings::phone.get(), 15555550100) << "the boxes opened with the kept key";
     EXPECT_FALSE(MvTest::libsecretLoaded()) << "the key was read without QtKeychain's libsecret";
 
-    shutDown();
-    MvTest::clearApplicationExit();
-    ToastSlot::instance().resetForTest();
-    view.reset();
-    MvTest::closeStore();
-    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
-        qunsetenv(host);
+    MvTest::endStart(view);
 }
 
 } // namespace

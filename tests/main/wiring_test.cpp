@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_plugins.h"
+#include "real_start.h"
 #include "server.h"
 #include "temp_folder.h"
 #include "store_fixture.h"
@@ -32,8 +33,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
 {
     Standin::Server server;
     server.listen();
-    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
-        qputenv(host, server.baseUrl().toUtf8());
+    MvTest::pointHostsAt(server.baseUrl());
     MvTest::TempFolder documents;
     DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
     WaCredentials::setStore(std::make_shared<MemorySecretStore>());
@@ -100,8 +100,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
         EXPECT_TRUE(Wiring::missing().contains(QLatin1String(hook))) << hook;
     view.reset();
     MvTest::closeStore();
-    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
-        qunsetenv(host);
+    MvTest::unsetHosts();
 }
 
 } // namespace
