@@ -243,18 +243,9 @@ void visitorChanged(const QString &data)
     Sync::countWebsite(visitor.webId);
 }
 
-QCoro::Task<> visitorMessage(QString data)
+// A visitor's message stored, its chat queued as waiting when it is this seat's to answer.
+void storeVisitorMessage(const WebsiteVisitorMessageModel &message)
 {
-    if (data.isEmpty())
-        co_return dropped(343, QStringLiteral("no data"));
-    const auto object = objectOf(data);
-    if (!object || !object->contains(QStringLiteral("id")))
-        co_return dropped(343, QStringLiteral("not a visitor message"));
-    const auto message = Record::fromJson<WebsiteVisitorMessageModel>(*object);
-    // A long-used installation's messages are read once first asked for; messages that come
-    // meanwhile wait for them in the order they came.
-    if (!Boxes::websiteVisitorMessages().isOpen() && !co_await Boxes::websiteVisitorMessages().whenOpen())
-        co_return dropped(343, QStringLiteral("the messages cannot be read"));
     Boxes::websiteVisitorMessages().put(message.id, message);
     putFront(Settings::websiteVisitorMessage(message.visitorId), message.id);
     const auto visitor = Boxes::websiteVisitors().find(message.visitorId);
@@ -265,6 +256,29 @@ QCoro::Task<> visitorMessage(QString data)
             WaitingQueue::pushWattingChat(QStringLiteral("website,%1").arg(visitor->id));
     }
     Sync::countWebsite(message.webId);
+}
+
+void visitorMessage(const QString &data)
+{
+    if (data.isEmpty())
+        return dropped(343, QStringLiteral("no data"));
+    const auto object = objectOf(data);
+    if (!object || !object->contains(QStringLiteral("id")))
+        return dropped(343, QStringLiteral("not a visitor message"));
+    const auto message = Record::fromJson<WebsiteVisitorMessageModel>(*object);
+    if (Boxes::websiteVisitorMessages().isOpen())
+        return storeVisitorMessage(message);
+    // A long-used installation's messages are read once first asked for; messages that come
+    // meanwhile wait for them in the order they came.
+    [](WebsiteVisitorMessageModel message) -> QCoro::Task<> {
+        if (!co_await Boxes::websiteVisitorMessages().whenOpen())
+            co_return dropped(343, QStringLiteral("the messages cannot be read"));
+        try {
+            storeVisitorMessage(message);
+        } catch (const std::exception &error) {
+            dropped(343, QString::fromUtf8(error.what()));
+        }
+    }(message);
 }
 
 } // namespace
@@ -284,7 +298,7 @@ const QList<Command> &table()
         {339, "direct messages", [](const QString &data) { directMessages(data); }},
         {340, "direct message waiting", [](const QString &data) { directMessageWaiting(data); }},
         {342, "website visitor", visitorChanged},
-        {343, "website visitor message", [](const QString &data) { visitorMessage(data); }},
+        {343, "website visitor message", visitorMessage},
         {345, "business api chat", waChatChanged},
         {346, "business api contacts", waContactsChanged},
         {347, "business api message", [](const QString &data) { waMessage(data); }},

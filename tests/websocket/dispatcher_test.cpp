@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
+#include "util/store/boxes.h"
+#include "temp_folder.h"
+#include "store_fixture.h"
 
 #include "api/browser_im.h"
 #include "model/android_model.h"
@@ -478,6 +481,32 @@ TEST_F(ChannelTest, ManagerOrdersOfAnyShapeAreDroppedAndTheChannelGoesOn)
     }));
     EXPECT_TRUE(channel.isOpen());
     channel.disconnectChannel();
+}
+
+// A long-used installation's visitors' messages are read only once asked for: messages that come
+// before they are in wait for them, and are stored in the order they came.
+TEST(VisitorMessagesBeforeTheHistoryIsIn, WaitForItAndKeepTheirOrder)
+{
+    MvTest::TempFolder documents;
+    DBUtil &first = MvTest::openStore(documents.path());
+    QList<QPair<QString, QVariant>> older;
+    for (int i = 0; i < 1500; ++i) // about 6 MiB
+        older.append({QString::number(100'000 + i), QString(4096, QLatin1Char('v'))});
+    first.websiteVisitorMessage->putAll(older);
+    DBUtil::close(); // the key stays in the test's key store: the next start's
+    MvTest::waitTask(DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore));
+    MvTest::waitTask(DBUtil::getInstance());
+    ASSERT_FALSE(Boxes::websiteVisitorMessages().isOpen());
+
+    for (const qint64 id : {901, 902})
+        EXPECT_TRUE(SocketCommands::dispatchText(json(QJsonObject{
+            {"id", id}, {"cmd", 343}, {"data", json(visitorMessage(id, 5, 78, true))}})));
+    EXPECT_TRUE(Settings::websiteVisitorMessage(78).get().isEmpty()) << "nothing stored before the history is in";
+    ASSERT_TRUE(MvTest::waitUntil([] { return Settings::websiteVisitorMessage(78).get().size() == 2; }));
+    EXPECT_EQ(Settings::websiteVisitorMessage(78).get(), QList<qint64>({902, 901})) << "newest first";
+    EXPECT_TRUE(Boxes::websiteVisitorMessages().isOpen());
+    EXPECT_EQ(Boxes::websiteVisitorMessages().size(), 1502);
+    MvTest::closeStore();
 }
 
 } // namespace
