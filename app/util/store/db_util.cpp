@@ -36,16 +36,16 @@ struct BoxSlot
     Box *DBUtil::*field;
     const char *name;
     bool cacheOnly = false; // only copies of the back-end's data: set aside and refilled when damaged
-    // A history that grows with use (the chats' messages): once large, it is read from its file
-    // only when something first asks for it, not with the rest of the store.
+    // A table that grows with use (the chats' messages and contacts): once large, it is read from
+    // its file only when something first asks for it, not with the rest of the store.
     bool grows = false;
 };
 
 // The boxes in their opening order.
 const BoxSlot Boxes[] = {
     {&DBUtil::sys, "core"},
-    {&DBUtil::contact, "contact"},
-    {&DBUtil::waContact, "waContact"},
+    {&DBUtil::contact, "contact", false, true},
+    {&DBUtil::waContact, "waContact", false, true},
     {&DBUtil::message, "wsMsg", false, true},
     {&DBUtil::waMessage, "waMsg", false, true},
     {&DBUtil::waTemplate, "waTemplate"},
@@ -71,7 +71,7 @@ const BoxSlot Boxes[] = {
 };
 
 // A box whose file is larger than this waits for the first screen before it is read, and a
-// history that large waits for something to ask for it.
+// growing table that large waits for something to ask for it.
 constexpr qint64 LargeBoxBytes = 4 * 1024 * 1024;
 
 // The size of a box's file, with the rows not yet checkpointed in the write-ahead file beside it.

@@ -317,6 +317,8 @@ TEST_F(DBUtilTest, ALargeHistoryIsReadOnlyOnceSomethingAsksForIt)
     DBUtil &db = openBoxes();
     fillLarge(db.message, QLatin1Char('m'));
     fillLarge(db.waMessage, QLatin1Char('w'));
+    fillLarge(db.contact, QLatin1Char('c'));
+    fillLarge(db.waContact, QLatin1Char('a'));
     db.websiteVisitorMessage->put(QStringLiteral("1"), QStringLiteral("small history"));
     db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
     DBUtil::close();
@@ -327,7 +329,7 @@ TEST_F(DBUtilTest, ALargeHistoryIsReadOnlyOnceSomethingAsksForIt)
     EXPECT_EQ(first->manager->get(QStringLiteral("7")), QStringLiteral("manager"));
     EXPECT_TRUE(first->websiteVisitorMessage->isOpen());
     MvTest::spin(std::chrono::milliseconds(50));
-    for (Box *history : {first->message, first->waMessage}) {
+    for (Box *history : {first->message, first->waMessage, first->contact, first->waContact}) {
         EXPECT_FALSE(started(history)) << history->name().toStdString();
         EXPECT_FALSE(history->isOpen()) << history->name().toStdString();
     }
@@ -342,6 +344,13 @@ TEST_F(DBUtilTest, ALargeHistoryIsReadOnlyOnceSomethingAsksForIt)
     // Read before anyone asked: the read waits for the whole history instead of finding it empty.
     EXPECT_EQ(first->waMessage->size(), 1500);
     EXPECT_TRUE(waitTask(Boxes::waMessages().whenOpen()));
+
+    // The address books the same way.
+    EXPECT_TRUE(waitTask(Boxes::waContacts().whenOpen()));
+    EXPECT_EQ(first->waContact->size(), 1500);
+    EXPECT_FALSE(started(first->contact));
+    EXPECT_TRUE(waitTask(Boxes::contacts().whenOpen()));
+    EXPECT_EQ(first->contact->get(QStringLiteral("7")), QVariant(QString(4096, QLatin1Char('c')) + QStringLiteral("7")));
 }
 
 // A large history that cannot be read when it is asked for: a damaged file is set aside when the
