@@ -18,18 +18,18 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # <folder> <field>: the median of a figure (1, 2 at the frame; 3, 4 after it).
 col() { cut -d' ' -f"$2" "$WORK/$1.after" | grep -v -- - | median; }
 printf "load average: %s\n" "$(cut -d' ' -f1-3 /proc/loadavg)"
-printf "%-36s %10s %10s   %10s %10s\n" "medians" "cpu ms" "RSS KiB" "cpu ms" "RSS KiB"
-printf "%-36s %21s   %21s\n" "" "at the painted frame" "${MV_WATCH_SETTLE_MS} ms after it"
+printf "%-44s %10s %10s   %10s %10s\n" "medians" "cpu ms" "RSS KiB" "cpu ms" "RSS KiB"
+printf "%-44s %21s   %21s\n" "" "at the painted frame" "${MV_WATCH_SETTLE_MS} ms after it"
 while IFS=: read -r f label; do
-  printf "%-36s %10s %10s   %10s %10s\n" "$label" "$(col "$f" 1)" "$(col "$f" 2)" "$(col "$f" 3)" "$(col "$f" 4)"
+  printf "%-44s %10s %10s   %10s %10s\n" "$label" "$(col "$f" 1)" "$(col "$f" 2)" "$(col "$f" 3)" "$(col "$f" 4)"
 done <<'ROWS'
 empty:signed out, empty store
-full:signed out, 100,000 messages
+full:signed out, a long-used store
 hall:signed in, empty store
-hallfull:signed in, 100,000 messages
+hallfull:signed in, a long-used store
 ROWS
 while IFS=: read -r base full label; do
-  printf "%-36s %10.1f %10d   %10.1f %10d\n" "the messages add, $label" \
+  printf "%-44s %10.1f %10d   %10.1f %10d\n" "the long-used store adds, $label" \
     "$(echo "$(col "$full" 1) - $(col "$base" 1)" | bc -l)" "$(($(col "$full" 2) - $(col "$base" 2)))" \
     "$(echo "$(col "$full" 3) - $(col "$base" 3)" | bc -l)" "$(($(col "$full" 4) - $(col "$base" 4)))"
 done <<'ROWS'

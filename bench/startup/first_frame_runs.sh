@@ -45,9 +45,9 @@ while IFS=: read -r f label; do
     "$(minimum "$f.painted")" "$(median "$f.painted")" "$(ratio "$(minimum "$f.painted")")"
 done <<'ROWS'
 empty:Morvane, empty store (sign-in window)
-full:Morvane, 100,000 stored messages
+full:Morvane, long-used store
 hall:Morvane, signed in, empty store
-hallfull:Morvane, signed in, 100,000 messages
+hallfull:Morvane, signed in, long-used store
 ROWS
 
 # Against the bare window with controls, run beside it: time to painted controls, processor time to
@@ -63,9 +63,9 @@ while IFS=: read -r f label; do
     "$(minimum "$f.rss")" "$(echo "$(minimum "$f.rss") / $(minimum controls.rss)" | bc -l)"
 done <<'ROWS'
 empty:Morvane, empty store (sign-in window)
-full:Morvane, 100,000 stored messages
+full:Morvane, long-used store
 hall:Morvane, signed in, empty store
-hallfull:Morvane, signed in, 100,000 messages
+hallfull:Morvane, signed in, long-used store
 ROWS
 
 # The same figures as medians, and each bounded from below: the time and processor time just
@@ -79,9 +79,9 @@ row() {
 row controls "bare window with controls"
 while IFS=: read -r f label; do row "$f" "$label"; done <<'ROWS'
 empty:Morvane, empty store (sign-in window)
-full:Morvane, 100,000 stored messages
+full:Morvane, long-used store
 hall:Morvane, signed in, empty store
-hallfull:Morvane, signed in, 100,000 messages
+hallfull:Morvane, signed in, long-used store
 ROWS
 
 # The signed-in screen against the bare window of the hall's size with its kinds of controls:
@@ -95,7 +95,7 @@ hallrow() {
 }
 hallrow hallcontrols "bare window of the hall's size"
 hallrow hall "Morvane, signed in, empty store"
-hallrow hallfull "Morvane, signed in, 100,000 messages"
+hallrow hallfull "Morvane, signed in, long-used store"
 
 # Processor time to the first painted screen, against the empty store of the same window.
 printf "\n%-40s %7s %7s %6s\n" "processor time to first painted screen (ms)" "min" "median" "ratio"
@@ -104,7 +104,7 @@ while IFS=: read -r f base label; do
     "$(echo "$(minimum "$f.cpu") / $(minimum "$base.cpu")" | bc -l)"
 done <<'ROWS'
 empty:empty:Morvane, empty store (sign-in window)
-full:empty:Morvane, 100,000 stored messages
+full:empty:Morvane, long-used store
 hall:hall:Morvane, signed in, empty store
-hallfull:hall:Morvane, signed in, 100,000 messages
+hallfull:hall:Morvane, signed in, long-used store
 ROWS
