@@ -10,6 +10,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "model/platform_code.h"
+#include "generated/l10n.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
@@ -138,6 +139,9 @@ QCoro::Task<ApiResult> readContacts(qint64 deviceId, qint64 cTime)
     const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(deviceId, cTime);
     if (!contacts.ok)
         co_return ApiResult{false, contacts.msg};
+    // A long-used installation's contacts are read once first asked for.
+    if (!Boxes::contacts().isOpen() && !co_await Boxes::contacts().whenOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     QList<QPair<QString, ContactModel>> entries;
     entries.reserve(contacts.value.size());
     QStringList registered;

@@ -131,8 +131,8 @@ void touchChatRecord(const QString &chatKey)
     if (WsMessageExt::isGroupKey(chatKey)) {
         if (const auto group = Boxes::chatGroups().find(chatKey))
             Boxes::chatGroups().put(chatKey, *group);
-    } else if (const auto contact = Boxes::contacts().find(chatKey)) {
-        Boxes::contacts().put(chatKey, *contact);
+    } else {
+        WsChat::noticeContactChange(chatKey);
     }
 }
 
@@ -571,8 +571,12 @@ void reqTranslateChat(const QString &chatKey)
 
 void noticeContactChange(const QString &chatKey)
 {
-    if (const auto contact = Boxes::contacts().find(chatKey))
-        Boxes::contacts().put(chatKey, *contact);
+    // Contacts still being read have no view drawn from them yet: they are all drawn once in.
+    const auto contacts = Boxes::contacts();
+    if (!contacts.isOpen())
+        return;
+    if (const auto contact = contacts.find(chatKey))
+        contacts.put(chatKey, *contact);
 }
 
 void noticeChatGroupChange(const QString &groupChatKey)

@@ -221,7 +221,7 @@ QCoro::Task<> changeCategory(ContactModel contact, qint64 device, QWidget *conte
     const QString key = chatKey(contact, device);
     const auto move = [category, ids, key]() -> QCoro::Task<ApiResult> {
         const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
-        if (result.ok) {
+        if (result.ok && co_await Boxes::contacts().whenOpen()) {
             if (std::optional<ContactModel> stored = Boxes::contacts().find(key)) {
                 stored->groupId = category;
                 Boxes::contacts().put(key, *stored);

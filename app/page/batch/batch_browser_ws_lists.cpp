@@ -81,6 +81,8 @@ QCoro::Task<OwnLoaded> wsContacts(OwnLoad ask)
     const QString mode = ask.mode;
     const QList<qint64> categories = ask.filter;
     co_await Sync::syncAllWsContact(ask.cacheAge); // a device that fails keeps what is stored
+    if (!co_await Boxes::contacts().whenOpen())
+        co_return OwnLoaded{std::nullopt, S::localDataUnreadable()};
     QList<ListedContact> listed;
     QHash<qint64, QString> categoryNames;
     const RecordBox<ContactModel, QString> contacts = Boxes::contacts();

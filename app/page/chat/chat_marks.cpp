@@ -156,6 +156,9 @@ QWidget *categoryMark(qint64 categoryId, QWidget *parent)
 
 QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
 {
+    const QPointer<QWidget> alive(context);
+    if (!co_await Boxes::contacts().whenOpen() || !alive)
+        co_return;
     const std::optional<ContactModel> contact = Boxes::contacts().find(chatKey);
     if (!contact)
         co_return;

@@ -28,13 +28,21 @@ QStringList waEntries(const ChatKey &chat)
     return Settings::box().get(Topic::conversation(chat.text())).toStringList();
 }
 
+// The chat's stored contact; nothing while a long-used installation's contacts are still being
+// read (the pane and the list wait for them, and are made again once they are in).
+std::optional<ContactModel> storedContact(const ChatKey &chat)
+{
+    const auto contacts = Boxes::contacts();
+    return contacts.isOpen() ? contacts.find(chat.text()) : std::nullopt;
+}
+
 // Whether the chat's contact or group is stored (its rows show only then).
 std::optional<qint64> waRecordDevice(const ChatKey &chat)
 {
     if (chat.isGroup()) {
         if (const auto group = Boxes::chatGroups().find(chat.text()))
             return group->browserId;
-    } else if (const auto contact = Boxes::contacts().find(chat.text())) {
+    } else if (const auto contact = storedContact(chat)) {
         return contact->browserId;
     }
     return std::nullopt;
@@ -154,7 +162,7 @@ std::optional<InboxConversation> WaInboxAdapter::conversation(const ChatKey &cha
     if (chat.isGroup()) {
         if (const auto group = Boxes::chatGroups().find(chat.text()))
             c.name = group->name;
-    } else if (const auto contact = Boxes::contacts().find(chat.text())) {
+    } else if (const auto contact = storedContact(chat)) {
         c.name = contact->name.isEmpty() ? WsMessageExt::numberPart(chat.text()) : contact->name;
     }
     c.avatar = avatar(chat);
@@ -309,12 +317,18 @@ WaInboxPane::WaInboxPane(QWidget *parent)
     setObjectName(QStringLiteral("WaInboxPane"));
 }
 
+// The chats are listed from the contacts and shown from the messages.
 bool WaInboxAdapter::historyOpen() const
 {
-    return Boxes::messages().isOpen();
+    return Boxes::messages().isOpen() && Boxes::contacts().isOpen();
 }
 
 QCoro::Task<bool> WaInboxAdapter::whenHistoryOpen() const
 {
-    return Boxes::messages().whenOpen();
+    // Both are asked for at once, and read side by side.
+    QCoro::Task<bool> messages = Boxes::messages().whenOpen();
+    QCoro::Task<bool> contacts = Boxes::contacts().whenOpen();
+    const bool messagesOpen = co_await messages;
+    const bool contactsOpen = co_await contacts;
+    co_return messagesOpen && contactsOpen;
 }

@@ -66,8 +66,11 @@ PersonCell getHost(const MessageHistoryModel &record)
 PersonCell getTarget(const MessageHistoryModel &record)
 {
     const std::optional<BrowserModel> device = senderDevice(record.hostNumber);
+    // The number alone while a long-used installation's contacts are still being read.
+    const auto contacts = Boxes::contacts();
     const std::optional<ContactModel> contact =
-        device ? Boxes::contacts().find(QStringLiteral("%1:%2").arg(device->id).arg(record.target)) : std::nullopt;
+        device && contacts.isOpen() ? contacts.find(QStringLiteral("%1:%2").arg(device->id).arg(record.target))
+                                    : std::nullopt;
     PersonCell cell;
     cell.title = QString::number(record.target);
     if (!contact)
@@ -204,6 +207,9 @@ MessageListPage::MessageListPage(QWidget *parent)
     table()->view()->setItemDelegateForColumn(1, people);
     table()->view()->setItemDelegateForColumn(2, people);
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this] { table()->view()->viewport()->update(); });
+    // The targets' names, once a long-used installation's contacts are in.
+    if (!Boxes::contacts().isOpen())
+        Boxes::contacts().onceOpen(this, [this] { table()->view()->viewport()->update(); });
     // What the client stored within a week at once, then the back-end's page within 15 s.
     state().loadData(604800);
     state().openLater();

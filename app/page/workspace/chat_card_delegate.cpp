@@ -34,6 +34,13 @@ std::optional<WsMessage> messageOf(const QString &storeKey)
     return messages.isOpen() ? messages.find(storeKey) : std::nullopt;
 }
 
+// The same for the contacts: a card of a contact still being read is drawn once it is in.
+std::optional<ContactModel> contactOf(const QString &key)
+{
+    const auto contacts = Boxes::contacts();
+    return contacts.isOpen() ? contacts.find(key) : std::nullopt;
+}
+
 QStringList conversationOf(const QString &chatKey)
 {
     return Settings::Key<QStringList>{Topic::conversation(chatKey), QStringList()}.get();
@@ -158,7 +165,7 @@ void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = Boxes::contacts().find(key);
+    const auto contact = contactOf(key);
     if (!contact)
         return; // its chat leaves the list once a fresh read of the address book lacks it
     const QRect face = avatarRect(rect);
@@ -201,7 +208,7 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = Boxes::contacts().find(key);
+    const auto contact = contactOf(key);
     if (!contact)
         return;
     const QRect face = avatarRect(rect);
@@ -233,7 +240,7 @@ bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
     if (m_kind == Kind::Group)
         return false;
     const QString key = index.data(CardListModelBase::KeyRole).toString();
-    const auto contact = Boxes::contacts().find(key);
+    const auto contact = contactOf(key);
     if (!contact)
         return false;
     const QRect &rect = option.rect;

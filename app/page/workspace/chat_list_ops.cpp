@@ -32,10 +32,13 @@ QSet<qint64> devicesOf(const QStringList &keys)
     return devices;
 }
 
-// Writes the record of each key back as it is, so the cards showing it redraw.
+// Writes the record of each key back as it is, so the cards showing it redraw. A table still
+// being read has no card drawn from it yet: they are all drawn once it is in.
 template<class T>
 void touch(const RecordBox<T, QString> &table, const QStringList &keys)
 {
+    if (!table.isOpen())
+        return;
     QList<QPair<QString, T>> entries;
     for (const QString &key : keys)
         if (std::optional<T> record = table.find(key))
@@ -138,6 +141,8 @@ namespace {
 // Moves the stored contacts of keys into the category on the back-end, then here.
 QCoro::Task<bool> moveToCategory(QStringList keys, qint64 category)
 {
+    if (!co_await Boxes::contacts().whenOpen())
+        co_return false;
     QList<qint64> ids;
     QList<QPair<QString, ContactModel>> contacts;
     for (const QString &key : keys)
@@ -177,6 +182,9 @@ QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context)
 
 QCoro::Task<bool> changeCategory(QString chatKey, QWidget *context)
 {
+    const QPointer<QWidget> alive(context);
+    if (!co_await Boxes::contacts().whenOpen() || !alive)
+        co_return false;
     const auto contact = Boxes::contacts().find(chatKey);
     if (!contact)
         co_return false;
@@ -199,7 +207,7 @@ QCoro::Task<QStringList> dropChatsWithoutContact(qint64 device)
         co_return {};
     lastRead.insert(device, now);
     const ApiResult read = co_await Sync::syncAllContactByNumber(device, 0);
-    if (!read.ok)
+    if (!read.ok || !co_await Boxes::contacts().whenOpen())
         co_return {};
     QStringList gone;
     for (const QString &key : chatsOf(device).get())

@@ -105,6 +105,9 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     connect(m_delete, &QAction::triggered, this, [this] { deleteContact(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
     Boxes::contacts().listen({m_key}, this, [this] { refresh(); });
+    // A long-used installation's contacts may still be being read: filled once they are in.
+    if (!Boxes::contacts().isOpen())
+        Boxes::contacts().onceOpen(this, [this] { refresh(); });
     refresh();
 }
 
@@ -116,7 +119,8 @@ void WsChatInfo::refresh()
     m_labelChange->setText(S::labelChange());
     m_muteText->setText(S::c45());
     m_pinText->setText(S::c46());
-    const auto contact = Boxes::contacts().find(m_key);
+    const auto contacts = Boxes::contacts();
+    const auto contact = contacts.isOpen() ? contacts.find(m_key) : std::nullopt;
     setFilled(contact.has_value());
     if (!contact)
         return;
@@ -150,10 +154,12 @@ QCoro::Task<> WsChatInfo::deleteContact()
     // The screen may be gone after any wait: what the deletion needs is copied first.
     const QString key = m_key;
     const qint64 device = m_device;
+    const QPointer<WsChatInfo> self(this);
+    if (!co_await Boxes::contacts().whenOpen() || !self)
+        co_return;
     const auto contact = Boxes::contacts().find(key);
     if (!contact)
         co_return;
-    const QPointer<WsChatInfo> self(this);
     // The back-end cannot bring a deleted contact back: ask first.
     const bool yes = co_await ConfirmDialog::ask(this, S::delete_(), S::delnorep(), S::delete_());
     if (!self || !yes)

@@ -139,9 +139,12 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
 
     // Avatars arrive after the first paint.
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
-    // The cards' last messages, once a long-used installation's messages are in.
+    // The cards' last messages, once a long-used installation's messages are in; the chats with
+    // persons are listed once its contacts are.
     if (!Boxes::messages().isOpen())
         Boxes::messages().onceOpen(this, [this] { m_cards->redraw(); });
+    if (!Boxes::contacts().isOpen())
+        Boxes::contacts().onceOpen(this, [this] { rebuild(); });
     // Only the group list offers the pull and the empty state.
     m_cards->setPull([device] { return Sync::syncAllChatGroupByNumber(device, PullRefresh::SyncAge); });
     auto *empty = new QWidget;
@@ -275,7 +278,7 @@ void WsChatsBoxPage::rebuild()
     if (groups) {
         keys = ChatListRules::groupChats(groupsOf(m_device).get(), searchWsChat.get(),
                                          [](const QString &key) { return Boxes::chatGroups().find(key); });
-    } else {
+    } else if (Boxes::contacts().isOpen()) {
         keys = ChatListRules::personChats(chatsOf(m_device).get(), m_device, searchWsChat.get(), labelFilter.get(),
                                           [](const QString &key) { return Boxes::contacts().find(key); });
         // A chat whose contact is not stored yet shows an empty row until the address book has

@@ -144,6 +144,9 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     for (const auto *key : {&pin, &WsChat::chatMute})
         key->listen(this, [this] { m_cards->redraw(); });
     m_cards->followBox(Boxes::contacts());
+    // A long-used installation's contacts may still be being read: listed once they are in.
+    if (!Boxes::contacts().isOpen())
+        Boxes::contacts().onceOpen(this, [this] { rebuild(); });
     rebuild();
     // The address book is read once per opening of the tab, a moment after it shows.
     QTimer::singleShot(300, this, [device] { Sync::syncAllContactByNumber(device, OpenSyncAge); });
@@ -156,6 +159,8 @@ QStringList WsContactBoxPage::shown() const
 
 void WsContactBoxPage::rebuild()
 {
+    if (!Boxes::contacts().isOpen())
+        return;
     const QStringList keys = ChatListRules::personChats(contactsOf(m_device).get(), m_device, searchWsContact.get(),
                                                         labelFilter.get(), [](const QString &key) { return Boxes::contacts().find(key); });
     m_cards->setRows(keys);

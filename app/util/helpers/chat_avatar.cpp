@@ -21,7 +21,10 @@ QString wsAvatarUrl(const QString &chatKey)
             const auto group = Boxes::chatGroups().find(chatKey);
             return group ? wsNumberAvatarUrl(QString::number(group->id)) : QString();
         }
-        const auto contact = Boxes::contacts().find(chatKey);
+        // None while a long-used installation's contacts are still being read: what shows it is
+        // drawn again once they are in.
+        const auto contacts = Boxes::contacts();
+        const auto contact = contacts.isOpen() ? contacts.find(chatKey) : std::nullopt;
         return contact ? wsNumberAvatarUrl(QString::number(contact->number)) : QString();
     } catch (const std::exception &e) {
         // A record that cannot be read has no avatar to show; the list goes on.
