@@ -25,11 +25,13 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"
 #include "service/session.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -433,9 +435,10 @@ TEST_F(WorkspaceStartUp, AWriteOfListedDevicesRedrawsTheirCardsOnly)
 
 } // namespace
 
-// A long-used installation's messages are not read at the start: the chat left open asks for
-// them, and shows its messages once they are in.
-TEST_F(WorkspaceStartUp, ALongHistoryIsReadOnlyWhenTheChatAsksForIt)
+// A long-used installation's messages and contacts are not read at the start: the chats left
+// open ask for them, and show them once they are in. Nothing reads either before it is open (the
+// window would wait for it, and the log would say so).
+TEST_F(WorkspaceStartUp, ALongHistoryAndAddressBookAreReadOnlyWhenTheChatsAskForThem)
 {
     // A chat opened once, its history stored among some 6 MiB of other messages.
     signIn();
@@ -444,6 +447,7 @@ TEST_F(WorkspaceStartUp, ALongHistoryIsReadOnlyWhenTheChatAsksForIt)
     ASSERT_NE(page, nullptr);
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     WsChat::currentChat.set(chat);
+    ChatListOps::pushPersonChats(chat);
     ASSERT_TRUE(MvTest::waitTask(WsChat::refreshChatHistory(chat, false, 0)).ok);
     const QStringList entries = Settings::Key<QStringList>{Topic::conversation(chat), QStringList()}.get();
     const auto stored = std::find_if(entries.cbegin(), entries.cend(),
@@ -455,6 +459,16 @@ TEST_F(WorkspaceStartUp, ALongHistoryIsReadOnlyWhenTheChatAsksForIt)
         others.append({QStringLiteral("other_%1").arg(i), QString(4096, QLatin1Char('o'))});
     MvTest::store().message->putAll(others);
     MvTest::waitTask(MvTest::store().message->whenWritten());
+    QList<QPair<QString, ContactModel>> customers;
+    for (int i = 0; i < 1500; ++i) {
+        ContactModel customer;
+        customer.id = 900'000 + i;
+        customer.number = 9'000'000'000LL + i;
+        customer.name = QString(4096, QLatin1Char('c'));
+        customers.append({QStringLiteral("302:%1").arg(customer.number), customer});
+    }
+    Boxes::contacts().putAll(customers);
+    MvTest::waitTask(MvTest::store().contact->whenWritten());
 
     // The next start, as the runner makes it.
     shutDown(); // closes the store; the box key stays in the test's key store
@@ -463,6 +477,7 @@ TEST_F(WorkspaceStartUp, ALongHistoryIsReadOnlyWhenTheChatAsksForIt)
     ASSERT_TRUE(Navigation::router()) << "the start-up reached the window";
     ASSERT_TRUE(DBUtil::isOpen());
     EXPECT_FALSE(Boxes::messages().isOpen()) << "not read at the start";
+    EXPECT_FALSE(Boxes::contacts().isOpen()) << "not read at the start";
     signIn();
 
     Navigation::go(QStringLiteral("/workspace"));
@@ -471,8 +486,22 @@ TEST_F(WorkspaceStartUp, ALongHistoryIsReadOnlyWhenTheChatAsksForIt)
         << Navigation::router()->location().toStdString();
     ASSERT_TRUE(waitUntil([&] { return box->shown() && box->shown()->key.text() == chat; }));
     ASSERT_TRUE(waitUntil([&] { return box->transcript() != nullptr; }, std::chrono::seconds(30)))
-        << "the chat is shown once its messages are in";
+        << "the chat is shown once its messages and contacts are in";
     EXPECT_TRUE(Boxes::messages().isOpen());
     EXPECT_GT(Boxes::messages().size(), 1500);
     EXPECT_TRUE(Boxes::messages().find(storedKey).has_value());
+    EXPECT_TRUE(Boxes::contacts().isOpen());
+    EXPECT_GT(Boxes::contacts().size(), 1500);
+    WsHostAccountBoxPage *pane = shown<WsHostAccountBoxPage>();
+    ASSERT_TRUE(pane && pane->home() && pane->home()->chats());
+    EXPECT_TRUE(waitUntil([&] { return pane->home()->chats()->shown().contains(chat); }))
+        << "the chats with persons are listed once the contacts are in";
+
+    logger().flush();
+    QFile log(logger().path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << logger().path().toStdString();
+    const QString written = QString::fromUtf8(log.readAll());
+    for (const char *history : {"box wsMsg ", "box contact "})
+        EXPECT_FALSE(written.contains(QLatin1String(history) + QStringLiteral("was read before it opened")))
+            << history << qPrintable(written.right(2000));
 }
