@@ -49,9 +49,9 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     Settings::lang.listen(this, [] { applyLanguage(); });
 
     RouteBox::Frames frames;
-    frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
+    frames.createLaunch = [](BranchContainer *container, QWidget *parent) { return new Launch(container, parent); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };
-    frames.createHall = [](BranchContainer *container) { return new Hall(container); };
+    frames.createHall = [](BranchContainer *container, QWidget *parent) { return new Hall(container, parent); };
     frames.hallBuilt = [](const RouteState &, int) { Hall::frameBuilt(); };
     m_router = new Router(
         RouteTree(RouteBox::build(frames)), QString::fromLatin1(RouteBox::InitialLocation),

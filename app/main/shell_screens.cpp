@@ -11,10 +11,14 @@ namespace ShellScreens {
 
 void registerAll(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("LoginBoxPage"), [](const RouteState &) { return new LoginBoxPage; });
-    registry.add(QStringLiteral("RegBoxpage"), [](const RouteState &) { return new RegBoxpage; });
-    registry.add(QStringLiteral("ResetBoxpage"), [](const RouteState &) { return new ResetBoxpage; });
-    registry.add(QStringLiteral("ManagerBoxPage"), [](const RouteState &) { return new ManagerBoxPage; });
+    registry.add(QStringLiteral("LoginBoxPage"),
+                 [](const RouteState &, QWidget *parent) { return new LoginBoxPage(parent); });
+    registry.add(QStringLiteral("RegBoxpage"),
+                 [](const RouteState &, QWidget *parent) { return new RegBoxpage(parent); });
+    registry.add(QStringLiteral("ResetBoxpage"),
+                 [](const RouteState &, QWidget *parent) { return new ResetBoxpage(parent); });
+    registry.add(QStringLiteral("ManagerBoxPage"),
+                 [](const RouteState &, QWidget *parent) { return new ManagerBoxPage(parent); });
 }
 
 } // namespace ShellScreens

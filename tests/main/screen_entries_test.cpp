@@ -183,8 +183,8 @@ QString appSource(const QString &file)
 RouteTree appTree()
 {
     RouteBox::Frames frames;
-    frames.createLaunch = [](BranchContainer *c) { return static_cast<QWidget *>(c); };
-    frames.createHall = [](BranchContainer *c) { return static_cast<QWidget *>(c); };
+    frames.createLaunch = [](BranchContainer *c, QWidget *) { return static_cast<QWidget *>(c); };
+    frames.createHall = [](BranchContainer *c, QWidget *) { return static_cast<QWidget *>(c); };
     return RouteTree(RouteBox::build(frames));
 }
 

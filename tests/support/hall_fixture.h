@@ -55,8 +55,8 @@ protected:
         Platform::setRegistry(&registry);
         ShellScreens::registerAll(ScreenRegistry::instance());
         RouteBox::Frames frames;
-        frames.createLaunch = [](BranchContainer *c) { return new Launch(c); };
-        frames.createHall = [](BranchContainer *c) { return new Hall(c); };
+        frames.createLaunch = [](BranchContainer *c, QWidget *parent) { return new Launch(c, parent); };
+        frames.createHall = [](BranchContainer *c, QWidget *parent) { return new Hall(c, parent); };
         frames.hallBuilt = [](const RouteState &, int) { Hall::frameBuilt(); };
         router = std::make_unique<Router>(RouteTree(RouteBox::build(frames)), QStringLiteral("/browser_info"),
                                           [] { return Session::signedIn(); });

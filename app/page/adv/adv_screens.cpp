@@ -10,9 +10,12 @@
 void registerAdvScreens(ScreenRegistry &registry)
 {
     registry.add(QStringLiteral("AdvPandPage"), [](const RouteState &) { return new AdvPandPage; });
-    registry.add(QStringLiteral("AdvResourcePage"), [](const RouteState &) { return new AdvResourcePage; });
-    registry.add(QStringLiteral("AdvInsPage"), [](const RouteState &) { return new AdvInsPage; });
-    registry.add(QStringLiteral("AdvAdminPage"), [](const RouteState &) { return new AdvAdminPage; });
+    registry.add(QStringLiteral("AdvResourcePage"),
+                 [](const RouteState &, QWidget *parent) { return new AdvResourcePage(parent); });
+    registry.add(QStringLiteral("AdvInsPage"),
+                 [](const RouteState &, QWidget *parent) { return new AdvInsPage(parent); });
+    registry.add(QStringLiteral("AdvAdminPage"),
+                 [](const RouteState &, QWidget *parent) { return new AdvAdminPage(parent); });
     registry.add(QStringLiteral("AdvLabelListPage"),
                  [](const RouteState &) { return new AdvLabelListPage(AdvKinds::label()); });
     registry.add(QStringLiteral("AdvInsListPage"), [](const RouteState &) { return new AdvInsListPage(AdvKinds::ins()); });

@@ -15,8 +15,9 @@
 void registerAndroidScreens(ScreenRegistry &registry)
 {
     const auto phoneId = [](const RouteState &s) { return s.arguments.value(QStringLiteral("deviceId")).toLongLong(); };
-    registry.addFrame(QStringLiteral("AndroidBoxPage"),
-                      [](QWidget *content, const RouteState &) { return new AndroidBoxPage(content); });
+    registry.addFrame(QStringLiteral("AndroidBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new AndroidBoxPage(content, parent);
+    });
     registry.add(QStringLiteral("AndroidInfo"), [](const RouteState &) { return newAndroidInfoIntro(); });
     registry.add(QStringLiteral("AndroidInfoPage"),
                  [phoneId](const RouteState &s) { return new AndroidInfoPage(phoneId(s)); });
@@ -28,6 +29,7 @@ void registerAndroidScreens(ScreenRegistry &registry)
                  [phoneId](const RouteState &s) { return new AndroidDirPage(phoneId(s)); });
     registry.add(QStringLiteral("AndroidGoogleMapPage"),
                  [phoneId](const RouteState &s) { return new AndroidGoogleMapPage(phoneId(s)); });
-    registry.add(QStringLiteral("AndroidProxyBetchSet"), [](const RouteState &) { return new AndroidProxyBetchSet; });
+    registry.add(QStringLiteral("AndroidProxyBetchSet"),
+                 [](const RouteState &, QWidget *parent) { return new AndroidProxyBetchSet(parent); });
     registerAndroidMaintainScreens(registry);
 }

@@ -19,16 +19,19 @@ void registerBizApiInboxScreens(ScreenRegistry &registry)
         shell->setObjectName(QStringLiteral("WaapiChatBox"));
         return shell;
     });
-    registry.add(QStringLiteral("WaapiHostBox"), [](const RouteState &) { return new WaapiHostBox; });
-    registry.add(QStringLiteral("WaapiHomeBoxPage"), [](const RouteState &) { return new WaapiHomeBoxPage; });
+    registry.add(QStringLiteral("WaapiHostBox"),
+                 [](const RouteState &, QWidget *parent) { return new WaapiHostBox(parent); });
+    registry.add(QStringLiteral("WaapiHomeBoxPage"),
+                 [](const RouteState &, QWidget *parent) { return new WaapiHomeBoxPage(parent); });
 }
 
 void registerBizApiScreens(ScreenRegistry &registry)
 {
     registerBizApiInboxScreens(registry);
-    registry.addFrame(QStringLiteral("WaBoxPage"),
-                      [](QWidget *content, const RouteState &) { return new WaBoxPage(content); });
-    registry.add(QStringLiteral("WaInfo"), [](const RouteState &) { return new WaInfo; });
+    registry.addFrame(QStringLiteral("WaBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new WaBoxPage(content, parent);
+    });
+    registry.add(QStringLiteral("WaInfo"), [](const RouteState &, QWidget *parent) { return new WaInfo(parent); });
     registry.add(QStringLiteral("WaAccountAdd"), [](const RouteState &) { return new WaAccountForm; });
     registry.add(QStringLiteral("WaHomePage"), [](const RouteState &state) {
         return new WaHomePage(state.arguments.value(QStringLiteral("accountId")).toLongLong());

@@ -15,10 +15,14 @@
 
 void registerBoxScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("AndroidMytManager"), [](const RouteState &) { return new AndroidMytManager; });
-    registry.add(QStringLiteral("AndroidMytServer"), [](const RouteState &) { return new AndroidMytServer; });
-    registry.add(QStringLiteral("AndroidMytCreate"), [](const RouteState &) { return new AndroidMytCreate; });
-    registry.add(QStringLiteral("AndroidLaunchLog"), [](const RouteState &) { return new AndroidLaunchLog; });
+    registry.add(QStringLiteral("AndroidMytManager"),
+                 [](const RouteState &, QWidget *parent) { return new AndroidMytManager(parent); });
+    registry.add(QStringLiteral("AndroidMytServer"),
+                 [](const RouteState &, QWidget *parent) { return new AndroidMytServer(parent); });
+    registry.add(QStringLiteral("AndroidMytCreate"),
+                 [](const RouteState &, QWidget *parent) { return new AndroidMytCreate(parent); });
+    registry.add(QStringLiteral("AndroidLaunchLog"),
+                 [](const RouteState &, QWidget *parent) { return new AndroidLaunchLog(parent); });
     registry.add(QStringLiteral("LiveRoomPage"), [](const RouteState &s) {
         const QString room = s.arguments.value(QStringLiteral("room")).toString();
         return new LiveRoomPage(room.isEmpty() ? QStringLiteral("livestream") : room);
@@ -31,6 +35,7 @@ void registerBoxScreens(ScreenRegistry &registry)
         phone.id = id;
         return new RemoteAndroid(phone);
     });
-    registry.addFrame(QStringLiteral("LiveBoxPage"),
-                      [](QWidget *content, const RouteState &) { return new LiveBoxPage(content); });
+    registry.addFrame(QStringLiteral("LiveBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new LiveBoxPage(content, parent);
+    });
 }

@@ -12,12 +12,17 @@
 
 void registerBrowserScreens(ScreenRegistry &registry)
 {
-    registry.addFrame(QStringLiteral("BrowserBoxPage"),
-                      [](QWidget *content, const RouteState &) { return new BrowserBoxPage(content); });
-    registry.add(QStringLiteral("BrowserInfo"), [](const RouteState &) { return new BrowserInfo; });
-    registry.add(QStringLiteral("BrowserProxyBetchSet"), [](const RouteState &) { return new BrowserProxyBetchSet; });
-    registry.add(QStringLiteral("BrowserFbLiveCheck"), [](const RouteState &) { return new BrowserFbLiveCheck; });
-    registry.add(QStringLiteral("BrowserCreate"), [](const RouteState &) { return new BrowserCreate; });
+    registry.addFrame(QStringLiteral("BrowserBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new BrowserBoxPage(content, parent);
+    });
+    registry.add(QStringLiteral("BrowserInfo"),
+                 [](const RouteState &, QWidget *parent) { return new BrowserInfo(parent); });
+    registry.add(QStringLiteral("BrowserProxyBetchSet"),
+                 [](const RouteState &, QWidget *parent) { return new BrowserProxyBetchSet(parent); });
+    registry.add(QStringLiteral("BrowserFbLiveCheck"),
+                 [](const RouteState &, QWidget *parent) { return new BrowserFbLiveCheck(parent); });
+    registry.add(QStringLiteral("BrowserCreate"),
+                 [](const RouteState &, QWidget *parent) { return new BrowserCreate(parent); });
     registry.add(QStringLiteral("BrowserSetting"), [](const RouteState &s) {
         return new BrowserSetting(s.arguments.value(QStringLiteral("deviceId")).toLongLong());
     });

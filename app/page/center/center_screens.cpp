@@ -18,12 +18,16 @@
 
 void registerCenterScreens(ScreenRegistry &registry)
 {
-    registry.addFrame(QStringLiteral("CenterBoxPage"),
-                      [](QWidget *content, const RouteState &) { return new CenterBoxPage(content); });
-    registry.add(QStringLiteral("AccountInfoPage"), [](const RouteState &) { return new AccountInfoPage; });
-    registry.add(QStringLiteral("BalanceListPage"), [](const RouteState &) { return new BalanceListPage; });
+    registry.addFrame(QStringLiteral("CenterBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new CenterBoxPage(content, parent);
+    });
+    registry.add(QStringLiteral("AccountInfoPage"),
+                 [](const RouteState &, QWidget *parent) { return new AccountInfoPage(parent); });
+    registry.add(QStringLiteral("BalanceListPage"),
+                 [](const RouteState &, QWidget *parent) { return new BalanceListPage(parent); });
     registry.add(QStringLiteral("ChargeBox"), [](const RouteState &) { return new ChargeBox; });
-    registry.add(QStringLiteral("SubListPage"), [](const RouteState &) { return new SubListPage; });
+    registry.add(QStringLiteral("SubListPage"),
+                 [](const RouteState &, QWidget *parent) { return new SubListPage(parent); });
     const QString device = QStringLiteral("deviceId");
     registry.add(QStringLiteral("BrowserRiskPage"), [device](const RouteState &s) {
         return new BrowserRiskPage(s.arguments.value(device).toLongLong());
@@ -65,8 +69,10 @@ void registerCenterScreens(ScreenRegistry &registry)
     for (auto *make : {&FbCollectedKind::groups, &FbCollectedKind::groupChats, &FbCollectedKind::pages,
                        &FbCollectedKind::friends, &FbCollectedKind::posts, &FbCollectedKind::marketplace})
         ofDevice(make);
-    registry.add(QStringLiteral("WsCardListPage"), [](const RouteState &) { return new WsCardListPage; });
-    registry.add(QStringLiteral("WaLikePage"), [](const RouteState &) { return new WaLikePage; });
+    registry.add(QStringLiteral("WsCardListPage"),
+                 [](const RouteState &, QWidget *parent) { return new WsCardListPage(parent); });
+    registry.add(QStringLiteral("WaLikePage"),
+                 [](const RouteState &, QWidget *parent) { return new WaLikePage(parent); });
     registry.add(QStringLiteral("WaLikeCreatePage"), [](const RouteState &) { return WaLikeCreatePage::routeScreen(); });
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})

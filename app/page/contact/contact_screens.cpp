@@ -27,9 +27,10 @@ QWidget *namedEditor(NameChangePage::Kind kind, const RouteState &s)
 
 void registerContactScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("ContactCategoryPage"), [](const RouteState &) { return new ContactCategoryPage; });
+    registry.add(QStringLiteral("ContactCategoryPage"),
+                 [](const RouteState &, QWidget *parent) { return new ContactCategoryPage(parent); });
     registry.add(QStringLiteral("ContactCategoryPostPage"),
-                 [](const RouteState &) { return new ContactCategoryPostPage; });
+                 [](const RouteState &, QWidget *parent) { return new ContactCategoryPostPage(parent); });
     registry.add(QStringLiteral("ContactListPage"), [](const RouteState &s) {
         return new ContactListPage(s.arguments.value(QStringLiteral("deviceId")).toLongLong());
     });

@@ -728,5 +728,6 @@ QCoro::Task<> DomainBoxPage::install()
 
 void registerDomainScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("DomainBoxPage"), [](const RouteState &) { return new DomainBoxPage; });
+    registry.add(QStringLiteral("DomainBoxPage"),
+                 [](const RouteState &, QWidget *parent) { return new DomainBoxPage(parent); });
 }

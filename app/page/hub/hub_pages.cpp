@@ -215,8 +215,9 @@ SideMenuShell::Spec rail()
 
 void registerHubScreens(ScreenRegistry &registry)
 {
-    registry.addFrame(QStringLiteral("BetchBoxPage"),
-                      [](QWidget *content, const RouteState &) { return new SideMenuShell(rail(), content); });
+    registry.addFrame(QStringLiteral("BetchBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new SideMenuShell(rail(), content, parent);
+    });
     for (const HubCards::Hub &hub : HubCards::hubs())
         registry.add(QString::fromLatin1(hub.screen), [&hub](const RouteState &) { return new HubPage(hub); });
     registerWsToolScreens(registry);

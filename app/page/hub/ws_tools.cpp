@@ -249,7 +249,9 @@ QCoro::Task<> CallSettingPage::save()
 
 void registerWsToolScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("CallSettingPage"), [](const RouteState &) { return new CallSettingPage; });
-    registry.add(QStringLiteral("AdvTemplatePage"), [](const RouteState &) { return new AdvTemplatePage; });
+    registry.add(QStringLiteral("CallSettingPage"),
+                 [](const RouteState &, QWidget *parent) { return new CallSettingPage(parent); });
+    registry.add(QStringLiteral("AdvTemplatePage"),
+                 [](const RouteState &, QWidget *parent) { return new AdvTemplatePage(parent); });
     registerWsTemplateEditors(registry);
 }

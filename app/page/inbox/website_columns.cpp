@@ -686,6 +686,7 @@ void WebsiteContactHomeBoxPage::reloadRows()
 void registerWebsiteColumns(ScreenRegistry &registry)
 {
     registry.add(QStringLiteral("WebsiteContactHomeBoxPage"),
-                 [](const RouteState &) { return new WebsiteContactHomeBoxPage; });
-    registry.add(QStringLiteral("WebsiteHostBox"), [](const RouteState &) { return new WebsiteHostBox; });
+                 [](const RouteState &, QWidget *parent) { return new WebsiteContactHomeBoxPage(parent); });
+    registry.add(QStringLiteral("WebsiteHostBox"),
+                 [](const RouteState &, QWidget *parent) { return new WebsiteHostBox(parent); });
 }

@@ -9,7 +9,8 @@
 
 void registerResourceScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("ResourceListPage"), [](const RouteState &) { return new ResourceListPage; });
+    registry.add(QStringLiteral("ResourceListPage"),
+                 [](const RouteState &, QWidget *parent) { return new ResourceListPage(parent); });
     // The document picker opens it with the switch on when the material must be in the cloud.
     registry.add(QStringLiteral("ResourceUploadPage"), [](const RouteState &s) {
         return new ResourceUploadPage(s.arguments.value(QStringLiteral("syncCloud")).toBool());

@@ -32,7 +32,7 @@ void Navigator::setPages(const QList<Page> &pages)
         }
     if (!widgets.isEmpty() && !widgets.constLast()) {
         // Only the top is shown, so only the top is built; it goes above the built pages below it.
-        QWidget *widget = pages.constLast().create();
+        QWidget *widget = pages.constLast().create(this);
         insertWidget(count(), widget);
         widgets.last() = widget;
     }

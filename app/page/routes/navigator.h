@@ -19,7 +19,9 @@ public:
     struct Page
     {
         QString identity;
-        std::function<QWidget *()> create;
+        // Builds the page in the navigator (its parent): a page built apart and moved in would have
+        // every widget of it styled again under the application's style sheet.
+        std::function<QWidget *(QWidget *parent)> create;
         // Told about every navigation that keeps the page (section frames refresh their content).
         std::function<void(QWidget *)> update;
     };

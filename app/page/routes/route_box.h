@@ -13,9 +13,10 @@ inline constexpr int HallBranches = 11;
 
 struct Frames
 {
-    std::function<QWidget *(BranchContainer *)> createLaunch;
+    // Each frame is built in the parent it is shown in.
+    std::function<QWidget *(BranchContainer *, QWidget *parent)> createLaunch;
     std::function<void(const RouteState &, int)> launchBuilt;
-    std::function<QWidget *(BranchContainer *)> createHall;
+    std::function<QWidget *(BranchContainer *, QWidget *parent)> createHall;
     std::function<void(const RouteState &, int)> hallBuilt;
 };
 

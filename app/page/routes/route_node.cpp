@@ -45,7 +45,8 @@ std::shared_ptr<RouteNode> redirect(const QString &pattern, const QString &to)
     return node;
 }
 
-std::shared_ptr<RouteNode> section(std::function<QWidget *(QWidget *, const RouteState &)> frame, RouteList children)
+std::shared_ptr<RouteNode> section(std::function<QWidget *(QWidget *, const RouteState &, QWidget *)> frame,
+                                   RouteList children)
 {
     auto node = std::make_shared<RouteNode>();
     node->kind = RouteNode::Kind::Section;

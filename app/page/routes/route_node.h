@@ -84,13 +84,14 @@ struct RouteNode
     // The screen stands on the screen of the route above it and shows a way back to it.
     bool wayBack = false;
 
-    // Section frame: builds the frame around the given content (its navigator).
-    std::function<QWidget *(QWidget *content, const RouteState &)> sectionFrame;
+    // Section frame: builds the frame around the given content (its navigator), in the parent it
+    // is shown in.
+    std::function<QWidget *(QWidget *content, const RouteState &, QWidget *parent)> sectionFrame;
     QString frameName; // the frame's name, for frames taken from the screen registry
 
     // Branch frame: creates the frame around the container once, then is told of every
     // navigation inside it (with the index of the branch shown).
-    std::function<QWidget *(BranchContainer *container)> createFrame;
+    std::function<QWidget *(BranchContainer *container, QWidget *parent)> createFrame;
     std::function<void(const RouteState &, int branch)> onFrameBuilt;
     QList<Branch> branches;
     // The settings key the router keeps the index of the branch shown under (empty: not kept).
@@ -112,6 +113,7 @@ namespace Routes {
 
 std::shared_ptr<RouteNode> route(const QString &pattern, const QString &screen, RouteList children = {});
 std::shared_ptr<RouteNode> redirect(const QString &pattern, const QString &to);
-std::shared_ptr<RouteNode> section(std::function<QWidget *(QWidget *, const RouteState &)> frame, RouteList children);
+std::shared_ptr<RouteNode> section(std::function<QWidget *(QWidget *, const RouteState &, QWidget *)> frame,
+                                   RouteList children);
 
 } // namespace Routes

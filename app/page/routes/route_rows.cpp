@@ -100,8 +100,8 @@ RouteList nodes(const QList<Row> &rows, const QString &branchNavigator)
 std::shared_ptr<RouteNode> frame(const QString &name, RouteList children, QList<SelectionWrite> writes)
 {
     auto out = Routes::section(
-        [name](QWidget *content, const RouteState &state) {
-            return ScreenRegistry::instance().buildFrame(name, content, state);
+        [name](QWidget *content, const RouteState &state, QWidget *parent) {
+            return ScreenRegistry::instance().buildFrame(name, content, state, parent);
         },
         std::move(children));
     out->frameName = name;

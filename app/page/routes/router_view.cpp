@@ -76,11 +76,13 @@ QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from
                 ++lifted;
             const QList<Navigator::Page> inner = pages(match, i + 1, lifted, prefix);
             out.append({prefix + nodeId(node),
-                        [node, state, inner]() {
+                        [node, state, inner](QWidget *parent) {
+                            // The frame first, in its place, then the pages in it: nothing built is
+                            // moved afterwards.
                             auto *content = new Navigator;
-                            content->setPages(inner);
-                            QWidget *frame = node->sectionFrame(content, state);
+                            QWidget *frame = node->sectionFrame(content, state, parent);
                             frame->setProperty(InnerNavigator, QVariant::fromValue<QObject *>(content));
+                            content->setPages(inner);
                             return frame;
                         },
                         [inner](QWidget *frame) {
@@ -99,16 +101,18 @@ QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from
                     below = locationOf(match.chain.at(j), state.location);
             Router *router = m_router;
             out.append({prefix + nodeId(node) + QLatin1Char('|') + call.screen + QLatin1Char('|') + identity(call),
-                        [node, state, call, below, router]() -> QWidget * {
+                        [node, state, call, below, router](QWidget *parent) -> QWidget * {
                             RouteState given = state;
                             given.arguments = call.arguments;
+                            // A screen with a way back goes into the way back's frame.
+                            QWidget *place = below.isEmpty() ? parent : nullptr;
                             QWidget *screen = nullptr;
                             if (node->build)
                                 screen = node->build(given);
                             else if (call.screen.isEmpty())
-                                screen = new QWidget;
+                                screen = new QWidget(place);
                             else
-                                screen = ScreenRegistry::instance().build(call.screen, given);
+                                screen = ScreenRegistry::instance().build(call.screen, given, place);
                             if (below.isEmpty())
                                 return screen;
                             return new RouteBack(screen, [router, below] {
@@ -144,7 +148,9 @@ void RouterView::render()
         QList<Navigator::Page> list = top ? pages(match, 0, match.chain.size(), QString()) : QList<Navigator::Page>();
         if (list.isEmpty())
             list.append({QStringLiteral("not-found|") + match.state.location,
-                         [state = match.state]() { return ScreenRegistry::instance().build(QStringLiteral("NotFound"), state); },
+                         [state = match.state](QWidget *parent) {
+                             return ScreenRegistry::instance().build(QStringLiteral("NotFound"), state, parent);
+                         },
                          {}});
         m_root->setPages(list);
         m_layout->setCurrentWidget(m_root);
@@ -158,7 +164,7 @@ void RouterView::render()
         }
         m_root->setPages({});
         m_container = new BranchContainer(int(top->branches.size()));
-        m_frame = top->createFrame(m_container);
+        m_frame = top->createFrame(m_container, this);
         m_frameTop = match.top;
         m_layout->addWidget(m_frame);
     }

@@ -17,18 +17,24 @@ class ScreenRegistry
 {
 public:
     using Builder = std::function<QWidget *(const RouteState &)>;
-    // Builds a section frame around content (the frame takes ownership of it).
-    using FrameBuilder = std::function<QWidget *(QWidget *content, const RouteState &)>;
+    // A screen built in the parent it is shown in. A screen built apart is moved there once built,
+    // and every widget of it is then styled again under the application's style sheet: the
+    // screens a start shows first are built in place.
+    using PlacedBuilder = std::function<QWidget *(const RouteState &, QWidget *parent)>;
+    // Builds a section frame around content (the frame takes ownership of it), in its parent.
+    using FrameBuilder = std::function<QWidget *(QWidget *content, const RouteState &, QWidget *parent)>;
 
     static ScreenRegistry &instance();
 
     void add(const QString &name, Builder builder);
+    void add(const QString &name, PlacedBuilder builder);
     bool contains(const QString &name) const { return m_builders.contains(name); }
-    QWidget *build(const QString &name, const RouteState &state) const;
+    // The screen, in parent when its builder builds in place (otherwise without a parent).
+    QWidget *build(const QString &name, const RouteState &state, QWidget *parent = nullptr) const;
 
     void addFrame(const QString &name, FrameBuilder builder);
     bool containsFrame(const QString &name) const { return m_frames.contains(name); }
-    QWidget *buildFrame(const QString &name, QWidget *content, const RouteState &state) const;
+    QWidget *buildFrame(const QString &name, QWidget *content, const RouteState &state, QWidget *parent = nullptr) const;
 
     // Forgets every screen and frame (the application's shut-down; a new start registers them anew).
     void clear()
@@ -38,6 +44,6 @@ public:
     }
 
 private:
-    QHash<QString, Builder> m_builders;
+    QHash<QString, PlacedBuilder> m_builders;
     QHash<QString, FrameBuilder> m_frames;
 };

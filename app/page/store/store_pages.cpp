@@ -408,10 +408,13 @@ QCoro::Task<> LocationChangePage::submit()
 void registerStoreScreens(ScreenRegistry &registry)
 {
     const QString device = QStringLiteral("deviceId");
-    registry.addFrame(QStringLiteral("StoreBoxPage"),
-                      [](QWidget *content, const RouteState &) { return new StoreBoxPage(content); });
-    registry.add(QStringLiteral("FbProductCreate"), [](const RouteState &) { return new ProductCreatePage; });
-    registry.add(QStringLiteral("FbProductList"), [](const RouteState &) { return new ProductListPage; });
+    registry.addFrame(QStringLiteral("StoreBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new StoreBoxPage(content, parent);
+    });
+    registry.add(QStringLiteral("FbProductCreate"),
+                 [](const RouteState &, QWidget *parent) { return new ProductCreatePage(parent); });
+    registry.add(QStringLiteral("FbProductList"),
+                 [](const RouteState &, QWidget *parent) { return new ProductListPage(parent); });
     registry.add(QStringLiteral("FbProductManager"), [device](const RouteState &s) {
         return new ProductManagerPage(s.arguments.value(device).toLongLong());
     });

@@ -23,16 +23,17 @@ void registerTimerScreens(ScreenRegistry &registry)
                  [cmd](const RouteState &s) { return new TimerRobotPage(s.arguments.value(cmd).toString()); });
     registry.add(QStringLiteral("TimerTaskAndroidRobotPage"),
                  [cmd](const RouteState &s) { return new RobotPanel(s.arguments.value(cmd).toString(), 1); });
-    registry.addFrame(QStringLiteral("RobotBoxPage"), [](QWidget *content, const RouteState &) {
-        return new SideMenuShell(TimerShells::robots(), content);
+    registry.addFrame(QStringLiteral("RobotBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new SideMenuShell(TimerShells::robots(), content, parent);
     });
-    registry.addFrame(QStringLiteral("ChartBoxPage"), [](QWidget *content, const RouteState &) {
-        return new SideMenuShell(TimerShells::charts(), content);
+    registry.addFrame(QStringLiteral("ChartBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new SideMenuShell(TimerShells::charts(), content, parent);
     });
-    registry.addFrame(QStringLiteral("AdvBoxPage"), [](QWidget *content, const RouteState &) {
-        return new SideMenuShell(TimerShells::advertising(), content);
+    registry.addFrame(QStringLiteral("AdvBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new SideMenuShell(TimerShells::advertising(), content, parent);
     });
-    registry.add(QStringLiteral("TikTokAccountChart"), [](const RouteState &) { return new TikTokAccountChart; });
+    registry.add(QStringLiteral("TikTokAccountChart"),
+                 [](const RouteState &, QWidget *parent) { return new TikTokAccountChart(parent); });
     registry.add(QStringLiteral("TimerTaskAddPage"), [cmd](const RouteState &s) {
         auto *page = new TimerTaskAddPage(s.arguments.value(cmd).toString());
         QObject::connect(page, &TimerTaskAddPage::created, page, [] { Navigation::pop(); });

@@ -506,7 +506,8 @@ QCoro::Task<> WebsiteReplayManagerPage::remove()
 
 void registerWebchatScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("WebsiteManagerPage"), [](const RouteState &) { return new WebsiteManagerPage; });
+    registry.add(QStringLiteral("WebsiteManagerPage"),
+                 [](const RouteState &, QWidget *parent) { return new WebsiteManagerPage(parent); });
     registry.add(QStringLiteral("WebsiteCreatePage"), [](const RouteState &) {
         WebchatFormPage *form = WebsiteManagerPage::createForm();
         QObject::connect(form, &WebchatFormPage::finished, form, [] { Navigation::pop(); });

@@ -14,9 +14,10 @@
 
 void registerWorkspaceScreens(ScreenRegistry &registry)
 {
-    registry.addFrame(QStringLiteral("Workspace"),
-                      [](QWidget *content, const RouteState &) { return new WorkspaceFrame(content); });
-    registry.add(QStringLiteral("ChatBox"), [](const RouteState &) { return new WaInboxPane; });
+    registry.addFrame(QStringLiteral("Workspace"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new WorkspaceFrame(content, parent);
+    });
+    registry.add(QStringLiteral("ChatBox"), [](const RouteState &, QWidget *parent) { return new WaInboxPane(parent); });
     registry.add(QStringLiteral("WsChatInfo"), [](const RouteState &s) {
         return new WsChatInfo(s.arguments.value(QStringLiteral("contactKey")).toString());
     });

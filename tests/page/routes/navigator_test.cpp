@@ -22,9 +22,9 @@ struct Pages
         QList<Navigator::Page> out;
         for (const QString &identity : identities)
             out.append({identity,
-                        [this, identity]() -> QWidget * {
+                        [this, identity](QWidget *parent) -> QWidget * {
                             ++built[identity];
-                            auto *page = new QLineEdit;
+                            auto *page = new QLineEdit(parent);
                             page->setObjectName(identity);
                             return page;
                         },

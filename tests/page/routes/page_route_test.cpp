@@ -21,8 +21,8 @@ struct Screen
         window.resize(800, 600);
         navigator = new Navigator(&window);
         navigator->setGeometry(0, 0, 800, 600);
-        navigator->setPages({{QStringLiteral("list"), [this] {
-                                  auto *page = new QWidget;
+        navigator->setPages({{QStringLiteral("list"), [this](QWidget *parent) {
+                                  auto *page = new QWidget(parent);
                                   opener = new QToolButton(page);
                                   return page;
                               }, {}}});
@@ -107,7 +107,7 @@ TEST(PageRoute, EndsWithTheClosingValueOrWhenTheScreenOrPageGoes)
             screen->deleteLater();
             break;
         case Close::PageGone:
-            shell.navigator->setPages({{QStringLiteral("other"), [] { return new QWidget; }, {}}});
+            shell.navigator->setPages({{QStringLiteral("other"), [](QWidget *parent) { return new QWidget(parent); }, {}}});
             break;
         }
         ASSERT_TRUE(waitFor(push));

@@ -41,8 +41,8 @@ namespace {
 RouteList appTree()
 {
     RouteBox::Frames frames;
-    frames.createLaunch = [](BranchContainer *c) { return static_cast<QWidget *>(c); };
-    frames.createHall = [](BranchContainer *c) { return static_cast<QWidget *>(c); };
+    frames.createLaunch = [](BranchContainer *c, QWidget *) { return static_cast<QWidget *>(c); };
+    frames.createHall = [](BranchContainer *c, QWidget *) { return static_cast<QWidget *>(c); };
     return RouteBox::build(frames);
 }
 

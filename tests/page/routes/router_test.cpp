@@ -32,11 +32,11 @@ struct Shell
     RouteList tree()
     {
         RouteBox::Frames frames;
-        frames.createLaunch = [this](BranchContainer *c) {
+        frames.createLaunch = [this](BranchContainer *c, QWidget *) {
             ++launchCreated;
             return static_cast<QWidget *>(c);
         };
-        frames.createHall = [this](BranchContainer *c) {
+        frames.createHall = [this](BranchContainer *c, QWidget *) {
             ++hallCreated;
             return static_cast<QWidget *>(c);
         };
@@ -193,9 +193,9 @@ TEST(Router, KeyedScreensAndSectionFrames)
 {
     int frames = 0;
     auto section = Routes::section(
-        [&frames](QWidget *content, const RouteState &) {
+        [&frames](QWidget *content, const RouteState &, QWidget *parent) {
             ++frames;
-            auto *frame = new QWidget;
+            auto *frame = new QWidget(parent);
             content->setParent(frame);
             return frame;
         },
@@ -235,6 +235,47 @@ TEST(Router, RegisteredScreensReplacePlaceholders)
     auto *label = qobject_cast<QLabel *>(view.currentNavigator()->top());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), QStringLiteral("/a/1"));
+}
+
+// A frame and the screen in it are built where they are shown, so that none is moved (and styled
+// again) once built; a screen whose builder takes no parent is moved in, as before.
+TEST(Router, ScreensAreBuiltWhereTheyAreShown)
+{
+    RouterView *shownIn = nullptr;
+    bool frameInPlace = false;
+    bool screenInPlace = false;
+    auto section = Routes::section(
+        [&](QWidget *content, const RouteState &, QWidget *parent) {
+            frameInPlace = parent && shownIn->isAncestorOf(parent);
+            auto *frame = new QWidget(parent);
+            content->setParent(frame);
+            return frame;
+        },
+        {Routes::route(QStringLiteral("/placed"), QStringLiteral("PlacedForTest")),
+         Routes::route(QStringLiteral("/apart"), QStringLiteral("ApartForTest"))});
+    ScreenRegistry::instance().add(QStringLiteral("PlacedForTest"), [&](const RouteState &, QWidget *parent) {
+        screenInPlace = parent && shownIn->isAncestorOf(parent);
+        return new QLabel(QStringLiteral("placed"), parent);
+    });
+    ScreenRegistry::instance().add(QStringLiteral("ApartForTest"),
+                                   [](const RouteState &) { return new QLabel(QStringLiteral("apart")); });
+    Router router(RouteTree({section}), QStringLiteral("/placed"), [] { return true; });
+    RouterView view(&router);
+    shownIn = &view;
+
+    router.start();
+    EXPECT_TRUE(frameInPlace) << "the frame is built in the view";
+    EXPECT_TRUE(screenInPlace) << "the screen is built in the frame's navigator, already in the view";
+    const auto label = [&view](const QString &text) -> QLabel * {
+        for (QLabel *l : view.findChildren<QLabel *>())
+            if (l->text() == text)
+                return l;
+        return nullptr;
+    };
+    EXPECT_TRUE(label(QStringLiteral("placed")));
+
+    router.go(QStringLiteral("/apart"));
+    EXPECT_TRUE(label(QStringLiteral("apart"))) << "moved into the view once built";
 }
 
 // Leaving a screen hands the freed memory back once the changes have settled: not for the first

@@ -13,11 +13,19 @@
 
 void registerAiToolScreens(ScreenRegistry &registry)
 {
-    registry.addFrame(QStringLiteral("CutBoxPage"), [](QWidget *content, const RouteState &) { return new CutBoxPage(content); });
-    registry.addFrame(QStringLiteral("AiImgBoxPage"), [](QWidget *content, const RouteState &) { return new AiImgBoxPage(content); });
-    registry.addFrame(QStringLiteral("AiTextBoxPage"), [](QWidget *content, const RouteState &) { return new AiTextBoxPage(content); });
-    registry.addFrame(QStringLiteral("AiBoxPage"), [](QWidget *content, const RouteState &) { return new AiBoxPage(content); });
-    registry.add(QStringLiteral("AiWorkBox"), [](const RouteState &) { return new AiWorkBox; });
+    registry.addFrame(QStringLiteral("CutBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new CutBoxPage(content, parent);
+    });
+    registry.addFrame(QStringLiteral("AiImgBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new AiImgBoxPage(content, parent);
+    });
+    registry.addFrame(QStringLiteral("AiTextBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new AiTextBoxPage(content, parent);
+    });
+    registry.addFrame(QStringLiteral("AiBoxPage"), [](QWidget *content, const RouteState &, QWidget *parent) {
+        return new AiBoxPage(content, parent);
+    });
+    registry.add(QStringLiteral("AiWorkBox"), [](const RouteState &, QWidget *parent) { return new AiWorkBox(parent); });
     registry.add(QStringLiteral("AiProductDescPage"), [](const RouteState &) { return new AiProductDescPage; });
     registry.add(QStringLiteral("AiProductSalePage"), [](const RouteState &) { return new AiProductSalePage; });
     registry.add(QStringLiteral("AiTextChangePage"), [](const RouteState &) { return new AiTextChangePage; });

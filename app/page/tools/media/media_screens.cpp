@@ -11,8 +11,12 @@
 
 void registerMediaScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("CutVideoMixPage"), [](const RouteState &) { return new CutVideoMixPage; });
-    registry.add(QStringLiteral("CookieChangePage"), [](const RouteState &) { return new CookieChangePage; });
-    registry.add(QStringLiteral("CutImgVideoPage"), [](const RouteState &) { return new CutImgVideoPage; });
-    registry.add(QStringLiteral("CutAudioExportPage"), [](const RouteState &) { return new CutAudioExportPage; });
+    registry.add(QStringLiteral("CutVideoMixPage"),
+                 [](const RouteState &, QWidget *parent) { return new CutVideoMixPage(parent); });
+    registry.add(QStringLiteral("CookieChangePage"),
+                 [](const RouteState &, QWidget *parent) { return new CookieChangePage(parent); });
+    registry.add(QStringLiteral("CutImgVideoPage"),
+                 [](const RouteState &, QWidget *parent) { return new CutImgVideoPage(parent); });
+    registry.add(QStringLiteral("CutAudioExportPage"),
+                 [](const RouteState &, QWidget *parent) { return new CutAudioExportPage(parent); });
 }

@@ -9,7 +9,8 @@
 
 void registerQuentaScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("QuentaDataBoxPage"), [](const RouteState &) { return new QuentaDataBoxPage; });
+    registry.add(QStringLiteral("QuentaDataBoxPage"),
+                 [](const RouteState &, QWidget *parent) { return new QuentaDataBoxPage(parent); });
     registry.add(QStringLiteral("QuentaAutoPublishPage"), [](const RouteState &s) {
         return new QuentaAutoPublishPage(QStringLiteral("user"), s.arguments.value(QStringLiteral("cmd")).toString());
     });
