@@ -5,6 +5,7 @@
 #include "api_calls.h"
 #include "api_path.h"
 
+#include "generated/l10n.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "util/store/boxes.h"
@@ -57,6 +58,9 @@ QCoro::Task<ApiResult> syncAllWaContactByNumber(qint64 numberId, qint64 cTime)
             break;
         all += some.list;
     }
+    // A long-used installation's contacts are read once first asked for: stored once they are in.
+    if (!Boxes::waContacts().isOpen() && !co_await Boxes::waContacts().whenOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     std::stable_sort(all.begin(), all.end(),
                      [](const WaContact &a, const WaContact &b) { return a.updateAt > b.updateAt; });
     QList<QPair<qint64, WaContact>> entries;

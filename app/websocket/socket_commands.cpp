@@ -182,6 +182,10 @@ QCoro::Task<> waMessage(QString data)
     if (!ids)
         co_return dropped(347, QStringLiteral("not \"number|contact\""));
     const auto [number, contact] = *ids;
+    // A long-used installation's contacts are read once first asked for; messages that come
+    // meanwhile wait for them in the order they came.
+    if (!Boxes::waContacts().isOpen() && !co_await Boxes::waContacts().whenOpen())
+        co_return dropped(347, QStringLiteral("the contacts cannot be read"));
     if (!Boxes::waContacts().contains(contact))
         co_await Sync::syncAllWaContactByNumber(number, 0);
     Sync::refreshWaChatHistory(contact, false, 2);

@@ -5,6 +5,7 @@
 #include "ws_chat.h"
 
 #include "api/contact_group_api.h"
+#include "generated/l10n.h"
 #include "model/topic.h"
 #include "model/wa_api_model.h"
 #include "util/store/boxes.h"
@@ -60,6 +61,9 @@ void batchToggleWaMute(const QList<qint64> &contactIds)
 
 QCoro::Task<ApiResult> moveWaContactsToCategory(QList<qint64> contactIds, qint64 category)
 {
+    // A long-used installation's contacts are read once first asked for.
+    if (!Boxes::waContacts().isOpen() && !co_await Boxes::waContacts().whenOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     QList<qint64> sent;
     for (qint64 id : contactIds)
         sent.append(Boxes::waContacts().contains(id) ? id : 0);

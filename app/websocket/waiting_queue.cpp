@@ -346,7 +346,10 @@ std::optional<Item> resolve(const QString &text)
         return item;
     }
     case Kind::BusinessApi:
-        item.contact = Boxes::waContacts().find(entry->contact);
+        // No contact while a long-used installation's contacts are still being read: the strip
+        // draws the entry again once they are in.
+        if (Boxes::waContacts().isOpen())
+            item.contact = Boxes::waContacts().find(entry->contact);
         return item;
     }
     return std::nullopt;
@@ -361,7 +364,7 @@ QList<Item> items()
         std::optional<Item> item = resolve(text);
         if (!item)
             continue;
-        if (item->entry.kind == Kind::BusinessApi && !item->contact)
+        if (item->entry.kind == Kind::BusinessApi && !item->contact && Boxes::waContacts().isOpen())
             reloadContacts(item->entry.account);
         kept.append(text);
         out.append(std::move(*item));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include <hall_fixture.h>
+#include <long_used_store.h>
 
 #include "frame/head/chat_watting.h"
 #include "frame/head/tool_head.h"
@@ -217,6 +218,52 @@ TEST_F(WaitingStrip, ALongQueueIsDrawnAsItIsScrolled)
         return watting->items().size() == 100;
     }));
     EXPECT_EQ(names(watting), queue);
+}
+
+// A long-used installation's Business API contacts are not read for the strip at the start: only
+// an entry of theirs asks for them; it is drawn without its contact meanwhile and drawn again
+// once they are in, without asking the back-end for a contact that was stored all along.
+using WaitingStripOfALongUsedStore = ApiTest::ApiFixture;
+
+TEST_F(WaitingStripOfALongUsedStore, ABusinessEntryGetsItsContactOnceTheyAreIn)
+{
+    WaContact dana;
+    dana.id = 61;
+    dana.waId = 1;
+    dana.waPhoneId = 11;
+    dana.name = QStringLiteral("Dana");
+    dana.number = 15555550180;
+    Boxes::waContacts().put(61, dana);
+    MvTest::fillWaContactsPastLarge();
+    Settings::wattingChat.set({QStringLiteral("8:15555550100")});
+    DBUtil &next = MvTest::reopenAsNextStart();
+    ASSERT_FALSE(Boxes::waContacts().isOpen());
+
+    MvTest::LogWatch log;
+    {
+        ChatWatting watting;
+        EXPECT_EQ(watting.items().size(), 1);
+        MvTest::spin(std::chrono::milliseconds(50));
+        EXPECT_FALSE(MvTest::started(next.waContact)) << "no entry of theirs: not asked for";
+    }
+
+    const QStringList queue = {QStringLiteral("waapi,11|61"), QStringLiteral("8:15555550100")};
+    Settings::wattingChat.set(queue);
+    ASSERT_TRUE(waitUntil([&] { return WaitingQueue::entries() == queue; }));
+    ChatWatting watting;
+    const auto business = [&] {
+        const QList<QWidget *> items = watting.items();
+        return items.size() == 2 ? qobject_cast<WaitingItem *>(items.first()) : nullptr;
+    };
+    ASSERT_TRUE(business());
+    EXPECT_EQ(business()->discText(), QString()) << "drawn before the contacts are in";
+    ASSERT_TRUE(waitUntil([&] { return business() && business()->discText() == QStringLiteral("180"); },
+                          std::chrono::seconds(30)));
+    EXPECT_EQ(business()->item().contact->name, QStringLiteral("Dana"));
+    MvTest::spin(std::chrono::milliseconds(50));
+    for (const Standin::LoggedRequest &r : server->requests())
+        EXPECT_FALSE(r.path.contains(QLatin1String("/bus/wa_contact/list"))) << r.path.toStdString();
+    EXPECT_FALSE(log.readBeforeOpen()) << log.text();
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "util/store/boxes.h"
 #include "temp_folder.h"
 #include "store_fixture.h"
+#include "long_used_store.h"
 
 #include "api/browser_im.h"
+#include "api/wa_contact_api.h"
 #include "model/android_model.h"
 #include "model/cs_msg_model.h"
 #include "model/wa_message_ext.h"
@@ -507,6 +509,42 @@ TEST(VisitorMessagesBeforeTheHistoryIsIn, WaitForItAndKeepTheirOrder)
     EXPECT_TRUE(Boxes::websiteVisitorMessages().isOpen());
     EXPECT_EQ(Boxes::websiteVisitorMessages().size(), 1502);
     MvTest::closeStore();
+}
+
+// A long-used installation's Business API contacts are read only once asked for: a
+// synchronisation and a channel's message that come before they are in wait for them, and store
+// what they bring.
+using BusinessContactsBeforeTheyAreIn = ApiTest::ApiFixture;
+
+TEST_F(BusinessContactsBeforeTheyAreIn, WaitForThemAndAreStored)
+{
+    signIn();
+    MvTest::fillWaContactsPastLarge();
+    const struct
+    {
+        const char *name;
+        std::function<void()> arrive;
+    } cases[] = {
+        {"a synchronisation of the number's contacts",
+         [&] { EXPECT_TRUE(run(Sync::syncAllWaContactByNumber(11, 0)).ok); }},
+        {"a message of a contact not stored",
+         [&] {
+             EXPECT_TRUE(SocketCommands::dispatchText(json(QJsonObject{{"id", 1}, {"cmd", 347}, {"data", "11|61"}})));
+             EXPECT_TRUE(WaitingQueue::entries().isEmpty()) << "it waits for the contacts";
+             EXPECT_TRUE(waitUntil([] { return WaitingQueue::entries() == QStringList{"waapi,11|61"}; }, 30s));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes::waContacts().removeAll({61, 62});
+        MvTest::reopenAsNextStart();
+        ASSERT_FALSE(Boxes::waContacts().isOpen());
+        MvTest::LogWatch log;
+        c.arrive();
+        EXPECT_TRUE(waitUntil([] { return Boxes::waContacts().contains(61) && Boxes::waContacts().contains(62); }, 30s));
+        EXPECT_EQ(Boxes::waContacts().size(), 1502);
+        EXPECT_FALSE(log.readBeforeOpen()) << log.text();
+    }
 }
 
 } // namespace

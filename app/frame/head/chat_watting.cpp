@@ -164,6 +164,7 @@ void ChatWatting::refresh(bool all)
     QList<QWidget *> order;
     kept.reserve(queue.size());
     order.reserve(queue.size());
+    bool drawnUnread = false; // a Business API entry drawn before the contacts are in
     qsizetype i = 0;
     for (; i < queue.size() && order.size() < m_limit; ++i) {
         const QString &text = queue.at(i);
@@ -178,12 +179,17 @@ void ChatWatting::refresh(bool all)
                 shown = nullptr;
             }
             // An undrawable entry leaves the queue (below); a Business API entry whose contact
-            // is not stored asks for its number's contacts.
+            // is not stored asks for its number's contacts, once a long-used installation's
+            // contacts are in.
             const std::optional<WaitingQueue::Item> item = WaitingQueue::resolve(text);
             if (!item)
                 continue;
-            if (item->entry.kind == WaitingQueue::Kind::BusinessApi && !item->contact)
-                WaitingQueue::reloadContacts(item->entry.account);
+            if (item->entry.kind == WaitingQueue::Kind::BusinessApi && !item->contact) {
+                if (Boxes::waContacts().isOpen())
+                    WaitingQueue::reloadContacts(item->entry.account);
+                else
+                    drawnUnread = true;
+            }
             shown = makeItem(*item);
         }
         kept.append(text);
@@ -211,6 +217,10 @@ void ChatWatting::refresh(bool all)
         if (item && item->item().entry.kind == WaitingQueue::Kind::BusinessApi && !item->item().contact)
             m_missingContacts.insert(item->item().entry.contact);
     }
+    // The contacts' opening is no change of their box: the entries drawn without them are drawn
+    // again then.
+    if (drawnUnread)
+        Boxes::waContacts().onceOpen(this, [this] { refreshLater(true); });
     m_drawn = kept;
     // The entries beyond the items stay in the queue as they are, drawn when scrolled to.
     const qsizetype dropped = drawnUpTo - kept.size();

@@ -98,7 +98,11 @@ QCoro::Task<ApiResult> WaContactDraft::send(WaContact sent)
         m_contact = sent;
         co_return answer;
     }
-    // The new contact, as the synchronisation stored it: the draft changes it from now on.
+    // The new contact, as the synchronisation stored it: the draft changes it from now on. Only a
+    // synchronisation that stored the contacts lists new ones, and a long-used installation's
+    // are read by then; one that stored none may leave them unread.
+    if (!Boxes::waContacts().isOpen())
+        co_return answer;
     for (const qint64 id : listed.get()) {
         if (before.contains(id))
             continue;

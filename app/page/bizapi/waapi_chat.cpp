@@ -31,8 +31,17 @@ QCoro::Task<ApiResult> postBody(WaContact contact, WaMessageSend body)
     co_return sent;
 }
 
+// A long-used installation's contacts are read once first asked for: a send awaits them before it
+// looks its contact up.
+QCoro::Task<bool> contactsOpen()
+{
+    co_return Boxes::waContacts().isOpen() || co_await Boxes::waContacts().whenOpen();
+}
+
 QCoro::Task<ApiResult> sendOf(qint64 contactId, InboxOutgoing message)
 {
+    if (!co_await contactsOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
     if (!contact)
         co_return ApiResult{false, S::nofindsend()};
@@ -53,6 +62,8 @@ QCoro::Task<ApiResult> sendOf(qint64 contactId, InboxOutgoing message)
 
 QCoro::Task<ApiResult> sendMediaOf(qint64 contactId, QString kind, QString path, QString caption)
 {
+    if (!co_await contactsOpen())
+        co_return ApiResult{false, S::localDataUnreadable()};
     const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
     // The sender is looked for before anything is uploaded.
     if (!contact || !WaContactExt::getHostNumber(*contact))
@@ -65,6 +76,8 @@ QCoro::Task<ApiResult> sendMediaOf(qint64 contactId, QString kind, QString path,
 
 QCoro::Task<Tools::ChatUpload> uploadOf(qint64 contactId, QString path)
 {
+    if (!co_await contactsOpen())
+        co_return Tools::ChatUpload{false, S::localDataUnreadable(), {}};
     const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
     if (!contact || !WaContactExt::getHostNumber(*contact))
         co_return Tools::ChatUpload{false, S::nofindsend(), {}};
@@ -75,6 +88,9 @@ QCoro::Task<Tools::ChatUpload> uploadOf(qint64 contactId, QString path)
 
 std::optional<WaNumber> WaapiChat::sender() const
 {
+    // None while a long-used installation's contacts are still being read.
+    if (!Boxes::waContacts().isOpen())
+        return std::nullopt;
     const std::optional<WaContact> contact = Boxes::waContacts().find(m_id);
     return contact ? WaContactExt::getHostNumber(*contact) : std::nullopt;
 }

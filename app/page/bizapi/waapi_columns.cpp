@@ -474,6 +474,9 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
         Boxes::contactCategories().listen({}, this, [this] { reload(); });
         QTimer::singleShot(300, this, [this] { m_list.refresh(3600); });
     }
+    // Listed once a long-used installation's contacts are in.
+    if (!Boxes::waContacts().isOpen())
+        Boxes::waContacts().onceOpen(this, [this] { reload(); });
     reload();
 }
 
@@ -485,6 +488,12 @@ void WaapiContactBoxPage::startChat(qint64 contactId)
 void WaapiContactBoxPage::reload()
 {
     refreshChip(m_chip);
+    if (!Boxes::waContacts().isOpen()) {
+        // Nothing listed yet, and no offer to synchronise a book that is only being read.
+        m_scroll->setVisible(true);
+        m_sync->setVisible(false);
+        return;
+    }
     const QList<WaContact> contacts = m_list.contacts();
     QVBoxLayout *cards = freshCards(m_scroll, m_cards);
     m_shown.clear();
@@ -593,10 +602,12 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
                 }
         });
     }
-    // The chats are listed by and with their last messages: once a long-used installation's
-    // messages are in.
+    // The chats are their contacts, listed by and with their last messages: once a long-used
+    // installation's contacts and messages are in.
     if (!Boxes::waMessages().isOpen())
         Boxes::waMessages().onceOpen(this, [this] { reload(); });
+    if (!Boxes::waContacts().isOpen())
+        Boxes::waContacts().onceOpen(this, [this] { reload(); });
     reload();
 }
 
@@ -650,7 +661,7 @@ void WaChatsBoxPage::refreshBar()
 
 void WaChatsBoxPage::reload()
 {
-    if (!Boxes::waMessages().isOpen())
+    if (!Boxes::waMessages().isOpen() || !Boxes::waContacts().isOpen())
         return;
     refreshBar();
     refreshChip(m_chip);

@@ -90,6 +90,7 @@ QCoro::Task<std::optional<qint64>> askCategory(QWidget *context)
 
 namespace WaapiContacts {
 
+// Asked from the chat pane's contact tile, which is built once the contacts are in.
 void openEditor(qint64 contactId)
 {
     const std::optional<WaContact> contact = Settings::isOpen() ? Boxes::waContacts().find(contactId) : std::nullopt;
@@ -218,6 +219,8 @@ QCoro::Task<> WaContactListPage::removeTicked()
         co_await load();
 }
 
+// Without the contact given, it is looked up: the editor's location is gone to only from a contact's
+// card or the chat pane's tile, both drawn once the contacts are in.
 WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint64 contactId,
                                          std::optional<WaContact> given, QWidget *parent)
     : QWidget(parent)

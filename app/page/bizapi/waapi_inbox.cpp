@@ -146,7 +146,7 @@ QCoro::Task<> syncChat(QPointer<QWidget> shell, qint64 contactId)
     Tools::dismissLoading();
 }
 
-// At the right end: sync and location.
+// At the right end: sync and location. Built with the chat, once the stored chats are in.
 QList<InboxTool> headerTools(const InboxConversation &conversation)
 {
     const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
@@ -186,7 +186,8 @@ InboxShellSpec shellSpec()
 
 // The tile: the number in the name's tooltip, the category and the mute mark after the name, the
 // number's country and the newest message under it; the names open the contact's editor, the
-// label button at the end picks its category, and the language picker follows.
+// label button at the end picks its category, and the language picker follows. Built with the
+// chat, once the stored chats are in.
 InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) const
 {
     InboxPartner partner;
@@ -240,6 +241,13 @@ std::shared_ptr<TranscriptRows> WaapiInboxAdapter::rows(const InboxConversation 
 std::optional<InboxConversation> WaapiInboxAdapter::selected() const
 {
     const qint64 id = Settings::isOpen() ? WaapiInbox::currentChat.get() : 0;
+    if (id && !Boxes::waContacts().isOpen()) {
+        // The contacts are still being read: the chosen chat by its key alone, for the pane to
+        // say it is loading; it is looked up once they are in.
+        InboxConversation chosen;
+        chosen.key = ChatKey::direct(id);
+        return chosen;
+    }
     const auto contact = id ? Boxes::waContacts().find(id) : std::nullopt;
     return contact ? std::optional<InboxConversation>(toConversation(*contact)) : std::nullopt;
 }
@@ -263,6 +271,8 @@ void WaapiInboxAdapter::follow(QObject *context, std::function<void()> changed) 
 
 QString WaapiInboxAdapter::stamp(const InboxConversation &conversation) const
 {
+    if (!Boxes::waContacts().isOpen())
+        return QString();
     const auto contact = Boxes::waContacts().find(conversation.key.conversationId());
     if (!contact)
         return QString();
@@ -378,7 +388,7 @@ QList<InboxMessage> WaapiInboxAdapter::toMessages(const WaMessage &message)
 
 QList<InboxConversation> WaapiInboxAdapter::conversations(qint64 numberId, InboxWindow window) const
 {
-    QList<InboxConversation> rows;
+    QList<InboxConversation> rows; // none while the contacts are still being read (historyOpen)
     for (const WaContact &contact : WaapiInbox::filtered(WaapiInbox::idList(Topic::hostWaChatContact(numberId)), 0, {}))
         rows << toConversation(contact);
     return window.of(rows);
@@ -391,7 +401,8 @@ QStringList WaapiInboxAdapter::conversationKeys(qint64 numberId) const
 
 std::optional<InboxConversation> WaapiInboxAdapter::conversation(const ChatKey &chat) const
 {
-    if (!chat.isDirect())
+    // Not listed while the contacts are still being read (historyOpen).
+    if (!chat.isDirect() || !Boxes::waContacts().isOpen())
         return std::nullopt;
     const auto contact = Boxes::waContacts().find(chat.conversationId());
     return contact ? std::optional<InboxConversation>(toConversation(*contact)) : std::nullopt;
@@ -454,16 +465,23 @@ QString WaapiInboxAdapter::avatar(const ChatKey &chat) const
 
 QString WaapiInboxAdapter::preview(const ChatKey &chat) const
 {
+    if (!Boxes::waContacts().isOpen())
+        return QString();
     const auto contact = Boxes::waContacts().find(chat.conversationId());
     return contact ? WaContactExt::lastMsgDesc(*contact) : QString();
 }
 
+// The conversations are the contacts, listed and previewed with their messages: both are read.
 bool WaapiInboxAdapter::historyOpen() const
 {
-    return Boxes::waMessages().isOpen();
+    return Boxes::waContacts().isOpen() && Boxes::waMessages().isOpen();
 }
 
 QCoro::Task<bool> WaapiInboxAdapter::whenHistoryOpen() const
 {
-    return Boxes::waMessages().whenOpen();
+    // Both asked for before either is awaited: they are read side by side.
+    QCoro::Task<bool> contacts = Boxes::waContacts().whenOpen();
+    QCoro::Task<bool> messages = Boxes::waMessages().whenOpen();
+    const bool contactsOpen = co_await std::move(contacts);
+    co_return co_await std::move(messages) && contactsOpen;
 }

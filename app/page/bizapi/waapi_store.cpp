@@ -98,6 +98,10 @@ bool matches(const WaContact &contact, const QString &search)
 QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QString &search)
 {
     QList<WaContact> out;
+    // None while a long-used installation's contacts are still being read (the lists wait for
+    // them, and are drawn again once they are in).
+    if (!Boxes::waContacts().isOpen())
+        return out;
     for (qint64 id : ids) {
         const std::optional<WaContact> contact = Boxes::waContacts().find(id);
         if (!contact || (category != 0 && contact->groupId != category) || !matches(*contact, search))

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
 #include "inbox_fixture.h"
+#include "long_used_store.h"
 #include "toast_log.h"
 
 #include "api/api_box.h"
+#include "generated/l10n.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_bubble.h"
 #include "kit/chat/media_views.h"
@@ -571,6 +573,86 @@ TEST_F(WaapiInboxFixture, NoSenderNumberNoUpload)
     EXPECT_FALSE(sent.ok);
     EXPECT_EQ(sent.msg, QStringLiteral("Failed to find the sending number"));
     EXPECT_EQ(server->requests().size(), before) << "nothing was asked of the back-end";
+}
+
+} // namespace
+
+namespace {
+
+// A long-used installation's Business API contacts, as the next start finds them: the chat pane
+// and the number's lists read none of them before they are in (the pane says it is loading, the
+// contacts offer no synchronisation), and show the chat, its contact and its cards once they are.
+using WaapiContactsStillBeingRead = ApiTest::ApiFixture;
+
+TEST_F(WaapiContactsStillBeingRead, ThePaneAndTheListsShowThemOnceTheyAreIn)
+{
+    WaContact dana;
+    dana.id = 61;
+    dana.uid = 1001;
+    dana.waId = 1;
+    dana.waPhoneId = 11;
+    dana.name = QStringLiteral("Dana");
+    dana.number = 15555550180;
+    dana.updateAt = 1767226000;
+    Boxes::waContacts().put(61, dana);
+    MvTest::fillWaContactsPastLarge();
+    WaMessage hello;
+    hello.id = 1;
+    hello.waId = 1;
+    hello.phoneId = 11;
+    hello.contactId = 61;
+    hello.inout = true;
+    hello.content = QString::fromUtf8(Record::toJsonText(WaMessageSend::ofText(QStringLiteral("Hello"))));
+    hello.updateAt = 1767226100;
+    Boxes::waMessages().put(1, hello);
+    using Ids = Settings::Key<QList<qint64>>;
+    Ids{Topic::waConversation(61), QList<qint64>()}.set({1});
+    Ids{Topic::hostWaChatContact(11), QList<qint64>()}.set({61});
+    Ids{Topic::waBusinessApiContacts(11), QList<qint64>()}.set({61});
+    WaapiInbox::numberSel.set(11);
+    WaapiInbox::currentChat.set(61);
+    DBUtil &next = MvTest::reopenAsNextStart();
+    ASSERT_FALSE(Boxes::waContacts().isOpen());
+    ASSERT_TRUE(Boxes::waMessages().isOpen()) << "a short history opens with the rest";
+
+    MvTest::LogWatch log;
+    const auto adapter = std::make_shared<WaapiInboxAdapter>();
+    EXPECT_FALSE(adapter->historyOpen()) << "the messages are in, the conversations' contacts are not";
+    EXPECT_FALSE(MvTest::started(next.waContact)) << "nothing has asked for them yet";
+    QWidget view;
+    auto *row = new QHBoxLayout(&view);
+    auto *contacts = new WaapiContactBoxPage(11, 1, &view);
+    auto *chats = new WaChatsBoxPage(11, &view);
+    auto *pane = new InboxShell(adapter, WaapiInbox::shellSpec(), &view);
+    row->addWidget(contacts);
+    row->addWidget(chats);
+    row->addWidget(pane, 1);
+    view.resize(1400, 800);
+    view.show();
+    const auto saysLoading = [&] {
+        for (const QLabel *label : pane->findChildren<QLabel *>())
+            if (label->isVisibleTo(pane) && label->text() == S::loading())
+                return true;
+        return false;
+    };
+    EXPECT_EQ(pane->transcript(), nullptr);
+    EXPECT_TRUE(saysLoading());
+    EXPECT_TRUE(contacts->shownContacts().isEmpty());
+    EXPECT_FALSE(contacts->syncButton()->isVisibleTo(contacts));
+    EXPECT_TRUE(chats->shownChats().isEmpty());
+
+    ASSERT_TRUE(waitUntil([&] { return pane->transcript() != nullptr; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return contacts->shownContacts() == QList<qint64>{61}; }));
+    ASSERT_TRUE(waitUntil([&] { return chats->shownChats() == QList<qint64>{61}; }));
+    EXPECT_FALSE(saysLoading());
+    ASSERT_TRUE(pane->partnerName() && pane->partnerLine());
+    EXPECT_EQ(pane->partnerName()->text(), QStringLiteral("Dana"));
+    EXPECT_EQ(pane->partnerLine()->text(), QStringLiteral("Hello"));
+    const auto *preview = chats->findChild<QWidget *>(QStringLiteral("WaapiChatPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("Hello"));
+    EXPECT_TRUE(adapter->historyOpen());
+    EXPECT_FALSE(log.readBeforeOpen()) << log.text();
 }
 
 } // namespace
