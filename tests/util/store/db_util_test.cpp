@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "../box/box_fixture.h"
+#include "long_used_store.h"
 
 #include "model/login_model.h"
 #include "util/box/sealed_box.h"
@@ -65,12 +66,7 @@ protected:
     std::shared_ptr<MemoryKeyStore> keys;
 };
 
-// Whether the box's file has started to be read.
-bool started(Box *box)
-{
-    auto *deferred = dynamic_cast<DeferredBox *>(box);
-    return deferred && deferred->isStarted();
-}
+using MvTest::started;
 
 LoginModel signedIn()
 {
