@@ -227,14 +227,7 @@ using WaitingStripOfALongUsedStore = ApiTest::ApiFixture;
 
 TEST_F(WaitingStripOfALongUsedStore, ABusinessEntryGetsItsContactOnceTheyAreIn)
 {
-    WaContact dana;
-    dana.id = 61;
-    dana.waId = 1;
-    dana.waPhoneId = 11;
-    dana.name = QStringLiteral("Dana");
-    dana.number = 15555550180;
-    Boxes::waContacts().put(61, dana);
-    MvTest::fillWaContactsPastLarge();
+    MvTest::storeDanaAmongMany();
     Settings::wattingChat.set({QStringLiteral("8:15555550100")});
     DBUtil &next = MvTest::reopenAsNextStart();
     ASSERT_FALSE(Boxes::waContacts().isOpen());

@@ -34,6 +34,22 @@ inline void fillWaContactsPastLarge()
     Boxes::waContacts().putAll(book);
 }
 
+// Dana, the Business API contact the stand-in's number 11 (of account 1) chats with, stored
+// among about 6 MiB of others, as a long-used installation keeps its address book.
+inline void storeDanaAmongMany()
+{
+    WaContact dana;
+    dana.id = 61;
+    dana.uid = 1001;
+    dana.waId = 1;
+    dana.waPhoneId = 11;
+    dana.name = QStringLiteral("Dana");
+    dana.number = 15555550180;
+    dana.updateAt = 1767226000;
+    Boxes::waContacts().put(61, dana);
+    fillWaContactsPastLarge();
+}
+
 // Closes the store and opens it as the next start does (the key stays in the test's key store).
 inline DBUtil &reopenAsNextStart()
 {

@@ -586,16 +586,7 @@ using WaapiContactsStillBeingRead = ApiTest::ApiFixture;
 
 TEST_F(WaapiContactsStillBeingRead, ThePaneAndTheListsShowThemOnceTheyAreIn)
 {
-    WaContact dana;
-    dana.id = 61;
-    dana.uid = 1001;
-    dana.waId = 1;
-    dana.waPhoneId = 11;
-    dana.name = QStringLiteral("Dana");
-    dana.number = 15555550180;
-    dana.updateAt = 1767226000;
-    Boxes::waContacts().put(61, dana);
-    MvTest::fillWaContactsPastLarge();
+    MvTest::storeDanaAmongMany();
     WaMessage hello;
     hello.id = 1;
     hello.waId = 1;
