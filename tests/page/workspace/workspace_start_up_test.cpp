@@ -469,6 +469,12 @@ TEST_F(WorkspaceStartUp, ALongHistoryAndAddressBookAreReadOnlyWhenTheChatsAskFor
     }
     Boxes::contacts().putAll(customers);
     MvTest::waitTask(MvTest::store().contact->whenWritten());
+    const auto written = [] {
+        logger().flush();
+        QFile log(logger().path());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    const qsizetype checks = written().count(QStringLiteral("needUpdate:"));
 
     // The next start, as the runner makes it.
     shutDown(); // closes the store; the box key stays in the test's key store
@@ -478,7 +484,12 @@ TEST_F(WorkspaceStartUp, ALongHistoryAndAddressBookAreReadOnlyWhenTheChatsAskFor
     ASSERT_TRUE(DBUtil::isOpen());
     EXPECT_FALSE(Boxes::messages().isOpen()) << "not read at the start";
     EXPECT_FALSE(Boxes::contacts().isOpen()) << "not read at the start";
-    signIn();
+    // The start checks its components a second after it is up, and here, where they cannot be
+    // installed, signs the operator out to install them: signed in again once it has.
+    ASSERT_TRUE(waitUntil([&] { return written().count(QStringLiteral("needUpdate:")) > checks; }))
+        << "the start's component check ran";
+    if (!Session::signedIn())
+        signIn();
 
     Navigation::go(QStringLiteral("/workspace"));
     WaInboxPane *box = nullptr;
@@ -497,11 +508,8 @@ TEST_F(WorkspaceStartUp, ALongHistoryAndAddressBookAreReadOnlyWhenTheChatsAskFor
     EXPECT_TRUE(waitUntil([&] { return pane->home()->chats()->shown().contains(chat); }))
         << "the chats with persons are listed once the contacts are in";
 
-    logger().flush();
-    QFile log(logger().path());
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << logger().path().toStdString();
-    const QString written = QString::fromUtf8(log.readAll());
+    const QString log = written();
     for (const char *history : {"box wsMsg ", "box contact "})
-        EXPECT_FALSE(written.contains(QLatin1String(history) + QStringLiteral("was read before it opened")))
-            << history << qPrintable(written.right(2000));
+        EXPECT_FALSE(log.contains(QLatin1String(history) + QStringLiteral("was read before it opened")))
+            << history << qPrintable(log.right(2000));
 }
