@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "business_contact.h"
 #include "store_fixture.h"
 #include "wait.h"
 
@@ -34,17 +35,11 @@ inline void fillWaContactsPastLarge()
     Boxes::waContacts().putAll(book);
 }
 
-// Dana, the Business API contact the stand-in's number 11 (of account 1) chats with, stored
-// among about 6 MiB of others, as a long-used installation keeps its address book.
+// Dana stored among about 6 MiB of other contacts, as a long-used installation keeps its address
+// book.
 inline void storeDanaAmongMany()
 {
-    WaContact dana;
-    dana.id = 61;
-    dana.uid = 1001;
-    dana.waId = 1;
-    dana.waPhoneId = 11;
-    dana.name = QStringLiteral("Dana");
-    dana.number = 15555550180;
+    WaContact dana = MvTest::dana();
     dana.updateAt = 1767226000;
     Boxes::waContacts().put(61, dana);
     fillWaContactsPastLarge();

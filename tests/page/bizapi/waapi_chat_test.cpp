@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "business_contact.h"
 
 #include "model/record_json_text.h"
 #include "model/topic.h"
@@ -34,13 +35,7 @@ protected:
     {
         ApiFixture::SetUp();
         signIn();
-        WaContact dana;
-        dana.id = 61;
-        dana.uid = 1001;
-        dana.waId = 1;
-        dana.waPhoneId = 11;
-        dana.name = QStringLiteral("Dana");
-        dana.number = 15555550180;
+        const WaContact dana = MvTest::dana();
         Boxes::waContacts().put(61, dana);
         WaContact stray = dana;
         stray.id = 77;
