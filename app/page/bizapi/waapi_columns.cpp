@@ -661,7 +661,7 @@ void WaChatsBoxPage::refreshBar()
 
 void WaChatsBoxPage::reload()
 {
-    if (!Boxes::waMessages().isOpen() || !Boxes::waContacts().isOpen())
+    if (!Boxes::allOpen(Boxes::waMessages(), Boxes::waContacts()))
         return;
     refreshBar();
     refreshChip(m_chip);

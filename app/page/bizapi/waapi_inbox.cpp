@@ -474,14 +474,10 @@ QString WaapiInboxAdapter::preview(const ChatKey &chat) const
 // The conversations are the contacts, listed and previewed with their messages: both are read.
 bool WaapiInboxAdapter::historyOpen() const
 {
-    return Boxes::waContacts().isOpen() && Boxes::waMessages().isOpen();
+    return Boxes::allOpen(Boxes::waContacts(), Boxes::waMessages());
 }
 
 QCoro::Task<bool> WaapiInboxAdapter::whenHistoryOpen() const
 {
-    // Both asked for before either is awaited: they are read side by side.
-    QCoro::Task<bool> contacts = Boxes::waContacts().whenOpen();
-    QCoro::Task<bool> messages = Boxes::waMessages().whenOpen();
-    const bool contactsOpen = co_await std::move(contacts);
-    co_return co_await std::move(messages) && contactsOpen;
+    return Boxes::whenAllOpen(Boxes::waContacts(), Boxes::waMessages());
 }

@@ -320,15 +320,10 @@ WaInboxPane::WaInboxPane(QWidget *parent)
 // The chats are listed from the contacts and shown from the messages.
 bool WaInboxAdapter::historyOpen() const
 {
-    return Boxes::messages().isOpen() && Boxes::contacts().isOpen();
+    return Boxes::allOpen(Boxes::messages(), Boxes::contacts());
 }
 
 QCoro::Task<bool> WaInboxAdapter::whenHistoryOpen() const
 {
-    // Both are asked for at once, and read side by side.
-    QCoro::Task<bool> messages = Boxes::messages().whenOpen();
-    QCoro::Task<bool> contacts = Boxes::contacts().whenOpen();
-    const bool messagesOpen = co_await messages;
-    const bool contactsOpen = co_await contacts;
-    co_return messagesOpen && contactsOpen;
+    return Boxes::whenAllOpen(Boxes::messages(), Boxes::contacts());
 }

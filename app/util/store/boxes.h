@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -331,5 +332,26 @@ RecordBox<WebsiteVisitorMessageModel> websiteVisitorMessages(); // "websiteVisit
 // The back-end client's response cache (addresses to answers). Like the settings box, reaching it
 // before the store is open is a programming error: throws BoxError.
 Box &responseCache(); // "apiRespCache"
+
+// Whether every table given reads without waiting.
+template<class... Tables>
+bool allOpen(const Tables &...tables)
+{
+    return (tables.isOpen() && ...);
+}
+
+// Completes once every table given can be read: all are asked for at once, so that a long-used
+// installation's tables are read side by side. False when any of them cannot be opened.
+template<class... Tables>
+QCoro::Task<bool> whenAllOpen(Tables... tables)
+{
+    std::array<QCoro::Task<bool>, sizeof...(Tables)> asked{tables.whenOpen()...};
+    bool open = true;
+    for (QCoro::Task<bool> &table : asked) {
+        const bool opened = co_await std::move(table);
+        open = open && opened;
+    }
+    co_return open;
+}
 
 } // namespace Boxes

@@ -345,8 +345,11 @@ TEST_F(DBUtilTest, ALargeHistoryIsReadOnlyOnceSomethingAsksForIt)
     EXPECT_TRUE(waitTask(Boxes::waContacts().whenOpen()));
     EXPECT_EQ(first->waContact->size(), 1500);
     EXPECT_FALSE(started(first->contact));
+    EXPECT_FALSE(Boxes::allOpen(Boxes::waContacts(), Boxes::contacts()));
     EXPECT_TRUE(waitTask(Boxes::contacts().whenOpen()));
     EXPECT_EQ(first->contact->get(QStringLiteral("7")), QVariant(QString(4096, QLatin1Char('c')) + QStringLiteral("7")));
+    EXPECT_TRUE(Boxes::allOpen(Boxes::waContacts(), Boxes::contacts()));
+    EXPECT_TRUE(waitTask(Boxes::whenAllOpen(Boxes::messages(), Boxes::contacts())));
 }
 
 // A large history that cannot be read when it is asked for: a damaged file is set aside when the
