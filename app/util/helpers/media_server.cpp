@@ -50,8 +50,14 @@ QCoro::Task<> restartSRS()
 QCoro::Task<> initWebRTCPlay()
 {
     const QString path = ensureFolder(serverPath()) + QString::fromUtf8("/webrtc.html");
+    const QByteArray page = webRtcPlayerPage();
+    // Written only when it is missing or another version left a different page: the start-up
+    // runs this before the first screen, and replacing a file waits for the disk.
+    if (QFile current(path);
+        current.size() == page.size() && current.open(QIODevice::ReadOnly) && current.read(page.size() + 1) == page)
+        co_return;
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(webRtcPlayerPage()) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(page) < 0 || !out.commit())
         logger().error(QString::fromUtf8("cannot write %1: %2").arg(path, out.errorString()));
     co_return;
 }

@@ -13,7 +13,8 @@ namespace Tools {
 // starts nothing. Returns once it has been started.
 QCoro::Task<> restartSRS();
 
-// Writes the live-view player page to "webrtc.html" in the server folder, replacing the old one.
+// Writes the live-view player page to "webrtc.html" in the server folder, replacing an old one
+// that differs (one that holds the page already is left as it is).
 // The robot serves it; the live room opens it with ?host=<this computer>&code=<room>.
 QCoro::Task<> initWebRTCPlay();
 

@@ -9,6 +9,7 @@
 #include "util/helpers/helper_processes.h"
 #include "util/net/local_ip.h"
 #include "util/net/ports.h"
+#include "util/config/tools_paths.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
 #include "service/proxy_core.h"
@@ -20,6 +21,7 @@
 
 #include <temp_folder.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,6 +194,46 @@ TEST_F(HelperProcessTest, RobotStartsServesItsFolderAndIsReplacedByTheNextRestar
     EXPECT_NE(shell->processId(), first);
     EXPECT_FALSE(ProcessRegistry::runs(first, Config::coreLib().value(QStringLiteral("robot")).filePath));
     qunsetenv("MV_STANDIN_LOCALIP");
+}
+
+// The player page is written when it is missing or differs, and a page already current is left
+// alone: the start-up writes it before the first screen, where replacing a file waits for the disk.
+TEST_F(HelperProcessTest, PlayerPageIsWrittenOnlyWhenItDiffers)
+{
+    const QString path = Tools::serverPath() + QStringLiteral("/webrtc.html");
+    QDir().mkpath(Tools::serverPath());
+    QFile::remove(path);
+    run(Tools::initWebRTCPlay());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), Tools::webRtcPlayerPage());
+    written.close();
+
+    // Left as it is: its time stays the one set here.
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-30);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    run(Tools::initWebRTCPlay());
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+
+    // An older version's page, one of the same length and a longer one are all replaced.
+    const QByteArray page = Tools::webRtcPlayerPage();
+    QByteArray sameLength = page;
+    sameLength[sameLength.size() / 2] = sameLength[sameLength.size() / 2] == 'x' ? 'y' : 'x';
+    for (const QByteArray &stale : {QByteArray("<html>old</html>"), sameLength, page + "<!-- more -->"}) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(stale);
+        }
+        run(Tools::initWebRTCPlay());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), page);
+    }
 }
 
 // Raising a window runs the robot with "active" and the id as arguments of their own; whatever
