@@ -8,6 +8,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/wrapped_label.h"
 
 #include <plugins.h>
 
@@ -49,8 +50,7 @@ QWidget *card(const Card &c, QWidget *parent)
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(c.title(), box);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *text = new QLabel(c.text(), box);
-    text->setWordWrap(true);
+    auto *text = new WrappedLabel(c.text(), box);
     texts->addWidget(title);
     texts->addWidget(text);
     row->addLayout(texts, 1);

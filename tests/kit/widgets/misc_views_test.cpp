@@ -7,11 +7,15 @@
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/sys_icon.h"
+#include "kit/widgets/wrapped_label.h"
 #include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTextBlock>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -76,6 +80,46 @@ TEST(OneLineLabel, AsksForItsLeastWidthAtTheMost)
 
     OneLineLabel shortLabel(QStringLiteral("Ann"), 180);
     EXPECT_EQ(shortLabel.minimumSizeHint().width(), shortLabel.fontMetrics().horizontalAdvance(QStringLiteral("Ann")));
+}
+
+// A wrapped paragraph gives the heights QLabel gives, asked once or many times, and follows every
+// change of what they depend on: the text, its format, the font, the margins and the indent.
+TEST(WrappedLabel, GivesQLabelsHeightsAndFollowsChanges)
+{
+    const QString paragraph = QStringLiteral("Each device keeps its own fingerprint, proxy and accounts, so that the platforms "
+                                             "see a separate person behind every one of them.");
+    WrappedLabel label(paragraph);
+    QLabel plain(paragraph);
+    plain.setWordWrap(true);
+    const auto sameHeights = [&](const char *after) {
+        for (const int width : {60, 120, 240, 480, 2000, 120, 60})
+            EXPECT_EQ(label.heightForWidth(width), plain.heightForWidth(width)) << after << ", width " << width;
+    };
+    sameHeights("as made");
+    sameHeights("asked again");
+    ASSERT_GT(label.heightForWidth(60), label.heightForWidth(2000));
+
+    const std::vector<std::pair<const char *, std::function<void(QLabel &)>>> changes = {
+        {"a shorter text", [](QLabel &l) { l.setText(QStringLiteral("Short")); }},
+        {"a longer text", [&](QLabel &l) { l.setText(paragraph + paragraph); }},
+        {"rich text", [](QLabel &l) {
+             l.setTextFormat(Qt::RichText);
+             l.setText(QStringLiteral("<p>One</p><p>Two</p><p>Three</p>"));
+         }},
+        {"a larger font", [](QLabel &l) {
+             QFont f = l.font();
+             f.setPixelSize(30);
+             l.setFont(f);
+         }},
+        {"margins", [](QLabel &l) { l.setContentsMargins(20, 10, 20, 10); }},
+        {"a margin", [](QLabel &l) { l.setMargin(15); }},
+        {"an indent", [](QLabel &l) { l.setIndent(40); }},
+    };
+    for (const auto &[name, change] : changes) {
+        change(label);
+        change(plain);
+        sameHeights(name);
+    }
 }
 
 TEST(ClearButton, MadeWithTheFirstText)
