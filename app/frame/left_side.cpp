@@ -79,12 +79,14 @@ LeftSide::LeftSide(QWidget *parent)
     }
     column->addStretch();
     auto *scroll = new QScrollArea(m_content);
+    // The sheet is set before the menu goes in: set after, it styles every item already inside
+    // again.
+    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
     scroll->setWidget(scrolled);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
 
     m_tutorial = new QToolButton(m_content);
     m_tutorial->setObjectName(QStringLiteral("tutorial"));
