@@ -177,13 +177,19 @@ std::optional<QByteArray> decrypt(const std::array<unsigned char, AesKeyBytes> &
     return QByteArray(reinterpret_cast<const char *>(plain.data()), first + last);
 }
 
-// The service's reply, or nothing for an error, a timeout or no bus.
-QCoro::Task<std::optional<QDBusMessage>> call(QDBusConnection bus, QString path, QString interface, QString method,
-                                              QVariantList arguments)
+// Sends a call to the service at once; answer() awaits its reply.
+QDBusPendingCall send(const QDBusConnection &bus, const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(Name, path, interface, method);
     message.setArguments(arguments);
-    QDBusPendingCallWatcher watcher(bus.asyncCall(message, CallTimeoutMs));
+    return bus.asyncCall(message, CallTimeoutMs);
+}
+
+// The service's reply to a call sent, or nothing for an error, a timeout or no bus.
+QCoro::Task<std::optional<QDBusMessage>> answer(QDBusPendingCall pending)
+{
+    QDBusPendingCallWatcher watcher(pending);
     if (!watcher.isFinished())
         co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
     QDBusMessage reply = watcher.reply();
@@ -243,9 +249,13 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
     Exchange exchange;
     if (!exchange.start())
         co_return std::nullopt;
-    const std::optional<QDBusMessage> opened =
-        co_await call(bus, ServicePath, ServiceInterface, QStringLiteral("OpenSession"),
-                      {Algorithm, QVariant::fromValue(QDBusVariant(exchange.publicValue()))});
+    const QDBusPendingCall opening = send(bus, ServicePath, ServiceInterface, QStringLiteral("OpenSession"),
+                                          {Algorithm, QVariant::fromValue(QDBusVariant(exchange.publicValue()))});
+    // The search needs no session: sent with the opening, it is answered while the session key is
+    // agreed, a round trip fewer before the start-up has its key.
+    const QDBusPendingCall searching = send(bus, ServicePath, ServiceInterface, QStringLiteral("SearchItems"),
+                                            {QVariant::fromValue(attributes(service, account))});
+    const std::optional<QDBusMessage> opened = co_await answer(opening);
     if (!opened || opened->arguments().size() != 2)
         co_return std::nullopt;
     const QByteArray peer = qvariant_cast<QDBusVariant>(opened->arguments().at(0)).variant().toByteArray();
@@ -262,9 +272,7 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
         co_return std::nullopt;
     }
 
-    const std::optional<QDBusMessage> found = co_await call(bus, ServicePath, ServiceInterface,
-                                                            QStringLiteral("SearchItems"),
-                                                            {QVariant::fromValue(attributes(service, account))});
+    const std::optional<QDBusMessage> found = co_await answer(searching);
     if (!found || found->arguments().size() != 2)
         co_return std::nullopt;
     // A locked item is left to QtKeychain, which asks the operator to unlock it.
@@ -272,9 +280,9 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
     if (unlocked.isEmpty())
         co_return std::nullopt;
 
-    const std::optional<QDBusMessage> got = co_await call(bus, unlocked.first().path(), ItemInterface,
-                                                          QStringLiteral("GetSecret"),
-                                                          {QVariant::fromValue(QDBusObjectPath(session))});
+    const std::optional<QDBusMessage> got = co_await answer(send(bus, unlocked.first().path(), ItemInterface,
+                                                                 QStringLiteral("GetSecret"),
+                                                                 {QVariant::fromValue(QDBusObjectPath(session))}));
     if (!got || got->arguments().size() != 1)
         co_return std::nullopt;
     const QDBusArgument secret = qvariant_cast<QDBusArgument>(got->arguments().at(0));
