@@ -280,9 +280,9 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
     if (unlocked.isEmpty())
         co_return std::nullopt;
 
-    const std::optional<QDBusMessage> got = co_await answer(send(bus, unlocked.first().path(), ItemInterface,
-                                                                 QStringLiteral("GetSecret"),
-                                                                 {QVariant::fromValue(QDBusObjectPath(session))}));
+    const std::optional<QDBusMessage> got =
+        co_await answer(send(bus, unlocked.first().path(), ItemInterface, QStringLiteral("GetSecret"),
+                             {QVariant::fromValue(QDBusObjectPath(session))}));
     if (!got || got->arguments().size() != 1)
         co_return std::nullopt;
     const QDBusArgument secret = qvariant_cast<QDBusArgument>(got->arguments().at(0));
