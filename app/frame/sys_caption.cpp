@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 QString hex(QRgb rgb)
@@ -49,6 +51,8 @@ public:
         QColor colour;
         bool bold = false;
         int pixelSize = 0; // 0: the widget's own
+
+        bool operator==(const Run &) const = default;
     };
 
     explicit CaptionLine(QWidget *parent)
@@ -60,7 +64,10 @@ public:
 
     void setRuns(QList<Run> runs)
     {
+        if (runs == m_runs)
+            return;
         m_runs = std::move(runs);
+        m_line.reset();
         updateGeometry();
         update();
     }
@@ -73,42 +80,65 @@ public:
     }
     QSize sizeHint() const override
     {
+        const Line &line = measured();
         int width = 0;
-        int height = 0;
-        for (const Run &run : m_runs) {
-            const QFontMetrics metrics(fontOf(run));
-            width += metrics.horizontalAdvance(run.text);
-            height = std::max(height, metrics.height());
-        }
-        return {width, height};
+        for (const int advance : line.advances)
+            width += advance;
+        return {width, line.height};
     }
     // As a label's: the caption keeps room for its whole line.
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            m_line.reset();
+        QWidget::changeEvent(event);
+    }
     void paintEvent(QPaintEvent *) override
     {
         // One baseline for every run, the line centred in the height.
-        int ascent = 0;
-        int descent = 0;
-        for (const Run &run : std::as_const(m_runs)) {
-            const QFontMetrics metrics(fontOf(run));
-            ascent = std::max(ascent, metrics.ascent());
-            descent = std::max(descent, metrics.descent());
-        }
-        const int baseline = (height() - ascent - descent) / 2 + ascent;
+        const Line &line = measured();
+        const int baseline = (height() - line.ascent - line.descent) / 2 + line.ascent;
         QPainter painter(this);
         int right = width();
-        for (auto run = m_runs.crbegin(); run != m_runs.crend(); ++run) {
-            const QFont font = fontOf(*run);
-            right -= QFontMetrics(font).horizontalAdvance(run->text);
-            painter.setFont(font);
-            painter.setPen(run->colour);
-            painter.drawText(QPoint(right, baseline), run->text);
+        for (qsizetype i = m_runs.size() - 1; i >= 0; --i) {
+            const Run &run = m_runs.at(i);
+            right -= line.advances.at(i);
+            painter.setFont(fontOf(run));
+            painter.setPen(run.colour);
+            painter.drawText(QPoint(right, baseline), run.text);
         }
     }
 
 private:
+    // The runs' measures: a layout asks for the size many times while it settles, and each
+    // question would shape every run again.
+    struct Line
+    {
+        QList<int> advances;
+        int ascent = 0;
+        int descent = 0;
+        int height = 0;
+    };
+
+    const Line &measured() const
+    {
+        if (!m_line) {
+            Line line;
+            for (const Run &run : m_runs) {
+                const QFontMetrics metrics(fontOf(run));
+                line.advances.append(metrics.horizontalAdvance(run.text));
+                line.ascent = std::max(line.ascent, metrics.ascent());
+                line.descent = std::max(line.descent, metrics.descent());
+                line.height = std::max(line.height, metrics.height());
+            }
+            m_line = std::move(line);
+        }
+        return *m_line;
+    }
+
     QFont fontOf(const Run &run) const
     {
         QFont out = font();
@@ -120,6 +150,7 @@ private:
     }
 
     QList<Run> m_runs;
+    mutable std::optional<Line> m_line;
 };
 
 SysCaption::SysCaption(QWidget *parent)

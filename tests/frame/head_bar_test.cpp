@@ -12,6 +12,7 @@
 #include "util/store/settings_records.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 
 using namespace HallTest;
 
@@ -164,4 +165,34 @@ TEST_F(HeadBar, CaptionNamesTheRouteInPlainText)
     EXPECT_TRUE(waitUntil([&] { return caption.text().contains(S::netProxy()); })) << caption.text().toStdString();
     EXPECT_FALSE(caption.text().contains(S::netDirect()));
     EXPECT_GT(caption.sizeHint().width(), 0);
+}
+
+// The caption's line keeps its measures between questions, and measures again when its runs or
+// its font change: its size is always a newly made caption's.
+TEST_F(HeadBar, CaptionLineSizeFollowsItsTextAndFont)
+{
+    const auto line = [](const SysCaption &caption) {
+        const QList<QWidget *> children = caption.findChildren<QWidget *>();
+        const auto found = std::find_if(children.begin(), children.end(),
+                                        [](QWidget *child) { return !qobject_cast<QToolButton *>(child); });
+        return found == children.end() ? nullptr : *found;
+    };
+    Settings::net.set(QStringLiteral("direct"));
+    SysCaption caption;
+    ASSERT_NE(line(caption), nullptr);
+    const QSize direct = line(caption)->sizeHint();
+
+    Settings::net.set(QStringLiteral("proxy"));
+    ASSERT_TRUE(waitUntil([&] { return caption.text().contains(S::netProxy()); }));
+    SysCaption proxied;
+    EXPECT_EQ(line(caption)->sizeHint(), line(proxied)->sizeHint());
+    EXPECT_NE(line(caption)->sizeHint().width(), direct.width()) << "the two routes' names differ in length";
+
+    QFont larger = line(caption)->font();
+    larger.setPixelSize(28);
+    line(caption)->setFont(larger);
+    line(proxied)->setFont(larger);
+    EXPECT_GT(line(caption)->sizeHint().height(), direct.height());
+    EXPECT_EQ(line(caption)->sizeHint(), line(proxied)->sizeHint());
+    Settings::net.set(QStringLiteral("direct"));
 }
