@@ -22,3 +22,9 @@ struct MvHost
 
 // Returns 0 when the library took over; anything else ends the process with that code.
 typedef int (*MvAppEntry)(MvHost *host);
+
+// Optional, and called before the entry point on the thread that loaded the library, while the
+// window's thread is busy with the start frame: readies what the library's start needs and no
+// thread owns (never a Qt object).
+#define MV_APP_PREPARE "morvane_app_prepare"
+typedef void (*MvAppPrepare)();

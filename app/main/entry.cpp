@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "main/start_up.h"
+#include "util/store/secret_service.h"
 
 #include <host.h>
 
 #include <QTimer>
 
-// The library's one entry point. It returns at once; the start runs on the event loop.
+// Called by the runner on its loading thread, before the entry point: the box key's read starts
+// the start-up, and its crypto is readied here instead of on the window's thread.
+extern "C" Q_DECL_EXPORT void morvane_app_prepare()
+{
+    SecretService::prepare();
+}
+
+// The library's entry point. It returns at once; the start runs on the event loop.
 extern "C" Q_DECL_EXPORT int morvane_app_main(MvHost *host)
 {
     if (!host || host->abiVersion != MV_HOST_ABI || !host->view || !host->registry)

@@ -22,6 +22,7 @@
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
 #include <openssl/params.h>
+#include <openssl/rand.h>
 
 #include <array>
 #include <memory>
@@ -305,6 +306,16 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
     if (!decoded)
         co_return std::nullopt;
     co_return std::move(decoded.decoded);
+}
+
+void prepare()
+{
+    unsigned char byte = 0;
+    RAND_priv_bytes(&byte, 1);
+    OPENSSL_cleanse(&byte, 1);
+    EVP_KDF_free(EVP_KDF_fetch(nullptr, "HKDF", nullptr));
+    EVP_MD_free(EVP_MD_fetch(nullptr, "SHA256", nullptr));
+    EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr));
 }
 
 } // namespace SecretService

@@ -28,4 +28,9 @@ inline constexpr auto Base64Type = "base64";
 // then asks QtKeychain, which also prompts to unlock and knows the other stores.
 QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service, QString account);
 
+// Readies what the first find spends its first milliseconds on, all of it shared by every thread:
+// the seeding of the crypto library's random generators and the look-up of the exchange's
+// algorithms. Runs on any thread, any number of times; find works without it.
+void prepare();
+
 } // namespace SecretService

@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using namespace MvTest;
 
 // An entry kept as QtKeychain keeps it is read back over fresh sessions (a new key exchange each
-// time); other entries are not there; a locked entry and a bus without the service give nothing,
+// time), also once the crypto was readied on another thread; other entries are not there; a locked entry and a bus without the service give nothing,
 // for QtKeychain to answer. (QtKeychain itself is not run here: its GLib connection to the bus
 // would end the process when the test's bus goes.)
 TEST(SecretService, ReadsWhatIsKeptAsQtKeychainKeepsIt)
@@ -28,6 +30,9 @@ TEST(SecretService, ReadsWhatIsKeptAsQtKeychainKeepsIt)
     ASSERT_TRUE(keyring.startKeyring());
     const QByteArray secret = everyByte();
     keepAsQtKeychainDoes(bus, QStringLiteral("Morvane test"), QStringLiteral("entry"), secret);
+    // Readied first on another thread, as the runner's loading thread does, and again here.
+    std::thread([] { SecretService::prepare(); }).join();
+    SecretService::prepare();
     for (int read = 0; read < 24; ++read)
         ASSERT_EQ(MvTest::waitTask(SecretService::find(bus, QStringLiteral("Morvane test"), QStringLiteral("entry"))),
                   std::optional<QByteArray>(secret))
