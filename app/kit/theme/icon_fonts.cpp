@@ -6,9 +6,14 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRawFont>
+
+#include <cmath>
 
 namespace Icons {
 namespace {
@@ -23,7 +28,7 @@ const char *const MaterialFile = "/usr/share/fonts/truetype/material-design-icon
 // paint), so a family that fontconfig already knows from quick files is used as it is
 // (`installed`). Material Icons is installed as TrueType and as WOFF2 too, and Qt may take the
 // WOFF2 file, which is slow to unpack: its TrueType file is registered.
-QString loadFamily(const char *file, const char *family, bool installed)
+QString findFamily(const char *file, const char *family, bool installed)
 {
     const QString name = QString::fromLatin1(family);
     if (installed && QFontDatabase::hasFamily(name))
@@ -39,12 +44,100 @@ QString loadFamily(const char *file, const char *family, bool installed)
     return name;
 }
 
+// The families set up so far.
+QStringList &iconFamilies()
+{
+    static QStringList families;
+    return families;
+}
+
+QString loadFamily(const char *file, const char *family, bool installed)
+{
+    const QString name = findFamily(file, family, installed);
+    iconFamilies().append(name);
+    return name;
+}
+
 QFont iconFont(const QString &family, int pixelSize)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoFontMerging); // a missing glyph stays empty, not a random letter
     return font;
+}
+
+// The raw fonts glyphs are drawn from: for each face, the one Qt resolves the font to at its first
+// size, and a copy of it at every other size. Qt makes a font engine for each size of a font,
+// matching it through fontconfig each time, and shapes the one glyph through HarfBuzz; a raw
+// font's copy at another size shares its face and settings, and is drawn from without shaping.
+struct RawFonts
+{
+    QHash<QString, QRawFont> faces; // keyed on the font at size 1
+    QHash<QString, QRawFont> sized; // keyed on the font
+};
+
+RawFonts &rawFonts()
+{
+    static RawFonts *fonts = [] {
+        // Font engines go with the application, before the font library they come from.
+        qAddPostRoutine([] {
+            rawFonts().faces.clear();
+            rawFonts().sized.clear();
+        });
+        return new RawFonts;
+    }();
+    return *fonts;
+}
+
+// Only the icon fonts as this file makes them (one face, no fallback to other fonts, a size in
+// pixels); nothing for others. (A text font's glyph at a device ratio above 1 is placed otherwise
+// as text.)
+QRawFont rawFontOf(const QFont &font)
+{
+    if (!(font.styleStrategy() & QFont::NoFontMerging) || font.pixelSize() <= 0 || !qApp
+        || !iconFamilies().contains(font.family()))
+        return {};
+    RawFonts &fonts = rawFonts();
+    const QString key = font.key();
+    if (const auto found = fonts.sized.constFind(key); found != fonts.sized.cend())
+        return *found;
+    QFont sizeOne(font);
+    sizeOne.setPixelSize(1);
+    const QString faceKey = sizeOne.key();
+    QRawFont raw;
+    if (const auto face = fonts.faces.constFind(faceKey); face != fonts.faces.cend()) {
+        raw = *face;
+        raw.setPixelSize(font.pixelSize());
+    } else {
+        raw = QRawFont::fromFont(font);
+        if (raw.isValid())
+            fonts.faces.insert(faceKey, raw);
+    }
+    if (raw.isValid())
+        fonts.sized.insert(key, raw);
+    return raw;
+}
+
+// Draws the glyph centred in the square as QPainter::drawText with Qt::AlignCenter places it: the
+// line's leading (whole pixels) above its ascent and descent, the line centred in the height and
+// its advance in the width. False when the font has no raw font.
+bool drawRawGlyph(QPainter &painter, const QFont &font, char32_t glyph, int size)
+{
+    const QRawFont raw = rawFontOf(font);
+    if (!raw.isValid())
+        return false;
+    const QList<quint32> indexes = raw.glyphIndexesForString(QString::fromUcs4(&glyph, 1));
+    if (indexes.size() != 1)
+        return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+    const qreal leading = std::ceil(qreal(qRound(raw.leading())));
+    const qreal height = leading + raw.ascent() + raw.descent();
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions({QPointF(0, 0)});
+    painter.drawGlyphRun(QPointF((size - advances.at(0).x()) / 2, (size - height) / 2 + leading + raw.ascent()), run);
+    return true;
 }
 
 } // namespace
@@ -86,9 +179,11 @@ QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &c
     {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font);
         painter.setPen(color);
-        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromUcs4(&glyph, 1));
+        if (!drawRawGlyph(painter, font, glyph, size)) {
+            painter.setFont(font);
+            painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromUcs4(&glyph, 1));
+        }
     }
     QPixmapCache::insert(key, pixmap);
     return pixmap;

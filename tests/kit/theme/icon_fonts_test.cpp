@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "kit/theme/icon_fonts.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The glyph as QPainter draws it as text: what the icons looked like before they were drawn from
+// raw fonts.
+QImage drawnAsText(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio)
+{
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromUcs4(&glyph, 1));
+    painter.end();
+    return pixmap.toImage();
+}
+
+// Each icon glyph is drawn pixel for pixel as the text-drawn glyph: in both icon fonts, at the
+// size a face is first asked for and at sizes taken from it, smaller and larger, in squares of
+// other sides, at two device ratios. Text fonts stay text: one of one face, and one that falls
+// back to others.
+TEST(IconFonts, GlyphPixmapsAreTheTextDrawnGlyphs)
+{
+    QPixmapCache::clear();
+    const QColor colour(0x3A, 0x6F, 0xF0);
+    const struct
+    {
+        QFont (*font)(int);
+        char32_t glyph;
+    } glyphs[] = {
+        {[](int px) { return Icons::fontAwesome(px); }, Icons::Fa::ArrowsRotate},
+        {[](int px) { return Icons::fontAwesome(px); }, 0xF232},
+        {[](int px) { return Icons::fontAwesome(px); }, Icons::Fa::Thumbtack},
+        {&Icons::material, Icons::Md::Api},
+        {&Icons::material, Icons::Md::HighlightOff},
+        {[](int px) {
+             QFont plain;
+             plain.setPixelSize(px);
+             return plain;
+         },
+         U'M'},
+        {[](int px) {
+             QFont single;
+             single.setPixelSize(px);
+             single.setStyleStrategy(QFont::NoFontMerging);
+             return single;
+         },
+         U'g'},
+    };
+    for (const auto &entry : glyphs)
+        for (const qreal ratio : {1.0, 2.0})
+            for (const int px : {16, 9, 22, 16, 13, 28, 40})
+                for (const int side : {px, px + 2, px - 1, px + 7}) {
+                    const QFont font = entry.font(px);
+                    EXPECT_EQ(Icons::glyphPixmap(font, entry.glyph, side, colour, ratio).toImage(),
+                              drawnAsText(font, entry.glyph, side, colour, ratio))
+                        << font.family().toStdString() << " glyph " << std::hex << quint32(entry.glyph) << std::dec
+                        << " at " << px << " px in " << side << " at ratio " << ratio;
+                }
+}
+
+} // namespace
