@@ -24,7 +24,7 @@ struct MvHost
 typedef int (*MvAppEntry)(MvHost *host);
 
 // Optional, and called before the entry point on the thread that loaded the library, while the
-// window's thread is busy with the start frame: readies what the library's start needs and no
-// thread owns (never a Qt object).
+// window's thread is busy with the start frame: starts what the library's start will wait for. It
+// makes no QObject: the thread ends when it returns.
 #define MV_APP_PREPARE "morvane_app_prepare"
 typedef void (*MvAppPrepare)();

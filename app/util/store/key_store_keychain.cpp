@@ -78,6 +78,12 @@ QCoro::Task<> KeychainSecretStore::remove(QString service, QString account)
         throw KeyStoreUnavailable(job->errorString());
 }
 
+void KeychainKeyStore::openAhead()
+{
+    if (entriesInSecretService())
+        SecretService::openAhead(QDBusConnection::sessionBus(), QLatin1String(Service), QLatin1String(Entry));
+}
+
 KeychainKeyStore::KeychainKeyStore(std::shared_ptr<SecretStore> entries)
     : m_entries(std::move(entries))
 {

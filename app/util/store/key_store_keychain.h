@@ -31,6 +31,10 @@ public:
     QCoro::Task<std::optional<QByteArray>> fetchKey() override;
     QCoro::Task<> storeKey(QByteArray key) override;
 
+    // Sends the key's read to the Secret Service now, from any thread, where QtKeychain keeps its
+    // entries there (SecretService::openAhead): the next fetch takes up its answers.
+    static void openAhead();
+
 private:
     std::shared_ptr<SecretStore> m_entries;
 };

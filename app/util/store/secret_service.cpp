@@ -14,6 +14,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QList>
+#include <QMutex>
 #include <QScopeGuard>
 
 #include <openssl/bn.h>
@@ -241,22 +242,91 @@ private:
     QString m_path;
 };
 
+QDBusPendingCall search(const QDBusConnection &bus, const QString &service, const QString &account)
+{
+    return send(bus, ServicePath, ServiceInterface, QStringLiteral("SearchItems"),
+                {QVariant::fromValue(attributes(service, account))});
+}
+
+// A session's opening and an entry's search, sent together: the search needs no session, and is
+// answered while the session key is agreed, a round trip fewer before the start-up has its key.
+struct Opening
+{
+    QString bus; // the connection's name
+    QString service;
+    QString account;
+    std::shared_ptr<Exchange> exchange;
+    QDBusPendingCall opening;
+    QDBusPendingCall searching;
+};
+
+std::optional<Opening> begin(const QDBusConnection &bus, const QString &service, const QString &account)
+{
+    auto exchange = std::make_shared<Exchange>();
+    if (!bus.isConnected() || !exchange->start())
+        return std::nullopt;
+    QDBusPendingCall opening = send(bus, ServicePath, ServiceInterface, QStringLiteral("OpenSession"),
+                                    {Algorithm, QVariant::fromValue(QDBusVariant(exchange->publicValue()))});
+    return Opening{
+        bus.name(), service, account, std::move(exchange), std::move(opening), search(bus, service, account)};
+}
+
+// The one opening sent ahead (openAhead) and not yet taken by a find.
+struct Ahead
+{
+    QMutex mutex;
+    std::optional<Opening> opening;
+};
+
+Ahead &ahead()
+{
+    // Never destroyed: an opening not taken up goes with the process, not after the bus.
+    static Ahead *held = new Ahead;
+    return *held;
+}
+
+// The opening sent ahead on this bus, taken once: its session serves any entry, and its search
+// the entry it was sent for.
+std::optional<Opening> takeAhead(const QDBusConnection &bus, const QString &service, const QString &account)
+{
+    std::optional<Opening> taken;
+    {
+        const QMutexLocker lock(&ahead().mutex);
+        taken.swap(ahead().opening);
+    }
+    if (!taken || taken->bus != bus.name())
+        return std::nullopt;
+    if (taken->service != service || taken->account != account) {
+        taken->searching = search(bus, service, account);
+        taken->service = service;
+        taken->account = account;
+    }
+    return taken;
+}
+
 } // namespace
+
+void openAhead(const QDBusConnection &bus, const QString &service, const QString &account)
+{
+    std::optional<Opening> opening = begin(bus, service, account);
+    if (!opening)
+        return;
+    const QMutexLocker lock(&ahead().mutex);
+    ahead().opening = std::move(opening);
+}
 
 QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service, QString account)
 {
     if (!bus.isConnected())
         co_return std::nullopt;
-    Exchange exchange;
-    if (!exchange.start())
+    std::optional<Opening> sent = takeAhead(bus, service, account);
+    if (!sent)
+        sent = begin(bus, service, account);
+    if (!sent)
         co_return std::nullopt;
-    const QDBusPendingCall opening = send(bus, ServicePath, ServiceInterface, QStringLiteral("OpenSession"),
-                                          {Algorithm, QVariant::fromValue(QDBusVariant(exchange.publicValue()))});
-    // The search needs no session: sent with the opening, it is answered while the session key is
-    // agreed, a round trip fewer before the start-up has its key.
-    const QDBusPendingCall searching = send(bus, ServicePath, ServiceInterface, QStringLiteral("SearchItems"),
-                                            {QVariant::fromValue(attributes(service, account))});
-    const std::optional<QDBusMessage> opened = co_await answer(opening);
+    const std::shared_ptr<const Exchange> exchange = sent->exchange;
+    const QDBusPendingCall searching = sent->searching;
+    const std::optional<QDBusMessage> opened = co_await answer(sent->opening);
     if (!opened || opened->arguments().size() != 2)
         co_return std::nullopt;
     const QByteArray peer = qvariant_cast<QDBusVariant>(opened->arguments().at(0)).variant().toByteArray();
@@ -265,7 +335,7 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
         co_return std::nullopt;
     const SessionClose close(bus, session);
     std::array<unsigned char, AesKeyBytes> key{};
-    const bool keyed = exchange.aesKey(peer, key);
+    const bool keyed = exchange->aesKey(peer, key);
     const auto wipe = qScopeGuard([&key] { OPENSSL_cleanse(key.data(), key.size()); });
     if (!keyed) {
         logger().warning(

@@ -28,6 +28,11 @@ inline constexpr auto Base64Type = "base64";
 // then asks QtKeychain, which also prompts to unlock and knows the other stores.
 QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service, QString account);
 
+// Opens a session with the service and sends the entry's search now, from any thread, for the
+// next find on this bus to take up (for any entry: a search for another is sent then). Nothing is
+// sent without a bus.
+void openAhead(const QDBusConnection &bus, const QString &service, const QString &account);
+
 // Readies what the first find spends its first milliseconds on, all of it shared by every thread:
 // the seeding of the crypto library's random generators and the look-up of the exchange's
 // algorithms. Runs on any thread, any number of times; find works without it.

@@ -57,4 +57,34 @@ TEST(SecretService, ReadsWhatIsKeptAsQtKeychainKeepsIt)
         << "a locked entry";
 }
 
+// What is sent ahead, from another thread as the runner's loading thread sends it, is taken up by
+// the next find on that bus, once, with the answers of the moment it was sent: one sent while the
+// service was not there gives nothing, and one sent before the entry was kept does not find it.
+// The session of one sent for another entry serves the find, which searches for its own entry.
+TEST(SecretService, TakesUpWhatWasSentAhead)
+{
+    PrivateKeyring keyring;
+    const QDBusConnection bus = keyring.bus();
+    const QString service = QStringLiteral("Morvane test");
+    const QString account = QStringLiteral("entry");
+    const auto sendAhead = [&](const QString &entry) {
+        std::thread([&] { SecretService::openAhead(bus, service, entry); }).join();
+    };
+    const auto find = [&] { return MvTest::waitTask(SecretService::find(bus, service, account)); };
+
+    sendAhead(account);
+    ASSERT_TRUE(keyring.startKeyring());
+    EXPECT_EQ(find(), std::nullopt) << "sent while no service was on the bus";
+
+    sendAhead(account);
+    const QByteArray secret = everyByte();
+    keepAsQtKeychainDoes(bus, service, account, secret);
+    EXPECT_EQ(find(), std::nullopt) << "searched before the entry was kept";
+    EXPECT_EQ(find(), std::optional<QByteArray>(secret)) << "a find of its own";
+
+    sendAhead(QStringLiteral("other"));
+    EXPECT_EQ(find(), std::optional<QByteArray>(secret)) << "the session sent ahead for another entry";
+    EXPECT_EQ(find(), std::optional<QByteArray>(secret));
+}
+
 } // namespace
