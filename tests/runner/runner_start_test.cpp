@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "start_frame_note.h"
 
+#include <host.h>
+
 #include <temp_folder.h>
 #include <wait.h>
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibrary>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -75,6 +78,17 @@ TEST(RunnerStart, TheProgramLoadsTheLibraryBesideTheStartFrame)
     const QString errors = QString::fromUtf8(program.readAllStandardError());
     for (const char *report : {"Sanitizer", "runtime error:"})
         EXPECT_FALSE(errors.contains(QLatin1String(report))) << errors.toStdString();
+}
+
+// The library shows the runner both functions the runner looks up in it, under the names it asks
+// for; everything else in it is hidden.
+TEST(RunnerStart, TheLibraryShowsItsEntryAndItsPreparation)
+{
+    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so")));
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    EXPECT_NE(library.resolve(MV_APP_ENTRY), nullptr);
+    EXPECT_NE(library.resolve(MV_APP_PREPARE), nullptr);
+    EXPECT_EQ(library.resolve("_Z7startUpP6MvHost"), nullptr) << "startUp(MvHost *) is the library's own";
 }
 
 } // namespace
