@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace Tools {
 namespace {
@@ -21,8 +20,8 @@ const char *const FlagFolder = "/usr/share/flags/countries/16x11/";
 
 QPixmap countryFlag(const QString &codeEn, int height, qreal ratio)
 {
-    static const QRegularExpression twoLetters(QStringLiteral("^[A-Za-z]{2}$"));
-    if (height <= 0 || !twoLetters.match(codeEn).hasMatch())
+    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (height <= 0 || codeEn.size() != 2 || !letter(codeEn.at(0)) || !letter(codeEn.at(1)))
         return {};
     // Read as the PNG it is: asked to guess, the reader would first load every image-format
     // plug-in to ask each whether it knows the file.

@@ -17,7 +17,11 @@ FlagView::FlagView(const QSize &size, int frameWidth, QWidget *parent)
 
 void FlagView::setCountry(const QString &code)
 {
-    m_country = code.toUpper();
+    const QString country = code.toUpper();
+    if (country == m_country)
+        return;
+    m_country = country;
+    m_picture = QPixmap();
     update();
 }
 
@@ -51,5 +55,9 @@ void FlagView::paintEvent(QPaintEvent *)
     QPainterPath clip;
     clip.addRoundedRect(QRectF(inner), 1.5, 1.5);
     painter.setClipPath(clip);
-    painter.drawPixmap(inner, flag(m_country, inner.size()));
+    if (m_picture.isNull() || m_pictureSize != inner.size()) {
+        m_picture = flag(m_country, inner.size());
+        m_pictureSize = inner.size();
+    }
+    painter.drawPixmap(inner, m_picture);
 }

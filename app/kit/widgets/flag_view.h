@@ -25,4 +25,7 @@ private:
     QSize m_size;
     int m_frame;
     QString m_country;
+    // The flag drawn last and the size it was drawn for: a file is read and scaled to make one.
+    QPixmap m_picture;
+    QSize m_pictureSize;
 };

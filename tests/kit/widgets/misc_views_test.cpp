@@ -4,6 +4,7 @@
 
 #include "kit/widgets/clear_button.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/flag_view.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/sys_icon.h"
@@ -49,7 +50,25 @@ TEST(CountryIcon, FlagOfTheLongestCallingCode)
         std::unique_ptr<QWidget> none(Tools::getCountryIcon(QString::fromLatin1(number), countries));
         EXPECT_EQ(none->size(), QSize(0, 0)) << "no country, or no flag for its code";
     }
-    EXPECT_TRUE(Tools::countryFlag(QStringLiteral("../x"), 10).isNull());
+    // Only two Latin letters name a flag's file.
+    for (const QString &code : {QStringLiteral("../x"), QString(), QStringLiteral("h"), QStringLiteral("hkk"), QStringLiteral("h1"),
+                               QStringLiteral("\u00C4b"), QStringLiteral("k/")})
+        EXPECT_TRUE(Tools::countryFlag(code, 10).isNull()) << code.toStdString();
+    EXPECT_EQ(Tools::countryFlag(QStringLiteral("hK"), 10).toImage(), Tools::countryFlag(QStringLiteral("HK"), 10).toImage());
+}
+
+// The flag view draws the country it is given, and another once it is given another.
+TEST(FlagView, DrawsTheCountryItIsGiven)
+{
+    FlagView view(QSize(20, 15), 1);
+    view.setCountry(QStringLiteral("cn"));
+    const QImage china = view.grab().toImage();
+    view.setCountry(QStringLiteral("hk"));
+    const QImage hongKong = view.grab().toImage();
+    EXPECT_NE(china, hongKong);
+    EXPECT_EQ(view.grab().toImage(), hongKong);
+    view.setCountry(QStringLiteral("CN"));
+    EXPECT_EQ(view.grab().toImage(), china);
 }
 
 TEST(SysIcon, DrawsItsGlyph)
