@@ -42,9 +42,9 @@ int main(int argc, char *argv[])
     // step before it runs: a thread of its own does it while the start frame paints. It starts
     // once the window is shown, because the loader's lock also holds up every thread started
     // meanwhile, and showing the window starts one. The library's static initialisers make only
-    // plain values (texts, tables, resources), none tied to a thread. Loaded, the library readies
-    // on that thread what its start needs and no thread owns (MV_APP_PREPARE). The load below
-    // then finds the library loaded, and tells any failure as before.
+    // plain values (texts, tables, resources), none tied to a thread. Loaded, the library starts
+    // on that thread what its start will wait for (MV_APP_PREPARE). The load below then finds the
+    // library loaded, and tells any failure as before.
     const QString libraryPath = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so"));
     std::thread preload;
     showStartFrame(window, *registry.get<Mv::Platform::WindowManager>(), note, [&] {

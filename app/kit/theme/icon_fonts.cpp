@@ -13,8 +13,6 @@
 #include <QPixmapCache>
 #include <QRawFont>
 
-#include <cmath>
-
 namespace Icons {
 namespace {
 
@@ -130,7 +128,7 @@ bool drawRawGlyph(QPainter &painter, const QFont &font, char32_t glyph, int size
     if (indexes.size() != 1)
         return false;
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
-    const qreal leading = std::ceil(qreal(qRound(raw.leading())));
+    const qreal leading = qRound(raw.leading());
     const qreal height = leading + raw.ascent() + raw.descent();
     QGlyphRun run;
     run.setRawFont(raw);

@@ -255,14 +255,14 @@ struct Opening
     QString bus; // the connection's name
     QString service;
     QString account;
-    std::shared_ptr<Exchange> exchange;
+    std::unique_ptr<Exchange> exchange;
     QDBusPendingCall opening;
     QDBusPendingCall searching;
 };
 
 std::optional<Opening> begin(const QDBusConnection &bus, const QString &service, const QString &account)
 {
-    auto exchange = std::make_shared<Exchange>();
+    auto exchange = std::make_unique<Exchange>();
     if (!bus.isConnected() || !exchange->start())
         return std::nullopt;
     QDBusPendingCall opening = send(bus, ServicePath, ServiceInterface, QStringLiteral("OpenSession"),
@@ -324,7 +324,7 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
         sent = begin(bus, service, account);
     if (!sent)
         co_return std::nullopt;
-    const std::shared_ptr<const Exchange> exchange = sent->exchange;
+    const Exchange &exchange = *sent->exchange;
     const QDBusPendingCall searching = sent->searching;
     const std::optional<QDBusMessage> opened = co_await answer(sent->opening);
     if (!opened || opened->arguments().size() != 2)
@@ -335,7 +335,7 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
         co_return std::nullopt;
     const SessionClose close(bus, session);
     std::array<unsigned char, AesKeyBytes> key{};
-    const bool keyed = exchange->aesKey(peer, key);
+    const bool keyed = exchange.aesKey(peer, key);
     const auto wipe = qScopeGuard([&key] { OPENSSL_cleanse(key.data(), key.size()); });
     if (!keyed) {
         logger().warning(
