@@ -2,10 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "main_window.h"
 
-#include "backing_store_pages.h"
-
 #include <QCloseEvent>
-#include <QImage>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -43,12 +40,6 @@ void MainWindow::setStartFrame(const Mv::Platform::StartFrame &frame)
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
-    // A backing store new to the window (its first, or one of a new size) is faulted in at once
-    // (its bits read without detaching the image).
-    if (const QImage *image = backingStoreImage(this); image && image->constBits() != m_faultedIn) {
-        m_faultedIn = image->constBits();
-        faultInForWriting(m_faultedIn, image->sizeInBytes());
-    }
     m_painted = true;
     if (!m_frame)
         return;

@@ -41,5 +41,4 @@ private:
     StartFrameNote m_note;
     std::optional<Mv::Platform::StartFrame> m_frame;
     bool m_painted = false;
-    const uchar *m_faultedIn = nullptr;
 };
