@@ -28,9 +28,10 @@ public:
     {
     }
 
-    char *room(qsizetype n)
+    // Inlined into the encoder's loop (see MV_INLINE below); growing is not.
+    __attribute__((always_inline)) char *room(qsizetype n)
     {
-        if (m_end - m_at < n)
+        if (m_end - m_at < n) [[unlikely]]
             grow(n);
         return m_at;
     }
@@ -59,7 +60,7 @@ public:
     }
 
 private:
-    void grow(qsizetype n)
+    __attribute__((noinline)) void grow(qsizetype n)
     {
         const qsizetype used = size();
         m_out.resize(std::max(used + n, m_out.size() * 2));
@@ -327,9 +328,17 @@ MemberTables memberTables(std::index_sequence<K...>)
     return tables;
 }
 
+// The words found differing last, and the members they make (no word differing: no member). The
+// tasks of a job differ in the same words from one to the next, and the tables are then left alone.
+struct LastDiffering
+{
+    unsigned long long words = 0;
+    quint32 members = 0;
+};
+
 // Bit K: member K differs from the task before.
 template<bool W, std::size_t... K>
-MV_INLINE quint32 differing(const Task &task, const Task &before, std::index_sequence<K...> members)
+MV_INLINE quint32 differing(const Task &task, const Task &before, std::index_sequence<K...> members, LastDiffering &last)
 {
     static const MemberTables tables = memberTables(members);
     unsigned long long words = 0;
@@ -339,9 +348,13 @@ MV_INLINE quint32 differing(const Task &task, const Task &before, std::index_seq
     else
 #endif
         words = JsonScan::differingWords(&task, &before, TaskWords);
-    quint32 out = 0;
-    for (int byte = 0; byte < WordBytes; ++byte)
-        out |= tables[std::size_t(byte)][(words >> (8 * byte)) & 0xFF];
+    if (words != last.words) {
+        quint32 members = 0;
+        for (int byte = 0; byte < WordBytes; ++byte)
+            members |= tables[std::size_t(byte)][(words >> (8 * byte)) & 0xFF];
+        last = {words, members};
+    }
+    const quint32 out = last.members;
     const auto flag = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) -> quint32 {
         if constexpr (IsFlag<I>)
             return quint32(task.*MemberOf<I> != before.*MemberOf<I>) << I;
@@ -439,16 +452,34 @@ MV_INLINE char *writeMemberAt(std::size_t k, char *p, const Task &task, std::ind
 constexpr auto Members = std::make_index_sequence<MemberCount>{};
 constexpr quint32 AllMembers = MemberCount == 32 ? ~quint32(0) : (quint32(1) << MemberCount) - 1;
 
-// Where each member of a task starts in the buffer, and where its last one ends.
-using Offsets = std::array<qsizetype, MemberCount + 1>;
+// Where each member of a task starts in the buffer, and where its last one ends; and three to
+// spare for shifted.
+using Offsets = std::array<qsizetype, MemberCount + 1 + 3>;
+
+// at[m] = before[m] + shift for the members m in [k, next), a run copied from the task before. With
+// AVX2 four at a time, which writes up to three entries past the run: the members after it are
+// written after it, in order, and write them again.
+template<bool W>
+MV_INLINE void shifted(Offsets &at, const Offsets &before, std::size_t k, std::size_t next, qsizetype shift)
+{
+#if defined(__x86_64__)
+    if constexpr (W) {
+        static_assert(std::is_same_v<qsizetype, long long>, "offsets are added as 64-bit words");
+        return JsonScan::addWide(at.data() + k, before.data() + k, long(next - k), shift);
+    }
+#endif
+    for (std::size_t m = k; m < next; ++m)
+        at[m] = before[m] + shift;
+}
 
 // Writes `task` at p; `base` is the buffer's start. Members it holds as the task before it did
 // (`before`, written at `beforeAt`) are copied from there, a run of them at once: the tasks of a
 // job mostly differ in their configuration and start time only.
 template<bool W>
-MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt, Offsets &at)
+MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt,
+                          Offsets &at, LastDiffering &last)
 {
-    const quint32 changed = before ? differing<W>(task, *before, Members) : AllMembers;
+    const quint32 changed = before ? differing<W>(task, *before, Members, last) : AllMembers;
     std::size_t k = 0;
     for (;;) {
         const quint32 rest = changed >> k;
@@ -457,8 +488,7 @@ MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Tas
             const qsizetype from = beforeAt[k];
             const qsizetype size = beforeAt[next] - from;
             const qsizetype shift = (p - base) - from;
-            for (std::size_t m = k; m < next; ++m)
-                at[m] = beforeAt[m] + shift;
+            shifted<W>(at, beforeAt, k, next, shift);
             copyBack<W>(p, base + from, size);
             p += size;
         }
@@ -480,6 +510,7 @@ QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
     Writer out(taskRoom(tasks[from], Members) + 2);
     out.put('[');
     Offsets offsets[2] = {};
+    LastDiffering last;
     Offsets *before = &offsets[0];
     Offsets *at = &offsets[1];
     for (qsizetype i = from; i < to; ++i) {
@@ -500,7 +531,7 @@ QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
         char *p = out.room(taskRoom(task, Members) + 1);
         if (i > from)
             *p++ = ',';
-        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at));
+        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at, last));
         std::swap(before, at);
         if (i == from) {
             // The tasks of a list are much alike: room for all of them the size of the first and
