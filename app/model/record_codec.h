@@ -173,8 +173,9 @@ inline bool readText(QCborStreamReader &r, QString &out)
     char16_t units[Room]; // UTF-8 never decodes to more units than it has bytes
     qsizetype used = 0;
     const bool whole = r.isLengthKnown(); // in one chunk
-    // Every chunk must be whole UTF-8 by itself, as the stream's reader requires.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // Every chunk must be whole UTF-8 by itself, as the stream's reader requires. Made for the
+    // first chunk that is not plain ASCII: most texts never need it.
+    std::optional<QStringDecoder> utf8;
     for (;;) {
         const qsizetype size = r.currentStringChunkSize();
         if (size < 0)
@@ -187,15 +188,22 @@ inline bool readText(QCborStreamReader &r, QString &out)
         if (chunk.status != QCborStreamReader::Ok)
             return false;
         const QByteArrayView piece(bytes, chunk.data);
-        if (whole && std::all_of(piece.begin(), piece.end(), [](char c) { return uchar(c) < 0x80; })) {
+        // Every byte looked at, without stopping at the first that is not ASCII: the loop then
+        // goes many bytes a step.
+        uchar all = 0;
+        for (const char c : piece)
+            all |= uchar(c);
+        if (whole && all < 0x80) {
             // Plain ASCII, the common case: widened straight into the text.
             if (r.readStringChunk(bytes, 0).status != QCborStreamReader::EndOfString)
                 return false;
             out = piece.isEmpty() ? QString() : QString::fromLatin1(piece);
             return true;
         }
-        QChar *end = utf8.appendToBuffer(reinterpret_cast<QChar *>(units + used), piece);
-        if (utf8.hasError())
+        if (!utf8)
+            utf8.emplace(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QChar *end = utf8->appendToBuffer(reinterpret_cast<QChar *>(units + used), piece);
+        if (utf8->hasError())
             return false;
         used = reinterpret_cast<char16_t *>(end) - units;
     }

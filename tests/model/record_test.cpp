@@ -358,6 +358,7 @@ TEST(RecordStream, TextsReadAsStoredWithNoSlackAndDamagedOnesRefused)
         {"chunks", chunked({"\xc3\xa9", "abc"}), "\xc3\xa9" "abc"},
         {"chunks past the buffer", chunked({longAscii, wide.repeated(10)}), longAscii + wide.repeated(10)},
         {"invalid byte", QByteArray::fromHex("62c328"), {}, false},
+        {"stray byte after ASCII, last", QByteArray::fromHex("6461626380"), {}, false},
         {"overlong form", QByteArray::fromHex("62c080"), {}, false},
         {"surrogate", QByteArray::fromHex("63eda080"), {}, false},
         {"cut sequence", QByteArray::fromHex("61c3"), {}, false},
