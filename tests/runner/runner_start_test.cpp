@@ -49,6 +49,33 @@ QProcessEnvironment programEnvironment(const MvTest::TempFolder &home, const QSt
     return environment;
 }
 
+// Starts the program itself where a frame was noted (one that fits the offscreen screen of 800 by
+// 600), its folders under `home` and its session bus at `bus`; answers its documents folder.
+QString startWhereAFrameWasNoted(QProcess &program, const MvTest::TempFolder &home, const QString &bus)
+{
+    const QString documents = home.file(QStringLiteral("documents"));
+    const QString config = home.file(QStringLiteral("config"));
+    EXPECT_TRUE(QDir().mkpath(documents));
+    StartFrameNote(config + QStringLiteral("/Morvane/Morvane/start-frame.ini"), documents)
+        .write(Mv::Platform::StartFrame{QSize(600, 400), Qt::white, QColor(0x1C, 0x29, 0x3B), 28});
+    program.setProcessEnvironment(programEnvironment(home, documents, config, bus));
+    program.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("morvane")), {});
+    return documents;
+}
+
+// The running program's memory map, read before it is asked to end; `ended`: the request ended it
+// (else it is killed).
+QString mapsThenEnd(QProcess &program, bool &ended)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    const QString mapped = maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+    program.terminate();
+    ended = program.waitForFinished(30000);
+    if (!ended)
+        program.kill();
+    return mapped;
+}
+
 // The program itself, started where a frame was noted: the start frame shows, the application
 // library is loaded beside it and runs (its log names the store's folder), without an image
 // reader plug-in. No service answers, and no credential store is reachable, so the start-up ends
@@ -56,17 +83,9 @@ QProcessEnvironment programEnvironment(const MvTest::TempFolder &home, const QSt
 TEST(RunnerStart, TheProgramLoadsTheLibraryBesideTheStartFrame)
 {
     MvTest::TempFolder home;
-    const QString documents = home.file(QStringLiteral("documents"));
-    const QString config = home.file(QStringLiteral("config"));
-    ASSERT_TRUE(QDir().mkpath(documents));
-    // The offscreen screen is 800 by 600: a frame that fits it.
-    StartFrameNote(config + QStringLiteral("/Morvane/Morvane/start-frame.ini"), documents)
-        .write(Mv::Platform::StartFrame{QSize(600, 400), Qt::white, QColor(0x1C, 0x29, 0x3B), 28});
-
     QProcess program;
-    program.setProcessEnvironment(
-        programEnvironment(home, documents, config, QStringLiteral("unix:path=") + home.file(QStringLiteral("no-bus"))));
-    program.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("morvane")), {});
+    const QString documents =
+        startWhereAFrameWasNoted(program, home, QStringLiteral("unix:path=") + home.file(QStringLiteral("no-bus")));
     ASSERT_TRUE(program.waitForStarted());
 
     const bool ran = MvTest::waitUntil([&] {
@@ -75,12 +94,8 @@ TEST(RunnerStart, TheProgramLoadsTheLibraryBesideTheStartFrame)
     const QString log = libraryLog(documents);
     // Nothing before the first screen asks which formats the image readers read: that would load
     // every reader plug-in, and no first screen needs one.
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
-    const QString mapped = maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
-    program.terminate();
-    const bool ended = program.waitForFinished(30000);
-    if (!ended)
-        program.kill();
+    bool ended = false;
+    const QString mapped = mapsThenEnd(program, ended);
     ASSERT_TRUE(ran);
     EXPECT_TRUE(log.contains(QLatin1String("db:"))) << log.toStdString();
     EXPECT_TRUE(mapped.contains(QLatin1String("libmorvane_app.so"))) << "the memory map was read";
@@ -131,23 +146,14 @@ TEST(RunnerStart, TheProgramReadsTheBoxKeyThroughTheSessionOpenedWhileLoading)
     })) << "the monitor is on the bus";
 
     MvTest::TempFolder home;
-    const QString documents = home.file(QStringLiteral("documents"));
-    const QString config = home.file(QStringLiteral("config"));
-    ASSERT_TRUE(QDir().mkpath(documents));
-    StartFrameNote(config + QStringLiteral("/Morvane/Morvane/start-frame.ini"), documents)
-        .write(Mv::Platform::StartFrame{QSize(600, 400), Qt::white, QColor(0x1C, 0x29, 0x3B), 28});
     QProcess program;
-    program.setProcessEnvironment(programEnvironment(home, documents, config, keyring.address()));
-    program.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("morvane")), {});
+    const QString documents = startWhereAFrameWasNoted(program, home, keyring.address());
     ASSERT_TRUE(program.waitForStarted());
     const bool started = MvTest::waitUntil([&] {
         return libraryLog(documents).contains(QLatin1String("start-up done")) || program.state() == QProcess::NotRunning;
     });
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
-    const QString mapped = maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
-    program.terminate();
-    if (!program.waitForFinished(30000))
-        program.kill();
+    bool ended = false;
+    const QString mapped = mapsThenEnd(program, ended);
     monitor.waitForReadyRead(200);
     monitored += monitor.readAll();
     monitor.terminate();
