@@ -11,9 +11,12 @@
 #include "page/routes/navigator.h"
 #include "util/config/platform.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/frame_keys.h"
 #include "util/config/window_rules.h"
 
+#include <QPainter>
+#include <QPaintEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,6 +39,10 @@ Hall::Hall(BranchContainer *container, QWidget *parent)
     , m_head(ToolHead::forHall(this))
 {
     setObjectName(QStringLiteral("Hall"));
+    // The hall paints the pages' ground itself, all of it: what lies under it (the window's own
+    // ground, or the frame it started with, that of the sign-in window too) is neither shown nor
+    // painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Tools::hallKey().attach(this);
     Tools::rightKey().attach(container);
 
@@ -62,6 +69,11 @@ Hall::Hall(BranchContainer *container, QWidget *parent)
 }
 
 Hall::~Hall() = default;
+
+void Hall::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), Theme::Row);
+}
 
 void Hall::frameBuilt()
 {

@@ -23,6 +23,9 @@ public:
     // Told by the router on every navigation inside the hall (the hall frame rule).
     static void frameBuilt();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     BranchContainer *m_container;
     LeftSide *m_left;
