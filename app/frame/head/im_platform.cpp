@@ -93,9 +93,8 @@ protected:
         const int side = look.iconSize;
         const QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
         if (look.icon.isEmpty()) {
-            painter.setFont(Icons::material(side));
-            painter.setPen(look.glyph);
-            painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&Icons::Md::Api, 1));
+            painter.drawPixmap(box.topLeft(), Icons::glyphPixmap(Icons::material(side), Icons::Md::Api, side,
+                                                                 look.glyph, devicePixelRatioF()));
             return;
         }
         QSvgRenderer svg(QStringLiteral(":/head/img/%1.svg").arg(look.icon));

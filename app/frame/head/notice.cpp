@@ -52,9 +52,8 @@ void NoticeIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect bell(BadgeRoom, 0, IconSide, IconSide);
-    painter.setFont(Icons::fontAwesome(18));
-    painter.setPen(Qt::white);
-    painter.drawText(bell, Qt::AlignCenter, QString::fromUcs4(&BellGlyph, 1));
+    painter.drawPixmap(bell.topLeft(),
+                       Icons::glyphPixmap(Icons::fontAwesome(18), BellGlyph, IconSide, Qt::white, devicePixelRatioF()));
     if (m_count <= 0)
         return;
     const QString text = m_count > 99 ? QStringLiteral("99+") : QString::number(m_count);
