@@ -157,16 +157,6 @@ MV_WIDE inline void copyWide(char *to, const char *from, long size)
                             _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + i)));
 }
 
-// to[i] = from[i] + by for i in [0, count), four at a time: up to three past count are written (and
-// read) as well.
-MV_WIDE inline void addWide(long long *to, const long long *from, long count, long long by)
-{
-    const __m256i add = _mm256_set1_epi64x(by);
-    for (long i = 0; i < count; i += 4)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(to + i),
-                            _mm256_add_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + i)), add));
-}
-
 // Bit i: the 8-byte words i of a and b differ, for the first Words words of each (4 to 64 of
 // them), four at a time.
 template<int Words>

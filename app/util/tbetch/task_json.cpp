@@ -452,34 +452,31 @@ MV_INLINE char *writeMemberAt(std::size_t k, char *p, const Task &task, std::ind
 constexpr auto Members = std::make_index_sequence<MemberCount>{};
 constexpr quint32 AllMembers = MemberCount == 32 ? ~quint32(0) : (quint32(1) << MemberCount) - 1;
 
-// Where each member of a task starts in the buffer, and where its last one ends; and three to
-// spare for shifted.
-using Offsets = std::array<qsizetype, MemberCount + 1 + 3>;
+// Where members of a task start in the buffer, and where its last one ends (entry MemberCount).
+// Only the entries a task's runs begin or end at are set (see boundaries).
+using Offsets = std::array<qsizetype, MemberCount + 1>;
 
-// at[m] = before[m] + shift for the members m in [k, next), a run copied from the task before. With
-// AVX2 four at a time, which writes up to three entries past the run: the members after it are
-// written after it, in order, and write them again.
-template<bool W>
-MV_INLINE void shifted(Offsets &at, const Offsets &before, std::size_t k, std::size_t next, qsizetype shift)
+// Bit m: entry m of the offsets of a task written with the members `written` fresh and the runs
+// between them copied. A run starts at 0 or after a written member and ends at one or at the end.
+MV_INLINE unsigned long long boundaries(quint32 written)
 {
-#if defined(__x86_64__)
-    if constexpr (W) {
-        static_assert(std::is_same_v<qsizetype, long long>, "offsets are added as 64-bit words");
-        return JsonScan::addWide(at.data() + k, before.data() + k, long(next - k), shift);
-    }
-#endif
-    for (std::size_t m = k; m < next; ++m)
-        at[m] = before[m] + shift;
+    return written | (static_cast<unsigned long long>(written) << 1) | 1 | (1ull << MemberCount);
 }
 
 // Writes `task` at p; `base` is the buffer's start. Members it holds as the task before it did
 // (`before`, written at `beforeAt`) are copied from there, a run of them at once: the tasks of a
-// job mostly differ in their configuration and start time only.
+// job mostly differ in their configuration and start time only. `written`: the members the task
+// before was written with fresh, and then this one's. Where this task's runs begin or end at a
+// member the task before has no offset for (the tasks differ in other members than before), it is
+// written fresh whole.
 template<bool W>
 MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt,
-                          Offsets &at, LastDiffering &last)
+                          Offsets &at, LastDiffering &last, quint32 &written)
 {
-    const quint32 changed = before ? differing<W>(task, *before, Members, last) : AllMembers;
+    quint32 changed = before ? differing<W>(task, *before, Members, last) : AllMembers;
+    if (changed != written && (boundaries(changed) & ~boundaries(written)) != 0)
+        changed = AllMembers;
+    written = changed;
     std::size_t k = 0;
     for (;;) {
         const quint32 rest = changed >> k;
@@ -487,8 +484,7 @@ MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Tas
         if (next > k) {
             const qsizetype from = beforeAt[k];
             const qsizetype size = beforeAt[next] - from;
-            const qsizetype shift = (p - base) - from;
-            shifted<W>(at, beforeAt, k, next, shift);
+            at[k] = p - base;
             copyBack<W>(p, base + from, size);
             p += size;
         }
@@ -511,6 +507,7 @@ QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
     out.put('[');
     Offsets offsets[2] = {};
     LastDiffering last;
+    quint32 written = AllMembers;
     Offsets *before = &offsets[0];
     Offsets *at = &offsets[1];
     for (qsizetype i = from; i < to; ++i) {
@@ -531,7 +528,7 @@ QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
         char *p = out.room(taskRoom(task, Members) + 1);
         if (i > from)
             *p++ = ',';
-        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at, last));
+        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at, last, written));
         std::swap(before, at);
         if (i == from) {
             // The tasks of a list are much alike: room for all of them the size of the first and

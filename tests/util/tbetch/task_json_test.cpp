@@ -219,6 +219,34 @@ TEST(TaskJsonTest, TasksLikeTheOneBeforeEncodeAsTheJsonDocument)
         EXPECT_EQ(arrayOf(tasks, from, tasks.size()), documentOf(tasks, from, tasks.size())) << from;
 }
 
+// The members that change from one task to the next come and go: the runs copied from the task
+// before then begin and end at other members than that task's own runs did. The first and the last
+// member among them, each member on its own period.
+TEST(TaskJsonTest, MembersThatChangeNowAndThenEncodeAsTheJsonDocument)
+{
+    QList<CompanyQueueTaskModel> tasks{taskWith(QStringLiteral("first"))};
+    for (int i = 1; i < 211; ++i) {
+        CompanyQueueTaskModel task = tasks.last();
+        task.nextStartAt += 60;
+        if (i % 2 == 0)
+            task.config = QStringLiteral("config %1").arg(i);
+        if (i % 3 == 0)
+            task.uid += 1;
+        if (i % 5 == 0)
+            task.restart = 1 - task.restart;
+        if (i % 7 == 0)
+            task.remark = QStringLiteral("remark %1").arg(i);
+        if (i % 11 < 2)
+            task.status = i % 6;
+        if (i % 13 == 0)
+            task.sort += 1000;
+        tasks << task;
+    }
+    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
+    for (qsizetype from : {1, 5, 100})
+        EXPECT_EQ(arrayOf(tasks, from, tasks.size()), documentOf(tasks, from, tasks.size())) << from;
+}
+
 // Tasks are compared eight bytes at a time to find the members that changed: each member changed
 // alone, in the middle of three tasks, and back again.
 TEST(TaskJsonTest, EachMemberChangedAloneEncodesAsTheJsonDocument)
