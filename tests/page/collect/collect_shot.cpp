@@ -10,6 +10,7 @@
 
 #include "kit/theme/theme.h"
 #include "page/routes/screen_registry.h"
+#include "page/browser/browser_screens.h"
 #include "page/collect/collect_pages.h"
 #include "page/task/task_screens.h"
 #include "util/store/settings.h"
@@ -29,7 +30,6 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProgressDialog>
 
 namespace {
 
@@ -44,7 +44,9 @@ TEST_F(CollectShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
+    registerBrowserScreens(ScreenRegistry::instance());
     registerTaskScreens(ScreenRegistry::instance());
+    registerCollectScreens(ScreenRegistry::instance());
     openHall();
     // MV_SHOT_KIND picks another kind (its route word in MV_SHOT_ROUTE when that differs), whose
     // rows the running job collects; the pictures are named after MV_SHOT_PREFIX.
@@ -142,16 +144,17 @@ TEST_F(CollectShot, Save)
     // The progress dialog as it shows while the pages are read: each page answers late.
     Standin::Fault slow = Standin::Fault::delayed(std::chrono::milliseconds(2500));
     slow.times = 2;
-    server->setFault(QStringLiteral("GET /task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"), slow);
+    server->setFault(QStringLiteral("GET /task/export/query/<kind>/<device>/<phone>/<start>/<end>/<page>/<size>"), slow);
     job->exportExcel(dir.filePath(QStringLiteral("collect_export_demo.xlsx")));
-    QProgressDialog *progress = nullptr;
+    // The panel while the first page is late.
+    QWidget *progress = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        progress = view->window()->findChild<QProgressDialog *>();
-        return progress && progress->isVisible() && progress->value() > 0;
+        progress = view->window()->findChild<QWidget *>(QStringLiteral("collectExportProgress"));
+        return progress && progress->isVisible();
     }, std::chrono::seconds(10)));
-    MvTest::spin(std::chrono::milliseconds(300));
-    ASSERT_TRUE(progress->grab().save(dir.filePath(QStringLiteral("collect_export_progress.png"))));
-    ASSERT_TRUE(waitUntil([&] { return !view->window()->findChild<QProgressDialog *>(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(progress->window()->grab().save(dir.filePath(QStringLiteral("collect_export_progress.png"))));
+    ASSERT_TRUE(waitUntil([&] { return !view->window()->findChild<QWidget *>(QStringLiteral("collectExportProgress")); },
+                          std::chrono::seconds(10)));
 }
 
 } // namespace
