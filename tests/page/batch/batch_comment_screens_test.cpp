@@ -93,19 +93,10 @@ protected:
                                     {QStringLiteral("location"), QStringLiteral("Paris")},
                                     {QStringLiteral("website"), websites.at(i)}};
         ASSERT_NO_FATAL_FAILURE(this->signIn());
-        QList<qint64> ids;
-        for (const CommentAccount &a : CommentAccounts) {
-            BrowserModel b;
-            b.id = a.id;
-            b.uuid = QStringLiteral("c-%1").arg(a.id);
-            b.target = a.target;
-            b.name = QString::fromLatin1(a.name);
-            b.nick = QStringLiteral("Nick %1").arg(a.id);
-            b.pubPage = a.pubPage;
-            MvTest::store().browser->putRecord(QString::number(a.id), b);
-            ids << a.id;
-        }
-        Settings::browserIds.set(ids);
+        // The accounts reach the box as the product stores them, in the device list's order (by
+        // name): through the start-up, or a refresh of the list without it. (Written here by hand,
+        // in another order, they could be written over by the hall's own refresh at any moment.)
+        ASSERT_NO_FATAL_FAILURE(this->storeDeviceList());
         this->watchToasts();
     }
 
@@ -301,7 +292,7 @@ TEST_F(CommentStartUp, HomeCommentsOnCollectedLeads)
     ASSERT_TRUE(waitUntil([&] { return frame->kindLoaded() && frame->leadCountLoaded(); }))
         << frame->kindLoaded() << " " << frame->leadCount();
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::countCommentTask(3));
-    EXPECT_EQ(frame->listedIds(), (QList<qint64>{301, 306, 307}));
+    EXPECT_EQ(frame->listedIds(), (QList<qint64>{301, 307, 306})) << "in the list's order, by name";
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307}));
     ASSERT_TRUE(frame->attachment().has_value());
     EXPECT_EQ(frame->attachment()->label, &S::commentImgOption);
