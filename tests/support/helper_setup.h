@@ -45,6 +45,15 @@ inline int drawPort()
     return 20000 + int(QRandomGenerator::global()->bounded(12000));
 }
 
+// A free port for a helper to listen on, drawn where drawPort draws (for a helper started with
+// that port in its configuration, where no port search runs).
+inline quint16 freeHelperPort()
+{
+    for (;;)
+        if (const auto port = quint16(drawPort()); portIsFree(port))
+            return port;
+}
+
 // A fresh component table and process registry, helper requests bounded by `requestTimeout`
 // and free ports looked for on loopback.
 inline void useLoopbackHelpers(std::chrono::milliseconds requestTimeout)

@@ -46,6 +46,7 @@ namespace {
 using namespace ApiTest;
 using namespace std::chrono_literals;
 
+using HelperSetup::freeHelperPort;
 using HelperSetup::freePort;
 using HelperSetup::portIsFree;
 
@@ -126,11 +127,12 @@ protected:
         options.localIpRecheck = 50ms;
         Tools::setHelperOptions(options);
         Tools::LanOptions lan;
-        lan.robotPort = freePort();
+        lan.robotPort = freeHelperPort();
         lan.robotTimeout = 1000ms;
         Tools::setLanOptions(lan);
         Tools::PortSearch search;
         search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+        search.draw = &HelperSetup::drawPort;
         Tools::setPortSearch(search);
     }
 
@@ -278,7 +280,7 @@ TEST_F(HelperProcessTest, BringToFrontRunsTheRobotAndLogsAFailure)
 TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExchange)
 {
     const Libx srs = install(QStringLiteral("srs"), QStringLiteral("srs"));
-    const quint16 port = freePort();
+    const quint16 port = freeHelperPort();
     QFile conf(srs.binDir + QStringLiteral("/srs.conf"));
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
     conf.write(QStringLiteral("listen 1935;\nhttp_api {\n    enabled on;\n    listen %1;\n}\n").arg(port).toUtf8());
@@ -317,7 +319,7 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
 TEST_F(HelperProcessTest, MediaServerAnswersTheBrowserOfferWithAVideoStream)
 {
     const Libx srs = install(QStringLiteral("srs"), QStringLiteral("srs"));
-    const quint16 port = freePort();
+    const quint16 port = freeHelperPort();
     QFile conf(srs.binDir + QStringLiteral("/srs.conf"));
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
     conf.write(QStringLiteral("http_api {\n    listen %1;\n}\n").arg(port).toUtf8());
@@ -399,7 +401,11 @@ TEST_F(HelperProcessTest, ProfileProxyCoreKeepsItsFreePortsAndSavesThemFirst)
     QDir().mkpath(QFileInfo(mmdb.filePath).path());
     QFile(mmdb.filePath).open(QIODevice::WriteOnly);
 
-    ProxyCoreProfile profile{QStringLiteral("uuid-1"), freePort(), freePort()};
+    const quint16 proxyPort = freeHelperPort();
+    quint16 controlPort = freeHelperPort();
+    while (controlPort == proxyPort)
+        controlPort = freeHelperPort();
+    ProxyCoreProfile profile{QStringLiteral("uuid-1"), proxyPort, controlPort};
     QList<ProxyCoreProfile> saved;
     const QString folder = Tools::cachePath() + QStringLiteral("/proxy/uuid-1");
     const ClashLaunch launch = run(Tools::launchClash(
