@@ -66,16 +66,14 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
     });
     if (progress)
         QObject::connect(raw, &QNetworkReply::downloadProgress, raw, progress);
-    // The length the answer announced: that of the last hop only. A redirect's own (empty) length
-    // must not judge the body of the hop that follows it, whichever order the reply tells them in:
-    // only an answer that is not a redirect announces the body's length.
-    auto announced = std::make_shared<QVariant>();
-    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, announced] {
+    // The lengths the redirects announced, for telling the last hop's own (see announcedLength).
+    auto redirectLengths = std::make_shared<QSet<QByteArray>>();
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, redirectLengths] {
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 300 || status >= 400)
-            *announced = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (status >= 300 && status < 400)
+            for (const QByteArray &value : raw->rawHeader("Content-Length").split(','))
+                redirectLengths->insert(value.trimmed());
     });
-    QObject::connect(raw, &QNetworkReply::redirected, raw, [announced] { *announced = QVariant(); });
     auto refusedHop = std::make_shared<bool>(false);
     if (allowHop) {
         // Each hop is looked at before it is followed; the reply waits meanwhile.
@@ -108,9 +106,11 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
         error = QStringLiteral("a redirect to a host that is not allowed was refused");
     if (error.isEmpty() && raw->error() != QNetworkReply::NoError)
         error = SecretMask::apply(raw->errorString());
-    const QVariant length = *announced;
-    if (error.isEmpty() && length.isValid() && length.toLongLong() != *written)
-        error = QStringLiteral("the transfer ended after %1 of %2 bytes").arg(*written).arg(length.toLongLong());
+    const std::optional<qint64> length =
+        announcedLength(raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                        raw->rawHeader("Content-Length"), *redirectLengths);
+    if (error.isEmpty() && length && *length != *written)
+        error = QStringLiteral("the transfer ended after %1 of %2 bytes").arg(*written).arg(*length);
     if (error.isEmpty() && !file->flush())
         error = QStringLiteral("cannot write %1: %2").arg(partial, file->errorString());
     file->close();
@@ -124,6 +124,20 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
         co_return DownloadResult{false, error};
     }
     co_return DownloadResult{true, {}};
+}
+
+std::optional<qint64> announcedLength(int status, const QByteArray &contentLength,
+                                      const QSet<QByteArray> &redirectLengths)
+{
+    if (status >= 300 && status < 400)
+        return std::nullopt;
+    const QList<QByteArray> values = contentLength.split(',');
+    const QByteArray last = values.constLast().trimmed();
+    bool number = false;
+    const qint64 length = last.toLongLong(&number);
+    if (!number || length < 0 || (values.size() == 1 && redirectLengths.contains(last)))
+        return std::nullopt;
+    return length;
 }
 
 } // namespace Components

@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -30,5 +33,14 @@ using HopCheck = std::function<QCoro::Task<bool>(QUrl)>;
 // The same, following a redirect only where allowHop agrees; a refused one fails the download.
 QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QString &url, const QString &path,
                                      std::function<void(qint64, qint64)> progress, HopCheck allowHop);
+
+// The body's length that the last hop of a reply announced, from the reply's final status and its
+// Content-Length header as the reply holds it; `redirectLengths` are the values the redirects
+// before it announced. After a redirect the reply may keep the redirect's own values and add the
+// last hop's after them ("0, 4"): the last value is the last hop's. A lone value that a redirect
+// announced too may be the redirect's alone, the last hop having announced none: nothing, as for
+// a redirect or a length that is no number.
+std::optional<qint64> announcedLength(int status, const QByteArray &contentLength,
+                                      const QSet<QByteArray> &redirectLengths);
 
 } // namespace Components

@@ -207,3 +207,31 @@ TEST_F(ComponentsTest, TableFollowsTheRouteAndTheDeployment)
     const QHash<QString, QString> digests = Config::loadComponentDigests(program.path());
     EXPECT_EQ(digests, (QHash<QString, QString>{{"robot", "0123456789abcdef0123456789abcdef"}}));
 }
+
+// The length a download is judged by is the last hop's: after a redirect the reply may hold the
+// redirect's own Content-Length values before the last hop's (seen now and then as "0, 4" for a
+// body of four bytes behind an empty redirect, which failed a complete download).
+TEST(ComponentsDownload, TheLengthJudgedIsTheLastHops)
+{
+    struct Case
+    {
+        const char *name;
+        int status;
+        QByteArray contentLength;
+        QSet<QByteArray> redirectLengths;
+        std::optional<qint64> announced;
+    };
+    const Case cases[] = {
+        {"no redirect", 200, "4", {}, 4},
+        {"the redirect's value kept before the last hop's", 200, "0, 4", {"0"}, 4},
+        {"two redirects' values kept", 200, "0, 0, 4", {"0"}, 4},
+        {"the last hop announced another length", 200, "12", {"0"}, 12},
+        {"only the redirect's value: the last hop announced none", 200, "0", {"0"}, std::nullopt},
+        {"no length", 200, "", {}, std::nullopt},
+        {"a redirect itself", 302, "0", {}, std::nullopt},
+        {"no number", 200, "four", {}, std::nullopt},
+        {"below zero", 200, "-5", {}, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Components::announcedLength(c.status, c.contentLength, c.redirectLengths), c.announced) << c.name;
+}
