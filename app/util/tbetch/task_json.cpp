@@ -452,49 +452,78 @@ MV_INLINE char *writeMemberAt(std::size_t k, char *p, const Task &task, std::ind
 constexpr auto Members = std::make_index_sequence<MemberCount>{};
 constexpr quint32 AllMembers = MemberCount == 32 ? ~quint32(0) : (quint32(1) << MemberCount) - 1;
 
-// Where members of a task start in the buffer, and where its last one ends (entry MemberCount).
-// Only the entries a task's runs begin or end at are set (see boundaries).
+// Where the members of a task start in the buffer, and where its last one ends (entry
+// MemberCount).
 using Offsets = std::array<qsizetype, MemberCount + 1>;
 
-// Bit m: entry m of the offsets of a task written with the members `written` fresh and the runs
-// between them copied. A run starts at 0 or after a written member and ends at one or at the end.
-MV_INLINE unsigned long long boundaries(quint32 written)
+// A task's members `written` fresh, as steps: each copies the run of members [from, to) from the
+// series' first task (none where from == to) and then writes member `to` fresh (none at
+// MemberCount, the last step). The steps are found once for a series, not from the bits at every
+// task.
+struct Plan
 {
-    return written | (static_cast<unsigned long long>(written) << 1) | 1 | (1ull << MemberCount);
-}
+    quint32 written = 0;
+    std::array<quint8, MemberCount + 1> from{};
+    std::array<quint8, MemberCount + 1> to{};
 
-// Writes `task` at p; `base` is the buffer's start. Members it holds as the task before it did
-// (`before`, written at `beforeAt`) are copied from there, a run of them at once: the tasks of a
-// job mostly differ in their configuration and start time only. `written`: the members the task
-// before was written with fresh, and then this one's. Where this task's runs begin or end at a
-// member the task before has no offset for (the tasks differ in other members than before), it is
-// written fresh whole.
+    void make(quint32 members)
+    {
+        written = members;
+        std::size_t k = 0;
+        for (std::size_t steps = 0;; ++steps) {
+            const quint32 rest = k < MemberCount ? members >> k : 0;
+            const std::size_t next = rest ? k + std::size_t(std::countr_zero(rest)) : MemberCount;
+            from[steps] = quint8(k);
+            to[steps] = quint8(next);
+            if (next == MemberCount)
+                return;
+            k = next + 1;
+        }
+    }
+};
+
+// Writes `task` at p; `base` is the buffer's start. The tasks of a job mostly differ from one to
+// the next in the same members (their configuration and start time). The task that starts such a
+// series is written whole, the offsets of its members kept in `referenceAt`; in the tasks after it
+// the other members hold what they held there, and are copied from there, a run of them at once.
+// `plan`: the members the task before differed in from the one before it, and then this task's.
+// A task that differs from the one before in other members than that one did starts a new series.
+// (The runs are read from the series' first task rather than from the task just written, whose
+// stores may still be on their way to the cache.)
 template<bool W>
-MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt,
-                          Offsets &at, LastDiffering &last, quint32 &written)
+MV_INLINE char *writeTask(char *p, const char *base, const Task &task, const Task *before, Offsets &referenceAt,
+                          LastDiffering &last, Plan &plan)
 {
     quint32 changed = before ? differing<W>(task, *before, Members, last) : AllMembers;
-    if (changed != written && (boundaries(changed) & ~boundaries(written)) != 0)
-        changed = AllMembers;
-    written = changed;
-    std::size_t k = 0;
-    for (;;) {
-        const quint32 rest = changed >> k;
-        const std::size_t next = rest ? k + std::size_t(std::countr_zero(rest)) : MemberCount;
-        if (next > k) {
-            const qsizetype from = beforeAt[k];
-            const qsizetype size = beforeAt[next] - from;
-            at[k] = p - base;
-            copyBack<W>(p, base + from, size);
-            p += size;
-        }
-        if (next == MemberCount)
-            break;
-        at[next] = p - base;
-        p = writeMemberAt<W>(next, p, task, Members);
-        k = next + 1;
+    if (changed != plan.written) [[unlikely]] {
+        // After a task written whole any pattern may follow; after one that followed a pattern,
+        // another pattern starts a new series.
+        if (plan.written != AllMembers)
+            changed = AllMembers;
+        if (changed != plan.written)
+            plan.make(changed);
     }
-    at[MemberCount] = p - base;
+    if (changed == AllMembers) {
+        for (std::size_t k = 0; k < MemberCount; ++k) {
+            referenceAt[k] = p - base;
+            p = writeMemberAt<W>(k, p, task, Members);
+        }
+        referenceAt[MemberCount] = p - base;
+    } else {
+        for (int step = 0;; ++step) {
+            const std::size_t k = plan.from[std::size_t(step)];
+            const std::size_t next = plan.to[std::size_t(step)];
+            if (next > k) {
+                const qsizetype from = referenceAt[k];
+                const qsizetype size = referenceAt[next] - from;
+                copyBack<W>(p, base + from, size);
+                p += size;
+            }
+            if (next == MemberCount)
+                break;
+            p = writeMemberAt<W>(next, p, task, Members);
+        }
+    }
     *p++ = '}';
     return p;
 }
@@ -505,11 +534,10 @@ QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
 {
     Writer out(taskRoom(tasks[from], Members) + 2);
     out.put('[');
-    Offsets offsets[2] = {};
+    Offsets referenceAt = {};
     LastDiffering last;
-    quint32 written = AllMembers;
-    Offsets *before = &offsets[0];
-    Offsets *at = &offsets[1];
+    Plan plan;
+    plan.make(AllMembers);
     for (qsizetype i = from; i < to; ++i) {
         const Task &task = tasks[i];
         // What the tasks ahead will read, asked for from memory now: the record eight ahead, and
@@ -520,16 +548,19 @@ QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
                 __builtin_prefetch(ahead + line);
         }
         if (i + 4 < to) {
+            // Most configurations take six lines or fewer: those are asked for without a loop.
+            // Asking past the end reads nothing wrong: the next configuration, or nothing used.
             const QByteArray &kept = tasks[i + 4].configJson.json;
             const char *bytes = kept.constData();
-            for (qsizetype line = 0; line < kept.size(); line += 64)
+            for (qsizetype line = 0; line < 6 * 64; line += 64)
+                __builtin_prefetch(bytes + line);
+            for (qsizetype line = 6 * 64; line < kept.size(); line += 64)
                 __builtin_prefetch(bytes + line);
         }
         char *p = out.room(taskRoom(task, Members) + 1);
         if (i > from)
             *p++ = ',';
-        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at, last, written));
-        std::swap(before, at);
+        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, referenceAt, last, plan));
         if (i == from) {
             // The tasks of a list are much alike: room for all of them the size of the first and
             // a little more, in one go (growing by doubling would copy, and fault in fresh
