@@ -28,7 +28,8 @@
 // the copy. With the configurations kept written as JSON beside the tasks by the expansion, warm
 // memory: 1.12 to 1.48 times the copy (median 1.29, six runs at load 13-16) where the build before
 // gave 1.73 to 2.66 (median 2.09); the expansion pays for it (README). Asking for the tasks
-// ahead and their kept bytes from memory took the JSON's own time 7% lower (README).
+// ahead and their kept bytes from memory took the JSON's own time 7% lower (README); copying the
+// members like tasks share from the first task of their series 5% lower again (README).
 
 #include "util/tbetch/betch_expand.h"
 #include "util/tbetch/task_json.h"
