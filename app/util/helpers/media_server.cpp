@@ -10,10 +10,12 @@
 #include "shell.h"
 #include "util/config/tools_paths.h"
 #include "helper_shells.h"
+#include "helper_turn.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <QCoro/QCoroTimer>
 
@@ -33,6 +35,10 @@ QString processName(const Libx &srs)
 
 QCoro::Task<> restartSRS()
 {
+    // Never destroyed: a restart under way when the application ends keeps it to the last.
+    static HelperTurn *const turn = new HelperTurn;
+    co_await turn->take();
+    const auto done = qScopeGuard([] { turn->release(); });
     const Libx srs = Config::coreLib().value(QString::fromUtf8("srs"));
     const QString name = processName(srs);
     co_await killall(name);

@@ -13,6 +13,7 @@
 #include "shell.h"
 #include "util/config/tools_paths.h"
 #include "helper_shells.h"
+#include "helper_turn.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +22,18 @@
 
 #include <QCoro/QCoroTimer>
 
+#include <QScopeGuard>
+
 #include <chrono>
 
 namespace Tools {
 
 QCoro::Task<> restartRobot()
 {
+    // Never destroyed: a restart under way when the application ends keeps it to the last.
+    static HelperTurn *const turn = new HelperTurn;
+    co_await turn->take();
+    const auto done = qScopeGuard([] { turn->release(); });
     const HelperOptions options = helperOptions();
     const LocalAnswer sdk = co_await localGet(options.vendorSdk, options.requestTimeout);
     if (!sdk.ok)

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+namespace Tools {
+
+// One helper's restarts, one after the other: a restart asked for while another is under way
+// (the start-up's, and one after the components were installed, say) begins once that one has
+// ended. Two at once would both stop the old helper and both start a new one: the second finds
+// the port taken and ends, or two copies run.
+class HelperTurn : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Waits until no other holder has the turn, then holds it until release().
+    QCoro::Task<> take();
+    void release();
+
+Q_SIGNALS:
+    void released();
+
+private:
+    bool m_busy = false;
+};
+
+} // namespace Tools
