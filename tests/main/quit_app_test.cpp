@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 
 #include "build_paths.h"
+#include "helper_setup.h"
 #include "model/fbrowser_model.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/config/core_lib.h"
@@ -20,12 +21,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -81,13 +84,6 @@ bool processRuns(qint64 pid)
     return s && !s->second.isEmpty() && s->second.at(0) != "Z";
 }
 
-quint16 quitTestFreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
 class QuitApp : public AppTest::AppFixture
 {
 protected:
@@ -108,14 +104,12 @@ protected:
         server.state().addDemoRunRows(Standin::State::demoData());
         server.state().managerOf(1001, Tools::getDeviceId());
         // The robot and the media server on ports of their own, so that other runs on this
-        // computer do not stand in their way.
+        // computer do not stand in their way. The start-up's own restarts of both may come before
+        // or after the test's: the helpers are given the application's own pauses to let go of
+        // their ports.
         Tools::LanOptions lan = Tools::lanOptions();
-        lan.robotPort = quitTestFreePort();
+        lan.robotPort = HelperSetup::freeHelperPort();
         Tools::setLanOptions(lan);
-        HelperOptions helpers = Tools::helperOptions();
-        helpers.robotStopPause = 50ms;
-        helpers.srsKillPause = 50ms;
-        Tools::setHelperOptions(helpers);
     }
 
     // The stand-in programs where the components lie.
@@ -129,18 +123,18 @@ protected:
         }
         QFile conf(Config::coreLib().value(QStringLiteral("srs")).binDir + QStringLiteral("/srs.conf"));
         ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write(QStringLiteral("http_api {\n    enabled on;\n    listen %1;\n}\n").arg(quitTestFreePort()).toUtf8());
+        conf.write(QStringLiteral("http_api {\n    enabled on;\n    listen %1;\n}\n").arg(HelperSetup::freeHelperPort()).toUtf8());
         const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
         QDir().mkpath(QFileInfo(mmdb.filePath).path());
         QFile(mmdb.filePath).open(QIODevice::WriteOnly);
     }
 
-    bool launched()
+    std::optional<QJsonObject> launchReply()
     {
         for (const QJsonObject &reply : server.state().channels->managerReplies())
             if (reply.value(QStringLiteral("id")).toInteger() == m_launch)
-                return true;
-        return false;
+                return reply;
+        return std::nullopt;
     }
 
     void TearDown() override
@@ -165,18 +159,25 @@ TEST_F(QuitApp, QuittingEndsEveryProcessItStartedAndOnlyThose)
     signIn();
     ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); }, 60s)) << "the manager channel";
     ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(QuitHostedProfile).has_value(); }, 60s));
+    // The browser helpers' ports are drawn below the range of outgoing connections, where no
+    // other test's connection takes one before the helper listens on it.
+    Tools::PortSearch search;
+    search.recordedPorts = &FBrowserModelExt::recordedPorts;
+    search.draw = &HelperSetup::drawPort;
+    Tools::setPortSearch(search);
     installComponents();
     MvTest::waitTask(Tools::restartRobot());
     MvTest::waitTask(Tools::restartSRS());
     m_launch = server.state().channels->order(2, QuitHostedProfile);
-    ASSERT_TRUE(waitUntil([&] { return launched(); }, 60s)) << "the launch order was answered";
-    ASSERT_TRUE(FBrowserModelExt::profile(QuitHostedProfile)->isRun);
+    ASSERT_TRUE(waitUntil([&] { return launchReply().has_value(); }, 60s)) << "the launch order was answered";
+    ASSERT_TRUE(FBrowserModelExt::profile(QuitHostedProfile)->isRun)
+        << QJsonDocument(*launchReply()).toJson(QJsonDocument::Compact).toStdString();
 
     // A process of the same name that the application did not start.
     QProcess foreign;
     const QString robotCopy = documents.file(QStringLiteral("robot"));
     ASSERT_TRUE(QFile::copy(MvTest::helperPrograms() + QStringLiteral("/robot"), robotCopy));
-    foreign.start(robotCopy, {QString::number(quitTestFreePort()), documents.path()});
+    foreign.start(robotCopy, {QString::number(HelperSetup::freeHelperPort()), documents.path()});
     ASSERT_TRUE(foreign.waitForStarted());
 
     QList<QuitProcess> started;
