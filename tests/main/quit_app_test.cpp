@@ -24,8 +24,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <csignal>
 #include <optional>
@@ -217,30 +215,19 @@ class StartUpRobot : public AppTest::AppFixture
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(robot.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&robot, &QTcpServer::newConnection, &robot, [this] {
-            while (QTcpSocket *socket = robot.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray head = socket->readAll();
-                    asked << QString::fromLatin1(head.left(head.indexOf('\r')));
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-        robotPort = robot.serverPort();
+        ASSERT_TRUE(robot.listen());
+        robotPort = robot.port();
         AppFixture::SetUp();
     }
 
-    QTcpServer robot;
-    QStringList asked;
+    HelperSetup::FakeRobot robot;
 };
 
 TEST_F(StartUpRobot, TheRobotTheStartUpRestartsIsTheTestsOwn)
 {
     EXPECT_NE(Tools::lanOptions().robotPort, Tools::LanOptions().robotPort) << "the machine's robot port";
-    ASSERT_TRUE(waitUntil([&] { return asked.contains(QStringLiteral("GET /stop HTTP/1.1")); }, 10s))
-        << asked.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return robot.asked.contains(QStringLiteral("GET /stop HTTP/1.1")); }, 10s))
+        << robot.asked.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

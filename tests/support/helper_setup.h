@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <QCoro/QCoroTask>
 
@@ -53,6 +55,35 @@ inline quint16 freeHelperPort()
         if (const auto port = quint16(drawPort()); portIsFree(port))
             return port;
 }
+
+// Stands in for a robot on loopback: answers every request with an empty 200 and notes the first
+// line of each ("GET /stop HTTP/1.1").
+class FakeRobot
+{
+public:
+    FakeRobot()
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray head = socket->readAll();
+                    asked << QString::fromLatin1(head.left(head.indexOf('\r')));
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+
+    // Listens on `port` (0: any free one); false when it cannot.
+    bool listen(quint16 port = 0) { return m_server.listen(QHostAddress::LocalHost, port); }
+    quint16 port() const { return m_server.serverPort(); }
+
+    QStringList asked;
+
+private:
+    QTcpServer m_server;
+};
 
 // A fresh component table and process registry, helper requests bounded by `requestTimeout`
 // and free ports looked for on loopback.

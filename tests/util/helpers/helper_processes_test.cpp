@@ -281,27 +281,15 @@ TEST_F(HelperProcessTest, BringToFrontRunsTheRobotAndLogsAFailure)
 // run one after the other: the second one's stop request comes only once the first has ended.
 TEST_F(HelperProcessTest, RobotRestartsAskedTogetherRunOneAfterTheOther)
 {
-    // Stands in for a robot at the robot's port: notes each request's first line.
-    QTcpServer robot;
-    ASSERT_TRUE(robot.listen(QHostAddress::LocalHost, Tools::lanOptions().robotPort));
-    QStringList asked;
-    QObject::connect(&robot, &QTcpServer::newConnection, &robot, [&] {
-        while (QTcpSocket *socket = robot.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&asked, socket] {
-                const QByteArray head = socket->readAll();
-                asked << QString::fromLatin1(head.left(head.indexOf('\r')));
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                socket->disconnectFromHost();
-            });
-        }
-    });
+    HelperSetup::FakeRobot robot;
+    ASSERT_TRUE(robot.listen(Tools::lanOptions().robotPort));
     const QString stop = QStringLiteral("GET /stop HTTP/1.1");
     QCoro::Task<> first = Tools::restartRobot();
     QCoro::Task<> second = Tools::restartRobot();
     run(std::move(first));
-    EXPECT_EQ(asked.count(stop), 1) << asked.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(robot.asked.count(stop), 1) << robot.asked.join(QLatin1Char(' ')).toStdString();
     run(std::move(second));
-    EXPECT_EQ(asked.count(stop), 2) << asked.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(robot.asked.count(stop), 2) << robot.asked.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExchange)
