@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLibrary>
+#include <QThreadPool>
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 #include <thread>
@@ -45,14 +47,25 @@ int main(int argc, char *argv[])
     // plain values (texts, tables, resources), none tied to a thread. Loaded, the library starts
     // on that thread what its start will wait for (MV_APP_PREPARE). The load below then finds the
     // library loaded, and tells any failure as before.
+    //
+    // Then that thread starts the painter's helpers. Qt's raster painter splits a fill of more
+    // than about a hundred spans (an antialiased rounded rectangle a few dozen pixels high) over
+    // the global thread pool and waits for the parts; the first screen's paint would otherwise
+    // start each of those threads on the window's thread while it waits (four for the sign-in
+    // window and for the hall). Started here they wait idle, off the window's thread. The pool
+    // itself is made on the window's thread, which it belongs to.
     const QString libraryPath = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so"));
+    static constexpr int PainterHelpers = 4;
+    QThreadPool *pool = QThreadPool::globalInstance();
     std::thread preload;
     showStartFrame(window, *registry.get<Mv::Platform::WindowManager>(), note, [&] {
         try {
-            preload = std::thread([path = QFile::encodeName(libraryPath)] {
+            preload = std::thread([path = QFile::encodeName(libraryPath), pool] {
                 if (void *loaded = dlopen(path.constData(), RTLD_LAZY))
                     if (auto prepare = reinterpret_cast<MvAppPrepare>(dlsym(loaded, MV_APP_PREPARE)))
                         prepare();
+                for (int i = std::min(PainterHelpers, pool->maxThreadCount()); i > 0; --i)
+                    pool->start([] { });
             });
         } catch (const std::system_error &) {
             // No thread to be had: the library is loaded below, as without a start frame.
