@@ -17,6 +17,7 @@
 #include <QThreadPool>
 
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,8 +58,19 @@ int main(int argc, char *argv[])
     const QString libraryPath = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so"));
     static constexpr int PainterHelpers = 4;
     QThreadPool *pool = QThreadPool::globalInstance();
+    // The font configuration (fontconfig's XML files, 4.5 ms of the window's thread) is read on a
+    // third thread, started first, while the start frame paints; the font database is set up
+    // from it after. Read there it costs about a millisecond of processor time more, and slows
+    // the loading beside it a little, which shows where the start frame paints sooner than the
+    // library loads (the sign-in window's, a third of the hall's size).
+    std::thread fontConfig;
     std::thread preload;
     showStartFrame(window, *registry.get<Mv::Platform::WindowManager>(), note, [&] {
+        try {
+            fontConfig = std::thread([] { FcInit(); });
+        } catch (const std::system_error &) {
+            // The font database reads it itself.
+        }
         try {
             preload = std::thread([path = QFile::encodeName(libraryPath), pool] {
                 if (void *loaded = dlopen(path.constData(), RTLD_LAZY))
@@ -71,6 +83,9 @@ int main(int argc, char *argv[])
             // No thread to be had: the library is loaded below, as without a start frame.
         }
     });
+    // Asked for before that thread is done, the font database would read the configuration again.
+    if (fontConfig.joinable())
+        fontConfig.join();
     if (preload.joinable()) {
         // Meanwhile, what the first screen of any library needs and the start frame did not: the
         // font database. (Not the image readers: asking which formats they read loads every reader
