@@ -6,6 +6,7 @@
 #include "register_plugins.h"
 #include "start_frame.h"
 
+#include <graphics.h>
 #include <host.h>
 #include <plugin_registry.h>
 
@@ -26,6 +27,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Without graphics hardware, OpenGL is left out of an X display (unless the user chose its
+    // integration): only the web engine would load it, for pages it composites as well without.
+    if (!Mv::Platform::hasGraphicsHardware() && qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));

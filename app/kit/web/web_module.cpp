@@ -4,8 +4,11 @@
 
 #include "util/log/logger.h"
 
+#include <graphics.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
 
@@ -37,14 +40,16 @@ void dropShareContext()
 // The browser engine draws through OpenGL contexts shared with one global context. Qt makes that
 // context while the application object is built only when asked to before, which would load the
 // OpenGL driver at every start (about 100 ms under a software renderer); it is made here instead,
-// once, before the engine is first loaded. Without it the engine draws nothing.
-void shareOpenGLContexts()
+// once, before the engine is first loaded. Without it the engine draws nothing. Where the engine
+// composites in software (`made` false) it still reads the global context's format as it starts:
+// a context that is set up but not made answers that without loading any driver.
+void shareOpenGLContexts(bool made)
 {
     if (QOpenGLContext::globalShareContext())
         return;
     auto *context = new QOpenGLContext;
     context->setFormat(QSurfaceFormat::defaultFormat());
-    if (!context->create()) {
+    if (made && !context->create()) {
         logger().error(QStringLiteral("web pages may show nothing: no OpenGL context could be made"));
         delete context;
         return;
@@ -52,6 +57,19 @@ void shareOpenGLContexts()
     shareContext() = context;
     qt_gl_set_global_share_context(context);
     qAddPostRoutine(dropShareContext);
+}
+
+// With no graphics hardware the engine composites its pages in software (its renderer and video
+// decoding are software either way) and Qt Quick, which carries the engine's view, draws with its
+// software adaptation; no OpenGL context is made and no driver is loaded. Both settings are read
+// when the engine starts, after the module is loaded, and only where the user has not set them.
+void drawWithoutOpenGL()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.split(' ').contains("--disable-gpu"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + ' ') + "--disable-gpu");
 }
 
 } // namespace
@@ -73,7 +91,11 @@ void ensureLoaded()
         return;
     }
     dlclose(loaded); // only a look: the runner holds it
-    shareOpenGLContexts();
+    // The offscreen platform (tests, pictures) has no OpenGL to choose.
+    const bool openGL = QGuiApplication::platformName() == QLatin1String("offscreen") || Mv::Platform::hasGraphicsHardware();
+    if (!openGL)
+        drawWithoutOpenGL();
+    shareOpenGLContexts(openGL);
     QLibrary module(folder.filePath(QStringLiteral("libmorvane_webpage.so")));
     if (!module.load())
         logger().error(QStringLiteral("web pages are not available: %1").arg(module.errorString()));
