@@ -60,6 +60,9 @@ struct State
     // The record tables of the device, batch-job, WhatsApp and website routes, by table name
     // (the demo data's "tables"); each row carries its company as `uid`.
     QHash<QString, QList<QJsonObject>> tables;
+    // The highest id each table has handed out: as in a database, an id is never handed out twice,
+    // even once its row is deleted.
+    QHash<QString, qint64> lastRowIds;
     ObjectStore store; // the object store and the resource library's files
 
     QHash<QString, qint64> sessions; // token -> company id

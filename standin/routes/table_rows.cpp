@@ -61,7 +61,7 @@ QJsonObject *find(RouteContext &c, const QString &name, qint64 id, const QString
 qint64 insert(RouteContext &c, const QString &name, QJsonObject row)
 {
     QList<QJsonObject> &rows = table(c.state, name);
-    qint64 id = 0;
+    qint64 &id = c.state.lastRowIds[name];
     for (const QJsonObject &r : std::as_const(rows))
         id = std::max(id, r.value(QStringLiteral("id")).toInteger());
     row.insert(QStringLiteral("id"), ++id);

@@ -232,6 +232,20 @@ TEST(StandinConsole, ChannelPathsAreMasked)
 
 // A device's contacts and a contact's picture follow every kind of change to the contacts, made
 // after they were last read.
+TEST_F(StandinTest, ADeletedBatchJobsIdIsNeverHandedOutAgain)
+{
+    const QString token = signIn();
+    const auto add = [&] {
+        return call("POST", QStringLiteral("/b/task/time_task/add"), R"({"task_id": 13, "name": "again"})", token)
+            .body.value(QStringLiteral("data")).toInteger();
+    };
+    const qint64 first = add();
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(call("POST", QStringLiteral("/b/task/time_task/del/%1").arg(first), {}, token).status, 200);
+    // The newest job gone, a back-end still numbers the next one after it.
+    EXPECT_EQ(add(), first + 1);
+}
+
 TEST_F(StandinTest, ContactsAndPicturesFollowTheirTableAfterEveryChange)
 {
     using namespace Standin;
