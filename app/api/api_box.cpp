@@ -247,6 +247,17 @@ ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
 
     const std::optional<QString> lang = Settings::lang.find();
     const QString language = lang ? *lang : m_options.systemLocaleName().section(QLatin1Char('_'), 0, 0);
+    // The back-end answers in the language it is asked in, and the cache keeps answers by address
+    // alone: the first cached request after a switch starts it anew, so that no screen is served
+    // the previous language's texts.
+    if (p.isGet() && p.cTime && language != m_cacheLanguage) {
+        if (!m_cacheLanguage.isNull()) {
+            m_memoryCache.clear();
+            if (cacheBox().isOpen())
+                cacheBox().clear();
+        }
+        m_cacheLanguage = language;
+    }
     p.headers = {
         {"Content-Type", "application/json"},
         {"Accept-Language", language.toUtf8()},

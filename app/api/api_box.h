@@ -88,4 +88,5 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     QString m_token;
     QHash<QString, QString> m_memoryCache; // answers of secret-bearing paths, by address
+    QString m_cacheLanguage;                // the language the cached answers were asked in
 };

@@ -90,6 +90,22 @@ TEST_F(ApiBoxTest, CachedGetIsAnsweredWithinItsAgeAndFetchedAgainAfter)
     EXPECT_EQ(storedTime(QStringLiteral("/country")), nowMs / 1000);
 }
 
+TEST_F(ApiBoxTest, ALanguageSwitchStartsTheCacheAnew)
+{
+    Settings::lang.set(QStringLiteral("en"));
+    ASSERT_EQ(get(QStringLiteral("/country"), 300).answer().status, 200);
+    ASSERT_EQ(get(QStringLiteral("/country"), 300).answer().status, 304);
+    // Asked in another language, the answer is fetched again, and then kept for that language.
+    Settings::lang.set(QStringLiteral("zh"));
+    EXPECT_EQ(get(QStringLiteral("/country"), 300).answer().status, 200);
+    EXPECT_EQ(server->requests().last().header("Accept-Language"), QByteArray("zh"));
+    EXPECT_EQ(get(QStringLiteral("/country"), 300).answer().status, 304);
+    EXPECT_EQ(requestCount(), 2);
+    Settings::lang.set(QStringLiteral("en"));
+    EXPECT_EQ(get(QStringLiteral("/country"), 300).answer().status, 200);
+    EXPECT_EQ(requestCount(), 3);
+}
+
 TEST_F(ApiBoxTest, AgeZeroAlwaysFetchesAndStoresForLaterHits)
 {
     EXPECT_EQ(get(QStringLiteral("/country"), 0).answer().status, 200);
