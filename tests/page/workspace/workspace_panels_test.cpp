@@ -24,9 +24,11 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/contact_category_select.h"
+#include "kit/theme/theme.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/tables/xlsx_reader.h"
+#include "websocket/sync.h"
 #include "websocket/ws_chat.h"
 
 #include <toast_log.h>
@@ -103,6 +105,50 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_FALSE(WorkspaceKeys::contactsOf(302).get().contains(key)) << "the back-end no longer has it";
     EXPECT_FALSE(panel.filled());
+}
+
+// The contact panel's country line and category follow what is stored: a panel opened before the
+// sign-in's country list is in shows the number's country and flag once it is; the category is
+// the category's chip, nothing for a contact without one, and follows a change.
+TEST_F(WorkspacePanels, TheContactPanelShowsTheCountryOnceStoredAndTheCategoryChip)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
+    QList<QPair<qint64, CountryModel>> countries;
+    for (const CountryModel &c : Boxes::countries().all())
+        countries.append({c.id, c});
+    ASSERT_FALSE(countries.isEmpty());
+    Boxes::countries().clear();
+    WsChatInfo panel(contactKey);
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(panel.filled());
+    EXPECT_TRUE(panel.country()->text().isEmpty());
+    EXPECT_FALSE(panel.flag()->isVisibleTo(&panel));
+    Boxes::countries().putAll(countries);
+    ASSERT_TRUE(waitUntil([&] { return panel.country()->text() == QStringLiteral("United States/美国"); }));
+    EXPECT_TRUE(panel.flag()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.flag()->pixmap().isNull());
+
+    const auto chipName = [&]() -> QString {
+        QWidget *chip = panel.categoryChip();
+        if (!chip || chip->objectName() != QStringLiteral("CategoryChip"))
+            return {};
+        auto *name = chip->findChild<QLabel *>(QStringLiteral("CategoryName"));
+        return name ? name->text() : QString();
+    };
+    ASSERT_NE(panel.categoryChip(), nullptr);
+    EXPECT_EQ(chipName(), QString()) << "no category, no chip";
+    EXPECT_TRUE(panel.categoryChip()->size().isEmpty());
+    ASSERT_EQ(MvTest::waitTask(Sync::syncContactGroupType(0)).size(), 3);
+    for (const auto &[category, name] : {std::pair{7031, "Customers"}, std::pair{7033, "Partners"}, std::pair{0, ""}}) {
+        auto contact = Boxes::contacts().find(contactKey);
+        ASSERT_TRUE(contact.has_value());
+        contact->groupId = category;
+        Boxes::contacts().put(contactKey, *contact);
+        EXPECT_TRUE(waitUntil([&] { return chipName() == QString::fromUtf8(name); })) << name;
+    }
 }
 
 // "Label Change" asks for the category in the category picker, moves the contact on the back-end
@@ -532,6 +578,9 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
         panel.titleLabel()->ensurePolished();
         const QColor name = panel.titleLabel()->palette().color(QPalette::WindowText);
         EXPECT_EQ(name == QColor(Qt::white), business) << name.name().toStdString();
+        // The name's pencil is drawn in the name's colour on the strip, visible on the dark.
+        ASSERT_NE(panel.titlePencil(), nullptr);
+        EXPECT_EQ(panel.titlePencilColor(), business ? QColor(Qt::white) : Theme::Icon);
         // The row lies whole at the bottom of the expanded header, as high as its large avatar.
         ASSERT_TRUE(waitUntil([&] { return panel.face()->height() >= 80; })) << "laid out anew";
         EXPECT_LE(panel.face()->geometry().bottom(), InfoPanel::ExpandedHeader);
@@ -546,6 +595,7 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
         EXPECT_FALSE(panel.stripShown()) << "low, the name is black on the plain row";
         panel.titleLabel()->ensurePolished();
         EXPECT_NE(panel.titleLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(panel.titlePencilColor(), Theme::Icon) << "off the strip the pencil is the icons' colour";
     }
 
     // The other panels keep their own row.
