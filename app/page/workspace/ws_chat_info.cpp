@@ -60,7 +60,8 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     m_country->setObjectName(QStringLiteral("Muted"));
     m_country->setTextFormat(Qt::PlainText);
     countryLine->addWidget(m_country, 0, Qt::AlignVCenter);
-    body()->insertLayout(0, countryLine);
+    // Below the room the expanded header takes at the body's top.
+    body()->insertLayout(1, countryLine);
     QVBoxLayout *labels = addCard();
     m_categoryRow = new QHBoxLayout;
     m_categoryRow->addStretch(1);

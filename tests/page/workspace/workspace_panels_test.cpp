@@ -20,6 +20,13 @@
 #include "page/workspace/ws_change_about.h"
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_group_info.h"
+#include "kit/chat/prompt_dialog.h"
+#include "page/workspace/group_create_page.h"
+#include "page/workspace/ws_change_photo.h"
+#include "page/workspace/ws_hosts_box.h"
+#include "page/workspace/ws_host_home.h"
+#include "page/workspace/ws_contact_box_page.h"
+#include "page/workspace/ws_chats_box_page.h"
 #include "api/whatsapp_sync.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -35,6 +42,11 @@
 #include <wiped_widget.h>
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAction>
+#include <QTabWidget>
+#include <QPlainTextEdit>
+#include <QMenu>
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -130,6 +142,9 @@ TEST_F(WorkspacePanels, TheContactPanelShowsTheCountryOnceStoredAndTheCategoryCh
     ASSERT_TRUE(waitUntil([&] { return panel.country()->text() == QStringLiteral("United States/美国"); }));
     EXPECT_TRUE(panel.flag()->isVisibleTo(&panel));
     EXPECT_FALSE(panel.flag()->pixmap().isNull());
+    ASSERT_TRUE(waitUntil([&] { return panel.country()->width() > 0; }));
+    EXPECT_GE(panel.country()->mapTo(&panel, QPoint(0, 0)).y(), panel.header()->height())
+        << "the line stands below the expanded header, not under it";
 
     const auto chipName = [&]() -> QString {
         QWidget *chip = panel.categoryChip();
@@ -603,6 +618,105 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
     ASSERT_TRUE(waitUntil([&] { return contact->filled(); }));
     EXPECT_EQ(contact->avatarSide(), 60);
     EXPECT_FALSE(contact->stripShown());
+}
+
+// The texts a user sees on a screen: labels, buttons, hints, tips, tab titles and menu entries of
+// what is shown, sorted (a screen built anew may make its parts in another order).
+QStringList shownTexts(QWidget *root)
+{
+    QStringList out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w != root && !w->isVisibleTo(root))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+            out << QStringLiteral("label ") + label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
+            out << QStringLiteral("button ") + button->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->placeholderText().isEmpty())
+            out << QStringLiteral("hint ") + edit->placeholderText();
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w); edit && !edit->placeholderText().isEmpty())
+            out << QStringLiteral("hint ") + edit->placeholderText();
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                out << QStringLiteral("tab ") + tabs->tabText(i);
+        if (!w->toolTip().isEmpty())
+            out << QStringLiteral("tip ") + w->toolTip();
+        for (QAction *action : w->actions())
+            if (!action->text().isEmpty())
+                out << QStringLiteral("action ") + action->text();
+    }
+    for (QMenu *menu : root->findChildren<QMenu *>())
+        for (QAction *action : menu->actions())
+            if (!action->text().isEmpty())
+                out << QStringLiteral("entry ") + action->text();
+    out.sort();
+    return out;
+}
+
+// Every screen of the inbox's columns and panels, open while the language switches to Chinese and
+// back, shows what one built in that language shows; the typed search and the chosen tab stay.
+TEST_F(WorkspacePanels, TheScreensFollowALanguageSwitchAndKeepTheirState)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
+    const auto lang = [](const char *code) { S::load(S::localeForLang(QString::fromLatin1(code))); };
+    const auto reset = qScopeGuard([&] { lang("en"); });
+    lang("en");
+    using Make = std::function<QWidget *()>;
+    const QList<std::pair<const char *, Make>> screens{
+        {"contact panel", [] { return new WsChatInfo(contactKey); }},
+        {"group panel", [] { return new WsGroupInfo(deviceId, QStringLiteral("302:g_501")); }},
+        {"account panel", [] { return new WsAccountInfo(deviceId, QStringLiteral("15555550177")); }},
+        {"about page", [] { return new WsChangeAbout(deviceId, QStringLiteral("15555550177")); }},
+        {"photo page", [] { return new WsChangePhoto(deviceId, QStringLiteral("15555550177")); }},
+        {"chats tab", [] { return new WsChatsBoxPage(deviceId); }},
+        {"contacts tab", [] { return new WsContactBoxPage(deviceId); }},
+        {"device home", [] { return new WsHostHome(deviceId); }},
+        {"device column", [] { return new WsHostsBox(); }},
+        {"group creation", [] { return static_cast<QWidget *>(GroupCreatePage::make(deviceId)); }},
+        {"visitor notes", [] { return static_cast<QWidget *>(Prompts::websiteTagChange()); }},
+    };
+    const auto show = [](QWidget *w) {
+        w->resize(700, 800);
+        w->show();
+        MvTest::spin(std::chrono::milliseconds(30));
+        return std::unique_ptr<QWidget>(w);
+    };
+    for (const auto &[name, make] : screens) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> open = show(make());
+        auto *search = open->findChild<QLineEdit *>();
+        const bool typed = search && search->isVisibleTo(open.get()) && !search->isReadOnly();
+        const auto type = [](QLineEdit *field) {
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("Ana"));
+        };
+        if (typed)
+            type(search);
+        auto *tabs = open->findChild<QTabWidget *>();
+        if (tabs && tabs->count() > 1)
+            tabs->setCurrentIndex(1);
+        MvTest::spin(std::chrono::milliseconds(50));
+        const QStringList english = shownTexts(open.get());
+        for (const char *code : {"zh", "en"}) {
+            lang(code);
+            MvTest::spin(std::chrono::milliseconds(30));
+            std::unique_ptr<QWidget> fresh = show(make());
+            if (auto *freshSearch = fresh->findChild<QLineEdit *>(); typed && freshSearch)
+                type(freshSearch);
+            if (auto *freshTabs = fresh->findChild<QTabWidget *>(); freshTabs && freshTabs->count() > 1)
+                freshTabs->setCurrentIndex(1);
+            EXPECT_EQ(shownTexts(open.get()), shownTexts(fresh.get())) << code;
+            if (typed)
+                EXPECT_EQ(search->text(), QStringLiteral("Ana")) << code;
+            if (tabs && tabs->count() > 1)
+                EXPECT_EQ(tabs->currentIndex(), 1) << code;
+        }
+        EXPECT_EQ(shownTexts(open.get()), english);
+    }
 }
 
 } // namespace
