@@ -21,6 +21,7 @@
 #include "util/box/box_write_group.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/store/settings_key.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "websocket/chat_translations.h"
@@ -186,7 +187,9 @@ BENCHMARK(TranslationFrames)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecon
 void ChatMessageTranslations(benchmark::State &state)
 {
     const int stored = int(state.range(0));
-    const QString chat = QStringLiteral("302:%1").arg(4915200000LL + stored);
+    // A chat of its own at each run (the framework runs a benchmark more than once).
+    static int runs = 0;
+    const QString chat = QStringLiteral("302:%1").arg(4915200000LL + ++runs);
     const QString language = QStringLiteral("de");
     Settings::chatLang(chat).set(language);
     QList<QPair<QString, WsMessage>> messages;
@@ -207,7 +210,7 @@ void ChatMessageTranslations(benchmark::State &state)
             translated.append({Topic::msgTrId(m.conversation->text, language), QStringLiteral("übersetzt")});
     }
     Boxes::messages().putAll(messages);
-    Settings::box().put(Topic::conversation(chat), WsChat::withDays(keys));
+    Settings::Key<QStringList>{Topic::conversation(chat), QStringList()}.set(WsChat::withDays(keys));
     Settings::box().putAll(translated);
 
     qint64 now = 1'800'000'000;
