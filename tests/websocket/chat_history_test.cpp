@@ -6,6 +6,7 @@
 #include "util/store/boxes.h"
 #include "websocket/chat_translations.h"
 #include "websocket/translation_requests.h"
+#include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
 #include <QJsonArray>
@@ -172,6 +173,9 @@ TEST_F(ChatHistoryTest, APushedMessageAsksForTheChatsUntranslatedTexts)
     ASSERT_TRUE(waitUntil([&] { return askedTexts(*server).size() >= before + 3; }));
     settle();
     EXPECT_EQ(askedTexts(*server).mid(before + 2), QStringList{QStringLiteral("new two")});
+    // The chat waits for an answer: the queue is written before the store closes.
+    ASSERT_TRUE(waitUntil([&] { return WaitingQueue::entries().contains(Chat); }));
+    WaitingQueue::flush();
 }
 
 // What a chat waits for is asked again once its ten seconds have passed, unless its translation
