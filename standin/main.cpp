@@ -90,6 +90,11 @@ int main(int argc, char **argv)
     const QCommandLineOption comfyPortOption(
         QStringLiteral("comfy-port"), QStringLiteral("Also serve the image-workflow server on this port (0: any)."),
         QStringLiteral("N"));
+    const QCommandLineOption sessionsOption(
+        QStringLiteral("sessions"),
+        QStringLiteral("Keep the sign-in sessions in this file, so that they outlive a restart."),
+        QStringLiteral("FILE"));
+    parser.addOption(sessionsOption);
     parser.addOption(aiPortOption);
     parser.addOption(aiServicePortOption);
     parser.addOption(comfyPortOption);
@@ -119,6 +124,8 @@ int main(int argc, char **argv)
         server.state().addLibrary(data);
         if (parser.isSet(demoRunOption))
             server.state().addDemoRunRows(data);
+        if (parser.isSet(sessionsOption))
+            server.state().keepSessionsIn(parser.value(sessionsOption));
         server.state().onSmsSent = [](qint64 phone, const QString &code) {
             std::printf("sms code for %lld: %s\n", static_cast<long long>(phone), qPrintable(code));
             std::fflush(stdout);

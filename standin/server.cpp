@@ -237,7 +237,7 @@ Reply Server::dispatch(const Router::Match &match, qsizetype logIndex)
 {
     const LoggedRequest &entry = m_log.at(logIndex);
     RouteContext context{entry, match.args, QString::fromUtf8(entry.header("Authorization")), 0, m_state};
-    context.companyId = m_state.sessions.value(context.token, 0);
+    context.companyId = m_state.sessionCompany(context.token);
     if (match.route->access == Access::Token && (context.token.isEmpty() || !context.companyId))
         return Reply::fail(401, QStringLiteral("Please sign in again"));
     try {
@@ -266,7 +266,7 @@ void Server::handleChatUpgrade(const QString &token, const QHttpServerRequest &r
     }
     // Refusing here fails the client's handshake with 401; leaving the responder unwritten lets the
     // upgrade go on.
-    if (!m_state.sessions.contains(token)) {
+    if (!m_state.sessionCompany(token)) {
         answer(responder, Reply::fail(401, QStringLiteral("Please sign in again")), index);
         return;
     }
@@ -329,7 +329,7 @@ void Server::acceptWebSockets()
             continue;
         }
         const QString token = parts.value(3);
-        if (!m_state.sessions.contains(token)) {
+        if (!m_state.sessionCompany(token)) {
             // Its handshake was already refused.
             socket->abort();
             socket.release()->deleteLater();

@@ -9,11 +9,17 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <stdexcept>
 
 namespace Standin {
 namespace {
+
+QString tokenDigest(const QString &token)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
 
 QList<QJsonObject> objects(const QJsonObject &data, const char *key)
 {
@@ -137,12 +143,72 @@ QString State::openSession(qint64 companyId)
     QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
     const QString token = QString::fromLatin1(bytes.toHex());
     sessions.insert(token, companyId);
+    saveSessions();
     return token;
 }
 
 void State::closeSessionsOf(qint64 companyId)
 {
     sessions.removeIf([companyId](const auto &it) { return it.value() == companyId; });
+    m_storedSessions.removeIf([companyId](const auto &it) { return it.value() == companyId; });
+    saveSessions();
+}
+
+void State::closeSession(const QString &token)
+{
+    sessions.remove(token);
+    m_storedSessions.remove(tokenDigest(token));
+    saveSessions();
+}
+
+qint64 State::sessionCompany(const QString &token)
+{
+    if (token.isEmpty())
+        return 0;
+    if (const auto at = sessions.constFind(token); at != sessions.cend())
+        return at.value();
+    if (m_storedSessions.isEmpty())
+        return 0;
+    const auto stored = m_storedSessions.constFind(tokenDigest(token));
+    if (stored == m_storedSessions.cend())
+        return 0;
+    // Known from here on without its digest.
+    const qint64 company = stored.value();
+    m_storedSessions.erase(stored);
+    sessions.insert(token, company);
+    return company;
+}
+
+void State::keepSessionsIn(const QString &file)
+{
+    m_sessionsFile = file;
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly)) {
+        const QJsonObject kept = QJsonDocument::fromJson(in.read(1 << 20)).object();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            const qint64 company = it.value().toInteger();
+            if (isDigest(it.key()) && companies.contains(company))
+                m_storedSessions.insert(it.key(), company);
+        }
+    }
+    saveSessions();
+}
+
+void State::saveSessions() const
+{
+    if (m_sessionsFile.isEmpty())
+        return;
+    QJsonObject out;
+    for (auto it = m_storedSessions.cbegin(); it != m_storedSessions.cend(); ++it)
+        out.insert(it.key(), it.value());
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it)
+        out.insert(tokenDigest(it.key()), it.value());
+    QSaveFile file(m_sessionsFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(out).toJson(QJsonDocument::Compact));
+    file.commit();
 }
 
 void State::removeCompany(qint64 id)

@@ -75,6 +75,14 @@ struct State
     QJsonObject *company(qint64 id);
     QString openSession(qint64 companyId); // a new random token
     void closeSessionsOf(qint64 companyId);
+    void closeSession(const QString &token);
+    // The company of a session's token; 0 for no session.
+    qint64 sessionCompany(const QString &token);
+    // Keeps the sessions in the file (the demo run's, so that a session outlives a restart of the
+    // stand-in as a back-end's does), and takes those the file holds for companies that exist.
+    // The file holds only the tokens' SHA-256 digests, written atomically, readable by the user
+    // alone. An unreadable file is started anew.
+    void keepSessionsIn(const QString &file);
     // Removes the company, its logins and sessions.
     void removeCompany(qint64 id);
     QString issueSmsCode(qint64 phone);
@@ -90,7 +98,11 @@ struct State
     void addDemoRunRows(const QJsonObject &data);
 
 private:
+    void saveSessions() const;
+
     qint64 m_lastId = 0;
+    QString m_sessionsFile;
+    QHash<QString, qint64> m_storedSessions; // token digest -> company id, read from the file
 };
 
 // True for a 64-character lowercase hexadecimal text (a SHA-256 digest).

@@ -220,10 +220,10 @@ QCoro::Task<ApiResult> syncAllManagerDevice()
         ids << m.id;
     }
     Boxes::managers().replaceAll(entries);
-    QVariantList stored;
-    for (qint64 id : std::as_const(ids))
-        stored << id;
-    Settings::box().put(QStringLiteral("ManagerIds"), stored);
+    // Written only when the ids changed: every screen listing the computers follows the key.
+    const Settings::Key<QList<qint64>> managerIds{QStringLiteral("ManagerIds"), QList<qint64>()};
+    if (!managerIds.find() || managerIds.get() != ids)
+        managerIds.set(ids);
     co_return ApiResult{true, read.msg};
 }
 

@@ -3,6 +3,7 @@
 #include "ws_chat.h"
 
 #include "chat_intake.h"
+#include "chat_translations.h"
 #include "msg_id.h"
 #include "translation_requests.h"
 #include "waiting_queue.h"
@@ -136,7 +137,9 @@ void touchChatRecord(const QString &chatKey)
     }
 }
 
-QString firstText(const WsMessage &m)
+} // namespace
+
+QString textOf(const WsMessage &m)
 {
     if (m.conversation && !m.conversation->text.isEmpty())
         return m.conversation->text;
@@ -147,6 +150,13 @@ QString firstText(const WsMessage &m)
     if (m.video && !m.video->caption.value_or(QString()).isEmpty())
         return *m.video->caption;
     return QString();
+}
+
+namespace {
+
+QString firstText(const WsMessage &m)
+{
+    return textOf(m);
 }
 
 void replaceFirstText(WsMessage &m, const QString &text)
@@ -219,8 +229,8 @@ std::optional<QVariantList> frontOf(const QString &listKey, const QString &store
 }
 
 // Messages their chats may take now, in the order they came: each stored, its chat queued as
-// waiting unless muted or the message sent. Each chat's new texts are sent for translation in one
-// request, and each chat's card is told once.
+// waiting unless muted or the message sent. Each chat asks once for its texts still without a
+// translation (its new ones and those it waits for), and each chat's card is told once.
 void land(const QList<ChatIntake::Incoming> &messages)
 {
     const QStringList muted = chatMute.get();
@@ -241,15 +251,12 @@ void land(const QList<ChatIntake::Incoming> &messages)
         }
         if (message.inout && !muted.contains(chatKey))
             WaitingQueue::pushWattingChat(chatKey);
-        // The chat's older texts were asked for when they came; only the new ones are.
         if (const QString text = firstText(message); message.inout && !text.isEmpty())
             texts[chatKey] << text;
     }
     for (const QString &chatKey : std::as_const(chats)) {
         try {
-            if (const QStringList &chatTexts = texts.value(chatKey); !chatTexts.isEmpty())
-                TranslationRequests::request(chatTexts, Settings::chatLang(chatKey).get(SysLanguages::systemLanguage()),
-                                             Topic::chatLang(chatKey));
+            ChatTranslations::messagesCame(chatKey, texts.value(chatKey));
             touchChatRecord(chatKey);
         } catch (const std::exception &e) {
             logger().warning(QStringLiteral("channel command 300: the chat %1 not told: %2").arg(chatKey, QString::fromUtf8(e.what())));
@@ -534,6 +541,9 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
     QList<TranslationRequests::Wanted> texts = std::move(read->texts);
     // What was read goes with the worker that made it.
     releaseLater(std::move(read));
+    // The chat now waits for these: the messages that come next ask only for what is new or
+    // still untranslated ten seconds on.
+    ChatTranslations::restart(chatKey, language, texts);
     if (!texts.isEmpty()) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         co_await TranslationRequests::requestInTurns(std::move(texts), language, Topic::chatLang(chatKey));
@@ -543,30 +553,7 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
 
 void reqTranslateChat(const QString &chatKey)
 {
-    [](QString chatKey) -> QCoro::Task<> {
-        if (!Boxes::messages().isOpen() && !co_await Boxes::messages().whenOpen())
-            co_return;
-        // The chat's incoming texts are read here (the store's memory is the window's); their
-        // cache keys, a digest each, are made on a worker.
-        QStringList texts;
-        for (const QString &key : conversationKey(chatKey).get()) {
-            if (key.startsWith(DatePrefix))
-                continue;
-            const auto m = Boxes::messages().find(key);
-            if (!m || !m->inout)
-                continue;
-            const QString text = firstText(*m);
-            if (!text.isEmpty())
-                texts << text;
-        }
-        if (texts.isEmpty())
-            co_return;
-        const QString language = Settings::chatLang(chatKey).get(SysLanguages::systemLanguage());
-        const QList<TranslationRequests::Wanted> wanted = co_await QtConcurrent::run(
-            [texts = std::move(texts), language] { return TranslationRequests::prepare(texts, language); });
-        // Asked for into the language the texts were prepared for.
-        co_await TranslationRequests::requestInTurns(wanted, language, Topic::chatLang(chatKey));
-    }(chatKey);
+    ChatTranslations::askWholeChat(chatKey);
 }
 
 void noticeContactChange(const QString &chatKey)

@@ -66,8 +66,12 @@ bool isSending(const QString &flag, qint64 nowMicros);
 // stored list, only asks for the missing translations.
 QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qint64 cTime);
 
-// Asks for the translations of the chat's incoming texts into its language.
+// Asks for the translations of the chat's incoming texts into its language: every one still
+// without its translation and not asked for within the last ten seconds.
 void reqTranslateChat(const QString &chatKey);
+
+// The text a message carries: its text, else the caption of its picture, document or video.
+QString textOf(const WsMessage &message);
 
 // Put the stored contact (box `contact`) or group (box `wsChatGroup`) back unchanged under its chat
 // key, so that every view listening to it redraws; nothing when none is stored.

@@ -7,7 +7,9 @@
 //   queue, the notice sound and the pending-chat strip of the head bar;
 // - a write of the company's WhatsApp contacts with a listener of the box, on the window's thread
 //   (putAll) and with the file written off it (putAllLater);
-// - the translation requests of a chat's history.
+// - the translation requests of a chat's history;
+// - the translation request of each message of a long chat, which asks for all of the chat's
+//   texts still untranslated: per message the same at 2,000 and at 20,000 stored messages.
 // Runs on the offscreen platform against boxes in a temporary folder.
 
 #include "../util/list_bench_kit.h"
@@ -19,7 +21,12 @@
 #include "util/box/box_write_group.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/store/settings_key.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
+#include "websocket/chat_translations.h"
 #include "websocket/translation_requests.h"
+#include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
 
 #include <QCoreApplication>
@@ -172,6 +179,87 @@ void TranslationFrames(benchmark::State &state)
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TranslationFrames)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A chat of `stored` messages (every second one incoming; half of the incoming texts translated)
+// gets one message after another; each asks for the chat's texts still waiting, and the back-end
+// translates what was asked at once. The chat's history is read once, before the measured
+// messages; from then on a message costs its own text and the few whose ten seconds passed.
+void ChatMessageTranslations(benchmark::State &state)
+{
+    const int stored = int(state.range(0));
+    // A chat of its own at each run (the framework runs a benchmark more than once).
+    static int runs = 0;
+    const QString chat = QStringLiteral("302:%1").arg(4915200000LL + ++runs);
+    const QString language = QStringLiteral("de");
+    Settings::chatLang(chat).set(language);
+    QList<QPair<QString, WsMessage>> messages;
+    QStringList keys;
+    QList<QPair<QString, QVariant>> translated;
+    for (int i = 0; i < stored; ++i) {
+        WsMessage m;
+        m.id = QStringLiteral("B%1").arg(i);
+        m.hid = QStringLiteral("15555550177@s.whatsapp.net");
+        m.cid = QStringLiteral("4915200000@s.whatsapp.net");
+        m.inout = i % 2 == 0;
+        m.time = 1'700'000'000 + i;
+        m.conversation = WsMessageConversation{QStringLiteral("Message %1 of the chat").arg(i)};
+        const QString key = WsMessageExt::getStoreKey(m);
+        keys << key;
+        messages.append({key, m});
+        if (i % 4 == 0)
+            translated.append({Topic::msgTrId(m.conversation->text, language), QStringLiteral("übersetzt")});
+    }
+    Boxes::messages().putAll(messages);
+    Settings::Key<QStringList>{Topic::conversation(chat), QStringList()}.set(WsChat::withDays(keys));
+    Settings::box().putAll(translated);
+
+    qint64 now = 1'800'000'000;
+    qint64 asked = 0;
+    ChatTranslations::setClock([&now] { return now; });
+    ChatTranslations::setSender([&](const QList<TranslationRequests::Wanted> &texts, const QString &target, const QString &chatId) {
+        const QList<CsMsgModel> frames = TranslationRequests::frames(texts, target, chatId, now);
+        // The back-end answers at once.
+        QList<QPair<QString, QVariant>> answers;
+        for (const TranslationRequests::Wanted &text : texts)
+            answers.append({text.key, text.text});
+        Settings::box().putAll(answers);
+        asked += texts.size();
+        return int(frames.size());
+    });
+    // The history is read once, then its ten seconds pass.
+    ChatTranslations::messagesCame(chat, {QStringLiteral("first")});
+    QElapsedTimer waited;
+    waited.start();
+    while (ChatTranslations::waiting(chat) < stored / 2 && waited.elapsed() < 20'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (ChatTranslations::waiting(chat) < stored / 2)
+        state.SkipWithError("the chat's history was not read");
+    now += TranslationRequests::RepeatAfterSeconds;
+    ChatTranslations::messagesCame(chat, {});
+
+    constexpr int PerRound = 500;
+    qint64 longest = 0;
+    int sent = 0;
+    QElapsedTimer one;
+    asked = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < PerRound; ++i) {
+            ++now; // a message a second: each one finds the texts of ten seconds ago due
+            const QString text = QStringLiteral("New message %1").arg(++sent);
+            one.start();
+            ChatTranslations::messagesCame(chat, {text});
+            longest = std::max(longest, one.nsecsElapsed() / 1000);
+        }
+    }
+    ChatTranslations::setClock({});
+    ChatTranslations::setSender({});
+    state.counters["stored"] = stored;
+    state.counters["asked/message"] = double(asked) / double(sent);
+    state.counters["per message"] = benchmark::Counter(double(PerRound) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["longest us"] = double(longest);
+}
+BENCHMARK(ChatMessageTranslations)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -131,7 +131,7 @@ void addBusSessionRoutes(Router &r)
     });
 
     r.api(QStringLiteral("POST"), QStringLiteral("/common/loginout"), Access::Token, [](RouteContext &c) {
-        c.state.sessions.remove(c.token);
+        c.state.closeSession(c.token);
         return Reply::ok(QJsonValue::Null, QStringLiteral("Signed out"));
     });
 }

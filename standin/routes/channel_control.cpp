@@ -7,6 +7,7 @@
 #include "state.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace Standin {
 
@@ -16,6 +17,13 @@ void addChannelControlRoutes(Router &r)
     // the client channels, a binary frame ({"base64"}), drop them, or order the manager channels.
     r.peer(QStringLiteral("POST"), QStringLiteral("/standin/push"), [](RouteContext &c) {
         const QJsonObject body = c.body();
+        // A WhatsApp message pushed stays in its chat's history, as the back-end keeps it: a
+        // later read of the chat (a Refresh) finds it.
+        if (!body.contains(QStringLiteral("text")) && c.intMember(body, QStringLiteral("cmd")) == 300) {
+            const QJsonObject message = QJsonDocument::fromJson(body.value(QStringLiteral("data")).toString().toUtf8()).object();
+            if (!message.isEmpty())
+                keepWsMessage(c.state, message.value(QStringLiteral("uid")).toInteger(), message);
+        }
         const int sent = body.contains(QStringLiteral("text"))
                              ? c.state.channels->pushText(c.textMember(body, QStringLiteral("text")))
                              : c.state.channels->push(c.intMember(body, QStringLiteral("cmd")),

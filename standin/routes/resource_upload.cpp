@@ -263,14 +263,28 @@ void addResourceUploadRoutes(Router &r)
           });
     // Both address calls answer the store's address of the company's file with that digest.
     const auto fileAddress = [](RouteContext &c) {
+        const auto addressOf = [&c](const QString &key) {
+            QString address = c.state.baseUrl + QStringLiteral("/store/object");
+            for (const QString &part : key.split(QLatin1Char('/')))
+                address += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(part));
+            return address;
+        };
         for (const QJsonObject &file : std::as_const(c.state.store.files))
             if (file.value(QStringLiteral("uid")).toInteger() == c.companyId
-                && file.value(QStringLiteral("md5")).toString() == c.args.value(0)) {
-                QString address = c.state.baseUrl + QStringLiteral("/store/object");
-                for (const QString &part : file.value(QStringLiteral("path")).toString().split(QLatin1Char('/')))
-                    address += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(part));
-                return Reply::ok(address);
-            }
+                && file.value(QStringLiteral("md5")).toString() == c.args.value(0))
+                return Reply::ok(addressOf(file.value(QStringLiteral("path")).toString()));
+        // The demo's website seats name their pictures ("a.png") where an uploaded one would be a
+        // digest: the stand-in draws them (a seat of another company on the company's site too)
+        // and keeps them in the store.
+        for (const QJsonObject &seat : Rows::table(c.state, QStringLiteral("website_users"))) {
+            const QString name = seat.value(QStringLiteral("avatar")).toString();
+            if (name.isEmpty() || name != c.args.value(0))
+                continue;
+            const QString key = QStringLiteral("%1/seat/%2").arg(c.companyId).arg(name);
+            if (!c.state.store.objects.contains(key))
+                c.state.store.objects.insert(key, personPicture(seat.value(QStringLiteral("nick")).toString()));
+            return Reply::ok(addressOf(key));
+        }
         return Reply::fail(404, QStringLiteral("no such file"));
     };
     r.api(QStringLiteral("GET"), QStringLiteral("/resource/url/<md5>"), Access::Token, fileAddress);

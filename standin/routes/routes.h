@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -11,6 +12,7 @@ namespace Standin {
 
 class Router;
 struct RouteContext;
+struct State;
 
 void addBusSessionRoutes(Router &router); // sign-in, registration, password reset, SMS, sign-out
 void addBusCompanyRoutes(Router &router); // company record, configurations, company settings
@@ -40,8 +42,15 @@ void addAndroidDeviceRoutes(Router &router);  // phones: list, changes, apps and
 void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 // The demo's WhatsApp customers: incoming messages (command 300) and chat media.
 void addWaChatRoutes(Router &router);
+// A WhatsApp message of one of the company's devices joins that device's chat history, so that a
+// later read of the chat finds it: a message pushed to the clients, or one the client sent. The
+// device is the message's "device_id", else the company's WhatsApp device of its account (`hid`).
+// False (nothing kept) for a message no device of the company holds.
+bool keepWsMessage(State &state, qint64 company, QJsonObject message);
 void addMapTileRoutes(Router &router); // the demo's map tiles
 void addWsAvatarRoutes(Router &router); // the WhatsApp pictures of the demo's accounts, contacts and groups
+// A person's picture (a PNG) coloured from the name, as the demo's avatars are drawn.
+QByteArray personPicture(const QString &name);
 void addChannelControlRoutes(Router &router);
 // Selector lists: labels, ad-material labels, file tags, contact categories, cards, library files
 void addWaLinkRoutes(Router &router); // the shunt-link entries and the WhatsApp cards

@@ -42,7 +42,45 @@ QString storeFile(RouteContext &c, qint64 company, const QString &name, const QB
     return md5;
 }
 
+// The device that holds the message: its "device_id", else the WhatsApp device of its account
+// (the number of `hid` before "@"); of the company, any company when 0.
+const QJsonObject *holderOf(State &state, qint64 company, const QJsonObject &message)
+{
+    const qint64 named = message.value(QStringLiteral("device_id")).toInteger();
+    const QString account = message.value(QStringLiteral("hid")).toString().section(QLatin1Char('@'), 0, 0);
+    for (const QJsonObject &device : table(state, QStringLiteral("browsers"))) {
+        if (company != 0 && device.value(QStringLiteral("uid")).toInteger() != company)
+            continue;
+        const qint64 target = device.value(QStringLiteral("target")).toInteger();
+        if (named != 0 ? device.value(QStringLiteral("id")).toInteger() == named
+                       : (target == 1 || target == 14) && !account.isEmpty()
+                             && device.value(QStringLiteral("account")).toString() == account)
+            return &device;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool keepWsMessage(State &state, qint64 company, QJsonObject message)
+{
+    const QJsonObject *device = holderOf(state, company, message);
+    if (!device || message.value(QStringLiteral("cid")).toString().isEmpty())
+        return false;
+    const qint64 deviceId = device->value(QStringLiteral("id")).toInteger();
+    const qint64 owner = device->value(QStringLiteral("uid")).toInteger();
+    QList<QJsonObject> &history = table(state, QStringLiteral("ws_messages"));
+    // A message seen again (a push repeated) is kept once.
+    const QString id = message.value(QStringLiteral("id")).toString();
+    for (const QJsonObject &row : std::as_const(history))
+        if (!id.isEmpty() && row.value(QStringLiteral("id")).toString() == id
+            && row.value(QStringLiteral("device_id")).toInteger() == deviceId)
+            return true;
+    message.insert(QStringLiteral("uid"), owner);
+    message.insert(QStringLiteral("device_id"), deviceId);
+    history.append(message);
+    return true;
+}
 
 bool uploadDeviceMedia(RouteContext &c, qint64 deviceId, const QString &name)
 {
@@ -78,10 +116,8 @@ void addWaChatRoutes(Router &r)
         if (!message.contains(QStringLiteral("id")))
             message.insert(QStringLiteral("id"), QStringLiteral("SI%1").arg(c.state.nextId()));
         const QString data = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-        QJsonObject row = message;
-        row.insert(QStringLiteral("uid"), company);
-        row.insert(QStringLiteral("device_id"), deviceId);
-        table(c.state, QStringLiteral("ws_messages")).append(row);
+        message.insert(QStringLiteral("device_id"), deviceId);
+        keepWsMessage(c.state, company, message);
         return Reply::ok(c.state.channels->push(300, data));
     });
     // [contact ids]: moves the company's contacts into a category of its own.

@@ -4,6 +4,8 @@
 
 #include "table_rows.h"
 
+#include <QJsonDocument>
+
 namespace Standin {
 namespace {
 
@@ -103,9 +105,13 @@ void addWhatsappRoutes(Router &r)
     // A chat command sent over HTTP is kept, and its record is the answer.
     r.api(Post, QStringLiteral("/common/send"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
-        c.intMember(body, QStringLiteral("cmd"));
-        c.textMember(body, QStringLiteral("data"));
+        const qint64 cmd = c.intMember(body, QStringLiteral("cmd"));
+        const QString data = c.textMember(body, QStringLiteral("data"));
         insert(c, QStringLiteral("sent_messages"), body);
+        // A WhatsApp message sent stays in its chat's history beside the customer's.
+        if (cmd == 300)
+            if (const QJsonObject message = QJsonDocument::fromJson(data.toUtf8()).object(); !message.isEmpty())
+                keepWsMessage(c.state, c.companyId, message);
         return Reply::ok(table(c.state, QStringLiteral("sent_messages")).last());
     });
     // A stand-in translation: the target language's code before the text.

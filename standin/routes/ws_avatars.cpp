@@ -86,6 +86,11 @@ QByteArray picture(const QString &name, bool group)
 
 } // namespace
 
+QByteArray personPicture(const QString &name)
+{
+    return picture(name, false);
+}
+
 // The WhatsApp pictures of the demo's accounts, contacts and groups, under the account's static
 // address ("/static/avatar/<number or group id>.png").
 void addWsAvatarRoutes(Router &r)

@@ -9,6 +9,7 @@
 #include <wait.h>
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -300,6 +301,103 @@ TEST_F(StandinTest, ContactsAndPicturesFollowTheirTableAfterEveryChange)
         EXPECT_EQ(pictured("15555550188"), k.anaPictured) << k.change;
         EXPECT_EQ(pictured("15555550189"), k.tomPictured) << k.change;
     }
+}
+
+// A WhatsApp message pushed to the clients, and one the client sent, stay in their chat's history,
+// each once: a later read of the chat finds them. A message no device holds is not kept.
+TEST_F(StandinTest, PushedAndSentMessagesStayInTheirChatsHistory)
+{
+    const QString token = signIn();
+    const QString chat = QStringLiteral("/b/whatsapp/chat_record/302/15555550188@s.whatsapp.net");
+    const auto ids = [&] {
+        QStringList out;
+        for (const QJsonValue &m : call("GET", chat, {}, token).body.value(QStringLiteral("data")).toArray())
+            out << m[QStringLiteral("id")].toString();
+        return out;
+    };
+    const auto message = [](const char *id, const char *host, bool incoming) {
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("id"), QLatin1String(id)},
+                                                           {QStringLiteral("hid"), QLatin1String(host)},
+                                                           {QStringLiteral("cid"), QStringLiteral("15555550188@s.whatsapp.net")},
+                                                           {QStringLiteral("inout"), incoming},
+                                                           {QStringLiteral("mtype"), 0},
+                                                           {QStringLiteral("time"), 1767313100},
+                                                           {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), QStringLiteral("Hi")}}}})
+                                     .toJson(QJsonDocument::Compact));
+    };
+    const auto command = [](const QString &data) {
+        return QJsonDocument(QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("cmd"), 300}, {QStringLiteral("data"), data}})
+            .toJson(QJsonDocument::Compact);
+    };
+    const QStringList before = ids();
+    const QByteArray pushed = command(message("PUSHED1", "15555550177@s.whatsapp.net", true));
+    ASSERT_EQ(call("POST", QStringLiteral("/standin/push"), pushed).status, 200);
+    ASSERT_EQ(call("POST", QStringLiteral("/standin/push"), pushed).status, 200);
+    EXPECT_EQ(ids(), before + QStringList{QStringLiteral("PUSHED1")}) << "kept, once";
+    ASSERT_EQ(call("POST", QStringLiteral("/b/common/send"), command(message("SENT1", "15555550177@s.whatsapp.net", false)), token).status, 200);
+    const QStringList both{QStringLiteral("PUSHED1"), QStringLiteral("SENT1")};
+    EXPECT_EQ(ids(), before + both);
+    ASSERT_EQ(call("POST", QStringLiteral("/standin/push"), command(message("NOBODY", "999@s.whatsapp.net", true))).status, 200);
+    EXPECT_EQ(ids().size(), before.size() + 2);
+}
+
+// The demo keeps its sessions in a file: a stand-in started anew on it takes the tokens issued
+// before (the file holds only their digests, for the user alone), and a sign-out ends one.
+TEST(StandinSessions, OutliveARestartThroughTheirFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sessions.json"));
+    const QJsonObject data = Standin::State::demoData();
+    QString token;
+    {
+        Standin::State first(data);
+        first.keepSessionsIn(file);
+        token = first.openSession(1001);
+        EXPECT_EQ(first.sessionCompany(token), 1001);
+    }
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains(token.toUtf8())) << "the token itself is not written";
+    EXPECT_EQ(saved.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+    Standin::State fresh(data);
+    EXPECT_EQ(fresh.sessionCompany(token), 0) << "without the file a fresh stand-in knows none";
+    Standin::State second(data);
+    second.keepSessionsIn(file);
+    EXPECT_EQ(second.sessionCompany(token), 1001);
+    EXPECT_EQ(second.sessionCompany(QStringLiteral("made-up")), 0);
+    second.closeSession(token);
+    Standin::State third(data);
+    third.keepSessionsIn(file);
+    EXPECT_EQ(third.sessionCompany(token), 0) << "signed out for good";
+
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a session list");
+    broken.close();
+    Standin::State fourth(data);
+    fourth.keepSessionsIn(file);
+    EXPECT_EQ(fourth.sessionCompany(token), 0);
+    EXPECT_FALSE(fourth.openSession(1001).isEmpty());
+}
+
+// The website seats' pictures the demo names are the stand-in's own: their addresses are given
+// and the pictures served.
+TEST_F(StandinTest, TheDemoSeatsPicturesAreServed)
+{
+    const QString token = signIn();
+    for (const char *name : {"a.png", "b.png"}) {
+        const Answer address = call("GET", QStringLiteral("/b/resource/url2/%1").arg(QLatin1String(name)), {}, token);
+        ASSERT_EQ(address.status, 200) << name;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(address.body.value(QStringLiteral("data")).toString())));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        reply->deleteLater();
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << name;
+        EXPECT_TRUE(reply->readAll().startsWith("\x89PNG")) << name;
+    }
+    EXPECT_EQ(call("GET", QStringLiteral("/b/resource/url2/c.png"), {}, token).status, 404);
 }
 
 // The large company adds its rows to the demo company's, the same rows at every run.

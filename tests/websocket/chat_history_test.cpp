@@ -4,10 +4,13 @@
 
 #include "model/wa_message_ext.h"
 #include "util/store/boxes.h"
+#include "websocket/chat_translations.h"
 #include "websocket/translation_requests.h"
+#include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 
 namespace {
 
@@ -134,6 +137,90 @@ TEST_F(ChatHistoryTest, AStoredChatAsksOnlyForTheMissingTranslations)
               0);
     EXPECT_FALSE(Settings::box().contains(Topic::chatLast(lost)));
     server->clearFaults();
+}
+
+WsMessage textMessage(const QString &id, bool incoming, qint64 time, const QString &text)
+{
+    QJsonObject m{{QStringLiteral("id"), id},
+                  {QStringLiteral("hid"), QStringLiteral("15555550177@s.whatsapp.net")},
+                  {QStringLiteral("cid"), QStringLiteral("15555550188@s.whatsapp.net")},
+                  {QStringLiteral("inout"), incoming},
+                  {QStringLiteral("mtype"), 0},
+                  {QStringLiteral("time"), time},
+                  {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), text}}}};
+    return *WsMessageExt::parse(QString::fromUtf8(QJsonDocument(m).toJson(QJsonDocument::Compact)));
+}
+
+// A pushed message asks for every text of its chat still without a translation, the chat's older
+// ones too (read once from the stored history); the operator's own texts and translated ones are
+// not asked. The next message asks only for its own text: the older ones were translated meanwhile.
+TEST_F(ChatHistoryTest, APushedMessageAsksForTheChatsUntranslatedTexts)
+{
+    Settings::chatLang(Chat).set(Language);
+    WsChat::store(Chat, textMessage(QStringLiteral("O1"), true, 1767312000, QStringLiteral("old one")));
+    WsChat::store(Chat, textMessage(QStringLiteral("O2"), true, 1767312060, QStringLiteral("old two")));
+    WsChat::store(Chat, textMessage(QStringLiteral("O3"), false, 1767312120, QStringLiteral("mine")));
+    Settings::box().put(Topic::msgTrId(QStringLiteral("old two"), Language), QStringLiteral("alt zwei"));
+    const qsizetype before = askedTexts(*server).size();
+
+    server->channels().push(300, WsMessageExt::toJsonText(textMessage(QStringLiteral("N1"), true, 1767312180, QStringLiteral("new one"))));
+    ASSERT_TRUE(waitUntil([&] { return askedTexts(*server).size() >= before + 2; }));
+    settle();
+    EXPECT_EQ(askedTexts(*server).mid(before), (QStringList{QStringLiteral("new one"), QStringLiteral("old one")}));
+    ASSERT_TRUE(waitUntil([&] { return Settings::box().contains(Topic::msgTrId(QStringLiteral("old one"), Language)); }));
+
+    server->channels().push(300, WsMessageExt::toJsonText(textMessage(QStringLiteral("N2"), true, 1767312240, QStringLiteral("new two"))));
+    ASSERT_TRUE(waitUntil([&] { return askedTexts(*server).size() >= before + 3; }));
+    settle();
+    EXPECT_EQ(askedTexts(*server).mid(before + 2), QStringList{QStringLiteral("new two")});
+    // The chat waits for an answer: the queue is written before the store closes.
+    ASSERT_TRUE(waitUntil([&] { return WaitingQueue::entries().contains(Chat); }));
+    WaitingQueue::flush();
+}
+
+// What a chat waits for is asked again once its ten seconds have passed, unless its translation
+// came meanwhile (then it leaves); a message before that asks only for its own text.
+TEST_F(ChatHistoryTest, TextsStillUntranslatedAreAskedAgainAfterTenSeconds)
+{
+    const QString chat = QStringLiteral("302:15555550199"); // nothing stored
+    Settings::chatLang(chat).set(Language);
+    qint64 now = 1'000;
+    QList<QStringList> asked;
+    ChatTranslations::setClock([&now] { return now; });
+    ChatTranslations::setSender([&](const QList<TranslationRequests::Wanted> &texts, const QString &language, const QString &chatId) {
+        QStringList sent;
+        for (const CsMsgModel &frame : TranslationRequests::frames(texts, language, chatId, now))
+            for (const QJsonValue &q : QJsonDocument::fromJson(frame.data.toUtf8()).object().value(QStringLiteral("querys")).toArray())
+                sent << q.toString();
+        if (!sent.isEmpty())
+            asked << sent;
+        return int(sent.size());
+    });
+    const auto reset = qScopeGuard([] {
+        ChatTranslations::setClock({});
+        ChatTranslations::setSender({});
+    });
+    const auto came = [&](qint64 at, const QStringList &texts) {
+        now = at;
+        asked.clear();
+        ChatTranslations::messagesCame(chat, texts);
+        MvTest::spin(std::chrono::milliseconds(5));
+        return asked;
+    };
+    EXPECT_EQ(came(1'000, {"a"}), (QList<QStringList>{{"a"}}));
+    ASSERT_TRUE(waitUntil([&] { return ChatTranslations::historyRead(chat); }));
+    EXPECT_EQ(came(1'005, {"b"}), (QList<QStringList>{{"b"}})) << "a was asked 5 s ago";
+    EXPECT_EQ(came(1'010, {}), (QList<QStringList>{{"a"}})) << "a's ten seconds have passed";
+    Settings::box().put(Topic::msgTrId(QStringLiteral("b"), Language), QStringLiteral("B"));
+    EXPECT_EQ(came(1'015, {"c"}), (QList<QStringList>{{"c"}})) << "b was translated meanwhile";
+    EXPECT_EQ(ChatTranslations::waiting(chat), 2);
+    EXPECT_EQ(came(1'020, {}), (QList<QStringList>{{"a"}}));
+    EXPECT_EQ(came(1'021, {"a", "c"}), QList<QStringList>{}) << "texts waited for already are not asked twice";
+
+    // Another language is another set of texts: the chat starts anew in it.
+    Settings::chatLang(chat).set(QStringLiteral("fr"));
+    EXPECT_EQ(came(1'022, {"d"}), (QList<QStringList>{{"d"}}));
+    EXPECT_EQ(ChatTranslations::waiting(chat), 1);
 }
 
 } // namespace

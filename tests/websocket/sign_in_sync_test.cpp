@@ -80,6 +80,32 @@ TEST_F(SignInSyncTest, AStoreClosedMeanwhileDropsTheManagersAnswer)
     EXPECT_FALSE(answer.ok);
 }
 
+// The computers' ids are written only when they changed: the screens that follow the key hear
+// nothing of a synchronisation that brings the same computers again.
+TEST_F(SignInSyncTest, ManagerIdsAreWrittenOnlyWhenTheyChange)
+{
+    signIn();
+    ASSERT_TRUE(run(Sync::syncAllManagerDevice()).ok);
+    const QVariant first = Settings::box().get(QStringLiteral("ManagerIds"));
+    ASSERT_FALSE(first.toList().isEmpty());
+    int writes = 0;
+    QObject listening;
+    QObject::connect(&Settings::box(), &Box::changed, &listening, [&](const QStringList &keys) {
+        writes += int(keys.count(QStringLiteral("ManagerIds")));
+    });
+    ASSERT_TRUE(run(Sync::syncAllManagerDevice()).ok);
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(writes, 0) << "the same computers: not written";
+
+    Settings::box().put(QStringLiteral("ManagerIds"), QVariantList{999});
+    MvTest::spin(std::chrono::milliseconds(20));
+    writes = 0;
+    ASSERT_TRUE(run(Sync::syncAllManagerDevice()).ok);
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(writes, 1) << "other ids: written once";
+    EXPECT_EQ(Settings::box().get(QStringLiteral("ManagerIds")).toList(), first.toList());
+}
+
 TEST_F(SignInSyncTest, CategoriesAndTagsStayWhenTheBackEndFails)
 {
     signIn();

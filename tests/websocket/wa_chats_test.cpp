@@ -7,6 +7,9 @@
 #include "model/wa_api_model.h"
 #include "model/wa_message_ext.h"
 #include "util/box/box_write_group.h"
+#include "model/whatsapp_model.h"
+#include "util/store/boxes.h"
+#include "websocket/chat_lists.h"
 #include "websocket/wa_chats.h"
 #include "websocket/ws_chat.h"
 
@@ -149,6 +152,52 @@ TEST_F(WaCategoryTest, DismissedPickerOrFailedCallLeavesTheCategories)
     EXPECT_EQ(postsSeen(), 1);
     EXPECT_EQ(storedCategory(61), 7031);
     EXPECT_EQ(storedCategory(62), 0);
+}
+
+// The pinned chats come first: a device's list in the order they were pinned, the recent chats
+// of all devices in their own (history) order; the group history first drops the groups no longer
+// stored. A list already in order is not written again.
+TEST_F(WaChatListsTest, PinnedChatsFirstInTheirListsOrder)
+{
+    using Key = Settings::Key<QStringList>;
+    const Key pin{QStringLiteral("pin"), QStringList()};
+    const Key groupPin{QStringLiteral("group_pin"), QStringList()};
+    const Key history{QStringLiteral("chat_history"), QStringList()};
+    const Key groupHistory{QStringLiteral("chat_group_history"), QStringList()};
+    const Key device{Topic::hostWsChatContact(5), QStringList()};
+    const Key groups{Topic::hostWsChatGroup(5), QStringList()};
+
+    pin.set({"5:3", "9:1", "5:1"});
+    device.set({"5:1", "5:2", "5:3"});
+    history.set({"5:1", "9:2", "5:3", "9:1"});
+    ChatLists::reSortPersonChats(5);
+    ChatLists::reSortHistoryChats();
+    EXPECT_EQ(device.get(), (QStringList{"5:3", "5:1", "5:2"})) << "the device's pins in pin order";
+    EXPECT_EQ(history.get(), (QStringList{"5:1", "5:3", "9:1", "9:2"})) << "the history's pins in history order";
+
+    for (const char *gone : {"5:g_2"})
+        Boxes::chatGroups().remove(QString::fromLatin1(gone));
+    for (const char *kept : {"5:g_1", "5:g_3", "5:g_4"})
+        Boxes::chatGroups().put(QString::fromLatin1(kept), ChatGroupModel{});
+    groupPin.set({"5:g_4", "5:g_1"});
+    groups.set({"5:g_1", "5:g_3", "5:g_4"});
+    groupHistory.set({"5:g_3", "5:g_2", "5:g_1", "5:g_4"});
+    ChatLists::reSortGroupChats(5);
+    ChatLists::reSortGroupHistoryChats();
+    EXPECT_EQ(groups.get(), (QStringList{"5:g_4", "5:g_1", "5:g_3"}));
+    EXPECT_EQ(groupHistory.get(), (QStringList{"5:g_1", "5:g_4", "5:g_3"})) << "a group gone leaves the history";
+
+    QStringList written;
+    QObject listening;
+    QObject::connect(&Settings::box(), &Box::changed, &listening, [&](const QStringList &keys) { written << keys; });
+    ChatLists::reSortPersonChats(5);
+    ChatLists::reSortHistoryChats();
+    ChatLists::reSortGroupChats(5);
+    ChatLists::reSortGroupHistoryChats();
+    ChatLists::reSortPersonChats(77); // a device without a list gets none
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_TRUE(written.isEmpty()) << written.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(Key(Topic::hostWsChatContact(77), QStringList()).find().has_value());
 }
 
 } // namespace

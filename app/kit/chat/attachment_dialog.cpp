@@ -165,9 +165,11 @@ void AttachmentDialog::retranslate()
     m_send->setToolTip(S::b88());
 }
 
-ImageSend::ImageSend(const QString &path, OnSend onSend, QWidget *parent)
+ImageSend::ImageSend(const QString &path, const QString &caption, OnSend onSend, QWidget *parent)
     : AttachmentDialog(Kind::Image, path, std::move(onSend), parent)
 {
+    // Through the field's own rules: one line.
+    captionField()->setText(caption);
 }
 
 FileSend::FileSend(const QString &path, OnSend onSend, QWidget *parent)

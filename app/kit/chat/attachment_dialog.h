@@ -59,12 +59,13 @@ private:
     QPushButton *m_send;
 };
 
-// An image before it is sent: its picture, fitted on black, and a caption.
+// An image before it is sent: its picture, fitted on black, and a caption that starts as the one
+// given (the composers open it with an empty one; the operator types it here).
 class ImageSend : public AttachmentDialog
 {
     Q_OBJECT
 public:
-    ImageSend(const QString &path, OnSend onSend, QWidget *parent = nullptr);
+    ImageSend(const QString &path, const QString &caption, OnSend onSend, QWidget *parent = nullptr);
 };
 
 // Any other file before it is sent: its path, and a caption.

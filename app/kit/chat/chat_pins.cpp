@@ -5,6 +5,7 @@
 #include "kit/theme/theme.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
+#include "websocket/chat_lists.h"
 #include "websocket/ws_chat.h"
 
 #include <QEvent>
@@ -15,17 +16,6 @@ namespace ChatPins {
 namespace {
 
 constexpr int PinRibbonSize = 26;
-
-void pinSortList(const QString &name, const QStringList &pins)
-{
-    const Settings::Key<QStringList> key{name, QStringList()};
-    const auto stored = key.find();
-    if (!stored)
-        return;
-    const QStringList sorted = pinnedFirst(*stored, pins);
-    if (sorted != *stored)
-        key.set(sorted);
-}
 
 } // namespace
 
@@ -41,15 +31,7 @@ bool isPinned(const QString &chatKey)
 
 QStringList pinnedFirst(const QStringList &keys, const QStringList &pins)
 {
-    QStringList first;
-    for (const QString &p : pins)
-        if (keys.contains(p) && !first.contains(p))
-            first.append(p);
-    QStringList out = first;
-    for (const QString &k : keys)
-        if (!first.contains(k))
-            out.append(k);
-    return out;
+    return ChatLists::pinnedFirst(keys, pins);
 }
 
 void togglePin(const QString &chatKey)
@@ -61,12 +43,12 @@ void togglePin(const QString &chatKey)
     list.set(pins);
     const qint64 device = WsMessageExt::deviceIdOf(chatKey);
     if (WsMessageExt::isGroupKey(chatKey)) {
-        pinSortList(Topic::hostWsChatGroup(device), pins);
-        pinSortList(chatGroupHistory.name(), pins);
+        ChatLists::reSortGroupChats(device);
+        ChatLists::reSortGroupHistoryChats();
         WsChat::noticeChatGroupChange(chatKey);
     } else {
-        pinSortList(Topic::hostWsChatContact(device), pins);
-        pinSortList(chatHistory.name(), pins);
+        ChatLists::reSortPersonChats(device);
+        ChatLists::reSortHistoryChats();
         WsChat::noticeContactChange(chatKey);
     }
 }

@@ -9,7 +9,7 @@
 #include "api/im_api.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
-#include "generated/language_notifier.h"
+#include "kit/theme/tr.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"
 #include "kit/dialogs/popup_dialog.h"
@@ -30,15 +30,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &fields, int width, Submit submit)
-    : m_cancel(new QPushButton(S::cancel(), this))
-    , m_submit(new QPushButton(S::submit(), this))
+PromptDialog::PromptDialog(std::function<QString()> title, const QList<PromptField> &fields, int width, Submit submit)
+    : m_cancel(new QPushButton(this))
+    , m_submit(new QPushButton(this))
     , m_onSubmit(std::move(submit))
 {
     setFixedWidth(width);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 12);
-    auto *heading = new QLabel(title, this);
+    auto *heading = new QLabel(this);
+    Tr::text(heading, std::move(title));
     heading->setObjectName(QStringLiteral("PageTitle"));
     heading->setStyleSheet(QStringLiteral("font-size: 24px;"));
     heading->setWordWrap(true);
@@ -53,12 +54,13 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
         QWidget *field = nullptr;
         if (f.multiline) {
             auto *edit = new QPlainTextEdit(f.initial, this);
-            edit->setPlaceholderText(f.label);
+            Tr::placeholder(edit, f.label);
             edit->setFixedHeight(5 * edit->fontMetrics().lineSpacing() + 12);
             field = edit;
         } else {
             auto *edit = new QLineEdit(f.initial, this);
-            SimpleInputDecoration{f.label}.applyTo(edit);
+            SimpleInputDecoration{}.applyTo(edit);
+            Tr::placeholder(edit, f.label);
             // A number field asks for digits but takes what is typed; the one who asked reads it.
             if (f.number)
                 edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -78,10 +80,8 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_cancel->setFlat(true);
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
-        m_cancel->setText(S::cancel());
-        m_submit->setText(S::submit());
-    });
+    Tr::text(m_cancel, &S::cancel);
+    Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("Primary"));
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_submit);
@@ -176,32 +176,52 @@ QStringList groupLinks(const QString &text)
     return links;
 }
 
+namespace {
+
+QString noHint()
+{
+    return {};
+}
+
+} // namespace
+
+PromptDialog *rpaTextInput(std::function<QString()> title, char32_t icon, bool number, const QString &initial)
+{
+    // The one field has no hint.
+    return new PromptDialog(std::move(title), {{noHint, icon, number, false, initial}}, 350, closeWith(first));
+}
+
 PromptDialog *rpaTextInput(const QString &title, char32_t icon, bool number, const QString &initial)
 {
-    return new PromptDialog(title, {{QString(), icon, number, false, initial}}, 350, closeWith(first));
+    return rpaTextInput([title] { return title; }, icon, number, initial);
+}
+
+PromptDialog *rpaTextTimeInput(std::function<QString()> title)
+{
+    return new PromptDialog(
+        std::move(title), {{noHint, ChatIcons::Pen}, {noHint, ChatIcons::Clock, true, false, QStringLiteral("3")}}, 450,
+        closeWith([](const QStringList &t) { return t.value(0) + QLatin1Char(':') + t.value(1); }));
 }
 
 PromptDialog *rpaTextTimeInput(const QString &title)
 {
-    return new PromptDialog(
-        title, {{QString(), ChatIcons::Pen}, {QString(), ChatIcons::Clock, true, false, QStringLiteral("3")}}, 450,
-        closeWith([](const QStringList &t) { return t.value(0) + QLatin1Char(':') + t.value(1); }));
+    return rpaTextTimeInput([title] { return title; });
 }
 
 PromptDialog *websiteTagChange()
 {
-    return new PromptDialog(S::visitorTag(), {{S::cate(), ChatIcons::Tag}}, 350, closeWith(first));
+    return new PromptDialog(&S::visitorTag, {{&S::cate, ChatIcons::Tag}}, 350, closeWith(first));
 }
 
 PromptDialog *aiAddModel()
 {
-    return new PromptDialog(S::aiAddModel(), {{S::modeName(), ChatIcons::Tag}}, 350, closeWith(first));
+    return new PromptDialog(&S::aiAddModel, {{&S::modeName, ChatIcons::Tag}}, 350, closeWith(first));
 }
 
 PromptDialog *groupLinkInput(qint64 browserId)
 {
     return new PromptDialog(
-        S::joinGroup(), {{S::groupLink(), ChatIcons::Link, false, true}}, 350,
+        &S::joinGroup, {{&S::groupLink, ChatIcons::Link, false, true}}, 350,
         [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
             if (texts.value(0).isEmpty()) {
                 Tools::showWarnToast(S::c9(), {.context = dialog});
@@ -243,14 +263,14 @@ PromptDialog *browserMsgDuringInput(qint64 browserId)
     const auto device = Boxes::browsers().find(browserId);
     if (!device) {
         // No such device here: an empty panel, closed by a click beside it or Escape.
-        auto *blank = new PromptDialog(QString(), {}, 350, closeWith(first));
+        auto *blank = new PromptDialog(noHint, {}, 350, closeWith(first));
         for (QWidget *child : blank->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             child->hide();
         blank->setFixedHeight(120);
         return blank;
     }
     const QString initial = QString::number(device->msgReadDuring);
-    return new PromptDialog(S::msgReadDuring(), {{S::minSplitDuring(), ChatIcons::Clock, true, false, initial}}, 350,
+    return new PromptDialog(&S::msgReadDuring, {{&S::minSplitDuring, ChatIcons::Clock, true, false, initial}}, 350,
                             [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
                                 QPointer<PromptDialog> self(dialog);
                                 if (texts.value(0).isEmpty()) {

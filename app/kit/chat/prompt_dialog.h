@@ -21,7 +21,9 @@ class QPushButton;
 // fields, "Cancel" and "Submit". Each prompt is a row of a table (prompt_dialog.cpp).
 struct PromptField
 {
-    PromptField(QString label, char32_t icon, bool number = false, bool multiline = false, QString initial = {})
+    // label: the field's hint, made again in the language after a switch.
+    PromptField(std::function<QString()> label, char32_t icon, bool number = false, bool multiline = false,
+                QString initial = {})
         : label(std::move(label))
         , icon(icon)
         , number(number)
@@ -29,7 +31,7 @@ struct PromptField
         , initial(std::move(initial))
     {
     }
-    QString label;
+    std::function<QString()> label;
     char32_t icon;
     bool number = false;
     bool multiline = false;
@@ -49,7 +51,8 @@ public:
     };
     using Submit = std::function<QCoro::Task<Outcome>(QStringList texts, PromptDialog *dialog)>;
 
-    PromptDialog(const QString &title, const QList<PromptField> &fields, int width, Submit submit);
+    // title: made again in the language after a switch, as the fields' hints are.
+    PromptDialog(std::function<QString()> title, const QList<PromptField> &fields, int width, Submit submit);
 
     // Opens the dialog over the window of context; completes with its value when it closes.
     static QCoro::Task<std::optional<QString>> ask(QWidget *context, PromptDialog *dialog);
@@ -76,8 +79,11 @@ namespace Prompts {
 
 // One text; closes with it as entered.
 PromptDialog *rpaTextInput(const QString &title, char32_t icon, bool number, const QString &initial = {});
+// The same with a catalogue title (&S::key), which follows a language switch while it is open.
+PromptDialog *rpaTextInput(std::function<QString()> title, char32_t icon, bool number, const QString &initial = {});
 // A text and a number (starting at 3); closes with "<text>:<number>".
 PromptDialog *rpaTextTimeInput(const QString &title);
+PromptDialog *rpaTextTimeInput(std::function<QString()> title);
 PromptDialog *websiteTagChange();
 PromptDialog *aiAddModel();
 // Queues a group-join task on the device for each link; closes with nothing.

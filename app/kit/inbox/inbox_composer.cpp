@@ -417,9 +417,9 @@ QCoro::Task<> InboxComposer::selectPicture()
 
 void InboxComposer::confirmPicture(const QString &path)
 {
-    // The caption is typed in the dialog and sent as it is, untranslated.
+    // The caption is typed in the dialog (it opens empty) and sent as it is, untranslated.
     QPointer<InboxComposer> self(this);
-    auto *dialog = new ImageSend(path, [self, path](const QString &caption) {
+    auto *dialog = new ImageSend(path, QString(), [self, path](const QString &caption) {
         if (self)
             self->sendPicture(path, caption);
     });
@@ -435,7 +435,7 @@ void InboxComposer::setScreenGrabber(std::function<QPixmap(QScreen *)> grabber)
 void InboxComposer::takeScreenshot()
 {
     // A still picture of the screen the window stands on; the operator picks the part to send,
-    // which is saved into the cache folder and sent with the field's text as its caption.
+    // which is saved into the cache folder and shown in the picture dialog for its caption.
     QScreen *screen = this->screen();
     const QPixmap shot = inboxScreenGrabber() ? inboxScreenGrabber()(screen)
                                               : (screen ? screen->grabWindow(0) : QPixmap());

@@ -24,6 +24,7 @@
 #include "kit/toast/toasts.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
@@ -467,7 +468,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     row->addStretch();
 
     auto *home = ChatIcons::button(InboxHomeGlyph, m_headerContent);
-    home->setToolTip(S::socialHome());
+    Tr::toolTip(home, &S::socialHome);
     home->setEnabled(!link.isEmpty());
     connect(home, &QPushButton::clicked, this, [this, link] {
         const Tools::LaunchResult opened = Tools::launchWebURL(link);
@@ -475,13 +476,13 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
             Tools::showFailToast(opened.msg, {.context = this});
     });
     auto *refresh = ChatIcons::button(InboxRefreshGlyph, m_headerContent);
-    refresh->setToolTip(S::settingFresh());
+    Tr::toolTip(refresh, &S::settingFresh);
     connect(refresh, &QPushButton::clicked, this, [this] { runAction(&InboxAdapter::refresh, &S::success); });
     auto *sync = ChatIcons::button(ChatIcons::History, m_headerContent);
-    sync->setToolTip(S::d19());
+    Tr::toolTip(sync, &S::d19);
     connect(sync, &QPushButton::clicked, this, [this] { runAction(&InboxAdapter::forceSync, &S::syncLate); });
     auto *locate = ChatIcons::button(ChatIcons::Position, m_headerContent);
-    locate->setToolTip(S::location());
+    Tr::toolTip(locate, &S::location);
     connect(locate, &QPushButton::clicked, this, [this] {
         if (m_shown)
             m_adapter->selectDevice(m_shown->deviceId);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "transcript_model.h"
 
+#include "kit/theme/tr.h"
+
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/box/box.h"
@@ -13,6 +15,11 @@ TranscriptModel::TranscriptModel(QString languageKey, QObject *parent)
     : QAbstractListModel(parent)
     , m_languageKey(std::move(languageKey))
 {
+    // The rows' own words (a translation too long to ask for, "waiting") follow the language.
+    Tr::onSwitch(this, [this] {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+    });
     if (!Settings::isOpen())
         return;
     if (!m_languageKey.isEmpty())

@@ -9,7 +9,9 @@
 
 #include <QAbstractScrollArea>
 #include <QLayout>
+#include <QChildEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -140,7 +142,7 @@ void TranscriptView::placeRows()
             if (!widget)
                 continue;
             widget->setProperty("transcriptKey", message.key);
-            widget->installEventFilter(this);
+            watchPresses(widget);
         }
         widget->setGeometry(rect);
         widget->show();
@@ -159,8 +161,24 @@ void TranscriptView::placeRows()
         relayout();
 }
 
+void TranscriptView::watchPresses(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
 bool TranscriptView::eventFilter(QObject *watched, QEvent *event)
 {
+    // A press on a row's widget or anything in it touches the transcript as a press beside it
+    // does; parts a row adds later (a picture that came) are watched as they come.
+    if (watched != viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            Q_EMIT touched();
+        else if (event->type() == QEvent::ChildAdded)
+            if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+                watchPresses(child);
+    }
     // A row's widget whose content changed its size (a picture came, a text wrapped anew): the
     // row takes the new height. The widget hears of its layout's change, the viewport of the
     // widget's own.
@@ -251,6 +269,12 @@ void TranscriptView::mousePressEvent(QMouseEvent *event)
 {
     Q_EMIT touched();
     QListView::mousePressEvent(event);
+}
+
+void TranscriptView::wheelEvent(QWheelEvent *event)
+{
+    Q_EMIT touched();
+    QListView::wheelEvent(event);
 }
 
 void TranscriptView::mouseReleaseEvent(QMouseEvent *event)

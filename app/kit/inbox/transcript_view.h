@@ -33,16 +33,20 @@ public:
 Q_SIGNALS:
     // A bubble was clicked: its text (the picture's address for a picture).
     void bubbleClicked(const QString &text);
-    // The operator scrolled or clicked the transcript (not sent when it follows new rows itself).
+    // The operator scrolled or clicked the transcript, a row's own widgets included, or turned the
+    // wheel over it (also when a short one has nothing to scroll); not sent when the view follows
+    // new rows itself.
     void touched();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void watchPresses(QWidget *widget);
 
 private:
     // A short conversation sits at the bottom, under free space, as the newest message does in a

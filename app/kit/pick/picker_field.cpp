@@ -14,6 +14,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -178,10 +179,16 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        // Two chips to a row of the viewport as it stands.
-        const auto *view = qobject_cast<const QAbstractItemView *>(parent());
-        const int width = view ? view->viewport()->width() : option.rect.width();
-        return {std::max(40, width / 2), FieldChipHeight + FieldChipGap};
+        // Two chips to a row, whether or not the scroll bar takes its room.
+        const auto *view = qobject_cast<const QAbstractScrollArea *>(parent());
+        int width = option.rect.width();
+        if (view) {
+            width = view->width() - 2 * view->frameWidth();
+            if (const QScrollBar *bar = view->verticalScrollBar())
+                width -= bar->sizeHint().width();
+        }
+        // A row takes cells only while they end before its last pixel.
+        return {std::max(40, (width - 1) / 2), FieldChipHeight + FieldChipGap};
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -242,7 +249,9 @@ public:
         setFlow(QListView::LeftToRight);
         setWrapping(true);
         setResizeMode(QListView::Adjust);
-        setUniformItemSizes(true);
+        // Each chip's size is asked at every layout: a size kept from an earlier width (before the
+        // field was laid out, or before the scroll bar came) would wrap two chips onto two rows.
+        setUniformItemSizes(false);
         setSelectionMode(QAbstractItemView::NoSelection);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

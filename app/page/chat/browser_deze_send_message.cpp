@@ -4,6 +4,7 @@
 
 #include "api/task_api.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "page/task/task_editor_page.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -28,8 +29,9 @@ BrowserDezeSendMessage::BrowserDezeSendMessage(const QString &cmd, qint64 bid, c
     , m_cmd(cmd)
     , m_bid(bid)
     , m_config(config)
-    , m_waiting(new QLabel(S::watting(), this))
+    , m_waiting(new QLabel(this))
 {
+    Tr::text(m_waiting, &S::watting);
     setObjectName(QStringLiteral("BrowserDezeSendMessage"));
     auto *column = new QVBoxLayout(this);
     m_waiting->setAlignment(Qt::AlignCenter);

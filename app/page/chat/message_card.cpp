@@ -9,6 +9,7 @@
 #include "kit/chat/ws_avatar.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "model/wa_message_ext.h"
 #include "util/net/media_address.h"
 #include "util/text/vcard.h"
@@ -76,9 +77,10 @@ QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
     auto *where = new QLabel(
         QStringLiteral("%1, %2").arg(point.degreesLatitude, 0, 'f', 6).arg(point.degreesLongitude, 0, 'f', 6), box);
     where->setObjectName(QStringLiteral("Muted"));
-    auto *credit = new QLabel(
-        QStringLiteral("<a href=\"https://www.openstreetmap.org/copyright\">© %1</a>").arg(S::c29().toHtmlEscaped()),
-        box);
+    auto *credit = new QLabel(box);
+    Tr::text(credit, [] {
+        return QStringLiteral("<a href=\"https://www.openstreetmap.org/copyright\">© %1</a>").arg(S::c29().toHtmlEscaped());
+    });
     credit->setObjectName(QStringLiteral("MapCredit"));
     credit->setOpenExternalLinks(true);
     credit->setWordWrap(true);
@@ -196,7 +198,9 @@ MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, con
     label->setWordWrap(true);
     label->setMaximumSize(UnsupportedSize);
     label->ensurePolished(); // the style's font, which the lines are measured in
-    label->setText(firstLines(S::b95(WsMessageExt::toJsonText(m)), label->font(), UnsupportedSize.width() - 2, 10));
+    Tr::text(label, [label, json = WsMessageExt::toJsonText(m)] {
+        return firstLines(S::b95(json), label->font(), UnsupportedSize.width() - 2, 10);
+    });
     MsgText::fitWidth(label, UnsupportedSize.width());
     column->addWidget(label);
 }

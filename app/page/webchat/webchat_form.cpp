@@ -3,6 +3,7 @@
 #include "webchat_form.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/form/form_builder.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
@@ -76,7 +77,11 @@ FieldSpec fileRow(const QString &id, FieldText label)
         line->addWidget(clear);
         const auto show = [choose, clear](const QJsonValue &value) {
             const QJsonObject file = value.toObject();
-            choose->setText(file.isEmpty() ? S::select() : file.value(QStringLiteral("name")).toString());
+            // The file's own name is shown as it is; the invitation to choose follows the language.
+            if (file.isEmpty())
+                Tr::text(choose, &S::select);
+            else
+                Tr::text(choose, [name = file.value(QStringLiteral("name")).toString()] { return name; });
             clear->setVisible(!file.isEmpty());
         };
         QObject::connect(choose, &QPushButton::clicked, box, [box, edit, show]() -> QCoro::Task<> {
@@ -115,12 +120,15 @@ WebchatFormPage::WebchatFormPage(Spec spec, QWidget *parent)
     back->setObjectName(QStringLiteral("back"));
     back->setFixedWidth(32);
     connect(back, &QPushButton::clicked, this, [this] { Q_EMIT finished(false); });
-    auto *title = new QLabel(m_spec.title ? m_spec.title() : QString(), this);
+    auto *title = new QLabel(this);
+    if (m_spec.title)
+        Tr::text(title, m_spec.title);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     title->setFont(bold);
-    m_save = new QPushButton(S::save(), this);
+    m_save = new QPushButton(this);
+    Tr::text(m_save, &S::save);
     m_save->setObjectName(QStringLiteral("save"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     bar->addWidget(back);

@@ -10,6 +10,7 @@
 #include "page/selector/selector_kinds.h"
 #include "util/store/boxes.h"
 #include "kit/pick/picker_dialog.h"
+#include "websocket/chat_lists.h"
 #include "websocket/ws_chat.h"
 
 #include <QDateTime>
@@ -22,7 +23,6 @@ namespace ChatListOps {
 namespace {
 
 using namespace WorkspaceKeys;
-using ChatListRules::pinnedFirst;
 
 QSet<qint64> devicesOf(const QStringList &keys)
 {
@@ -57,18 +57,16 @@ QStringList persons(const QStringList &keys)
 
 void resortPersons(const QSet<qint64> &devices)
 {
-    const QStringList pins = pin.get();
     for (qint64 device : devices)
-        chatsOf(device).set(pinnedFirst(chatsOf(device).get(), pins));
-    chatHistory.set(pinnedFirst(chatHistory.get(), pins));
+        ChatLists::reSortPersonChats(device);
+    ChatLists::reSortHistoryChats();
 }
 
 void resortGroups(const QSet<qint64> &devices)
 {
-    const QStringList pins = groupPin.get();
     for (qint64 device : devices)
-        groupsOf(device).set(pinnedFirst(groupsOf(device).get(), pins));
-    chatGroupHistory.set(pinnedFirst(chatGroupHistory.get(), pins));
+        ChatLists::reSortGroupChats(device);
+    ChatLists::reSortGroupHistoryChats();
 }
 
 constexpr qint64 RereadSeconds = 60;
@@ -86,11 +84,6 @@ void batchTogglePin(const QStringList &keys)
 void batchToggleGroupPin(const QStringList &keys)
 {
     groupPin.set(ChatListRules::toggled(groupPin.get(), keys));
-    QStringList history;
-    for (const QString &key : chatGroupHistory.get())
-        if (Boxes::chatGroups().contains(key))
-            history.append(key);
-    chatGroupHistory.set(history);
     resortGroups(devicesOf(keys));
     touch(Boxes::chatGroups(), keys);
 }
@@ -129,11 +122,11 @@ void pushGroupChats(const QString &groupKey)
 void pushPersonChats(const QString &chatKey)
 {
     const qint64 device = ChatListRules::deviceOf(chatKey);
-    const QStringList pins = pin.get();
     if (!chatsOf(device).get().contains(chatKey))
-        chatsOf(device).set(pinnedFirst(ChatListRules::pushedFront(chatsOf(device).get(), chatKey), pins));
+        chatsOf(device).set(ChatListRules::pushedFront(chatsOf(device).get(), chatKey));
     if (!chatHistory.get().contains(chatKey))
-        chatHistory.set(pinnedFirst(ChatListRules::pushedFront(chatHistory.get(), chatKey), pins));
+        chatHistory.set(ChatListRules::pushedFront(chatHistory.get(), chatKey));
+    resortPersons({device});
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "api/file_ext.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "model/browser_model.h"
 #include "model/record_json_text.h"
 #include "kit/chat/chat_icons.h"
@@ -85,7 +86,7 @@ public:
         setObjectName(QStringLiteral("groupPicture"));
         setFixedSize(Side, Side);
         setCursor(Qt::PointingHandCursor);
-        setToolTip(S::selectPic());
+        Tr::toolTip(this, &S::selectPic);
         rebuild();
     }
 
@@ -127,10 +128,10 @@ private:
 
 PromptDialog *make(qint64 device)
 {
-    QList<PromptField> fields{{S::name(), ChatIcons::Users}, {S::members(), ChatIcons::User, false, true}};
+    QList<PromptField> fields{{&S::name, ChatIcons::Users}, {&S::members, ChatIcons::User, false, true}};
     auto avatar = std::make_shared<QString>();
     auto *dialog = new PromptDialog(
-        S::groupCreate(), fields, 400,
+        &S::groupCreate, fields, 400,
         [device, avatar](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
             QPointer<PromptDialog> self(dialog);
             const QString name = texts.value(0).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).left(100);

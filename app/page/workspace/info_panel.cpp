@@ -247,6 +247,9 @@ void InfoPanel::applyLook(bool expanded)
         m_title->setStyleSheet(title);
     if (m_subtitle->styleSheet() != subtitle)
         m_subtitle->setStyleSheet(subtitle);
+    // The pencil is drawn in the texts' colour on the strip, where the icon colour would vanish.
+    m_pencilColor = strip ? onStrip : Theme::Icon;
+    paintPencil();
     m_face->setContentsMargins(strip ? QMargins(10, 6, 14, 6) : QMargins());
     m_row->setAlignment(m_face, expanded ? m_look.expandedPlace : Qt::AlignVCenter);
     if (side != m_avatarSide) {
@@ -262,8 +265,21 @@ void InfoPanel::showTitlePencil()
         return;
     m_pencil = new QLabel(this);
     m_pencil->setObjectName(QStringLiteral("TitlePencil"));
-    m_pencil->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(11), PencilGlyph, 14, Theme::Icon, devicePixelRatioF()));
     m_titleRow->insertWidget(1, m_pencil);
+    paintPencil();
+}
+
+void InfoPanel::paintPencil()
+{
+    if (!m_pencil || m_pencil->property("color").value<QColor>() == m_pencilColor)
+        return;
+    m_pencil->setProperty("color", m_pencilColor);
+    m_pencil->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(11), PencilGlyph, 14, m_pencilColor, devicePixelRatioF()));
+}
+
+QColor InfoPanel::titlePencilColor() const
+{
+    return m_pencil ? m_pencil->property("color").value<QColor>() : QColor();
 }
 
 QString InfoPanel::title() const

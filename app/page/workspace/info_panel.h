@@ -85,6 +85,8 @@ public:
     // A small pencil mark after the title.
     void showTitlePencil();
     QLabel *titlePencil() const { return m_pencil; }
+    // The colour the pencil is drawn in: the strip's text colour on the strip, else the icons'.
+    QColor titlePencilColor() const;
     // Lays the cover picture at the address behind the header (an empty address: the built-in
     // chat background); a new address replaces the picture.
     void setCover(const QString &address);
@@ -123,7 +125,10 @@ private:
     HeaderLook m_look;
     bool m_expandedLook = true;
 
+    QColor m_pencilColor;
+
     void paintAvatar();
+    void paintPencil();
     void placeHeader();
     // The look for an expanded or a low header, drawn in one place.
     void applyLook(bool expanded);

@@ -4,6 +4,7 @@
 
 #include "api/task_api.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -61,6 +62,7 @@ PendingView::PendingView(PendingTask *task, QWidget *parent)
     column->addWidget(m_cancel, 0, Qt::AlignHCenter);
     connect(m_cancel, &QPushButton::clicked, this, [this, task] { task->cancel(this); });
     retranslate();
+    Tr::onSwitch(this, [this] { retranslate(); });
 }
 
 void PendingView::retranslate()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chat_info.h"
 
+#include "kit/chat/android_contact_ext.h"
 #include "kit/chat/avatar_pictures.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
@@ -14,13 +15,14 @@
 #include "api/contact_group_api.h"
 #include "api/browser_api.h"
 #include "generated/l10n.h"
-#include "generated/language_notifier.h"
+#include "kit/theme/tr.h"
+#include "kit/widgets/plain_tip.h"
+#include "model/contact_model.h"
 #include "page/chat/chat_marks.h"
 #include "page/routes/navigation.h"
 #include "page/selector/selector_api.h"
 #include "util/store/boxes.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "kit/widgets/country_icon.h"
 #include "kit/toast/call_then_toast.h"
 #include "websocket/ws_chat.h"
 #include "kit/theme/icon_fonts.h"
@@ -33,18 +35,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr qint64 CategoryCacheSeconds = 600;
-
-} // namespace
-
 WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     : InfoPanel(parent)
     , m_key(chatKey)
     , m_device(ChatListRules::deviceOf(chatKey))
     , m_number(chatKey.section(QLatin1Char(':'), -1))
-    , m_category(new QLabel(this))
+    , m_flag(new QLabel(this))
     , m_country(new QLabel(this))
     , m_labelChange(new QPushButton(this))
     , m_mute(nullptr)
@@ -55,25 +51,33 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     m_refresh = addAction();
     m_syncAvatar = menu()->addAction(QString());
     m_delete = menu()->addAction(QString());
-    // The country of the number, right-aligned above the cards.
+    // The country of the number, right-aligned above the cards: its flag and its names.
     auto *countryLine = new QHBoxLayout;
     countryLine->setSpacing(6);
     countryLine->addStretch(1);
-    countryLine->addWidget(Tools::getCountryIcon(m_number, 14, this), 0, Qt::AlignVCenter);
+    m_flag->setObjectName(QStringLiteral("CountryFlag"));
+    countryLine->addWidget(m_flag, 0, Qt::AlignVCenter);
     m_country->setObjectName(QStringLiteral("Muted"));
-    m_country->setText(ChatMarks::countryText(m_number));
+    m_country->setTextFormat(Qt::PlainText);
     countryLine->addWidget(m_country, 0, Qt::AlignVCenter);
-    body()->insertLayout(0, countryLine);
+    // Below the room the expanded header takes at the body's top.
+    body()->insertLayout(1, countryLine);
     QVBoxLayout *labels = addCard();
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_category, 1);
+    m_categoryRow = new QHBoxLayout;
+    m_categoryRow->addStretch(1);
     m_labelChange->setObjectName(QStringLiteral("Link"));
     m_labelChange->setFlat(true);
-    row->addWidget(m_labelChange);
-    labels->addLayout(row);
+    m_categoryRow->addWidget(m_labelChange);
+    labels->addLayout(m_categoryRow);
     QVBoxLayout *switches = addCard();
     m_mute = addSwitch(switches, Icons::Fa::BellSlash, &m_muteText);
     m_pin = addSwitch(switches, Icons::Fa::Thumbtack, &m_pinText);
+    Tr::text(m_refresh, &S::settingFresh);
+    Tr::text(m_syncAvatar, &S::syncAvatar);
+    Tr::text(m_delete, &S::delete_);
+    Tr::text(m_labelChange, &S::labelChange);
+    Tr::text(m_muteText, &S::c45);
+    Tr::text(m_pinText, &S::c46);
 
     connect(m_mute, &QCheckBox::clicked, this, [this] {
         if (Boxes::contacts().contains(m_key))
@@ -103,8 +107,11 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     });
     connect(m_syncAvatar, &QAction::triggered, this, [this] { syncAvatar(); });
     connect(m_delete, &QAction::triggered, this, [this] { deleteContact(); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
     Boxes::contacts().listen({m_key}, this, [this] { refresh(); });
+    // The country list arrives with the sign-in, the categories with their synchronisation: a
+    // panel opened before either is stored shows them once they are.
+    Boxes::countries().listen({}, this, [this] { refresh(); });
+    Boxes::contactCategories().listen({}, this, [this] { refresh(); });
     // A long-used installation's contacts may still be being read: filled once they are in.
     if (!Boxes::contacts().isOpen())
         Boxes::contacts().onceOpen(this, [this] { refresh(); });
@@ -113,12 +120,6 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
 
 void WsChatInfo::refresh()
 {
-    m_refresh->setText(S::settingFresh());
-    m_syncAvatar->setText(S::syncAvatar());
-    m_delete->setText(S::delete_());
-    m_labelChange->setText(S::labelChange());
-    m_muteText->setText(S::c45());
-    m_pinText->setText(S::c46());
     const auto contacts = Boxes::contacts();
     const auto contact = contacts.isOpen() ? contacts.find(m_key) : std::nullopt;
     setFilled(contact.has_value());
@@ -127,21 +128,30 @@ void WsChatInfo::refresh()
     setHeader(contact->name, QLatin1Char('+') + QString::number(contact->number), false, Tools::wsAvatarUrl(m_key));
     m_mute->setChecked(WsChat::chatMute.get().contains(m_key));
     m_pin->setChecked(WorkspaceKeys::pin.get().contains(m_key));
-    refreshCategory(contact->groupId);
+    const QPixmap flag = AndroidContactExt::countryFlag(*contact, 14, devicePixelRatioF());
+    m_flag->setPixmap(flag);
+    m_flag->setVisible(!flag.isNull());
+    const QString country = AndroidContactExt::getCountryText(*contact);
+    m_country->setText(country);
+    m_flag->setToolTip(PlainTip::of(country));
+    showCategory(*contact);
 }
 
-QCoro::Task<> WsChatInfo::refreshCategory(qint64 id)
+void WsChatInfo::showCategory(const ContactModel &contact)
 {
-    m_category->setText(QStringLiteral("—"));
-    if (id == 0)
-        co_return;
-    const QPointer<WsChatInfo> self(this);
-    const auto categories = co_await ContactGroupApi::apiContactGroupList(CategoryCacheSeconds);
-    if (!self)
-        co_return;
-    for (const ContactGroupModel &c : categories.list)
-        if (c.id == id)
-            m_category->setText(c.name);
+    // The chip is made anew only when the category it shows changed.
+    const auto category = Boxes::contactCategories().find(contact.groupId);
+    const QString shown = category ? QStringLiteral("%1|%2|%3").arg(category->id).arg(category->name, category->color)
+                                   : QString();
+    if (m_categoryChip && shown == m_categoryShown)
+        return;
+    m_categoryShown = shown;
+    if (m_categoryChip) {
+        m_categoryRow->removeWidget(m_categoryChip);
+        m_categoryChip->deleteLater();
+    }
+    m_categoryChip = AndroidContactExt::getCategoryBigWidget(contact, this);
+    m_categoryRow->insertWidget(0, m_categoryChip);
 }
 
 QCoro::Task<> WsChatInfo::syncAvatar()

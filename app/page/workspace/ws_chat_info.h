@@ -7,7 +7,9 @@
 #include <QCoro/QCoroTask>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
+struct ContactModel;
 
 // The panel of one chat partner (`/workspace/chat_info/<chat key>`): name and number, the contact
 // category with its change, mute and pin switches, the avatar sync and the contact's delete, which
@@ -20,9 +22,11 @@ public:
 
     QCheckBox *muteSwitch() const { return m_mute; }
     QCheckBox *pinSwitch() const { return m_pin; }
-    QLabel *category() const { return m_category; }
-    // "English name/Chinese name" of the number's country; empty when none matches.
+    // The contact's category chip; an empty view of no size when the contact has none.
+    QWidget *categoryChip() const { return m_categoryChip; }
+    // "English name/Chinese name" of the number's country and its flag; empty when none matches.
     QLabel *country() const { return m_country; }
+    QLabel *flag() const { return m_flag; }
     QPushButton *labelChange() const { return m_labelChange; }
     QPushButton *refreshButton() const { return m_refresh; }
     QAction *syncAvatarEntry() const { return m_syncAvatar; }
@@ -31,14 +35,17 @@ public:
 
 private:
     void refresh();
-    QCoro::Task<> refreshCategory(qint64 id);
+    void showCategory(const ContactModel &contact);
     QCoro::Task<> syncAvatar();
 
     QString m_key;
     qint64 m_device;
     QString m_number;
-    QLabel *m_category;
+    QLabel *m_flag;
     QLabel *m_country;
+    QHBoxLayout *m_categoryRow = nullptr;
+    QWidget *m_categoryChip = nullptr;
+    QString m_categoryShown;
     QPushButton *m_labelChange;
     QCheckBox *m_mute;
     QCheckBox *m_pin;

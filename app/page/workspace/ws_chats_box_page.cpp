@@ -20,7 +20,6 @@
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -347,13 +346,11 @@ QCoro::Task<> WsChatsBoxPage::runBatch(Batch which)
     case Batch::Mute:
         ChatListOps::batchToggleMute(keys);
         break;
-    case Batch::Delete: {
-        const bool yes = co_await ConfirmDialog::ask(this, S::c1(), S::deleteSel(), S::delete_());
-        if (!self || !yes)
-            co_return;
+    case Batch::Delete:
+        // Nothing is lost: the chats only leave this computer's lists (their messages stay stored)
+        // and come back with their next message, so they go at once.
         groups ? ChatListOps::batchDeleteGroupChatHistory(keys) : ChatListOps::batchDeleteChatHistory(keys);
         break;
-    }
     }
     (groups ? groupOperate(m_device) : personOperate(m_device)).set({});
 }

@@ -98,6 +98,14 @@ TEST_F(PickerFieldTest, ManyRecordsMergeByIdAndChipsDelete)
     field = pickerField(s, window.get());
     field->show();
     EXPECT_EQ(field->height(), 90);
+    // Two chips stand whole, side by side, in the field's room.
+    QListView *chips = field->chipView();
+    ASSERT_TRUE(MvTest::waitUntil([&] {
+        for (int i = 0; i < 2; ++i)
+            if (!chips->viewport()->rect().contains(chips->visualRect(chips->model()->index(i, 0))))
+                return false;
+        return true;
+    })) << "both chips whole";
     openFrom(field);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(ticked(0) && ticked(1)) << "the held records open ticked";

@@ -68,7 +68,7 @@ protected:
 TEST_F(AttachmentDialogTest, SendHandsTheCaptionOnceAsTypedAndCloses)
 {
     QStringList sent;
-    auto *dialog = new ImageSend(image, [&](const QString &c) { sent << c; });
+    auto *dialog = new ImageSend(image, QString(), [&](const QString &c) { sent << c; });
     dialog->openOver(&window);
     // The picture is fitted into 360 x 260 on black.
     EXPECT_EQ(dialog->preview()->pixmap().size(), QSize(360, 135));
@@ -94,9 +94,22 @@ TEST_F(AttachmentDialogTest, SendHandsTheCaptionOnceAsTypedAndCloses)
     EXPECT_EQ(sent.size(), 2);
 }
 
+// The picture dialog starts with the caption it is given, on one line; what goes out is the
+// caption as it stands at Send.
+TEST_F(AttachmentDialogTest, ThePictureDialogStartsWithItsGivenCaption)
+{
+    QStringList sent;
+    auto *dialog = new ImageSend(image, QStringLiteral("New bikes\n"), [&](const QString &c) { sent << c; });
+    dialog->openOver(&window);
+    EXPECT_EQ(dialog->captionField()->text(), QStringLiteral("New bikes"));
+    QTest::keyClicks(dialog->captionField(), QStringLiteral("!"));
+    QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+    EXPECT_EQ(sent, QStringList{QStringLiteral("New bikes!")});
+}
+
 TEST_F(AttachmentDialogTest, EmojiJoinTheCaptionAndTheCaptionBringsTheFileBack)
 {
-    auto *dialog = new ImageSend(image, [](const QString &) {});
+    auto *dialog = new ImageSend(image, QString(), [](const QString &) {});
     dialog->openOver(&window);
     EXPECT_EQ(dialog->panel(), 0);
     QTest::mouseClick(dialog->emojiButton(), Qt::LeftButton);

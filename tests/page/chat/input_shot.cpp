@@ -116,7 +116,7 @@ TEST_F(InputShot, Save)
     painter.end();
     const QString image = documents.path() + QStringLiteral("/lamp.png");
     ASSERT_TRUE(picture.save(image));
-    auto *imageSend = new ImageSend(image, [](const QString &) {});
+    auto *imageSend = new ImageSend(image, QString(), [](const QString &) {});
     imageSend->openOver(&window);
     QTest::keyClicks(imageSend->captionField(), QStringLiteral("The blue lamp"));
     save(window, QStringLiteral("image_send"));

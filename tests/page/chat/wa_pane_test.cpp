@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -334,6 +335,36 @@ TEST_F(WaPaneTest, TheSendButtonShowsDotsWhileASendIsOnItsWay)
     EXPECT_TRUE(waitUntil([&] { return Settings::box().get(Topic::currentChatSending(Chat)) == QStringLiteral("no|0"); }));
 }
 
+// While a text waits for its translation it is still in the field: a second Enter then would send
+// it twice, so it is refused with a word, and the text goes out once.
+TEST_F(WaPaneTest, ASecondEnterWhileTheTranslationIsAwaitedSendsNothingMore)
+{
+    signIn();
+    WsChat::trSend.set(true);
+    const auto off = qScopeGuard([] { WsChat::trSend.set(false); });
+    auto pane = openPane();
+    InboxComposer *composer = pane->composer();
+    ToastSlot::instance().resetForTest();
+    const auto requestsTo = [this](const QString &path) {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path == apiPath(path) ? 1 : 0;
+        return n;
+    };
+    server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::delayed(1500ms));
+    typeAndEnter(composer, QStringLiteral("Only once"));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("/common/translate")) > 0; }));
+    EXPECT_EQ(composer->field()->toPlainText(), QStringLiteral("Only once")) << "still in the field";
+    QTest::keyClick(composer->field(), Qt::Key_Return);
+    EXPECT_TRUE(toasted(S::wattingMessage()));
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return composer->sendButton()->text() == S::send(); }, 10s));
+    MvTest::spin(50ms);
+    EXPECT_EQ(sentFrames().size(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/common/translate")), 1);
+    server->clearFaults();
+}
+
 // What a failed upload or send says, and for how long: ten seconds for a text, a picture, a voice
 // message; a document's for the usual time.
 TEST_F(WaPaneTest, WithoutASignInEverySendSaysWhyForItsTime)
@@ -418,6 +449,8 @@ TEST_F(WaPaneTest, APictureGoesOutThroughItsDialogWithTheCaptionAsTyped)
     InboxComposer::setFilePicker([&] { return picked; });
     auto pane = openPane();
     InboxComposer *composer = pane->composer();
+    // The dialog's caption starts empty, whatever the field holds.
+    QTest::keyClicks(composer->field(), QStringLiteral("typed first"));
     QTest::mouseClick(composer->pictureButton(), Qt::LeftButton);
     ASSERT_NE(composer->imageDialog(), nullptr);
     EXPECT_TRUE(composer->imageDialog()->captionField()->text().isEmpty());

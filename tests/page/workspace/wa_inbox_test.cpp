@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -166,6 +167,21 @@ TEST_F(WaInboxTest, TheTemplateShowsEveryKindWithItsControls)
     const auto *row = qobject_cast<MessageRow *>(transcript->rowWidget(card));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->replyButton(), nullptr);
+
+    // A press on a row's own widget, or on a part of it, answers the waiting chat as a press
+    // beside the rows does; so does the wheel turned over the transcript.
+    WaitingQueue::pushWattingChat(Chat);
+    QWidget *part = row->findChild<WsAvatar *>();
+    ASSERT_NE(part, nullptr);
+    QTest::mousePress(part, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(part, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(WaitingQueue::entries().contains(Chat)) << "a press on a row's picture";
+    WaitingQueue::pushWattingChat(Chat);
+    const QPointF at(transcript->viewport()->rect().center());
+    QWheelEvent wheel(at, transcript->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(transcript->viewport(), &wheel);
+    EXPECT_FALSE(WaitingQueue::entries().contains(Chat)) << "the wheel";
     QTest::mouseClick(row->replyButton(), Qt::LeftButton);
     auto *quote = pane->findChild<QuoteBar *>();
     ASSERT_NE(quote, nullptr);

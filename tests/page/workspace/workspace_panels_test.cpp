@@ -20,19 +20,33 @@
 #include "page/workspace/ws_change_about.h"
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_group_info.h"
+#include "kit/chat/prompt_dialog.h"
+#include "page/workspace/group_create_page.h"
+#include "page/workspace/ws_change_photo.h"
+#include "page/workspace/ws_hosts_box.h"
+#include "page/workspace/ws_host_home.h"
+#include "page/workspace/ws_contact_box_page.h"
+#include "page/workspace/ws_chats_box_page.h"
 #include "api/whatsapp_sync.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/contact_category_select.h"
+#include "kit/theme/theme.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/tables/xlsx_reader.h"
+#include "websocket/sync.h"
 #include "websocket/ws_chat.h"
 
 #include <toast_log.h>
 #include <wiped_widget.h>
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAction>
+#include <QTabWidget>
+#include <QPlainTextEdit>
+#include <QMenu>
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,6 +117,53 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_FALSE(WorkspaceKeys::contactsOf(302).get().contains(key)) << "the back-end no longer has it";
     EXPECT_FALSE(panel.filled());
+}
+
+// The contact panel's country line and category follow what is stored: a panel opened before the
+// sign-in's country list is in shows the number's country and flag once it is; the category is
+// the category's chip, nothing for a contact without one, and follows a change.
+TEST_F(WorkspacePanels, TheContactPanelShowsTheCountryOnceStoredAndTheCategoryChip)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
+    QList<QPair<qint64, CountryModel>> countries;
+    for (const CountryModel &c : Boxes::countries().all())
+        countries.append({c.id, c});
+    ASSERT_FALSE(countries.isEmpty());
+    Boxes::countries().clear();
+    WsChatInfo panel(contactKey);
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(panel.filled());
+    EXPECT_TRUE(panel.country()->text().isEmpty());
+    EXPECT_FALSE(panel.flag()->isVisibleTo(&panel));
+    Boxes::countries().putAll(countries);
+    ASSERT_TRUE(waitUntil([&] { return panel.country()->text() == QStringLiteral("United States/美国"); }));
+    EXPECT_TRUE(panel.flag()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.flag()->pixmap().isNull());
+    ASSERT_TRUE(waitUntil([&] { return panel.country()->width() > 0; }));
+    EXPECT_GE(panel.country()->mapTo(&panel, QPoint(0, 0)).y(), panel.header()->height())
+        << "the line stands below the expanded header, not under it";
+
+    const auto chipName = [&]() -> QString {
+        QWidget *chip = panel.categoryChip();
+        if (!chip || chip->objectName() != QStringLiteral("CategoryChip"))
+            return {};
+        auto *name = chip->findChild<QLabel *>(QStringLiteral("CategoryName"));
+        return name ? name->text() : QString();
+    };
+    ASSERT_NE(panel.categoryChip(), nullptr);
+    EXPECT_EQ(chipName(), QString()) << "no category, no chip";
+    EXPECT_TRUE(panel.categoryChip()->size().isEmpty());
+    ASSERT_EQ(MvTest::waitTask(Sync::syncContactGroupType(0)).size(), 3);
+    for (const auto &[category, name] : {std::pair{7031, "Customers"}, std::pair{7033, "Partners"}, std::pair{0, ""}}) {
+        auto contact = Boxes::contacts().find(contactKey);
+        ASSERT_TRUE(contact.has_value());
+        contact->groupId = category;
+        Boxes::contacts().put(contactKey, *contact);
+        EXPECT_TRUE(waitUntil([&] { return chipName() == QString::fromUtf8(name); })) << name;
+    }
 }
 
 // "Label Change" asks for the category in the category picker, moves the contact on the back-end
@@ -532,6 +593,9 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
         panel.titleLabel()->ensurePolished();
         const QColor name = panel.titleLabel()->palette().color(QPalette::WindowText);
         EXPECT_EQ(name == QColor(Qt::white), business) << name.name().toStdString();
+        // The name's pencil is drawn in the name's colour on the strip, visible on the dark.
+        ASSERT_NE(panel.titlePencil(), nullptr);
+        EXPECT_EQ(panel.titlePencilColor(), business ? QColor(Qt::white) : Theme::Icon);
         // The row lies whole at the bottom of the expanded header, as high as its large avatar.
         ASSERT_TRUE(waitUntil([&] { return panel.face()->height() >= 80; })) << "laid out anew";
         EXPECT_LE(panel.face()->geometry().bottom(), InfoPanel::ExpandedHeader);
@@ -546,6 +610,7 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
         EXPECT_FALSE(panel.stripShown()) << "low, the name is black on the plain row";
         panel.titleLabel()->ensurePolished();
         EXPECT_NE(panel.titleLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(panel.titlePencilColor(), Theme::Icon) << "off the strip the pencil is the icons' colour";
     }
 
     // The other panels keep their own row.
@@ -553,6 +618,105 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
     ASSERT_TRUE(waitUntil([&] { return contact->filled(); }));
     EXPECT_EQ(contact->avatarSide(), 60);
     EXPECT_FALSE(contact->stripShown());
+}
+
+// The texts a user sees on a screen: labels, buttons, hints, tips, tab titles and menu entries of
+// what is shown, sorted (a screen built anew may make its parts in another order).
+QStringList shownTexts(QWidget *root)
+{
+    QStringList out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w != root && !w->isVisibleTo(root))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+            out << QStringLiteral("label ") + label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
+            out << QStringLiteral("button ") + button->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->placeholderText().isEmpty())
+            out << QStringLiteral("hint ") + edit->placeholderText();
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w); edit && !edit->placeholderText().isEmpty())
+            out << QStringLiteral("hint ") + edit->placeholderText();
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                out << QStringLiteral("tab ") + tabs->tabText(i);
+        if (!w->toolTip().isEmpty())
+            out << QStringLiteral("tip ") + w->toolTip();
+        for (QAction *action : w->actions())
+            if (!action->text().isEmpty())
+                out << QStringLiteral("action ") + action->text();
+    }
+    for (QMenu *menu : root->findChildren<QMenu *>())
+        for (QAction *action : menu->actions())
+            if (!action->text().isEmpty())
+                out << QStringLiteral("entry ") + action->text();
+    out.sort();
+    return out;
+}
+
+// Every screen of the inbox's columns and panels, open while the language switches to Chinese and
+// back, shows what one built in that language shows; the typed search and the chosen tab stay.
+TEST_F(WorkspacePanels, TheScreensFollowALanguageSwitchAndKeepTheirState)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
+    const auto lang = [](const char *code) { S::load(S::localeForLang(QString::fromLatin1(code))); };
+    const auto reset = qScopeGuard([&] { lang("en"); });
+    lang("en");
+    using Make = std::function<QWidget *()>;
+    const QList<std::pair<const char *, Make>> screens{
+        {"contact panel", [] { return new WsChatInfo(contactKey); }},
+        {"group panel", [] { return new WsGroupInfo(deviceId, QStringLiteral("302:g_501")); }},
+        {"account panel", [] { return new WsAccountInfo(deviceId, QStringLiteral("15555550177")); }},
+        {"about page", [] { return new WsChangeAbout(deviceId, QStringLiteral("15555550177")); }},
+        {"photo page", [] { return new WsChangePhoto(deviceId, QStringLiteral("15555550177")); }},
+        {"chats tab", [] { return new WsChatsBoxPage(deviceId); }},
+        {"contacts tab", [] { return new WsContactBoxPage(deviceId); }},
+        {"device home", [] { return new WsHostHome(deviceId); }},
+        {"device column", [] { return new WsHostsBox(); }},
+        {"group creation", [] { return static_cast<QWidget *>(GroupCreatePage::make(deviceId)); }},
+        {"visitor notes", [] { return static_cast<QWidget *>(Prompts::websiteTagChange()); }},
+    };
+    const auto show = [](QWidget *w) {
+        w->resize(700, 800);
+        w->show();
+        MvTest::spin(std::chrono::milliseconds(30));
+        return std::unique_ptr<QWidget>(w);
+    };
+    for (const auto &[name, make] : screens) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> open = show(make());
+        auto *search = open->findChild<QLineEdit *>();
+        const bool typed = search && search->isVisibleTo(open.get()) && !search->isReadOnly();
+        const auto type = [](QLineEdit *field) {
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("Ana"));
+        };
+        if (typed)
+            type(search);
+        auto *tabs = open->findChild<QTabWidget *>();
+        if (tabs && tabs->count() > 1)
+            tabs->setCurrentIndex(1);
+        MvTest::spin(std::chrono::milliseconds(50));
+        const QStringList english = shownTexts(open.get());
+        for (const char *code : {"zh", "en"}) {
+            lang(code);
+            MvTest::spin(std::chrono::milliseconds(30));
+            std::unique_ptr<QWidget> fresh = show(make());
+            if (auto *freshSearch = fresh->findChild<QLineEdit *>(); typed && freshSearch)
+                type(freshSearch);
+            if (auto *freshTabs = fresh->findChild<QTabWidget *>(); freshTabs && freshTabs->count() > 1)
+                freshTabs->setCurrentIndex(1);
+            EXPECT_EQ(shownTexts(open.get()), shownTexts(fresh.get())) << code;
+            if (typed)
+                EXPECT_EQ(search->text(), QStringLiteral("Ana")) << code;
+            if (tabs && tabs->count() > 1)
+                EXPECT_EQ(tabs->currentIndex(), 1) << code;
+        }
+        EXPECT_EQ(shownTexts(open.get()), english);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "api/browser_im.h"
 #include "main/app_root.h"
+#include "model/contact_model.h"
 #include "model/website_model.h"
 #include "page/chat/wa_inbox.h"
 #include "page/routes/navigation.h"
@@ -15,6 +16,9 @@
 #include "page/workspace/ws_account_info.h"
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_contact_box_page.h"
+#include "util/store/boxes.h"
+#include "websocket/sync.h"
+#include "api/country_phone_api.h"
 #include "page/workspace/ws_host_home.h"
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
@@ -23,6 +27,8 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
+#include "kit/inbox/transcript_view.h"
+#include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
 #include <QAction>
@@ -30,6 +36,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -78,6 +85,14 @@ TEST_F(WorkspaceShot, Save)
     WorkspaceKeys::personOperate(302).set({});
     WorkspaceKeys::chatsCateIndex.set(1);
     save(QStringLiteral("groups"));
+    // The contact in a category, and the countries the hall reads at its start: the panel's chip
+    // and country line.
+    MvTest::waitTask(Sync::syncContactGroupType(0));
+    MvTest::waitTask(CountryPhoneApi::apiAllCountry(0));
+    if (auto contact = Boxes::contacts().find(chats.at(0))) {
+        contact->groupId = 7031;
+        Boxes::contacts().put(chats.at(0), *contact);
+    }
     Navigation::go(QStringLiteral("/workspace/chat_info/") + chats.at(0));
     save(QStringLiteral("chat_info"));
     // A refused Delete: the overlay goes and the back-end's reason shows over the panel.
@@ -122,6 +137,14 @@ TEST_F(WorkspaceShot, Save)
                                QStringLiteral("website,32"), QStringLiteral("waapi,11|61"),
                                QStringLiteral("waapi,11|99")});
     save(QStringLiteral("waiting"));
+    // A press on the open chat's messages answers it: it leaves the strip and the menu's count.
+    auto *chat = view->findChild<WaInboxPane *>();
+    ASSERT_TRUE(chat && chat->transcript());
+    const qsizetype waiting = WaitingQueue::size();
+    QTest::mouseClick(chat->transcript()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return WaitingQueue::size() == waiting - 1; }));
+    MvTest::spin(std::chrono::milliseconds(700));
+    save(QStringLiteral("waiting_read"));
 }
 
 } // namespace

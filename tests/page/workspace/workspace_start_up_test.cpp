@@ -166,8 +166,8 @@ TEST_F(WorkspaceStartUp, AnotherInboxHasNoWhatsAppColumns)
     ASSERT_TRUE(waitUntil([&] { return !frame->columns().isEmpty(); }));
 }
 
-// A long press starts a selection; taps then add to it; the bar pins, mutes and (after asking)
-// removes the chosen chats, and each action ends the selection.
+// A long press starts a selection; taps then add to it; the bar pins, mutes and removes the chosen
+// chats, and each action ends the selection.
 TEST_F(WorkspaceStartUp, SelectionModeActsOnManyChats)
 {
     signIn();
@@ -198,19 +198,22 @@ TEST_F(WorkspaceStartUp, SelectionModeActsOnManyChats)
     QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Mute), Qt::LeftButton);
     EXPECT_EQ(WsChat::chatMute.get(), QStringList{chats.at(0)});
 
-    // Delete asks first; Cancel keeps the chats, yes removes them from the lists and pins.
+    // Delete removes at once, without asking: the chats leave the lists and pins, their messages
+    // stay, and the chat comes back when it is opened again (from the waiting queue at its next
+    // message, or from the contacts).
+    const QString kept = QStringLiteral("302:kept:1767225600");
+    Settings::box().put(Topic::conversation(chats.at(1)), QStringList{kept});
     holdRow(page->list(), 1, [&] { return !selected().isEmpty(); });
     QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Delete), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; }));
-    ConfirmDialog::current(page)->cancelButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) == nullptr; }));
-    EXPECT_EQ(page->shown(), chats);
-    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Delete), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; }));
-    ConfirmDialog::current(page)->yesButton()->click();
+    EXPECT_EQ(ConfirmDialog::current(page), nullptr) << "nothing is asked";
     ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{chats.at(0)}; }));
     EXPECT_EQ(WorkspaceKeys::pin.get(), QStringList{chats.at(0)});
     EXPECT_TRUE(selected().isEmpty());
+    EXPECT_EQ(Settings::box().get(Topic::conversation(chats.at(1))).toStringList(), QStringList{kept});
+    ChatListOps::pushPersonChats(chats.at(1));
+    EXPECT_TRUE(waitUntil([&] { return page->shown().contains(chats.at(1)); }));
+    ChatListOps::batchDeleteChatHistory({chats.at(1)});
+    ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{chats.at(0)}; }));
 
     // The close button empties a selection.
     holdRow(page->list(), 0, [&] { return !selected().isEmpty(); });
