@@ -363,11 +363,14 @@ const QList<Spec> &phoneMoreSpecs()
         Spec shopee = amRow("AndroidBetchShopeeMessagePage", {"DEZE_SHOPEE_MESSAGE"});
         shopee.targets.count = {false, false, false}; // every piece is a store, an empty one too
         shopee.content.runMode = QStringLiteral("once");
-        shopee.own.sections = [pictures](qint64, const QString &) {
+        // The app's package stands after the job name, before the scrolling part.
+        shopee.own.head = [](qint64, const QString &) {
             FieldSpec package = BatchRows::pasteLine(QStringLiteral("package"), &amAppLabel, nullptr);
             package.def = QStringLiteral("com.shopee.ph");
+            return QList<FieldSpec>{package};
+        };
+        shopee.own.sections = [pictures](qint64, const QString &) {
             return QList<FormSection>{
-                FormSection{nullptr, {package}},
                 FormSection{&S::messageContent,
                             {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 4),
                              BatchRows::files(QStringLiteral("files"), {&S::imgOption, pictures, &S::msgFileMult})}}};
