@@ -166,10 +166,12 @@ ResourceListPage::ResourceListPage(QWidget *parent)
         segment->setObjectName(QStringLiteral("storage%1").arg(value + 1));
         segment->setCheckable(true);
         Tr::text(segment, label);
-        m_storageButtons->addButton(segment, int(value));
+        // The group's ids are the storage values moved up by one: the id -1 would ask the group to
+        // number the button itself.
+        m_storageButtons->addButton(segment, int(value + 1));
         row->addWidget(segment);
     }
-    connect(m_storageButtons, &QButtonGroup::idClicked, this, [this](int id) { setStorage(id); });
+    connect(m_storageButtons, &QButtonGroup::idClicked, this, [this](int id) { setStorage(id - 1); });
     m_categoryButton = new QToolButton(m_list);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -219,7 +221,7 @@ QCoro::Task<> ResourceListPage::load(int cacheAge)
 
 void ResourceListPage::redrawFilters()
 {
-    if (QAbstractButton *segment = m_storageButtons->button(int(m_storage)))
+    if (QAbstractButton *segment = m_storageButtons->button(int(m_storage + 1)))
         segment->setChecked(true);
     QString name;
     if (m_category != -1)

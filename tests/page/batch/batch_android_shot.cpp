@@ -71,6 +71,9 @@ TEST_F(BatchAndroidShot, Save)
                                 {QStringLiteral("proxy_delay"), 0},
                                 {QStringLiteral("label"), p.id == 953 ? 0 : 7101},
                                 {QStringLiteral("mnum"), p.mnum}};
+    // The label on the back-end too: the sign-in's synchronisation lists the company's labels.
+    server.state().tables[QStringLiteral("labels")] << QJsonObject{{QStringLiteral("id"), 7101}, {QStringLiteral("uid"), 1001},
+                                                                    {QStringLiteral("name"), QStringLiteral("Kuala Lumpur")}};
     signIn();
     LabelModel label;
     label.id = 7101;

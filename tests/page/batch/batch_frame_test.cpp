@@ -172,6 +172,7 @@ TEST_F(BatchFrames, EveryRollBackSaysWhatStays)
         for (const bool deletes : {true, false}) {
             SCOPED_TRACE(std::string(c.path) + (deletes ? ", deleted" : ", not deleted"));
             server->clearFaults();
+            server->clearRequests(); // a deleted job's id may come again
             Batch::Spec spec = *likes;
             spec.submit.checks.clear();
             spec.submit.emptyJob = [](qsizetype, qsizetype, const QJsonObject &) { return false; };

@@ -187,10 +187,14 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndClearsCategoriesOnADismissedDia
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/resource/list3/-1/-1/2/1/50")); }));
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }))
         << page.list()->state().items.size() << " " << toasts.texts.join(QLatin1Char('|')).toStdString();
-    page.setStorage(1);
+    // The segments as the operator presses them; the one of the filter shows pressed.
+    EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage0"))->isChecked()) << "All at opening";
+    page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->click();
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
     EXPECT_TRUE(answered(QStringLiteral("/resource/list3/1/-1/2/1/50")));
-    page.setStorage(-1);
+    EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->isChecked());
+    page.findChild<QAbstractButton *>(QStringLiteral("storage0"))->click();
+    EXPECT_EQ(page.storage(), -1);
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }));
 
     MvTest::waitTask(page.copyUrl(false));
