@@ -21,8 +21,6 @@
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
 
-#include "fake_plugins.h"
-
 #include <plugin_registry.h>
 #include <plugins.h>
 
@@ -54,8 +52,6 @@ protected:
         S::load(S::localeForLang(QStringLiteral("en")));
         links = new RecordingLinkOpener;
         registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
-        // The package's name and version, so that the caption reads as the product's.
-        registry.add(QString::fromLatin1(Mv::Platform::PackageInfo::Key), new MvTest::FakePackageInfo);
         Platform::setRegistry(&registry);
         ShellScreens::registerAll(ScreenRegistry::instance());
         RouteBox::Frames frames;
