@@ -116,6 +116,7 @@ KeyGenBox::KeyGenBox(QWidget *parent)
                 self->setDialCode(chosen ? std::optional<qint64>(chosen->code) : std::nullopt);
         },
         holder);
+    Tr::bind(m_country, "texts", [field = m_country] { field->setTexts(S::limitCountry(), S::selectCountry()); });
     column->addWidget(m_country);
 
     // A labelled line with its field and a clear button.

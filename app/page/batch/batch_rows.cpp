@@ -280,7 +280,12 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
         note->setContentsMargins(8, 0, 8, 0);
         column->addWidget(picker);
         column->addWidget(note);
-        return FormEditor{box, {}, [note, hint] { note->setText(hint()); }};
+        const MessageText label = attachment.label ? attachment.label : &S::fileOption;
+        return FormEditor{box, {}, [note, hint, picker, label] {
+                              note->setText(hint());
+                              picker->setTexts(label(), hint());
+                              picker->setToolTip(hint());
+                          }};
     };
 }
 

@@ -82,6 +82,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
 
     m_categoryField = new PickerField(true, S::contactCategory(), S::selectCategory(), body);
     m_categoryField->setObjectName(QStringLiteral("categoryField"));
+    Tr::bind(m_categoryField, "texts", [field = m_categoryField] { field->setTexts(S::contactCategory(), S::selectCategory()); });
     m_categoryField->setOnAdd([this] { chooseCategory(); });
     m_categoryField->setOnDelete([this](int) { setCategory(std::nullopt); });
     fields->addWidget(m_categoryField);
@@ -126,6 +127,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
         deviceField->setMaximumWidth(400);
     }
     deviceField->setObjectName(QStringLiteral("deviceField"));
+    Tr::bind(deviceField, "texts", [deviceField] { deviceField->setTexts(S::device(), QString()); });
     fields->addWidget(deviceField);
     fields->addStretch();
 
