@@ -45,6 +45,13 @@ Column<CollectRow> copy(MessageText label, const char *key, int width)
     return copy(label, key, ColumnWidth::fixedAt(width));
 }
 
+Column<CollectRow> copyConfirmed(MessageText label, const char *key, int width)
+{
+    Column<CollectRow> column = copy(label, key, width);
+    column.copyToasts = CopyToasts::AtOnceThenDone;
+    return column;
+}
+
 Column<CollectRow> link(MessageText label, const char *key, std::function<QString(const CollectRow &)> address,
                         ColumnWidth width)
 {

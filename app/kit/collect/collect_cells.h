@@ -17,6 +17,9 @@ Column<CollectRow> text(MessageText label, const char *key, int width);
 // A member the user copies with a click.
 Column<CollectRow> copy(MessageText label, const char *key, int width);
 Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
+// The same, told with "copy success" at once and "Success" once copied; an empty member is
+// copied too (the row is not ticked).
+Column<CollectRow> copyConfirmed(MessageText label, const char *key, int width);
 // A member shown as a link; a click opens the address the function makes of the row (opened only
 // when it is an http or https address).
 Column<CollectRow> link(MessageText label, const char *key, std::function<QString(const CollectRow &)> address,

@@ -3,6 +3,7 @@
 #include "embed_to_link.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 
 #include <QClipboard>
@@ -85,7 +86,7 @@ FacebookEmbedToLinkBox::FacebookEmbedToLinkBox(QWidget *parent)
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_code = new QPlainTextEdit(this);
     m_code->setObjectName(QStringLiteral("embedCode"));
-    m_code->setPlaceholderText(S::embedCodeDesc());
+    Tr::placeholder(m_code, &S::embedCodeDesc);
     m_code->setFixedWidth(500);
     m_code->setFixedHeight(m_code->fontMetrics().lineSpacing() * 6 + 16);
     column->addWidget(m_code);
@@ -101,7 +102,8 @@ FacebookEmbedToLinkBox::FacebookEmbedToLinkBox(QWidget *parent)
     m_shown->setMinimumHeight(24);
     cardRow->addWidget(m_shown);
     column->addWidget(card);
-    auto *copy = new QPushButton(QStringLiteral("⧉ ") + S::copy(), this);
+    auto *copy = new QPushButton(this);
+    Tr::text(copy, [] { return QStringLiteral("⧉ ") + S::copy(); });
     copy->setObjectName(QStringLiteral("embedCopy"));
     column->addWidget(copy, 0, Qt::AlignHCenter);
     connect(m_code, &QPlainTextEdit::textChanged, this, [this] {

@@ -3,6 +3,7 @@
 #include "key_gen_box.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -115,6 +116,7 @@ KeyGenBox::KeyGenBox(QWidget *parent)
                 self->setDialCode(chosen ? std::optional<qint64>(chosen->code) : std::nullopt);
         },
         holder);
+    Tr::bind(m_country, "texts", [field = m_country] { field->setTexts(S::limitCountry(), S::selectCountry()); });
     column->addWidget(m_country);
 
     // A labelled line with its field and a clear button.
@@ -206,7 +208,7 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     m_copy->setObjectName(QStringLiteral("keyGenCopy"));
     m_copy->setIcon(Icons::faIcon(KeyGenCopyGlyph, 18, Theme::Primary));
     m_copy->setIconSize(QSize(22, 22));
-    m_copy->setToolTip(S::copySuccess());
+    Tr::toolTip(m_copy, &S::copySuccess);
     connect(m_copy, &QToolButton::clicked, this, [this] { copy(); });
     column->addWidget(m_copy, 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -3,6 +3,7 @@
 #include "map_points_box.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -62,6 +63,7 @@ MapPointsBox::MapPointsBox(QWidget *job, QWidget *parent)
                 self->choose(chosen);
         },
         holder);
+    Tr::bind(m_country, "texts", [field = m_country] { field->setTexts(S::country(), S::selectCountry()); });
     column->addWidget(m_country);
 
     m_copyAll = new QToolButton(holder);

@@ -12,6 +12,15 @@
 #include <optional>
 #include <type_traits>
 
+// The toasts of a copy: "copy success" once the text is copied, or "copy success" at once and
+// "Success" once the clipboard holds the text. A copy button never copies an empty text; a
+// CopyText cell of the second kind copies its text even when it is empty (and so never ticks its
+// row), while a cell of the first kind ticks its row instead.
+enum class CopyToasts {
+    AfterCopy,
+    AtOnceThenDone,
+};
+
 // One column of a SysDataTable as the table lays it out and heads it. The typed Column<T> below
 // makes one; hand-written tables give the fields themselves.
 struct SysColumn
@@ -28,6 +37,7 @@ struct SysColumn
     std::optional<int> fixedWidth;
     MessageText text = nullptr; // the heading, read again after a change of language
     CellKind kind = CellKind::Text;
+    CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's
 
     QString heading() const { return text ? text() : label; }
 };
@@ -40,13 +50,6 @@ struct ColumnWidth
 
     static ColumnWidth stretch(SysColumn::Size size = SysColumn::Size::Medium) { return {size, {}}; }
     static ColumnWidth fixedAt(int pixels) { return {SysColumn::Size::Medium, pixels}; }
-};
-
-// The toasts of a cell's copy button: "copy success" once the text is copied, or "copy success" at
-// once and "Success" once the clipboard holds the text (an empty text is then never copied).
-enum class CopyToasts {
-    AfterCopy,
-    AtOnceThenDone,
 };
 
 // A record's column: heading, raw value, width and cell kind. The table shows the value by its
@@ -81,8 +84,9 @@ struct Column
         CopyToasts toasts = CopyToasts::AfterCopy;
     };
     std::optional<Copy> copy{};
+    CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's own click
 
-    SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind}; }
+    SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind, copyToasts}; }
 };
 
 namespace Columns {

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,6 +95,17 @@ void SysDataTable::onClicked(const QModelIndex &index)
     if (kind == CellKind::CopyText) {
         const QVariant own = index.data(SysTableModel::CopyRole);
         const QString text = own.isValid() ? own.toString() : index.data(Qt::DisplayRole).toString();
+        if (m_model->columns().at(column).copyToasts == CopyToasts::AtOnceThenDone) {
+            // The cell copies what it holds, an empty text too, and tells it twice: at the press,
+            // and once the clipboard holds the text while the table is still shown.
+            Tools::showOkToast(S::copySuccess(), {.context = this});
+            QGuiApplication::clipboard()->setText(text);
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    Tools::showOkToast(S::success(), {.context = this});
+            });
+            return;
+        }
         if (!text.isEmpty()) {
             QGuiApplication::clipboard()->setText(text);
             Tools::showOkToast(S::copySuccess(), {.context = this});

@@ -69,6 +69,7 @@ struct PickerShortcut
     QString (*label)() = nullptr;
     char32_t glyph = 0;
     std::function<QCoro::Task<bool>(QWidget *where)> run{};
+    QString screen{}; // the object name of the screen it shows (what the tests look for)
 };
 
 // How a record shows as a row of the list shape or as a chip: its title, the line under it, the

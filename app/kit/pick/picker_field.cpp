@@ -399,6 +399,16 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
     m_hintBelow->setVisible(any && !m_hintText.isEmpty());
 }
 
+void PickerField::setTexts(const QString &label, const QString &hint)
+{
+    m_label->setText(label);
+    m_add->setToolTip(label);
+    m_hintText = hint;
+    m_hint->setText(hint);
+    m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
+    m_hintBelow->setVisible(m_single && !m_chipTexts.isEmpty() && !m_hintText.isEmpty());
+}
+
 QRect PickerField::deleteRect(int index) const
 {
     return m_chipView ? static_cast<const FieldChipView *>(m_chipView)->deleteRect(index) : QRect();

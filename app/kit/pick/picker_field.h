@@ -51,6 +51,8 @@ public:
     // its chips.
     void setChipHeight(int height);
     void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
+    // The heading and the hint again (a language switch): the chips stay.
+    void setTexts(const QString &label, const QString &hint);
     void setOnDelete(std::function<void(int)> onDelete) { m_onDelete = std::move(onDelete); }
 
     bool single() const { return m_single; }

@@ -82,12 +82,6 @@ int amPerPost(const QJsonObject &form)
     return int(std::clamp<qint64>(n, 1, std::numeric_limits<int>::max()));
 }
 
-bool amBlankOnly(const QString &content)
-{
-    const QStringList variants = content.split(AmSep);
-    return std::all_of(variants.cbegin(), variants.cend(), [](const QString &v) { return v.trimmed().isEmpty(); });
-}
-
 FieldSpec amSwitch(const char *id, MessageText label, bool on)
 {
     return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Switch, .def = on};
@@ -369,16 +363,21 @@ const QList<Spec> &phoneMoreSpecs()
         Spec shopee = amRow("AndroidBetchShopeeMessagePage", {"DEZE_SHOPEE_MESSAGE"});
         shopee.targets.count = {false, false, false}; // every piece is a store, an empty one too
         shopee.content.runMode = QStringLiteral("once");
-        shopee.own.sections = [pictures](qint64, const QString &) {
+        // The app's package stands after the job name, before the scrolling part.
+        shopee.own.head = [](qint64, const QString &) {
             FieldSpec package = BatchRows::pasteLine(QStringLiteral("package"), &amAppLabel, nullptr);
             package.def = QStringLiteral("com.shopee.ph");
+            return QList<FieldSpec>{package};
+        };
+        shopee.own.sections = [pictures](qint64, const QString &) {
             return QList<FormSection>{
-                FormSection{nullptr, {package}},
                 FormSection{&S::messageContent,
                             {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 4),
                              BatchRows::files(QStringLiteral("files"), {&S::imgOption, pictures, &S::msgFileMult})}}};
         };
         shopee.submit.contentRequired = true;
+        // A text of blanks is a text: only an empty one with no picture is refused (by Required).
+        shopee.submit.emptyJob = [](qsizetype targets, qsizetype ticked, const QJsonObject &) { return targets == 0 || ticked == 0; };
         shopee.submit.overlaySec = 3600;
         shopee.submit.builderOnce = "importShopeeSplitMessageAndroidDezeTaskFromData";
         shopee.submit.builderAll = "importShopeeEveryAndroidDezeTaskFromData";
@@ -425,9 +424,11 @@ const QList<Spec> &phoneMoreSpecs()
         post.pacing.dailyCaption = &S::daySendNum2;
         post.submit.checks = {Check::Required};
         post.submit.contentRequired = true;
+        // Only an empty content with no file has nothing to post: a content of blanks is a post
+        // (its tasks carry an empty text), as is every piece of the raw split.
         post.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
             return ticked == 0
-                   || (form.value(QStringLiteral("files")).toArray().isEmpty() && amBlankOnly(amText(form, "content")));
+                   || (form.value(QStringLiteral("files")).toArray().isEmpty() && amText(form, "content").isEmpty());
         };
         post.submit.overlaySec = 3600;
         post.submit.builderOnce = "importDezeTaskPostFromAndroidData";

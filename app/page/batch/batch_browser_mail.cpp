@@ -237,9 +237,9 @@ const QList<Spec> &browserMailSpecs()
         mail.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {nullptr,
-                 {BatchRows::pasteList(QStringLiteral("sendto"), &S::sendto, &S::sendtoMut, 4),
-                  BatchRows::pasteText(QStringLiteral("titles"), &S::emailTitle, &S::emailTitleMut, 4),
-                  BatchRows::pasteText(QStringLiteral("bodies"), &S::emailContent, &S::emailContentMut, 6)}}};
+                 {BatchRows::pasteList(QStringLiteral("sendto"), &S::sendto, &S::sendtoMut, 90),
+                  BatchRows::pasteCode(QStringLiteral("titles"), &S::emailTitle, &S::emailTitleMut, 90),
+                  BatchRows::pasteCode(QStringLiteral("bodies"), &S::emailContent, &S::emailContentMut, 150)}}};
         };
         mail.pacing.minGap = QStringLiteral("300");
         mail.pacing.maxGap = QStringLiteral("600");
@@ -261,6 +261,7 @@ const QList<Spec> &browserMailSpecs()
         mail.chooser.iconTargets = {PlatformCode::Browser};
         mail.chooser.hostLine = true;
         mail.chooser.selectAll = true;
+        mail.chooser.selectAllCaption = false; // the box alone
         mail.chooser.firstTicks = FirstTicks::All;
         mail.chooser.refreshTicks = RefreshTicks::None;
         mail.submit.checks = {Check::Required};

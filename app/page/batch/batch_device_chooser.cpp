@@ -11,6 +11,7 @@
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
 #include "service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_launch.h"
 #include "util/store/boxes.h"
 #include "model/platform_code.h"
 
@@ -34,6 +35,9 @@ namespace {
 
 constexpr char32_t ChooserTagGlyph = 0xF02B;  // "tag"
 constexpr char32_t ChooserUserGlyph = 0xF007; // "user": an account without a picture
+constexpr char32_t ChooserLaptopGlyph = 0xF109; // hosted on this computer
+constexpr char32_t ChooserCastGlyph = 0xF0C2;   // hosted on another computer
+constexpr int ChooserHostWidth = 130;           // the host's text, cut with an ellipsis
 constexpr int ChooserRowHeight = 52;
 constexpr int ChooserPicture = 36;
 
@@ -85,6 +89,10 @@ public:
             return m_devices->row(index.row()).title;
         case Qt::CheckStateRole:
             return m_devices->isTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        case Qt::ToolTipRole: {
+            const Batch::DeviceRow row = m_devices->row(index.row());
+            return row.host == Batch::DeviceRow::Host::None ? QVariant() : QVariant(row.subtitle);
+        }
         default:
             return {};
         }
@@ -163,7 +171,27 @@ public:
             chipFont.setPointSizeF(chipFont.pointSizeF() * 0.85);
         const QSize chip = row.label.isEmpty() ? QSize() : PlatformWidgets::chipSize(chipFont, row.label);
         const int chipRoom = row.label.isEmpty() ? 0 : std::min(chip.width(), 140) + 6;
-        if (!row.subtitle.isEmpty()) {
+        if (row.host != Batch::DeviceRow::Host::None) {
+            // The hosting computer: its mark, then its name in small type; the chip in full size.
+            const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+            const int mark = 14;
+            const QPixmap glyph = Icons::glyphPixmap(
+                Icons::fontAwesome(12), row.host == Batch::DeviceRow::Host::Here ? ChooserLaptopGlyph : ChooserCastGlyph,
+                mark, Theme::Muted, ratio);
+            p->drawPixmap(sx, subY - sm.ascent() + (sm.ascent() - mark) / 2 + 1, glyph);
+            sx += mark + 4;
+            QFont small = option.font;
+            if (small.pointSizeF() > 0)
+                small.setPointSizeF(small.pointSizeF() * 0.85);
+            const QFontMetrics hm(small);
+            const QString shown = hm.elidedText(row.subtitle, Qt::ElideRight, std::min(ChooserHostWidth, std::max(0, right - sx)));
+            p->setFont(small);
+            p->setPen(Theme::Muted);
+            p->drawText(sx, subY, shown);
+            p->setFont(option.font);
+            sx += hm.horizontalAdvance(shown) + 6;
+            chipFont = option.font;
+        } else if (!row.subtitle.isEmpty()) {
             const QString shown = sm.elidedText(row.subtitle, Qt::ElideRight, std::max(0, right - sx - chipRoom));
             p->setPen(Theme::Muted);
             p->drawText(sx, subY, shown);
@@ -171,9 +199,10 @@ public:
         }
         if (!row.label.isEmpty() && right - sx >= 40) {
             const QFontMetrics cm(chipFont);
-            const int width = std::min(chip.width(), right - sx);
-            const QString shown = width < chip.width() ? cm.elidedText(row.label, Qt::ElideRight, width - 16) : row.label;
-            const QRect chipRect(sx, subY - sm.ascent() - 2, width, chip.height());
+            const QSize drawn = PlatformWidgets::chipSize(chipFont, row.label);
+            const int width = std::min(drawn.width(), right - sx);
+            const QString shown = width < drawn.width() ? cm.elidedText(row.label, Qt::ElideRight, width - 16) : row.label;
+            const QRect chipRect(sx, subY - sm.ascent() - 2, width, drawn.height());
             PlatformWidgets::paintChip(p, chipRect, shown, chipFont, Theme::Primary, Theme::Row);
         }
         p->restore();
@@ -275,8 +304,10 @@ Batch::DeviceRow BatchDevices::row(int at) const
         if (m_spec.chooser.iconTargets.contains(d.target)) {
             out.picture = Batch::DeviceRow::Picture::Platform;
             out.title = d.name;
-            if (m_spec.chooser.hostLine)
+            if (m_spec.chooser.hostLine) {
                 out.subtitle = d.host;
+                out.host = BrowserExt::isLocal(d) ? Batch::DeviceRow::Host::Here : Batch::DeviceRow::Host::Elsewhere;
+            }
         } else {
             // A WhatsApp device shows its account's picture and, after its name, its number.
             const bool whatsApp = PlatformCode::isWhatsApp(d.target);

@@ -39,6 +39,14 @@ struct DeviceRow
     QString title;
     QString subtitle;
     QString label; // the label chip; empty: none
+    // Where a row shows its hosting computer: a laptop (this computer) or a cast mark (another)
+    // before the subtitle, which is then the host in small type; the host is the row's tip.
+    enum class Host {
+        None,
+        Here,
+        Elsewhere,
+    };
+    Host host = Host::None;
     bool ticked = false;
 };
 

@@ -316,6 +316,14 @@ QWidget *BatchFrame::buildLeft()
             applied.insert(it.key(), it.value());
     }
     m_form = FormBuilder::build(formSpec(), applied);
+    // The row's own fields that stand after the job name, before the scrolling part.
+    if (m_spec.own.head) {
+        FormSpec head;
+        head.captionMaxWidth = 150;
+        head.sections << FormSection{{}, m_spec.own.head(m_platform, m_command)};
+        m_head = FormBuilder::build(head, applied, left);
+        column->addWidget(m_head.widget);
+    }
     // The form takes the viewport's width (its scroll bar included) rather than its own wider
     // minimum, so no editor runs under the scroll bar.
     m_form.widget->setSizePolicy(QSizePolicy::Ignored, m_form.widget->sizePolicy().verticalPolicy());
@@ -332,8 +340,10 @@ QWidget *BatchFrame::buildLeft()
         if (m_spec.targets.fromForm)
             countTargetsSoon(id);
         if (m_spec.own.rememberOnChange && m_spec.own.remember)
-            m_spec.own.remember(m_command, m_form.value());
+            m_spec.own.remember(m_command, formValue());
     });
+    if (m_head.state && m_spec.own.rememberOnChange && m_spec.own.remember)
+        connect(m_head.state, &FormState::fieldChanged, this, [this] { m_spec.own.remember(m_command, formValue()); });
     return left;
 }
 
@@ -521,6 +531,17 @@ QCoro::Task<> BatchFrame::copyLastPost()
     m_targetEdit->setPlainText(links.join(QLatin1Char('\n'))); // recounts
 }
 
+QJsonObject BatchFrame::formValue() const
+{
+    QJsonObject value = m_form.value();
+    if (m_head.state) {
+        const QJsonObject head = m_head.value();
+        for (auto it = head.begin(); it != head.end(); ++it)
+            value.insert(it.key(), it.value());
+    }
+    return value;
+}
+
 BatchSubmit::Input BatchFrame::input() const
 {
     BatchSubmit::Input in;
@@ -530,7 +551,7 @@ BatchSubmit::Input BatchFrame::input() const
     in.targets = m_targets;
     if (m_groupSize)
         in.groupSize = m_groupSize->text();
-    const QJsonObject value = m_form.value();
+    const QJsonObject value = formValue();
     in.form = value;
     if (m_spec.submit.openingContent)
         m_spec.submit.openingContent(m_opening, in.form);
@@ -587,6 +608,8 @@ QCoro::Task<BatchSubmit::Result> BatchFrame::submit()
     m_submit->setEnabled(false);
     const QPointer<BatchFrame> self(this);
     m_form.state->settle(); // a long list's last keys
+    if (m_head.state)
+        m_head.state->settle();
     if (m_counting || (m_countLater && m_countLater->isActive())) {
         co_await countTargetsLater(); // the last edit of a long list is not counted yet
         if (!self)

@@ -53,6 +53,10 @@ public:
     const QSet<qint64> &ticked() const;
     bool selectAll() const;
     const Form &form() const { return m_form; }
+    // The rows after the job name, where the row has any (an empty form otherwise).
+    const Form &headForm() const { return m_head; }
+    // The values of both: what Submit and the kept inputs read.
+    QJsonObject formValue() const;
     // The screen's own list of targets in place of the device chooser, where the row has one.
     BatchTargetList *ownList() const { return m_ownList; }
     // The device chooser on the right (hidden where the screen has its own list).
@@ -123,6 +127,7 @@ private:
     QLineEdit *m_name = nullptr;
     QList<QToolButton *> m_pastes;
     Form m_form;
+    Form m_head;
     BatchDeviceChooser *m_chooser = nullptr;
     BatchTargetList *m_ownList = nullptr;
     QToolButton *m_refresh = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post.h"
+#include "batch_submit.h"
 
 #include "kit/widgets/plain_tip.h"
 
@@ -524,14 +525,15 @@ QCoro::Task<> BrowserBetchPagePostPage::submit()
     const TaskModel taskKind = *m_kind;
     const BetchResult sent = co_await TBetch::importDezeTaskPublicPagePostFromData(added.value, taskKind, map, interval);
     Tools::dismissLoading();
-    if (!sent.ok)
-        co_await TaskApi::apiTimerTaskDel(added.value);
+    if (!sent.ok) {
+        co_await BatchSubmit::rollBack(added.value, sent.msg, sent.accepted, QPointer<QWidget>(self.data()));
+        if (self)
+            end();
+        co_return;
+    }
     if (!self)
         co_return;
-    if (sent.ok)
-        Tools::showOkToast(sent.msg.isEmpty() ? S::success() : sent.msg, {.context = this});
-    else
-        Tools::showFailToast(sent.msg, {.context = this});
+    Tools::showOkToast(sent.msg.isEmpty() ? S::success() : sent.msg, {.context = this});
     end();
 }
 

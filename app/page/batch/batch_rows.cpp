@@ -280,7 +280,12 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
         note->setContentsMargins(8, 0, 8, 0);
         column->addWidget(picker);
         column->addWidget(note);
-        return FormEditor{box, {}, [note, hint] { note->setText(hint()); }};
+        const MessageText label = attachment.label ? attachment.label : &S::fileOption;
+        return FormEditor{box, {}, [note, hint, picker, label] {
+                              note->setText(hint());
+                              picker->setTexts(label(), hint());
+                              picker->setToolTip(hint());
+                          }};
     };
 }
 
@@ -468,16 +473,16 @@ FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int 
                      }};
 }
 
-FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int lines)
+FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int height)
 {
-    FieldSpec row = pasteText(id, label, hint, lines);
+    FieldSpec row = pasteText(id, label, hint, 0);
     row.kind = FieldKind::Custom;
     row.def = QString();
-    row.make = [id, hint, lines](const FormEdit &edit, QWidget *parent) {
+    row.make = [id, hint, height](const FormEdit &edit, QWidget *parent) {
         auto *editor = new ListTextEdit(parent);
         editor->setObjectName(id);
         editor->setTabChangesFocus(true);
-        editor->setFixedHeight(editor->fontMetrics().lineSpacing() * lines + 2 * editor->frameWidth() + 8);
+        editor->setFixedHeight(height);
         QObject::connect(editor, &ListTextEdit::edited, editor, [edit](const QString &text) { edit(text); });
         return FormEditor{.widget = editor,
                           .show = [editor](const QJsonValue &v) { editor->showText(v.toString()); },

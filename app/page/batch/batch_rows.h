@@ -21,10 +21,10 @@ namespace BatchRows {
 
 // A multi-line text with a paste button under its caption that replaces the whole text.
 FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int lines);
-// The same for a long list (a hundred thousand lines pasted at once): a long paste is taken in
-// over several turns of the event loop, and a long text is reported once the typing rests
-// (`ListTextEdit`).
-FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int lines);
+// The same for a long list (a hundred thousand lines pasted at once), in an editor with line
+// numbers of a fixed height: a long paste is taken in over several turns of the event loop, and a
+// long text is reported once the typing rests (`ListTextEdit`).
+FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int height);
 // The same in the code editor with line numbers, of a fixed height.
 FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height);
 // A one-line text with a paste button beside it that replaces the whole text.

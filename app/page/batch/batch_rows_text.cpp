@@ -94,7 +94,7 @@ struct ListTextEdit::Intake
 };
 
 ListTextEdit::ListTextEdit(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : LineNumberEdit(parent)
 {
     m_rest = new QTimer(this);
     m_rest->setSingleShot(true);
@@ -283,24 +283,24 @@ void ListTextEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    LineNumberEdit::keyPressEvent(event);
 }
 
 void ListTextEdit::focusOutEvent(QFocusEvent *event)
 {
     settle();
-    QPlainTextEdit::focusOutEvent(event);
+    LineNumberEdit::focusOutEvent(event);
 }
 
 void ListTextEdit::hideEvent(QHideEvent *event)
 {
     settle();
-    QPlainTextEdit::hideEvent(event);
+    LineNumberEdit::hideEvent(event);
 }
 
 void ListTextEdit::resizeEvent(QResizeEvent *event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    LineNumberEdit::resizeEvent(event);
     placeProgress();
 }
 

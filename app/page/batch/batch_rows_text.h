@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/widgets/line_number_edit.h"
+
 #include <QPlainTextEdit>
 #include <QString>
 
@@ -24,7 +26,7 @@ qsizetype nextCut(QStringView text, qsizetype from, qsizetype most);
 // no-break space reads as a space.
 QString plainTextOf(const QString &text);
 
-// A QPlainTextEdit whose text may be very long. Building a document's lines costs the editor
+// A plain-text editor with line numbers whose text may be very long. Building a document's lines costs the editor
 // about ten microseconds a line, so a text of more than `IntakeChars` characters (a paste, or a
 // text shown from elsewhere) is taken in over several turns of the event loop, a piece of whole
 // lines at a time and about `TurnMs` of work a turn; meanwhile the editor is read-only, shows its
@@ -35,7 +37,7 @@ QString plainTextOf(const QString &text);
 // is hidden, and at `settle()`, so that a key never reads the whole list. A paste is reported at
 // once with the text it will make, before its intake ends: what reads the value meanwhile has
 // all of it.
-class ListTextEdit : public QPlainTextEdit
+class ListTextEdit : public LineNumberEdit
 {
     Q_OBJECT
 public:

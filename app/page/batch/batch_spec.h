@@ -323,6 +323,9 @@ struct Submission
 struct OwnRows
 {
     std::function<QList<FormSection>(qint64 platform, const QString &command)> sections;
+    // Rows of the left column right after the job name, outside the scrolling part; their values
+    // join the form's value as the sections' do.
+    std::function<QList<FieldSpec>(qint64 platform, const QString &command)> head;
     // The form's values at opening besides the defaults (remembered inputs).
     std::function<QJsonObject(const QString &command)> recall;
     // What the screen keeps of its inputs once the job exists.

@@ -106,11 +106,27 @@ Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
 
 } // namespace
 
+QCoro::Task<Result> rollBack(qint64 jobId, QString reason, qint64 queued, QPointer<QWidget> screen, bool warn)
+{
+    const ApiResult deleted = co_await TaskApi::apiTimerTaskDel(jobId);
+    if (!deleted.ok) {
+        const QString text = queued > 0 ? S::singleBetchNotRolledBack(reason, queued) : S::singleBetchKeptEmpty(reason);
+        if (screen)
+            Tools::showFailToast(text, {.context = screen});
+        co_return submitResult(Outcome::Kept, text, jobId);
+    }
+    if (screen) {
+        if (warn)
+            Tools::showWarnToast(reason, {.context = screen});
+        else
+            Tools::showFailToast(reason, {.context = screen});
+    }
+    co_return submitResult(Outcome::RolledBack, reason, jobId);
+}
+
 namespace {
 
-// The posts' outcome told. A failure deletes the job again, and with it the tasks already queued;
-// when even the deletion fails, those tasks stay queued and will run, which the operator hears,
-// so that submitting again does not give every target the action twice.
+// The posts' outcome told; a failure rolls the job back.
 QCoro::Task<Result> told(BetchResult sent, qint64 skipped, qint64 jobId, QPointer<QWidget> screen)
 {
     if (sent.ok) {
@@ -121,16 +137,7 @@ QCoro::Task<Result> told(BetchResult sent, qint64 skipped, qint64 jobId, QPointe
             Tools::showOkToast(text, {.context = screen});
         co_return submitResult(Outcome::Done, text, jobId);
     }
-    const ApiResult deleted = co_await TaskApi::apiTimerTaskDel(jobId);
-    if (!deleted.ok) {
-        const QString text = sent.accepted > 0 ? S::singleBetchNotRolledBack(sent.msg, sent.accepted) : sent.msg;
-        if (screen)
-            Tools::showFailToast(text, {.context = screen});
-        co_return submitResult(Outcome::Kept, text, jobId);
-    }
-    if (screen)
-        Tools::showFailToast(sent.msg, {.context = screen});
-    co_return submitResult(Outcome::RolledBack, sent.msg, jobId);
+    co_return co_await rollBack(jobId, sent.msg, sent.accepted, screen);
 }
 
 } // namespace
@@ -180,12 +187,8 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         // The job's other kind of task: without it the job is not made at all.
         const QString second = spec.submit.secondKind;
         const ApiValue<TaskModel> other = co_await TaskApi::apiTaskDetail(second, 3600);
-        if (!other.ok) {
-            co_await TaskApi::apiTimerTaskDel(added.value);
-            if (screen)
-                Tools::showWarnToast(other.msg, {.context = screen});
-            co_return submitResult(Outcome::RolledBack, other.msg, added.value);
-        }
+        if (!other.ok)
+            co_return co_await rollBack(added.value, other.msg, 0, screen, true);
         input.secondKind = other.value;
     }
     if (screen)
@@ -203,10 +206,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
             refusal = S::singleBetchMax(BatchRules::TargetMax);
         if (!refusal.isEmpty()) {
             Tools::dismissLoading();
-            co_await TaskApi::apiTimerTaskDel(added.value);
-            if (screen)
-                Tools::showFailToast(refusal, {.context = screen});
-            co_return submitResult(Outcome::RolledBack, refusal, added.value);
+            co_return co_await rollBack(added.value, refusal, 0, screen);
         }
         input.targets = std::move(fetched.targets);
     }
@@ -216,12 +216,8 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
     if (spec.submit.stream) {
         const BetchResult sent = co_await submitStream(spec, input, added.value);
         Tools::dismissLoading();
-        if (sent.ok && sent.accepted == 0) {
-            co_await TaskApi::apiTimerTaskDel(added.value);
-            if (screen)
-                Tools::showFailToast(S::pifm(), {.context = screen});
-            co_return submitResult(Outcome::RolledBack, S::pifm(), added.value);
-        }
+        if (sent.ok && sent.accepted == 0)
+            co_return co_await rollBack(added.value, S::pifm(), 0, screen);
         co_return co_await told(sent, 0, added.value, screen);
     }
     TBetchExpand::Expansion expansion = co_await submitExpandLater(spec, input, added.value);
@@ -231,10 +227,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         // not a success.
         const QString text = skipped > 0 ? S::noFile() : S::pifm();
         Tools::dismissLoading();
-        co_await TaskApi::apiTimerTaskDel(added.value);
-        if (screen)
-            Tools::showFailToast(text, {.context = screen});
-        co_return submitResult(Outcome::RolledBack, text, added.value);
+        co_return co_await rollBack(added.value, text, 0, screen);
     }
     const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion));
     Tools::dismissLoading();

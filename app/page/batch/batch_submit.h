@@ -49,8 +49,8 @@ enum class Outcome {
     Refused,    // a check failed; nothing was sent
     CallFailed, // the task kind or the batch job could not be had; nothing was created
     Done,       // the queue tasks were posted
-    RolledBack, // the targets' fetch, the expansion or a post failed; the batch job was deleted
-    Kept,       // a post failed and the job could not be deleted: the tasks accepted before stay queued
+    RolledBack, // the second kind, the targets' fetch, the expansion or a post failed; the batch job was deleted
+    Kept,       // ... and the job could not be deleted: it stays, with the tasks accepted before queued
 };
 
 struct Result
@@ -68,6 +68,13 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId);
 TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
 // The tasks a counted row's job makes (exact up to BatchRules::TaskMax), -1 for another row.
 qint64 taskCount(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
+
+// A failure after the job was created: the job deleted again, and with it the tasks already
+// queued. The deletion's answer decides what the operator hears (over `screen`, while it lives):
+// the reason alone, as a failure or a warning, when nothing is left (RolledBack); else that the
+// job still exists and how many of its tasks (`queued`) stay queued and will run (Kept), so that
+// submitting again does not give every target the action twice.
+QCoro::Task<Result> rollBack(qint64 jobId, QString reason, qint64 queued, QPointer<QWidget> screen, bool warn = false);
 
 // Runs Submit. Toasts and the overlay go over `screen`; once the screen is gone the sequence
 // still ends (a roll-back included) but shows nothing.

@@ -11,6 +11,7 @@
 #include "model/contact_group_model.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "kit/theme/tr.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
@@ -92,14 +93,14 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     ToolButtons::paintDanger(m_list->actionButtons().value(4));
     const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
     const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
-    m_list->title()->setText(deviceName + QLatin1Char(' ') + S::contact());
+    Tr::text(m_list->title(), [deviceName] { return deviceName + QLatin1Char(' ') + S::contact(); });
 
     m_categoryButton = new QToolButton(m_list);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_categoryButton->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
     m_categoryButton->setLayoutDirection(Qt::RightToLeft);
-    m_categoryButton->setText(S::anyCategory());
+    Tr::text(m_categoryButton, [this] { return categoryText(); });
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
     m_list->addTrailing(m_categoryButton);
 
@@ -108,11 +109,16 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     m_list->state().openLater();
 }
 
-QCoro::Task<> ContactBrowserListPage::load(int cacheAge)
+QString ContactBrowserListPage::categoryText() const
 {
     const qint64 category = m_book.category();
     const QString name = category == BrowserContactBook::Any ? QString() : ContactTexts::categoryName(category);
-    m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
+    return name.isEmpty() ? S::anyCategory() : name;
+}
+
+QCoro::Task<> ContactBrowserListPage::load(int cacheAge)
+{
+    m_categoryButton->setText(categoryText());
     co_await m_list->state().loadData(cacheAge);
 }
 
@@ -185,9 +191,11 @@ ContactBrowserChangePage::ContactBrowserChangePage(qint64 browserId, QWidget *pa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::contact(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::contact);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
+    Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Primary"));
     connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(title);

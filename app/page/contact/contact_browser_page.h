@@ -27,6 +27,8 @@ public:
 
     ListPage<ContactModel> *list() const { return m_list; }
     qint64 categoryFilter() const { return m_book.category(); }
+    // The category filter's button: the chosen category's name, "Any category" while none.
+    QString categoryText() const;
     QToolButton *categoryButton() const { return m_categoryButton; }
 
     QCoro::Task<> load(int cacheAge = CacheAge::PageChange);

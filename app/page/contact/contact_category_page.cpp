@@ -6,6 +6,7 @@
 
 #include "api/contact_group_api.h"
 #include "websocket/sync.h"
+#include "kit/theme/tr.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/theme/icon_fonts.h"
@@ -96,7 +97,7 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     close->setObjectName(QStringLiteral("deleteCategory"));
     close->setAutoRaise(true);
     close->setIcon(Icons::faIcon(0xF00D, 14, Theme::Muted));
-    close->setToolTip(S::delete_());
+    Tr::toolTip(close, &S::delete_);
     QObject::connect(close, &QToolButton::clicked, chip, std::move(remove));
     row->addWidget(mark);
     row->addWidget(name);
@@ -161,7 +162,8 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     auto *emptyRow = new QHBoxLayout(empty);
     auto *picture = new QLabel(empty);
     picture->setPixmap(Icons::faIcon(CategoryEmptyGlyph, 120, Theme::Muted).pixmap(120, 120));
-    auto *emptyText = new QLabel(S::empty(), empty);
+    auto *emptyText = new QLabel(empty);
+    Tr::text(emptyText, &S::empty);
     emptyText->setObjectName(QStringLiteral("emptyText"));
     emptyRow->addStretch();
     emptyRow->addWidget(picture);
@@ -235,7 +237,8 @@ CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
     setObjectName(QStringLiteral("colourPicker"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
-    auto *heading = new QLabel(S::a59(), this);
+    auto *heading = new QLabel(this);
+    Tr::text(heading, &S::a59);
     heading->setObjectName(QStringLiteral("SectionTitle"));
     column->addWidget(heading);
     const auto grid = [this](const QList<QRgb> &colours) {
@@ -258,7 +261,8 @@ CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
     };
     column->addWidget(grid(primarySwatches()));
     column->addWidget(grid(accentSwatches()));
-    auto *sub = new QLabel(S::a60(), this);
+    auto *sub = new QLabel(this);
+    Tr::text(sub, &S::a60);
     sub->setObjectName(QStringLiteral("SectionTitle"));
     column->addWidget(sub);
     m_shades = new QWidget(this);
@@ -308,9 +312,11 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::b8(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::b8);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
+    Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Primary"));
     connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(title);
@@ -328,7 +334,8 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
     m_name = new QLineEdit(body);
     m_name->setObjectName(QStringLiteral("categoryName"));
     m_name->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none; padding: 6px; }"));
-    auto *suffix = new QLabel(S::name(), body);
+    auto *suffix = new QLabel(body);
+    Tr::text(suffix, &S::name);
     nameRow->addWidget(glyph);
     nameRow->addWidget(m_name, 1);
     nameRow->addWidget(suffix);

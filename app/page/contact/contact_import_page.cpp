@@ -3,6 +3,7 @@
 #include "contact_import_page.h"
 
 #include "util/store/settings.h"
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_field.h"
@@ -40,14 +41,16 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::b10(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::b10);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *templateButton = new QPushButton(Icons::faIcon(0xF019, 14, Theme::Primary),
-                                           kind == Kind::Phone ? S::excelTaskTemplate() : S::outTemplate(), this);
+    auto *templateButton = new QPushButton(Icons::faIcon(0xF019, 14, Theme::Primary), QString(), this);
+    Tr::text(templateButton, kind == Kind::Phone ? &S::excelTaskTemplate : &S::outTemplate);
     templateButton->setObjectName(QStringLiteral("templateButton"));
     templateButton->setFlat(true);
     connect(templateButton, &QPushButton::clicked, this, [this] { writeTemplate(); });
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
+    Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("Primary"));
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(title);
@@ -68,7 +71,8 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     m_progress = new QLabel(body);
     m_progress->setObjectName(QStringLiteral("importProgress"));
     m_progress->setAlignment(Qt::AlignCenter);
-    m_fileButton = new QPushButton(Icons::faIcon(0xF1C3, 14, Theme::Primary), S::b13(), body);
+    m_fileButton = new QPushButton(Icons::faIcon(0xF1C3, 14, Theme::Primary), QString(), body);
+    Tr::text(m_fileButton, &S::b13);
     m_fileButton->setObjectName(QStringLiteral("chooseFile"));
     m_fileButton->setFlat(true);
     connect(m_fileButton, &QPushButton::clicked, this, [this] { chooseFile(); });
@@ -78,6 +82,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
 
     m_categoryField = new PickerField(true, S::contactCategory(), S::selectCategory(), body);
     m_categoryField->setObjectName(QStringLiteral("categoryField"));
+    Tr::bind(m_categoryField, "texts", [field = m_categoryField] { field->setTexts(S::contactCategory(), S::selectCategory()); });
     m_categoryField->setOnAdd([this] { chooseCategory(); });
     m_categoryField->setOnDelete([this](int) { setCategory(std::nullopt); });
     fields->addWidget(m_categoryField);
@@ -122,6 +127,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
         deviceField->setMaximumWidth(400);
     }
     deviceField->setObjectName(QStringLiteral("deviceField"));
+    Tr::bind(deviceField, "texts", [deviceField] { deviceField->setTexts(S::device(), QString()); });
     fields->addWidget(deviceField);
     fields->addStretch();
 

@@ -6,6 +6,7 @@
 #include "phone_contact_book.h"
 
 #include "api/android_api.h"
+#include "kit/theme/tr.h"
 #include "kit/chat/android_contact_ext.h"
 #include "api/contact_calls.h"
 #include "model/android_model.h"
@@ -60,8 +61,10 @@ QComboBox *filterBox(const QList<MessageText> &entries, const char *name, QWidge
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    for (MessageText entry : entries)
-        box->addItem(entry());
+    for (MessageText entry : entries) {
+        box->addItem(QString());
+        Tr::item(box, box->count() - 1, entry);
+    }
     return box;
 }
 
@@ -106,8 +109,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
         const QString phoneName = phone ? phone->name : QStringLiteral("#%1").arg(m_book.phoneId());
         m_list->title()->setText(phoneName + QLatin1Char(' ') + S::contact());
     };
-    title();
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, title);
+    Tr::bind(m_list->title(), "text", title);
 
     // The filters on a bar of their own under the title bar, right-aligned: beside eight actions
     // they would squeeze the title away.
@@ -132,6 +134,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     row->addWidget(m_sourceBox);
     row->addWidget(m_whatsappBox);
     redrawFilters();
+    Tr::onSwitch(this, [this] { redrawFilters(); }); // "Any category" while none is chosen
 
     addWidget(m_list);
     setReload([this] { load(CacheAge::OwnChange); });
@@ -246,9 +249,11 @@ ContactChangePage::ContactChangePage(qint64 deviceId, std::optional<ContactModel
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::contact(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::contact);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
+    Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Primary"));
     connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(title);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "resource_list_page.h"
 
+#include "resource_previews.h"
 #include "upload_box.h"
 
 #include "api/file_api.h"
@@ -16,9 +17,9 @@
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "kit/theme/tr.h"
 #include "kit/list/list_fetch.h"
 #include "kit/ask/ask.h"
-#include "kit/chat/media_views.h"
 #include "kit/list/sys_table_style.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_dialog.h"
@@ -37,7 +38,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -50,41 +50,19 @@ namespace {
 
 constexpr char32_t ResourceCloudGlyph = 0xF0C2;
 
-bool isPicture(const FileModel &file)
-{
-    const QString ext = file.ext.toLower();
-    return ext == QLatin1String("jpg") || ext == QLatin1String("png") || ext == QLatin1String("jpeg");
-}
-
-// A picture's preview, only from this computer's own copy under <cache>/server/files/<md5>/:
-// a path another computer wrote into the record is never opened.
-QPixmap resourcePreview(const FileModel &file)
-{
-    if (!isPicture(file))
-        return {};
-    const QString name = ResourceListPage::safeFileName(file.name);
-    if (name.isEmpty() || file.md5.size() != 32)
-        return {};
-    const QString own = QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/%1/%2").arg(file.md5, name));
-    if (!QFileInfo::exists(own))
-        return {};
-    QImageReader reader(own);
-    reader.setScaledSize(reader.size().scaled(QSize(100, 52), Qt::KeepAspectRatio));
-    return QPixmap::fromImage(reader.read());
-}
-
-QList<Column<FileModel>> resourceColumns()
+QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
 {
     Column<FileModel> preview;
     preview.label = &S::preview;
-    // A cloud picture without a copy here is fetched into the cell (placeCloudPreviews).
-    preview.value = [](const FileModel &f) {
-        return QVariant((isPicture(f) && !f.local) || !resourcePreview(f).isNull() ? QString() : f.name);
+    // A picture shows itself once read (an empty black box meanwhile); every other file, and a
+    // picture that cannot be had, its name.
+    preview.value = [previews](const FileModel &f) {
+        return QVariant(ResourcePreviews::previewed(f) && !previews->failed(f) ? QString() : f.name);
     };
-    preview.width = ColumnWidth::fixedAt(120);
-    preview.look = [](const FileModel &f, int role) -> QVariant {
+    preview.width = ColumnWidth::fixedAt(ResourcePreviews::Fit.width());
+    preview.look = [previews](const FileModel &f, int role) -> QVariant {
         if (role == Qt::DecorationRole) {
-            const QPixmap picture = resourcePreview(f);
+            const QPixmap picture = previews->picture(f);
             return picture.isNull() ? QVariant() : QVariant(picture);
         }
         if (role == Qt::BackgroundRole)
@@ -131,7 +109,8 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     m_folderPicker = [](QWidget *p) { return Ask::folder(p); };
     ListPage<FileModel>::Spec spec;
     spec.title = &S::resource;
-    spec.columns = resourceColumns();
+    m_previews = new ResourcePreviews(this);
+    spec.columns = resourceColumns(m_previews);
     spec.fetch = ListFetch::of(
         [this](ListFetch::Page p) {
             const QList<qint64> kinds{2}; // library files
@@ -152,7 +131,9 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     m_list->state().pageSize = int(FileApi::FilePageSize);
     m_list->pager()->setOnRefresh({});
     m_list->table()->setRowHeight(60);
-    connect(m_list->model(), &QAbstractItemModel::modelReset, this, &ResourceListPage::placeCloudPreviews);
+    // Pictures are read as their rows are painted; each one that arrives paints the rows again.
+    connect(m_previews, &ResourcePreviews::arrived, m_list->table()->view()->viewport(),
+            [viewport = m_list->table()->view()->viewport()] { viewport->update(); });
     if (QToolButton *copy = m_list->actionButtons().value(5)) {
         auto *hold = new QTimer(copy);
         hold->setSingleShot(true);
@@ -184,11 +165,13 @@ ResourceListPage::ResourceListPage(QWidget *parent)
         auto *segment = new QToolButton(filters);
         segment->setObjectName(QStringLiteral("storage%1").arg(value + 1));
         segment->setCheckable(true);
-        segment->setText(label());
-        m_storageButtons->addButton(segment, int(value));
+        Tr::text(segment, label);
+        // The group's ids are the storage values moved up by one: the id -1 would ask the group to
+        // number the button itself.
+        m_storageButtons->addButton(segment, int(value + 1));
         row->addWidget(segment);
     }
-    connect(m_storageButtons, &QButtonGroup::idClicked, this, [this](int id) { setStorage(id); });
+    connect(m_storageButtons, &QButtonGroup::idClicked, this, [this](int id) { setStorage(id - 1); });
     m_categoryButton = new QToolButton(m_list);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -200,6 +183,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     filterBar->insertWidget(0, filters);
     filterBar->addWidget(m_categoryButton);
     redrawFilters();
+    Tr::onSwitch(this, [this] { redrawFilters(); }); // "All" while no category is chosen
     Boxes::ftags().listen({}, this, [this] {
         redrawFilters();
         m_list->state().redraw();
@@ -235,39 +219,9 @@ QCoro::Task<> ResourceListPage::load(int cacheAge)
     co_await m_list->state().loadData(cacheAge);
 }
 
-void ResourceListPage::placeCloudPreviews()
-{
-    QTableView *view = m_list->table()->view();
-    const int column = m_list->model()->viewColumn(1);
-    const QList<FileModel> &files = m_list->state().items;
-    for (int r = 0; r < int(files.size()); ++r) {
-        const FileModel &file = files.at(r);
-        if (file.local || !isPicture(file) || file.md5.isEmpty() || !resourcePreview(file).isNull())
-            continue;
-        ChatMedia::Source source;
-        source.folder = QStringLiteral("static");
-        source.key = file.md5;
-        source.deviceId = file.did;
-        // The picture in the cell's black box, fetched now or taken from the download cache.
-        auto *cell = new QWidget;
-        auto *inset = new QHBoxLayout(cell);
-        inset->setContentsMargins(SysTableStyle::CellPadding, 0, SysTableStyle::CellPadding, 1);
-        auto *box = new QWidget(cell);
-        box->setObjectName(QStringLiteral("ResourcePreview"));
-        box->setAttribute(Qt::WA_StyledBackground);
-        inset->addWidget(box);
-        auto *centre = new QHBoxLayout(box);
-        centre->setContentsMargins(4, 4, 4, 4);
-        auto *picture = new ImageView(source, 100, box);
-        picture->setMaximumSize(100, 44);
-        centre->addWidget(picture, 0, Qt::AlignCenter);
-        view->setIndexWidget(m_list->model()->index(r, column), cell);
-    }
-}
-
 void ResourceListPage::redrawFilters()
 {
-    if (QAbstractButton *segment = m_storageButtons->button(int(m_storage)))
+    if (QAbstractButton *segment = m_storageButtons->button(int(m_storage + 1)))
         segment->setChecked(true);
     QString name;
     if (m_category != -1)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QButtonGroup;
+class ResourcePreviews;
 class QNetworkAccessManager;
 class QToolButton;
 
@@ -29,6 +30,7 @@ public:
     ~ResourceListPage() override;
 
     ListPage<FileModel> *list() const { return m_list; }
+    ResourcePreviews *previews() const { return m_previews; }
     qint64 storage() const { return m_storage; }
     qint64 category() const { return m_category; }
     void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
@@ -52,12 +54,11 @@ public:
 private:
     QCoro::Task<> showCategoryMenu();
     void redrawFilters();
-    // A cloud picture this computer holds no copy of: its preview fetched into its cell.
-    void placeCloudPreviews();
 
     qint64 m_storage = -1;
     qint64 m_category = -1;
     ListPage<FileModel> *m_list = nullptr;
+    ResourcePreviews *m_previews = nullptr;
     QButtonGroup *m_storageButtons = nullptr;
     QToolButton *m_categoryButton = nullptr;
     FolderPicker m_folderPicker;

@@ -9,6 +9,7 @@
 #include "util/config/tools_paths.h"
 #include "util/net/uploader.h"
 #include "util/store/boxes.h"
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -188,11 +189,13 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     card->setStyleSheet(QStringLiteral("#syncCloudCard { background: white; border-radius: 6px; }"));
     auto *cardRow = new QHBoxLayout(card);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(S::syncCloud(), card);
+    auto *title = new QLabel(card);
+    Tr::text(title, &S::syncCloud);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    auto *subtitle = new QLabel(S::syncCloudDesc(), card);
+    auto *subtitle = new QLabel(card);
+    Tr::text(subtitle, &S::syncCloudDesc);
     subtitle->setWordWrap(true);
     Theme::setTextStyle(subtitle, Theme::TextStyle::Muted);
     texts->addWidget(title);
@@ -210,6 +213,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
 
     Boxes::ftags().listen({}, this, [this] { redraw(); });
     redraw();
+    Tr::onSwitch(this, [this] { redraw(); }); // the status line and the category's "Category"
 }
 
 void UploadBoxPage::setCategory(qint64 tag)
@@ -410,14 +414,15 @@ ResourceUploadPage::ResourceUploadPage(bool syncCloud, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::resourceUpload(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::resourceUpload);
     title->setObjectName(QStringLiteral("PageTitle"));
     auto *manage = new QToolButton(this);
     manage->setObjectName(QStringLiteral("categoryManagement"));
     manage->setAutoRaise(true);
     manage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     manage->setIcon(Icons::faIcon(0xF02C, 14, Theme::Primary));
-    manage->setText(S::filecate());
+    Tr::text(manage, &S::filecate);
     connect(manage, &QToolButton::clicked, this, [] { Navigation::push(QStringLiteral("/center/resource/ftag")); });
     bar->addWidget(title);
     bar->addStretch();

@@ -71,6 +71,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     PickerShortcut add;
     add.label = &S::addProxy;
     add.glyph = 0xF067;
+    add.screen = QStringLiteral("ProxyChangePage");
     add.run = [ownerId](QWidget *where) -> QCoro::Task<bool> {
         co_await showOver(where, new ProxyChangePage(true, std::nullopt, ownerId), &ProxyChangePage::closed);
         co_return false; // a new proxy shows after the next load
@@ -78,6 +79,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     PickerShortcut import;
     import.label = &S::importCommon;
     import.glyph = 0xF067;
+    import.screen = QStringLiteral("ProxyImportCommonPage");
     import.run = [](QWidget *where) -> QCoro::Task<bool> {
         co_await showOver(where, new ProxyImportCommonPage, &ProxyImportCommonPage::closed);
         co_return true;

@@ -25,6 +25,7 @@ PickerShortcut shortcutTo(ScreenShortcut row)
     PickerShortcut shortcut;
     shortcut.label = row.label;
     shortcut.glyph = row.glyph;
+    shortcut.screen = row.screen;
     shortcut.run = [row](QWidget *where) -> QCoro::Task<bool> {
         co_await showScreenOver(where, row.screen, row.arguments);
         co_return row.reload;

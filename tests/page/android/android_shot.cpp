@@ -6,6 +6,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "api/android_sync.h"
 #include "model/manager_model.h"
@@ -33,7 +34,8 @@ TEST_F(AndroidShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerAndroidScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     view->resize(1600, 960);
     openHall();
     ManagerModel desk;

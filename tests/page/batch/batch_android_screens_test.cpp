@@ -39,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -300,7 +301,17 @@ TEST_F(PhoneScreens, ShopeeMessagesNameTheApp)
     BatchFrame *frame = fromJobList(QStringLiteral("DEZE_SHOPEE_MESSAGE"), S::betchTaskAddPhone());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchShopeeMessagePage"));
-    EXPECT_EQ(frame->form().value().value(QStringLiteral("package")).toString(), QStringLiteral("com.shopee.ph"));
+    EXPECT_EQ(frame->formValue().value(QStringLiteral("package")).toString(), QStringLiteral("com.shopee.ph"));
+    // "App" stands in the left column right after the job name, not in the scrolling part.
+    auto *package = frame->findChild<QLineEdit *>(QStringLiteral("package"));
+    auto *name = frame->findChild<QLineEdit *>(QStringLiteral("jobName"));
+    ASSERT_TRUE(package && name);
+    bool scrolled = false;
+    for (QWidget *w = package; w && w != frame; w = w->parentWidget())
+        scrolled = scrolled || qobject_cast<QScrollArea *>(w) != nullptr;
+    EXPECT_FALSE(scrolled);
+    EXPECT_GT(package->mapTo(frame, QPoint()).y(), name->mapTo(frame, QPoint()).y());
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("package_caption"))->text(), QStringLiteral("App"));
     EXPECT_TRUE(frame->targets().isEmpty());
     // Every piece of the text is a target: an empty line, a last line break, an emptied editor.
     const struct
@@ -316,7 +327,7 @@ TEST_F(PhoneScreens, ShopeeMessagesNameTheApp)
     tickOnly(frame, {401, 403});
     expectRefused(frame, S::pifm());
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello shop"));
-    frame->form().state->setValue(QStringLiteral("package"), QStringLiteral("com.shopee.my"));
+    frame->headForm().state->setValue(QStringLiteral("package"), QStringLiteral("com.shopee.my"));
     frame->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("all"));
     const QList<QJsonObject> tasks = submitted(frame);
     EXPECT_EQ(pairs(tasks, "host"), (QStringList{QStringLiteral("401 store.one"), QStringLiteral("401 store.two"),

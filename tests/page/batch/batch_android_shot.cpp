@@ -51,11 +51,29 @@ TEST_F(BatchAndroidShot, Save)
     };
     const Phone phones[] = {{951, "Shop phone A", 3, true}, {952, "Shop phone B", 0, true}, {953, "Warehouse phone", 12, false}};
     QList<QJsonObject> &androids = server.state().tables[QStringLiteral("androids")];
+    // Whole phone records, as the back-end sends them: the sign-in's synchronisation drops a record
+    // that lacks a required field.
     for (const Phone &p : phones)
         androids << QJsonObject{{QStringLiteral("id"), p.id},
                                 {QStringLiteral("uid"), 1001},
                                 {QStringLiteral("uuid"), QStringLiteral("R58N%1X").arg(p.id)},
-                                {QStringLiteral("name"), QString::fromLatin1(p.name)}};
+                                {QStringLiteral("name"), QString::fromLatin1(p.name)},
+                                {QStringLiteral("api"), QStringLiteral("33")},
+                                {QStringLiteral("sys_info"), QStringLiteral("Android 13")},
+                                {QStringLiteral("network_info"), QStringLiteral("wifi")},
+                                {QStringLiteral("service_is_run"), true},
+                                {QStringLiteral("proxy_is_run"), false},
+                                {QStringLiteral("connect_at"), 1767225600},
+                                {QStringLiteral("create_at"), 1767225600},
+                                {QStringLiteral("is_online"), p.online},
+                                {QStringLiteral("proxy_enable"), false},
+                                {QStringLiteral("proxy_id"), 0},
+                                {QStringLiteral("proxy_delay"), 0},
+                                {QStringLiteral("label"), p.id == 953 ? 0 : 7101},
+                                {QStringLiteral("mnum"), p.mnum}};
+    // The label on the back-end too: the sign-in's synchronisation lists the company's labels.
+    server.state().tables[QStringLiteral("labels")] << QJsonObject{{QStringLiteral("id"), 7101}, {QStringLiteral("uid"), 1001},
+                                                                    {QStringLiteral("name"), QStringLiteral("Kuala Lumpur")}};
     signIn();
     LabelModel label;
     label.id = 7101;

@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace Batch;
@@ -144,6 +146,8 @@ TEST(BatchAndroidDeal, PostsCountPiecesAndFiles)
     EXPECT_EQ(devices, (QList<qint64>{1, 1, 2})) << "two for the first phone, one for the second";
     job.content = QStringLiteral("A==sep==");
     EXPECT_EQ(BatchSubmit::expand(spec, job, phoneEnv()).tasks.size(), 2) << "a trailing separator counts a piece";
+    job.content = QStringLiteral("   ");
+    EXPECT_EQ(BatchSubmit::expand(spec, job, phoneEnv()).tasks.size(), 1) << "a content of blanks makes its post";
     job.content.clear();
     job.phones = {phone(1)};
     job.files = QStringLiteral("f1,f2,f3,f4,f5");
@@ -192,7 +196,34 @@ TEST(BatchAndroidDeal, ChecksOfTheOwnRows)
     EXPECT_EQ(refusal("AndroidBetchPostPage", post), S::pifm());
     post.content = QStringLiteral("   ");
     post.form.insert(QStringLiteral("content"), post.content);
-    EXPECT_EQ(refusal("AndroidBetchPostPage", post), S::pifm()) << "blanks alone post nothing";
+    EXPECT_EQ(refusal("AndroidBetchPostPage", post), QString()) << "a content of blanks is a post; only an empty one is refused";
+    post.content = QStringLiteral(" ==sep== ");
+    post.form.insert(QStringLiteral("content"), post.content);
+    EXPECT_EQ(refusal("AndroidBetchPostPage", post), QString());
+    post.content.clear();
+    post.form.insert(QStringLiteral("content"), QString());
+    post.files = QStringLiteral("f1");
+    post.form.insert(QStringLiteral("files"), QJsonArray{QStringLiteral("f1")});
+    EXPECT_EQ(refusal("AndroidBetchPostPage", post), QString()) << "an empty content with a file";
+
+    // Shopee: a text of blanks is a text; an empty text needs a picture.
+    BatchRules::Draft shopee;
+    shopee.jobName = QStringLiteral("S");
+    shopee.targets = 2;
+    shopee.ticked = 1;
+    shopee.kindLoaded = true;
+    shopee.dayStart = 32400;
+    shopee.dayEnd = 82800;
+    for (const auto &[content, files, refused] : {std::tuple<const char *, const char *, bool>{"", "", true},
+                                                  {"  ", "", false}, {" ==sep== ", "", false}, {"", "m1", false},
+                                                  {"Hi", "", false}}) {
+        SCOPED_TRACE(std::string("content \"") + content + "\" files \"" + files + "\"");
+        shopee.content = QString::fromLatin1(content);
+        shopee.files = QString::fromLatin1(files);
+        shopee.form = {{QStringLiteral("content"), shopee.content},
+                       {QStringLiteral("files"), shopee.files.isEmpty() ? QJsonArray() : QJsonArray{shopee.files}}};
+        EXPECT_EQ(refusal("AndroidBetchShopeeMessagePage", shopee), refused ? S::pifm() : QString());
+    }
 
     BatchRules::Draft group;
     group.dayStart = 82800;

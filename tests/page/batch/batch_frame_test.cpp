@@ -7,8 +7,11 @@
 #include "picker_answers.h"
 
 #include "kit/pick/picker_field.h"
+#include "page/batch/batch_leads.h"
+#include "page/batch/batch_submit.h"
 #include "model/browser_model.h"
 #include "model/platform_code.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
@@ -20,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,82 @@ TEST_F(BatchFrames, AFailedRollBackSaysWhatStaysQueued)
     EXPECT_EQ(jobsNamed(QStringLiteral("Half queued")), 1);
     EXPECT_EQ(toasts.texts.last(), S::singleBetchNotRolledBack(QStringLiteral("queue is full"), 200));
     EXPECT_EQ(result.message, toasts.texts.last());
+}
+
+// Every way a Submit rolls its job back checks the deletion's answer: deleted, the operator hears
+// the reason and no job is left; not deleted, the toast says that the job stays and how many of
+// its tasks are queued, and the job is still listed.
+TEST_F(BatchFrames, EveryRollBackSaysWhatStays)
+{
+    const Batch::Spec *likes = nullptr;
+    for (const Batch::Spec *row : Batch::allSpecs())
+        if (std::string(row->screen) == "BrowserBetchHostPage")
+            likes = row;
+    ASSERT_NE(likes, nullptr);
+    struct Case
+    {
+        const char *path;
+        std::function<void(Batch::Spec &, BatchSubmit::Input &)> setUp;
+        QString reason;
+    };
+    const QList<Case> cases{
+        {"the second kind cannot be read",
+         [](Batch::Spec &spec, BatchSubmit::Input &) { spec.submit.secondKind = QStringLiteral("DEZE_NO_SUCH_KIND"); },
+         QStringLiteral("no such task")},
+        {"the targets cannot be fetched",
+         [](Batch::Spec &, BatchSubmit::Input &input) {
+             input.leadCount = 2;
+             input.fetchTargets = []() -> QCoro::Task<BatchLeads::Fetched> {
+                 co_return BatchLeads::Fetched{false, QStringLiteral("page 2 failed"), {}};
+             };
+         },
+         QStringLiteral("page 2 failed")},
+        {"the expansion makes no task",
+         [](Batch::Spec &spec, BatchSubmit::Input &) {
+             spec.submit.expand = [](const Batch::Job &, const BetchEnv &) { return TBetchExpand::Expansion{}; };
+         },
+         S::pifm()},
+        {"the first post is refused",
+         [this](Batch::Spec &, BatchSubmit::Input &) {
+             server->setFault(QStringLiteral("POST /common/betch_task"), Standin::Fault::envelope(500, QStringLiteral("queue is full")));
+         },
+         QStringLiteral("queue is full")},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        for (const bool deletes : {true, false}) {
+            SCOPED_TRACE(std::string(c.path) + (deletes ? ", deleted" : ", not deleted"));
+            server->clearFaults();
+            server->clearRequests(); // a deleted job's id may come again
+            Batch::Spec spec = *likes;
+            spec.submit.checks.clear();
+            spec.submit.emptyJob = [](qsizetype, qsizetype, const QJsonObject &) { return false; };
+            BatchSubmit::Input input;
+            input.command = QStringLiteral("DEZE_FACEBOOK_THUMB");
+            input.jobName = QStringLiteral("Roll back %1").arg(++n);
+            input.targets = {QStringLiteral("https://fb.example/p/1"), QStringLiteral("https://fb.example/p/2")};
+            input.fields = {QStringLiteral("600"), QStringLiteral("1800"), QStringLiteral("30"), 32400, 82800, QString()};
+            input.browsers = {Boxes::browsers().find(301).value()};
+            c.setUp(spec, input);
+            if (!deletes)
+                server->setFault(QStringLiteral("POST /task/time_task/del/<job>"),
+                                 Standin::Fault::envelope(500, QStringLiteral("busy")));
+            toasts.texts.clear();
+            const BatchSubmit::Result result = MvTest::waitTask(BatchSubmit::run(spec, input, QPointer<QWidget>()));
+            ASSERT_NE(result.jobId, 0) << result.message.toStdString();
+            EXPECT_EQ(server->requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
+            if (deletes) {
+                EXPECT_EQ(result.outcome, BatchSubmit::Outcome::RolledBack);
+                EXPECT_EQ(result.message, c.reason);
+                EXPECT_EQ(jobsNamed(input.jobName), 0);
+            } else {
+                EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Kept);
+                EXPECT_EQ(result.message, S::singleBetchKeptEmpty(c.reason)) << "the job stays, nothing queued";
+                EXPECT_EQ(jobsNamed(input.jobName), 1);
+            }
+        }
+    }
+    server->clearFaults();
 }
 
 // Files picked in the attachment picker go into the records: with no text at all the job is

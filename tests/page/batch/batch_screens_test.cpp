@@ -14,6 +14,8 @@
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rows_text.h"
 #include "page/batch/batch_targets.h"
+#include "page/batch/batch_device_chooser.h"
+#include "kit/widgets/line_number_edit.h"
 #include "kit/pick/picker_field.h"
 #include "page/batch/facebook_last_post_page.h"
 #include "picker_answers.h"
@@ -716,6 +718,23 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
     EXPECT_EQ(opened.value(QStringLiteral("maxGap")).toString(), QStringLiteral("600"));
     EXPECT_EQ(opened.value(QStringLiteral("daily")).toString(), QStringLiteral("50"));
     EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
+    // The three editors number their lines, 90, 90 and 150 high.
+    for (const auto &[id, height] : {std::pair<const char *, int>{"sendto", 90}, {"titles", 90}, {"bodies", 150}}) {
+        SCOPED_TRACE(id);
+        auto *editor = frame->findChild<LineNumberEdit *>(QString::fromLatin1(id));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->height(), height);
+        EXPECT_GT(editor->marginWidth(), 0);
+    }
+    // The chooser's head: the select-all box alone; a row names its host after a laptop or a cast mark.
+    for (QLabel *label : frame->chooser()->findChildren<QLabel *>())
+        EXPECT_FALSE(label->isVisible() && label->text() == S::selAll()) << "no \"Select all\" caption";
+    const std::optional<Batch::DeviceRow> row = frame->chooser()->devices().rowById(391);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->host, Batch::DeviceRow::Host::Elsewhere) << "no launch profile on this computer";
+    EXPECT_EQ(row->subtitle, QStringLiteral("desk-9"));
+    const QModelIndex shown = frame->chooser()->view()->model()->index(frame->chooser()->devices().rowOf(391), 0);
+    EXPECT_EQ(shown.data(Qt::ToolTipRole).toString(), QStringLiteral("desk-9"));
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Mail"));
     frame->form().state->setValue(QStringLiteral("sendto"),

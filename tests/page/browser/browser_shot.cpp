@@ -7,6 +7,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "api/label_api.h"
 #include "model/topic.h"
@@ -37,7 +38,8 @@ TEST_F(BrowserShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerBrowserScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     QList<QJsonObject> &devices = server->state().tables[QStringLiteral("browsers")];
     struct Seed
     {

@@ -7,6 +7,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "page/center/shunt/wa_link_pages.h"
 #include "page/browser/browser_screens.h"
@@ -36,9 +37,8 @@ TEST_F(CenterShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerCenterScreens(ScreenRegistry::instance());
-    // The device branch's frame around the risk screens, as the application draws it.
-    registerBrowserScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     run(Sync::browserChange(301, 0));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));

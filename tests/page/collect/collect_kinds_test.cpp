@@ -1087,6 +1087,55 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
     }
 }
 
+// A page's contact cells copy what they hold, an empty text too, and say so twice ("copy success",
+// then "Success"), without ticking the row; the page address and the time copy with one toast.
+TEST_F(CollectKinds, PageContactCellsCopyTheirTextEvenEmpty)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_page_contact"));
+    ASSERT_TRUE(kind);
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    rows.clear();
+    rows << QJsonObject{{"id", 8501},          {"uid", 1001},        {"kind", kind->code}, {"device_id", 61},
+                        {"at", 1000},          {"create_at", 1000},  {"search", "https://www.facebook.com/bakery"},
+                        {"desc", "Fresh bread"}, {"website", "/menu"}, {"whatsapp", ""},    {"email", ""},
+                        {"tiktok", ""},        {"instagram", "@bakery"}, {"phone", ""}};
+    CollectListPage list(*kind, 61);
+    list.resize(2200, 600);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+    const int first = list.model()->showCheckbox() ? 1 : 0;
+    const QStringList both{S::copySuccess(), S::success()};
+    struct Case
+    {
+        int column; // ID is 0
+        QString copied;
+        QStringList toasts;
+    };
+    const QList<Case> cases{
+        {1, QStringLiteral("https://www.facebook.com/bakery"), {S::copySuccess()}},
+        {2, QStringLiteral("Fresh bread"), both},
+        {3, QStringLiteral("/menu"), both},
+        {4, QString(), both},
+        {5, QString(), both},
+        {6, QString(), both},
+        {7, QStringLiteral("@bakery"), both},
+        {8, QString(), both},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        toasts.texts.clear();
+        list.table()->pressCell(list.model()->index(0, first + c.column));
+        ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= c.toasts.size(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toasts.texts, c.toasts);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+        if (first)
+            EXPECT_NE(list.model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked))
+                << "a copy never ticks the row";
+    }
+}
+
 namespace {
 
 // The heading row of every kind's workbook, as the kinds' own texts give it in English (the

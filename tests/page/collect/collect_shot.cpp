@@ -7,6 +7,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "kit/theme/theme.h"
 #include "page/routes/screen_registry.h"
@@ -44,9 +45,8 @@ TEST_F(CollectShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerBrowserScreens(ScreenRegistry::instance());
-    registerTaskScreens(ScreenRegistry::instance());
-    registerCollectScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     // MV_SHOT_KIND picks another kind (its route word in MV_SHOT_ROUTE when that differs), whose
     // rows the running job collects; the pictures are named after MV_SHOT_PREFIX.

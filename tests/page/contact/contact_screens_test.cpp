@@ -19,6 +19,8 @@
 #include "generated/l10n.h"
 
 #include <QApplication>
+#include <QTableView>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -29,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 using namespace ApiTest;
 
@@ -404,6 +409,74 @@ TEST_F(ContactScreens, TagEditorWorksOnACopyAndRefreshesTheTagBox)
         const std::optional<FtagModel> stored = Boxes::ftags().find(7021);
         return stored && stored->name == QStringLiteral("Photos ");
     }));
+}
+
+// The texts a person sees of a screen: its labels, buttons (with their tips), combo entries and
+// table headings, in order.
+QStringList contactShownTexts(QWidget *root)
+{
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            out << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            out << button->text() + QLatin1Char('|') + button->toolTip();
+        else if (auto *box = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < box->count(); ++i)
+                out << box->itemText(i);
+    }
+    for (QTableView *table : root->findChildren<QTableView *>())
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            out << table->model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+// The contact screens follow a language switch while open, as built afresh in that language,
+// and keep what was typed and chosen.
+TEST_F(ContactScreens, TheScreensFollowALanguageSwitch)
+{
+    struct Screen
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+    const QList<Screen> screens{
+        {"phone contacts", [] { return new ContactListPage(401); }},
+        {"browser contacts", [] { return new ContactBrowserListPage(302); }},
+        {"phone import", [] { return new ContactImportPage(ContactImport::Kind::Phone, {}); }},
+        {"browser import", [] { return new ContactImportPage(ContactImport::Kind::Browser, {}); }},
+        {"categories", [] { return new ContactCategoryPage; }},
+        {"category form", [] { return new ContactCategoryPostPage; }},
+    };
+    for (const Screen &screen : screens) {
+        SCOPED_TRACE(screen.name);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        std::unique_ptr<QWidget> open(screen.make());
+        open->resize(1400, 700);
+        open->show();
+        QLineEdit *typed = open->findChild<QLineEdit *>();
+        if (typed)
+            typed->setText(QStringLiteral("typed"));
+        for (const char *lang : {"zh", "en"}) {
+            SCOPED_TRACE(lang);
+            S::load(S::localeForLang(QString::fromLatin1(lang)));
+            QCoreApplication::processEvents();
+            std::unique_ptr<QWidget> fresh(screen.make());
+            fresh->resize(1400, 700);
+            fresh->show();
+            if (QLineEdit *freshTyped = fresh->findChild<QLineEdit *>())
+                freshTyped->setText(QStringLiteral("typed"));
+            // Both lists load a moment after opening: the texts are compared once they agree, or
+            // shown side by side when they never do.
+            if (!waitUntil([&] { return contactShownTexts(open.get()) == contactShownTexts(fresh.get()); }))
+                EXPECT_EQ(contactShownTexts(open.get()), contactShownTexts(fresh.get()));
+            if (typed)
+                EXPECT_EQ(typed->text(), QStringLiteral("typed"));
+        }
+    }
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "api/ftag_api.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_list_page.h"
 #include "page/contact/contact_screens.h"
 #include "page/resource/resource_list_page.h"
+#include "util/config/tools_paths.h"
+#include "page/resource/resource_previews.h"
 #include "page/resource/resource_screens.h"
 #include "page/resource/upload_box.h"
 #include "page/routes/screen_registry.h"
@@ -22,6 +25,8 @@
 #include "kit/theme/theme.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QImage>
 #include <QDir>
 #include <QJsonObject>
 #include <QToolButton>
@@ -43,8 +48,8 @@ TEST_F(ContactShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerContactScreens(ScreenRegistry::instance());
-    registerResourceScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
@@ -105,11 +110,28 @@ TEST_F(ContactShot, Save)
                              {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 3}, {QStringLiteral("ftype"), 2},
                              {QStringLiteral("size"), 24000 * (i + 1)}, {QStringLiteral("public"), false},
                              {QStringLiteral("tag"), i % 2 ? 7022 : 7021}, {QStringLiteral("local"), i == 1}};
+    // The pictures as this computer keeps them after an upload: the list shows them in their cells.
+    for (int i : {0, 2}) {
+        const QString digest = QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0'));
+        const QString folder = QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/") + digest);
+        QDir().mkpath(folder);
+        QImage picture(640, 400, QImage::Format_RGB32);
+        picture.fill(i == 0 ? QColor(0x3a, 0x8d, 0xde) : QColor(0xd9, 0x3b, 0x3b));
+        QPainter paint(&picture);
+        paint.setPen(Qt::white);
+        QFont big = paint.font();
+        big.setPixelSize(120);
+        paint.setFont(big);
+        paint.drawText(picture.rect(), Qt::AlignCenter, i == 0 ? QStringLiteral("SALE") : QStringLiteral("RED"));
+        paint.end();
+        picture.save(QDir(folder).filePath(fileNames[i]), "PNG");
+    }
     MvTest::waitTask(FtagApi::apiFtagList(1, 1000, 0));
     router->push(QStringLiteral("/center/resource"));
     ResourceListPage *resources = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (resources = view->findChild<ResourceListPage *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return resources->list()->state().items.size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return resources->previews()->kept() == 2; }));
     save("resource_list");
     resources->upload();
     UploadBoxPage *box = nullptr;

@@ -7,6 +7,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "api/label_api.h"
 #include "model/browser_model.h"
@@ -36,7 +37,8 @@ TEST_F(PlatformShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerPlatformScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     // MV_SHOT_WIDTH sets the window's width (the header wraps its actions where they do not fit).
     if (const int width = qEnvironmentVariableIntValue("MV_SHOT_WIDTH"); width > 0)
@@ -93,8 +95,8 @@ TEST_F(PlatformShot, ListThenFacebookPage)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerBrowserScreens(ScreenRegistry::instance());
-    registerPlatformScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     for (QJsonObject &device : server->state().tables[QStringLiteral("browsers")]) {
         if (device.value(QStringLiteral("id")).toInteger() != 301)
             continue;

@@ -6,6 +6,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "api/proxy_api.h"
 #include "model/topic.h"
@@ -36,7 +37,9 @@ TEST_F(ProxyShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerProxyScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them: the proxy list stands in the company
+    // centre's frame, as it does in the product.
+    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     QList<QJsonObject> &groups = server->state().tables[QStringLiteral("proxy_groups")];
     groups << QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("US West")}}

@@ -5,17 +5,21 @@
 #include "toast_log.h"
 
 #include "page/resource/resource_list_page.h"
-#include "kit/chat/media_views.h"
+#include "page/resource/resource_previews.h"
 #include "page/resource/upload_box.h"
 #include "util/config/tools_paths.h"
 #include "util/net/uploader.h"
 #include "generated/l10n.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QImage>
+#include <QPixmap>
 #include <QTableView>
 
 using namespace ApiTest;
@@ -183,24 +187,14 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndClearsCategoriesOnADismissedDia
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/resource/list3/-1/-1/2/1/50")); }));
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }))
         << page.list()->state().items.size() << " " << toasts.texts.join(QLatin1Char('|')).toStdString();
-    // A cloud picture this computer holds no copy of gets its preview fetched; a local one whose
-    // copy is not here shows its name.
-    {
-        QTableView *view = page.list()->table()->view();
-        const int previewColumn = page.list()->model()->viewColumn(1);
-        for (int r = 0; r < 4; ++r) {
-            SCOPED_TRACE(r);
-            const FileModel &file = page.list()->state().items.at(r);
-            QWidget *cell = view->indexWidget(page.list()->model()->index(r, previewColumn));
-            auto *preview = cell ? cell->findChild<ImageView *>() : nullptr;
-            EXPECT_EQ(preview != nullptr, !file.local);
-            EXPECT_EQ(page.list()->model()->index(r, previewColumn).data().toString(), file.local ? file.name : QString());
-        }
-    }
-    page.setStorage(1);
+    // The segments as the operator presses them; the one of the filter shows pressed.
+    EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage0"))->isChecked()) << "All at opening";
+    page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->click();
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
     EXPECT_TRUE(answered(QStringLiteral("/resource/list3/1/-1/2/1/50")));
-    page.setStorage(-1);
+    EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->isChecked());
+    page.findChild<QAbstractButton *>(QStringLiteral("storage0"))->click();
+    EXPECT_EQ(page.storage(), -1);
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }));
 
     MvTest::waitTask(page.copyUrl(false));
@@ -235,6 +229,129 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndClearsCategoriesOnADismissedDia
     odd.name = QStringLiteral("a b#?.png");
     EXPECT_EQ(ResourceListPage::localLink(QStringLiteral("192.168.1.5"), 18999, odd),
               QStringLiteral("http://192.168.1.5:18999/vessa/files/0123456789abcdef0123456789abcdef/a%20b%23%3F.png"));
+}
+
+// The previews: a local file's saved path first, then this computer's copy, then the media cache
+// or a fetch; each picture read once, off the window's thread, and kept scaled, so that repaints
+// read nothing. A gif shows its name.
+TEST_F(ResourceScreens, PreviewsReadEachPictureOnceFromTheSavedPathFirst)
+{
+    const auto picture = [&](const QString &name, const QColor &colour) {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = files.file(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const auto serverCopy = [&](const QString &digest, const QString &name, const QColor &colour) {
+        const QString folder = QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/") + digest);
+        QDir().mkpath(folder);
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(QDir(folder).filePath(name), "PNG"));
+    };
+    const QString red = picture(QStringLiteral("saved-red.png"), Qt::red);
+    const QString bothDigest = md5("both");
+    serverCopy(bothDigest, QStringLiteral("both.PNG"), Qt::blue);
+    const QString copyDigest = md5("copy");
+    serverCopy(copyDigest, QStringLiteral("copy.jpeg"), Qt::green);
+    struct Row
+    {
+        QString name, ext, digest, save;
+        bool local;
+    };
+    const QList<Row> rows{
+        {QStringLiteral("both.PNG"), QStringLiteral("PNG"), bothDigest, red, true},
+        {QStringLiteral("copy.jpeg"), QStringLiteral("jpeg"), copyDigest, files.file(QStringLiteral("gone.jpeg")), true},
+        {QStringLiteral("moving.gif"), QStringLiteral("gif"), md5("gif"), QString(), false},
+    };
+    int id = 120;
+    for (const Row &r : rows)
+        library() << QJsonObject{{QStringLiteral("id"), ++id}, {QStringLiteral("uid"), 1001},
+                                 {QStringLiteral("name"), r.name}, {QStringLiteral("ext"), r.ext},
+                                 {QStringLiteral("md5"), r.digest}, {QStringLiteral("path"), QStringLiteral("1001/x/") + r.name},
+                                 {QStringLiteral("create_at"), 1767225600}, {QStringLiteral("update_at"), 0},
+                                 {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 3}, {QStringLiteral("ftype"), 2},
+                                 {QStringLiteral("size"), 10}, {QStringLiteral("public"), false},
+                                 {QStringLiteral("save"), r.save}, {QStringLiteral("local"), r.local}};
+    ResourceListPage page;
+    page.resize(1400, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
+    ResourcePreviews *previews = page.previews();
+    ASSERT_TRUE(waitUntil([&] { return previews->kept() == 2 && !previews->loading(); }));
+    const int column = page.list()->model()->viewColumn(1);
+    const auto centre = [&](int row) {
+        const QPixmap shown = page.list()->model()->index(row, column).data(Qt::DecorationRole).value<QPixmap>();
+        EXPECT_FALSE(shown.isNull());
+        return shown.isNull() ? QColor() : shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    EXPECT_EQ(centre(0), QColor(Qt::red)) << "the saved path before this computer's copy";
+    EXPECT_EQ(centre(1), QColor(Qt::green)) << "a saved path that is not here: the copy";
+    EXPECT_EQ(page.list()->model()->index(2, column).data().toString(), QStringLiteral("moving.gif"));
+    EXPECT_EQ(page.list()->model()->index(0, column).data().toString(), QString());
+    const QPixmap kept = page.list()->model()->index(0, column).data(Qt::DecorationRole).value<QPixmap>();
+    EXPECT_LE(kept.width(), ResourcePreviews::Fit.width());
+    EXPECT_LE(kept.height(), ResourcePreviews::Fit.height());
+    const qsizetype decoded = previews->decoded();
+    EXPECT_EQ(decoded, 2);
+    for (int i = 0; i < 5; ++i)
+        page.list()->table()->view()->viewport()->repaint();
+    EXPECT_EQ(previews->decoded(), decoded) << "a repaint reads no picture";
+
+    FileModel cloud;
+    cloud.md5 = copyDigest;
+    cloud.name = QStringLiteral("copy.jpeg");
+    cloud.save = red;
+    EXPECT_FALSE(ResourcePreviews::localSources(cloud).contains(red)) << "a cloud file has no saved path to show";
+}
+
+// The texts a person sees of a screen: its labels, buttons and table headings, in order.
+QStringList resourceShownTexts(QWidget *root)
+{
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            out << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            out << button->text() + QLatin1Char('|') + button->toolTip();
+    }
+    for (QTableView *table : root->findChildren<QTableView *>())
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            out << table->model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+// The library and its upload page follow a language switch while open, as built afresh in that
+// language, and keep the chosen storage segment.
+TEST_F(ResourceScreens, TheLibraryFollowsALanguageSwitch)
+{
+    ResourceListPage page;
+    page.resize(1400, 700);
+    page.show();
+    ResourceUploadPage upload(false);
+    upload.show();
+    page.setStorage(1);
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/resource/list3/1/-1/2/1/50")); }));
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        ResourceListPage fresh;
+        fresh.resize(1400, 700);
+        fresh.show();
+        fresh.setStorage(1);
+        ResourceUploadPage freshUpload(false);
+        freshUpload.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(resourceShownTexts(&page), resourceShownTexts(&fresh));
+        EXPECT_EQ(resourceShownTexts(&upload), resourceShownTexts(&freshUpload));
+        EXPECT_EQ(page.storage(), 1);
+        EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->isChecked());
+    }
+    EXPECT_TRUE(resourceShownTexts(&page).contains(S::local() + QLatin1Char('|')));
 }
 
 TEST(ResourceNames, DownloadsUseOnlyAPlainFileName)

@@ -3,6 +3,7 @@
 #include "kit/pick/picker_field.h"
 #include "app_fixture.h"
 
+#include "kit/pick/picker_kinds.h"
 #include "page/selector/selector_kinds.h"
 #include "page/task/task_common_config.h"
 #include "kit/dialogs/popup_dialog.h"
@@ -109,38 +110,48 @@ TEST_F(SelectorStartUp, ShortcutsOpenTheRealScreens)
 }
 
 // Every shortcut of every picker opens, in the assembled application, the screen it names: no
-// placeholder, and the picker's call ends once that screen's dialog is closed.
+// placeholder, and the picker's call ends once that screen's dialog is closed. The pickers are
+// every maker of the installed table, each with every kind it takes; the screens are what the
+// shortcuts themselves name.
 TEST_F(SelectorStartUp, EveryShortcutOfEveryPickerOpensItsRealScreen)
 {
     signIn();
+    const PickerKinds &kinds = PickerKinds::get();
+    // A maker added to the table without a row here fails to build this count.
+    static_assert(sizeof(PickerKinds) == 12 * sizeof(void *), "every maker of the table has its row below");
     struct Case
     {
         const char *picker;
         QList<PickerShortcut> shortcuts;
-        QStringList screens; // per shortcut, in order: the object or class name of what it opens
     };
     const QList<Case> cases{
-        {"contact categories", Selectors::contactCategories({}, true).shortcuts,
-         {QStringLiteral("ContactCategoryPostPage"), QStringLiteral("ContactCategoryPage")}},
-        {"device labels", Selectors::labels(Selectors::LabelKind::Device, true).shortcuts,
-         {QStringLiteral("LabelChangePage")}},
-        {"ad-material labels", Selectors::labels(Selectors::LabelKind::AdMaterial, true).shortcuts,
-         {QStringLiteral("AdvLabelChangePage")}},
-        {"file tags", Selectors::labels(Selectors::LabelKind::FileTag, true).shortcuts,
-         {QStringLiteral("TagChangePage")}},
-        {"documents", Selectors::documents({}).shortcuts, {QStringLiteral("ResourceUploadPage")}},
-        {"proxies", Selectors::proxies(true, 1001).shortcuts,
-         {QStringLiteral("ProxyChangePage"), QStringLiteral("ProxyImportCommonPage")}},
-        {"proxy groups", Selectors::proxyGroups(1001).shortcuts, {QStringLiteral("ProxyGroupChangePage")}},
+        {"browsers", kinds.browsers({1001, {}, false, 0}).shortcuts},
+        {"phones", kinds.phones({1001, {}, false, 0}).shortcuts},
+        {"proxies", kinds.proxies(true, 1001).shortcuts},
+        {"proxy groups", kinds.proxyGroups(1001).shortcuts},
+        {"task kinds", kinds.taskKinds(1).shortcuts},
+        {"phone task kinds", kinds.taskKinds(0).shortcuts},
+        {"device labels", kinds.labels(Selectors::LabelKind::Device, true, 1001).shortcuts},
+        {"ad-material labels", kinds.labels(Selectors::LabelKind::AdMaterial, true, 1001).shortcuts},
+        {"file tags", kinds.labels(Selectors::LabelKind::FileTag, true, 1001).shortcuts},
+        {"countries", kinds.countries(Selectors::CountryKind::Country, {}, true).shortcuts},
+        {"proxy countries", kinds.countries(Selectors::CountryKind::ProxyCountry, {}, true).shortcuts},
+        {"sms countries", kinds.countries(Selectors::CountryKind::SmsCountry, {}, true).shortcuts},
+        {"contact categories", kinds.contactCategories({}, true).shortcuts},
+        {"documents", kinds.documents({}).shortcuts},
+        {"products", kinds.products({}, true).shortcuts},
+        {"templates", kinds.templates({}, true).shortcuts},
+        {"cards", kinds.cards().shortcuts},
     };
+    qsizetype opened = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.picker);
-        ASSERT_EQ(c.shortcuts.size(), c.screens.size()) << "every shortcut of the picker has its row";
-        for (qsizetype i = 0; i < c.shortcuts.size(); ++i) {
-            const QString screen = c.screens.at(i);
+        for (const PickerShortcut &shortcut : c.shortcuts) {
+            const QString screen = shortcut.screen;
             SCOPED_TRACE(screen.toStdString());
+            ASSERT_FALSE(screen.isEmpty()) << "a shortcut names the screen it shows";
             bool ended = false;
-            QCoro::Task<> running = runShortcut(c.shortcuts.at(i), view.get(), &ended);
+            QCoro::Task<> running = runShortcut(shortcut, view.get(), &ended);
             QWidget *page = nullptr;
             ASSERT_TRUE(waitUntil([&] {
                 for (QWidget *w : view->findChildren<QWidget *>())
@@ -153,8 +164,10 @@ TEST_F(SelectorStartUp, EveryShortcutOfEveryPickerOpensItsRealScreen)
             ASSERT_NE(PopupDialog::of(page), nullptr) << "shown over the picker";
             PopupDialog::of(page)->closeDialog();
             ASSERT_TRUE(waitUntil([&] { return ended; }));
+            ++opened;
         }
     }
+    EXPECT_GT(opened, 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "api/task_api.h"
 #include "page/task/device_queue_page.h"
@@ -41,7 +42,8 @@ TEST_F(TaskShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerTaskScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them, so that each shows in its frame.
+    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     QList<QJsonObject> &queue = server->state().tables[QStringLiteral("queue_tasks")];
     const QStringList commands{QStringLiteral("DEZE_FACEBOOK_SEND"), QStringLiteral("DEZE_FACEBOOK_LIKE"),

@@ -6,6 +6,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/wiring.h"
 
 #include "model/browser_model.h"
 #include "model/label_model.h"
@@ -42,8 +43,9 @@ TEST_F(TimerShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    registerTimerScreens(ScreenRegistry::instance());
-    registerStoreScreens(ScreenRegistry::instance());
+    // Every screen and frame as the product registers them: the job lists stand in the batch
+    // area's frame, as they do in the product.
+    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     auto save = [&](const char *name) {
