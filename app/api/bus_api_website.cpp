@@ -8,6 +8,7 @@
 #include "api_path.h"
 #include "generated/l10n.h"
 #include "api_read.h"
+#include "api_read_later.h"
 
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -172,7 +173,8 @@ QCoro::Task<ApiResult> apiWebsiteReplayDel(qint64 replyId)
 QCoro::Task<ApiValue<QList<WebsiteVisitorModel>>> apiWebsiteVisitorList(qint64 siteId, qint64 sec)
 {
     const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/website/visitor/list", siteId), sec);
-    const auto visitors = Api::readValue(reply, Api::records<WebsiteVisitorModel>);
+    // A site's visitors may be tens of thousands: a long list becomes records on a worker.
+    const auto visitors = co_await Api::readListLater<WebsiteVisitorModel>(reply);
     if (visitors.ok) {
         store(Boxes::websiteVisitors(), Settings::websiteVisitor(siteId), visitors.value);
         recountLater(siteId);
