@@ -362,10 +362,18 @@ BurstContact burstContact(const Size &size, int j)
     // As browsers() numbers them: every tenth device a WhatsApp one, from the first.
     const int whatsApp = (size.browsers + 9) / 10;
     const int first = std::min(size.firstDevice, size.contacts);
-    const int k = j % std::max(1, size.contacts - first);
+    const int others = size.contacts - first;
     BurstContact out;
-    out.number = FirstNumber + first + k;
-    out.device = FirstBrowser + 10 * qint64(whatsApp > 1 ? 1 + k % (whatsApp - 1) : 0);
+    if (j < others || first <= 1) {
+        // The other devices' contacts first, ...
+        const int k = j % std::max(1, others);
+        out.number = FirstNumber + first + k;
+        out.device = FirstBrowser + 10 * qint64(whatsApp > 1 ? 1 + k % (whatsApp - 1) : 0);
+    } else {
+        // ... then, where they are fewer than the burst, the first device's (after the long chat's).
+        out.number = FirstNumber + 1 + (j - others) % (first - 1);
+        out.device = FirstBrowser;
+    }
     return out;
 }
 

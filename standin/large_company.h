@@ -40,8 +40,9 @@ QJsonObject grow(QJsonObject demo, const Size &size);
 // recipients, one address a line.
 QString mailRecipients(const Size &size);
 
-// The j-th sender of a burst of incoming messages: one of the other devices' contacts (the burst
-// comes from chats over many devices), its device's id and its number.
+// The j-th sender of a burst of incoming messages, its device's id and its number: one of the
+// other devices' contacts (the burst comes from chats over many devices), and where those are
+// fewer than the burst, one of the first device's; a different chat for each j below the contacts.
 struct BurstContact
 {
     qint64 device = 0;

@@ -334,12 +334,15 @@ TEST(StandinLargeCompany, GrowsTheDemoCompanyByItsCounts)
     EXPECT_EQ(perDevice.value(100000), size.firstDevice);
     EXPECT_EQ(perDevice.size(), size.browsers / 10);
     QSet<qint64> burstDevices;
+    QSet<qint64> burstChats;
     for (int j = 0; j < 2000; ++j) {
         const BurstContact sender = burstContact(size, j);
         EXPECT_EQ(deviceOfNumber.value(sender.number), sender.device) << j;
         burstDevices.insert(sender.device);
+        burstChats.insert(sender.number);
     }
-    EXPECT_EQ(burstDevices.size(), size.browsers / 10 - 1);
+    EXPECT_EQ(burstChats.size(), 2000);
+    EXPECT_EQ(burstDevices.size(), size.browsers / 10);
     qsizetype longChat = 0;
     for (const QJsonValue &m : grown[QStringLiteral("tables")][QStringLiteral("ws_messages")].toArray())
         if (m[QStringLiteral("id")].toString().startsWith(QLatin1String("LL"))) {
