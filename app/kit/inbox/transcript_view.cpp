@@ -182,7 +182,7 @@ bool TranscriptView::eventFilter(QObject *watched, QEvent *event)
 
 bool TranscriptView::remeasure(const QString &key, QWidget *widget)
 {
-    const int width = viewport()->width();
+    const int width = m_delegate->rowWidth(*this);
     return m_delegate->remeasured(key, width, std::max(1, transcriptRowHeight(*widget, width)));
 }
 

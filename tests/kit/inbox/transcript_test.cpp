@@ -13,10 +13,13 @@
 
 #include <QScrollBar>
 #include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -221,9 +224,43 @@ public:
         ++shown;
         return block;
     }
+    int estimate(const InboxMessage &message, int width) const override
+    {
+        ++estimated[message.key];
+        widths.insert(width);
+        return TranscriptRows::estimate(message, width);
+    }
     QHash<QString, int> heights;
     int shown = 0;
+    mutable QHash<QString, int> estimated;
+    mutable QSet<int> widths;
 };
+
+// A long chat is measured once: its first layout comes before the scroll bar shows, and the rows
+// are measured at the width they have beside it, so the bar's coming measures nothing again.
+TEST(Transcript, ALongChatIsMeasuredOnceWhenItsScrollBarShows)
+{
+    TranscriptView view({});
+    auto rows = std::make_shared<BlockRows>();
+    view.setRows(rows);
+    view.resize(400, 300);
+    view.show();
+    QList<InboxMessage> messages;
+    for (int i = 200; i >= 1; --i) {
+        InboxMessage m = message(i, i % 2 == 0);
+        m.kind = InboxMessage::Kind::Own;
+        messages << m;
+    }
+    view.setMessages(messages);
+    QScrollBar *bar = view.verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && view.rowWidget(QStringLiteral("200")) != nullptr; }));
+    QTest::qWait(50);
+    EXPECT_EQ(rows->widths.size(), 1) << "one width";
+    EXPECT_EQ(rows->estimated.size(), 200);
+    EXPECT_EQ(std::count_if(rows->estimated.cbegin(), rows->estimated.cend(), [](int n) { return n > 1; }), 0)
+        << "no row estimated twice";
+    EXPECT_EQ(*rows->widths.cbegin(), view.viewport()->width()) << "the width beside the bar";
+}
 
 // An own row is its widget, made only while the row is in view and released after; a widget
 // that grows gives its row the new height.
