@@ -59,6 +59,12 @@ void CardListModelBase::refreshKeys(const QStringList &keys)
 {
     if (keys.isEmpty() || m_keys.isEmpty())
         return;
+    // A write of a whole list's worth of keys (a synchronisation of an address book) draws every
+    // row again: finding each key's row would first index the tens of thousands of rows.
+    if (keys.size() >= ManyKeys && 2 * keys.size() >= m_keys.size()) {
+        refreshRows();
+        return;
+    }
     indexKeys();
     QList<int> rows;
     if (!m_listedTwice) {

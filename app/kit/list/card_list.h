@@ -36,8 +36,11 @@ public:
     const QStringList &keys() const { return m_keys; }
     // The first row of key; -1 when it is not listed.
     int rowOf(const QString &key) const;
-    // Draws the rows of these keys again (their stored records changed); other rows stay as drawn.
+    // Draws the rows of these keys again (their stored records changed); other rows stay as drawn,
+    // unless the keys are many (ManyKeys or more) and at least half as many as the rows: then
+    // every row is drawn again.
     void refreshKeys(const QStringList &keys);
+    static constexpr qsizetype ManyKeys = 2048;
     // Draws every row again (a mark that every card shows changed).
     void refreshRows();
 

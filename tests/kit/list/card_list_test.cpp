@@ -193,6 +193,43 @@ TEST_F(CardListTest, ManyChangedRowsAreOneChange)
     EXPECT_EQ(delegate->drawnText.value(QStringLiteral("a")), QStringLiteral("A2"));
 }
 
+// A write of a whole list's keys (an address book synchronised again) is one change over every
+// row, each with a new revision, found without a lookup per key.
+TEST_F(CardListTest, AWriteOfTheWholeListRedrawsEveryRow)
+{
+    open();
+    MvTest::MemoryBox box(QStringLiteral("cards"));
+    cards->followBox(&box);
+    QList<Card> rows;
+    QList<QPair<QString, QVariant>> written;
+    for (qsizetype i = 0; i < CardListModelBase::ManyKeys; ++i) {
+        rows.append({QStringLiteral("k%1").arg(i), QStringLiteral("K%1").arg(i)});
+        if (i % 4 != 1) // three in four, past half the rows
+            written.append({rows.last().key, 1});
+    }
+    written.append({QStringLiteral("elsewhere"), 1});
+    while (written.size() < CardListModelBase::ManyKeys)
+        written.append({QStringLiteral("elsewhere%1").arg(written.size()), 1});
+    cards->setRows(rows);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->painted.isEmpty(); }, 5000));
+    spin(50ms);
+    const auto revision = [&](int row) {
+        return cards->model()->index(row).data(CardListModelBase::RevisionRole).toULongLong();
+    };
+    QList<quint64> before;
+    for (int row = 0; row < rows.size(); ++row)
+        before.append(revision(row));
+    QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
+    box.putAll(written);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 1; }, 5000));
+    spin(20ms);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), rows.size() - 1);
+    for (int row = 0; row < rows.size(); ++row)
+        ASSERT_NE(revision(row), before.at(row)) << row;
+}
+
 // Cards of varying height are measured once per record and width: a redraw measures nothing, a
 // changed record is measured again and moves the cards under it, the others are not measured.
 TEST_F(CardListTest, VaryingHeightsAreMeasuredOncePerRecord)
