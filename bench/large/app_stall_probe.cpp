@@ -80,6 +80,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -134,11 +135,20 @@ private:
         m_worst = std::max(m_worst, gap);
         if (gap > 100'000'000)
             ++m_over;
+        // MV_GAP_LOG=ms: every gap over that many ms, with its end on the monotonic clock (what
+        // `perf record -k CLOCK_MONOTONIC` stamps its samples with), to find it in a profile.
+        if (m_logOverNs > 0 && gap > m_logOverNs) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::fprintf(stderr, "gap %.1f ms ending at %lld.%06lld\n", double(gap) / 1e6, static_cast<long long>(now.tv_sec),
+                         static_cast<long long>(now.tv_nsec / 1000));
+        }
     }
     QTimer m_tick;
     QElapsedTimer m_since;
     qint64 m_worst = 0;
     int m_over = 0;
+    const qint64 m_logOverNs = qEnvironmentVariableIntValue("MV_GAP_LOG") * 1'000'000LL;
 };
 
 // Runs the event loop until done() holds (or the limit), then settleMs more.
