@@ -161,6 +161,37 @@ TEST(Transcript, ShowsTheNewestOnceLaidOutWithoutATouch)
     EXPECT_EQ(touched, 0);
 }
 
+// A chat of many thousands read anew is laid out a batch of rows per turn, and shows its newest
+// once the last row is placed; nothing of its oldest rows is drawn on the way.
+TEST(Transcript, ALongChatIsLaidOutOverTurnsThenShowsTheNewest)
+{
+    TranscriptView view({});
+    view.resize(500, 400);
+    view.show();
+    int touched = 0;
+    QObject::connect(&view, &TranscriptView::touched, [&touched] { ++touched; });
+    QList<InboxMessage> rows;
+    for (int i = 9000; i >= 1; --i)
+        rows << message(i, i % 3 != 0);
+    view.setMessages(rows);
+    QScrollBar *bar = view.verticalScrollBar();
+    const QModelIndex newest = view.model()->index(8999, 0);
+    bool partly = false; // some rows placed, not yet the last
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        partly = partly || (view.visualRect(view.model()->index(0, 0)).isValid() && !view.visualRect(newest).isValid());
+        return view.visualRect(newest).isValid() && bar->value() == bar->maximum() && bar->maximum() > 0;
+    }));
+    EXPECT_TRUE(partly) << "laid out over more than one turn";
+    EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(newest)));
+    // Laid out in one pass again: a further message is followed at once.
+    rows.prepend(message(9001, true));
+    view.setMessages(rows);
+    const QModelIndex further = view.model()->index(9000, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->rect().intersects(view.visualRect(further)); }));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(touched, 0);
+}
+
 // A row is measured again when what its height depends on changed, with the same key: its text,
 // whether it starts a run.
 TEST(Transcript, AChangedRowIsMeasuredAgain)
