@@ -15,6 +15,9 @@
 #include "website_count.h"
 
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 namespace BusApi {
 namespace {
@@ -174,8 +177,33 @@ QCoro::Task<ApiValue<QList<WebsiteVisitorModel>>> apiWebsiteVisitorList(qint64 s
 {
     const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/website/visitor/list", siteId), sec);
     // A site's visitors may be tens of thousands: a long list becomes records on a worker.
-    const auto visitors = co_await Api::readListLater<WebsiteVisitorModel>(reply);
-    if (visitors.ok) {
+    auto visitors = co_await Api::readListLater<WebsiteVisitorModel>(reply);
+    if (visitors.ok && visitors.value.size() > Api::RowsReadInPlace) {
+        // The box's values, the ids and the counts made on a worker: thousands of records would
+        // be copied and read again on the window's thread.
+        struct Made
+        {
+            QList<QPair<QString, QVariant>> values;
+            QList<qint64> ids;
+            WebsiteCountModel count;
+        };
+        Made made = co_await QtConcurrent::run([rows = visitors.value] {
+            Made m;
+            QList<QPair<qint64, WebsiteVisitorModel>> entries;
+            entries.reserve(rows.size());
+            m.ids.reserve(rows.size());
+            for (const WebsiteVisitorModel &row : rows) {
+                entries.append({row.id, row});
+                m.ids.append(row.id);
+            }
+            m.values = RecordBox<WebsiteVisitorModel>::values(entries);
+            m.count = Sync::countOf(m.ids, rows);
+            return m;
+        });
+        Boxes::websiteVisitors().putValuesLater(made.values);
+        Settings::websiteVisitor(siteId).set(made.ids);
+        Sync::putCount(siteId, made.count);
+    } else if (visitors.ok) {
         store(Boxes::websiteVisitors(), Settings::websiteVisitor(siteId), visitors.value);
         recountLater(siteId);
     }
