@@ -462,8 +462,14 @@ int main(int argc, char **argv)
         },
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
+    const QString hall = Navigation::router()->location();
     const auto end = [&] {
         walk.print(size, hallRss);
+        // Back where the sign-in left the window, and a minute there: what the walk still holds.
+        Navigation::go(hall);
+        runUntil([] { return false; }, 60000, 0);
+        std::printf("RSS a minute later, back at %s: %.0f MB\n", qPrintable(hall), rssMb());
+        std::fflush(stdout);
         shutDown();
         QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
         standinThread.quit();
