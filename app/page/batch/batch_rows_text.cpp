@@ -175,8 +175,13 @@ void ListTextEdit::insertFromMimeData(const QMimeData *source)
     if (m_intake || isReadOnly())
         return; // the editor is read-only while a paste comes in
     const QString pasted = source && source->hasText() ? source->text() : QString();
+    // The source is not read again: on X11 reading another program's clipboard waits for its
+    // answer while the display's events run, and the clipboard's data may be replaced (the
+    // source deleted) meanwhile.
     if (pasted.size() <= IntakeChars) {
-        QPlainTextEdit::insertFromMimeData(source);
+        if (!pasted.isEmpty())
+            insertPlainText(pasted);
+        ensureCursorVisible();
         return;
     }
     const QTextCursor cursor = textCursor();
