@@ -80,6 +80,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <malloc.h>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -209,6 +210,13 @@ public:
         row.over = m_probe.over();
         row.rss = rssMb();
         m_rows.append(row);
+        // MV_HEAP_LOG=1: the heap's bytes in use beside the memory, to tell what is still held
+        // from what the allocator keeps.
+        if (qEnvironmentVariableIsSet("MV_HEAP_LOG")) {
+            const struct mallinfo2 heap = mallinfo2();
+            std::fprintf(stderr, "heap after %s: %.0f MB in use, %.0f MB free in the heap, RSS %.0f MB\n", qPrintable(name),
+                         double(heap.uordblks + heap.hblkhd) / 1e6, double(heap.fordblks) / 1e6, row.rss);
+        }
     }
 
     template<typename T>
@@ -733,6 +741,8 @@ int main(int argc, char **argv)
                           {QStringLiteral("--hold-clipboard"), tenth ? QStringLiteral("--tenth") : QStringLiteral("--full")});
             holder->waitForReadyRead(30000); // it says when it holds the clipboard
             std::fprintf(stderr, "clipboard held by another program: %s\n", holder->readAll().trimmed().constData());
+            // Its event loop running before the first paste asks it (not timed).
+            runUntil([] { return false; }, 2000, 0);
         }
         walk.step(
             QStringLiteral("mail: %1 recipients pasted").arg(size.recipients),
