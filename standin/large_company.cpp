@@ -29,6 +29,13 @@ constexpr qint64 FirstRow = 600000;
 constexpr qint64 FirstConversation = 700000;
 constexpr qint64 FirstVisitor = 800000;
 constexpr qint64 FirstGroupChat = 900000;
+constexpr qint64 FirstNumber = 60120000000LL; // the contacts' phone numbers
+
+// The device of the k-th contact beyond the first device's address book.
+qint64 otherDevice(const QList<qint64> &whatsApp, int k)
+{
+    return whatsApp.at(1 + k % (whatsApp.size() - 1));
+}
 
 QJsonArray labels(const Size &s)
 {
@@ -101,19 +108,28 @@ QList<qint64> devicesOf(const QJsonArray &devices, qint64 target)
     return out;
 }
 
-// The WhatsApp devices' contacts.
+QJsonObject contact(qint64 id, qint64 number, qint64 device)
+{
+    return QJsonObject{{"id", id},
+                       {"uid", Company},
+                       {"name", QStringLiteral("Contact %1").arg(id - FirstContact + 1)},
+                       {"number", number},
+                       {"ws_reg", true},
+                       {"browser_id", device},
+                       {"wa", true}};
+}
+
+// The WhatsApp devices' contacts: the first device's address book of a company line (tens of
+// thousands), then a few on each of the other devices.
 QJsonArray contacts(const Size &s, const QJsonArray &devices)
 {
     const QList<qint64> whatsApp = devicesOf(devices, 1);
     QJsonArray out;
-    for (int i = 0; i < s.contacts && !whatsApp.isEmpty(); ++i)
-        out << QJsonObject{{"id", FirstContact + i},
-                           {"uid", Company},
-                           {"name", QStringLiteral("Contact %1").arg(i + 1)},
-                           {"number", 60120000000LL + i},
-                           {"ws_reg", true},
-                           {"browser_id", whatsApp.at(i % whatsApp.size())},
-                           {"wa", true}};
+    if (whatsApp.isEmpty())
+        return out;
+    const int first = whatsApp.size() > 1 ? std::min(s.firstDevice, s.contacts) : s.contacts;
+    for (int i = 0; i < s.contacts; ++i)
+        out << contact(FirstContact + i, FirstNumber + i, i < first ? whatsApp.first() : otherDevice(whatsApp, i - first));
     return out;
 }
 
@@ -133,16 +149,19 @@ QJsonObject message(const QJsonObject &contact, const QHash<qint64, QString> &nu
                        {"conversation", QJsonObject{{"text", text}}}};
 }
 
-// One message in each of the first chats, and the first contact's long chat.
+// One message in each chat of the other devices' contacts, and the first contact's long chat (on
+// the first device).
 QJsonArray chats(const Size &s, const QJsonArray &contacts, const QJsonArray &devices)
 {
     QHash<qint64, QString> numbers;
     for (const QJsonValue &d : devices)
         numbers.insert(d[QStringLiteral("id")].toInteger(), d[QStringLiteral("account")].toString());
     QJsonArray out;
+    // After the first device's address book; from the start again when there are fewer.
+    const qsizetype first = std::min<qsizetype>(s.firstDevice, contacts.size());
     for (int i = 0; i < s.chats && i < contacts.size(); ++i)
-        out << message(contacts.at(i).toObject(), numbers, QStringLiteral("LC%1").arg(i), At + 60 * i, i % 2 == 0,
-                       QStringLiteral("Hello %1").arg(i + 1));
+        out << message(contacts.at((first + i) % contacts.size()).toObject(), numbers, QStringLiteral("LC%1").arg(i),
+                       At + 60 * i, i % 2 == 0, QStringLiteral("Hello %1").arg(i + 1));
     for (int i = 0; i < s.longChat && !contacts.isEmpty(); ++i)
         out << message(contacts.at(0).toObject(), numbers, QStringLiteral("LL%1").arg(i), At - s.longChat + i, i % 3 != 0,
                        QStringLiteral("Message %1 of the long chat").arg(i + 1));
@@ -193,8 +212,8 @@ QJsonArray collected(const Size &s)
     return out;
 }
 
-// The direct-message conversations, spread over the first ten Facebook devices (a device of the
-// inbox holds a tenth of them).
+// The direct-message conversations over the first ten Facebook devices: half of them on the first
+// (a busy page), the rest spread over the nine others.
 QJsonArray conversations(const Size &s, const QJsonArray &devices)
 {
     const QList<qint64> facebook = devicesOf(devices, 2).mid(0, 10);
@@ -202,7 +221,7 @@ QJsonArray conversations(const Size &s, const QJsonArray &devices)
     for (int i = 0; i < s.conversations && !facebook.isEmpty(); ++i)
         out << QJsonObject{{"id", FirstConversation + i},
                            {"uid", Company},
-                           {"device_id", facebook.at(i % facebook.size())},
+                           {"device_id", facebook.at(i % 2 == 0 || facebook.size() == 1 ? 0 : 1 + i / 2 % (facebook.size() - 1))},
                            {"is_android", false},
                            {"name", QStringLiteral("Buyer %1").arg(i + 1)},
                            {"platform", 2},
@@ -276,10 +295,22 @@ Size full()
 Size tenth()
 {
     const Size s;
-    return {s.browsers / 10,   s.phones / 10,     s.labels / 10,        s.contacts / 10,
-            s.chats / 10,      s.longChat / 10,   s.jobs / 10,          s.collected / 10,
-            s.conversations / 10, s.visitors / 10, s.groupChats / 10,  s.recipients / 10,
-            s.domainRows / 10};
+    Size t;
+    t.browsers = s.browsers / 10;
+    t.phones = s.phones / 10;
+    t.labels = s.labels / 10;
+    t.contacts = s.contacts / 10;
+    t.firstDevice = s.firstDevice / 10;
+    t.chats = s.chats / 10;
+    t.longChat = s.longChat / 10;
+    t.jobs = s.jobs / 10;
+    t.collected = s.collected / 10;
+    t.conversations = s.conversations / 10;
+    t.visitors = s.visitors / 10;
+    t.groupChats = s.groupChats / 10;
+    t.recipients = s.recipients / 10;
+    t.domainRows = s.domainRows / 10;
+    return t;
 }
 
 bool sizeNamed(const QString &name, Size *size)
@@ -323,6 +354,26 @@ QString mailRecipients(const Size &size)
     out.reserve(qsizetype(size.recipients) * 26);
     for (int i = 0; i < size.recipients; ++i)
         out += QStringLiteral("buyer%1@shop%2.example\n").arg(i + 1).arg(i % 97);
+    return out;
+}
+
+BurstContact burstContact(const Size &size, int j)
+{
+    // As browsers() numbers them: every tenth device a WhatsApp one, from the first.
+    const int whatsApp = (size.browsers + 9) / 10;
+    const int first = std::min(size.firstDevice, size.contacts);
+    const int others = size.contacts - first;
+    BurstContact out;
+    if (j < others || first <= 1) {
+        // The other devices' contacts first, ...
+        const int k = j % std::max(1, others);
+        out.number = FirstNumber + first + k;
+        out.device = FirstBrowser + 10 * qint64(whatsApp > 1 ? 1 + k % (whatsApp - 1) : 0);
+    } else {
+        // ... then, where they are fewer than the burst, the first device's (after the long chat's).
+        out.number = FirstNumber + 1 + (j - others) % (first - 1);
+        out.device = FirstBrowser;
+    }
     return out;
 }
 

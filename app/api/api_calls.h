@@ -4,6 +4,7 @@
 
 #include "api_box.h"
 #include "api_read.h"
+#include "api_read_later.h"
 
 #include <QCoro/QCoroTask>
 
@@ -11,13 +12,14 @@
 
 // The three shapes most calls take, one line each in a call group: a GET whose `data` is a list of
 // records, a GET whose `data` is a page of records, and a POST whose answer carries nothing but its
-// message. A cache age (seconds) lets a young cached answer serve the GET.
+// message. A cache age (seconds) lets a young cached answer serve the GET. A list of more than
+// RowsReadInPlace rows becomes records on a worker.
 namespace Api {
 
 template<Record::IsRecord T>
 QCoro::Task<ApiValue<QList<T>>> getList(QString path, std::optional<qint64> cacheAge = std::nullopt)
 {
-    co_return readValue(co_await ApiBox::instance().get(std::move(path), cacheAge), records<T>);
+    co_return co_await readListLater<T>(co_await ApiBox::instance().get(std::move(path), cacheAge));
 }
 
 template<Record::IsRecord T>

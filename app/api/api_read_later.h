@@ -55,4 +55,41 @@ QCoro::Task<ApiPage<T>> readPageLater(Reply reply)
     co_return std::move(read.page);
 }
 
+// readValue of a list of records, the rows of a long list read on a worker (a WhatsApp
+// device's address book holds tens of thousands); what it leaves out is logged here.
+template<Record::IsRecord T>
+QCoro::Task<ApiValue<QList<T>>> readListLater(Reply reply)
+{
+    if (!reply.ok())
+        co_return readValue(reply, records<T>);
+    const QJsonValue data = reply.answer().resp.data;
+    if (!data.isArray() || data.toArray().size() <= RowsReadInPlace)
+        co_return readValue(reply, records<T>);
+    struct Read
+    {
+        QList<T> rows;
+        QStringList leftOut;
+        std::exception_ptr error;
+    };
+    Read read = co_await QtConcurrent::run([data] {
+        Read r;
+        try {
+            r.rows = readRecords<T>(data, &r.leftOut);
+        } catch (...) {
+            r.error = std::current_exception();
+        }
+        return r;
+    });
+    for (const QString &line : std::as_const(read.leftOut))
+        logger().warning(line);
+    if (read.error) {
+        try {
+            std::rethrow_exception(read.error);
+        } catch (const std::exception &e) {
+            co_return ApiValue<QList<T>>{false, unreadable(e), {}};
+        }
+    }
+    co_return ApiValue<QList<T>>{true, reply.answer().resp.msg, std::move(read.rows)};
+}
+
 } // namespace Api

@@ -8,12 +8,16 @@
 #include "api_path.h"
 #include "generated/l10n.h"
 #include "api_read.h"
+#include "api_read_later.h"
 
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "website_count.h"
 
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 namespace BusApi {
 namespace {
@@ -172,8 +176,34 @@ QCoro::Task<ApiResult> apiWebsiteReplayDel(qint64 replyId)
 QCoro::Task<ApiValue<QList<WebsiteVisitorModel>>> apiWebsiteVisitorList(qint64 siteId, qint64 sec)
 {
     const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/website/visitor/list", siteId), sec);
-    const auto visitors = Api::readValue(reply, Api::records<WebsiteVisitorModel>);
-    if (visitors.ok) {
+    // A site's visitors may be tens of thousands: a long list becomes records on a worker.
+    auto visitors = co_await Api::readListLater<WebsiteVisitorModel>(reply);
+    if (visitors.ok && visitors.value.size() > Api::RowsReadInPlace) {
+        // The box's values, the ids and the counts made on a worker: thousands of records would
+        // be copied and read again on the window's thread.
+        struct Made
+        {
+            QList<QPair<QString, QVariant>> values;
+            QList<qint64> ids;
+            WebsiteCountModel count;
+        };
+        Made made = co_await QtConcurrent::run([rows = visitors.value] {
+            Made m;
+            QList<QPair<qint64, WebsiteVisitorModel>> entries;
+            entries.reserve(rows.size());
+            m.ids.reserve(rows.size());
+            for (const WebsiteVisitorModel &row : rows) {
+                entries.append({row.id, row});
+                m.ids.append(row.id);
+            }
+            m.values = RecordBox<WebsiteVisitorModel>::values(entries);
+            m.count = Sync::countOf(m.ids, rows);
+            return m;
+        });
+        Boxes::websiteVisitors().putValuesLater(made.values);
+        Settings::websiteVisitor(siteId).set(made.ids);
+        Sync::putCount(siteId, made.count);
+    } else if (visitors.ok) {
         store(Boxes::websiteVisitors(), Settings::websiteVisitor(siteId), visitors.value);
         recountLater(siteId);
     }

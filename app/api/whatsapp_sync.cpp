@@ -4,6 +4,7 @@
 
 #include "api_box.h"
 #include "whatsapp_api.h"
+#include "api_read_later.h"
 
 #include "model/browser_model.h"
 #include "model/topic.h"
@@ -17,6 +18,8 @@
 #include <QFuture>
 #include <QHash>
 #include <QPromise>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <memory>
@@ -25,22 +28,34 @@
 namespace Sync {
 namespace {
 
+// A list of keys under a settings name, with its values in the form the box reads back from its
+// file (a list of texts as a list of values: putAllLater keeps in memory what it is given), made
+// where the list was built.
+struct KeyList
+{
+    QString name;
+    QStringList keys;
+    QVariantList items;
+};
+
+KeyList keyList(QString name, QStringList keys)
+{
+    QVariantList items;
+    items.reserve(keys.size());
+    for (const QString &key : std::as_const(keys))
+        items.append(key);
+    return {std::move(name), std::move(keys), std::move(items)};
+}
+
 // The lists of keys that changed, written together off the window's thread: a sync of every
 // device writes hundreds of them, one transaction each were they written in place.
-void writeWhenChanged(const QList<QPair<QString, QStringList>> &lists)
+void writeWhenChanged(const QList<KeyList> &lists)
 {
     QList<QPair<QString, QVariant>> changed;
-    for (const auto &[name, keys] : lists) {
-        const Settings::Key<QStringList> list{name, QStringList()};
-        if (list.get() == keys)
-            continue;
-        // In the form the box reads back from its file (a list of texts as a list of values):
-        // putAllLater keeps in memory what it is given.
-        QVariantList items;
-        items.reserve(keys.size());
-        for (const QString &key : keys)
-            items.append(key);
-        changed.append({name, items});
+    for (const KeyList &list : lists) {
+        const Settings::Key<QStringList> stored{list.name, QStringList()};
+        if (stored.get() != list.keys)
+            changed.append({list.name, list.items});
     }
     if (!changed.isEmpty())
         Settings::box().putAllLater(changed);
@@ -134,30 +149,56 @@ QCoro::Task<ApiResult> syncOnce(QString mark, qint64 cacheAge, Read read)
     co_return result;
 }
 
+// A device's contacts as the store takes them: the records under their keys, and the sorted key
+// lists. Made on a worker (an address book of tens of thousands would hold the window), from the
+// records alone.
+struct ContactsStored
+{
+    QList<QPair<QString, QVariant>> records;
+    QList<KeyList> lists;
+};
+
+ContactsStored contactsStored(qint64 deviceId, const QList<ContactModel> &contacts)
+{
+    QList<QPair<QString, ContactModel>> entries;
+    entries.reserve(contacts.size());
+    QStringList registered;
+    QStringList others;
+    const QString prefix = QString::number(deviceId) + QLatin1Char(':');
+    for (const ContactModel &c : contacts) {
+        QString key = prefix + QString::number(c.number);
+        (c.wsReg ? registered : others) << key;
+        entries.append({std::move(key), c});
+    }
+    registered.sort();
+    others.sort();
+    QStringList all = registered + others;
+    ContactsStored out;
+    out.records = RecordBox<ContactModel, QString>::values(entries);
+    out.lists = {keyList(Topic::hostWsContact(deviceId), std::move(registered)),
+                 keyList(Topic::hostNotWsContact(deviceId), std::move(others)),
+                 keyList(Topic::hostAllContact(deviceId), std::move(all))};
+    return out;
+}
+
 QCoro::Task<ApiResult> readContacts(qint64 deviceId, qint64 cTime)
 {
-    const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(deviceId, cTime);
+    auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(deviceId, cTime);
     if (!contacts.ok)
         co_return ApiResult{false, contacts.msg};
     // A long-used installation's contacts are read once first asked for.
     if (!Boxes::contacts().isOpen() && !co_await Boxes::contacts().whenOpen())
         co_return ApiResult{false, S::localDataUnreadable()};
-    QList<QPair<QString, ContactModel>> entries;
-    entries.reserve(contacts.value.size());
-    QStringList registered;
-    QStringList others;
-    const QString prefix = QString::number(deviceId) + QLatin1Char(':');
-    for (const ContactModel &c : contacts.value) {
-        QString key = prefix + QString::number(c.number);
-        (c.wsReg ? registered : others) << key;
-        entries.append({std::move(key), c});
-    }
-    Boxes::contacts().putAllLater(entries);
-    registered.sort();
-    others.sort();
-    writeWhenChanged({{Topic::hostWsContact(deviceId), registered},
-                      {Topic::hostNotWsContact(deviceId), others},
-                      {Topic::hostAllContact(deviceId), registered + others}});
+    ContactsStored stored;
+    if (contacts.value.size() <= Api::RowsReadInPlace)
+        stored = contactsStored(deviceId, contacts.value);
+    else
+        stored = co_await QtConcurrent::run(
+            [deviceId, list = std::move(contacts.value)] { return contactsStored(deviceId, list); });
+    Boxes::contacts().putValuesLater(stored.records);
+    writeWhenChanged(stored.lists);
+    // The records and lists are freed where they were made: tens of thousands of them.
+    QThreadPool::globalInstance()->start([gone = std::move(stored)] { Q_UNUSED(gone); });
     co_return ApiResult{true, contacts.msg};
 }
 
@@ -176,7 +217,7 @@ QCoro::Task<ApiResult> readGroups(qint64 deviceId, qint64 cTime)
     }
     Boxes::chatGroups().putAllLater(entries);
     keys.sort();
-    writeWhenChanged({{Topic::hostWsChatGroup(deviceId), keys}});
+    writeWhenChanged({keyList(Topic::hostWsChatGroup(deviceId), std::move(keys))});
     co_return ApiResult{true, groups.msg};
 }
 

@@ -34,6 +34,8 @@
 #include "page/routes/router.h"
 #include "page/timer/timer_task_list_page.h"
 #include "page/workspace/ws_hosts_box.h"
+#include "page/workspace/ws_contact_box_page.h"
+#include "kit/inbox/inbox_contact_column.h"
 #include "service/session.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
@@ -67,6 +69,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTabBar>
 #include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -76,6 +80,8 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <malloc.h>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -130,11 +136,20 @@ private:
         m_worst = std::max(m_worst, gap);
         if (gap > 100'000'000)
             ++m_over;
+        // MV_GAP_LOG=ms: every gap over that many ms, with its end on the monotonic clock (what
+        // `perf record -k CLOCK_MONOTONIC` stamps its samples with), to find it in a profile.
+        if (m_logOverNs > 0 && gap > m_logOverNs) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::fprintf(stderr, "gap %.1f ms ending at %lld.%06lld\n", double(gap) / 1e6, static_cast<long long>(now.tv_sec),
+                         static_cast<long long>(now.tv_nsec / 1000));
+        }
     }
     QTimer m_tick;
     QElapsedTimer m_since;
     qint64 m_worst = 0;
     int m_over = 0;
+    const qint64 m_logOverNs = qEnvironmentVariableIntValue("MV_GAP_LOG") * 1'000'000LL;
 };
 
 // Runs the event loop until done() holds (or the limit), then settleMs more.
@@ -195,6 +210,13 @@ public:
         row.over = m_probe.over();
         row.rss = rssMb();
         m_rows.append(row);
+        // MV_HEAP_LOG=1: the heap's bytes in use beside the memory, to tell what is still held
+        // from what the allocator keeps.
+        if (qEnvironmentVariableIsSet("MV_HEAP_LOG")) {
+            const struct mallinfo2 heap = mallinfo2();
+            std::fprintf(stderr, "heap after %s: %.0f MB in use, %.0f MB free in the heap, RSS %.0f MB\n", qPrintable(name),
+                         double(heap.uordblks + heap.hblkhd) / 1e6, double(heap.fordblks) / 1e6, row.rss);
+        }
     }
 
     template<typename T>
@@ -300,15 +322,59 @@ void seedDomainRows(int rows)
 // The WhatsApp message of the j-th of a burst: from a contact of the large company to its device.
 QString incoming(int j, const Size &size)
 {
-    const int whatsApp = std::max(1, size.browsers / 10);
-    const int contact = j % std::max(1, size.contacts);
-    const qint64 device = qint64(contact % whatsApp) * 10;
+    const Standin::LargeCompany::BurstContact sender = Standin::LargeCompany::burstContact(size, j);
     WsMessage m = WsMessageExt::make(0, QStringLiteral("BURST%1").arg(j),
-                                     QString::number(FirstAccount + device) + QStringLiteral("@s.whatsapp.net"),
-                                     QString::number(FirstContactNumber + contact) + QStringLiteral("@s.whatsapp.net"), true);
+                                     QString::number(FirstAccount + (sender.device - FirstBrowser)) + QStringLiteral("@s.whatsapp.net"),
+                                     QString::number(sender.number) + QStringLiteral("@s.whatsapp.net"), true);
     m.time = 1767312000 + j / 100;
     m.conversation = WsMessageConversation{QStringLiteral("Burst message %1").arg(j)};
     return WsMessageExt::toJsonText(m);
+}
+
+// Types text into a line edit as keys, one every intervalMs, as a quick typist; then, when
+// clearAfter, takes it all out with one key (select all, backspace). done is set at the end.
+void typeInto(QPointer<QLineEdit> field, const QString &text, int intervalMs, std::shared_ptr<bool> done)
+{
+    if (!field) {
+        *done = true;
+        return;
+    }
+    field->setFocus();
+    auto *keys = new QTimer(field);
+    auto typed = std::make_shared<qsizetype>(0);
+    QObject::connect(keys, &QTimer::timeout, keys, [field, keys, typed, text, done] {
+        if (!field || *typed >= text.size()) {
+            keys->deleteLater();
+            *done = true;
+            return;
+        }
+        const QChar c = text.at((*typed)++);
+        const int code = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
+                         : c == u' ' ? Qt::Key_Space
+                                     : Qt::Key_A + (c.toUpper().unicode() - u'A');
+        QKeyEvent press(QEvent::KeyPress, code, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    });
+    keys->start(intervalMs);
+}
+
+// A search field emptied as the operator does: everything selected, then Backspace.
+void clearField(QLineEdit *field)
+{
+    if (!field)
+        return;
+    field->setFocus();
+    field->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &press);
+}
+
+QLineEdit *visibleLineEdit(QWidget *within, const QString &name)
+{
+    for (QLineEdit *e : within->findChildren<QLineEdit *>(name))
+        if (e->isVisible())
+            return e;
+    return nullptr;
 }
 
 void openInbox(const QString &platform)
@@ -348,6 +414,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const bool tenth = app.arguments().contains(QStringLiteral("--tenth"));
     const Size size = tenth ? Standin::LargeCompany::tenth() : Standin::LargeCompany::full();
+    // The other program of a paste on X11: holds the recipients on the clipboard until ended.
+    if (app.arguments().contains(QStringLiteral("--hold-clipboard"))) {
+        QApplication::clipboard()->setText(Standin::LargeCompany::mailRecipients(size));
+        std::printf("%d lines\n", size.recipients);
+        std::fflush(stdout);
+        return app.exec();
+    }
 
     // The stand-in on its own thread.
     QThread standinThread;
@@ -397,8 +470,14 @@ int main(int argc, char **argv)
         },
         [&] { return signedIn && Sync::afterSignInRunning() == 0; }, 600000);
     const double hallRss = rssMb();
+    const QString hall = Navigation::router()->location();
     const auto end = [&] {
         walk.print(size, hallRss);
+        // Back where the sign-in left the window, and a minute there: what the walk still holds.
+        Navigation::go(hall);
+        runUntil([] { return false; }, 60000, 0);
+        std::printf("RSS a minute later, back at %s: %.0f MB\n", qPrintable(hall), rssMb());
+        std::fflush(stdout);
         shutDown();
         QMetaObject::invokeMethod(&standinContext, [standin] { delete standin; }, Qt::BlockingQueuedConnection);
         standinThread.quit();
@@ -478,7 +557,25 @@ int main(int argc, char **argv)
         // The WhatsApp inbox, a device chosen, and a burst of incoming messages.
         walk.step(QStringLiteral("WhatsApp inbox"), [] { openInbox(QStringLiteral("whatsapp")); },
                   [&] { return walk.shown<WsHostsBox>() != nullptr; });
-        walk.step(QStringLiteral("WhatsApp inbox: a device chosen"), [&] { chooseFirstDevice(walk); }, [] { return true; }, 30000);
+        // The first device holds the company line's address book: chosen, its contacts are
+        // synchronised and listed.
+        const auto addressBook = [&walk] { return walk.shown<WsContactBoxPage>(); };
+        walk.step(
+            QStringLiteral("WhatsApp inbox: a device chosen (%1 contacts)").arg(size.firstDevice),
+            [&] { chooseFirstDevice(walk); },
+            [&, addressBook] { return addressBook() && addressBook()->shown().size() >= std::min(size.firstDevice, size.contacts); },
+            60000);
+        if (!burstOnly) {
+            auto typed = std::make_shared<bool>(false);
+            walk.step(
+                QStringLiteral("WhatsApp contacts: a search typed (11 keys)"),
+                [&view, typed] { typeInto(visibleLineEdit(&view, QStringLiteral("contactSearch")), QStringLiteral("Contact 123"), 100, typed); },
+                [typed] { return *typed; }, 30000);
+            std::fprintf(stderr, "contacts found: %lld\n", static_cast<long long>(addressBook() ? addressBook()->shown().size() : -1));
+            walk.step(QStringLiteral("WhatsApp contacts: the search cleared"),
+                      [&view] { clearField(visibleLineEdit(&view, QStringLiteral("contactSearch"))); },
+                      [&, addressBook] { return addressBook() && addressBook()->shown().size() >= std::min(size.firstDevice, size.contacts); }, 30000);
+        }
         const QString longChat = QStringLiteral("%1:%2").arg(FirstBrowser).arg(FirstContactNumber);
         bool history = false;
         walk.step(
@@ -523,7 +620,47 @@ int main(int argc, char **argv)
         // The direct-message and website inboxes.
         walk.step(QStringLiteral("DM inbox"), [] { openInbox(QStringLiteral("facebook")); }, [] { return true; });
         walk.step(QStringLiteral("DM inbox: a device chosen"), [&] { chooseFirstDevice(walk); }, [] { return true; }, 30000);
-        walk.step(QStringLiteral("website inbox (first site)"), [] { openInbox(QStringLiteral("website")); }, [] { return true; });
+        const auto dmSearch = [&walk]() -> QLineEdit * {
+            for (InboxContactColumn *column : walk.shown<QWidget>() ? walk.shown<QWidget>()->window()->findChildren<InboxContactColumn *>() : QList<InboxContactColumn *>())
+                if (column->isVisible())
+                    return column->searchField();
+            return nullptr;
+        };
+        {
+            auto typed = std::make_shared<bool>(false);
+            walk.step(
+                QStringLiteral("DM inbox: a search typed (8 keys)"),
+                [dmSearch, typed] { typeInto(dmSearch(), QStringLiteral("Buyer 12"), 100, typed); }, [typed] { return *typed; },
+                30000);
+            walk.step(QStringLiteral("DM inbox: the search cleared"), [dmSearch] { clearField(dmSearch()); }, [] { return true; });
+        }
+        walk.step(QStringLiteral("website inbox"), [] { openInbox(QStringLiteral("website")); }, [] { return true; });
+        // The site of the large company's visitors (the demo's first), chosen as a click on its card.
+        constexpr qint64 Site = 21;
+        walk.step(
+            QStringLiteral("website inbox: the site of %1 visitors chosen").arg(size.visitors),
+            [&view] {
+                for (QWidget *card : view.findChildren<QWidget *>(QStringLiteral("WebsiteHostCard")))
+                    if (card->isVisible()) {
+                        const QPointF at(8, 8);
+                        QMouseEvent press(QEvent::MouseButtonPress, at, card->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                                          Qt::NoModifier);
+                        QMouseEvent release(QEvent::MouseButtonRelease, at, card->mapToGlobal(at), Qt::LeftButton,
+                                            Qt::NoButton, Qt::NoModifier);
+                        QCoreApplication::sendEvent(card, &press);
+                        QCoreApplication::sendEvent(card, &release);
+                        return;
+                    }
+            },
+            [&] { return Settings::websiteVisitor(Site).get().size() >= size.visitors; }, 60000);
+        walk.step(
+            QStringLiteral("website inbox: every visitor's tab"),
+            [&view] {
+                for (QTabBar *tabs : view.findChildren<QTabBar *>(QStringLiteral("WebsiteVisitorTabs")))
+                    if (tabs->isVisible())
+                        tabs->setCurrentIndex(2);
+            },
+            [] { return true; });
         walk.step(QStringLiteral("device list again"), [] { Navigation::go(QStringLiteral("/browser_info")); },
                   [] { return Navigation::router()->location() == QStringLiteral("/browser_info"); });
 
@@ -551,6 +688,24 @@ int main(int argc, char **argv)
         BatchFrame *contacts = openBatchScreen(walk, name, QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask(), true);
         if (contacts && contacts->ownList())
             std::fprintf(stderr, "contacts listed: %lld\n", static_cast<long long>(contacts->ownList()->targets().size()));
+        // Its "Select all" clicked twice, over every contact listed.
+        if (contacts && contacts->ownList() && name == QStringLiteral("WhatsApp contacts' batch screen")) {
+            QPointer<BatchTargetList> list(contacts->ownList());
+            for (const QString &step : {QStringLiteral("WhatsApp contacts: \"Select all\" clicked"),
+                                        QStringLiteral("WhatsApp contacts: \"Select all\" clicked again")}) {
+                auto before = std::make_shared<bool>(false);
+                walk.step(
+                    step,
+                    [list, before] {
+                        if (!list)
+                            return;
+                        *before = list->selectAll();
+                        if (QAbstractButton *all = anyButtonOf(list, S::selAll()))
+                            all->click();
+                    },
+                    [list, before] { return list && list->selectAll() != *before; }, 30000);
+            }
+        }
     }
 
     // Group chats: the screen, then its "Remove duplicates" segment.
@@ -578,12 +733,24 @@ int main(int argc, char **argv)
                                            BatchDispatch::createLabel(QStringLiteral("DEZE_OUTLOOK_SEND"))(), false)) {
         QPointer<QPlainTextEdit> to(mail->findChild<QPlainTextEdit *>(QStringLiteral("sendto")));
         const QString recipients = Standin::LargeCompany::mailRecipients(size);
+        std::unique_ptr<QProcess> holder;
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            holder = std::make_unique<QProcess>();
+            holder->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            holder->start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--hold-clipboard"), tenth ? QStringLiteral("--tenth") : QStringLiteral("--full")});
+            holder->waitForReadyRead(30000); // it says when it holds the clipboard
+            std::fprintf(stderr, "clipboard held by another program: %s\n", holder->readAll().trimmed().constData());
+            // Its event loop running before the first paste asks it (not timed).
+            runUntil([] { return false; }, 2000, 0);
+        }
         walk.step(
             QStringLiteral("mail: %1 recipients pasted").arg(size.recipients),
-            [to, recipients] {
+            [to, recipients, other = holder != nullptr] {
                 if (!to)
                     return;
-                QApplication::clipboard()->setText(recipients);
+                if (!other)
+                    QApplication::clipboard()->setText(recipients);
                 to->setFocus();
                 to->selectAll();
                 to->paste();
@@ -610,6 +777,30 @@ int main(int argc, char **argv)
             },
             [typed] { return *typed >= 20; }, 60000);
 
+        // Ctrl+A over the recipients, then a paste over that selection, as keys. On X11 the
+        // clipboard is another program's (this probe started again to hold it), so that the paste
+        // reads it from the display server as a paste from a mail program does.
+        const auto key = [to](Qt::Key code) {
+            if (!to)
+                return;
+            to->setFocus();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::ControlModifier);
+            QCoreApplication::sendEvent(to, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::ControlModifier);
+            QCoreApplication::sendEvent(to, &release);
+        };
+        walk.step(QStringLiteral("mail: Ctrl+A over %1 recipients").arg(size.recipients), [key] { key(Qt::Key_A); },
+                  [to] { return to && to->textCursor().hasSelection(); }, 30000);
+        if (holder)
+            walk.step(QStringLiteral("mail: Ctrl+V over the selection, %1 lines from another program").arg(size.recipients),
+                      [key] { key(Qt::Key_V); },
+                      [to, recipients] { return to && to->document()->characterCount() - 1 == recipients.size() && !to->isReadOnly(); },
+                      60000);
+        else
+            walk.step(QStringLiteral("mail: Ctrl+V over the selection"), [key] { key(Qt::Key_V); },
+                      [to, recipients] { return to && to->document()->characterCount() - 1 == recipients.size() && !to->isReadOnly(); },
+                      60000);
+
         // The screen opened again: the kept recipients come back into the field.
         const QString control = BatchDispatch::createLabel(QStringLiteral("DEZE_OUTLOOK_SEND"))();
         if (BatchFrame *again = openBatchScreen(walk, QStringLiteral("mail batch screen again"), QStringLiteral("DEZE_OUTLOOK_SEND"),
@@ -619,6 +810,10 @@ int main(int argc, char **argv)
                 QStringLiteral("mail: %1 kept recipients shown").arg(size.recipients), [] {},
                 [kept, recipients] { return kept && kept->document()->characterCount() >= recipients.size() && !kept->isReadOnly(); },
                 60000);
+        }
+        if (holder) {
+            holder->kill();
+            holder->waitForFinished(5000);
         }
     }
 

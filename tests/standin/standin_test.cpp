@@ -434,6 +434,34 @@ TEST(StandinLargeCompany, GrowsTheDemoCompanyByItsCounts)
     EXPECT_EQ(platforms.size(), 10);
     EXPECT_EQ(platforms.value(1), size.browsers / 10);
     EXPECT_EQ(platforms.value(2), size.browsers / 5);
+    // The first WhatsApp device holds a company line's address book and the long chat; the other
+    // contacts, with the chats of one message and a burst's senders, are spread over the others.
+    QHash<qint64, int> perDevice;
+    QHash<qint64, qint64> deviceOfNumber;
+    for (const QJsonValue &c : grown[QStringLiteral("tables")][QStringLiteral("device_contacts")].toArray())
+        if (c[QStringLiteral("id")].toInteger() >= 400000) {
+            ++perDevice[c[QStringLiteral("browser_id")].toInteger()];
+            deviceOfNumber.insert(c[QStringLiteral("number")].toInteger(), c[QStringLiteral("browser_id")].toInteger());
+        }
+    EXPECT_EQ(perDevice.value(100000), size.firstDevice);
+    EXPECT_EQ(perDevice.size(), size.browsers / 10);
+    QSet<qint64> burstDevices;
+    QSet<qint64> burstChats;
+    for (int j = 0; j < 2000; ++j) {
+        const BurstContact sender = burstContact(size, j);
+        EXPECT_EQ(deviceOfNumber.value(sender.number), sender.device) << j;
+        burstDevices.insert(sender.device);
+        burstChats.insert(sender.number);
+    }
+    EXPECT_EQ(burstChats.size(), 2000);
+    EXPECT_EQ(burstDevices.size(), size.browsers / 10);
+    qsizetype longChat = 0;
+    for (const QJsonValue &m : grown[QStringLiteral("tables")][QStringLiteral("ws_messages")].toArray())
+        if (m[QStringLiteral("id")].toString().startsWith(QLatin1String("LL"))) {
+            EXPECT_EQ(m[QStringLiteral("device_id")].toInteger(), 100000);
+            ++longChat;
+        }
+    EXPECT_EQ(longChat, size.longChat);
     QSet<QString> groups;
     for (const QJsonValue &c : grown[QStringLiteral("tables")][QStringLiteral("fb_group_chats")].toArray())
         groups.insert(c[QStringLiteral("group_name")].toString());

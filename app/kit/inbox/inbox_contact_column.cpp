@@ -146,7 +146,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
         if (Settings::isOpen() && Settings::box().get(searchKey()).toString() != text)
             Settings::box().put(searchKey(), text);
     });
-    connect(m_search, &QLineEdit::textChanged, this, [this] { reloadConversations(); });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { showFound(); });
     connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
     connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
         if (const InboxConversation *chosen = m_list->recordAt(index)) {
@@ -253,17 +253,34 @@ void InboxContactColumn::reloadConversations()
         if (device != 0)
             rows = m_adapter->conversations(device);
     }
-    // Names are matched as written (capitals count), the text untrimmed.
-    const QString needle = m_search->text();
-    if (!needle.isEmpty())
-        rows.removeIf([&](const InboxConversation &c) { return !c.name.contains(needle); });
     if (m_sync)
         m_sync->setVisible(device != 0);
-    m_previewKeys.clear();
+    m_messageKeys.clear();
+    m_messageKeys.reserve(rows.size());
     for (const InboxConversation &c : std::as_const(rows))
-        for (const QString &key : m_adapter->messageKeys(c.key))
+        m_messageKeys.append(m_adapter->messageKeys(c.key));
+    m_all = std::move(rows);
+    showFound();
+}
+
+void InboxContactColumn::showFound()
+{
+    if (!m_adapter->historyOpen())
+        return; // shown once the stored messages are in (reloadConversations)
+    // Names are matched as written (capitals count), the text untrimmed.
+    const QString needle = m_search->text();
+    QList<InboxConversation> rows;
+    rows.reserve(m_all.size());
+    m_previewKeys.clear();
+    for (qsizetype i = 0; i < m_all.size(); ++i) {
+        const InboxConversation &c = m_all.at(i);
+        if (!needle.isEmpty() && !c.name.contains(needle))
+            continue;
+        rows.append(c);
+        for (const QString &key : m_messageKeys.at(i))
             m_previewKeys.insert(key);
-    m_list->setRows(rows);
+    }
+    m_list->setRows(std::move(rows));
 }
 
 void InboxContactColumn::openMenu()

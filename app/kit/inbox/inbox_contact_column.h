@@ -51,6 +51,8 @@ public:
 
 private:
     void reloadConversations();
+    // The conversations read last, narrowed to the search text: a key typed reads nothing again.
+    void showFound();
     // While the stored messages are read: the empty list says so.
     void showLoading(bool loading);
     void openMenu();
@@ -65,7 +67,9 @@ private:
     QPushButton *m_sendToAny = nullptr;
     CardList<InboxConversation> *m_list;
     QMetaObject::Connection m_followed;
-    QSet<QString> m_previewKeys;    // the settings keys of the shown conversations' messages
+    QList<InboxConversation> m_all;    // the conversations before the search
+    QList<QStringList> m_messageKeys;  // the settings keys of each one's messages
+    QSet<QString> m_previewKeys;       // the settings keys of the shown conversations' messages
     bool m_awaitingHistory = false; // the list waits for the stored messages
     class QLabel *m_none = nullptr;
     class QLabel *m_loading = nullptr;

@@ -13,8 +13,10 @@
 #include "generated/l10n.h"
 #include "util/store/settings_key.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -75,6 +77,17 @@ TranscriptDelegate::Measure TranscriptDelegate::measure(const InboxMessage &mess
     return m;
 }
 
+int TranscriptDelegate::rowWidth(const QAbstractScrollArea &area) const
+{
+    const int width = area.viewport()->width();
+    const QScrollBar *bar = area.verticalScrollBar();
+    if (!bar || area.verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || bar->isVisibleTo(&area))
+        return width;
+    if (m_rowWidth.viewport != width)
+        m_rowWidth = {width, std::max(1, width - bar->sizeHint().width())};
+    return m_rowWidth.width;
+}
+
 bool TranscriptDelegate::remeasured(const QString &key, int width, int height)
 {
     const auto found = m_heights.find(key);
@@ -127,7 +140,7 @@ QSize TranscriptDelegate::measured(const InboxMessage &message, const QString &s
 QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *area = qobject_cast<const QAbstractScrollArea *>(option.widget);
-    const int width = area ? area->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 600);
+    const int width = area ? rowWidth(*area) : (option.rect.width() > 0 ? option.rect.width() : 600);
     // The transcript's own rows are read straight from it: a layout asks each of them.
     const auto *model = qobject_cast<const TranscriptModel *>(index.model());
     if (model && index.row() < model->rowCount())

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 
+class QAbstractScrollArea;
+
 #include <memory>
 
 // Paints one message: its bubble (tail on the first of a run), the text and the line under it,
@@ -18,6 +20,11 @@ class TranscriptDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The width the rows of a transcript are measured at: the viewport's width with its vertical
+    // scroll bar shown, whether it shows or not. A long chat's first layout comes before the bar,
+    // and measuring at the width without it would measure every row again once the bar shows.
+    int rowWidth(const QAbstractScrollArea &area) const;
 
     static constexpr int MaxBubble = 380;
     static constexpr int ImageWidth = 180;
@@ -83,5 +90,13 @@ private:
         bool runStart = false;
     };
     mutable QList<RowAnswer> m_byRow;
+    // rowWidth's last answer: a layout asks it for every row, and a scroll bar's size hint is
+    // worked out from its style each time.
+    struct RowWidth
+    {
+        int viewport = -1; // the viewport's width without the bar
+        int width = 0;
+    };
+    mutable RowWidth m_rowWidth;
     QSize measured(const InboxMessage &message, const QString &second, int row, int width, const QFont &font) const;
 };

@@ -45,6 +45,7 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setResizeMode(Adjust);
     setUniformItemSizes(false);
+    setBatchSize(LayoutBatch);
     // The chat's background picture, repeated behind the rows.
     QPalette pal = palette();
     pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(ChatPalette::wallpaper())));
@@ -65,6 +66,10 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
             gone->deleteLater();
         }
         m_rowWidgets.clear();
+        if (m_model->rowCount() > LayoutBatch) {
+            m_batching = true;
+            setLayoutMode(Batched);
+        }
         placeRowsSoon();
     });
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
@@ -119,7 +124,7 @@ void TranscriptView::relayout()
 void TranscriptView::placeRows()
 {
     TranscriptRows *rows = m_delegate->rows();
-    if (!rows)
+    if (!rows || m_batching)
         return;
     bool changed = false;
     QHash<QString, QWidget *> kept;
@@ -200,7 +205,7 @@ bool TranscriptView::eventFilter(QObject *watched, QEvent *event)
 
 bool TranscriptView::remeasure(const QString &key, QWidget *widget)
 {
-    const int width = viewport()->width();
+    const int width = m_delegate->rowWidth(*this);
     return m_delegate->remeasured(key, width, std::max(1, transcriptRowHeight(*widget, width)));
 }
 
@@ -216,11 +221,25 @@ void TranscriptView::updateGeometries()
     // the scroll bar takes their new range, and a view that showed the newest shows it again.
     const bool following = std::exchange(m_following, true);
     QListView::updateGeometries();
+    // The batches' last placed the last row: the rows are drawn from here on.
+    if (m_batching && (m_model->rowCount() == 0 || visualRect(m_model->index(m_model->rowCount() - 1, 0)).isValid())) {
+        m_batching = false;
+        setLayoutMode(SinglePass);
+        viewport()->update();
+    }
     QScrollBar *bar = verticalScrollBar();
     if (m_atBottom && bar->value() != bar->maximum())
         bar->setValue(bar->maximum());
     m_following = following;
     placeRowsSoon();
+}
+
+void TranscriptView::paintEvent(QPaintEvent *event)
+{
+    // Until the batches have placed every row, the rows laid out so far are the oldest: the
+    // wallpaper shows instead.
+    if (!m_batching)
+        QListView::paintEvent(event);
 }
 
 void TranscriptView::anchorBottom()

@@ -45,6 +45,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void watchPresses(QWidget *widget);
 
@@ -70,4 +71,9 @@ private:
     QHash<QString, QWidget *> m_rowWidgets;
     bool m_placeQueued = false;
     bool m_following = false; // the view moves itself to keep the newest in view
+    // A chat of many rows read anew is first laid out LayoutBatch rows per turn (the rows are
+    // neither drawn nor given widgets until the last is placed), then in one pass again: a later
+    // layout answers its rows from the delegate's cache.
+    static constexpr int LayoutBatch = 2000;
+    bool m_batching = false;
 };

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // The list view of a card list: a changed card redraws its own rect, where a plain list view
@@ -32,25 +34,53 @@ protected:
 
 int CardListModelBase::rowOf(const QString &key) const
 {
+    indexKeys();
     return m_firstRow.value(key, -1);
+}
+
+void CardListModelBase::indexKeys() const
+{
+    // Made when first asked: a list set again at every key of a search over 50,000 rows is not
+    // indexed at every key.
+    if (m_indexed)
+        return;
+    m_indexed = true;
+    m_firstRow.clear();
+    m_firstRow.reserve(m_keys.size());
+    m_listedTwice = false;
+    for (int row = 0; row < m_keys.size(); ++row)
+        if (!m_firstRow.contains(m_keys.at(row)))
+            m_firstRow.insert(m_keys.at(row), row);
+        else
+            m_listedTwice = true;
 }
 
 void CardListModelBase::refreshKeys(const QStringList &keys)
 {
     if (keys.isEmpty() || m_keys.isEmpty())
         return;
+    // A write of a whole list's worth of keys (a synchronisation of an address book) draws every
+    // row again: finding each key's row would first index the tens of thousands of rows.
+    if (keys.size() >= ManyKeys && 2 * keys.size() >= m_keys.size()) {
+        refreshRows();
+        return;
+    }
+    indexKeys();
+    QList<int> rows;
     if (!m_listedTwice) {
         // Each changed key finds its row: a write of a few records costs a few rows, however
         // long the list.
+        rows.reserve(keys.size());
         for (const QString &key : keys)
             if (const int row = rowOf(key); row >= 0)
-                rowChanged(row);
-        return;
+                rows.append(row);
+    } else {
+        const QSet<QString> changed(keys.cbegin(), keys.cend());
+        for (int row = 0; row < m_keys.size(); ++row)
+            if (changed.contains(m_keys.at(row)))
+                rows.append(row);
     }
-    const QSet<QString> changed(keys.cbegin(), keys.cend());
-    for (int row = 0; row < m_keys.size(); ++row)
-        if (changed.contains(m_keys.at(row)))
-            rowChanged(row);
+    rowsChanged(rows);
 }
 
 void CardListModelBase::refreshRows()
@@ -86,13 +116,7 @@ void CardListModelBase::replaceKeys(QStringList keys)
 {
     m_keys = std::move(keys);
     m_firstRow.clear();
-    m_firstRow.reserve(m_keys.size());
-    m_listedTwice = false;
-    for (int row = 0; row < m_keys.size(); ++row)
-        if (!m_firstRow.contains(m_keys.at(row)))
-            m_firstRow.insert(m_keys.at(row), row);
-        else
-            m_listedTwice = true;
+    m_indexed = false;
     m_revisions.resize(m_keys.size());
     for (quint64 &revision : m_revisions)
         revision = nextRevision();
@@ -102,6 +126,23 @@ void CardListModelBase::rowChanged(int row)
 {
     m_revisions[row] = nextRevision();
     Q_EMIT dataChanged(index(row), index(row));
+}
+
+void CardListModelBase::rowsChanged(const QList<int> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    // One change from the first row to the last: a synchronisation of 50,000 records is one
+    // signal, not one per row (each of which a view and the delegate's measuring would hear).
+    // The rows between keep their revisions, so their cards stay as drawn and measured.
+    int first = rows.first();
+    int last = first;
+    for (const int row : rows) {
+        m_revisions[row] = nextRevision();
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    Q_EMIT dataChanged(index(first), index(last));
 }
 
 CardDelegateBase::CardDelegateBase(int fixedHeight, QObject *parent)

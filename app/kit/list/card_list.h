@@ -36,8 +36,11 @@ public:
     const QStringList &keys() const { return m_keys; }
     // The first row of key; -1 when it is not listed.
     int rowOf(const QString &key) const;
-    // Draws the rows of these keys again (their stored records changed); other rows stay as drawn.
+    // Draws the rows of these keys again (their stored records changed); other rows stay as drawn,
+    // unless the keys are many (ManyKeys or more) and at least half as many as the rows: then
+    // every row is drawn again.
     void refreshKeys(const QStringList &keys);
+    static constexpr qsizetype ManyKeys = 2048;
     // Draws every row again (a mark that every card shows changed).
     void refreshRows();
 
@@ -49,13 +52,19 @@ protected:
     void replaceKeys(QStringList keys);
     // The record of row changed: a new revision, and the views redraw that row only.
     void rowChanged(int row);
+    // The records of these rows changed: new revisions, and one change signalled over them.
+    void rowsChanged(const QList<int> &rows);
 
 private:
     quint64 nextRevision() { return ++m_lastRevision; }
 
+    // Makes m_firstRow and m_listedTwice for the keys, once after each replaceKeys.
+    void indexKeys() const;
+
     QStringList m_keys;
-    QHash<QString, int> m_firstRow; // the first row of each key
-    bool m_listedTwice = false;     // a key is on more than one row
+    mutable QHash<QString, int> m_firstRow; // the first row of each key
+    mutable bool m_listedTwice = false;     // a key is on more than one row
+    mutable bool m_indexed = true;
     QList<quint64> m_revisions;
     quint64 m_lastRevision = 0;
 };
@@ -90,11 +99,13 @@ public:
             endResetModel();
             return;
         }
+        QList<int> changed;
         for (int i = 0; i < rows.size(); ++i)
             if (!(rows.at(i) == m_rows.at(i))) {
                 m_rows[i] = std::move(rows[i]);
-                rowChanged(i);
+                changed.append(i);
             }
+        rowsChanged(changed);
     }
 
     // Replaces the listed record of the same key; only its row is drawn again. False when the key

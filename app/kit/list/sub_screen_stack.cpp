@@ -53,6 +53,21 @@ void SubScreenStack::pushBare(QWidget *page)
     place(page, page, {});
 }
 
+namespace {
+
+std::function<void()> &screenLeft()
+{
+    static std::function<void()> left;
+    return left;
+}
+
+} // namespace
+
+void SubScreenStack::setScreenLeft(std::function<void()> left)
+{
+    screenLeft() = std::move(left);
+}
+
 void SubScreenStack::place(QWidget *frame, QWidget *page, std::function<void()> closed)
 {
     frame->setProperty(SubScreenPageProperty, QVariant::fromValue(static_cast<QObject *>(page)));
@@ -77,6 +92,8 @@ void SubScreenStack::place(QWidget *frame, QWidget *page, std::function<void()> 
             closed();
         if (changed && m_reload)
             m_reload();
+        if (screenLeft())
+            screenLeft()();
     };
     level.watch = connect(page, &QObject::destroyed, this, [finish = level.finish] { finish(false); });
     m_levels << level;

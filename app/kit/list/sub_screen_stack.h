@@ -53,6 +53,10 @@ public:
     // again).
     void setReload(std::function<void()> reload) { m_reload = std::move(reload); }
 
+    // What runs after any stack's pushed screen has gone (the application hands the memory the
+    // screen freed back to the system, as when the router leaves a screen); none by default.
+    static void setScreenLeft(std::function<void()> left);
+
 private:
     // One pushed screen: how it goes, and the watch on its own deletion.
     struct Level

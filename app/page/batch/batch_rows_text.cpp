@@ -175,8 +175,13 @@ void ListTextEdit::insertFromMimeData(const QMimeData *source)
     if (m_intake || isReadOnly())
         return; // the editor is read-only while a paste comes in
     const QString pasted = source && source->hasText() ? source->text() : QString();
+    // The source is not read again: on X11 reading another program's clipboard waits for its
+    // answer while the display's events run, and the clipboard's data may be replaced (the
+    // source deleted) meanwhile.
     if (pasted.size() <= IntakeChars) {
-        QPlainTextEdit::insertFromMimeData(source);
+        if (!pasted.isEmpty())
+            insertPlainText(pasted);
+        ensureCursorVisible();
         return;
     }
     const QTextCursor cursor = textCursor();
@@ -191,8 +196,29 @@ void ListTextEdit::insertFromMimeData(const QMimeData *source)
     report(expected);
 }
 
+QMimeData *ListTextEdit::createMimeDataFromSelection() const
+{
+    // The editor's own form of a selection is a copy of that part of the document with its
+    // formats (and HTML on request): for a selection of 100,000 lines that copy holds the window
+    // for a third of a second, and on X11 every Ctrl+A makes one for the primary selection. A
+    // list is plain text: a long selection is given as its text only.
+    const QTextCursor cursor = textCursor();
+    if (cursor.selectionEnd() - cursor.selectionStart() <= IntakeChars)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    auto *data = new QMimeData;
+    data->setText(plainTextOf(cursor.selectedText()));
+    return data;
+}
+
 void ListTextEdit::startIntake(qsizetype from, qsizetype to, const QString &text, bool undoable)
 {
+    // The selection a paste replaces goes with the text: kept, the editor would follow it through
+    // every piece taken out.
+    if (textCursor().hasSelection()) {
+        QTextCursor collapsed = textCursor();
+        collapsed.setPosition(int(from));
+        setTextCursor(collapsed);
+    }
     const bool wasReadOnly = m_intake ? m_intake->wasReadOnly : isReadOnly();
     m_intake = std::make_unique<Intake>();
     m_intake->removeFrom = from;

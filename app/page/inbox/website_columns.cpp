@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -611,7 +612,7 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
                 const QList<qint64> listed = websiteIdList(Settings::websiteVisitor(m_site));
                 const QSet<qint64> ofTheSite(listed.cbegin(), listed.cend());
                 if (std::any_of(ids.cbegin(), ids.cend(), [&](qint64 id) { return ofTheSite.contains(id); }))
-                    reloadRows();
+                    reloadRowsSoon();
             },
             Qt::QueuedConnection);
         // A visitor list of the site rebuilds the rows; a visitor's newest message redraws its row.
@@ -619,7 +620,7 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
             QStringList touched;
             for (const QString &key : keys) {
                 if (m_site != 0 && key == Topic::websiteVisitor(m_site)) {
-                    reloadRows();
+                    reloadRowsSoon();
                     return;
                 }
                 if (key.startsWith(QStringLiteral("webVisitorMessage:")))
@@ -672,8 +673,20 @@ void WebsiteContactHomeBoxPage::rebuild()
     reloadRows();
 }
 
+void WebsiteContactHomeBoxPage::reloadRowsSoon()
+{
+    if (m_reloadDue)
+        return;
+    m_reloadDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_reloadDue)
+            reloadRows();
+    });
+}
+
 void WebsiteContactHomeBoxPage::reloadRows()
 {
+    m_reloadDue = false;
     if (m_site == 0 || m_seat == 0 || !Settings::isOpen()) {
         m_list->setRows({});
         return;

@@ -93,6 +93,9 @@ public:
 private:
     void rebuild();
     void reloadRows();
+    // reloadRows on the next turn, once for every ask until then: a visitor list's write is heard
+    // as its records and as its id list, each would read and sort every visitor of the site.
+    void reloadRowsSoon();
     void storeSearch();
 
     QWidget *m_body;
@@ -104,6 +107,7 @@ private:
     CardList<WebsiteVisitorModel> *m_list;
     qint64 m_site = 0;
     qint64 m_seat = 0;
+    bool m_reloadDue = false;
 };
 
 // Registers the two columns under their screen names.

@@ -6,6 +6,8 @@
 #include "route_back.h"
 #include "screen_registry.h"
 
+#include "kit/list/sub_screen_stack.h"
+
 #include <QStackedLayout>
 
 namespace {
@@ -48,6 +50,12 @@ RouterView::RouterView(Router *router, QWidget *parent)
 {
     m_layout->addWidget(m_root);
     connect(router, &Router::changed, this, &RouterView::render);
+    // A screen opened over a list (a batch screen over its job list) is left without a change of
+    // route: its going hands the memory back as well.
+    SubScreenStack::setScreenLeft([view = QPointer<RouterView>(this)] {
+        if (view)
+            view->m_pageLeft.left();
+    });
     // Going to the screen already shown closes what was opened over it.
     connect(router, &Router::reselected, this, [this] {
         if (QWidget *top = currentNavigator()->top())

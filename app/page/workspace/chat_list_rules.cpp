@@ -18,36 +18,51 @@ const QString DatePrefix = QStringLiteral("Date:");
 QStringList personChats(const QStringList &keys, qint64 device, const QString &search, qint64 labelFilter,
                         const ContactLookup &contact)
 {
+    if (search.isEmpty() && labelFilter == 0) {
+        // Nothing to read of the contacts.
+        const QString prefix = QString::number(device) + QLatin1Char(':');
+        QStringList shown;
+        for (const QString &key : keys)
+            if (key.startsWith(prefix))
+                shown.append(key);
+        return shown;
+    }
+    return personChats(people(keys, device, contact), search, labelFilter);
+}
+
+QList<Person> people(const QStringList &keys, qint64 device, const ContactLookup &contact)
+{
     // The device's keys begin with its decimal id followed by the separator, so device 3 does not
     // take the chats of device 31.
     const QString prefix = QString::number(device) + QLatin1Char(':');
-    QStringList shown;
+    QList<Person> out;
+    out.reserve(keys.size());
     for (const QString &key : keys) {
         if (!key.startsWith(prefix))
             continue;
-        std::optional<ContactModel> record;
-        bool looked = false;
-        const auto find = [&] {
-            if (!looked) {
-                record = contact(key);
-                looked = true;
-            }
-            return record;
-        };
-        if (!search.isEmpty()) {
-            const QString number = key.mid(key.lastIndexOf(QLatin1Char(':')) + 1);
-            if (!number.contains(search, Qt::CaseSensitive)) {
-                const auto c = find();
-                if (!c || !c->name.contains(search, Qt::CaseSensitive))
-                    continue;
-            }
+        Person person;
+        person.key = key;
+        person.numberAt = key.lastIndexOf(QLatin1Char(':')) + 1;
+        if (const std::optional<ContactModel> c = contact(key)) {
+            person.stored = true;
+            person.name = c->name;
+            person.groupId = c->groupId;
         }
-        if (labelFilter != 0) {
-            const auto c = find();
-            if (!c || c->groupId != labelFilter)
-                continue;
-        }
-        shown.append(key);
+        out.append(std::move(person));
+    }
+    return out;
+}
+
+QStringList personChats(const QList<Person> &people, const QString &search, qint64 labelFilter)
+{
+    QStringList shown;
+    for (const Person &person : people) {
+        if (!search.isEmpty() && !QStringView(person.key).mid(person.numberAt).contains(search, Qt::CaseSensitive)
+            && (!person.stored || !person.name.contains(search, Qt::CaseSensitive)))
+            continue;
+        if (labelFilter != 0 && (!person.stored || person.groupId != labelFilter))
+            continue;
+        shown.append(person.key);
     }
     return shown;
 }

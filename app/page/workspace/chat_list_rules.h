@@ -26,6 +26,20 @@ using MessageLookup = std::function<std::optional<WsMessage>(const QString &stor
 QStringList personChats(const QStringList &keys, qint64 device, const QString &search, qint64 labelFilter,
                         const ContactLookup &contact);
 
+// The device's person chats with what a search and a label filter read of each, read once: a
+// search over an address book of 50,000 reads the list at every key typed, its records never.
+struct Person
+{
+    QString key;
+    qsizetype numberAt = 0; // where the number begins in the key (after the last ":")
+    bool stored = false;    // a contact record is stored under the key
+    QString name;
+    qint64 groupId = 0;
+};
+QList<Person> people(const QStringList &keys, qint64 device, const ContactLookup &contact);
+// personChats over people().
+QStringList personChats(const QList<Person> &people, const QString &search, qint64 labelFilter);
+
 // The group chats in list order; with a search text, only stored groups whose name contains it
 // (case-sensitively).
 QStringList groupChats(const QStringList &keys, const QString &search, const GroupLookup &group);

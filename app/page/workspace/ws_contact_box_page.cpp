@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using namespace WorkspaceKeys;
@@ -134,7 +136,16 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, retranslate);
     retranslate();
 
-    contactsOf(device).listen(this, [this] { rebuild(); });
+    contactsOf(device).listen(this, [this] {
+        m_peopleRead = false;
+        rebuild();
+    });
+    // A record of the device's contacts changed (a name, a label): the search reads them again.
+    Boxes::contacts().listenKeys(this, [this](const QList<QString> &keys) {
+        const QString prefix = QString::number(m_device) + QLatin1Char(':');
+        if (m_peopleRead && std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return k.startsWith(prefix); }))
+            m_peopleRead = false;
+    });
     labelFilter.listen(this, [this] { rebuild(); });
     searchWsContact.listen(this, [this] {
         if (m_search->text() != searchWsContact.get())
@@ -161,9 +172,18 @@ void WsContactBoxPage::rebuild()
 {
     if (!Boxes::contacts().isOpen())
         return;
-    const QStringList keys = ChatListRules::personChats(contactsOf(m_device).get(), m_device, searchWsContact.get(),
-                                                        labelFilter.get(), [](const QString &key) { return Boxes::contacts().find(key); });
-    m_cards->setRows(keys);
+    const QString search = searchWsContact.get();
+    const qint64 label = labelFilter.get();
+    if (search.isEmpty() && label == 0) {
+        m_cards->setRows(ChatListRules::personChats(contactsOf(m_device).get(), m_device, search, label, {}));
+        return;
+    }
+    if (!m_peopleRead) {
+        m_people = ChatListRules::people(contactsOf(m_device).get(), m_device,
+                                         [](const QString &key) { return Boxes::contacts().find(key); });
+        m_peopleRead = true;
+    }
+    m_cards->setRows(ChatListRules::personChats(m_people, search, label));
 }
 
 void WsContactBoxPage::clickCard(const QString &contactKey, bool onChatButton)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "chat_list_rules.h"
+
 #include "kit/list/card_list.h"
 
 #include <QWidget>
@@ -38,6 +40,10 @@ private:
     QCoro::Task<> queueTask(QString command, QString title);
 
     qint64 m_device;
+    // The device's contacts as the search reads them, read again after a change of the list or
+    // of one of its records.
+    QList<ChatListRules::Person> m_people;
+    bool m_peopleRead = false;
     QToolButton *m_menu;
     QLineEdit *m_search;
     QToolButton *m_labelButton;

@@ -133,6 +133,15 @@ public:
         if (!entries.isEmpty() && writable(entries.first().first))
             m_box->putAllLater(variants(entries));
     }
+    // The same with the entries already in the box's form (values(), made on a worker for a list of
+    // tens of thousands).
+    void putValuesLater(const QList<QPair<QString, QVariant>> &values) const
+    {
+        if (!values.isEmpty() && writable(BoxKey::from<K>(values.first().first)))
+            m_box->putAllLater(values);
+    }
+    // Entries in the box's form, for putValuesLater; touches nothing but the entries.
+    static QList<QPair<QString, QVariant>> values(const QList<Entry> &entries) { return variants(entries); }
     // The table's whole content replaced in one transaction (a synchronisation).
     void replaceAll(const QList<Entry> &entries) const
     {

@@ -13,10 +13,13 @@
 
 #include <QScrollBar>
 #include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,6 +161,37 @@ TEST(Transcript, ShowsTheNewestOnceLaidOutWithoutATouch)
     EXPECT_EQ(touched, 0);
 }
 
+// A chat of many thousands read anew is laid out a batch of rows per turn, and shows its newest
+// once the last row is placed; nothing of its oldest rows is drawn on the way.
+TEST(Transcript, ALongChatIsLaidOutOverTurnsThenShowsTheNewest)
+{
+    TranscriptView view({});
+    view.resize(500, 400);
+    view.show();
+    int touched = 0;
+    QObject::connect(&view, &TranscriptView::touched, [&touched] { ++touched; });
+    QList<InboxMessage> rows;
+    for (int i = 9000; i >= 1; --i)
+        rows << message(i, i % 3 != 0);
+    view.setMessages(rows);
+    QScrollBar *bar = view.verticalScrollBar();
+    const QModelIndex newest = view.model()->index(8999, 0);
+    bool partly = false; // some rows placed, not yet the last
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        partly = partly || (view.visualRect(view.model()->index(0, 0)).isValid() && !view.visualRect(newest).isValid());
+        return view.visualRect(newest).isValid() && bar->value() == bar->maximum() && bar->maximum() > 0;
+    }));
+    EXPECT_TRUE(partly) << "laid out over more than one turn";
+    EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(newest)));
+    // Laid out in one pass again: a further message is followed at once.
+    rows.prepend(message(9001, true));
+    view.setMessages(rows);
+    const QModelIndex further = view.model()->index(9000, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->rect().intersects(view.visualRect(further)); }));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(touched, 0);
+}
+
 // A row is measured again when what its height depends on changed, with the same key: its text,
 // whether it starts a run.
 TEST(Transcript, AChangedRowIsMeasuredAgain)
@@ -221,9 +255,43 @@ public:
         ++shown;
         return block;
     }
+    int estimate(const InboxMessage &message, int width) const override
+    {
+        ++estimated[message.key];
+        widths.insert(width);
+        return TranscriptRows::estimate(message, width);
+    }
     QHash<QString, int> heights;
     int shown = 0;
+    mutable QHash<QString, int> estimated;
+    mutable QSet<int> widths;
 };
+
+// A long chat is measured once: its first layout comes before the scroll bar shows, and the rows
+// are measured at the width they have beside it, so the bar's coming measures nothing again.
+TEST(Transcript, ALongChatIsMeasuredOnceWhenItsScrollBarShows)
+{
+    TranscriptView view({});
+    auto rows = std::make_shared<BlockRows>();
+    view.setRows(rows);
+    view.resize(400, 300);
+    view.show();
+    QList<InboxMessage> messages;
+    for (int i = 200; i >= 1; --i) {
+        InboxMessage m = message(i, i % 2 == 0);
+        m.kind = InboxMessage::Kind::Own;
+        messages << m;
+    }
+    view.setMessages(messages);
+    QScrollBar *bar = view.verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && view.rowWidget(QStringLiteral("200")) != nullptr; }));
+    QTest::qWait(50);
+    EXPECT_EQ(rows->widths.size(), 1) << "one width";
+    EXPECT_EQ(rows->estimated.size(), 200);
+    EXPECT_EQ(std::count_if(rows->estimated.cbegin(), rows->estimated.cend(), [](int n) { return n > 1; }), 0)
+        << "no row estimated twice";
+    EXPECT_EQ(*rows->widths.cbegin(), view.viewport()->width()) << "the width beside the bar";
+}
 
 // An own row is its widget, made only while the row is in view and released after; a widget
 // that grows gives its row the new height.

@@ -154,6 +154,82 @@ TEST_F(CardListTest, AFollowedBoxRedrawsTheCardsOfItsKeys)
     EXPECT_EQ(delegate->painted.value(QStringLiteral("a")), 0);
 }
 
+// A write of many keys (a synchronisation of a whole address book) and a setRows with many
+// changed records are each one change over the rows they touch, not one per row; the rows between
+// keep their revisions, so they are neither measured nor drawn as changed.
+TEST_F(CardListTest, ManyChangedRowsAreOneChange)
+{
+    open();
+    MvTest::MemoryBox box(QStringLiteral("cards"));
+    cards->followBox(&box);
+    QList<Card> rows;
+    for (const char *key : {"a", "b", "c", "d", "e"})
+        rows.append({QString::fromLatin1(key), QString::fromLatin1(key).toUpper()});
+    cards->setRows(rows);
+    settle();
+    const auto revision = [&](int row) {
+        return cards->model()->index(row).data(CardListModelBase::RevisionRole).toULongLong();
+    };
+    const quint64 middle = revision(2);
+    const quint64 before = revision(1);
+    QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
+    box.putAll({{QStringLiteral("d"), 1}, {QStringLiteral("b"), 1}, {QStringLiteral("x"), 1}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 1; }, 5000));
+    spin(20ms);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 3);
+    EXPECT_NE(revision(1), before);
+    EXPECT_EQ(revision(2), middle) << "a row between the changed ones stays as it was";
+
+    rows[0].text = QStringLiteral("A2");
+    rows[4].text = QStringLiteral("E2");
+    cards->setRows(rows);
+    ASSERT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.at(1).at(1).toModelIndex().row(), 4);
+    EXPECT_EQ(revision(2), middle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->drawnText.value(QStringLiteral("e")) == QStringLiteral("E2"); }, 5000));
+    EXPECT_EQ(delegate->drawnText.value(QStringLiteral("a")), QStringLiteral("A2"));
+}
+
+// A write of a whole list's keys (an address book synchronised again) is one change over every
+// row, each with a new revision, found without a lookup per key.
+TEST_F(CardListTest, AWriteOfTheWholeListRedrawsEveryRow)
+{
+    open();
+    MvTest::MemoryBox box(QStringLiteral("cards"));
+    cards->followBox(&box);
+    QList<Card> rows;
+    QList<QPair<QString, QVariant>> written;
+    for (qsizetype i = 0; i < CardListModelBase::ManyKeys; ++i) {
+        rows.append({QStringLiteral("k%1").arg(i), QStringLiteral("K%1").arg(i)});
+        if (i % 4 != 1) // three in four, past half the rows
+            written.append({rows.last().key, 1});
+    }
+    written.append({QStringLiteral("elsewhere"), 1});
+    while (written.size() < CardListModelBase::ManyKeys)
+        written.append({QStringLiteral("elsewhere%1").arg(written.size()), 1});
+    cards->setRows(rows);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->painted.isEmpty(); }, 5000));
+    spin(50ms);
+    const auto revision = [&](int row) {
+        return cards->model()->index(row).data(CardListModelBase::RevisionRole).toULongLong();
+    };
+    QList<quint64> before;
+    for (int row = 0; row < rows.size(); ++row)
+        before.append(revision(row));
+    QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
+    box.putAll(written);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 1; }, 5000));
+    spin(20ms);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), rows.size() - 1);
+    for (int row = 0; row < rows.size(); ++row)
+        ASSERT_NE(revision(row), before.at(row)) << row;
+}
+
 // Cards of varying height are measured once per record and width: a redraw measures nothing, a
 // changed record is measured again and moves the cards under it, the others are not measured.
 TEST_F(CardListTest, VaryingHeightsAreMeasuredOncePerRecord)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -125,6 +126,44 @@ TEST(ListText, ALongPasteComesInPieceByPieceAndUndoesAsOne)
     editor.undo();
     EXPECT_EQ(editor.toPlainText(), before) << "one step";
     EXPECT_FALSE(editor.document()->isUndoAvailable());
+}
+
+// A long list selected whole (Ctrl+A) and copied gives its plain text, one address a line, and
+// nothing the editor would make of the document's formats; a paste over that selection replaces
+// the whole list, the selection gone while it comes in. A short selection copies as before.
+TEST(ListText, ALongSelectionCopiesAsTextAndAPasteReplacesIt)
+{
+    ListTextEdit editor;
+    editor.resize(300, 120);
+    editor.show();
+    const QString list = lines(0, 10000);
+    ASSERT_GT(list.size(), ListTextEdit::IntakeChars);
+    editor.showText(list);
+    ASSERT_TRUE(takenIn(editor));
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(editor.textCursor().hasSelection());
+    QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), list);
+    EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
+
+    const QString next = lines(20000, 26000);
+    QApplication::clipboard()->setText(next);
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(editor.takingIn());
+    EXPECT_FALSE(editor.textCursor().hasSelection()) << "the replaced selection is not followed through the intake";
+    ASSERT_TRUE(takenIn(editor));
+    EXPECT_EQ(editor.toPlainText(), next);
+
+    QTextCursor few = editor.textCursor();
+    few.setPosition(0);
+    few.setPosition(5, QTextCursor::KeepAnchor);
+    editor.setTextCursor(few);
+    QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NE(QApplication::clipboard()->mimeData(), nullptr);
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->text(), next.left(5));
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml()) << "a short selection copies as the editor does";
 }
 
 // A long text from elsewhere (a kept list at opening, the paste button) is not reported and

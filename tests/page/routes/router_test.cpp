@@ -7,6 +7,7 @@
 #include "page/routes/screen_registry.h"
 #include "kit/toast/toast_slot.h"
 #include "kit/toast/toasts.h"
+#include "kit/list/sub_screen_stack.h"
 
 #include <wait.h>
 
@@ -15,6 +16,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,33 @@ TEST(Router, LeavingAScreenReleasesOnceOffTheWindowThread)
     MvTest::waitUntil([&] { return releases > 1; });
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(releases, 2);
+}
+
+// A screen opened over a list and closed again is left without a change of route: it hands the
+// memory back as well, once the moment has settled.
+TEST(Router, ClosingAScreenOverAListReleasesToo)
+{
+    Shell shell;
+    shell.signedIn = true;
+    Router router(RouteTree(shell.tree()), QStringLiteral("/browser_info"), [&] { return shell.signedIn; });
+    RouterView view(&router);
+    std::atomic<int> releases = 0;
+    view.pageLeft().setDelay(0);
+    view.pageLeft().setRelease([&] { ++releases; });
+    router.start();
+    MvTest::spin(std::chrono::milliseconds(50));
+    ASSERT_EQ(releases, 0);
+
+    SubScreenStack list;
+    list.addWidget(new QWidget);
+    auto *screen = new QWidget;
+    list.push(screen);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(releases, 0) << "opening leaves nothing";
+    list.pop();
+    MvTest::waitUntil([&] { return releases > 0; });
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(releases, 1);
 }
 
 } // namespace

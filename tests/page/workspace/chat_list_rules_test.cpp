@@ -47,6 +47,9 @@ TEST(ChatListRules, PersonChatsOfTheDeviceBySearchAndCategory)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.search);
         EXPECT_EQ(ChatListRules::personChats(keys, 3, QString::fromUtf8(c.search), c.label, lookup), c.expected);
+        // The same over the list read once, as a search field typed into reads it.
+        EXPECT_EQ(ChatListRules::personChats(ChatListRules::people(keys, 3, lookup), QString::fromUtf8(c.search), c.label),
+                  c.expected);
     }
 }
 
