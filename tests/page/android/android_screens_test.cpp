@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QListView>
 #include <QTest>
 #include <QToolButton>
 
@@ -168,16 +169,51 @@ TEST_F(AndroidScreens, TheFileManagerListsTheRootAndOpensFolders)
     router->go(QStringLiteral("/android/401/file_manager"));
     AndroidDirPage *page = shown<AndroidDirPage>();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 4; }));
-    page->entries()->itemClicked(page->entries()->item(0)); // DCIM
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 4; }));
+    const QRect dcim = page->entries()->visualRect(page->entries()->model()->index(0, 0));
+    QTest::mouseClick(page->entries()->viewport(), Qt::LeftButton, {}, dcim.center()); // DCIM
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 1; }));
     EXPECT_EQ(page->state()->current(), QStringLiteral("/storage/emulated/0/DCIM"));
     MvTest::spin(std::chrono::milliseconds(20)); // the old crumbs go
     const QList<QToolButton *> crumbs = page->breadcrumb()->findChildren<QToolButton *>();
     ASSERT_EQ(crumbs.size(), 2);
     EXPECT_EQ(crumbs.at(1)->text(), QStringLiteral("DCIM"));
     crumbs.at(0)->click(); // Root, from the listing kept
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 4; }));
+}
+
+// The entries are painted rows: a press on a file's delete button sends the delete for that file,
+// a press elsewhere on a file opens nothing, and the buttons say what they do in the language of
+// the moment.
+TEST_F(AndroidScreens, TheFileManagersRowButtonsActOnTheirEntry)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    router->go(QStringLiteral("/android/401/file_manager"));
+    AndroidDirPage *page = shown<AndroidDirPage>();
+    ASSERT_TRUE(page);
+    QListView *list = page->entries();
+    ASSERT_TRUE(waitUntil([&] { return list->model()->rowCount() == 4; }));
+    const QModelIndex readme = list->model()->index(3, 0);
+    ASSERT_EQ(readme.data().toString(), QStringLiteral("readme.txt"));
+    const QRect row = list->visualRect(readme);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(page->state()->current(), AndroidDir::Root) << "a file is no folder to open";
+
+    AndroidDirEntry entry{false, readme.data(AndroidDirModel::PathRole).toString(), {}};
+    const QList<AndroidDirDelegate::Button> buttons = AndroidDirDelegate::buttons(entry, row);
+    ASSERT_EQ(buttons.size(), 2) << "download and delete; a package has install besides";
+    EXPECT_EQ(AndroidDirDelegate::buttons({false, QStringLiteral("/storage/emulated/0/a.apk"), {}}, row).size(), 3);
+    EXPECT_EQ(AndroidDirDelegate::buttons({true, QStringLiteral("/storage/emulated/0/DCIM"), {}}, row).size(), 1);
+    server->clearRequests();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, buttons.last().rect.center());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto &request : server->requestsTo(apiPath(QStringLiteral("/robot_android_op/send_task_to_robot"))))
+            if (QString::fromUtf8(request.body).contains(QStringLiteral("readme.txt")))
+                return true;
+        return false;
+    })) << "the delete of that file went out";
+    EXPECT_EQ(page->state()->current(), AndroidDir::Root);
 }
 
 // Names and details of the phone's files come from the phone: markup in them shows as typed.
@@ -196,19 +232,19 @@ TEST_F(AndroidScreens, TheFileManagerShowsFileNamesAsTyped)
     router->go(QStringLiteral("/android/401/file_manager"));
     AndroidDirPage *page = shown<AndroidDirPage>();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 2; }));
     server->clearFaults();
+    // The rows are painted, and a painted text is plain: what the row draws is the text as typed.
     QStringList shown;
-    for (int row = 0; row < page->entries()->count(); ++row) {
-        QWidget *cell = page->entries()->itemWidget(page->entries()->item(row));
-        ASSERT_TRUE(cell);
-        for (const QLabel *label : cell->findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
-                continue;
-            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
-            shown << label->text();
+    const QAbstractItemModel *rows = page->entries()->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        for (const int role : {int(Qt::DisplayRole), int(AndroidDirModel::InfoRole)}) {
+            const QString text = rows->index(row, 0).data(role).toString();
+            if (!text.isEmpty())
+                shown << text;
         }
     }
+    EXPECT_TRUE(page->entries()->findChildren<QLabel *>().isEmpty()) << "no widget per row";
     EXPECT_TRUE(shown.contains(name));
     EXPECT_TRUE(shown.contains(info));
     EXPECT_TRUE(shown.contains(QStringLiteral("<u>folder<u>")));
