@@ -137,10 +137,10 @@ void AndroidDirDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
         p->drawText(QRect(left, r.top(), std::max(0, right - left), r.height()), Qt::AlignVCenter | Qt::AlignLeft,
                     fm.elidedText(entry->name(), Qt::ElideMiddle, std::max(0, right - left)));
     } else {
-        const int nameY = r.center().y() - 2;
+        const int nameY = r.center().y() - 4;
         p->drawText(left, nameY, fm.elidedText(entry->name(), Qt::ElideMiddle, std::max(0, right - left)));
         p->setPen(Theme::Muted);
-        p->drawText(left, nameY + fm.height(), fm.elidedText(entry->info, Qt::ElideRight, std::max(0, right - left)));
+        p->drawText(left, nameY + fm.height() + 4, fm.elidedText(entry->info, Qt::ElideRight, std::max(0, right - left)));
     }
     for (const Button &button : shown) {
         const int size = 17;

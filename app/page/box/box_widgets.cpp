@@ -6,6 +6,7 @@
 #include "kit/widgets/empty_state.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,8 +90,10 @@ QCoro::Task<std::optional<QString>> ask(QWidget *context, QString title, QString
     auto *field = new QLineEdit(initial, content);
     field->setMinimumWidth(320);
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(S::cancel(), content);
-    auto *submit = new QPushButton(S::submit(), content);
+    auto *cancel = new QPushButton(content);
+    Tr::text(cancel, &S::cancel);
+    auto *submit = new QPushButton(content);
+    Tr::text(submit, &S::submit);
     submit->setObjectName(QStringLiteral("Primary"));
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -232,7 +235,7 @@ void BoxRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, cons
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     if (chosen)
-        p->fillRect(r, Theme::Primary);
+        p->fillRect(r, option.palette.color(QPalette::Active, QPalette::Highlight));
     const int cy = r.center().y();
     p->setPen(Qt::NoPen);
     p->setBrush(up ? Theme::Online : Theme::Offline);

@@ -58,7 +58,7 @@ void follow(QAbstractItemView *list);
 
 // The known boxes as painted rows: a dot green while the box answers, its address, "Online" or
 // "Offline", and on the box list a "Delete" at the far end. The chosen box of the manager is
-// drawn white on the primary colour. A company's hundreds of boxes are one model, no widget each.
+// drawn white on the selection's colour. A company's hundreds of boxes are one model, no widget each.
 class BoxRowsModel : public QAbstractListModel
 {
 public:

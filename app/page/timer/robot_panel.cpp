@@ -89,23 +89,19 @@ constexpr int PartGap = 8;
 
 struct ChipLook
 {
-    QFont font;
     QColor text;
     QColor fill;
-    int height = 0;
-    int padding = 0;
 };
 
+// The label chip as the device screens show it beside the row's texts: white on blue-grey for a
+// browser device, white on the primary colour for a phone; in the row's own font.
 ChipLook chipLook(bool phone)
 {
     if (!phone) {
         const BrowserExt::LabelChipLook look = BrowserExt::labelChipLook(false);
-        return {look.font, look.text, look.fill, QFontMetrics(look.font).height() + 6, 8};
+        return {look.text, look.fill};
     }
-    // As the phone screens' label chip: 12-point white text on the primary colour, 18 high.
-    QFont font;
-    font.setPointSize(12);
-    return {font, Qt::white, Theme::Primary, 18, 6};
+    return {Qt::white, Theme::Primary};
 }
 
 int textLeft(const QRect &row)
@@ -233,22 +229,20 @@ QRect RobotDeviceDelegate::chipRect(const QStyleOptionViewItem &option, const Ro
     const QString label = model.labelOf(row);
     if (!device || label.isEmpty())
         return {};
-    const bool phone = std::holds_alternative<AndroidModel>(device->record);
-    const ChipLook look = chipLook(phone);
     const QRect r = option.rect;
     const int right = r.right() - RowMargin;
+    const QFontMetrics sm(option.font);
     int x = textLeft(r);
     if (!device->subtitle.isEmpty()) {
-        const QFontMetrics sm(option.font);
         const int room = std::max(0, right - x - 60);
-        x += std::min(sm.horizontalAdvance(device->subtitle), room) + 6;
+        x += std::min(sm.horizontalAdvance(device->subtitle) + 2, room) + 6;
     }
-    const int width = std::min(QFontMetrics(look.font).horizontalAdvance(label) + 2 * look.padding, std::max(0, right - x));
+    const QSize size = PlatformWidgets::chipSize(option.font, label);
+    const int width = std::min(size.width(), std::max(0, right - x));
     if (width < 24)
         return {};
-    const QFontMetrics sm(option.font);
     const int middle = subBaseline(r) - sm.ascent() / 2 + 1;
-    return QRect(x, middle - look.height / 2, width, look.height);
+    return QRect(x, middle - size.height() / 2, width, size.height());
 }
 
 QSize RobotDeviceDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
@@ -341,8 +335,8 @@ void RobotDeviceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     if (!chip.isNull()) {
         const ChipLook look = chipLook(phone != nullptr);
         const QString label = model->labelOf(index.row());
-        const QString shown = QFontMetrics(look.font).elidedText(label, Qt::ElideRight, chip.width() - 2 * look.padding);
-        PlatformWidgets::paintChip(p, chip, shown, look.font, look.text, look.fill);
+        const QString shown = plain.elidedText(label, Qt::ElideRight, chip.width() - 14);
+        PlatformWidgets::paintChip(p, chip, shown, option.font, look.text, look.fill);
     }
     p->restore();
 }
