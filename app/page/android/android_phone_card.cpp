@@ -69,18 +69,18 @@ AndroidPhoneCard::AndroidPhoneCard(qint64 phoneId, bool selected, QWidget *paren
 
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(2);
-    m_online = iconButton(0xF1EB, Theme::Offline, S::disonline(), m_body, {});
-    m_service = iconButton(0xF29A, Theme::Offline, S::accessibility(), m_body, [this] {
+    m_online = iconButton(0xF1EB, Theme::Offline, QString(), m_body, {}); // its tip follows the phone
+    m_service = iconButton(0xF29A, Theme::Offline, &S::accessibility, m_body, [this] {
         if (const auto phone = AndroidSync::phone(m_id))
             AndroidExt::syncRequest(*phone).show(this);
     });
     m_launch = new QLabel(m_body);
-    m_launch->setToolTip(S::lastLaunchAt());
+    Tr::toolTip(m_launch, &S::lastLaunchAt);
     m_launch->setObjectName(QStringLiteral("AndroidSmall"));
-    m_proxy = iconButton(0xF0AC, Theme::Ink, S::proxy(), m_body,
+    m_proxy = iconButton(0xF0AC, Theme::Ink, &S::proxy, m_body,
                          [this] { Navigation::go(QStringLiteral("/android/%1/proxy").arg(m_id)); });
     m_delay = new Chip(QString(), Theme::Offline, m_body);
-    m_delay->setToolTip(S::freshDelay());
+    Tr::toolTip(m_delay, &S::freshDelay);
     m_delay->setCursor(Qt::PointingHandCursor);
     bottom->addWidget(m_online);
     bottom->addWidget(m_service);
@@ -91,6 +91,8 @@ AndroidPhoneCard::AndroidPhoneCard(qint64 phoneId, bool selected, QWidget *paren
 
     Boxes::phones().listen({m_id}, this, [this] { refresh(); });
     refresh();
+    // The online tip and the label chip's tip are catalogue texts chosen by the phone's state.
+    Tr::onSwitch(this, [this] { refresh(); });
 }
 
 void AndroidPhoneCard::refresh()

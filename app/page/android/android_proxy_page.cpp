@@ -50,17 +50,18 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     if (!m_known)
         return;
     m_state.phone = *phone;
-    auto *title = new TitleBar(S::proxy(), this);
-    title->addAction(S::saveProxyConfig(), 0xF0C7, [this] { save(); });
-    title->addAction(S::syncApp(), 0xF01E, [this] { syncApps(); });
-    title->addAction(S::settingFresh(), 0xF021, [this] { refresh(); });
+    auto *title = new TitleBar(&S::proxy, this);
+    title->addAction(&S::saveProxyConfig, 0xF0C7, [this] { save(); });
+    title->addAction(&S::syncApp, 0xF01E, [this] { syncApps(); });
+    title->addAction(&S::settingFresh, 0xF021, [this] { refresh(); });
     column->addWidget(title);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 8, 16, 8);
     auto *left = new QWidget(this);
     left->setFixedWidth(320);
     auto *form = new QVBoxLayout(left);
-    m_keepOn = new QCheckBox(S::stayOpen(), left);
+    m_keepOn = new QCheckBox(left);
+    Tr::text(m_keepOn, &S::stayOpen);
     connect(m_keepOn, &QCheckBox::toggled, this, [this](bool on) { m_state.phone.proxyEnable = on; });
     form->addWidget(m_keepOn);
     m_fields = form;
@@ -70,7 +71,9 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("AndroidApps"));
     m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::name(), QStringLiteral("Version")});
+    Tr::bind(m_table, "headings", [table = m_table] {
+        table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::name(), QStringLiteral("Version")});
+    });
     m_table->setColumnWidth(0, 250);
     m_table->setColumnWidth(1, 300);
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -114,7 +117,7 @@ void AndroidProxyPage::rebuild()
         pl->addWidget(new QLabel(package->fontMetrics().elidedText(app.packageName, Qt::ElideRight, 200), package), 1);
         const QString name = app.packageName;
         pl->addWidget(iconButton(
-            0xF0C5, Theme::Primary, S::copySuccess(), package,
+            0xF0C5, Theme::Primary, &S::copySuccess, package,
             [this, name] {
                 QGuiApplication::clipboard()->setText(name);
                 Tools::showOkToast(S::copySuccess(), {.context = this});
@@ -125,7 +128,8 @@ void AndroidProxyPage::rebuild()
         auto *nl = new QHBoxLayout(nameCell);
         nl->setContentsMargins(6, 0, 6, 0);
         nl->addWidget(new QLabel(app.name, nameCell), 1);
-        auto *grantButton = new QPushButton(S::grantPri(), nameCell);
+        auto *grantButton = new QPushButton(nameCell);
+        Tr::text(grantButton, &S::grantPri);
         grantButton->setObjectName(QStringLiteral("Link"));
         connect(grantButton, &QPushButton::clicked, this, [this, name] { grant(name); });
         nl->addWidget(grantButton);
@@ -263,8 +267,8 @@ AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
     setObjectName(QStringLiteral("AndroidProxyBetchSet"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *title = new TitleBar(QStringLiteral("Android ") + S::proxyBetchSet(), this);
-    title->addAction(S::submit(), 0xF0C7, [this] { submit(); });
+    auto *title = new TitleBar([] { return QStringLiteral("Android ") + S::proxyBetchSet(); }, this);
+    title->addAction(&S::submit, 0xF0C7, [this] { submit(); });
     column->addWidget(title);
     auto *centre = new QHBoxLayout;
     auto *form = new QWidget(this);
