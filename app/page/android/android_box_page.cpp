@@ -29,7 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -102,15 +102,18 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     column->addWidget(line(panel));
     column->addWidget(filterBar());
     column->addWidget(line(panel));
-    m_list = new QListWidget(panel);
+    // Painted cards: only the cards in view are drawn, each from its phone's record as it is then,
+    // and a write of one phone draws its card alone again.
+    m_list = new CardList<AndroidPhoneSlot>([](const AndroidPhoneSlot &slot) { return QString::number(slot.id); },
+                                            new AndroidPhoneCardDelegate, panel);
     m_list->setObjectName(QStringLiteral("AndroidPhoneList"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->view()->setObjectName(QStringLiteral("AndroidPhoneCards"));
+    m_list->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->followBox(Boxes::phones());
+    // Times may read in words of the language ("today").
+    Tr::onSwitch(m_list, [list = m_list] { list->redraw(); });
+    connect(m_list, &CardListBase::tapped, this, &AndroidBoxPage::pressCard);
     column->addWidget(m_list, 1);
-    // Cards are built as they come into view.
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildCardsInView(); });
-    m_list->viewport()->installEventFilter(this);
     column->addWidget(line(panel));
     column->addWidget(bottomBar());
     row->addWidget(panel);
@@ -136,7 +139,11 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     });
     Settings::managerDeviceSaveSel.listen(this, [this] { rebuildList(); });
     // The label chips and the label menu show the names of box `label`.
-    Boxes::labels().listen({}, this, [this] { rebuildList(); });
+    // The label chips show the labels' names.
+    Boxes::labels().listen({}, this, [this] {
+        rebuildList();
+        m_list->redraw();
+    });
     Settings::mips.listen(this, [this] { refreshFilterBar(); });
     refreshFilterBar();
     rebuildList();
@@ -267,8 +274,6 @@ bool AndroidBoxPage::eventFilter(QObject *watched, QEvent *event)
         chooseOnline();
         return true;
     }
-    if (m_list && watched == m_list->viewport() && event->type() == QEvent::Resize)
-        QTimer::singleShot(0, this, [this] { buildCardsInView(); });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -300,29 +305,40 @@ QList<qint64> AndroidBoxPage::listedIds() const
 
 void AndroidBoxPage::rebuildList()
 {
-    m_list->clear();
     const qint64 selected = Settings::managerDeviceSaveSel.get();
-    for (const qint64 id : listedIds()) {
-        auto *item = new QListWidgetItem(m_list);
-        item->setSizeHint(QSize(260, 100));
-        item->setData(Qt::UserRole, id);
-        item->setData(Qt::UserRole + 1, id == selected);
-    }
-    buildCardsInView();
+    QList<AndroidPhoneSlot> slots;
+    for (const qint64 id : listedIds())
+        slots << AndroidPhoneSlot{id, id == selected};
+    m_list->setRows(std::move(slots));
 }
 
-void AndroidBoxPage::buildCardsInView()
+void AndroidBoxPage::pressCard(const QModelIndex &index, const QPoint &pos)
 {
-    const QRect view = m_list->viewport()->rect();
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        const QRect at = m_list->visualItemRect(item);
-        if (at.top() > view.bottom())
-            break;
-        if (at.bottom() < view.top() || m_list->itemWidget(item))
-            continue;
-        m_list->setItemWidget(
-            item, new AndroidPhoneCard(item->data(Qt::UserRole).toLongLong(), item->data(Qt::UserRole + 1).toBool()));
+    const AndroidPhoneSlot *slot = m_list->recordAt(index);
+    const std::optional<AndroidModel> phone = slot ? AndroidSync::phone(slot->id) : std::nullopt;
+    if (!phone)
+        return; // an empty slot
+    const QRect card = m_list->view()->visualRect(index);
+    switch (AndroidPhoneCardDelegate::partAt(card, *phone, m_list->view()->font(), pos)) {
+    case AndroidPhoneCardDelegate::Part::Label:
+        Navigation::go(QStringLiteral("/android/%1/setting").arg(phone->id));
+        return;
+    case AndroidPhoneCardDelegate::Part::Accessibility:
+        AndroidExt::syncRequest(*phone).show(this);
+        return;
+    case AndroidPhoneCardDelegate::Part::Proxy:
+        Navigation::go(QStringLiteral("/android/%1/proxy").arg(phone->id));
+        return;
+    case AndroidPhoneCardDelegate::Part::Delay:
+        AndroidExt::delayRequest(*phone, true).show(this);
+        return;
+    case AndroidPhoneCardDelegate::Part::None:
+        return;
+    case AndroidPhoneCardDelegate::Part::Card:
+    case AndroidPhoneCardDelegate::Part::Online:
+    case AndroidPhoneCardDelegate::Part::LastStart:
+        Navigation::go(QStringLiteral("/android/%1").arg(phone->id));
+        return;
     }
 }
 

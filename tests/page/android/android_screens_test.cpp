@@ -56,31 +56,62 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     router->go(QStringLiteral("/android_info"));
     AndroidBoxPage *shell = shown<AndroidBoxPage>();
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
     // The channel's connect refreshes the phone list too; let that land before searching.
     ASSERT_TRUE(settleRequests());
     QTest::keyClicks(shell->searchField(), QStringLiteral("SEAT"));
     ASSERT_TRUE(waitUntil([&] { return shell->listedIds() == QList<qint64>{403}; }));
-    EXPECT_EQ(shell->list()->count(), 1);
+    EXPECT_EQ(shell->list()->rows().size(), 1);
     shell->searchField()->clear();
     AndroidKeys::deviceFilter.set(QStringLiteral("Disonline"));
-    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 1; }));
     EXPECT_EQ(shell->listedIds(), QList<qint64>{402});
     AndroidKeys::deviceFilter.set(QStringLiteral("All"));
-    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
 
-    // The delay chip shows only for a phone whose proxy is on.
-    const auto *card = qobject_cast<AndroidPhoneCard *>(shell->list()->itemWidget(shell->list()->item(2)));
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->phoneId(), 403);
-    EXPECT_FALSE(card->delayChip()->isHidden());
-    EXPECT_EQ(card->delayChip()->text(), QStringLiteral("1450ms"));
-    const auto *plain = qobject_cast<AndroidPhoneCard *>(shell->list()->itemWidget(shell->list()->item(0)));
-    EXPECT_TRUE(plain->delayChip()->isHidden());
+    // The delay chip shows only for a phone whose proxy is on; the cards are painted, so the chip
+    // is where the card draws it.
+    const AndroidPhoneSlot card = shell->list()->rows().at(2);
+    EXPECT_EQ(card.id, 403);
+    const std::optional<AndroidModel> seat = AndroidSync::phone(card.id);
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(AndroidPhoneCardDelegate::delayText(*seat), QStringLiteral("1450ms"));
+    const QRect rect = shell->list()->view()->visualRect(shell->list()->model()->index(2));
+    EXPECT_FALSE(AndroidPhoneCardDelegate::layout(rect, *seat, shell->list()->view()->font()).delay.isEmpty());
+    const std::optional<AndroidModel> plain = AndroidSync::phone(shell->list()->rows().at(0).id);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(AndroidPhoneCardDelegate::delayText(*plain).has_value());
+    EXPECT_TRUE(AndroidPhoneCardDelegate::layout(rect, *plain, shell->list()->view()->font()).delay.isEmpty());
 }
 
-// Cards are built for the rows in view only, and for the others once they are scrolled to.
-TEST_F(AndroidScreens, PhoneCardsAreBuiltAsTheyComeIntoView)
+// A press on a card opens the phone's dashboard; a press on its proxy icon opens its proxy screen.
+TEST_F(AndroidScreens, APressOnAPhoneCardOpensWhatItPressed)
+{
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
+    ASSERT_TRUE(settleRequests());
+    QListView *view = shell->list()->view();
+    EXPECT_TRUE(view->viewport()->findChildren<QLabel *>().isEmpty()) << "no widget per card";
+    const QModelIndex third = shell->list()->model()->index(2);
+    const std::optional<AndroidModel> phone = AndroidSync::phone(shell->list()->rows().at(2).id);
+    ASSERT_TRUE(phone);
+    const AndroidPhoneCardDelegate::Layout parts =
+        AndroidPhoneCardDelegate::layout(view->visualRect(third), *phone, view->font());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, parts.proxy.center());
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/android/%1/proxy").arg(phone->id); }));
+    shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    view = shell->list()->view();
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, parts.name.center());
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/android/%1").arg(phone->id); }));
+}
+
+// The cards are painted: 80 listed ids are 80 rows and no widget, and the last of them is drawn
+// once it is scrolled to.
+TEST_F(AndroidScreens, PhoneCardsArePaintedAsTheyComeIntoView)
 {
     router->go(QStringLiteral("/android_info"));
     AndroidBoxPage *shell = shown<AndroidBoxPage>();
@@ -90,20 +121,14 @@ TEST_F(AndroidScreens, PhoneCardsAreBuiltAsTheyComeIntoView)
     for (qint64 id = 1; id <= 80; ++id)
         ids << id; // no record under these: empty card slots
     AndroidKeys::androidIds.set(ids);
-    QListWidget *list = shell->list();
-    ASSERT_TRUE(waitUntil([&] { return list->count() == 80; }));
-    const auto built = [&] {
-        int n = 0;
-        for (int row = 0; row < list->count(); ++row)
-            n += list->itemWidget(list->item(row)) != nullptr;
-        return n;
-    };
-    ASSERT_TRUE(waitUntil([&] { return built() > 0; }));
-    EXPECT_LT(built(), 20);
-    EXPECT_EQ(list->itemWidget(list->item(79)), nullptr);
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-    ASSERT_TRUE(waitUntil([&] { return list->itemWidget(list->item(79)) != nullptr; }));
-    EXPECT_LT(built(), 40);
+    QListView *view = shell->list()->view();
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 80; }));
+    EXPECT_TRUE(view->viewport()->findChildren<QWidget *>().size() < 5) << "no widget per card";
+    const QModelIndex last = shell->list()->model()->index(79);
+    EXPECT_FALSE(view->viewport()->rect().intersects(view->visualRect(last)));
+    EXPECT_EQ(view->visualRect(last).height(), AndroidPhoneCardDelegate::CardHeight);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    ASSERT_TRUE(waitUntil([&] { return view->viewport()->rect().intersects(view->visualRect(last)); }));
 }
 
 TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
