@@ -27,6 +27,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QListView>
+#include <QTableWidget>
+#include <QClipboard>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -307,6 +310,30 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
     EXPECT_TRUE(apps.value(QStringLiteral("open")).toBool());
     EXPECT_EQ(apps.value(QStringLiteral("proxy_id")).toInteger(), 1);
     EXPECT_EQ(apps.value(QStringLiteral("pre_proxys")).toString(), QStringLiteral("2"));
+}
+
+// The apps' cells are painted: a press on a row switches that app's proxy, a press on its copy
+// icon copies the package and switches nothing.
+TEST_F(AndroidScreens, TheAppTableSwitchesARowAndCopiesAPackage)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    AndroidProxyPage page(401);
+    page.resize(1200, 700);
+    page.show();
+    QTableWidget *table = page.table();
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() > 0 && !page.state().apps.isEmpty(); }));
+    EXPECT_TRUE(table->cellWidget(0, 0) == nullptr && table->cellWidget(0, 1) == nullptr) << "no widget per row";
+    EXPECT_EQ(table->item(0, 0)->text(), page.state().apps.first().packageName);
+    const bool before = page.state().apps.first().proxy;
+    const QRect version = table->visualRect(table->model()->index(0, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, version.center());
+    EXPECT_NE(page.state().apps.first().proxy, before) << "the row's app switched";
+
+    QApplication::clipboard()->clear();
+    const QRect package = table->visualRect(table->model()->index(0, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(package.right() - 16, package.center().y()));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::clipboard()->text() == page.state().apps.first().packageName; }));
+    EXPECT_NE(page.state().apps.first().proxy, before) << "the copy switched nothing";
 }
 
 // The settings page closes while its save waits for the back-end: the phone's record is read
