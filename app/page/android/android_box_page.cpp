@@ -319,27 +319,8 @@ void AndroidBoxPage::pressCard(const QModelIndex &index, const QPoint &pos)
     if (!phone)
         return; // an empty slot
     const QRect card = m_list->view()->visualRect(index);
-    switch (AndroidPhoneCardDelegate::partAt(card, *phone, m_list->view()->font(), pos)) {
-    case AndroidPhoneCardDelegate::Part::Label:
-        Navigation::go(QStringLiteral("/android/%1/setting").arg(phone->id));
-        return;
-    case AndroidPhoneCardDelegate::Part::Accessibility:
-        AndroidExt::syncRequest(*phone).show(this);
-        return;
-    case AndroidPhoneCardDelegate::Part::Proxy:
-        Navigation::go(QStringLiteral("/android/%1/proxy").arg(phone->id));
-        return;
-    case AndroidPhoneCardDelegate::Part::Delay:
-        AndroidExt::delayRequest(*phone, true).show(this);
-        return;
-    case AndroidPhoneCardDelegate::Part::None:
-        return;
-    case AndroidPhoneCardDelegate::Part::Card:
-    case AndroidPhoneCardDelegate::Part::Online:
-    case AndroidPhoneCardDelegate::Part::LastStart:
-        Navigation::go(QStringLiteral("/android/%1").arg(phone->id));
-        return;
-    }
+    AndroidPhoneCardDelegate::press(*phone, AndroidPhoneCardDelegate::partAt(card, *phone, m_list->view()->font(), pos),
+                                    this);
 }
 
 QCoro::Task<> AndroidBoxPage::onRefresh()

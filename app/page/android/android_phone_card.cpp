@@ -6,6 +6,7 @@
 #include "android_views.h"
 
 #include "api/android_sync.h"
+#include "page/routes/navigation.h"
 #include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -148,6 +149,31 @@ AndroidPhoneCardDelegate::Part AndroidPhoneCardDelegate::partAt(const QRect &car
         if (!rect.isEmpty() && rect.contains(pos))
             return part;
     return Part::Card;
+}
+
+void AndroidPhoneCardDelegate::press(const AndroidModel &phone, Part part, QWidget *context)
+{
+    switch (part) {
+    case Part::Label:
+        Navigation::go(QStringLiteral("/android/%1/setting").arg(phone.id));
+        return;
+    case Part::Accessibility:
+        AndroidExt::syncRequest(phone).show(context);
+        return;
+    case Part::Proxy:
+        Navigation::go(QStringLiteral("/android/%1/proxy").arg(phone.id));
+        return;
+    case Part::Delay:
+        AndroidExt::delayRequest(phone, true).show(context);
+        return;
+    case Part::None:
+        return;
+    case Part::Card:
+    case Part::Online:
+    case Part::LastStart:
+        Navigation::go(QStringLiteral("/android/%1").arg(phone.id));
+        return;
+    }
 }
 
 void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,

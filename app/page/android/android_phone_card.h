@@ -56,6 +56,10 @@ public:
 
     static Layout layout(const QRect &card, const AndroidModel &phone, const QFont &font);
     static Part partAt(const QRect &card, const AndroidModel &phone, const QFont &font, const QPoint &pos);
+    // What a press on a part does: the label opens the phone's settings, the accessibility icon
+    // and the delay chip ask the phone (told over context), the proxy icon opens the per-app
+    // proxy screen, the rest of the card the phone's dashboard.
+    static void press(const AndroidModel &phone, Part part, QWidget *context);
     // The delay chip's text ("1450ms"); none when the chip is not shown.
     static std::optional<QString> delayText(const AndroidModel &phone);
     // The name of the phone's label in box `label`; empty without one.
