@@ -105,8 +105,9 @@ void RobotChooserTick(benchmark::State &state)
     double worst = 0;
     int turn = 0;
     for (auto _ : state) {
-        const qint64 id = panel->devices().at(turn++ % 20).id;
-        const bool on = !panel->devices().at((turn - 1) % 20).selected();
+        const RobotDevice &device = panel->devices().at(turn++ % 20);
+        const qint64 id = device.id;
+        const bool on = !device.selected();
         worst = std::max(worst, StallProbe::longestGap([&] { panel->setDeviceSelected(id, on); }));
     }
     report(state, worst, panel->devices().size());
