@@ -29,7 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -102,15 +102,18 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     column->addWidget(line(panel));
     column->addWidget(filterBar());
     column->addWidget(line(panel));
-    m_list = new QListWidget(panel);
+    // Painted cards: only the cards in view are drawn, each from its phone's record as it is then,
+    // and a write of one phone draws its card alone again.
+    m_list = new CardList<AndroidPhoneSlot>([](const AndroidPhoneSlot &slot) { return QString::number(slot.id); },
+                                            new AndroidPhoneCardDelegate, panel);
     m_list->setObjectName(QStringLiteral("AndroidPhoneList"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->view()->setObjectName(QStringLiteral("AndroidPhoneCards"));
+    m_list->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->followBox(Boxes::phones());
+    // Times may read in words of the language ("today").
+    Tr::onSwitch(m_list, [list = m_list] { list->redraw(); });
+    connect(m_list, &CardListBase::tapped, this, &AndroidBoxPage::pressCard);
     column->addWidget(m_list, 1);
-    // Cards are built as they come into view.
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildCardsInView(); });
-    m_list->viewport()->installEventFilter(this);
     column->addWidget(line(panel));
     column->addWidget(bottomBar());
     row->addWidget(panel);
@@ -136,10 +139,16 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     });
     Settings::managerDeviceSaveSel.listen(this, [this] { rebuildList(); });
     // The label chips and the label menu show the names of box `label`.
-    Boxes::labels().listen({}, this, [this] { rebuildList(); });
+    // The label chips show the labels' names.
+    Boxes::labels().listen({}, this, [this] {
+        rebuildList();
+        m_list->redraw();
+    });
     Settings::mips.listen(this, [this] { refreshFilterBar(); });
     refreshFilterBar();
     rebuildList();
+    // The online chip and the seat button's tip are catalogue texts chosen by the filters.
+    Tr::onSwitch(this, [this] { refreshFilterBar(); });
 
     // The first synchronisation accepts an answer up to 300 s old and is not waited for.
     [](std::weak_ptr<int>) -> QCoro::Task<> { co_await AndroidSync::syncAllAndroidDevice(300); }(m_alive);
@@ -152,14 +161,15 @@ QWidget *AndroidBoxPage::header()
     bar->setFixedHeight(42);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 0, 4, 0);
-    auto *title = new QLabel(S::phone(), bar);
+    auto *title = new QLabel(bar);
+    Tr::text(title, &S::phone);
     title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(title);
     row->addStretch();
     row->addWidget(iconButton(
-        0xF021, Theme::Icon, S::settingFresh(), bar, [this] { onRefresh(); }, 15));
+        0xF021, Theme::Icon, &S::settingFresh, bar, [this] { onRefresh(); }, 15));
     row->addWidget(iconButton(
-        0xF067, Theme::Icon, S::createAndroid(), bar, [] { Navigation::go(QStringLiteral("/myt_manager/create")); },
+        0xF067, Theme::Icon, &S::createAndroid, bar, [] { Navigation::go(QStringLiteral("/myt_manager/create")); },
         15));
     row->addWidget(iconButton(
         0xF05A, Theme::Icon, QString(), bar, [] { Navigation::go(QStringLiteral("/android_info")); }, 15));
@@ -174,7 +184,7 @@ QWidget *AndroidBoxPage::filterBar()
     row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(4);
     m_boxButton = iconButton(
-        0xF233, Theme::Icon, S::selAll(), bar,
+        0xF233, Theme::Icon, &S::selAll, bar,
         [this] {
             QList<QPair<QString, QVariant>> entries{{S::selAll(), QString()}};
             for (const QVariant &ip : Settings::mips.get())
@@ -188,7 +198,7 @@ QWidget *AndroidBoxPage::filterBar()
     row->addWidget(m_boxButton);
     m_search = new QLineEdit(bar);
     m_search->setObjectName(QStringLiteral("AndroidSearch"));
-    m_search->setPlaceholderText(S::searchDeviceFilter());
+    Tr::placeholder(m_search, &S::searchDeviceFilter);
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this] { rebuildList(); });
     connect(m_search, &QLineEdit::returnPressed, m_search, &QLineEdit::clearFocus);
@@ -199,7 +209,7 @@ QWidget *AndroidBoxPage::filterBar()
     m_onlineChip->installEventFilter(this);
     row->addWidget(m_onlineChip);
     m_seatButton = iconButton(
-        0xF0DC, Theme::Icon, S::all(), bar,
+        0xF0DC, Theme::Icon, S::all(), bar, // its tip follows the seat filter
         [this] {
             QList<QPair<QString, QVariant>> entries{{S::all(), QStringLiteral("ALL")}};
             for (int i = 1; i <= 12; ++i)
@@ -221,7 +231,7 @@ QWidget *AndroidBoxPage::bottomBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 0, 6, 0);
     m_labelButton = iconButton(
-        0xF02B, Theme::Icon, S::label(), bar,
+        0xF02B, Theme::Icon, &S::label, bar,
         [this] {
             QList<QPair<QString, QVariant>> entries{{S::selAll(), qint64(0)}};
             for (const LabelModel &label : AndroidExt::labels())
@@ -235,21 +245,24 @@ QWidget *AndroidBoxPage::bottomBar()
     row->addWidget(m_labelButton);
     row->addStretch();
     row->addWidget(iconButton(
-        0xF15C, Theme::Icon, S::log(), bar, [] { Navigation::go(QStringLiteral("/sim_launch_log")); }, 15));
+        0xF15C, Theme::Icon, &S::log, bar, [] { Navigation::go(QStringLiteral("/sim_launch_log")); }, 15));
     row->addWidget(iconButton(
-        0xF233, Theme::Icon, S::mytmanager(), bar, [] { Navigation::go(QStringLiteral("/myt_manager")); }, 15));
+        0xF233, Theme::Icon, &S::mytmanager, bar, [] { Navigation::go(QStringLiteral("/myt_manager")); }, 15));
     m_batch = new QMenu(this);
-    m_batch->addAction(Icons::faIcon(0xF2B9, 16, Theme::Icon), S::b5(), this, [] {
+    Tr::text(m_batch->addAction(Icons::faIcon(0xF2B9, 16, Theme::Icon), QString(), this, [] {
         Navigation::go(QStringLiteral("/android/%1/contact/import").arg(Settings::managerDeviceSaveSel.get()));
-    });
-    m_batch->addAction(Icons::faIcon(0xF233, 16, Theme::Icon), S::betchResetManager(), this,
-                       [this] { batchResetManager(); });
-    m_batch->addAction(Icons::faIcon(0xF0AC, 16, Theme::Icon), S::proxyBetchSet(), this,
-                       [] { Navigation::go(QStringLiteral("/android_proxy_betch_set")); });
-    m_batch->addAction(Icons::faIcon(0xF02B, 16, Theme::Icon), S::betchLabel(), this, [this] { batchLabel(); });
-    m_batch->addAction(Icons::faIcon(0xF1F8, 16, Theme::Danger), S::bdelete(), this, [this] { batchDelete(); });
+    }), &S::b5);
+    Tr::text(m_batch->addAction(Icons::faIcon(0xF233, 16, Theme::Icon), QString(), this, [this] { batchResetManager(); }),
+             &S::betchResetManager);
+    Tr::text(m_batch->addAction(Icons::faIcon(0xF0AC, 16, Theme::Icon), QString(), this,
+                                [] { Navigation::go(QStringLiteral("/android_proxy_betch_set")); }),
+             &S::proxyBetchSet);
+    Tr::text(m_batch->addAction(Icons::faIcon(0xF02B, 16, Theme::Icon), QString(), this, [this] { batchLabel(); }),
+             &S::betchLabel);
+    Tr::text(m_batch->addAction(Icons::faIcon(0xF1F8, 16, Theme::Danger), QString(), this, [this] { batchDelete(); }),
+             &S::bdelete);
     auto *more = iconButton(
-        0xF142, Theme::Icon, S::betchDeal(), bar,
+        0xF142, Theme::Icon, &S::betchDeal, bar,
         [this] { m_batch->popup(mapToGlobal(QPoint(280, height() - 42 - m_batch->sizeHint().height()))); }, 15);
     row->addWidget(more);
     return bar;
@@ -261,8 +274,6 @@ bool AndroidBoxPage::eventFilter(QObject *watched, QEvent *event)
         chooseOnline();
         return true;
     }
-    if (m_list && watched == m_list->viewport() && event->type() == QEvent::Resize)
-        QTimer::singleShot(0, this, [this] { buildCardsInView(); });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -294,30 +305,22 @@ QList<qint64> AndroidBoxPage::listedIds() const
 
 void AndroidBoxPage::rebuildList()
 {
-    m_list->clear();
     const qint64 selected = Settings::managerDeviceSaveSel.get();
-    for (const qint64 id : listedIds()) {
-        auto *item = new QListWidgetItem(m_list);
-        item->setSizeHint(QSize(260, 100));
-        item->setData(Qt::UserRole, id);
-        item->setData(Qt::UserRole + 1, id == selected);
-    }
-    buildCardsInView();
+    QList<AndroidPhoneSlot> slots;
+    for (const qint64 id : listedIds())
+        slots << AndroidPhoneSlot{id, id == selected};
+    m_list->setRows(std::move(slots));
 }
 
-void AndroidBoxPage::buildCardsInView()
+void AndroidBoxPage::pressCard(const QModelIndex &index, const QPoint &pos)
 {
-    const QRect view = m_list->viewport()->rect();
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        const QRect at = m_list->visualItemRect(item);
-        if (at.top() > view.bottom())
-            break;
-        if (at.bottom() < view.top() || m_list->itemWidget(item))
-            continue;
-        m_list->setItemWidget(
-            item, new AndroidPhoneCard(item->data(Qt::UserRole).toLongLong(), item->data(Qt::UserRole + 1).toBool()));
-    }
+    const AndroidPhoneSlot *slot = m_list->recordAt(index);
+    const std::optional<AndroidModel> phone = slot ? AndroidSync::phone(slot->id) : std::nullopt;
+    if (!phone)
+        return; // an empty slot
+    const QRect card = m_list->view()->visualRect(index);
+    AndroidPhoneCardDelegate::press(*phone, AndroidPhoneCardDelegate::partAt(card, *phone, m_list->view()->font(), pos),
+                                    this);
 }
 
 QCoro::Task<> AndroidBoxPage::onRefresh()

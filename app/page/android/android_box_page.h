@@ -3,13 +3,13 @@
 #pragma once
 
 #include "android_batch.h"
+#include "android_phone_card.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QToolButton;
 namespace AndroidViews {
@@ -27,7 +27,8 @@ public:
     // The ids the list shows now.
     QList<qint64> listedIds() const;
     QLineEdit *searchField() const { return m_search; }
-    QListWidget *list() const { return m_list; }
+    // The painted phone cards, one per listed id.
+    CardList<AndroidPhoneSlot> *list() const { return m_list; }
     // The batch menu's entries, as it would open now.
     QMenu *batchMenu() const { return m_batch; }
 
@@ -45,7 +46,7 @@ private:
     QWidget *filterBar();
     QWidget *bottomBar();
     void rebuildList();
-    void buildCardsInView();
+    void pressCard(const QModelIndex &index, const QPoint &pos);
     void refreshFilterBar();
     QCoro::Task<std::optional<QList<AndroidModel>>> pickPhones();
 
@@ -54,7 +55,7 @@ private:
     QToolButton *m_boxButton = nullptr;
     QToolButton *m_seatButton = nullptr;
     QToolButton *m_labelButton = nullptr;
-    QListWidget *m_list = nullptr;
+    CardList<AndroidPhoneSlot> *m_list = nullptr;
     QMenu *m_batch = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

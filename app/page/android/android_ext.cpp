@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_ext.h"
+
+#include "kit/theme/tr.h"
 #include "android_views.h"
 
 #include "api/android_api.h"
@@ -143,7 +145,7 @@ QWidget *labelItem(const AndroidModel &phone, QWidget *parent, bool small)
     }
     auto *chip = new AndroidViews::Chip(known->name, Theme::Primary, parent);
     chip->setObjectName(QStringLiteral("AndroidLabel"));
-    chip->setToolTip(S::label());
+    Tr::toolTip(chip, &S::label);
     chip->setProperty("small", small); // the style sheet sizes its text
     chip->setFixedHeight(small ? 15 : 18);
     chip->setContentsMargins(6, 0, 6, 0);

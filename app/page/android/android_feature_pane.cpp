@@ -117,34 +117,43 @@ QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidge
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    const QString heading = S::text(QString::fromLatin1(card.title));
-    title->setText(QFontMetrics(bold).elidedText(heading, Qt::ElideRight, 290));
-    title->setToolTip(heading);
+    // The card's texts are catalogue keys: bound, so they follow the language.
+    const QString titleKey = QString::fromLatin1(card.title);
+    Tr::bind(title, "card", [title, bold, titleKey] {
+        const QString heading = S::text(titleKey);
+        title->setText(QFontMetrics(bold).elidedText(heading, Qt::ElideRight, 290));
+        title->setToolTip(heading);
+    });
     auto *desc = new QLabel(row);
     desc->setObjectName(QStringLiteral("Muted"));
-    const QString full = S::text(QString::fromLatin1(card.desc));
-    desc->setText(desc->fontMetrics().elidedText(full, Qt::ElideRight, 290));
-    desc->setToolTip(full);
+    const QString descKey = QString::fromLatin1(card.desc);
+    Tr::bind(desc, "card", [desc, descKey] {
+        const QString full = S::text(descKey);
+        desc->setText(desc->fontMetrics().elidedText(full, Qt::ElideRight, 290));
+        desc->setToolTip(full);
+    });
     texts->addWidget(title);
     texts->addWidget(desc);
     layout->addLayout(texts, 1);
-    QString chip;
+    QString (*chip)() = &S::robots;
     QColor colour;
     switch (card.chip) {
     case AndroidFeatureCard::Robots:
-        chip = S::robots();
+        chip = &S::robots;
         colour = QColor(Qt::black);
         break;
     case AndroidFeatureCard::Fetch:
-        chip = S::fetch();
+        chip = &S::fetch;
         colour = Theme::Primary;
         break;
     case AndroidFeatureCard::Filter:
-        chip = S::filter();
+        chip = &S::filter;
         colour = Theme::Online;
         break;
     }
-    layout->addWidget(new AndroidViews::Chip(chip, colour, row));
+    auto *mark = new AndroidViews::Chip(QString(), colour, row);
+    Tr::text(mark, chip);
+    layout->addWidget(mark);
     return row;
 }
 

@@ -49,6 +49,8 @@ AndroidInfoPage::AndroidInfoPage(qint64 phoneId, QWidget *parent)
     Boxes::labels().listen({}, this, [this] { refresh(); });
     AndroidKeys::watting(m_id).listen(this, [this] { refresh(); });
     refresh();
+    // The start or stop tip and the label chip's tip are catalogue texts chosen by the state.
+    Tr::onSwitch(this, [this] { refresh(); });
     QTimer::singleShot(300, this, [this] { initProxy(); });
 }
 
@@ -60,16 +62,16 @@ void AndroidInfoPage::build()
     column->setSpacing(0);
     m_title = new TitleBar(QString(), m_page);
     const QString base = QStringLiteral("/android/%1").arg(m_id);
-    m_camera = m_title->addAction(S::camera(), 0xF030, [this] { chooseCamera(); });
-    m_title->addAction(S::task(), 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
-    m_title->addAction(S::fileManager(), 0xF07C, [base] { Navigation::go(base + QStringLiteral("/file_manager")); });
-    m_title->addAction(S::addressBook(), 0xF2B9, [base] { Navigation::go(base + QStringLiteral("/contacts")); });
-    m_proxyAction = m_title->addAction(S::proxy(), 0xF0AC, [this] { openProxy(); });
-    m_title->addAction(S::reConnect(), 0xF0C1, [this] { goReconnect(); });
-    m_title->addAction(S::setting(), 0xF013, [base] { Navigation::go(base + QStringLiteral("/setting")); });
-    m_title->addAction(S::settingFresh(), 0xF021, [this] { refreshRecord(); });
+    m_camera = m_title->addAction(&S::camera, 0xF030, [this] { chooseCamera(); });
+    m_title->addAction(&S::task, 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
+    m_title->addAction(&S::fileManager, 0xF07C, [base] { Navigation::go(base + QStringLiteral("/file_manager")); });
+    m_title->addAction(&S::addressBook, 0xF2B9, [base] { Navigation::go(base + QStringLiteral("/contacts")); });
+    m_proxyAction = m_title->addAction(&S::proxy, 0xF0AC, [this] { openProxy(); });
+    m_title->addAction(&S::reConnect, 0xF0C1, [this] { goReconnect(); });
+    m_title->addAction(&S::setting, 0xF013, [base] { Navigation::go(base + QStringLiteral("/setting")); });
+    m_title->addAction(&S::settingFresh, 0xF021, [this] { refreshRecord(); });
     m_title->addAction(
-        S::delete_(), 0xF1F8, [this] { deletePhone(); }, Theme::Danger);
+        &S::delete_, 0xF1F8, [this] { deletePhone(); }, Theme::Danger);
     column->addWidget(m_title);
     column->addWidget(header());
     column->addWidget(body(), 1);
@@ -99,7 +101,7 @@ QWidget *AndroidInfoPage::header()
     first->addLayout(m_labelSlot);
     m_delay = new Chip(QString(), Theme::Danger, card);
     m_delay->setCursor(Qt::PointingHandCursor);
-    m_delay->setToolTip(S::freshDelay());
+    Tr::toolTip(m_delay, &S::freshDelay);
     first->addWidget(m_delay);
     m_proxyText = new QLabel(card);
     first->addWidget(m_proxyText);
@@ -110,7 +112,7 @@ QWidget *AndroidInfoPage::header()
     m_wifi = iconButton(0xF1EB, Theme::Offline, QString(), card, {}, 17);
     m_waiting = new QToolButton(card);
     m_waiting->setAutoRaise(true);
-    m_waiting->setToolTip(S::clickFreshRpa());
+    Tr::toolTip(m_waiting, &S::clickFreshRpa);
     connect(m_waiting, &QToolButton::clicked, this, [this] { AndroidSync::androidWattingSync(m_id, 5); });
     m_ids = new QLabel(card);
     m_ids->setTextFormat(Qt::RichText);
@@ -127,7 +129,9 @@ QWidget *AndroidInfoPage::header()
     second->addStretch();
     lines->addLayout(second);
     row->addLayout(lines, 1);
-    row->addWidget(new QLabel(S::taskTurn(), card));
+    auto *taskTurn = new QLabel(card);
+    Tr::text(taskTurn, &S::taskTurn);
+    row->addWidget(taskTurn);
     m_taskRun = new QCheckBox(card);
     m_taskRun->setObjectName(QStringLiteral("AndroidTaskRun"));
     connect(m_taskRun, &QCheckBox::clicked, this, [this](bool on) {
@@ -362,20 +366,21 @@ QWidget *newAndroidInfoIntro(QWidget *parent)
     outer->setObjectName(QStringLiteral("AndroidInfo"));
     auto *centre = new QHBoxLayout(outer);
     auto *column = new QVBoxLayout;
-    auto *heading = new QLabel(S::ainfo1(), outer);
+    auto *heading = new QLabel(outer);
+    Tr::text(heading, &S::ainfo1);
     heading->setObjectName(QStringLiteral("AndroidIntroHeading"));
     column->addStretch();
     column->addWidget(heading);
     const struct
     {
         char32_t glyph;
-        QString title;
-        QString text;
+        QString (*title)();
+        QString (*text)();
     } cards[] = {
-        {0xF10B, S::ainfo2(), S::ainfo3()},
-        {0xF00A, S::ainfo4(), S::ainfo5()},
-        {0xF135, S::ainfo6(), S::ainfo7()},
-        {0xF002, S::ainfo8(), S::ainfo9()},
+        {0xF10B, &S::ainfo2, &S::ainfo3},
+        {0xF00A, &S::ainfo4, &S::ainfo5},
+        {0xF135, &S::ainfo6, &S::ainfo7},
+        {0xF002, &S::ainfo8, &S::ainfo9},
     };
     for (const auto &c : cards) {
         auto *row = new QHBoxLayout;
@@ -383,9 +388,11 @@ QWidget *newAndroidInfoIntro(QWidget *parent)
         badge->set(QString(), Icons::faIcon(c.glyph, 20, Qt::white), Theme::Primary);
         row->addWidget(badge, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        auto *title = new QLabel(c.title, outer);
+        auto *title = new QLabel(outer);
+        Tr::text(title, c.title);
         title->setObjectName(QStringLiteral("AndroidIntroTitle"));
-        auto *text = new QLabel(c.text, outer);
+        auto *text = new QLabel(outer);
+        Tr::text(text, c.text);
         text->setWordWrap(true);
         texts->addWidget(title);
         texts->addWidget(text);

@@ -7,7 +7,6 @@
 
 #include "api/android_sync.h"
 #include "page/routes/navigation.h"
-#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -15,128 +14,263 @@
 
 #include <generated/l10n.h>
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QToolTip>
 
-using namespace AndroidViews;
+namespace {
 
-AndroidPhoneCard::AndroidPhoneCard(qint64 phoneId, bool selected, QWidget *parent)
-    : QWidget(parent)
-    , m_id(phoneId)
-    , m_selected(selected)
+constexpr int Margin = 10;
+constexpr int BadgeSize = 38;
+constexpr int IconSize = 17;
+constexpr int IconBox = 24; // an icon with the room a flat tool button gives it
+
+QFont pixelFont(const QFont &base, int pixels, bool bold = false)
 {
-    setObjectName(QStringLiteral("AndroidPhoneCard"));
-    setFixedHeight(100);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_body = new QWidget(this);
-    outer->addWidget(m_body);
-    auto *column = new QVBoxLayout(m_body);
-    column->setContentsMargins(10, 6, 10, 4);
-    column->setSpacing(4);
-
-    auto *top = new QHBoxLayout;
-    m_badge = new Badge(38, m_body);
-    top->addWidget(m_badge);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    m_name = new QLabel(m_body);
-    QFont bold = m_name->font();
-    bold.setBold(true);
-    m_name->setFont(bold);
-    m_uuid = new QLabel(m_body);
-    m_uuid->setObjectName(QStringLiteral("Muted"));
-    auto *nameRow = new QHBoxLayout;
-    nameRow->setSpacing(6);
-    nameRow->addWidget(m_name);
-    m_labelSlot = new QHBoxLayout;
-    m_labelSlot->setContentsMargins(0, 0, 0, 0);
-    nameRow->addLayout(m_labelSlot);
-    nameRow->addStretch();
-    texts->addLayout(nameRow);
-    texts->addWidget(m_uuid);
-    top->addLayout(texts, 1);
-    column->addLayout(top);
-
-    auto *line = new QFrame(m_body);
-    line->setFrameShape(QFrame::HLine);
-    line->setForegroundRole(QPalette::Mid);
-    column->addWidget(line);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->setSpacing(2);
-    m_online = iconButton(0xF1EB, Theme::Offline, S::disonline(), m_body, {});
-    m_service = iconButton(0xF29A, Theme::Offline, S::accessibility(), m_body, [this] {
-        if (const auto phone = AndroidSync::phone(m_id))
-            AndroidExt::syncRequest(*phone).show(this);
-    });
-    m_launch = new QLabel(m_body);
-    m_launch->setToolTip(S::lastLaunchAt());
-    m_launch->setObjectName(QStringLiteral("AndroidSmall"));
-    m_proxy = iconButton(0xF0AC, Theme::Ink, S::proxy(), m_body,
-                         [this] { Navigation::go(QStringLiteral("/android/%1/proxy").arg(m_id)); });
-    m_delay = new Chip(QString(), Theme::Offline, m_body);
-    m_delay->setToolTip(S::freshDelay());
-    m_delay->setCursor(Qt::PointingHandCursor);
-    bottom->addWidget(m_online);
-    bottom->addWidget(m_service);
-    bottom->addWidget(m_launch, 1);
-    bottom->addWidget(m_proxy);
-    bottom->addWidget(m_delay);
-    column->addLayout(bottom);
-
-    Boxes::phones().listen({m_id}, this, [this] { refresh(); });
-    refresh();
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
 
-void AndroidPhoneCard::refresh()
+QFont pointFont(const QFont &base, int points)
 {
-    const std::optional<AndroidModel> phone = AndroidSync::phone(m_id);
-    m_body->setVisible(phone.has_value());
+    QFont font = base;
+    font.setPointSize(points);
+    return font;
+}
+
+// The list's small label chip: 10-pt white text on the primary colour, 15 high.
+QFont labelFont(const QFont &base)
+{
+    return pointFont(base, 10);
+}
+
+// The delay chip: white text on the delay's colour, 22 high.
+QFont delayFont(const QFont &base)
+{
+    return pixelFont(base, 13);
+}
+
+void paintRoundChip(QPainter *p, const QRect &rect, const QString &text, const QFont &font, const QColor &colour)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(colour);
+    p->drawRoundedRect(rect, rect.height() / 2.0, rect.height() / 2.0);
+    p->setPen(Qt::white);
+    p->setFont(font);
+    p->drawText(rect, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width() - 8));
+    p->restore();
+}
+
+void paintIcon(QPainter *p, const QRect &box, char32_t glyph, const QColor &colour, qreal ratio)
+{
+    const QPixmap icon = Icons::faIcon(glyph, IconSize, colour).pixmap(QSize(IconSize, IconSize), ratio);
+    p->drawPixmap(box.left() + (box.width() - IconSize) / 2, box.top() + (box.height() - IconSize) / 2, icon);
+}
+
+QString lastStart(const AndroidModel &phone)
+{
+    return Tools::timestampToStr(phone.connectAt, {.showSec = false, .showTodayYear = false});
+}
+
+} // namespace
+
+AndroidPhoneCardDelegate::AndroidPhoneCardDelegate(QObject *parent)
+    : CardDelegate<AndroidPhoneSlot>(CardHeight, parent)
+{
+}
+
+std::optional<QString> AndroidPhoneCardDelegate::delayText(const AndroidModel &phone)
+{
+    if (!phone.proxyEnable || phone.proxyId == 0)
+        return std::nullopt;
+    return QStringLiteral("%1ms").arg(phone.proxyDelay);
+}
+
+QString AndroidPhoneCardDelegate::labelText(const AndroidModel &phone)
+{
+    const std::optional<LabelModel> label = AndroidExt::label(phone);
+    return label ? label->name : QString();
+}
+
+AndroidPhoneCardDelegate::Layout AndroidPhoneCardDelegate::layout(const QRect &card, const AndroidModel &phone,
+                                                                  const QFont &font)
+{
+    Layout out;
+    const int left = card.left() + Margin;
+    const int right = card.right() - Margin;
+    const int top = card.top() + 8;
+    out.badge = QRect(left, top, BadgeSize, BadgeSize);
+    const int textLeft = out.badge.right() + 1 + 8;
+    const QFontMetrics nameMetrics(pixelFont(font, 13, true));
+    out.name = QRect(textLeft, top, std::max(0, right - textLeft), nameMetrics.height());
+    const int subTop = out.name.bottom() + 6;
+    int x = textLeft;
+    const QString label = labelText(phone);
+    if (!label.isEmpty()) {
+        const int width = std::min(QFontMetrics(labelFont(font)).horizontalAdvance(label) + 12, std::max(0, right - x) / 2);
+        out.label = QRect(x, subTop, width, 15);
+        x = out.label.right() + 1 + 6;
+    }
+    out.uuid = QRect(x, subTop, std::max(0, std::min(200, right - x)), 15);
+    out.divider = top + BadgeSize + 14;
+
+    const int rowMiddle = (out.divider + card.bottom() - 2) / 2 + 1;
+    const int iconTop = rowMiddle - IconBox / 2;
+    out.online = QRect(left, iconTop, IconBox, IconBox);
+    out.accessibility = QRect(out.online.right() + 3, iconTop, IconBox, IconBox);
+    int end = right + 1;
+    if (const std::optional<QString> delay = delayText(phone)) {
+        const int width = QFontMetrics(delayFont(font)).horizontalAdvance(*delay) + 16;
+        out.delay = QRect(end - width, rowMiddle - 11, width, 22);
+        end = out.delay.left() - 2;
+    }
+    out.proxy = QRect(end - IconBox, iconTop, IconBox, IconBox);
+    const int startLeft = out.accessibility.right() + 5;
+    out.lastStart = QRect(startLeft, iconTop, std::max(0, out.proxy.left() - 4 - startLeft), IconBox);
+    return out;
+}
+
+AndroidPhoneCardDelegate::Part AndroidPhoneCardDelegate::partAt(const QRect &card, const AndroidModel &phone,
+                                                                const QFont &font, const QPoint &pos)
+{
+    if (!card.contains(pos))
+        return Part::None;
+    const Layout at = layout(card, phone, font);
+    const QList<std::pair<QRect, Part>> parts = {
+        {at.label, Part::Label},   {at.online, Part::Online}, {at.accessibility, Part::Accessibility},
+        {at.proxy, Part::Proxy},   {at.delay, Part::Delay},   {at.lastStart, Part::LastStart},
+    };
+    for (const auto &[rect, part] : parts)
+        if (!rect.isEmpty() && rect.contains(pos))
+            return part;
+    return Part::Card;
+}
+
+void AndroidPhoneCardDelegate::press(const AndroidModel &phone, Part part, QWidget *context)
+{
+    switch (part) {
+    case Part::Label:
+        Navigation::go(QStringLiteral("/android/%1/setting").arg(phone.id));
+        return;
+    case Part::Accessibility:
+        AndroidExt::syncRequest(phone).show(context);
+        return;
+    case Part::Proxy:
+        Navigation::go(QStringLiteral("/android/%1/proxy").arg(phone.id));
+        return;
+    case Part::Delay:
+        AndroidExt::delayRequest(phone, true).show(context);
+        return;
+    case Part::None:
+        return;
+    case Part::Card:
+    case Part::Online:
+    case Part::LastStart:
+        Navigation::go(QStringLiteral("/android/%1").arg(phone.id));
+        return;
+    }
+}
+
+void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                         const AndroidPhoneSlot &slot) const
+{
+    const std::optional<AndroidModel> phone = AndroidSync::phone(slot.id);
     if (!phone)
-        return;
+        return; // an empty slot
+    const QRect r = option.rect;
+    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    const Layout at = layout(r, *phone, option.font);
+    // The chosen phone's card is tinted, with a bar of the primary colour at its side.
+    if (slot.selected) {
+        p->fillRect(r, Theme::Row);
+        p->fillRect(QRect(r.left(), r.top(), 4, r.height()), Theme::Primary);
+    }
 
-    const QIcon kind = phone->managerId == 0 ? Icons::faIcon(0xF10B, 18, Qt::white)
-                                             : Icons::faIcon(0xF233, 18, Qt::white);
-    m_badge->set(phone->mnum != 0 ? QString::number(phone->mnum) : QString(), kind,
-                 m_selected ? QColor(Qt::black) : Theme::Primary);
-    m_name->setText(phone->name);
-    replaceIn(m_labelSlot, AndroidExt::labelItem(*phone, m_body, true));
-    m_uuid->setText(fontMetrics().elidedText(phone->uuid, Qt::ElideRight, 200));
-    m_online->setIcon(Icons::faIcon(0xF1EB, 17, phone->isOnline ? Theme::Online : Theme::Offline));
-    m_online->setToolTip(phone->isOnline ? S::online() : S::disonline());
-    m_service->setIcon(Icons::faIcon(0xF29A, 17, phone->serviceIsRun ? Theme::Online : Theme::Offline));
-    m_launch->setText(Tools::timestampToStr(phone->connectAt, {.showSec = false, .showTodayYear = false}));
-    m_proxy->setIcon(Icons::faIcon(0xF0AC, 17, phone->proxyIsRun ? Theme::Online : Theme::Ink));
-    const bool chip = phone->proxyEnable && phone->proxyId != 0;
-    m_delay->setVisible(chip);
-    m_delay->setText(QStringLiteral("%1ms").arg(phone->proxyDelay));
-    m_delay->setColour(chipColour(AndroidExt::listDelayChip(phone->proxyDelay)));
+    // The badge: the machine position, or the kind's icon.
+    p->setPen(Qt::NoPen);
+    p->setBrush(slot.selected ? QColor(Qt::black) : Theme::Primary);
+    p->drawEllipse(at.badge);
+    if (phone->mnum != 0) {
+        p->setFont(pixelFont(option.font, 15, true));
+        p->setPen(Qt::white);
+        p->drawText(at.badge, Qt::AlignCenter, QString::number(phone->mnum));
+    } else {
+        const char32_t kind = phone->managerId == 0 ? 0xF10B : 0xF233;
+        const QPixmap icon = Icons::faIcon(kind, 18, Qt::white).pixmap(QSize(18, 18), ratio);
+        p->drawPixmap(at.badge.left() + (BadgeSize - 18) / 2, at.badge.top() + (BadgeSize - 18) / 2, icon);
+    }
+
+    // The name, the label chip and the uuid: the phone's own texts, drawn as plain text.
+    const QFont nameFont = pixelFont(option.font, 13, true);
+    p->setFont(nameFont);
+    p->setPen(Theme::Ink);
+    p->drawText(at.name, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(nameFont).elidedText(phone->name, Qt::ElideRight, at.name.width()));
+    if (!at.label.isEmpty())
+        paintRoundChip(p, at.label, labelText(*phone), labelFont(option.font), Theme::Primary);
+    const QFont plain = pixelFont(option.font, 13);
+    p->setFont(plain);
+    p->setPen(QColor(0x90, 0xA4, 0xAE));
+    p->drawText(at.uuid, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(plain).elidedText(phone->uuid, Qt::ElideRight, at.uuid.width()));
+
+    p->setPen(Theme::Line);
+    p->drawLine(r.left() + Margin, at.divider, r.right() - Margin, at.divider);
+
+    // The state icons, the last start, the proxy and its delay.
+    paintIcon(p, at.online, 0xF1EB, phone->isOnline ? Theme::Online : Theme::Offline, ratio);
+    paintIcon(p, at.accessibility, 0xF29A, phone->serviceIsRun ? Theme::Online : Theme::Offline, ratio);
+    const QFont small = pixelFont(option.font, 12);
+    p->setFont(small);
+    p->setPen(Theme::Ink);
+    p->drawText(at.lastStart, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(small).elidedText(lastStart(*phone), Qt::ElideRight, at.lastStart.width()));
+    paintIcon(p, at.proxy, 0xF0AC, phone->proxyIsRun ? Theme::Online : Theme::Ink, ratio);
+    if (const std::optional<QString> delay = delayText(*phone))
+        paintRoundChip(p, at.delay, *delay, delayFont(option.font),
+                       AndroidViews::chipColour(AndroidExt::listDelayChip(phone->proxyDelay)));
 }
 
-void AndroidPhoneCard::paintEvent(QPaintEvent *event)
+bool AndroidPhoneCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                         const QModelIndex &index)
 {
-    // The chosen phone's card is tinted; the style sheet leaves widget palettes no say here.
-    if (m_selected && m_body->isVisible()) {
-        QPainter painter(this);
-        painter.fillRect(rect(), Theme::Row);
-        painter.fillRect(QRect(0, 0, 4, height()), Theme::Primary);
+    const AndroidPhoneSlot *slot = recordOf(index);
+    const std::optional<AndroidModel> phone = slot ? AndroidSync::phone(slot->id) : std::nullopt;
+    if (event->type() != QEvent::ToolTip || !phone)
+        return CardDelegate<AndroidPhoneSlot>::helpEvent(event, view, option, index);
+    // The tips are read now, in the language of the moment.
+    QString tip;
+    switch (partAt(option.rect, *phone, option.font, event->pos())) {
+    case Part::Label:
+        tip = S::label();
+        break;
+    case Part::Online:
+        tip = phone->isOnline ? S::online() : S::disonline();
+        break;
+    case Part::Accessibility:
+        tip = S::accessibility();
+        break;
+    case Part::LastStart:
+        tip = S::lastLaunchAt();
+        break;
+    case Part::Proxy:
+        tip = S::proxy();
+        break;
+    case Part::Delay:
+        tip = S::freshDelay();
+        break;
+    case Part::None:
+    case Part::Card:
+        break;
     }
-    QWidget::paintEvent(event);
-}
-
-void AndroidPhoneCard::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (m_delay->isVisible() && m_delay->geometry().contains(m_delay->parentWidget()->mapFrom(this, event->pos()))) {
-        if (const auto phone = AndroidSync::phone(m_id))
-            AndroidExt::delayRequest(*phone, true).show(this);
-        return;
-    }
-    Navigation::go(QStringLiteral("/android/%1").arg(m_id));
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+    return true;
 }

@@ -24,17 +24,110 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace AndroidViews;
 
 namespace {
+
+// Paints an app's package or name cell: the text, cut to the cell, and at its end the cell's
+// action (the copy icon of the package, "Grant permission" after the name). A press on the action
+// runs it for that row; the table's click on the row (which switches the app's proxy) is then
+// not taken as one.
+class AppCellDelegate : public QStyledItemDelegate
+{
+public:
+    enum class Kind { Copy, Grant };
+
+    AppCellDelegate(Kind kind, std::function<void(int row)> run, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_kind(kind)
+        , m_run(std::move(run))
+    {
+    }
+
+    QRect actionRect(const QStyleOptionViewItem &option) const
+    {
+        const QRect r = option.rect;
+        if (m_kind == Kind::Copy)
+            return QRect(r.right() - 6 - 22 + 1, r.center().y() - 11, 22, 22);
+        const int width = QFontMetrics(option.font).horizontalAdvance(S::grantPri()) + 12;
+        return QRect(r.right() - 6 - width + 1, r.top(), width, r.height());
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        p->save();
+        const QVariant back = index.data(Qt::BackgroundRole);
+        if (back.canConvert<QBrush>())
+            p->fillRect(r, back.value<QBrush>());
+        const QRect action = actionRect(option);
+        const QRect text(r.left() + 6, r.top(), std::max(0, action.left() - 6 - r.left() - 6), r.height());
+        const QFontMetrics fm(option.font);
+        const int room = m_kind == Kind::Copy ? std::min(200, text.width()) : text.width();
+        p->setFont(option.font);
+        p->setPen(Theme::Ink);
+        p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(index.data().toString(), Qt::ElideRight, room));
+        if (m_kind == Kind::Copy) {
+            const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+            const QPixmap icon = Icons::faIcon(0xF0C5, 13, Theme::Primary).pixmap(QSize(13, 13), ratio);
+            p->drawPixmap(action.left() + (action.width() - 13) / 2, action.top() + (action.height() - 13) / 2, icon);
+        } else {
+            p->setPen(Theme::Primary);
+            p->drawText(action, Qt::AlignCenter, S::grantPri());
+        }
+        p->restore();
+    }
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !actionRect(option).contains(mouse->position().toPoint()))
+            return false;
+        m_taken = index.row();
+        // After the press has been handled: the action may draw the table again.
+        QTimer::singleShot(0, this, [run = m_run, row = index.row()] { run(row); });
+        return true;
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() == QEvent::ToolTip && m_kind == Kind::Copy && actionRect(option).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), S::copySuccess(), view->viewport(), actionRect(option));
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+    // Whether the last press on this row was the cell's action; asking clears it.
+    bool takeRow(int row)
+    {
+        const bool taken = m_taken == row;
+        m_taken = -1;
+        return taken;
+    }
+
+private:
+    Kind m_kind;
+    std::function<void(int)> m_run;
+    int m_taken = -1;
+};
 
 } // namespace
 
@@ -50,17 +143,18 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     if (!m_known)
         return;
     m_state.phone = *phone;
-    auto *title = new TitleBar(S::proxy(), this);
-    title->addAction(S::saveProxyConfig(), 0xF0C7, [this] { save(); });
-    title->addAction(S::syncApp(), 0xF01E, [this] { syncApps(); });
-    title->addAction(S::settingFresh(), 0xF021, [this] { refresh(); });
+    auto *title = new TitleBar(&S::proxy, this);
+    title->addAction(&S::saveProxyConfig, 0xF0C7, [this] { save(); });
+    title->addAction(&S::syncApp, 0xF01E, [this] { syncApps(); });
+    title->addAction(&S::settingFresh, 0xF021, [this] { refresh(); });
     column->addWidget(title);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 8, 16, 8);
     auto *left = new QWidget(this);
     left->setFixedWidth(320);
     auto *form = new QVBoxLayout(left);
-    m_keepOn = new QCheckBox(S::stayOpen(), left);
+    m_keepOn = new QCheckBox(left);
+    Tr::text(m_keepOn, &S::stayOpen);
     connect(m_keepOn, &QCheckBox::toggled, this, [this](bool on) { m_state.phone.proxyEnable = on; });
     form->addWidget(m_keepOn);
     m_fields = form;
@@ -70,17 +164,43 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("AndroidApps"));
     m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::name(), QStringLiteral("Version")});
+    Tr::bind(m_table, "headings", [table = m_table] {
+        table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::name(), QStringLiteral("Version")});
+    });
     m_table->setColumnWidth(0, 250);
     m_table->setColumnWidth(1, 300);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_table, &QTableWidget::cellClicked, this, [this](int r, int) {
+    // The apps' cells are painted, their actions drawn in the cell: a phone's hundreds of apps are
+    // items of the table, and a switch of one app sets the rows' grounds, no widget built again.
+    auto *copyCells = new AppCellDelegate(
+        AppCellDelegate::Kind::Copy,
+        [this](int r) {
+            if (r < 0 || r >= m_state.apps.size())
+                return;
+            QGuiApplication::clipboard()->setText(m_state.apps.at(r).packageName);
+            Tools::showOkToast(S::copySuccess(), {.context = this});
+        },
+        m_table);
+    auto *grantCells = new AppCellDelegate(
+        AppCellDelegate::Kind::Grant,
+        [this](int r) {
+            if (r >= 0 && r < m_state.apps.size())
+                grant(m_state.apps.at(r).packageName);
+        },
+        m_table);
+    m_table->setItemDelegateForColumn(0, copyCells);
+    m_table->setItemDelegateForColumn(1, grantCells);
+    connect(m_table, &QTableWidget::cellClicked, this, [this, copyCells, grantCells](int r, int c) {
+        if ((c == 0 && copyCells->takeRow(r)) || (c == 1 && grantCells->takeRow(r)))
+            return;
         m_state.toggle(r);
         rebuild();
     });
+    // The grant link is painted in the language of the moment.
+    Tr::onSwitch(m_table, [viewport = m_table->viewport()] { viewport->update(); });
     m_empty = new EmptyState(m_table->viewport());
     auto *emptyLayout = new QVBoxLayout(m_table->viewport());
     emptyLayout->addWidget(m_empty);
@@ -108,34 +228,15 @@ void AndroidProxyPage::rebuild()
     for (int r = 0; r < m_state.apps.size(); ++r) {
         const AndroidAppModel &app = m_state.apps.at(r);
         const QColor back = app.proxy ? Theme::Row : QColor(Qt::white);
-        auto *package = new QWidget(m_table);
-        auto *pl = new QHBoxLayout(package);
-        pl->setContentsMargins(6, 0, 6, 0);
-        pl->addWidget(new QLabel(package->fontMetrics().elidedText(app.packageName, Qt::ElideRight, 200), package), 1);
-        const QString name = app.packageName;
-        pl->addWidget(iconButton(
-            0xF0C5, Theme::Primary, S::copySuccess(), package,
-            [this, name] {
-                QGuiApplication::clipboard()->setText(name);
-                Tools::showOkToast(S::copySuccess(), {.context = this});
-            },
-            13));
-        m_table->setCellWidget(r, 0, package);
-        auto *nameCell = new QWidget(m_table);
-        auto *nl = new QHBoxLayout(nameCell);
-        nl->setContentsMargins(6, 0, 6, 0);
-        nl->addWidget(new QLabel(app.name, nameCell), 1);
-        auto *grantButton = new QPushButton(S::grantPri(), nameCell);
-        grantButton->setObjectName(QStringLiteral("Link"));
-        connect(grantButton, &QPushButton::clicked, this, [this, name] { grant(name); });
-        nl->addWidget(grantButton);
-        m_table->setCellWidget(r, 1, nameCell);
-        auto *version = new QTableWidgetItem(app.version);
-        m_table->setItem(r, 2, version);
+        const QStringList texts = {app.packageName, app.name, app.version};
         for (int c = 0; c < 3; ++c) {
-            if (!m_table->item(r, c))
-                m_table->setItem(r, c, new QTableWidgetItem);
-            m_table->item(r, c)->setBackground(back);
+            QTableWidgetItem *item = m_table->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                m_table->setItem(r, c, item);
+            }
+            item->setText(texts.at(c));
+            item->setBackground(back);
         }
     }
 }
@@ -263,8 +364,8 @@ AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
     setObjectName(QStringLiteral("AndroidProxyBetchSet"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *title = new TitleBar(QStringLiteral("Android ") + S::proxyBetchSet(), this);
-    title->addAction(S::submit(), 0xF0C7, [this] { submit(); });
+    auto *title = new TitleBar([] { return QStringLiteral("Android ") + S::proxyBetchSet(); }, this);
+    title->addAction(&S::submit, 0xF0C7, [this] { submit(); });
     column->addWidget(title);
     auto *centre = new QHBoxLayout;
     auto *form = new QWidget(this);

@@ -64,14 +64,16 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
         return;
     m_state = AndroidSettingState::of(*phone, accountManagers(), Tools::getDeviceId());
 
-    auto *title = new TitleBar(S::setting(), this);
-    title->addAction(S::submit(), 0xF0C7, [this] { submit(); });
+    auto *title = new TitleBar(&S::setting, this);
+    title->addAction(&S::submit, 0xF0C7, [this] { submit(); });
     column->addWidget(title);
 
     auto *kinds = new QHBoxLayout;
     kinds->setContentsMargins(16, 8, 16, 0);
-    m_phoneKind = new QPushButton(S::truePhone(), this);
-    m_boxKind = new QPushButton(S::myt(), this);
+    m_phoneKind = new QPushButton(this);
+    Tr::text(m_phoneKind, &S::truePhone);
+    m_boxKind = new QPushButton(this);
+    Tr::text(m_boxKind, &S::myt);
     auto *group = new QButtonGroup(this);
     for (QPushButton *b : {m_phoneKind, m_boxKind}) {
         b->setCheckable(true);
@@ -111,7 +113,9 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
                                   left);
     m_label->setObjectName(QStringLiteral("label"));
     form->addWidget(m_label);
-    form->addWidget(new QLabel(S::name(), left));
+    auto *nameCaption = new QLabel(left);
+    Tr::text(nameCaption, &S::name);
+    form->addWidget(nameCaption);
     m_name = new QLineEdit(m_state.name, left);
     m_name->setObjectName(QStringLiteral("name"));
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.name = t; });
@@ -120,7 +124,9 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     m_boxSection = new QGroupBox(left);
     auto *box = new QVBoxLayout(m_boxSection);
     auto *managerRow = new QHBoxLayout;
-    managerRow->addWidget(new QLabel(S::deviceManager(), m_boxSection));
+    auto *managerCaption = new QLabel(m_boxSection);
+    Tr::text(managerCaption, &S::deviceManager);
+    managerRow->addWidget(managerCaption);
     m_manager = new QToolButton(m_boxSection);
     m_manager->setObjectName(QStringLiteral("manager"));
     connect(m_manager, &QToolButton::clicked, this, [this] { chooseManager(); });
@@ -134,7 +140,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     connect(m_address, &QLineEdit::returnPressed, this, [this] { scan(true); });
     m_seat = new QLineEdit(m_state.seat, m_boxSection);
     m_seat->setObjectName(QStringLiteral("seat"));
-    m_seat->setPlaceholderText(S::pnum());
+    Tr::placeholder(m_seat, &S::pnum);
     connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.seat = t; });
     addressRow->addWidget(m_address, 2);
     addressRow->addWidget(m_seat, 1);
@@ -142,7 +148,8 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     m_history = new QWidget(m_boxSection);
     new QHBoxLayout(m_history);
     box->addWidget(m_history);
-    auto *autofind = new QPushButton(S::autofind(), m_boxSection);
+    auto *autofind = new QPushButton(m_boxSection);
+    Tr::text(autofind, &S::autofind);
     autofind->setObjectName(QStringLiteral("Primary"));
     connect(autofind, &QPushButton::clicked, this, [this]() -> QCoro::Task<> {
         QPointer<AndroidSettingPage> self(this);
@@ -157,14 +164,16 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     form->addStretch();
     row->addWidget(left, 0, Qt::AlignTop);
 
-    m_scanCard = new QGroupBox(S::dscan(), this);
+    m_scanCard = new QGroupBox(this);
+    Tr::title(m_scanCard, &S::dscan);
     m_scanCard->setFixedSize(500, 500);
     auto *scanColumn = new QVBoxLayout(m_scanCard);
-    auto *quick = new QPushButton(Icons::faIcon(0xF002, 14, Theme::Primary), S::quickSelect(), m_scanCard);
+    auto *quick = new QPushButton(Icons::faIcon(0xF002, 14, Theme::Primary), QString(), m_scanCard);
+    Tr::text(quick, &S::quickSelect);
     connect(quick, &QPushButton::clicked, this, [this] { scan(true); });
     scanColumn->addWidget(quick);
     m_filter = new QLineEdit(m_scanCard);
-    m_filter->setPlaceholderText(S::filetername());
+    Tr::placeholder(m_filter, &S::filetername);
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { scan(false); });
     scanColumn->addWidget(m_filter);
     m_containers = new QListWidget(m_scanCard);
@@ -183,6 +192,8 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     column->addLayout(row, 1);
     Settings::mips.listen(this, [this] { rebuild(); });
     rebuild();
+    // "Not controlled" and the like are catalogue texts chosen by the state.
+    Tr::onSwitch(this, [this] { m_manager->setText(m_state.managerFace()); });
     QTimer::singleShot(300, this, [this] { lookUpLabel(); });
 }
 
@@ -245,7 +256,7 @@ void AndroidSettingPage::rebuild()
         });
         chips->addWidget(chip);
         chips->addWidget(iconButton(
-            0xF00D, Theme::Muted, S::delete_(), m_history, [address] { AndroidBoxAddresses::remove(address); }, 10));
+            0xF00D, Theme::Muted, &S::delete_, m_history, [address] { AndroidBoxAddresses::remove(address); }, 10));
     }
     chips->addStretch();
     m_containers->clear();

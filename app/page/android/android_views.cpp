@@ -109,6 +109,20 @@ QToolButton *iconButton(char32_t glyph, const QColor &colour, const QString &too
     return button;
 }
 
+QToolButton *iconButton(char32_t glyph, const QColor &colour, Tr::Make tooltip, QWidget *parent,
+                        std::function<void()> onClick, int size)
+{
+    QToolButton *button = iconButton(glyph, colour, QString(), parent, std::move(onClick), size);
+    Tr::toolTip(button, std::move(tooltip));
+    return button;
+}
+
+TitleBar::TitleBar(Tr::Make title, QWidget *parent)
+    : TitleBar(QString(), parent)
+{
+    Tr::text(m_title, std::move(title));
+}
+
 TitleBar::TitleBar(const QString &title, QWidget *parent)
     : QWidget(parent)
     , m_title(new QLabel(title, this))
@@ -144,6 +158,13 @@ QToolButton *TitleBar::addAction(const QString &text, char32_t glyph, std::funct
     return button;
 }
 
+QToolButton *TitleBar::addAction(Tr::Make text, char32_t glyph, std::function<void()> onClick, const QColor &colour)
+{
+    QToolButton *button = addAction(QString(), glyph, std::move(onClick), colour);
+    Tr::text(button, std::move(text));
+    return button;
+}
+
 QWidget *placeholder(QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -155,7 +176,8 @@ QWidget *placeholder(QWidget *parent)
     leaf->setAlignment(Qt::AlignCenter);
     column->addWidget(leaf);
     column->addSpacing(20);
-    auto *text = new QLabel(S::selectOneItem(), box);
+    auto *text = new QLabel(box);
+    Tr::text(text, &S::selectOneItem);
     text->setObjectName(QStringLiteral("Muted"));
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);

@@ -4,6 +4,8 @@
 
 #include "android_ext.h"
 
+#include "kit/theme/tr.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QWidget>
@@ -53,6 +55,9 @@ private:
 // An icon button with a tooltip.
 QToolButton *iconButton(char32_t glyph, const QColor &colour, const QString &tooltip, QWidget *parent,
                         std::function<void()> onClick, int size = 17);
+// The same with a catalogue tooltip that follows the language.
+QToolButton *iconButton(char32_t glyph, const QColor &colour, Tr::Make tooltip, QWidget *parent,
+                        std::function<void()> onClick, int size = 17);
 
 // Puts item in slot in place of what the slot held.
 void replaceIn(QHBoxLayout *slot, QWidget *item);
@@ -63,8 +68,11 @@ class TitleBar : public QWidget
     Q_OBJECT
 public:
     explicit TitleBar(const QString &title, QWidget *parent = nullptr);
+    // A catalogue title, and actions of catalogue texts: they follow the language.
+    explicit TitleBar(Tr::Make title, QWidget *parent = nullptr);
     QToolButton *addAction(const QString &text, char32_t glyph, std::function<void()> onClick,
                            const QColor &colour = QColor());
+    QToolButton *addAction(Tr::Make text, char32_t glyph, std::function<void()> onClick, const QColor &colour = QColor());
     QLabel *title() const { return m_title; }
 
 private:

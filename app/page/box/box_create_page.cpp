@@ -3,6 +3,7 @@
 #include "box_create_page.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "util/net/local_ip.h"
 #include "util/store/settings.h"
 #include "kit/toast/toasts.h"
@@ -25,11 +26,13 @@ AndroidMytCreate::AndroidMytCreate(QWidget *parent)
     , m_position(new QComboBox(this))
     , m_image(new QComboBox(this))
     , m_names(new QPlainTextEdit(this))
-    , m_submit(new QPushButton(S::submit(), this))
+    , m_submit(new QPushButton(this))
 {
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::createSim(), this);
+    Tr::text(m_submit, &S::submit);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::createSim);
     title->setObjectName(QStringLiteral("PageTitle"));
     m_submit->setObjectName(QStringLiteral("Primary"));
     bar->addWidget(title);
@@ -40,16 +43,19 @@ AndroidMytCreate::AndroidMytCreate(QWidget *parent)
     auto *column = new QWidget(this);
     column->setFixedWidth(450);
     auto *form = new QFormLayout(column);
-    m_box->setPlaceholderText(S::select());
+    Tr::bind(m_box, "placeholder", [box = m_box] { box->setPlaceholderText(S::select()); });
     for (int i = 1; i <= 16; ++i)
         m_position->addItem(QString::number(i));
-    m_image->setPlaceholderText(S::select());
-    m_names->setPlaceholderText(S::multPhone());
+    Tr::bind(m_image, "placeholder", [image = m_image] { image->setPlaceholderText(S::select()); });
+    Tr::placeholder(m_names, &S::multPhone);
     m_names->setFixedHeight(7 * m_names->fontMetrics().lineSpacing() + 12);
-    form->addRow(S::box(), m_box);
-    form->addRow(S::boxindex(), m_position);
-    form->addRow(S::imageSim(), m_image);
-    form->addRow(S::name(), m_names);
+    const QList<std::pair<Tr::Make, QWidget *>> rows = {
+        {&S::box, m_box}, {&S::boxindex, m_position}, {&S::imageSim, m_image}, {&S::name, m_names}};
+    for (const auto &[caption, field] : rows) {
+        auto *label = new QLabel(column);
+        Tr::text(label, caption);
+        form->addRow(label, field);
+    }
     outer->addWidget(column, 0, Qt::AlignHCenter);
     outer->addStretch();
 

@@ -8,12 +8,13 @@
 #include "generated/l10n.h"
 #include "util/net/local_ip.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -23,18 +24,30 @@
 AndroidMytServer::AndroidMytServer(QWidget *parent)
     : QWidget(parent)
     , m_field(new QLineEdit(this))
-    , m_submit(new QPushButton(S::submit(), this))
-    , m_list(new QListWidget(this))
+    , m_submit(new QPushButton(this))
+    , m_list(new QListView(this))
+    , m_rows(new BoxRowsModel(this))
 {
+    m_list->setModel(m_rows);
+    m_list->setItemDelegate(new BoxRowDelegate(
+        [this](const QString &address) {
+            BoxList::remove(address);
+            redraw();
+        },
+        m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     BoxEmpty::follow(m_list);
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::boxmanager(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::boxmanager);
     title->setObjectName(QStringLiteral("PageTitle"));
     auto *find = new QToolButton(this);
-    find->setText(S::autofind());
+    Tr::text(find, &S::autofind);
     auto *check = new QToolButton(this);
-    check->setText(S::onlineCheck());
+    Tr::text(check, &S::onlineCheck);
     for (QToolButton *b : {find, check})
         b->setObjectName(QStringLiteral("Link"));
     bar->addWidget(title);
@@ -46,13 +59,16 @@ AndroidMytServer::AndroidMytServer(QWidget *parent)
     auto *column = new QWidget(this);
     column->setFixedWidth(450);
     auto *layout = new QVBoxLayout(column);
-    m_field->setPlaceholderText(S::server());
+    Tr::placeholder(m_field, &S::server);
+    Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("Primary"));
     layout->addWidget(m_field);
     layout->addWidget(m_submit);
     layout->addWidget(m_list, 1);
     outer->addWidget(column, 1, Qt::AlignHCenter);
 
+    // The rows' "Online", "Offline" and "Delete" are painted in the language of the moment.
+    Tr::onSwitch(m_list, [viewport = m_list->viewport()] { viewport->update(); });
     connect(m_submit, &QPushButton::clicked, this, &AndroidMytServer::submit);
     connect(m_field, &QLineEdit::returnPressed, this, &AndroidMytServer::submit);
     connect(find, &QToolButton::clicked, this, [this] { autoFind(); });
@@ -98,26 +114,9 @@ QCoro::Task<> AndroidMytServer::checkOnline()
 
 void AndroidMytServer::redraw()
 {
-    m_list->clear();
-    for (const QString &address : BoxList::addresses()) {
-        const bool up = m_online->value(address);
-        auto *row = new QWidget;
-        auto *layout = new QHBoxLayout(row);
-        layout->addWidget(new Badge(QString(), up ? Theme::Online : Theme::Offline, 14, row));
-        layout->addWidget(new QLabel(address, row), 1);
-        auto *state = new QLabel(up ? S::online() : S::disonline(), row);
-        state->setObjectName(QStringLiteral("Muted"));
-        layout->addWidget(state);
-        auto *remove = new QToolButton(row);
-        remove->setText(S::delete_());
-        remove->setObjectName(QStringLiteral("Danger"));
-        connect(remove, &QToolButton::clicked, this, [this, address] {
-            BoxList::remove(address);
-            redraw();
-        });
-        layout->addWidget(remove);
-        auto *item = new QListWidgetItem(m_list);
-        item->setSizeHint(row->sizeHint());
-        m_list->setItemWidget(item, row);
-    }
+    // Each answer of the online check redraws: only the rows whose state changed are painted again.
+    QList<BoxRowsModel::Row> rows;
+    for (const QString &address : BoxList::addresses())
+        rows << BoxRowsModel::Row{address, m_online->value(address), false};
+    m_rows->setRows(std::move(rows));
 }

@@ -10,7 +10,8 @@
 #include <memory>
 
 class QLineEdit;
-class QListWidget;
+class BoxRowsModel;
+class QListView;
 class QPushButton;
 class QToolButton;
 
@@ -23,7 +24,7 @@ public:
 
     QLineEdit *field() const { return m_field; }
     QPushButton *submitButton() const { return m_submit; }
-    QListWidget *list() const { return m_list; }
+    QListView *list() const { return m_list; }
     const QHash<QString, bool> &online() const { return *m_online; }
 
     QCoro::Task<> checkOnline();
@@ -34,6 +35,7 @@ public:
 private:
     QLineEdit *m_field;
     QPushButton *m_submit;
-    QListWidget *m_list;
+    QListView *m_list;
+    BoxRowsModel *m_rows;
     std::shared_ptr<QHash<QString, bool>> m_online = std::make_shared<QHash<QString, bool>>();
 };

@@ -18,17 +18,24 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPointer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHelpEvent>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -51,11 +58,208 @@ QWidget *column(QWidget *parent, int width, QWidget *header, QWidget *body, QWid
     return box;
 }
 
-void addRow(QListWidget *list, QWidget *row)
+// The containers of the chosen box on the chosen positions, as the state holds them; every change
+// of the state is one reset of the painted rows.
+class ContainerRows : public QAbstractListModel
 {
-    auto *item = new QListWidgetItem(list);
-    item->setSizeHint(row->sizeHint());
-    list->setItemWidget(item, row);
+public:
+    ContainerRows(const BoxManagerState *state, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_state(state)
+    {
+    }
+
+    // The same containers as drawn: their rows are painted again where they are (a tick keeps the
+    // list's scroll); other containers start the rows over.
+    void reload()
+    {
+        QStringList keys;
+        keys.reserve(m_state->containers.size());
+        for (const MytSimModel &sim : m_state->containers)
+            keys << BoxManagerState::entry(sim);
+        if (keys == m_keys) {
+            if (!keys.isEmpty())
+                Q_EMIT dataChanged(index(0), index(int(keys.size()) - 1));
+            return;
+        }
+        beginResetModel();
+        m_keys = std::move(keys);
+        endResetModel();
+    }
+    const MytSimModel *at(int row) const
+    {
+        return row >= 0 && row < m_state->containers.size() ? &m_state->containers.at(row) : nullptr;
+    }
+    bool ticked(int row) const { return at(row) && m_state->ticked(*at(row)); }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_state->containers.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const MytSimModel *sim = at(index.row());
+        if (!sim)
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return sim->name;
+        if (role == Qt::CheckStateRole)
+            return ticked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+
+private:
+    const BoxManagerState *m_state;
+    QStringList m_keys;
+};
+
+// Paints a container: the tick, its machine position in a grey circle, its name (a press renames
+// it) over its box and state, and the start or stop chip at the far end.
+class ContainerDelegate : public QStyledItemDelegate
+{
+public:
+    struct Parts
+    {
+        QRect tick, badge, name, toggle;
+    };
+    struct Actions
+    {
+        std::function<void(const MytSimModel &, bool)> tick;
+        std::function<void(const MytSimModel &)> rename;
+        std::function<void(const MytSimModel &)> toggle;
+    };
+    static constexpr int RowHeight = 52;
+
+    ContainerDelegate(Actions actions, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_actions(std::move(actions))
+    {
+    }
+
+    static Parts parts(const QStyleOptionViewItem &option, const MytSimModel &sim)
+    {
+        const QRect r = option.rect;
+        const int cy = r.center().y();
+        const QFontMetrics fm(option.font);
+        Parts out;
+        out.tick = QRect(r.left() + 8, cy - 9, 18, 18);
+        out.badge = QRect(out.tick.right() + 9, cy - 13, 26, 26);
+        const QString chip = sim.open ? QStringLiteral("■") : QStringLiteral("▶");
+        const int chipWidth = std::max(34, fm.horizontalAdvance(chip) + 20);
+        out.toggle = QRect(r.right() - 8 - chipWidth + 1, cy - 13, chipWidth, 26);
+        const int left = out.badge.right() + 9;
+        const int room = std::max(0, out.toggle.left() - 8 - left);
+        out.name = QRect(left, cy - 2 - fm.height(), std::min(room, fm.horizontalAdvance(sim.name) + 4), fm.height());
+        return out;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), RowHeight};
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto *rows = dynamic_cast<const ContainerRows *>(index.model());
+        const MytSimModel *sim = rows ? rows->at(index.row()) : nullptr;
+        if (!sim)
+            return;
+        const Parts at = parts(option, *sim);
+        const QRect r = option.rect;
+        const QFontMetrics fm(option.font);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        QStyleOptionButton box;
+        box.rect = at.tick;
+        box.state = QStyle::State_Enabled | (rows->ticked(index.row()) ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, option.widget);
+
+        p->setPen(Qt::NoPen);
+        p->setBrush(Theme::Row);
+        p->drawEllipse(at.badge.adjusted(1, 1, -1, -1));
+        QFont small = option.font;
+        small.setPixelSize(std::max(9, at.badge.height() / 2));
+        p->setFont(small);
+        p->setPen(Qt::black);
+        p->drawText(at.badge, Qt::AlignCenter, QString::number(sim->number.toInt()));
+
+        p->setFont(option.font);
+        p->setPen(Theme::Primary);
+        p->drawText(at.name, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(sim->name, Qt::ElideRight, at.name.width()));
+        const QString where = sim->ip + QStringLiteral("  ") + (sim->open ? S::online() : S::disonline());
+        const int room = std::max(0, at.toggle.left() - 8 - at.name.left());
+        p->setPen(Theme::Muted);
+        p->drawText(QRect(at.name.left(), r.center().y() + 2, room, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    fm.elidedText(where, Qt::ElideRight, room));
+
+        p->setPen(Qt::NoPen);
+        p->setBrush(sim->open ? Theme::Danger : Theme::Online);
+        p->drawRoundedRect(at.toggle.adjusted(1, 1, -1, -1), 5, 5);
+        p->setPen(Qt::white);
+        p->drawText(at.toggle, Qt::AlignCenter, sim->open ? QStringLiteral("■") : QStringLiteral("▶"));
+        p->setPen(Theme::Line);
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        p->restore();
+    }
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        const auto *rows = dynamic_cast<const ContainerRows *>(model);
+        const MytSimModel *sim = rows ? rows->at(index.row()) : nullptr;
+        if (!sim || event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (mouse->button() != Qt::LeftButton || !option.rect.contains(at))
+            return false;
+        const Parts parts = ContainerDelegate::parts(option, *sim);
+        // After the press has been handled: every action redraws the rows.
+        const MytSimModel copy = *sim;
+        const bool on = !rows->ticked(index.row());
+        std::function<void()> run;
+        if (parts.toggle.contains(at))
+            run = [f = m_actions.toggle, copy] { f(copy); };
+        else if (parts.name.contains(at))
+            run = [f = m_actions.rename, copy] { f(copy); };
+        else
+            run = [f = m_actions.tick, copy, on] { f(copy, on); };
+        QTimer::singleShot(0, this, run);
+        return true;
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const auto *rows = dynamic_cast<const ContainerRows *>(index.model());
+        const MytSimModel *sim = rows ? rows->at(index.row()) : nullptr;
+        if (sim && event->type() == QEvent::ToolTip) {
+            const Parts parts = ContainerDelegate::parts(option, *sim);
+            if (parts.toggle.contains(event->pos()))
+                QToolTip::showText(event->globalPos(), sim->open ? S::ctsp() : S::ctst(), view->viewport(), parts.toggle);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+private:
+    Actions m_actions;
+};
+
+QListView *paintedList(QWidget *parent)
+{
+    auto *list = new QListView(parent);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The rows' catalogue texts are painted in the language of the moment.
+    Tr::onSwitch(list, [viewport = list->viewport()] { viewport->update(); });
+    return list;
 }
 
 } // namespace
@@ -63,9 +267,10 @@ void addRow(QListWidget *list, QWidget *row)
 AndroidMytManager::AndroidMytManager(QWidget *parent)
     : QWidget(parent)
     , m_state(this)
-    , m_boxes(new QListWidget(this))
+    , m_boxes(paintedList(this))
+    , m_boxRows(new BoxRowsModel(this))
     , m_positions(new QListWidget(this))
-    , m_containers(new QListWidget(this))
+    , m_containers(paintedList(this))
     , m_all(new QCheckBox(this))
     , m_previewArea(new QWidget(this))
     , m_previewGrid(new QGridLayout(m_previewArea))
@@ -73,19 +278,21 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     bar->addStretch();
-    const QList<std::tuple<QString, QString, std::function<void()>>> actions = {
-        {S::autoReset(), S::autoResetDesc(), [this] { betchReset(); }},
-        {S::installApp(), S::installTalvexNotice(), [this] { askInstallApp(); }},
-        {S::bind(), S::bindDesc(), [this] { betchBindTalvex(); }},
-        {S::delete_(), QString(), [this] { betchRemove(); }},
-        {S::create(), QString(), [] { Navigation::go(QStringLiteral("/myt_manager/create")); }},
-        {S::boxmanager(), QString(), [] { Navigation::go(QStringLiteral("/myt_manager/server")); }},
-        {S::settingFresh(), QString(), [this] { refresh(); }},
+    using Text = QString (*)();
+    const QList<std::tuple<Text, Text, std::function<void()>>> actions = {
+        {&S::autoReset, &S::autoResetDesc, [this] { betchReset(); }},
+        {&S::installApp, &S::installTalvexNotice, [this] { askInstallApp(); }},
+        {&S::bind, &S::bindDesc, [this] { betchBindTalvex(); }},
+        {&S::delete_, nullptr, [this] { betchRemove(); }},
+        {&S::create, nullptr, [] { Navigation::go(QStringLiteral("/myt_manager/create")); }},
+        {&S::boxmanager, nullptr, [] { Navigation::go(QStringLiteral("/myt_manager/server")); }},
+        {&S::settingFresh, nullptr, [this] { refresh(); }},
     };
     for (const auto &[label, hint, run] : actions) {
         auto *button = new QToolButton(this);
-        button->setText(label);
-        button->setToolTip(hint);
+        Tr::text(button, label);
+        if (hint)
+            Tr::toolTip(button, hint);
         button->setObjectName(QStringLiteral("Link"));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QToolButton::clicked, this, run);
@@ -98,14 +305,15 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     auto *boxHead = new QWidget(this);
     auto *boxHeadLayout = new QHBoxLayout(boxHead);
     boxHeadLayout->setContentsMargins(0, 0, 0, 0);
-    auto *boxTitle = new QLabel(S::box(), boxHead);
+    auto *boxTitle = new QLabel(boxHead);
+    Tr::text(boxTitle, &S::box);
     boxTitle->setObjectName(QStringLiteral("PageTitle"));
     auto *check = new QToolButton(boxHead);
-    check->setText(S::onlineCheck());
+    Tr::text(check, &S::onlineCheck);
     check->setObjectName(QStringLiteral("Link"));
     auto *add = new QToolButton(boxHead);
     add->setText(QStringLiteral("+"));
-    add->setToolTip(S::add());
+    Tr::toolTip(add, &S::add);
     boxHeadLayout->addWidget(boxTitle);
     boxHeadLayout->addStretch();
     boxHeadLayout->addWidget(check);
@@ -132,7 +340,8 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     localLayout->addWidget(m_local);
 
     // Positions.
-    auto *positionTitle = new QLabel(S::boxindex(), this);
+    auto *positionTitle = new QLabel(this);
+    Tr::text(positionTitle, &S::boxindex);
     positionTitle->setObjectName(QStringLiteral("PageTitle"));
     positionTitle->setWordWrap(true);
     m_positions->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -140,7 +349,8 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     auto *deviceHead = new QWidget(this);
     auto *deviceHeadLayout = new QHBoxLayout(deviceHead);
     deviceHeadLayout->setContentsMargins(0, 0, 0, 0);
-    auto *deviceTitle = new QLabel(S::device(), deviceHead);
+    auto *deviceTitle = new QLabel(deviceHead);
+    Tr::text(deviceTitle, &S::device);
     deviceTitle->setObjectName(QStringLiteral("PageTitle"));
     deviceHeadLayout->addWidget(deviceTitle);
     deviceHeadLayout->addStretch();
@@ -151,9 +361,10 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     auto *previewHead = new QWidget(this);
     auto *previewHeadLayout = new QHBoxLayout(previewHead);
     previewHeadLayout->setContentsMargins(0, 0, 0, 0);
-    auto selector = [this, previewHeadLayout](const QString &label, const Settings::Key<qint64> &key,
+    auto selector = [this, previewHeadLayout](QString (*label)(), const Settings::Key<qint64> &key,
                                               const QList<QPair<qint64, QString>> &values) {
-        auto *caption = new QLabel(label, this);
+        auto *caption = new QLabel(this);
+        Tr::text(caption, label);
         caption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // never cut
         previewHeadLayout->addWidget(caption);
         auto *group = new QButtonGroup(this);
@@ -168,15 +379,29 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
         connect(group, &QButtonGroup::idClicked, this, [&key](int value) { key.set(value); });
         previewHeadLayout->addSpacing(16);
     };
-    selector(S::videoQick(), BoxSettings::vquick,
+    selector(&S::videoQick, BoxSettings::vquick,
              {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}});
-    selector(S::videoQick2(), BoxSettings::vquick2,
+    selector(&S::videoQick2, BoxSettings::vquick2,
              {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}});
     previewHeadLayout->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_previewArea);
 
+    m_boxes->setModel(m_boxRows);
+    m_boxes->setItemDelegate(new BoxRowDelegate({}, m_boxes));
+    connect(m_boxes, &QListView::clicked, this, [this](const QModelIndex &index) {
+        BoxSettings::mipSel.set(index.data(BoxRowsModel::AddressRole).toString());
+        m_state.refreshDevice();
+    });
+    auto *containerRows = new ContainerRows(&m_state, m_containers);
+    m_containerRows = containerRows;
+    m_containers->setModel(containerRows);
+    ContainerDelegate::Actions act;
+    act.tick = [this](const MytSimModel &sim, bool on) { m_state.tick(sim, on); };
+    act.rename = [this](const MytSimModel &sim) { renameOne(sim); };
+    act.toggle = [this](const MytSimModel &sim) { startOrStop(sim); };
+    m_containers->setItemDelegate(new ContainerDelegate(std::move(act), m_containers));
     BoxEmpty::follow(m_boxes);
     BoxEmpty::follow(m_containers);
     auto *body = new QHBoxLayout;
@@ -206,40 +431,13 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
 
 void AndroidMytManager::redrawBoxes()
 {
-    m_boxes->clear();
     const QString chosen = BoxSettings::mipSel.get();
+    QList<BoxRowsModel::Row> rows;
     for (const QVariant &value : Settings::mips.get()) {
         const QString address = value.toString();
-        const bool up = m_state.online->value(address);
-        auto *row = new QWidget;
-        auto *layout = new QHBoxLayout(row);
-        layout->addWidget(new Badge(QString(), up ? Theme::Online : Theme::Offline, 14, row));
-        auto *name = new QLabel(address, row);
-        if (address == chosen)
-            name->setObjectName(QStringLiteral("Primary"));
-        layout->addWidget(name, 1);
-        auto *state = new QLabel(up ? S::online() : S::disonline(), row);
-        if (address == chosen) {
-            // White on the selection's primary colour.
-            for (QLabel *label : {name, state}) {
-                QPalette palette = label->palette();
-                palette.setColor(QPalette::WindowText, Qt::white);
-                label->setPalette(palette);
-            }
-        } else {
-            state->setObjectName(QStringLiteral("Muted"));
-        }
-        layout->addWidget(state);
-        addRow(m_boxes, row);
-        if (address == chosen)
-            m_boxes->item(m_boxes->count() - 1)->setSelected(true);
+        rows << BoxRowsModel::Row{address, m_state.online->value(address), address == chosen};
     }
-    disconnect(m_boxes, &QListWidget::itemClicked, this, nullptr);
-    connect(m_boxes, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QString address = Settings::mips.get().value(m_boxes->row(item)).toString();
-        BoxSettings::mipSel.set(address);
-        m_state.refreshDevice();
-    });
+    m_boxRows->setRows(std::move(rows));
     m_local->setText(Settings::localIp.get());
 }
 
@@ -262,33 +460,8 @@ void AndroidMytManager::redrawPositions()
 
 void AndroidMytManager::redrawContainers()
 {
-    m_containers->clear();
     m_all->setChecked(m_state.selectAll);
-    for (const MytSimModel &sim : m_state.containers) {
-        auto *row = new QWidget;
-        auto *layout = new QHBoxLayout(row);
-        auto *tick = new QCheckBox(row);
-        tick->setChecked(m_state.ticked(sim));
-        connect(tick, &QCheckBox::clicked, this, [this, sim](bool on) { m_state.tick(sim, on); });
-        layout->addWidget(tick);
-        layout->addWidget(new Badge(QString::number(sim.number.toInt()), Theme::Row, 26, row));
-        auto *texts = new QVBoxLayout;
-        auto *name = new QPushButton(sim.name, row);
-        name->setFlat(true);
-        name->setObjectName(QStringLiteral("Link"));
-        connect(name, &QPushButton::clicked, this, [this, sim] { renameOne(sim); });
-        auto *where = new QLabel(sim.ip + QStringLiteral("  ") + (sim.open ? S::online() : S::disonline()), row);
-        where->setObjectName(QStringLiteral("Muted"));
-        texts->addWidget(name, 0, Qt::AlignLeft);
-        texts->addWidget(where);
-        layout->addLayout(texts, 1);
-        auto *toggle = new ChipButton(sim.open ? QStringLiteral("■") : QStringLiteral("▶"), row);
-        toggle->setFill(sim.open ? Theme::Danger : Theme::Online);
-        toggle->setToolTip(sim.open ? S::ctsp() : S::ctst());
-        connect(toggle, &QAbstractButton::clicked, this, [this, sim] { startOrStop(sim); });
-        layout->addWidget(toggle);
-        addRow(m_containers, row);
-    }
+    static_cast<ContainerRows *>(m_containerRows)->reload();
 }
 
 void AndroidMytManager::redrawPreviews()
@@ -332,11 +505,13 @@ void AndroidMytManager::redrawPreviews()
             layout->addWidget(top);
             auto *picture = new RemoteAndroidSim(sim, tile);
             layout->addWidget(picture);
-            auto *window = new QPushButton(S::showWindow(), tile);
+            auto *window = new QPushButton(tile);
+            Tr::text(window, &S::showWindow);
             connect(window, &QPushButton::clicked, this, [sim] { MytSimModelExt::launchWindow(sim.ip, sim.fname); });
             layout->addWidget(window);
             if (const qint64 phone = MytSimModelExt::hasBind(sim)) {
-                auto *manage = new QPushButton(S::manage(), tile);
+                auto *manage = new QPushButton(tile);
+                Tr::text(manage, &S::manage);
                 connect(manage, &QPushButton::clicked, this,
                         [phone] { Navigation::go(QStringLiteral("/android/%1").arg(phone)); });
                 layout->addWidget(manage);

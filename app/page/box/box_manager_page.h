@@ -12,6 +12,9 @@
 
 class QCheckBox;
 class QGridLayout;
+class BoxRowsModel;
+class QAbstractListModel;
+class QListView;
 class QListWidget;
 class QToolButton;
 class RemoteAndroidSim;
@@ -26,9 +29,9 @@ public:
     explicit AndroidMytManager(QWidget *parent = nullptr);
 
     BoxManagerState &state() { return m_state; }
-    QListWidget *boxList() const { return m_boxes; }
+    QListView *boxList() const { return m_boxes; }
     QListWidget *positionList() const { return m_positions; }
-    QListWidget *containerList() const { return m_containers; }
+    QListView *containerList() const { return m_containers; }
     QCheckBox *selectAllBox() const { return m_all; }
     const QList<QToolButton *> &actions() const { return m_actions; }
     QList<RemoteAndroidSim *> previewTiles() const;
@@ -51,9 +54,11 @@ private:
 
     BoxManagerState m_state;
     QList<QToolButton *> m_actions;
-    QListWidget *m_boxes;
+    QListView *m_boxes;
+    BoxRowsModel *m_boxRows;
     QListWidget *m_positions;
-    QListWidget *m_containers;
+    QListView *m_containers;
+    QAbstractListModel *m_containerRows = nullptr;
     QCheckBox *m_all;
     QWidget *m_previewArea;
     QGridLayout *m_previewGrid;

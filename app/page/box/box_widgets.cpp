@@ -5,14 +5,18 @@
 #include "generated/l10n.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Badge::Badge(const QString &text, QColor fill, int diameter, QWidget *parent)
@@ -86,8 +90,10 @@ QCoro::Task<std::optional<QString>> ask(QWidget *context, QString title, QString
     auto *field = new QLineEdit(initial, content);
     field->setMinimumWidth(320);
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(S::cancel(), content);
-    auto *submit = new QPushButton(S::submit(), content);
+    auto *cancel = new QPushButton(content);
+    Tr::text(cancel, &S::cancel);
+    auto *submit = new QPushButton(content);
+    Tr::text(submit, &S::submit);
     submit->setObjectName(QStringLiteral("Primary"));
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -117,7 +123,7 @@ namespace {
 class Follower : public QObject
 {
 public:
-    Follower(QListWidget *list)
+    Follower(QAbstractItemView *list)
         : QObject(list)
         , m_list(list)
         , m_empty(new EmptyState(list->viewport()))
@@ -143,18 +149,131 @@ private:
         if (!m_empty) // the list is going: its viewport went before its rows
             return;
         m_empty->setGeometry(m_list->viewport()->rect());
-        m_empty->setVisible(m_list->count() == 0);
+        m_empty->setVisible(m_list->model()->rowCount() == 0);
     }
 
-    QListWidget *m_list;
+    QAbstractItemView *m_list;
     QPointer<EmptyState> m_empty;
 };
 
 } // namespace
 
-void follow(QListWidget *list)
+void follow(QAbstractItemView *list)
 {
     new Follower(list);
 }
 
 } // namespace BoxEmpty
+
+void BoxRowsModel::setRows(QList<Row> rows)
+{
+    bool sameAddresses = rows.size() == m_rows.size();
+    for (qsizetype i = 0; sameAddresses && i < rows.size(); ++i)
+        sameAddresses = rows.at(i).address == m_rows.at(i).address;
+    if (!sameAddresses) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        return;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i) == m_rows.at(i))
+            continue;
+        m_rows[i] = rows.at(i);
+        Q_EMIT dataChanged(index(int(i)), index(int(i)));
+    }
+}
+
+int BoxRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant BoxRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+    case AddressRole:
+        return row.address;
+    case OnlineRole:
+        return row.online;
+    case ChosenRole:
+        return row.chosen;
+    default:
+        return {};
+    }
+}
+
+BoxRowDelegate::BoxRowDelegate(std::function<void(const QString &)> remove, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_remove(std::move(remove))
+{
+}
+
+QRect BoxRowDelegate::removeRect(const QStyleOptionViewItem &option) const
+{
+    if (!m_remove)
+        return {};
+    const int width = QFontMetrics(option.font).horizontalAdvance(S::delete_()) + 16;
+    return QRect(option.rect.right() - 8 - width + 1, option.rect.center().y() - 12, width, 24);
+}
+
+QSize BoxRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), RowHeight};
+}
+
+void BoxRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect r = option.rect;
+    const bool up = index.data(BoxRowsModel::OnlineRole).toBool();
+    const bool chosen = index.data(BoxRowsModel::ChosenRole).toBool();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (chosen)
+        p->fillRect(r, option.palette.color(QPalette::Active, QPalette::Highlight));
+    const int cy = r.center().y();
+    p->setPen(Qt::NoPen);
+    p->setBrush(up ? Theme::Online : Theme::Offline);
+    p->drawEllipse(QRect(r.left() + 10, cy - 6, 12, 12));
+
+    const QRect remove = removeRect(option);
+    const QFontMetrics fm(option.font);
+    const QString state = up ? S::online() : S::disonline();
+    const int stateRight = (remove.isNull() ? r.right() - 8 : remove.left() - 8);
+    const int stateWidth = fm.horizontalAdvance(state);
+    p->setFont(option.font);
+    p->setPen(chosen ? QColor(Qt::white) : Theme::Muted);
+    p->drawText(QRect(stateRight - stateWidth, r.top(), stateWidth, r.height()), Qt::AlignVCenter | Qt::AlignRight, state);
+    const int left = r.left() + 30;
+    const int room = std::max(0, stateRight - stateWidth - 8 - left);
+    p->setPen(chosen ? QColor(Qt::white) : Theme::Ink);
+    p->drawText(QRect(left, r.top(), room, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                fm.elidedText(index.data(BoxRowsModel::AddressRole).toString(), Qt::ElideMiddle, room));
+    if (!remove.isNull()) {
+        p->setPen(Theme::Danger);
+        p->drawText(remove, Qt::AlignCenter, S::delete_());
+    }
+    p->setPen(Theme::Line);
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    p->restore();
+}
+
+bool BoxRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    if (!m_remove || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton || !removeRect(option).contains(mouse->position().toPoint()))
+        return false;
+    // After the press has been handled: the removal lists the boxes again.
+    QTimer::singleShot(0, this, [remove = m_remove, address = index.data(BoxRowsModel::AddressRole).toString()] {
+        remove(address);
+    });
+    return true;
+}

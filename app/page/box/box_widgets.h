@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QColor>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 
 // Small painted pieces the cloud-phone screens share.
@@ -46,12 +49,63 @@ private:
     QColor m_fill;
 };
 
-class QListWidget;
+class QAbstractItemView;
 
 // Shows the empty state over the list's viewport while the list has no rows.
 namespace BoxEmpty {
-void follow(QListWidget *list);
+void follow(QAbstractItemView *list);
 }
+
+// The known boxes as painted rows: a dot green while the box answers, its address, "Online" or
+// "Offline", and on the box list a "Delete" at the far end. The chosen box of the manager is
+// drawn white on the selection's colour. A company's hundreds of boxes are one model, no widget each.
+class BoxRowsModel : public QAbstractListModel
+{
+public:
+    struct Row
+    {
+        QString address;
+        bool online = false;
+        bool chosen = false;
+        bool operator==(const Row &) const = default;
+    };
+    enum Role {
+        AddressRole = Qt::UserRole + 1,
+        OnlineRole,
+        ChosenRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // The same addresses in the same order redraw the rows that changed only.
+    void setRows(QList<Row> rows);
+    const QList<Row> &rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    QList<Row> m_rows;
+};
+
+class BoxRowDelegate : public QStyledItemDelegate
+{
+public:
+    // remove: what a press on the row's "Delete" does; none: the row has no "Delete".
+    explicit BoxRowDelegate(std::function<void(const QString &address)> remove, QObject *parent = nullptr);
+
+    static constexpr int RowHeight = 40;
+    // Where the row's "Delete" lies; empty without one.
+    QRect removeRect(const QStyleOptionViewItem &option) const;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+private:
+    std::function<void(const QString &)> m_remove;
+};
 
 // A one-line text question over the window: title, field, "Cancel" and "Submit". Answers the text
 // as typed (possibly empty), or nothing when it was cancelled.

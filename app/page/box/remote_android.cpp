@@ -16,6 +16,7 @@
 #include "service/box/screen_poller.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/msg_id.h"
@@ -105,7 +106,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         });
         layout->addWidget(m_view);
     } else {
-        auto *off = new QLabel(m_phone.managerId ? S::nolaunch() : S::noSupport(), this);
+        auto *off = new QLabel(this);
+        Tr::text(off, m_phone.managerId ? &S::nolaunch : &S::noSupport);
         off->setObjectName(QStringLiteral("ScreenOff"));
         off->setAlignment(Qt::AlignCenter);
         off->setFixedWidth(323);
@@ -126,10 +128,10 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     auto *side = new QVBoxLayout(column);
     side->setContentsMargins(0, 0, 0, 0);
     const QString id = QString::number(m_phone.id);
-    auto *home = keyButton(S::home(), this, 0xF015);
-    auto *apps = keyButton(S::apps(), this, 0xF24D);
-    auto *back = keyButton(S::back(), this, 0xF060);
-    auto *window = keyButton(S::showWindow(), this, 0xF08E);
+    auto *home = keyButton(QString(), this, 0xF015);
+    auto *apps = keyButton(QString(), this, 0xF24D);
+    auto *back = keyButton(QString(), this, 0xF060);
+    auto *window = keyButton(QString(), this, 0xF08E);
     connect(home, &QPushButton::clicked, this, [this, id] { send(323, id); });
     connect(apps, &QPushButton::clicked, this, [this, id] { send(324, id); });
     connect(back, &QPushButton::clicked, this, [this, id] { send(322, id); });
@@ -148,32 +150,47 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     for (QPushButton *b : {home, apps, back, window})
         side->addWidget(b);
     side->addSpacing(12);
-    side->addWidget(selector(S::videoQick(),
+    side->addWidget(selector(&S::videoQick,
                              {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}}, true));
-    side->addWidget(selector(S::videoQick2(),
+    side->addWidget(selector(&S::videoQick2,
                              {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}}, false));
-    auto *reset = keyButton(S::resetDeviceInfo(), this);
-    reset->setToolTip(S::resetDeviceInfoDesc());
-    auto *grant = keyButton(S::grantPriAll(), this);
-    grant->setToolTip(S::grantPriAllDesc());
-    auto *restart = keyButton(S::restart() + QStringLiteral(" Talvex"), this);
+    auto *reset = keyButton(QString(), this);
+    Tr::toolTip(reset, &S::resetDeviceInfoDesc);
+    auto *grant = keyButton(QString(), this);
+    Tr::toolTip(grant, &S::grantPriAllDesc);
+    auto *restart = keyButton(QString(), this);
     connect(reset, &QPushButton::clicked, this, [this] { resetDevice(); });
     connect(grant, &QPushButton::clicked, this, [this] { grantPriv(); });
     connect(restart, &QPushButton::clicked, this, [this] { rebotApp(); });
     for (QPushButton *b : {reset, grant, restart})
         side->addWidget(b);
-    for (QPushButton *b : {home, apps, back, window, reset, grant, restart})
-        fitKeyText(b);
+    // The keys' texts follow the language, each broken again to fit the column.
+    const QList<std::pair<QPushButton *, Tr::Make>> keys = {
+        {home, &S::home},
+        {apps, &S::apps},
+        {back, &S::back},
+        {window, &S::showWindow},
+        {reset, &S::resetDeviceInfo},
+        {grant, &S::grantPriAll},
+        {restart, [] { return S::restart() + QStringLiteral(" Talvex"); }},
+    };
+    for (const auto &[button, make] : keys)
+        Tr::bind(button, "text", [button, make] {
+            button->setText(make());
+            fitKeyText(button);
+        });
     side->addStretch();
     layout->addWidget(column);
 }
 
-QWidget *RemoteAndroid::selector(const QString &label, const QList<QPair<qint64, QString>> &values, bool smooth)
+QWidget *RemoteAndroid::selector(QString (*label)(), const QList<QPair<qint64, QString>> &values, bool smooth)
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label, box));
+    auto *caption = new QLabel(box);
+    Tr::text(caption, label);
+    layout->addWidget(caption);
     auto *row = new QHBoxLayout;
     auto *group = new QButtonGroup(box);
     const auto &key = smooth ? BoxSettings::vquick : BoxSettings::vquick2;

@@ -40,7 +40,7 @@ private:
     QCoro::Task<> currentDevice();
     QCoro::Task<std::optional<MytSimModel>> matched();
     void send(int cmd, const QString &data);
-    QWidget *selector(const QString &label, const QList<QPair<qint64, QString>> &values, bool smooth);
+    QWidget *selector(QString (*label)(), const QList<QPair<qint64, QString>> &values, bool smooth);
 
     AndroidModel m_phone;
     bool m_online = false;

@@ -11,7 +11,7 @@
 #include "model/task_ext.h"
 #include "model/topic.h"
 #include "page/android/android_ext.h"
-#include "kit/chat/ws_avatar.h"
+#include "kit/chat/avatar_pictures.h"
 #include "page/platform/browser_ext_views.h"
 #include "kit/widgets/platform_widgets.h"
 #include "page/selector/selector_kinds.h"
@@ -22,6 +22,8 @@
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "page/routes/navigation.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
@@ -29,12 +31,16 @@
 
 #include <generated/l10n.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -70,7 +76,312 @@ QFrame *line(QWidget *parent, bool vertical = false)
     return frame;
 }
 
+bool plainNamePlatform(qint64 platform)
+{
+    return platform == PlatformCode::YouTube || platform == PlatformCode::Reddit;
+}
+
+// The row's parts as they are painted, and where a press lands.
+constexpr int RowMargin = 6;
+constexpr int TickSize = 18;
+constexpr int PictureSize = 40;
+constexpr int PartGap = 8;
+
+struct ChipLook
+{
+    QColor text;
+    QColor fill;
+};
+
+// The label chip as the device screens show it beside the row's texts: white on blue-grey for a
+// browser device, white on the primary colour for a phone; in the row's own font.
+ChipLook chipLook(bool phone)
+{
+    if (!phone) {
+        const BrowserExt::LabelChipLook look = BrowserExt::labelChipLook(false);
+        return {look.text, look.fill};
+    }
+    return {Qt::white, Theme::Primary};
+}
+
+int textLeft(const QRect &row)
+{
+    return row.left() + RowMargin + TickSize + PartGap + PictureSize + PartGap;
+}
+
+int subBaseline(const QRect &row)
+{
+    return row.center().y() + 16;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// RobotDeviceModel
+
+RobotDeviceModel::RobotDeviceModel(qint64 platform, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_platform(platform)
+{
+}
+
+void RobotDeviceModel::setDevices(QList<RobotDevice> devices)
+{
+    beginResetModel();
+    m_devices = std::move(devices);
+    m_rows.clear();
+    m_rows.reserve(m_devices.size());
+    m_selected = 0;
+    for (int i = 0; i < m_devices.size(); ++i) {
+        m_rows.insert(m_devices.at(i).id, i);
+        m_selected += m_devices.at(i).selected() ? 1 : 0;
+    }
+    endResetModel();
+    Q_EMIT ticksChanged();
+}
+
+bool RobotDeviceModel::setSelected(int row, bool on)
+{
+    if (row < 0 || row >= m_devices.size() || m_devices.at(row).selected() == on)
+        return false;
+    m_devices[row].setSelected(on);
+    m_selected += on ? 1 : -1;
+    Q_EMIT dataChanged(index(row), index(row), {Qt::CheckStateRole});
+    Q_EMIT ticksChanged();
+    return true;
+}
+
+void RobotDeviceModel::setAll(bool on)
+{
+    for (RobotDevice &device : m_devices)
+        device.setSelected(on);
+    m_selected = on ? int(m_devices.size()) : 0;
+    if (!m_devices.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_devices.size()) - 1), {Qt::CheckStateRole});
+    Q_EMIT ticksChanged();
+}
+
+void RobotDeviceModel::retitle(const std::function<QString(const RobotDevice &)> &titleOf)
+{
+    for (RobotDevice &device : m_devices)
+        device.title = titleOf(device);
+    if (!m_devices.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_devices.size()) - 1), {Qt::DisplayRole});
+}
+
+QString RobotDeviceModel::labelOf(int row) const
+{
+    const RobotDevice *device = at(row);
+    if (!device)
+        return {};
+    if (const auto *browser = std::get_if<BrowserModel>(&device->record))
+        return BrowserExt::labelName(*browser).value_or(QString());
+    const std::optional<LabelModel> label = AndroidExt::label(std::get<AndroidModel>(device->record));
+    return label ? label->name : QString();
+}
+
+int RobotDeviceModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_devices.size());
+}
+
+QVariant RobotDeviceModel::data(const QModelIndex &index, int role) const
+{
+    const RobotDevice *device = at(index.row());
+    if (!index.isValid() || !device)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return device->title;
+    case Qt::CheckStateRole:
+        return device->selected() ? Qt::Checked : Qt::Unchecked;
+    case IdRole:
+        return device->id;
+    case SubtitleRole:
+        return device->subtitle;
+    case LabelRole:
+        return labelOf(index.row());
+    default:
+        return {};
+    }
+}
+
+bool RobotDeviceModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::CheckStateRole)
+        return false;
+    setSelected(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags RobotDeviceModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+}
+
+// ---------------------------------------------------------------------------------------------
+// RobotDeviceDelegate
+
+QRect RobotDeviceDelegate::chipRect(const QStyleOptionViewItem &option, const RobotDeviceModel &model, int row)
+{
+    const RobotDevice *device = model.at(row);
+    const QString label = model.labelOf(row);
+    if (!device || label.isEmpty())
+        return {};
+    const QRect r = option.rect;
+    const int right = r.right() - RowMargin;
+    const QFontMetrics sm(option.font);
+    int x = textLeft(r);
+    if (!device->subtitle.isEmpty()) {
+        const int room = std::max(0, right - x - 60);
+        x += std::min(sm.horizontalAdvance(device->subtitle) + 2, room) + 6;
+    }
+    const QSize size = PlatformWidgets::chipSize(option.font, label);
+    const int width = std::min(size.width(), std::max(0, right - x));
+    if (width < 24)
+        return {};
+    const int middle = subBaseline(r) - sm.ascent() / 2 + 1;
+    return QRect(x, middle - size.height() / 2, width, size.height());
+}
+
+QSize RobotDeviceDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), RowHeight};
+}
+
+void RobotDeviceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const RobotDeviceModel *>(index.model());
+    const RobotDevice *device = model ? model->at(index.row()) : nullptr;
+    if (!device)
+        return;
+    const auto *browser = std::get_if<BrowserModel>(&device->record);
+    const auto *phone = std::get_if<AndroidModel>(&device->record);
+    const QRect r = option.rect;
+    const int cy = r.center().y();
+    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::TextAntialiasing);
+    p->setPen(Theme::Line);
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+
+    // The tick.
+    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    QStyleOptionButton box;
+    box.rect = QRect(r.left() + RowMargin, cy - TickSize / 2, TickSize, TickSize);
+    box.state = QStyle::State_Enabled | (device->selected() ? QStyle::State_On : QStyle::State_Off);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, option.widget);
+
+    // The picture.
+    const QRect picture(box.rect.right() + 1 + PartGap, cy - PictureSize / 2, PictureSize, PictureSize);
+    if (browser && !plainNamePlatform(model->platform())) {
+        if (browser->avatar.isEmpty() || !AvatarPictures::instance().paint(p, picture, browser->avatar)) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(Theme::Row);
+            p->drawEllipse(picture);
+            const int mark = picture.width() / 2;
+            const QPixmap user = Icons::glyphPixmap(Icons::fontAwesome(mark), 0xF007, mark, Theme::Primary, ratio);
+            p->drawPixmap(picture.left() + (picture.width() - mark) / 2, picture.top() + (picture.height() - mark) / 2, user);
+        }
+    } else if (browser) {
+        PlatformWidgets::paintBadge(p, picture, PlatformWidgets::platformGlyph(model->platform()),
+                                    PlatformWidgets::platformName(model->platform()), Theme::Primary, ratio);
+    } else {
+        PlatformWidgets::paintBadge(p, picture, PlatformWidgets::Glyph::Wifi, QString(),
+                                    device->online ? Theme::Online : Theme::Offline, ratio);
+    }
+
+    // The title line: the machine position or the public-page marker, then the title in bold.
+    const int right = r.right() - RowMargin;
+    int x = textLeft(r);
+    const int titleY = cy - 4;
+    const QFontMetrics plain(option.font);
+    if (phone && phone->mnum != 0) {
+        const QString seat = QString::number(phone->mnum);
+        const QRect seatRect(x, titleY - plain.ascent(), plain.horizontalAdvance(seat) + 8, plain.height());
+        p->setPen(Qt::NoPen);
+        p->setBrush(Theme::Primary);
+        p->drawRoundedRect(seatRect, 3, 3);
+        p->setPen(Qt::white);
+        p->setFont(option.font);
+        p->drawText(seatRect, Qt::AlignCenter, seat);
+        x = seatRect.right() + 1 + 4;
+    }
+    if (browser && model->platform() == PlatformCode::Facebook && browser->pubPage) {
+        const QString marker = S::publicPage() + QStringLiteral(" ●");
+        p->setFont(option.font);
+        p->setPen(Theme::Online);
+        p->drawText(x, titleY, marker);
+        x += plain.horizontalAdvance(marker) + 4;
+    }
+    QFont bold = option.font;
+    bold.setBold(true);
+    p->setFont(bold);
+    p->setPen(Theme::Ink);
+    p->drawText(x, titleY, QFontMetrics(bold).elidedText(device->title, Qt::ElideRight, std::max(0, right - x)));
+
+    // The line under it: the subtitle, then the label chip.
+    x = textLeft(r);
+    const int subY = subBaseline(r);
+    const QRect chip = chipRect(option, *model, index.row());
+    if (!device->subtitle.isEmpty()) {
+        const int room = std::max(0, (chip.isNull() ? right : chip.left() - 6) - x);
+        p->setFont(option.font);
+        p->setPen(Theme::Muted);
+        p->drawText(x, subY, plain.elidedText(device->subtitle, Qt::ElideRight, room));
+    }
+    if (!chip.isNull()) {
+        const ChipLook look = chipLook(phone != nullptr);
+        const QString label = model->labelOf(index.row());
+        const QString shown = plain.elidedText(label, Qt::ElideRight, chip.width() - 14);
+        PlatformWidgets::paintChip(p, chip, shown, option.font, look.text, look.fill);
+    }
+    p->restore();
+}
+
+bool RobotDeviceDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index)
+{
+    auto *devices = qobject_cast<RobotDeviceModel *>(model);
+    const RobotDevice *device = devices ? devices->at(index.row()) : nullptr;
+    if (!device)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !option.rect.contains(mouse->position().toPoint()))
+            return false;
+        if (chipRect(option, *devices, index.row()).contains(mouse->position().toPoint())) {
+            // The chip opens the device's settings, as it does on the device screens. After the
+            // press has been handled: the route's change may take this list away.
+            const bool phone = std::holds_alternative<AndroidModel>(device->record);
+            const QString location = phone ? QStringLiteral("/android/%1/setting").arg(device->id)
+                                           : QStringLiteral("/browser/%1/config").arg(device->id);
+            QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
+            return true;
+        }
+        devices->setSelected(index.row(), !device->selected());
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return false;
+        devices->setSelected(index.row(), !device->selected());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// RobotPanel
 
 void RobotPanel::setClock(std::function<qint64()> now)
 {
@@ -101,18 +412,21 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     daysIcon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF073, 16, Theme::Icon));
     m_days = new QLineEdit(QStringLiteral("1"), left);
     m_days->setObjectName(QStringLiteral("robotDays"));
-    auto *daysSuffix = new QLabel(S::robotDay(), left);
+    auto *daysSuffix = new QLabel(left);
+    Tr::text(daysSuffix, &S::robotDay);
     daysRow->addWidget(daysIcon);
     daysRow->addWidget(m_days, 1);
     daysRow->addWidget(daysSuffix);
     leftColumn->addLayout(daysRow);
 
     auto *kindsHead = new QHBoxLayout;
-    auto *kindsTitle = new QLabel(S::mainTask(), left);
+    auto *kindsTitle = new QLabel(left);
+    Tr::text(kindsTitle, &S::mainTask);
     QFont bold = kindsTitle->font();
     bold.setBold(true);
     kindsTitle->setFont(bold);
-    m_allKinds = new QCheckBox(S::selAll(), left);
+    m_allKinds = new QCheckBox(left);
+    Tr::text(m_allKinds, &S::selAll);
     connect(m_allKinds, &QCheckBox::clicked, this, &RobotPanel::setAllKinds);
     kindsHead->addWidget(kindsTitle);
     kindsHead->addStretch();
@@ -142,7 +456,8 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(12, 12, 12, 12);
     auto *devicesHead = new QHBoxLayout;
-    auto *devicesTitle = new QLabel(S::subSel(), right);
+    auto *devicesTitle = new QLabel(right);
+    Tr::text(devicesTitle, &S::subSel);
     devicesTitle->setFont(bold);
     m_badge = new QLabel(QStringLiteral("0"), right);
     m_badge->setObjectName(QStringLiteral("selectedBadge"));
@@ -153,26 +468,41 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     badge.setColor(QPalette::Window, Theme::Online);
     badge.setColor(QPalette::WindowText, Qt::white);
     m_badge->setPalette(badge);
-    m_allDevices = new QCheckBox(S::selAll(), right);
+    m_allDevices = new QCheckBox(right);
+    Tr::text(m_allDevices, &S::selAll);
     connect(m_allDevices, &QCheckBox::clicked, this, &RobotPanel::setAllDevices);
     devicesHead->addWidget(devicesTitle);
     devicesHead->addWidget(m_badge);
     devicesHead->addStretch();
     devicesHead->addWidget(m_allDevices);
     rightColumn->addLayout(devicesHead);
-    m_labelButton = new QPushButton(Icons::faIcon(0xF02B, 15, Theme::Icon), S::label(), right);
+    m_labelButton = new QPushButton(Icons::faIcon(0xF02B, 15, Theme::Icon), QString(), right);
+    Tr::text(m_labelButton, &S::label);
     m_labelButton->setObjectName(QStringLiteral("robotLabels"));
     connect(m_labelButton, &QPushButton::clicked, this, [this] { chooseLabels(); });
     rightColumn->addWidget(m_labelButton, 0, Qt::AlignLeft);
-    m_deviceList = new QListWidget(right);
+    // Painted rows over a model: a company's thousands of phones open, tick and filter at once.
+    m_model = new RobotDeviceModel(m_deviceKind == 2 ? m_platform : 0, this);
+    connect(m_model, &RobotDeviceModel::ticksChanged, this, &RobotPanel::showCount);
+    m_deviceList = new QListView(right);
     m_deviceList->setObjectName(QStringLiteral("robotDevices"));
+    m_deviceList->setModel(m_model);
+    m_deviceList->setItemDelegate(new RobotDeviceDelegate(m_deviceList));
+    m_deviceList->setUniformItemSizes(true);
+    m_deviceList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_deviceList->setSelectionMode(QAbstractItemView::NoSelection);
-    m_deviceList->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px solid %1; }").arg(Theme::css(Theme::Line)));
+    m_deviceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_deviceList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_deviceList->setMouseTracking(true);
+    // A picture that arrives repaints the rows in sight.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_deviceList->viewport(),
+            [viewport = m_deviceList->viewport()] { viewport->update(); });
     rightColumn->addWidget(m_deviceList, 1);
     row->addWidget(right, 1);
 
     buildDevices();
-    drawDevices();
+    // A device without a nick is titled with a catalogue text.
+    Tr::onSwitch(this, [this] { m_model->retitle([this](const Device &device) { return titleOf(device); }); });
     const std::weak_ptr<int> alive = m_alive;
     QTimer::singleShot(300, this, [this, alive] {
         if (alive.expired())
@@ -205,15 +535,16 @@ void RobotPanel::setLabelFilter(const QList<qint64> &labels)
     m_labels = labels;
     m_labelButton->setIcon(Icons::faIcon(0xF02B, 15, m_labels.isEmpty() ? Theme::Icon : Theme::Online));
     buildDevices(true);
-    drawDevices();
 }
 
 void RobotPanel::buildDevices(bool refresh)
 {
-    m_devices.clear();
+    QList<Device> devices;
     const bool all = m_allDevices && m_allDevices->isChecked();
     if (m_deviceKind == 2) {
-        for (qint64 id : Settings::browserIds.get()) {
+        const QList<qint64> ids = Settings::browserIds.get();
+        devices.reserve(ids.size());
+        for (qint64 id : ids) {
             const auto record = Boxes::browsers().find(id);
             if (!record || record->target != m_platform)
                 continue;
@@ -221,15 +552,16 @@ void RobotPanel::buildDevices(bool refresh)
                 continue;
             if (refresh && record->pubPage)
                 continue;
-            const bool plainName = m_platform == PlatformCode::YouTube || m_platform == PlatformCode::Reddit;
             Device device{id, {}, {}, record->isOnline, *record};
-            device.title = plainName ? record->name : (record->nick.isEmpty() ? S::noNickName() : record->nick);
-            device.subtitle = plainName ? QString() : record->name;
+            device.title = titleOf(device);
+            device.subtitle = plainNamePlatform(m_platform) ? QString() : record->name;
             device.setSelected(all);
-            m_devices << device;
+            devices << std::move(device);
         }
     } else {
-        for (qint64 id : AndroidKeys::androidIds.get()) {
+        const QList<qint64> ids = AndroidKeys::androidIds.get();
+        devices.reserve(ids.size());
+        for (qint64 id : ids) {
             const auto record = Boxes::phones().find(id);
             if (!record)
                 continue;
@@ -237,17 +569,25 @@ void RobotPanel::buildDevices(bool refresh)
                 continue;
             Device device{id, record->name, record->uuid, record->isOnline, *record};
             device.setSelected(all);
-            m_devices << device;
+            devices << std::move(device);
         }
     }
+    m_model->setDevices(std::move(devices));
+}
+
+QString RobotPanel::titleOf(const Device &device) const
+{
+    const auto *browser = std::get_if<BrowserModel>(&device.record);
+    if (!browser)
+        return std::get<AndroidModel>(device.record).name;
+    if (plainNamePlatform(m_platform))
+        return browser->name;
+    return browser->nick.isEmpty() ? S::noNickName() : browser->nick;
 }
 
 int RobotPanel::selectedCount() const
 {
-    int count = 0;
-    for (const Device &device : m_devices)
-        count += device.selected() ? 1 : 0;
-    return count;
+    return m_model->selectedCount();
 }
 
 void RobotPanel::showCount()
@@ -255,117 +595,15 @@ void RobotPanel::showCount()
     m_badge->setText(QString::number(selectedCount()));
 }
 
-QWidget *RobotPanel::deviceRow(const Device &device)
-{
-    auto *row = new QWidget;
-    row->setObjectName(QStringLiteral("robotDevice"));
-    row->setProperty("deviceId", device.id);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(6, 4, 6, 4);
-    line->setSpacing(8);
-    auto *tick = new QCheckBox(row);
-    tick->setObjectName(QStringLiteral("deviceTick"));
-    tick->setChecked(device.selected());
-    const qint64 id = device.id;
-    connect(tick, &QCheckBox::toggled, this, [this, id](bool on) {
-        for (Device &d : m_devices)
-            if (d.id == id)
-                d.setSelected(on);
-        showCount();
-    });
-    line->addWidget(tick);
-
-    const auto *browser = std::get_if<BrowserModel>(&device.record);
-    const auto *phone = std::get_if<AndroidModel>(&device.record);
-    QWidget *picture = nullptr;
-    if (browser && m_platform != PlatformCode::YouTube && m_platform != PlatformCode::Reddit) {
-        WsAvatar::Options look;
-        look.width = 40;
-        picture = new WsAvatar(browser->avatar, look, row);
-    } else if (browser) {
-        picture = new PlatformWidgets::Badge(PlatformWidgets::platformGlyph(m_platform),
-                                             PlatformWidgets::platformName(m_platform), Theme::Primary, 40, row);
-    } else {
-        const QColor state = device.online ? Theme::Online : Theme::Offline;
-        picture = new PlatformWidgets::Badge(PlatformWidgets::Glyph::Wifi, QString(), state, 40, row);
-    }
-    picture->setFixedSize(40, 40);
-    line->addWidget(picture);
-
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(4);
-    if (phone && phone->mnum != 0) {
-        auto *mnum = new QLabel(QString::number(phone->mnum), row);
-        mnum->setObjectName(QStringLiteral("mnum"));
-        mnum->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 3px; padding: 0 4px;")
-                                .arg(Theme::css(Theme::Primary)));
-        titleRow->addWidget(mnum);
-    }
-    if (browser && m_platform == PlatformCode::Facebook && browser->pubPage) {
-        auto *pub = new QLabel(S::publicPage() + QStringLiteral(" ●"), row);
-        pub->setObjectName(QStringLiteral("publicPage"));
-        Theme::setTextStyle(pub, Theme::TextStyle::Success);
-        titleRow->addWidget(pub);
-    }
-    auto *title = new QLabel(device.title, row);
-    title->setObjectName(QStringLiteral("deviceTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    titleRow->addWidget(title);
-    titleRow->addStretch();
-    texts->addLayout(titleRow);
-    auto *subRow = new QHBoxLayout;
-    subRow->setSpacing(6);
-    if (!device.subtitle.isEmpty()) {
-        auto *subtitle = new QLabel(device.subtitle, row);
-        QPalette muted = subtitle->palette();
-        muted.setColor(QPalette::WindowText, Theme::Muted);
-        subtitle->setPalette(muted);
-        subRow->addWidget(subtitle);
-    }
-    QWidget *chip = browser ? BrowserExt::labelItem(*browser, row, false) : AndroidExt::labelItem(*phone, row, false);
-    if (chip)
-        subRow->addWidget(chip);
-    subRow->addStretch();
-    texts->addLayout(subRow);
-    line->addLayout(texts, 1);
-    return row;
-}
-
-void RobotPanel::drawDevices()
-{
-    m_deviceList->clear();
-    for (const Device &device : std::as_const(m_devices)) {
-        auto *item = new QListWidgetItem(m_deviceList);
-        item->setData(Qt::UserRole, device.id);
-        item->setFlags(Qt::ItemIsEnabled);
-        QWidget *row = deviceRow(device);
-        item->setSizeHint(QSize(0, std::max(56, row->sizeHint().height())));
-        m_deviceList->setItemWidget(item, row);
-    }
-    showCount();
-}
-
 void RobotPanel::setDeviceSelected(qint64 deviceId, bool selected)
 {
-    for (int i = 0; i < m_deviceList->count(); ++i) {
-        QListWidgetItem *item = m_deviceList->item(i);
-        if (item->data(Qt::UserRole).toLongLong() != deviceId)
-            continue;
-        if (auto *tick = m_deviceList->itemWidget(item)->findChild<QCheckBox *>(QStringLiteral("deviceTick")))
-            tick->setChecked(selected);
-    }
+    m_model->setSelected(m_model->rowOf(deviceId), selected);
 }
 
 void RobotPanel::setAllDevices(bool on)
 {
     m_allDevices->setChecked(on);
-    for (Device &device : m_devices)
-        device.setSelected(on);
-    drawDevices();
+    m_model->setAll(on);
 }
 
 void RobotPanel::setAllKinds(bool on)
@@ -489,7 +727,7 @@ QCoro::Task<> RobotPanel::start()
         co_return;
     }
     RobotPlan::Input input;
-    for (const Device &device : std::as_const(m_devices))
+    for (const Device &device : m_model->devices())
         if (device.selected())
             input.devices << device.id;
     if (input.devices.isEmpty()) {

@@ -26,6 +26,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QListView>
+#include <QTableWidget>
+#include <QClipboard>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -55,31 +59,62 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     router->go(QStringLiteral("/android_info"));
     AndroidBoxPage *shell = shown<AndroidBoxPage>();
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
     // The channel's connect refreshes the phone list too; let that land before searching.
     ASSERT_TRUE(settleRequests());
     QTest::keyClicks(shell->searchField(), QStringLiteral("SEAT"));
     ASSERT_TRUE(waitUntil([&] { return shell->listedIds() == QList<qint64>{403}; }));
-    EXPECT_EQ(shell->list()->count(), 1);
+    EXPECT_EQ(shell->list()->rows().size(), 1);
     shell->searchField()->clear();
     AndroidKeys::deviceFilter.set(QStringLiteral("Disonline"));
-    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 1; }));
     EXPECT_EQ(shell->listedIds(), QList<qint64>{402});
     AndroidKeys::deviceFilter.set(QStringLiteral("All"));
-    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
 
-    // The delay chip shows only for a phone whose proxy is on.
-    const auto *card = qobject_cast<AndroidPhoneCard *>(shell->list()->itemWidget(shell->list()->item(2)));
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->phoneId(), 403);
-    EXPECT_FALSE(card->delayChip()->isHidden());
-    EXPECT_EQ(card->delayChip()->text(), QStringLiteral("1450ms"));
-    const auto *plain = qobject_cast<AndroidPhoneCard *>(shell->list()->itemWidget(shell->list()->item(0)));
-    EXPECT_TRUE(plain->delayChip()->isHidden());
+    // The delay chip shows only for a phone whose proxy is on; the cards are painted, so the chip
+    // is where the card draws it.
+    const AndroidPhoneSlot card = shell->list()->rows().at(2);
+    EXPECT_EQ(card.id, 403);
+    const std::optional<AndroidModel> seat = AndroidSync::phone(card.id);
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(AndroidPhoneCardDelegate::delayText(*seat), QStringLiteral("1450ms"));
+    const QRect rect = shell->list()->view()->visualRect(shell->list()->model()->index(2));
+    EXPECT_FALSE(AndroidPhoneCardDelegate::layout(rect, *seat, shell->list()->view()->font()).delay.isEmpty());
+    const std::optional<AndroidModel> plain = AndroidSync::phone(shell->list()->rows().at(0).id);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(AndroidPhoneCardDelegate::delayText(*plain).has_value());
+    EXPECT_TRUE(AndroidPhoneCardDelegate::layout(rect, *plain, shell->list()->view()->font()).delay.isEmpty());
 }
 
-// Cards are built for the rows in view only, and for the others once they are scrolled to.
-TEST_F(AndroidScreens, PhoneCardsAreBuiltAsTheyComeIntoView)
+// A press on a card opens the phone's dashboard; a press on its proxy icon opens its proxy screen.
+TEST_F(AndroidScreens, APressOnAPhoneCardOpensWhatItPressed)
+{
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
+    ASSERT_TRUE(settleRequests());
+    QListView *view = shell->list()->view();
+    EXPECT_TRUE(view->viewport()->findChildren<QLabel *>().isEmpty()) << "no widget per card";
+    const QModelIndex third = shell->list()->model()->index(2);
+    const std::optional<AndroidModel> phone = AndroidSync::phone(shell->list()->rows().at(2).id);
+    ASSERT_TRUE(phone);
+    const AndroidPhoneCardDelegate::Layout parts =
+        AndroidPhoneCardDelegate::layout(view->visualRect(third), *phone, view->font());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, parts.proxy.center());
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/android/%1/proxy").arg(phone->id); }));
+    shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    view = shell->list()->view();
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, parts.name.center());
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/android/%1").arg(phone->id); }));
+}
+
+// The cards are painted: 80 listed ids are 80 rows and no widget, and the last of them is drawn
+// once it is scrolled to.
+TEST_F(AndroidScreens, PhoneCardsArePaintedAsTheyComeIntoView)
 {
     router->go(QStringLiteral("/android_info"));
     AndroidBoxPage *shell = shown<AndroidBoxPage>();
@@ -89,20 +124,14 @@ TEST_F(AndroidScreens, PhoneCardsAreBuiltAsTheyComeIntoView)
     for (qint64 id = 1; id <= 80; ++id)
         ids << id; // no record under these: empty card slots
     AndroidKeys::androidIds.set(ids);
-    QListWidget *list = shell->list();
-    ASSERT_TRUE(waitUntil([&] { return list->count() == 80; }));
-    const auto built = [&] {
-        int n = 0;
-        for (int row = 0; row < list->count(); ++row)
-            n += list->itemWidget(list->item(row)) != nullptr;
-        return n;
-    };
-    ASSERT_TRUE(waitUntil([&] { return built() > 0; }));
-    EXPECT_LT(built(), 20);
-    EXPECT_EQ(list->itemWidget(list->item(79)), nullptr);
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-    ASSERT_TRUE(waitUntil([&] { return list->itemWidget(list->item(79)) != nullptr; }));
-    EXPECT_LT(built(), 40);
+    QListView *view = shell->list()->view();
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 80; }));
+    EXPECT_TRUE(view->viewport()->findChildren<QWidget *>().size() < 5) << "no widget per card";
+    const QModelIndex last = shell->list()->model()->index(79);
+    EXPECT_FALSE(view->viewport()->rect().intersects(view->visualRect(last)));
+    EXPECT_EQ(view->visualRect(last).height(), AndroidPhoneCardDelegate::CardHeight);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    ASSERT_TRUE(waitUntil([&] { return view->viewport()->rect().intersects(view->visualRect(last)); }));
 }
 
 TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
@@ -168,16 +197,51 @@ TEST_F(AndroidScreens, TheFileManagerListsTheRootAndOpensFolders)
     router->go(QStringLiteral("/android/401/file_manager"));
     AndroidDirPage *page = shown<AndroidDirPage>();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 4; }));
-    page->entries()->itemClicked(page->entries()->item(0)); // DCIM
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 4; }));
+    const QRect dcim = page->entries()->visualRect(page->entries()->model()->index(0, 0));
+    QTest::mouseClick(page->entries()->viewport(), Qt::LeftButton, {}, dcim.center()); // DCIM
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 1; }));
     EXPECT_EQ(page->state()->current(), QStringLiteral("/storage/emulated/0/DCIM"));
     MvTest::spin(std::chrono::milliseconds(20)); // the old crumbs go
     const QList<QToolButton *> crumbs = page->breadcrumb()->findChildren<QToolButton *>();
     ASSERT_EQ(crumbs.size(), 2);
     EXPECT_EQ(crumbs.at(1)->text(), QStringLiteral("DCIM"));
     crumbs.at(0)->click(); // Root, from the listing kept
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 4; }));
+}
+
+// The entries are painted rows: a press on a file's delete button sends the delete for that file,
+// a press elsewhere on a file opens nothing, and the buttons say what they do in the language of
+// the moment.
+TEST_F(AndroidScreens, TheFileManagersRowButtonsActOnTheirEntry)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    router->go(QStringLiteral("/android/401/file_manager"));
+    AndroidDirPage *page = shown<AndroidDirPage>();
+    ASSERT_TRUE(page);
+    QListView *list = page->entries();
+    ASSERT_TRUE(waitUntil([&] { return list->model()->rowCount() == 4; }));
+    const QModelIndex readme = list->model()->index(3, 0);
+    ASSERT_EQ(readme.data().toString(), QStringLiteral("readme.txt"));
+    const QRect row = list->visualRect(readme);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(page->state()->current(), AndroidDir::Root) << "a file is no folder to open";
+
+    AndroidDirEntry entry{false, readme.data(AndroidDirModel::PathRole).toString(), {}};
+    const QList<AndroidDirDelegate::Button> buttons = AndroidDirDelegate::buttons(entry, row);
+    ASSERT_EQ(buttons.size(), 2) << "download and delete; a package has install besides";
+    EXPECT_EQ(AndroidDirDelegate::buttons({false, QStringLiteral("/storage/emulated/0/a.apk"), {}}, row).size(), 3);
+    EXPECT_EQ(AndroidDirDelegate::buttons({true, QStringLiteral("/storage/emulated/0/DCIM"), {}}, row).size(), 1);
+    server->clearRequests();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, buttons.last().rect.center());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto &request : server->requestsTo(apiPath(QStringLiteral("/robot_android_op/send_task_to_robot"))))
+            if (QString::fromUtf8(request.body).contains(QStringLiteral("readme.txt")))
+                return true;
+        return false;
+    })) << "the delete of that file went out";
+    EXPECT_EQ(page->state()->current(), AndroidDir::Root);
 }
 
 // Names and details of the phone's files come from the phone: markup in them shows as typed.
@@ -196,19 +260,19 @@ TEST_F(AndroidScreens, TheFileManagerShowsFileNamesAsTyped)
     router->go(QStringLiteral("/android/401/file_manager"));
     AndroidDirPage *page = shown<AndroidDirPage>();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 2; }));
     server->clearFaults();
+    // The rows are painted, and a painted text is plain: what the row draws is the text as typed.
     QStringList shown;
-    for (int row = 0; row < page->entries()->count(); ++row) {
-        QWidget *cell = page->entries()->itemWidget(page->entries()->item(row));
-        ASSERT_TRUE(cell);
-        for (const QLabel *label : cell->findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
-                continue;
-            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
-            shown << label->text();
+    const QAbstractItemModel *rows = page->entries()->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        for (const int role : {int(Qt::DisplayRole), int(AndroidDirModel::InfoRole)}) {
+            const QString text = rows->index(row, 0).data(role).toString();
+            if (!text.isEmpty())
+                shown << text;
         }
     }
+    EXPECT_TRUE(page->entries()->findChildren<QLabel *>().isEmpty()) << "no widget per row";
     EXPECT_TRUE(shown.contains(name));
     EXPECT_TRUE(shown.contains(info));
     EXPECT_TRUE(shown.contains(QStringLiteral("<u>folder<u>")));
@@ -246,6 +310,30 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
     EXPECT_TRUE(apps.value(QStringLiteral("open")).toBool());
     EXPECT_EQ(apps.value(QStringLiteral("proxy_id")).toInteger(), 1);
     EXPECT_EQ(apps.value(QStringLiteral("pre_proxys")).toString(), QStringLiteral("2"));
+}
+
+// The apps' cells are painted: a press on a row switches that app's proxy, a press on its copy
+// icon copies the package and switches nothing.
+TEST_F(AndroidScreens, TheAppTableSwitchesARowAndCopiesAPackage)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    AndroidProxyPage page(401);
+    page.resize(1200, 700);
+    page.show();
+    QTableWidget *table = page.table();
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() > 0 && !page.state().apps.isEmpty(); }));
+    EXPECT_TRUE(table->cellWidget(0, 0) == nullptr && table->cellWidget(0, 1) == nullptr) << "no widget per row";
+    EXPECT_EQ(table->item(0, 0)->text(), page.state().apps.first().packageName);
+    const bool before = page.state().apps.first().proxy;
+    const QRect version = table->visualRect(table->model()->index(0, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, version.center());
+    EXPECT_NE(page.state().apps.first().proxy, before) << "the row's app switched";
+
+    QApplication::clipboard()->clear();
+    const QRect package = table->visualRect(table->model()->index(0, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(package.right() - 16, package.center().y()));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::clipboard()->text() == page.state().apps.first().packageName; }));
+    EXPECT_NE(page.state().apps.first().proxy, before) << "the copy switched nothing";
 }
 
 // The settings page closes while its save waits for the back-end: the phone's record is read

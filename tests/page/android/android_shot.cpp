@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListView>
 #include <QListWidget>
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(AndroidShot, Save)
     router->go(QStringLiteral("/android/401/file_manager"));
     AndroidDirPage *files = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (files = view->findChild<AndroidDirPage *>()) != nullptr; }));
-    ASSERT_TRUE(waitUntil([&] { return files->entries()->count() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return files->entries()->model()->rowCount() == 4; }));
     run(files->state()->list(QStringLiteral("/storage/emulated/0/Download")));
     MvTest::spin(std::chrono::milliseconds(400));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_files.png"))));

@@ -6,6 +6,7 @@
 
 #include "page/box/box_create_state.h"
 #include "util/text/tools_text.h"
+#include "page/box/box_list_page.h"
 #include "page/box/box_list_state.h"
 #include "page/box/box_manager_page.h"
 #include "page/box/box_widgets.h"
@@ -30,7 +31,9 @@
 #include <QCheckBox>
 #include <QScopeGuard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -334,7 +337,7 @@ TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
     AndroidMytManager page;
     page.resize(1400, 800);
     page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.containerList()->count() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page.containerList()->model()->rowCount() == 2; }));
     EXPECT_TRUE(page.previewTiles().isEmpty());
     page.selectAllBox()->click();
     EXPECT_EQ(page.state().selection, (QStringList{boxIp() + "||p_1_a", boxIp() + "||p_2_b"}));
@@ -353,6 +356,85 @@ TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
     ASSERT_EQ(lines.size(), 2);
     for (const SimLaunchModel &line : lines)
         EXPECT_EQ(line.ip, boxIp()) << "the box's address";
+}
+
+// The manager's boxes and containers are painted rows: a press on a container ticks it, a second
+// unticks it, and the chosen box is marked; the box list's "Delete" takes its box off.
+TEST_F(BoxScreensTest, PaintedRowsOfBoxesAndContainersAnswerPresses)
+{
+    box->containers = {{QStringLiteral("p_1_a"), 1, QStringLiteral("running"), {}},
+                       {QStringLiteral("p_2_b"), 2, QStringLiteral("exited"), {}}};
+    Settings::mips.set({QStringLiteral("10.0.0.9"), boxIp()});
+    BoxSettings::mipSel.set(boxIp());
+    BoxSettings::mipIndexs.set(QStringLiteral("1,2"));
+    AndroidMytManager page;
+    page.resize(1400, 800);
+    page.show();
+    QListView *containers = page.containerList();
+    ASSERT_TRUE(waitUntil([&] { return containers->model()->rowCount() == 2; }));
+    EXPECT_TRUE(containers->findChildren<QCheckBox *>().isEmpty()) << "no widget per row";
+    ASSERT_EQ(page.boxList()->model()->rowCount(), 2);
+    EXPECT_FALSE(page.boxList()->model()->index(0, 0).data(BoxRowsModel::ChosenRole).toBool());
+    EXPECT_TRUE(page.boxList()->model()->index(1, 0).data(BoxRowsModel::ChosenRole).toBool());
+
+    const QRect second = containers->visualRect(containers->model()->index(1, 0));
+    QTest::mouseClick(containers->viewport(), Qt::LeftButton, {}, QPoint(second.left() + 16, second.center().y()));
+    ASSERT_TRUE(waitUntil([&] { return page.state().selection == QStringList{boxIp() + "||p_2_b"}; }));
+    EXPECT_EQ(containers->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    QTest::mouseClick(containers->viewport(), Qt::LeftButton, {}, QPoint(second.left() + 16, second.center().y()));
+    ASSERT_TRUE(waitUntil([&] { return page.state().selection.isEmpty(); }));
+
+    AndroidMytServer list;
+    list.resize(800, 600);
+    list.show();
+    ASSERT_EQ(list.list()->model()->rowCount(), 2);
+    QStyleOptionViewItem option;
+    option.rect = list.list()->visualRect(list.list()->model()->index(0, 0));
+    option.font = list.list()->font();
+    const QRect remove = static_cast<BoxRowDelegate *>(list.list()->itemDelegate())->removeRect(option);
+    ASSERT_FALSE(remove.isEmpty());
+    QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {}, remove.center());
+    ASSERT_TRUE(waitUntil([&] { return list.list()->model()->rowCount() == 1; }));
+    EXPECT_EQ(BoxList::addresses(), QStringList{boxIp()});
+}
+
+// Switched to Chinese while open, the manager and the box list show what they show when opened in
+// Chinese, and the manager keeps its ticks.
+TEST_F(BoxScreensTest, ManagerAndBoxListFollowALanguageSwitch)
+{
+    const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    const auto texts = [](QWidget *root) {
+        QStringList out;
+        for (const QLabel *label : root->findChildren<QLabel *>())
+            out << label->text();
+        for (const QAbstractButton *button : root->findChildren<QAbstractButton *>())
+            out << button->text() + QLatin1Char('|') + button->toolTip();
+        for (const QLineEdit *edit : root->findChildren<QLineEdit *>())
+            out << edit->placeholderText();
+        return out;
+    };
+    box->containers = {{QStringLiteral("p_1_a"), 1, QStringLiteral("exited"), {}}};
+    Settings::mips.set({boxIp()});
+    BoxSettings::mipSel.set(boxIp());
+    BoxSettings::mipIndexs.set(QStringLiteral("1"));
+    auto manager = std::make_unique<AndroidMytManager>();
+    auto list = std::make_unique<AndroidMytServer>();
+    manager->show();
+    ASSERT_TRUE(waitUntil([&] { return manager->containerList()->model()->rowCount() == 1; }));
+    manager->selectAllBox()->click();
+    const QStringList english = texts(manager.get()) + texts(list.get());
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QStringList switched = texts(manager.get()) + texts(list.get());
+    {
+        AndroidMytManager freshManager;
+        AndroidMytServer freshList;
+        freshManager.show();
+        ASSERT_TRUE(waitUntil([&] { return freshManager.containerList()->model()->rowCount() == 1; }));
+        freshManager.selectAllBox()->click();
+        EXPECT_EQ(switched.join(u'\n').toStdString(), (texts(&freshManager) + texts(&freshList)).join(u'\n').toStdString());
+    }
+    EXPECT_NE(switched, english);
+    EXPECT_EQ(manager->state().selection, QStringList{boxIp() + "||p_1_a"}) << "the tick survives the switch";
 }
 
 // The phone's keys show their whole texts in the controls' column in every language: a text

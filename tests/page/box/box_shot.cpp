@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QToolButton>
@@ -84,7 +85,7 @@ TEST_F(BoxShot, Save)
     AndroidMytManager manager;
     manager.resize(1500, 900);
     manager.show();
-    ASSERT_TRUE(MvTest::waitUntil([&] { return manager.containerList()->count() == 5; }));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return manager.containerList()->model()->rowCount() == 5; }));
     manager.state().tick(manager.state().containers.at(0), true);
     manager.state().tick(manager.state().containers.at(2), true);
     manager.state().tick(manager.state().containers.at(4), true);

@@ -27,6 +27,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -323,9 +324,104 @@ TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
     EXPECT_EQ(panel->devices().first().id, 301);
     EXPECT_EQ(panel->selectedCount(), 1) << "the all-devices tick covers the new list";
     EXPECT_TRUE(panel->devices().first().selected()) << "the record's own flag";
-    auto *chip = panel->findChild<PlatformWidgets::Chip *>(QStringLiteral("label"));
-    ASSERT_TRUE(chip) << "the row shows the device's label";
-    EXPECT_EQ(chip->text(), QStringLiteral("Spring"));
+    // The rows are painted: the label chip is the row's label text and where the chip lies.
+    const QModelIndex row = panel->deviceList()->model()->index(0, 0);
+    EXPECT_EQ(row.data(RobotDeviceModel::LabelRole).toString(), QStringLiteral("Spring")) << "the row shows the device's label";
+}
+
+// The device list is painted rows over a model: a press on a row ticks it and the badge counts it,
+// a press on its label chip leaves the tick alone, and "Select all" covers every row.
+TEST_F(RobotPages, APressOnARowTicksItAndTheBadgeCounts)
+{
+    Box *browsers = MvTest::store().browser;
+    BrowserModel labelled = browsers->record<BrowserModel>(QStringLiteral("301")).value_or(BrowserModel{});
+    labelled.label = 7001;
+    browsers->putRecord(QStringLiteral("301"), labelled);
+    LabelModel spring;
+    spring.id = 7001;
+    spring.name = QStringLiteral("Spring");
+    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    panel = open();
+    QListView *list = panel->deviceList();
+    auto *badge = panel->findChild<QLabel *>(QStringLiteral("selectedBadge"));
+    ASSERT_TRUE(badge);
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_TRUE(list->findChildren<QWidget *>(QStringLiteral("robotDevice")).isEmpty()) << "no widget per row";
+
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(panel->devices().at(0).selected());
+    EXPECT_EQ(badge->text(), QStringLiteral("1"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_FALSE(panel->devices().at(0).selected()) << "a second press unticks";
+    EXPECT_EQ(badge->text(), QStringLiteral("0"));
+
+    QStyleOptionViewItem option;
+    option.rect = list->visualRect(list->model()->index(1, 0));
+    option.font = list->font();
+    const QRect chip = RobotDeviceDelegate::chipRect(option, *qobject_cast<RobotDeviceModel *>(list->model()), 1);
+    ASSERT_FALSE(chip.isEmpty()) << "device 301 shows its label";
+    EXPECT_TRUE(RobotDeviceDelegate::chipRect(option, *qobject_cast<RobotDeviceModel *>(list->model()), 0).isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, chip.center());
+    EXPECT_FALSE(panel->devices().at(1).selected()) << "the chip opens the device's settings instead";
+
+    auto *all = panel->findChild<QCheckBox *>();
+    for (QCheckBox *box : panel->findChildren<QCheckBox *>())
+        if (box->text() == S::selAll() && box->parentWidget() == list->parentWidget())
+            all = box;
+    all->click();
+    EXPECT_EQ(panel->selectedCount(), 2);
+    EXPECT_EQ(badge->text(), QStringLiteral("2"));
+    panel->setDeviceSelected(305, false);
+    EXPECT_EQ(badge->text(), QStringLiteral("1"));
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+// Switched to Chinese and back while open, the panel shows what a panel opened in that language
+// shows, the device without a nick included, and keeps its ticks and days.
+TEST_F(RobotPages, TheTextsFollowALanguageSwitchAndTheTicksStay)
+{
+    const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    const auto texts = [](QWidget *root) {
+        QStringList out;
+        for (const QLabel *label : root->findChildren<QLabel *>())
+            out << label->text();
+        for (const QAbstractButton *button : root->findChildren<QAbstractButton *>())
+            out << button->text();
+        return out;
+    };
+    const auto titles = [](const RobotPanel *p) {
+        QStringList out;
+        for (int row = 0; row < p->deviceList()->model()->rowCount(); ++row)
+            out << p->deviceList()->model()->index(row, 0).data().toString();
+        return out;
+    };
+    panel = open();
+    panel->setDeviceSelected(301, true);
+    panel->daysField()->setText(QStringLiteral("3"));
+    const QStringList english = texts(panel);
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QStringList switched = texts(panel);
+    const QStringList switchedTitles = titles(panel);
+    EXPECT_EQ(panel->devices().at(0).title, S::noNickName());
+
+    auto *fresh = new RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 2);
+    const auto dropFresh = qScopeGuard([fresh] { delete fresh; });
+    fresh->resize(1400, 800);
+    fresh->show();
+    ASSERT_TRUE(waitUntil([&] { return fresh->kinds().size() == 4; }));
+    QStringList built = texts(fresh);
+    // The badge counts the ticks, which only the switched panel has.
+    built.replace(built.indexOf(QStringLiteral("0")), QStringLiteral("1"));
+    EXPECT_EQ(switched, built);
+    EXPECT_EQ(switchedTitles, titles(fresh));
+    EXPECT_NE(switched, english);
+
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(texts(panel), english);
+    EXPECT_TRUE(panel->devices().at(1).selected()) << "the tick survives the switch";
+    EXPECT_EQ(panel->selectedCount(), 1);
+    EXPECT_EQ(panel->daysField()->text(), QStringLiteral("3"));
 }
 
 TEST_F(RobotPages, StartExpandsDaysDevicesAndKindsWithTheirSettings)
