@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -101,9 +102,11 @@ QString place(QWidget *widget, QWidget *root)
     return steps.join(QLatin1Char('/'));
 }
 
+// A text without a letter (a count, a time, a glyph) is in no language: counts made a moment later
+// may differ between two builds.
 void put(Texts &out, const QString &where, const QString &role, const QString &text)
 {
-    if (!text.isEmpty())
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
         out[where + QLatin1Char(' ') + role] = text;
 }
 
@@ -155,6 +158,10 @@ void collect(QWidget *widget, QWidget *root, Texts &out)
             if (!header->isSectionHidden(i))
                 put(out, where, QStringLiteral("heading%1").arg(i),
                     header->model()->headerData(i, header->orientation()).toString());
+    if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLineEdit *>(widget)
+        && widget->metaObject()->className()[0] != 'Q')
+        if (const int text = widget->metaObject()->indexOfProperty("text"); text >= 0)
+            put(out, where, QStringLiteral("text"), widget->metaObject()->property(text).read(widget).toString());
     actionTexts(out, where, widget->actions(), QStringLiteral("action"));
     for (QObject *child : widget->children())
         if (child->isWidgetType()) {
@@ -330,7 +337,9 @@ protected:
             const auto found = kept.find(where);
             if (found == kept.end())
                 continue; // shown by one build only: data that came in another order
-            if (found->second != text)
+            // Counts may stand at another value in a build made a moment later.
+            static const QRegularExpression number(QStringLiteral("\\d+"));
+            if (QString(found->second).replace(number, QStringLiteral("#")) != QString(text).replace(number, QStringLiteral("#")))
                 out << QStringLiteral("%1: shows \"%2\", built afresh \"%3\"").arg(where, found->second, text);
         }
         return out;
