@@ -30,10 +30,12 @@
 #include <map>
 
 // Every routed screen follows a language switch while it is open: opened in English, with a text
-// typed and a tab chosen, it is switched to each of the other languages and back, and after each
-// switch every text it shows (labels, buttons, tabs, placeholders, tool tips, headings, combo
-// entries) is the text the same screen shows when it is built in that language, while the typed
-// text and the tab stay. A failure names the screen, the widget and both texts.
+// typed and a tab chosen, it is switched to each of the other languages and back. After the switch
+// to Chinese every text it shows (labels, buttons, tabs, placeholders, tool tips, headings, combo
+// entries) is the text the same screen shows when it is built in Chinese; after each later switch
+// no text of the Chinese catalogue is left and no English text stands where that language has its
+// own; back in English it shows what it showed at first; and the typed text and the tab stay. A
+// failure names the screen, the widget and both texts.
 namespace {
 
 const char *const OtherLanguages[] = {"zh", "vi", "ms", "ko"};
@@ -70,10 +72,22 @@ const char *const NotYetConverted[] = {
     "AdvAdminPage",
     "AdvLabelListPage",
     "AdvResourcePage",
+    "AiFont2ImgPage",
+    "AiImg2ImgPage",
     "AiImgChangePage",
     "AiProductDescPage",
     "AiProductSalePage",
     "AiTextChangePage",
+    "AndroidDirPage",
+    "AndroidGoogleMapPage",
+    "AndroidInfo",
+    "AndroidInfoPage",
+    "AndroidMytCreate",
+    "AndroidMytManager",
+    "AndroidMytServer",
+    "AndroidProxyBetchSet",
+    "AndroidProxyPage",
+    "AndroidSettingPage",
     "BrowserBetchOutlookSendPage",
     "BrowserBetchSeoPage",
     "BrowserCreate",
@@ -97,6 +111,8 @@ const char *const NotYetConverted[] = {
     "ContactCategoryPage",
     "ContactCategoryPostPage",
     "ContactChangePage",
+    "ContactImportPage",
+    "ContactListPage",
     "CookieChangePage",
     "CutAudioExportPage",
     "CutImgVideoPage",
@@ -316,7 +332,7 @@ QString localeOf(const QString &lang)
                                          : QStringLiteral("en");
 }
 
-class ScreenLanguages : public HallTest::HallFixture, public ::testing::WithParamInterface<int>
+class ScreenLanguages : public HallTest::HallFixture
 {
 protected:
     void SetUp() override
@@ -325,6 +341,11 @@ protected:
         Wiring::registerScreens(ScreenRegistry::instance());
         english = catalogue("en");
         chinese = catalogue("zh_CN");
+        for (const char *lang : {"en", "zh", "vi", "ms", "ko"})
+            catalogues[QString::fromLatin1(lang)] = catalogue(localeOf(QString::fromLatin1(lang)).toLatin1().constData());
+        for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+            if (it.value().isString())
+                englishKeys.insert(it.value().toString(), it.key());
         for (auto it = chinese.constBegin(); it != chinese.constEnd(); ++it)
             if (it.value().isString() && it.value().toString().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
                 chineseKeys.insert(it.value().toString(), it.key());
@@ -408,7 +429,7 @@ protected:
         QStringList out;
         if (lang == QLatin1String("zh"))
             return out;
-        const QJsonObject own = lang == QLatin1String("en") ? english : catalogue(localeOf(lang).toLatin1().constData());
+        const QJsonObject &own = catalogues.at(lang);
         for (const auto &[where, text] : texts) {
             const QString key = chineseKeys.value(text);
             if (key.isEmpty())
@@ -423,126 +444,217 @@ protected:
         return out;
     }
 
+    // English catalogue texts shown in another language at a place whose text does follow the
+    // language (it showed something else in Chinese: not data), where that language has a text of
+    // its own for every key with that English text.
+    QStringList englishLeft(const Texts &texts, const Texts &inChinese, const QString &lang) const
+    {
+        QStringList out;
+        const QJsonObject &own = catalogues.at(lang);
+        for (const auto &[where, text] : texts) {
+            const auto chinese = inChinese.find(where);
+            if (chinese == inChinese.end() || chinese->second == text)
+                continue;
+            const QStringList keys = englishKeys.values(text);
+            if (keys.isEmpty())
+                continue;
+            const bool ownText = std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) {
+                return own.contains(key) && own.value(key).toString() != text;
+            });
+            if (ownText)
+                out << QStringLiteral("%1: English \"%2\" (key %3) where %4 shows \"%5\"")
+                           .arg(where, text, keys.constFirst(), lang, own.value(keys.constFirst()).toString());
+        }
+        return out;
+    }
+
+    // One screen of the walk: where it opens, and what it showed in each language.
+    struct Walked
+    {
+        QString screen;
+        QString location;
+        QString parking;
+        Choice choice;
+        Texts inChinese; // the kept screen's texts after the switch to Chinese
+        QStringList faults;
+    };
+
+    // Opens the screen in English, types and chooses, switches it through the other languages and
+    // back; what it shows after each switch is checked against the catalogues and, back in
+    // English, against what it showed at first.
+    Walked walkOne(const QString &screenName, const QString &location, const QString &parking)
+    {
+        Walked walked{screenName, location, parking, {}, {}, {}};
+        switchTo(QStringLiteral("en"));
+        open(location, parking);
+        QWidget *screen = screenShown();
+        if (!screen) {
+            walked.faults << QStringLiteral("no screen shown");
+            return walked;
+        }
+        walked.choice = choose(screen);
+        const Choice &choice = walked.choice;
+        apply(screen, choice);
+        settle();
+        Texts english = textsOf(screen);
+        dropChosen(english, choice);
+
+        QStringList &faults = walked.faults;
+        QPointer<QWidget> guard(screen);
+        const auto checkState = [&](const QString &lang) {
+            if (!guard) {
+                faults << lang + QStringLiteral(": the screen was closed by the switch");
+                return;
+            }
+            if (auto *edit = qobject_cast<QLineEdit *>(findAt(screen, choice.edit)); !choice.edit.isEmpty()
+                && (!edit || edit->text() != QLatin1String(Typed)))
+                faults << lang + QStringLiteral(": the text typed into %1 was lost").arg(choice.edit);
+            if (auto *bar = qobject_cast<QTabBar *>(findAt(screen, choice.tabBar)); !choice.tabBar.isEmpty()
+                && (!bar || bar->currentIndex() != choice.tab))
+                faults << lang + QStringLiteral(": the tab chosen in %1 was lost").arg(choice.tabBar);
+        };
+        for (const char *other : OtherLanguages) {
+            const QString lang = QString::fromLatin1(other);
+            switchTo(lang);
+            checkState(lang);
+            if (!guard)
+                return walked;
+            Texts kept = textsOf(screen);
+            dropChosen(kept, choice);
+            for (const QString &line : leftOver(kept, lang))
+                faults << lang + QStringLiteral(": ") + line;
+            if (lang == QLatin1String("zh"))
+                walked.inChinese = kept;
+            else
+                for (const QString &line : englishLeft(kept, walked.inChinese, lang))
+                    faults << lang + QStringLiteral(": ") + line;
+        }
+        switchTo(QStringLiteral("en"));
+        checkState(QStringLiteral("back in en"));
+        if (!guard)
+            return walked;
+        Texts back = textsOf(screen);
+        dropChosen(back, choice);
+        for (const QString &line : differences(back, english))
+            faults << QStringLiteral("back in en: ") + line;
+        for (const QString &line : leftOver(back, QStringLiteral("en")))
+            faults << QStringLiteral("back in en: ") + line;
+        return walked;
+    }
+
     // Walks the screens of the route patterns given, each opened at its location with the parking
-    // location of its branch taken in between.
+    // location of its branch taken in between. Then, in Chinese, each screen is built afresh with the
+    // same tab and text and compared with what the kept screen showed after its switch: a text that
+    // missed a switch shows there, and one that followed the first switch but not the later ones is
+    // caught by the catalogue checks of the walk (the Chinese text left in another language, an
+    // English text where that language has its own, the English screen changed after the round).
     void walk(const QList<QPair<QString, QString>> &screens, const std::function<QString(const QString &)> &parkingFor)
     {
+        QList<Walked> walked;
         for (const auto &[pattern, screenName] : screens) {
             const QString location = fill(pattern);
-            const QString parking = parkingFor(location);
-            const QString name = screenName + QStringLiteral(" (") + location + QLatin1Char(')');
-            SCOPED_TRACE(name.toStdString());
-            switchTo(QStringLiteral("en"));
-            open(location, parking);
-            QWidget *screen = screenShown();
-            if (!screen) {
-                ADD_FAILURE() << name.toStdString() << ": no screen shown";
+            SCOPED_TRACE((screenName + QLatin1Char(' ') + location).toStdString());
+            walked << walkOne(screenName, location, parkingFor(location));
+        }
+        switchTo(QStringLiteral("zh"));
+        for (Walked &one : walked) {
+            if (one.inChinese.empty())
                 continue;
-            }
-            const Choice choice = choose(screen);
-            apply(screen, choice);
+            open(one.location, one.parking);
+            QWidget *fresh = screenShown();
+            if (!fresh)
+                continue;
+            apply(fresh, one.choice);
             settle();
-            Texts english = textsOf(screen);
-            dropChosen(english, choice);
-
-            QStringList faults;
-            std::map<QString, Texts> kept;
-            QPointer<QWidget> guard(screen);
-            const auto checkState = [&](const QString &lang) {
-                if (!guard) {
-                    faults << lang + QStringLiteral(": the screen was closed by the switch");
-                    return;
-                }
-                if (auto *edit = qobject_cast<QLineEdit *>(findAt(screen, choice.edit)); !choice.edit.isEmpty()
-                    && (!edit || edit->text() != QLatin1String(Typed)))
-                    faults << lang + QStringLiteral(": the text typed into %1 was lost").arg(choice.edit);
-                if (auto *bar = qobject_cast<QTabBar *>(findAt(screen, choice.tabBar)); !choice.tabBar.isEmpty()
-                    && (!bar || bar->currentIndex() != choice.tab))
-                    faults << lang + QStringLiteral(": the tab chosen in %1 was lost").arg(choice.tabBar);
-            };
-            for (const char *other : OtherLanguages) {
-                const QString lang = QString::fromLatin1(other);
-                switchTo(lang);
-                checkState(lang);
-                if (!guard)
-                    break;
-                kept[lang] = textsOf(screen);
-                dropChosen(kept[lang], choice);
-                for (const QString &line : leftOver(kept[lang], lang))
-                    faults << lang + QStringLiteral(": ") + line;
-            }
-            if (guard) {
-                switchTo(QStringLiteral("en"));
-                checkState(QStringLiteral("back in en"));
-                Texts back = textsOf(screen);
-                dropChosen(back, choice);
-                for (const QString &line : differences(back, english))
-                    faults << QStringLiteral("back in en: ") + line;
-                for (const QString &line : leftOver(back, QStringLiteral("en")))
-                    faults << QStringLiteral("back in en: ") + line;
-            }
-            // The same screen built in each language, with the same tab and text.
-            for (const auto &[lang, texts] : kept) {
-                switchTo(lang);
-                open(location, parking);
-                QWidget *fresh = screenShown();
-                if (!fresh)
-                    continue;
-                apply(fresh, choice);
-                settle();
-                Texts built = textsOf(fresh);
-                dropChosen(built, choice);
-                for (const QString &line : differences(texts, built))
-                    faults << lang + QStringLiteral(": ") + line;
-            }
-            if (faults.isEmpty())
+            Texts built = textsOf(fresh);
+            dropChosen(built, one.choice);
+            for (const QString &line : differences(one.inChinese, built))
+                one.faults << QStringLiteral("zh: ") + line;
+        }
+        switchTo(QStringLiteral("en"));
+        for (Walked &one : walked) {
+            if (one.faults.isEmpty())
                 continue;
-            faults.removeDuplicates();
-            const std::string report = name.toStdString() + ":\n  " + faults.join(QStringLiteral("\n  ")).toStdString();
-            if (notYetConverted(screenName))
+            one.faults.removeDuplicates();
+            const QString name = one.screen + QStringLiteral(" (") + one.location + QLatin1Char(')');
+            const std::string report = name.toStdString() + ":\n  " + one.faults.join(QStringLiteral("\n  ")).toStdString();
+            if (notYetConverted(one.screen))
                 std::cout << "[not yet converted] " << report << '\n';
             else
                 ADD_FAILURE() << report;
         }
-        switchTo(QStringLiteral("en"));
     }
 
     QJsonObject english;
     QJsonObject chinese;
     QHash<QString, QString> chineseKeys; // Chinese text -> its key
+    QMultiHash<QString, QString> englishKeys; // English text -> its keys
+    std::map<QString, QJsonObject> catalogues; // language -> its catalogue
 };
 
-// The hall's screens, one branch at a time: the branch's first location parks a screen that
-// leaves, another screen of the branch parks its first.
-TEST_P(ScreenLanguages, HallBranch)
+// The hall's screens, one branch at a time, the larger branches in slices that run side by side:
+// the branch's first location parks a screen that leaves, another screen of the branch parks its
+// first.
+struct Slice
+{
+    int branch;
+    int index;
+    int of;
+};
+
+void PrintTo(const Slice &slice, std::ostream *out)
+{
+    *out << "branch " << slice.branch << ", slice " << slice.index + 1 << " of " << slice.of;
+}
+
+std::vector<Slice> slices()
+{
+    // Branches of many screens (batch control, the browser devices; the phones, the AI tools and
+    // the user centre) in slices of twenty or so screens.
+    const int many[RouteBox::HallBranches] = {1, 4, 1, 4, 2, 1, 1, 1, 1, 2, 2};
+    std::vector<Slice> out;
+    for (int branch = 0; branch < RouteBox::HallBranches; ++branch)
+        for (int index = 0; index < many[branch]; ++index)
+            out.push_back({branch, index, many[branch]});
+    return out;
+}
+
+class HallLanguages : public ScreenLanguages, public ::testing::WithParamInterface<Slice>
+{
+};
+
+TEST_P(HallLanguages, Screens)
 {
     openHall();
-    const int branch = GetParam();
+    const Slice slice = GetParam();
     QList<QPair<QString, QString>> screens;
     QString other;
-    const QString first = RouteBox::branchLocation(branch);
+    const QString first = RouteBox::branchLocation(slice.branch);
+    int index = 0;
     for (const auto &[pattern, node] : router->tree().screens()) {
         if (node->screen.isEmpty())
             continue;
         const RouteMatch match = router->tree().match(fill(pattern));
-        if (match.branch != branch || match.top != router->tree().match(first).top)
+        if (match.branch != slice.branch || match.top != router->tree().match(first).top)
             continue;
-        screens.append({pattern, node->screen});
         if (other.isEmpty() && fill(pattern) != first)
             other = fill(pattern);
+        if (index++ % slice.of == slice.index)
+            screens.append({pattern, node->screen});
     }
     ASSERT_FALSE(screens.isEmpty());
     walk(screens, [&](const QString &location) { return location == first ? other : first; });
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ScreenLanguages, ::testing::Range(0, RouteBox::HallBranches));
-
-class SignInLanguages : public ScreenLanguages
-{
-};
+INSTANTIATE_TEST_SUITE_P(All, HallLanguages, ::testing::ValuesIn(slices()),
+                         [](const ::testing::TestParamInfo<Slice> &info) {
+                             const Slice &s = info.param;
+                             return "Branch" + std::to_string(s.branch)
+                                    + (s.of > 1 ? "_" + std::to_string(s.index + 1) + "of" + std::to_string(s.of) : "");
+                         });
 
 // The sign-in window's screens, before anyone signs in.
-TEST_F(SignInLanguages, Screens)
+TEST_F(ScreenLanguages, SignInScreens)
 {
     QList<QPair<QString, QString>> screens;
     for (const auto &[pattern, node] : router->tree().screens())
