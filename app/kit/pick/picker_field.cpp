@@ -390,6 +390,20 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
     m_hintBelow->setVisible(any && !m_hintText.isEmpty());
 }
 
+void PickerField::bindTexts(Tr::Make label, Tr::Make hint)
+{
+    Tr::bind(this, "pickerFieldTexts", [this, label = std::move(label), hint = std::move(hint)] {
+        const QString heading = label ? label() : QString();
+        m_label->setText(heading);
+        m_add->setToolTip(heading);
+        m_hintText = hint ? hint() : QString();
+        m_hint->setText(m_hintText);
+        m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
+        if (m_single)
+            m_hintBelow->setVisible(!m_chipTexts.isEmpty() && !m_hintText.isEmpty());
+    });
+}
+
 QRect PickerField::deleteRect(int index) const
 {
     return m_chipView ? static_cast<const FieldChipView *>(m_chipView)->deleteRect(index) : QRect();

@@ -218,8 +218,6 @@ void ProductPublishPage::buildFields()
     if (!m_single) {
         PickerFieldSpec<MarketAccount> accounts;
         accounts.single = false;
-        accounts.label = S::account();
-        accounts.hint = S::c51();
         // Nothing opens before a company is known.
         accounts.ownerId = Settings::userId();
         accounts.initial = m_accounts;
@@ -230,7 +228,7 @@ void ProductPublishPage::buildFields()
             if (!alive.expired())
                 m_accounts = chosen;
         };
-        m_accountField = pickerField(std::move(accounts), this);
+        m_accountField = pickerField(std::move(accounts), &S::account, &S::c51, this);
         m_accountField->setObjectName(QStringLiteral("publishAccounts"));
         m_accountField->setFixedWidth(380);
         m_fields->insertWidget(0, m_accountField);
@@ -238,8 +236,6 @@ void ProductPublishPage::buildFields()
     using Product = Pickable<FbSkuModel>;
     PickerFieldSpec<Product> products;
     products.single = false;
-    products.label = S::productList();
-    products.hint = S::productSel();
     for (const FbSkuModel &p : std::as_const(m_products)) {
         Product row;
         row.record = p;
@@ -262,7 +258,7 @@ void ProductPublishPage::buildFields()
         for (const Product &p : chosen)
             m_products << p.record;
     };
-    m_productField = pickerField(std::move(products), this);
+    m_productField = pickerField(std::move(products), &S::productList, &S::productSel, this);
     m_productField->setObjectName(QStringLiteral("publishProducts"));
     if (m_single) {
         m_productSlot->insertWidget(0, m_productField);
