@@ -35,8 +35,14 @@ public:
     QSize minimumSizeHint() const override
     {
         const QSize full = QLabel::minimumSizeHint();
-        const int least = qMin(full.width(), fontMetrics().horizontalAdvance(ellipsis()) * 3);
+        const int least = leastWidth();
         return {std::clamp(m_room, least, std::max(least, full.width())), full.height()};
+    }
+
+    // The least width of all: a few letters.
+    int leastWidth() const
+    {
+        return qMin(QLabel::minimumSizeHint().width(), fontMetrics().horizontalAdvance(ellipsis()) * 3);
     }
 
     // The width the bar can give the title with every other control at its least.
@@ -229,6 +235,17 @@ void ListBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateButtonTips();
+}
+
+QSize ListBar::minimumSizeHint() const
+{
+    // The title's whole width is kept only while the bar has room for it: a narrower bar cuts it.
+    QSize least = QWidget::minimumSizeHint();
+    if (!m_title->isHidden()) {
+        const auto *title = static_cast<const ListBarTitle *>(m_title);
+        least.rwidth() -= title->minimumSizeHint().width() - title->leastWidth();
+    }
+    return least;
 }
 
 bool ListBar::event(QEvent *event)

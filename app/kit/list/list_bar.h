@@ -44,6 +44,8 @@ public:
     // Sets the texts again in the current language.
     void retranslate();
 
+    QSize minimumSizeHint() const override;
+
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
