@@ -70,7 +70,6 @@ QString fill(const QString &pattern)
 // Not yet converted (their folders' sweeps are merged separately):
 const char *const NotYetConverted[] = {
     "AdvAdminPage",
-    "AdvLabelListPage",
     "AdvResourcePage",
     "AiFont2ImgPage",
     "AiImg2ImgPage",
@@ -91,18 +90,10 @@ const char *const NotYetConverted[] = {
     "BrowserBetchOutlookSendPage",
     "BrowserBetchSeoPage",
     "BrowserCreate",
-    "BrowserDezeListPage",
     "BrowserDezeSendMessage",
-    "BrowserFacebookFriendsPage",
-    "BrowserFacebookGroupChatPage",
-    "BrowserFacebookGroupPage",
-    "BrowserFacebookMarketplacePage",
-    "BrowserFacebookPagePage",
-    "BrowserFacebookPostPage",
     "BrowserFbLiveCheck",
     "BrowserInfo",
     "BrowserProxyBetchSet",
-    "BrowserRiskRulePage",
     "BrowserSetting",
     "CallSettingPage",
     "ChatGPTPage",
@@ -119,7 +110,6 @@ const char *const NotYetConverted[] = {
     "CutVideoMixPage",
     "DeepSeekPage",
     "DoubaoPage",
-    "FbProductManager",
     "GeminiPage",
     "GrokPage",
     "KimiPage",
@@ -137,7 +127,6 @@ const char *const NotYetConverted[] = {
     "TimerTaskRobotPage",
     "WebsiteCreatePage",
     "WpsPage",
-    "WsCardListPage",
     "YuanbaoPage",
 };
 
