@@ -6,6 +6,7 @@
 #include "waiting_open.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/sys_tip.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -39,6 +40,7 @@ ChatWatting::ChatWatting(QWidget *parent)
     icon->setFixedSize(24, 24);
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), CommentsGlyph, 24, Qt::white, devicePixelRatioF()));
     m_title->setStyleSheet(QStringLiteral("color: white; font-size: 12px;"));
+    Tr::text(m_title, &S::c48);
     m_count->setStyleSheet(QStringLiteral("color: white; font-size: 13px; font-weight: bold;"));
     m_count->setObjectName(QStringLiteral("count"));
 
@@ -156,7 +158,6 @@ void ChatWatting::refresh(bool all)
     // A strip wider than a page still draws a page beyond what it shows: it cannot be scrolled
     // towards more until its items overflow it.
     m_limit = std::max(m_limit, m_scroll->viewport()->width() / WaitingItem::Width + Page / 2);
-    m_title->setText(S::c48());
     const QStringList queue = WaitingQueue::entries();
     const QString first = m_drawn.value(0);
     QHash<QString, QWidget *> old = std::exchange(m_shown, {});

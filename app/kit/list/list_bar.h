@@ -23,7 +23,9 @@ struct ListAction
 
 // The tool bar of a list screen: the title, the screen's own widgets before it (a way back) and
 // after the actions, and the actions as link buttons, their texts set again after a change of
-// language. ListPage and the card-list screens share it.
+// language. ListPage and the card-list screens share it. Where the bar runs short the actions give
+// way first (cut with an ellipsis, then their icons alone, the whole text in the tip) and the
+// title reads whole; only then is the title cut.
 class ListBar : public QWidget
 {
     Q_OBJECT
@@ -42,10 +44,15 @@ public:
     // Sets the texts again in the current language.
     void retranslate();
 
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The title reads whole while the other controls, at their least, leave it room.
+    void fitTitle();
     void updateButtonTips();
 
     QHBoxLayout *m_row;

@@ -409,6 +409,13 @@ void PickerField::setTexts(const QString &label, const QString &hint)
     m_hintBelow->setVisible(m_single && !m_chipTexts.isEmpty() && !m_hintText.isEmpty());
 }
 
+void PickerField::bindTexts(Tr::Make label, Tr::Make hint)
+{
+    Tr::bind(this, "pickerFieldTexts", [this, label = std::move(label), hint = std::move(hint)] {
+        setTexts(label ? label() : QString(), hint ? hint() : QString());
+    });
+}
+
 QRect PickerField::deleteRect(int index) const
 {
     return m_chipView ? static_cast<const FieldChipView *>(m_chipView)->deleteRect(index) : QRect();

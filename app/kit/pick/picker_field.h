@@ -5,6 +5,7 @@
 #include "pick_rules.h"
 #include "picker_dialog.h"
 
+#include "kit/theme/tr.h"
 #include "model/file_model.h"
 
 #include <QIcon>
@@ -43,6 +44,10 @@ class PickerField : public QWidget
 {
 public:
     PickerField(bool single, QString label, QString hint, QWidget *parent = nullptr);
+
+    // The heading (also the add button's tip) and the hint made by these functions, now and after
+    // every language switch; an empty function shows no text.
+    void bindTexts(Tr::Make label, Tr::Make hint);
 
     // The chips, in order, each with the mark of the same index when given; each deletes itself
     // through onDelete(index).
@@ -185,5 +190,15 @@ PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
         redraw();
     });
     redraw();
+    return field;
+}
+
+// The same field with its heading and hint made again at every language switch (catalogue texts:
+// `&S::key` or a lambda); the spec's plain label and hint are not used.
+template<Selectable T>
+PickerField *pickerField(PickerFieldSpec<T> given, Tr::Make label, Tr::Make hint, QWidget *parent = nullptr)
+{
+    PickerField *field = pickerField(std::move(given), parent);
+    field->bindTexts(std::move(label), std::move(hint));
     return field;
 }

@@ -6,6 +6,7 @@
 #include "waapi_manage_looks.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
 #include "kit/theme/icon_fonts.h"
@@ -197,9 +198,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     bar->setContentsMargins(16, 8, 16, 8);
     auto *title = new QLabel(head);
     title->setObjectName(QStringLiteral("PageTitle"));
-    liveText(title, [this, title] {
-        title->setText(m_state.marketing() ? S::marktingTemplateAdd() : S::utilyTemplateAdd());
-    });
+    Tr::text(title, [this] { return m_state.marketing() ? S::marktingTemplateAdd() : S::utilyTemplateAdd(); });
     bar->addWidget(title, 1);
     auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 13, Qt::white), QString(), head);
     liveText(submitButton, [submitButton] { submitButton->setText(S::submit()); });

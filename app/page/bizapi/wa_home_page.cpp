@@ -11,6 +11,7 @@
 
 #include "api/bus_api_wa.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
 #include "kit/theme/icon_fonts.h"
@@ -344,7 +345,6 @@ QWidget *WaHomePage::settingsArea()
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, m_progress, [this] {
         m_progressText->setText(S::waSendingTo(m_state.sendingNumbers()));
         placeSend();
-        showChoices();
     });
     m_middle->installEventFilter(this);
     return m_middle;
@@ -380,8 +380,11 @@ void WaHomePage::chooseNumber(const std::optional<WaNumber> &number)
 
 void WaHomePage::showChoices()
 {
-    m_numberButton->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
-    m_templateButton->setText(m_template ? homeTemplateLabel(*m_template) : S::selmsgTemplate());
+    // A choice not made yet shows its prompt, in the language of the moment.
+    Tr::bind(this, "choices", [this] {
+        m_numberButton->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
+        m_templateButton->setText(m_template ? homeTemplateLabel(*m_template) : S::selmsgTemplate());
+    });
 }
 
 void WaHomePage::chooseTemplate(const std::optional<WaTemplate> &templ)

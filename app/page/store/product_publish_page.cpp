@@ -13,6 +13,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "model/platform_code.h"
 
 #include <generated/l10n.h>
@@ -118,12 +119,14 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
 {
     setObjectName(m_single ? QStringLiteral("FbProductPublishSingleArea") : QStringLiteral("FbProductPublish"));
     auto *column = new QVBoxLayout(this);
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);
+    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
+    Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("publishSubmit"));
     connect(m_submit, &QPushButton::clicked, this, [this] { publish(); });
     if (!m_single) {
         auto *bar = new QHBoxLayout;
-        auto *title = new QLabel(S::productList(), this);
+        auto *title = new QLabel(this);
+        Tr::text(title, &S::productList);
         title->setObjectName(QStringLiteral("PageTitle"));
         bar->addWidget(title);
         bar->addStretch();
@@ -133,7 +136,8 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
     m_fields = new QVBoxLayout;
     m_fields->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_fields->setSpacing(10);
-    auto *interval = new QLabel(S::productDuring(), this);
+    auto *interval = new QLabel(this);
+    Tr::text(interval, &S::productDuring);
     interval->setWordWrap(true);
     interval->setFixedWidth(380);
     m_fields->addWidget(interval);
@@ -214,8 +218,6 @@ void ProductPublishPage::buildFields()
     if (!m_single) {
         PickerFieldSpec<MarketAccount> accounts;
         accounts.single = false;
-        accounts.label = S::account();
-        accounts.hint = S::c51();
         // Nothing opens before a company is known.
         accounts.ownerId = Settings::userId();
         accounts.initial = m_accounts;
@@ -226,7 +228,7 @@ void ProductPublishPage::buildFields()
             if (!alive.expired())
                 m_accounts = chosen;
         };
-        m_accountField = pickerField(std::move(accounts), this);
+        m_accountField = pickerField(std::move(accounts), &S::account, &S::c51, this);
         m_accountField->setObjectName(QStringLiteral("publishAccounts"));
         m_accountField->setFixedWidth(380);
         m_fields->insertWidget(0, m_accountField);
@@ -234,8 +236,6 @@ void ProductPublishPage::buildFields()
     using Product = Pickable<FbSkuModel>;
     PickerFieldSpec<Product> products;
     products.single = false;
-    products.label = S::productList();
-    products.hint = S::productSel();
     for (const FbSkuModel &p : std::as_const(m_products)) {
         Product row;
         row.record = p;
@@ -258,7 +258,7 @@ void ProductPublishPage::buildFields()
         for (const Product &p : chosen)
             m_products << p.record;
     };
-    m_productField = pickerField(std::move(products), this);
+    m_productField = pickerField(std::move(products), &S::productList, &S::productSel, this);
     m_productField->setObjectName(QStringLiteral("publishProducts"));
     if (m_single) {
         m_productSlot->insertWidget(0, m_productField);

@@ -127,10 +127,10 @@ void BrowserRiskRulePage::getArea()
     FormSpec spec;
     const QJsonObject start = m_state->values();
     for (const RiskRules::Kind *k : m_state->shownKinds()) {
-        const QString title = QStringLiteral("# ") + k->title();
         const QString during = k->key + QStringLiteral("_during");
         // At least one run a day, and an interval of no less than 0 s.
-        spec.sections.append({[title] { return title; },
+        // The section title is made again at each switch from the kind's text.
+        spec.sections.append({[title = k->title] { return QStringLiteral("# ") + title(); },
                               {FieldSpec{.id = k->key, .labelKey = &S::execMaxNums, .kind = FieldKind::Number,
                                          .min = 1, .max = RiskMax},
                                FieldSpec{.id = during, .labelKey = &S::minSplitDuring, .kind = FieldKind::Number,
