@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSignalBlocker>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // One column of a picker's table: its heading (a message accessor, so that it is read in the
 // language of the moment) and the text of a record's cell.
@@ -95,8 +97,19 @@ struct PickerQuery
     int cacheAge = 0;
 };
 
-// What a picker lists and how. Records are told apart by `id`, so a choice survives page changes,
-// searches, filters and reloads; `preselected` ids open ticked as soon as a page shows their record.
+// What a load of a page (a page change, the refresh button) does to the choice. A filter's change
+// never touches it, and it reloads the page the picker is on.
+enum class PickerTicks {
+    // The choice is kept by id across pages, filters and reloads: a record ticked on page 1 is
+    // still chosen on page 2 and is answered by Submit.
+    Kept,
+    // Each successful load brings fresh records and starts the choice again from the pre-selected
+    // ids: a tick on another page, or before a refresh, is gone.
+    PerLoad,
+};
+
+// What a picker lists and how. Records are told apart by `id`; `preselected` ids open ticked as
+// soon as a page shows their record. `ticks` says whether the choice outlives a load.
 template<typename T>
 struct PickerSpec
 {
@@ -119,7 +132,7 @@ struct PickerSpec
     bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
     bool searchable = true;   // shows the search field
-    bool resetOnRefresh = false; // the refresh button puts the choice back to the preselected ids
+    PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
@@ -139,21 +152,31 @@ public:
         , m_view(view)
         , m_spec(std::move(spec))
         , m_result(std::move(result))
-        , m_pending(m_spec.preselected)
+        , m_pending(pendingOf(m_spec.preselected))
     {
         m_state.pageSize = m_spec.pageSize;
         m_state.setScreen(view);
         m_state.setFetch([this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
             // The picker's own calls are copied for the wait: the picker may close while they run, and
             // what their lambdas captured with it.
+            const std::weak_ptr<int> alive = m_alive;
+            const int ticket = ++m_asked;
+            const bool paging = std::exchange(m_paging, false);
+            PageAnswer<T> answer;
             if (m_spec.query) {
                 const auto query = m_spec.query;
                 const PickerQuery asked{page, pageSize, m_search, m_filters, cacheAge};
-                co_return co_await query(asked);
+                answer = co_await query(asked);
+            } else {
+                const auto fetch = m_spec.fetch;
+                const QString search = m_search;
+                answer = co_await fetch(page, pageSize, search);
             }
-            const auto fetch = m_spec.fetch;
-            const QString search = m_search;
-            co_return co_await fetch(page, pageSize, search);
+            // Only the latest load is drawn (PageInterface drops older answers): note whether it
+            // was a page's load that succeeded, for redraw().
+            if (!alive.expired() && ticket == m_asked)
+                m_freshPage = paging && answer.ok;
+            co_return answer;
         });
 
         QList<SysColumn> columns;
@@ -215,12 +238,12 @@ public:
             m_state.page = 1;
             m_state.loadData();
         });
-        view->pager()->setOnPage([this](int page) { m_state.changePage(page); });
+        view->pager()->setOnPage([this](int page) {
+            m_paging = true;
+            m_state.changePage(page);
+        });
         view->pager()->setOnRefresh([this] {
-            if (m_spec.resetOnRefresh) {
-                m_chosen.clear();
-                m_pending = m_spec.preselected;
-            }
+            m_paging = true;
             m_state.refresh();
         });
         view->setOnSubmit([this] { submit(); });
@@ -292,6 +315,15 @@ private:
         showCount();
     }
 
+    static QSet<QString> pendingOf(const QVariantList &ids)
+    {
+        QSet<QString> keys;
+        keys.reserve(ids.size());
+        for (const QVariant &id : ids)
+            keys.insert(PickRules::key(id));
+        return keys;
+    }
+
     int chosenCount() const { return m_chosen.size() + int(m_pending.size()); }
 
     static QCoro::Task<> fillOptions(QPointer<QComboBox> box, std::function<QCoro::Task<QList<PickerOption>>()> load,
@@ -317,23 +349,27 @@ private:
             m_state.loadData();
     }
 
-    // A filter changed: the list starts again at its first page; the choice stays.
+    // A filter changed: the page the picker is on loads again with it (when the filtered list is
+    // shorter, that page is empty and the pager shows the new total); the choice stays.
     void setFilter(int index, const QVariant &value)
     {
         if (m_filters.at(index) == value)
             return;
         m_filters[index] = value;
-        m_state.page = 1;
         m_state.loadData();
     }
 
     // After a load: the page's ticks follow the choice, and preselected records join it in the
-    // order they first appear.
+    // order they first appear. Under PickerTicks::PerLoad a page's load starts the choice again.
     void redraw()
     {
+        if (std::exchange(m_freshPage, false) && m_spec.ticks == PickerTicks::PerLoad) {
+            m_chosen.clear();
+            m_pending = pendingOf(m_spec.preselected);
+        }
         for (T &item : m_state.items) {
             const QVariant id = m_spec.id(item);
-            if (!m_pending.isEmpty() && m_pending.removeOne(id)) {
+            if (!m_pending.isEmpty() && m_pending.remove(PickRules::key(id))) {
                 T copy = item;
                 copy.selected = true;
                 m_chosen.add(id, copy);
@@ -353,7 +389,7 @@ private:
         const QVariant id = m_spec.id(item);
         if (!on) {
             m_chosen.remove(id);
-            m_pending.removeOne(id);
+            m_pending.remove(PickRules::key(id));
             item.selected = false;
             return;
         }
@@ -410,13 +446,17 @@ private:
     PickerView *m_view;
     PickerSpec<T> m_spec;
     std::shared_ptr<std::optional<QList<T>>> m_result;
-    QVariantList m_pending;
+    QSet<QString> m_pending; // pre-selected ids whose record no page has shown yet, by key
     QVariantList m_filters;
     QString m_search;
     QString m_letter;
     PageInterface<T> m_state;
     PickRules::Selection<T> m_chosen;
     SysRowsModel<T> *m_model = nullptr;
+    int m_asked = 0;          // loads started through the fetch
+    bool m_paging = false;    // the next load is a page's (a page change, the refresh button)
+    bool m_freshPage = false; // the load just answered was a page's, and it succeeded
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace PickerDetail
