@@ -11,10 +11,13 @@
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/toast/toasts.h"
+#include "kit/theme/tr.h"
 
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QList>
 #include <QSignalBlocker>
 #include <QPointer>
@@ -181,7 +184,8 @@ public:
 
         QList<SysColumn> columns;
         for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
-            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width});
+            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width,
+                                     column.label});
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {
@@ -212,7 +216,10 @@ public:
             view->addSelectAll([this](bool on) { selectAll(on); });
         QObject::connect(m_model, &SysTableModel::selectionChanged, this, [this] { showCount(); });
 
-        view->setTitle(m_spec.title ? m_spec.title() : QString());
+        // Every catalogue text of the picker follows a language switch while it is open; what it
+        // lists, its ticks, filters and page stay as they are.
+        Tr::bind(view, "pickerTitle", [view, title = m_spec.title] { view->setTitle(title ? title() : QString()); });
+        Tr::onSwitch(m_model, [model = m_model] { model->retranslate(); });
         view->setSingle(m_spec.single);
         view->setSearchable(m_spec.searchable);
         for (int i = 0; i < m_spec.filters.size(); ++i) {
@@ -227,12 +234,25 @@ public:
             }
             QComboBox *box = view->addFilter(filter.label ? filter.label() : QString(), texts, values, filter.initial,
                                              filter.fixed, [this, i](const QVariant &value) { setFilter(i, value); });
+            if (QLabel *heading = box->property("heading").value<QLabel *>(); heading && filter.label)
+                Tr::text(heading, filter.label);
+            if (filter.options)
+                Tr::onSwitch(box, [box, options = filter.options] {
+                    for (const PickerOption &option : options()) {
+                        const int at = box->findData(option.value);
+                        if (at >= 0)
+                            box->setItemText(at, option.text);
+                    }
+                });
             if (filter.load)
                 fillOptions(box, filter.load, filter.initial);
         }
-        for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts))
-            view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
-                              [this, run = shortcut.run] { follow(run); });
+        for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts)) {
+            QPushButton *button = view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
+                                                    [this, run = shortcut.run] { follow(run); });
+            if (button && shortcut.label)
+                Tr::text(button, shortcut.label);
+        }
         view->setOnSearch([this](const QString &text) {
             m_search = text;
             m_state.page = 1;

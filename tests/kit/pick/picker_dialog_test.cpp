@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,6 +366,57 @@ TEST_F(PickerTest, AFilterLoadsTheCurrentPage)
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ(ids(**outcome), (QList<int>{1}));
+}
+
+// An open picker follows a language switch: its title, headings, filter heading and choices and
+// shortcut read as in a picker opened in the new language; the page, ticks and filter stay.
+TEST_F(PickerTest, AnOpenPickerFollowsTheLanguage)
+{
+    const auto made = [] {
+        PickerSpec<PickItem> s = spec();
+        s.filters = {PickerFilter{&S::cate, [] { return QList<PickerOption>{{S::all(), 0}, {S::local(), 1}}; }, {}, 0,
+                                  false}};
+        s.shortcuts = {PickerShortcut{&S::addLabel, 0xF067, [](QWidget *) -> QCoro::Task<bool> { co_return false; }}};
+        return s;
+    };
+    const auto texts = [this] {
+        QStringList out{view->titleLabel()->text()};
+        auto *model = view->table()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            out << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (QLabel *label : view->findChildren<QLabel *>(QStringLiteral("PickerFilterLabel")))
+            out << label->text();
+        QComboBox *box = view->filterBoxes().at(0);
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        for (QPushButton *button : view->shortcutButtons())
+            out << button->text();
+        out << view->countLabel()->text();
+        return out;
+    };
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    open(made());
+    tap(1);
+    const QStringList fresh = texts();
+    finish(view->cancelButton());
+    S::load(S::localeForLang(QStringLiteral("en")));
+
+    outcome.reset();
+    open(made());
+    tap(1);
+    nextPage();
+    view->filterBoxes().at(0)->setCurrentIndex(1);
+    spin(std::chrono::milliseconds(5));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    spin(std::chrono::milliseconds(5));
+    QStringList shown = texts();
+    EXPECT_EQ(shown, fresh);
+    EXPECT_EQ(view->pager()->page(), 2);
+    EXPECT_EQ(view->filterBoxes().at(0)->currentIndex(), 1);
+    S::load(S::localeForLang(QStringLiteral("en")));
+    spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(view->titleLabel()->text(), S::selDevice());
+    finish(view->cancelButton());
 }
 
 } // namespace
