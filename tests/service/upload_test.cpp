@@ -170,6 +170,20 @@ TEST_F(UploadTest, FailedPartIsReportedAndNothingIsRecorded)
     EXPECT_TRUE(server->state().store.objects.isEmpty());
 }
 
+// A credential call that succeeds without a credential fails the upload with the interface's
+// "Fail", before anything is sent to the store.
+TEST_F(UploadTest, AnAnswerWithoutACredentialFailsInTheInterfacesLanguage)
+{
+    signIn();
+    server->setFault(QStringLiteral("POST /resource/replace_cred"), Standin::Fault::nonEnvelope(QStringLiteral(
+                                                                         R"({"msg":"ok","data":"","time":0})")));
+    const QString path = makeFile(QStringLiteral("photo.png"), 1024);
+    const UploadResult result = run(Tools::uploadFile(true, false, path, 1, 20));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.msg, S::fail());
+    EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/")), 0);
+}
+
 TEST_F(UploadTest, StoreRefusesWrongCredentialAndWrongDigest)
 {
     signIn();
