@@ -155,7 +155,8 @@ public:
         , m_view(view)
         , m_spec(std::move(spec))
         , m_result(std::move(result))
-        , m_pending(pendingOf(m_spec.preselected))
+        , m_preselected(pendingOf(m_spec.preselected))
+        , m_pending(m_preselected)
     {
         m_state.pageSize = m_spec.pageSize;
         m_state.setScreen(view);
@@ -385,11 +386,11 @@ private:
     {
         if (std::exchange(m_freshPage, false) && m_spec.ticks == PickerTicks::PerLoad) {
             m_chosen.clear();
-            m_pending = pendingOf(m_spec.preselected);
+            m_pending = Pending(m_preselected); // shared: a page's load costs the page, not the ids
         }
         for (T &item : m_state.items) {
             const QVariant id = m_spec.id(item);
-            if (!m_pending.isEmpty() && m_pending.remove(PickRules::key(id))) {
+            if (!m_pending.isEmpty() && m_pending.take(PickRules::key(id))) {
                 T copy = item;
                 copy.selected = true;
                 m_chosen.add(id, copy);
@@ -409,7 +410,7 @@ private:
         const QVariant id = m_spec.id(item);
         if (!on) {
             m_chosen.remove(id);
-            m_pending.remove(PickRules::key(id));
+            m_pending.take(PickRules::key(id));
             item.selected = false;
             return;
         }
@@ -466,7 +467,33 @@ private:
     PickerView *m_view;
     PickerSpec<T> m_spec;
     std::shared_ptr<std::optional<QList<T>>> m_result;
-    QSet<QString> m_pending; // pre-selected ids whose record no page has shown yet, by key
+    // Pre-selected ids whose record no page has shown yet, by key: the pre-selected keys (shared,
+    // never copied) less those taken.
+    class Pending
+    {
+    public:
+        Pending() = default;
+        explicit Pending(const QSet<QString> &all)
+            : m_all(all)
+        {
+        }
+        bool isEmpty() const { return size() == 0; }
+        int size() const { return int(m_all.size() - m_taken.size()); }
+        bool take(const QString &key)
+        {
+            if (!m_all.contains(key) || m_taken.contains(key))
+                return false;
+            m_taken.insert(key);
+            return true;
+        }
+        void clear() { *this = Pending(); }
+
+    private:
+        QSet<QString> m_all;
+        QSet<QString> m_taken;
+    };
+    QSet<QString> m_preselected;
+    Pending m_pending;
     QVariantList m_filters;
     QString m_search;
     QString m_letter;
