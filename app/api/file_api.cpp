@@ -8,6 +8,7 @@
 #include "api_read.h"
 
 #include "util/log/secret_mask.h"
+#include "generated/l10n.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -71,8 +72,9 @@ QCoro::Task<ApiValue<QString>> apiFileUploadCred(QString key, bool isPublic)
     const Api::Reply reply =
         co_await ApiBox::instance().post(QString::fromUtf8("/resource/replace_cred"), credentialBody(key, isPublic));
     ApiValue<QString> result = Api::readValue(reply, Api::text);
+    // A success without a credential cannot upload: it fails with the interface's own "Fail".
     if (result.ok && result.value.isEmpty())
-        result = {false, QString::fromUtf8("no upload credential came back"), QString()};
+        result = {false, S::fail(), QString()};
     if (result.ok)
         SecretMask::addSecret(result.value);
     co_return ApiValue<QString>{result.ok, result.msg, result.value};

@@ -90,7 +90,7 @@ QCoro::Task<UploadResult> uploadFile(bool toCloud, bool isPublic, QString path, 
 
     const QFileInfo measured(path);
     if (!measured.isFile())
-        co_return UploadResult{false, QString::fromUtf8("The file cannot be read: %1").arg(path), {}, {}};
+        co_return UploadResult{false, S::fileUnreadableAt(path), {}, {}};
     const qint64 size = measured.size();
     if (toCloud && size > limitMb * 1'048'576)
         co_return UploadResult{false, S::uploadLimit(limitMb), {}, {}};
@@ -98,7 +98,7 @@ QCoro::Task<UploadResult> uploadFile(bool toCloud, bool isPublic, QString path, 
     // Large files take a while to digest: off the event loop.
     const QString md5 = co_await QtConcurrent::run(fileMd5, path);
     if (md5.isEmpty())
-        co_return UploadResult{false, QString::fromUtf8("The file cannot be read: %1").arg(path), {}, {}};
+        co_return UploadResult{false, S::fileUnreadableAt(path), {}, {}};
 
     const UploadName name = uploadName(path);
     logger().info(name.baseName);

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -126,6 +128,63 @@ void TickAllAndFilterInTheDialog(benchmark::State &state)
     }
 }
 BENCHMARK(TickAllAndFilterInTheDialog)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// One page change of a picker of 20,000 records on pages of 50, by what a load does to the
+// choice (0: kept, 1: per load) and by the number of pre-selected ids: each change draws one page,
+// whatever the number of pages behind it, of chosen records or of pre-selected ids.
+struct PagedRow : SelectModel
+{
+    int id = 0;
+};
+
+void PageChangeByRule(benchmark::State &state)
+{
+    constexpr int Records = 20000;
+    constexpr int PageRows = 50;
+    const bool perLoad = state.range(0) == 1;
+    const int preselected = int(state.range(1));
+    PickerSpec<PagedRow> s;
+    s.pageSize = PageRows;
+    s.ticks = perLoad ? PickerTicks::PerLoad : PickerTicks::Kept;
+    s.id = [](const PagedRow &r) { return QVariant(r.id); };
+    s.columns = {{nullptr, [](const PagedRow &r) { return QString::number(r.id); }}};
+    for (int i = 0; i < preselected; ++i)
+        s.preselected << QVariant(Records - i); // on the last pages: never found, always counted
+    s.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<PagedRow>> {
+        QList<PagedRow> rows;
+        for (int i = 0; i < q.pageSize; ++i)
+            rows << PagedRow{{}, (q.page - 1) * q.pageSize + i + 1};
+        co_return PageAnswer<PagedRow>{true, {}, rows, Records};
+    };
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    QCoro::Task<std::optional<QList<PagedRow>>> running = pick(&window, s);
+    PickerView *view = window.findChild<PickerView *>();
+    spinUntil([&] { return view->table()->model()->rowCount() == PageRows; });
+    // Ticks on the first pages, so that a kept choice holds some.
+    for (int page = 1; page <= 20; ++page) {
+        view->table()->model()->toggleAll();
+        view->pager()->nextButton()->click();
+        spinUntil([&] { return view->pager()->page() == page + 1; });
+    }
+    int page = view->pager()->page();
+    for (auto _ : state) {
+        view->pager()->nextButton()->click();
+        ++page;
+        spinUntil([&] { return view->pager()->page() == page; });
+        QCoreApplication::processEvents();
+    }
+    state.counters["chosen"] = double(view->countLabel()->text().section(QLatin1Char(' '), 0, 0).toInt());
+    PopupDialog::closeAll();
+    spinUntil([&] { return running.isReady(); });
+}
+BENCHMARK(PageChangeByRule)
+    ->ArgsProduct({{0, 1}, {0, 1000, 10000}})
+    ->ArgNames({"perLoad", "preselected"})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "util/store/settings_records.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -168,6 +169,36 @@ TEST_F(UploadTest, FailedPartIsReportedAndNothingIsRecorded)
     EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/uploads/")), 0); // never completed
     EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/b/resource/upload_over")), 0);
     EXPECT_TRUE(server->state().store.objects.isEmpty());
+}
+
+// A credential call that succeeds without a credential fails the upload with the interface's
+// "Fail", before anything is sent to the store.
+TEST_F(UploadTest, AnAnswerWithoutACredentialFailsInTheInterfacesLanguage)
+{
+    signIn();
+    server->setFault(QStringLiteral("POST /resource/replace_cred"), Standin::Fault::nonEnvelope(QStringLiteral(
+                                                                         R"({"msg":"ok","data":"","time":0})")));
+    const QString path = makeFile(QStringLiteral("photo.png"), 1024);
+    const UploadResult result = run(Tools::uploadFile(true, false, path, 1, 20));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.msg, S::fail());
+    EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/")), 0);
+}
+
+// A path that is no readable file is refused before anything is asked, in the interface's language.
+TEST_F(UploadTest, AnUnreadableFileIsToldInTheInterfacesLanguage)
+{
+    signIn();
+    const QString missing = QDir::temp().filePath(QStringLiteral("mv-upload-missing-4711.png"));
+    for (const char *lang : {"zh", "en"}) {
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        const UploadResult result = run(Tools::uploadFile(true, false, missing, 1, 20));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.msg, S::fileUnreadableAt(missing)) << lang;
+        EXPECT_TRUE(result.msg.endsWith(missing));
+    }
+    EXPECT_TRUE(S::fileUnreadableAt(missing).startsWith(QStringLiteral("The file cannot be read")));
+    EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/resource/replace_cred")), 0);
 }
 
 TEST_F(UploadTest, StoreRefusesWrongCredentialAndWrongDigest)

@@ -93,6 +93,59 @@ QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &pic
     return disc;
 }
 
+// The partner's name in the header: one line, as wide as the name where there is room, cut with
+// "…" where the header is narrower (as every chat header cuts it), the whole name then in its tip
+// unless the platform gives a tip of its own.
+class InboxPartnerName : public QLabel
+{
+public:
+    InboxPartnerName(const QString &name, const QString &tip, QWidget *parent)
+        : QLabel(parent)
+        , m_name(name.simplified())
+        , m_tip(tip)
+    {
+        setObjectName(QStringLiteral("InboxPartnerName"));
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        fit(fontMetrics().horizontalAdvance(m_name));
+    }
+
+    const QString &whole() const { return m_name; }
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(m_name) + 2, QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fit(width());
+    }
+
+private:
+    void fit(int room)
+    {
+        const QString shown = fontMetrics().elidedText(m_name, Qt::ElideRight, room);
+        setText(shown.isEmpty() && !m_name.isEmpty() ? QStringLiteral("…") : shown);
+        if (!m_tip.isEmpty())
+            setToolTip(PlainTip::of(m_tip));
+        else
+            setToolTip(text() == m_name ? QString() : PlainTip::of(m_name));
+    }
+
+    QString m_name;
+    QString m_tip;
+};
+
 // The partner's names in the header as one target: a click runs what the platform opens for it.
 class InboxPartnerTile : public QWidget
 {
@@ -374,14 +427,8 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     }
     const InboxPartner partner = m_adapter->partner(conversation);
     auto *names = new QVBoxLayout;
-    auto *name = new QLabel(conversation.name, m_headerContent);
-    QFont bold = name->font();
-    bold.setBold(true);
-    name->setFont(bold);
-    name->setTextFormat(Qt::PlainText);
+    auto *name = new InboxPartnerName(conversation.name, partner.tip, m_headerContent);
     m_partnerName = name;
-    if (!partner.tip.isEmpty())
-        name->setToolTip(PlainTip::of(partner.tip));
     if (!partner.marks.isEmpty()) {
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(4);

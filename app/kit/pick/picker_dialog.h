@@ -11,13 +11,17 @@
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/toast/toasts.h"
+#include "kit/theme/tr.h"
 
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QList>
 #include <QSignalBlocker>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -28,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // One column of a picker's table: its heading (a message accessor, so that it is read in the
 // language of the moment) and the text of a record's cell.
@@ -96,8 +101,19 @@ struct PickerQuery
     int cacheAge = 0;
 };
 
-// What a picker lists and how. Records are told apart by `id`, so a choice survives page changes,
-// searches, filters and reloads; `preselected` ids open ticked as soon as a page shows their record.
+// What a load of a page (a page change, the refresh button) does to the choice. A filter's change
+// never touches it, and it reloads the page the picker is on.
+enum class PickerTicks {
+    // The choice is kept by id across pages, filters and reloads: a record ticked on page 1 is
+    // still chosen on page 2 and is answered by Submit.
+    Kept,
+    // Each successful load brings fresh records and starts the choice again from the pre-selected
+    // ids: a tick on another page, or before a refresh, is gone.
+    PerLoad,
+};
+
+// What a picker lists and how. Records are told apart by `id`; `preselected` ids open ticked as
+// soon as a page shows their record. `ticks` says whether the choice outlives a load.
 template<typename T>
 struct PickerSpec
 {
@@ -120,7 +136,7 @@ struct PickerSpec
     bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
     bool searchable = true;   // shows the search field
-    bool resetOnRefresh = false; // the refresh button puts the choice back to the preselected ids
+    PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
@@ -140,26 +156,38 @@ public:
         , m_view(view)
         , m_spec(std::move(spec))
         , m_result(std::move(result))
-        , m_pending(m_spec.preselected)
+        , m_preselected(pendingOf(m_spec.preselected))
+        , m_pending(m_preselected)
     {
         m_state.pageSize = m_spec.pageSize;
         m_state.setScreen(view);
         m_state.setFetch([this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
             // The picker's own calls are copied for the wait: the picker may close while they run, and
             // what their lambdas captured with it.
+            const std::weak_ptr<int> alive = m_alive;
+            const int ticket = ++m_asked;
+            const bool paging = std::exchange(m_paging, false);
+            PageAnswer<T> answer;
             if (m_spec.query) {
                 const auto query = m_spec.query;
                 const PickerQuery asked{page, pageSize, m_search, m_filters, cacheAge};
-                co_return co_await query(asked);
+                answer = co_await query(asked);
+            } else {
+                const auto fetch = m_spec.fetch;
+                const QString search = m_search;
+                answer = co_await fetch(page, pageSize, search);
             }
-            const auto fetch = m_spec.fetch;
-            const QString search = m_search;
-            co_return co_await fetch(page, pageSize, search);
+            // Only the latest load is drawn (PageInterface drops older answers): note whether it
+            // was a page's load that succeeded, for redraw().
+            if (!alive.expired() && ticket == m_asked)
+                m_freshPage = paging && answer.ok;
+            co_return answer;
         });
 
         QList<SysColumn> columns;
         for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
-            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width});
+            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width,
+                                     column.label});
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {
@@ -190,7 +218,10 @@ public:
             view->addSelectAll([this](bool on) { selectAll(on); });
         QObject::connect(m_model, &SysTableModel::selectionChanged, this, [this] { showCount(); });
 
-        view->setTitle(m_spec.title ? m_spec.title() : QString());
+        // Every catalogue text of the picker follows a language switch while it is open; what it
+        // lists, its ticks, filters and page stay as they are.
+        Tr::bind(view, "pickerTitle", [view, title = m_spec.title] { view->setTitle(title ? title() : QString()); });
+        Tr::onSwitch(m_model, [model = m_model] { model->retranslate(); });
         view->setSingle(m_spec.single);
         view->setSearchable(m_spec.searchable);
         for (int i = 0; i < m_spec.filters.size(); ++i) {
@@ -205,23 +236,36 @@ public:
             }
             QComboBox *box = view->addFilter(filter.label ? filter.label() : QString(), texts, values, filter.initial,
                                              filter.fixed, [this, i](const QVariant &value) { setFilter(i, value); });
+            if (QLabel *heading = box->property("heading").value<QLabel *>(); heading && filter.label)
+                Tr::text(heading, filter.label);
+            if (filter.options)
+                Tr::onSwitch(box, [box, options = filter.options] {
+                    for (const PickerOption &option : options()) {
+                        const int at = box->findData(option.value);
+                        if (at >= 0)
+                            box->setItemText(at, option.text);
+                    }
+                });
             if (filter.load)
                 fillOptions(box, filter.load, filter.initial);
         }
-        for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts))
-            view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
-                              [this, run = shortcut.run] { follow(run); });
+        for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts)) {
+            QPushButton *button = view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
+                                                    [this, run = shortcut.run] { follow(run); });
+            if (button && shortcut.label)
+                Tr::text(button, shortcut.label);
+        }
         view->setOnSearch([this](const QString &text) {
             m_search = text;
             m_state.page = 1;
             m_state.loadData();
         });
-        view->pager()->setOnPage([this](int page) { m_state.changePage(page); });
+        view->pager()->setOnPage([this](int page) {
+            m_paging = true;
+            m_state.changePage(page);
+        });
         view->pager()->setOnRefresh([this] {
-            if (m_spec.resetOnRefresh) {
-                m_chosen.clear();
-                m_pending = m_spec.preselected;
-            }
+            m_paging = true;
             m_state.refresh();
         });
         view->setOnSubmit([this] { submit(); });
@@ -293,6 +337,15 @@ private:
         showCount();
     }
 
+    static QSet<QString> pendingOf(const QVariantList &ids)
+    {
+        QSet<QString> keys;
+        keys.reserve(ids.size());
+        for (const QVariant &id : ids)
+            keys.insert(PickRules::key(id));
+        return keys;
+    }
+
     int chosenCount() const { return m_chosen.size() + int(m_pending.size()); }
 
     static QCoro::Task<> fillOptions(QPointer<QComboBox> box, std::function<QCoro::Task<QList<PickerOption>>()> load,
@@ -318,23 +371,27 @@ private:
             m_state.loadData();
     }
 
-    // A filter changed: the list starts again at its first page; the choice stays.
+    // A filter changed: the page the picker is on loads again with it (when the filtered list is
+    // shorter, that page is empty and the pager shows the new total); the choice stays.
     void setFilter(int index, const QVariant &value)
     {
         if (m_filters.at(index) == value)
             return;
         m_filters[index] = value;
-        m_state.page = 1;
         m_state.loadData();
     }
 
     // After a load: the page's ticks follow the choice, and preselected records join it in the
-    // order they first appear.
+    // order they first appear. Under PickerTicks::PerLoad a page's load starts the choice again.
     void redraw()
     {
+        if (std::exchange(m_freshPage, false) && m_spec.ticks == PickerTicks::PerLoad) {
+            m_chosen.clear();
+            m_pending = Pending(m_preselected); // shared: a page's load costs the page, not the ids
+        }
         for (T &item : m_state.items) {
             const QVariant id = m_spec.id(item);
-            if (!m_pending.isEmpty() && m_pending.removeOne(id)) {
+            if (!m_pending.isEmpty() && m_pending.take(PickRules::key(id))) {
                 T copy = item;
                 copy.selected = true;
                 m_chosen.add(id, copy);
@@ -354,7 +411,7 @@ private:
         const QVariant id = m_spec.id(item);
         if (!on) {
             m_chosen.remove(id);
-            m_pending.removeOne(id);
+            m_pending.take(PickRules::key(id));
             item.selected = false;
             return;
         }
@@ -411,13 +468,43 @@ private:
     PickerView *m_view;
     PickerSpec<T> m_spec;
     std::shared_ptr<std::optional<QList<T>>> m_result;
-    QVariantList m_pending;
+    // Pre-selected ids whose record no page has shown yet, by key: the pre-selected keys (shared,
+    // never copied) less those taken.
+    class Pending
+    {
+    public:
+        Pending() = default;
+        explicit Pending(const QSet<QString> &all)
+            : m_all(all)
+        {
+        }
+        bool isEmpty() const { return size() == 0; }
+        int size() const { return int(m_all.size() - m_taken.size()); }
+        bool take(const QString &key)
+        {
+            if (!m_all.contains(key) || m_taken.contains(key))
+                return false;
+            m_taken.insert(key);
+            return true;
+        }
+        void clear() { *this = Pending(); }
+
+    private:
+        QSet<QString> m_all;
+        QSet<QString> m_taken;
+    };
+    QSet<QString> m_preselected;
+    Pending m_pending;
     QVariantList m_filters;
     QString m_search;
     QString m_letter;
     PageInterface<T> m_state;
     PickRules::Selection<T> m_chosen;
     SysRowsModel<T> *m_model = nullptr;
+    int m_asked = 0;          // loads started through the fetch
+    bool m_paging = false;    // the next load is a page's (a page change, the refresh button)
+    bool m_freshPage = false; // the load just answered was a page's, and it succeeded
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace PickerDetail

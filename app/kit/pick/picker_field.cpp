@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_field.h"
 
+#include "kit/theme/tr.h"
+
 #include "kit/widgets/plain_tip.h"
 
 #include "kit/theme/icon_fonts.h"
@@ -302,6 +304,17 @@ ChipMark file(const FileModel &file, const QColor &outline, int size)
 }
 
 } // namespace ChipMarks
+
+void PickerField::bindTexts(std::function<QString()> label, std::function<QString()> hint)
+{
+    Tr::text(m_label, label);
+    Tr::toolTip(m_add, label);
+    Tr::bind(this, "pickerHint", [this, hint = std::move(hint)] {
+        m_hintText = hint();
+        m_hint->setText(m_hintText);
+        m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
+    });
+}
 
 PickerField::PickerField(bool single, QString label, QString hint, QWidget *parent)
     : QWidget(parent)

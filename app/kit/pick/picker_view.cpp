@@ -210,12 +210,15 @@ void PickerView::updateFilterRow()
 QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
                                  const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange)
 {
+    QLabel *heading = nullptr;
     if (!label.isEmpty()) {
-        auto *heading = new QLabel(label, this);
+        heading = new QLabel(label, this);
         heading->setObjectName(QStringLiteral("PickerFilterLabel"));
         m_filterRow->addWidget(heading);
     }
     auto *box = new QComboBox(this);
+    // Its heading, for the texts that follow the language.
+    box->setProperty("heading", QVariant::fromValue(heading));
     box->setObjectName(QStringLiteral("PickerFilter"));
     for (int i = 0; i < texts.size(); ++i)
         box->addItem(texts.at(i), values.value(i));

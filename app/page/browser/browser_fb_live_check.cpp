@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fb_live_check.h"
 
+#include "kit/theme/tr.h"
+
 #include "api/browser_api.h"
 #include "api/bus_api_facebook.h"
 #include "generated/l10n.h"
@@ -45,11 +47,12 @@ BrowserFbLiveCheck::BrowserFbLiveCheck(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 12, 24, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::checkFbLive(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::checkFbLive);
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title, 1);
     submitButton = new QToolButton(this);
-    submitButton->setText(S::submit());
+    Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Link"));
     connect(submitButton, &QToolButton::clicked, this, [this] { submit(); });
     bar->addWidget(submitButton);
@@ -63,9 +66,11 @@ BrowserFbLiveCheck::BrowserFbLiveCheck(QWidget *parent)
     deviceField = PickerFields::browsers(owner, devices, S::device(), S::sOneOrMore(), 2,
                                          [this](const QList<BrowserModel> &chosen) { devices = chosen; }, column);
     deviceField->setObjectName(QStringLiteral("devices"));
+    deviceField->bindTexts(&S::device, &S::sOneOrMore);
     proxyField = PickerFields::proxy(proxy, S::allowEmpty(), S::targetProxy(), owner,
                                      [this](const std::optional<ProxyModel> &chosen) { proxy = chosen; }, column);
     proxyField->setObjectName(QStringLiteral("targetProxy"));
+    proxyField->bindTexts(&S::targetProxy, &S::allowEmpty);
     fields->addWidget(deviceField);
     fields->addWidget(proxyField);
     counters = new QLabel(column);

@@ -20,6 +20,7 @@
 #include "kit/widgets/plain_tip.h"
 #include "model/platform_code.h"
 
+#include <algorithm>
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QHelpEvent>
@@ -200,6 +201,15 @@ void BrowserItemDelegate::paintCard(QPainter *p, const QRect &rect, bool chosen)
     p->restore();
 }
 
+QString BrowserItemDelegate::cutName(const QFontMetrics &metrics, const QString &name, int width)
+{
+    const QString cut = metrics.elidedText(name, Qt::ElideRight, width);
+    // Qt gives nothing where not even the ellipsis fits; the name still shows as cut.
+    if (cut.isEmpty() && !name.isEmpty())
+        return QStringLiteral("…");
+    return cut;
+}
+
 QRect BrowserItemDelegate::leadRect(const QRect &card)
 {
     return {card.left() + 10, card.top() + 10, 34, 34};
@@ -256,11 +266,14 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
         const int w = p->fontMetrics().horizontalAdvance(mark);
         p->setPen(QColor::fromRgba(Material::Green));
         p->drawText(title.adjusted(w + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("●"));
-        title.setLeft(title.left() + w + 16);
+        // Where the room left is narrower than an ellipsis, the name's ellipsis moves into the gap
+        // after the dot, so that a cut name still shows as one.
+        const int dotEnd = title.left() + w + 2 + p->fontMetrics().horizontalAdvance(QStringLiteral("●")) + 2;
+        const int ellipsis = p->fontMetrics().horizontalAdvance(QStringLiteral("…"));
+        title.setLeft(std::max(dotEnd, std::min(title.left() + w + 16, title.right() + 1 - ellipsis)));
     }
     p->setPen(ink);
-    p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                p->fontMetrics().elidedText(d->name, Qt::ElideRight, title.width()));
+    p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, cutName(p->fontMetrics(), d->name, title.width()));
 
     QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
     if (const std::optional<QString> &label = look.label) {

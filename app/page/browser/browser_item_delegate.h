@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QFontMetrics>
+
 #include "device_filter.h"
 
 #include <QByteArray>
@@ -56,6 +58,9 @@ public:
 
     // Which part of the row at rect lies under pos.
     static Part hit(qint64 id, const QRect &rect, const QPoint &pos);
+    // The device's name in the room its title leaves: cut with "…", and "…" alone where the room
+    // is narrower than that.
+    static QString cutName(const QFontMetrics &metrics, const QString &name, int width);
 
 Q_SIGNALS:
     void clicked(qint64 id, BrowserItemDelegate::Part part);

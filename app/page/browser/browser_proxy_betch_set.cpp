@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_proxy_betch_set.h"
 
+#include "kit/theme/tr.h"
+
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "service/launcher/browser_device_sync.h"
@@ -22,11 +24,12 @@ BrowserProxyBetchSet::BrowserProxyBetchSet(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 12, 24, 12);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(QStringLiteral("Browser ") + S::proxyBetchSet(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, [] { return QStringLiteral("Browser ") + S::proxyBetchSet(); });
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title, 1);
     submitButton = new QToolButton(this);
-    submitButton->setText(S::submit());
+    Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Link"));
     connect(submitButton, &QToolButton::clicked, this, [this] { submit(); });
     bar->addWidget(submitButton);
@@ -40,12 +43,15 @@ BrowserProxyBetchSet::BrowserProxyBetchSet(QWidget *parent)
     deviceField = PickerFields::browsers(owner, devices, S::device(), S::sOneOrMore(), 0,
                                          [this](const QList<BrowserModel> &chosen) { devices = chosen; }, column);
     deviceField->setObjectName(QStringLiteral("devices"));
+    deviceField->bindTexts(&S::device, &S::sOneOrMore);
     targetField = PickerFields::proxies(targets, S::allowEmpty(), S::targetProxy(), owner, 120,
                                         [this](const QList<ProxyModel> &chosen) { targets = chosen; }, column);
     targetField->setObjectName(QStringLiteral("targetProxies"));
+    targetField->bindTexts(&S::targetProxy, &S::allowEmpty);
     preField = PickerFields::proxies(pre, S::allowEmpty(), S::presetProxy(), owner, 80,
                                      [this](const QList<ProxyModel> &chosen) { pre = chosen; }, column);
     preField->setObjectName(QStringLiteral("presetProxies"));
+    preField->bindTexts(&S::presetProxy, &S::allowEmpty);
     for (PickerField *field : {deviceField, targetField, preField})
         fields->addWidget(field);
     outer->addWidget(column, 0, Qt::AlignHCenter);

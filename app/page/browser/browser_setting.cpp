@@ -229,10 +229,13 @@ QCoro::Task<> BrowserSetting::save()
     const BrowserSettingState::Outcome out = co_await running->change();
     if (self) {
         m_state = *running;
-        if (out.ok)
+        if (out.ok) {
+            // The title names the device as it is now called.
+            title->setText(m_state.profile ? m_state.profile->name : QString());
             Tools::showOkToast(out.message, {.context = self});
-        else
+        } else {
             Tools::showWarnToast(out.message, {.context = self});
+        }
     }
     co_await Sync::browserChange(id, 0);
 }

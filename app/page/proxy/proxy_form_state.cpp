@@ -60,6 +60,9 @@ ProxyFormState::ProxyFormState(qint64 ptype, const QString &content, OnChange on
     if (!m_schema)
         return;
     m_entry = ProxyEntry::fresh(*m_schema);
+    // A new proxy's form starts from nothing: that is no fault to log.
+    if (content.trimmed().isEmpty())
+        return;
     ProxyEntry::ReadResult read = ProxyEntry::readText(*m_schema, content);
     if (read.entry) {
         m_entry = std::move(*read.entry);

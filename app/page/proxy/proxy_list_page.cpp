@@ -17,6 +17,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/tr.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -252,7 +253,7 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
     m_filterButton = new QToolButton(m_list);
     m_filterButton->setObjectName(QStringLiteral("groupFilter"));
     m_filterButton->setAutoRaise(true);
-    m_filterButton->setToolTip(S::group());
+    Tr::toolTip(m_filterButton, &S::group);
     connect(m_filterButton, &QToolButton::clicked, this, [this] { showGroupMenu(); });
     m_list->addLeading(m_filterButton);
     auto *import = new ElidedLink(Icons::faIcon(0xF093, 14, Theme::Primary), m_list);

@@ -3,6 +3,7 @@
 #include "route_back.h"
 
 #include "generated/l10n.h"
+#include "kit/list/sub_screen_stack.h"
 #include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -47,6 +48,21 @@ RouteBack::RouteBack(QWidget *screen, std::function<void()> back, QWidget *paren
     m_back = addRouteBackBar(this, column, QStringLiteral("routeBack"));
     screen->setParent(this);
     column->addWidget(screen, 1);
+    // A screen that opens its own screens over itself (an editor over a list) draws their way back:
+    // while one is open this bar gives way, so one arrow shows and it closes what is on top.
+    if (auto *stack = qobject_cast<SubScreenStack *>(screen)) {
+        QWidget *bar = m_back->parentWidget();
+        auto *line = findChild<QFrame *>(QStringLiteral("pageRouteLine"), Qt::FindDirectChildrenOnly);
+        const auto follow = [stack, bar, line] {
+            const bool shown = stack->depth() == 0;
+            bar->setVisible(shown);
+            if (line)
+                line->setVisible(shown);
+        };
+        connect(stack, &QStackedWidget::currentChanged, this, follow);
+        connect(stack, &QStackedWidget::widgetRemoved, this, follow);
+        follow();
+    }
     // The navigation runs after the click has been handled: it replaces this screen.
     connect(m_back, &QToolButton::clicked, this, [this, back = std::move(back)] {
         QMetaObject::invokeMethod(this, back, Qt::QueuedConnection);

@@ -29,10 +29,11 @@ RouteList workspace()
          {textArg("cmd", "cmd"), intArg("deviceId", "bid")}},
         {"/workspace/send_message_config/:bid/:cmd/:config", "BrowserDezeSendMessage",
          {textArg("cmd", "cmd"), intArg("deviceId", "bid"), textArg("config", "config")}},
-        // The task lists cover the waiting-queue bar of the workspace.
-        {"/workspace/deze_tasks/:aid", "AndroidDezeListPage", {intArg("deviceId", "aid")}, {}, nullptr, OnBranchNavigator},
+        // The task lists cover the waiting-queue bar of the workspace; their back arrow leads to it.
+        {"/workspace/deze_tasks/:aid", "AndroidDezeListPage", {intArg("deviceId", "aid")}, {}, nullptr,
+         OnBranchNavigator | WayBack},
         {"/workspace/browser_deze_tasks/:bid", "BrowserDezeListPage", {intArg("deviceId", "bid")}, {}, nullptr,
-         OnBranchNavigator},
+         OnBranchNavigator | WayBack},
         {"/workspace/contact/:aid/change", "ContactChangePage", {intArg("deviceId", "aid"), extraArg("contact")}},
         {"/workspace/wa_contact/:phone_id/:wa_id/:contact_id/change", "WaContactChangePage",
          {intArg("waId", "wa_id"), intArg("phoneId", "phone_id"), intArg("contactId", "contact_id")}},

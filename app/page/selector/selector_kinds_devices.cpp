@@ -91,7 +91,9 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
     spec.single = args.single;
     spec.preselected = idList(args.preselected);
     spec.searchable = false;
-    spec.resetOnRefresh = true;
+    // Each load (a page, the refresh button) reads the box again and starts the choice from the
+    // pre-selected ids; the filters only narrow what is shown and keep every tick.
+    spec.ticks = PickerTicks::PerLoad;
     spec.pageSize = 3000;
     spec.maxSize = QSize(900, 560);
     spec.id = [](const Row &row) { return QVariant(row.record.id); };
@@ -181,7 +183,9 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
     spec.single = args.single;
     spec.preselected = idList(args.preselected);
     spec.searchable = false;
-    spec.resetOnRefresh = true;
+    // Each load (a page, the refresh button) reads the box again and starts the choice from the
+    // pre-selected ids; the filters only narrow what is shown and keep every tick.
+    spec.ticks = PickerTicks::PerLoad;
     spec.pageSize = 50;
     spec.id = [](const Row &row) { return QVariant(row.record.id); };
     spec.filters = {labelFilter()};

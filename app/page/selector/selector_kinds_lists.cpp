@@ -89,6 +89,9 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     spec.shape = PickerShape::ChipGrid;
     spec.maxSize = countryDialogSize(kind, single);
     spec.pageSize = 100000; // every country at once; the letter bar picks among them
+    // The box's own records keep their ticks over a refresh; the proxy and SMS services' lists
+    // come back as fresh records, with only the pre-selected countries ticked again.
+    spec.ticks = kind == CountryKind::Country ? PickerTicks::Kept : PickerTicks::PerLoad;
     spec.id = [](const CountryModel &c) { return QVariant(c.id); };
     spec.row.title = [](const CountryModel &c) { return c.nameCn; };
     spec.row.subtitle = [](const CountryModel &c) { return c.nameEn; };
@@ -206,13 +209,13 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
     const QVariantMap makeArgs{{QStringLiteral("add"), true}, {QStringLiteral("uid"), ownerOr(ownerId)}};
     switch (kind) {
     case LabelKind::Device:
-        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("LabelChangePage"), makeArgs, false})};
+        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("LabelChangePage"), makeArgs, false, true})};
         break;
     case LabelKind::AdMaterial:
-        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("AdvLabelChangePage"), makeArgs, false})};
+        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("AdvLabelChangePage"), makeArgs, false, true})};
         break;
     case LabelKind::FileTag:
-        spec.shortcuts = {shortcutTo({&S::addCategory, PlusGlyph, QStringLiteral("TagChangePage"), makeArgs, false})};
+        spec.shortcuts = {shortcutTo({&S::addCategory, PlusGlyph, QStringLiteral("TagChangePage"), makeArgs, false, true})};
         break;
     }
     return spec;
@@ -235,6 +238,8 @@ PickerSpec<WhatsappCardModel> cards()
     spec.title = &S::nickname;
     spec.searchable = false;
     spec.pageSize = 50;
+    // Each load (a page, the refresh button) empties the choice: only cards ticked since count.
+    spec.ticks = PickerTicks::PerLoad;
     spec.id = [](const WhatsappCardModel &c) { return QVariant(c.id); };
     // Each page is asked for, so that every card can be reached whatever their number.
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<WhatsappCardModel>> {
@@ -258,6 +263,9 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     spec.preselected = args.preselected;
     spec.searchable = false;
     spec.pageSize = 50;
+    // Files ticked on another page stay chosen and are answered; a tag's choice reloads the page
+    // the picker is on.
+    spec.ticks = PickerTicks::Kept;
     const bool byDigest = args.byDigest;
     spec.id = [byDigest](const FileModel &f) { return byDigest ? QVariant(f.md5) : QVariant(f.id); };
 
@@ -338,7 +346,8 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     spec.single = single;
     spec.preselected = idList(preselected);
     spec.searchable = false;
-    spec.resetOnRefresh = true;
+    // Each load reads the stored products again and starts the choice from the pre-selected ids.
+    spec.ticks = PickerTicks::PerLoad;
     spec.pageSize = 50;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery) -> QCoro::Task<PageAnswer<Row>> {
@@ -391,6 +400,8 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
     spec.preselected = idList(preselected);
     spec.searchable = false;
     spec.pageSize = 50;
+    // Templates ticked on another page stay chosen and are answered.
+    spec.ticks = PickerTicks::Kept;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
         const ApiPage<WsMessageTemplateModel> answer = co_await WhatsappApi::apiWsMessageTemplateList(q.page);

@@ -54,6 +54,8 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     spec.width = 400;
     spec.selectAll = true;
     spec.pageSize = 10000;
+    // A load (the group filter, the refresh button) leaves the choice as it is.
+    spec.ticks = PickerTicks::Kept;
     spec.id = [](const ProxyModel &p) { return QVariant(p.id); };
 
     PickerFilter group;
@@ -141,7 +143,7 @@ PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
     // A group made here shows the next time the picker opens.
     const QVariantMap makeArgs{{QStringLiteral("add"), true},
                                {QStringLiteral("uid"), ownerId != 0 ? ownerId : Settings::userId()}};
-    spec.shortcuts = {shortcutTo({&S::add, PlusGlyph, QStringLiteral("ProxyGroupChangePage"), makeArgs, false})};
+    spec.shortcuts = {shortcutTo({&S::add, PlusGlyph, QStringLiteral("ProxyGroupChangePage"), makeArgs, false, true})};
     return spec;
 }
 
@@ -152,6 +154,8 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
     spec.single = true;
     spec.searchable = false;
     spec.pageSize = int(TaskApi::KindPageSize);
+    // A page change replaces the list with fresh records: ticks on other pages are not kept.
+    spec.ticks = PickerTicks::PerLoad;
     spec.id = [](const TaskModel &k) { return QVariant(k.id); };
     spec.query = [target](PickerQuery q) -> QCoro::Task<PageAnswer<TaskModel>> {
         co_return ListFetch::answer(co_await TaskApi::apiTaskListByTarget(target, q.page));

@@ -4,19 +4,45 @@
 
 #include "page/routes/screen_registry.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "generated/l10n.h"
 
 #include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace Selectors {
 
-QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap arguments)
+QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap arguments, bool backArrow)
 {
     RouteState state;
     state.arguments = std::move(arguments);
     QWidget *page = ScreenRegistry::instance().build(screen, state);
+    QToolButton *back = nullptr;
+    if (backArrow) {
+        // The same arrow a pushed page shows over it.
+        auto *frame = new QWidget;
+        frame->setObjectName(QStringLiteral("subScreen"));
+        auto *column = new QVBoxLayout(frame);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        back = new QToolButton(frame);
+        back->setObjectName(QStringLiteral("subScreenBack"));
+        back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+        back->setAutoRaise(true);
+        back->setFixedSize(36, 32);
+        Tr::toolTip(back, &S::back);
+        column->addWidget(back);
+        column->addWidget(page, 1);
+        page = frame;
+    }
     QPointer<PopupDialog> dialog = PopupDialog::open(where, page, QSize(760, 640), PopupDialog::Size::Fill);
     if (!dialog)
         co_return; // the dialog has already deleted the screen
+    if (back)
+        QObject::connect(back, &QToolButton::clicked, dialog, [dialog] { dialog->closeDialog(); });
     co_await dialog->closed();
 }
 
@@ -27,7 +53,7 @@ PickerShortcut shortcutTo(ScreenShortcut row)
     shortcut.glyph = row.glyph;
     shortcut.screen = row.screen;
     shortcut.run = [row](QWidget *where) -> QCoro::Task<bool> {
-        co_await showScreenOver(where, row.screen, row.arguments);
+        co_await showScreenOver(where, row.screen, row.arguments, row.backArrow);
         co_return row.reload;
     };
     return shortcut;

@@ -19,12 +19,16 @@ struct ScreenShortcut
     QString screen;
     QVariantMap arguments;
     bool reload = false;
+    // The screen has no way back of its own (the name forms): it shows under a back arrow that
+    // closes it, as a pushed page does.
+    bool backArrow = false;
 };
 
 PickerShortcut shortcutTo(ScreenShortcut row);
 
-// Shows the named screen over where until it is closed; completes at once without a window.
-QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap arguments);
+// Shows the named screen over where until it is closed (Escape, a click beside it, its own way
+// back or, with backArrow, the arrow over it); completes at once without a window.
+QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap arguments, bool backArrow = false);
 
 inline constexpr char32_t PlusGlyph = 0xF067;
 inline constexpr char32_t GearGlyph = 0xF013;

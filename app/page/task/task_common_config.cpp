@@ -7,6 +7,7 @@
 #include "kit/widgets/line_number_edit.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
@@ -182,10 +183,14 @@ QCoro::Task<> TaskCommonConfig::lookup(TaskForm item, QList<QJsonValue> ids)
     const std::weak_ptr<int> alive = m_alive;
     const QString key = slotKey(item);
     const int generation = m_slots[key].generation;
-    const Choices found = co_await TaskFormChoices::lookup(item.uiType, ids);
+    const TaskFormChoices::Lookup answer = co_await TaskFormChoices::lookup(item.uiType, ids);
     if (alive.expired())
         co_return;
     --m_pendingLookups;
+    // A failed call says why; the item keeps what the configuration holds and stays choosable.
+    if (!answer.ok)
+        Tools::showFailToast(answer.msg, {.context = this});
+    const Choices &found = answer.choices;
     Slot &slot = m_slots[key];
     if (slot.generation != generation)
         co_return; // the operator has chosen meanwhile

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_form_choices.h"
 
-#include "api/contact_group_api.h"
+#include "api/android_api.h"
+#include "api/browser_api.h"
 #include "api/country_phone_api.h"
 #include "api/file_api.h"
 #include "api/whatsapp_api.h"
@@ -250,46 +251,55 @@ QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request reque
     co_return take(request, answer);
 }
 
-QCoro::Task<QList<Choice>> lookup(QString uiType, QList<QJsonValue> ids)
+QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids)
 {
     const auto byId = [](const auto &r) { return QVariant(r.id); };
     const auto byName = [](const auto &r) { return r.name; };
-    if (uiType == QLatin1String("browser"))
-        co_return inOrder(ids, Boxes::browsers().all(), naming<BrowserModel>(byId, byName));
-    if (uiType == QLatin1String("android"))
-        co_return inOrder(ids, Boxes::phones().all(), naming<AndroidModel>(byId, byName));
+    // Every source is awaited: the calls answer on the event loop, the box is read once it is open.
+    if (uiType == QLatin1String("browser")) {
+        const ApiValue<QList<BrowserModel>> answer = co_await BrowserApi::apiBrowsers(numbers(ids));
+        co_return Lookup{answer.ok, answer.msg, inOrder(ids, answer.value, naming<BrowserModel>(byId, byName))};
+    }
+    if (uiType == QLatin1String("android")) {
+        QStringList joined;
+        for (qint64 id : numbers(ids))
+            joined << QString::number(id);
+        const ApiValue<QList<AndroidModel>> answer = co_await DeviceApi::apiAndroids(joined.join(QLatin1Char(',')));
+        co_return Lookup{answer.ok, answer.msg, inOrder(ids, answer.value, naming<AndroidModel>(byId, byName))};
+    }
     if (uiType == QLatin1String("country") || uiType == QLatin1String("proxy") || uiType == QLatin1String("sms_country")) {
-        QList<CountryModel> found = Boxes::countries().all();
-        if (found.isEmpty()) {
-            QList<std::optional<qint64>> wanted;
-            for (qint64 id : numbers(ids))
-                wanted << id;
-            const ApiValue<QList<CountryModel>> answer = co_await CountryPhoneApi::apiCountrys(wanted);
-            found = answer.value;
-        }
-        co_return inOrder(ids, found, naming<CountryModel>(byId, [](const CountryModel &c) { return c.nameEn; }));
+        QList<std::optional<qint64>> wanted;
+        for (qint64 id : numbers(ids))
+            wanted << id;
+        const ApiValue<QList<CountryModel>> answer = co_await CountryPhoneApi::apiCountrys(wanted);
+        co_return Lookup{answer.ok, answer.msg,
+                         inOrder(ids, answer.value, naming<CountryModel>(byId, [](const CountryModel &c) { return c.nameEn; }))};
     }
     if (uiType == QLatin1String("fbsku"))
-        co_return inOrder(ids, keptProducts(),
-                          naming<FbSkuModel>(byId, [](const FbSkuModel &p) { return p.title; }));
+        co_return Lookup{true, {}, inOrder(ids, keptProducts(),
+                                           naming<FbSkuModel>(byId, [](const FbSkuModel &p) { return p.title; }))};
     if (uiType == QLatin1String("contact_group")) {
-        const ApiPage<ContactGroupModel> answer = co_await ContactGroupApi::apiContactGroupList();
-        co_return inOrder(ids, answer.list, naming<ContactGroupModel>(byId, byName));
+        // One record per id of the box; ids without a record are dropped.
+        const RecordBox<ContactGroupModel> box = Boxes::contactCategories();
+        co_await box.whenOpen();
+        co_return Lookup{true, {}, inOrder(ids, box.all(), naming<ContactGroupModel>(byId, byName))};
     }
     if (uiType == QLatin1String("ws_ad")) {
         const ApiValue<QList<WsMessageTemplateModel>> answer = co_await WhatsappApi::apiWsMessageTemplates(numbers(ids));
-        co_return inOrder(ids, answer.value,
-                          naming<WsMessageTemplateModel>(byId, [](const WsMessageTemplateModel &t) { return t.title; }));
+        co_return Lookup{answer.ok, answer.msg,
+                         inOrder(ids, answer.value,
+                                 naming<WsMessageTemplateModel>(byId, [](const WsMessageTemplateModel &t) { return t.title; }))};
     }
     if (isFile(uiType)) {
         QStringList digests;
         for (const QJsonValue &id : ids)
             digests << id.toString();
         const ApiValue<QList<FileModel>> answer = co_await FileApi::apiFileByMd5s(digests.join(QLatin1Char(',')));
-        co_return inOrder(ids, answer.value,
-                          naming<FileModel>([](const FileModel &f) { return QVariant(f.md5); }, byName));
+        co_return Lookup{answer.ok, answer.msg,
+                         inOrder(ids, answer.value,
+                                 naming<FileModel>([](const FileModel &f) { return QVariant(f.md5); }, byName))};
     }
-    co_return QList<Choice>{};
+    co_return Lookup{};
 }
 
 } // namespace TaskFormChoices

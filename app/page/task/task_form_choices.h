@@ -56,8 +56,17 @@ const QList<KindRow> &kindRows();
 QString labelOf(const TaskForm &item, bool single);
 QString hintOf(const TaskForm &item, bool single);
 
-// The records the stored ids or digests name, in their order; a failed look-up gives none.
-QCoro::Task<QList<Choice>> lookup(QString uiType, QList<QJsonValue> ids);
+// The records the stored ids or digests name, in their order (ids without a record left out):
+// browser devices and phones as the back-end has them, countries from the back-end, categories
+// from the box `contactCategory`, products from the settings, templates and files from the
+// back-end. A failed call answers no record and the call's message.
+struct Lookup
+{
+    bool ok = true;
+    QString msg;
+    QList<Choice> choices;
+};
+QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids);
 // Opens the selector of the item's kind; nothing when it is dismissed or refused, or when the
 // answer leaves the item as it was.
 QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request request);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QUrl>
 
 namespace Tools {
@@ -50,11 +51,22 @@ QCoro::Task<std::optional<QString>> autoSaveFile(QString name, QString path)
     if (ext.isEmpty())
         ext = QStringLiteral("opus");
     const QString copy = folder + QLatin1Char('/') + safeBaseName(name + QLatin1Char('.') + ext);
-    if (QFile::exists(copy))
-        QFile::remove(copy);
+    // Written beside the old copy and renamed over it at the end: a copy that fails half-way (a
+    // full disk, a source gone) leaves the old copy as it was.
     QFile source(path);
-    if (!source.copy(copy)) {
-        logger().warning(QStringLiteral("cannot copy %1 to %2: %3").arg(path, copy, source.errorString()));
+    QSaveFile target(copy);
+    bool copied = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+    while (copied && !source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        copied = !chunk.isEmpty() && target.write(chunk) == chunk.size();
+    }
+    if (copied)
+        copied = target.commit();
+    else
+        target.cancelWriting();
+    if (!copied) {
+        const QString why = source.error() != QFileDevice::NoError ? source.errorString() : target.errorString();
+        logger().warning(QStringLiteral("cannot copy %1 to %2: %3").arg(path, copy, why));
         co_return std::nullopt;
     }
     const QString still = copy + QStringLiteral(".png");

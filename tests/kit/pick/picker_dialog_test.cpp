@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +274,149 @@ TEST_F(PickerTest, SelectAllShowsTickedOnlyWhenAllAre)
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ((*outcome)->size(), 5);
+}
+
+// A picker whose Part says a page change replaces the list: a tick on page 1 is gone after a visit
+// to page 2 (and after the refresh button), the count reads 0, the pre-selected records are ticked
+// again; a failed load, or a filter's, leaves the ticks.
+TEST_F(PickerTest, PerLoadTicksGoWithEveryPageLoad)
+{
+    auto fail = std::make_shared<bool>(false);
+    PickerSpec<PickItem> s = spec();
+    s.ticks = PickerTicks::PerLoad;
+    s.preselected = {QVariant(2)};
+    const auto inner = s.fetch;
+    s.fetch = nullptr;
+    s.query = [inner, fail](PickerQuery q) -> QCoro::Task<PageAnswer<PickItem>> {
+        if (*fail)
+            co_return PageAnswer<PickItem>{false, QStringLiteral("down"), {}, 0};
+        PageAnswer<PickItem> answer = co_await inner(q.page, q.pageSize, QString());
+        if (q.filters.value(0).toInt() == 1)
+            answer.rows = answer.rows.mid(0, 3);
+        co_return answer;
+    };
+    s.filters = {PickerFilter{&S::cate, [] { return QList<PickerOption>{{S::all(), 0}, {QStringLiteral("few"), 1}}; },
+                              {}, 0, false}};
+    open(std::move(s));
+    EXPECT_TRUE(ticked(1)) << "the pre-selected record";
+    tap(3);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
+
+    view->filterBoxes().at(0)->setCurrentIndex(1);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "a filter's load keeps the ticks";
+    view->filterBoxes().at(0)->setCurrentIndex(0);
+    spin(std::chrono::milliseconds(5));
+
+    nextPage();
+    EXPECT_EQ(view->pager()->page(), 2);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "only the pre-selected record, not yet shown";
+    QTest::mouseClick(view->pager()->previousButton(), Qt::LeftButton);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_FALSE(ticked(3)) << "the tick of page 1 went with the page change";
+    EXPECT_TRUE(ticked(1));
+
+    tap(5);
+    *fail = true;
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_TRUE(ticked(5)) << "a failed load leaves the list and its ticks";
+    *fail = false;
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_FALSE(ticked(5)) << "the refresh brings fresh records";
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(ids(**outcome), (QList<int>{2}));
+}
+
+// A filter's choice loads the page the picker is on; a shorter filtered list shows that page
+// empty with the new total. Ticks made before it stay chosen.
+TEST_F(PickerTest, AFilterLoadsTheCurrentPage)
+{
+    auto asked = std::make_shared<QList<int>>();
+    PickerSpec<PickItem> s = spec();
+    const auto inner = s.fetch;
+    s.fetch = nullptr;
+    s.query = [inner, asked](PickerQuery q) -> QCoro::Task<PageAnswer<PickItem>> {
+        asked->append(q.page);
+        // The filter 1 keeps the first twelve items.
+        const QString search = q.filters.value(0).toInt() == 1 ? QStringLiteral("Item") : QString();
+        PageAnswer<PickItem> answer = co_await inner(q.page, q.pageSize, search);
+        if (q.filters.value(0).toInt() == 1) {
+            answer.total = 12;
+            answer.rows = q.page == 1 ? answer.rows : q.page == 2 ? answer.rows.mid(0, 2) : QList<PickItem>{};
+        }
+        co_return answer;
+    };
+    s.filters = {PickerFilter{&S::cate, [] { return QList<PickerOption>{{S::all(), 0}, {QStringLiteral("twelve"), 1}}; },
+                              {}, 0, false}};
+    open(std::move(s));
+    tap(0); // Item 01
+    nextPage();
+    nextPage();
+    EXPECT_EQ(view->pager()->page(), 3);
+    view->filterBoxes().at(0)->setCurrentIndex(1);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(asked->last(), 3) << "the current page is kept";
+    EXPECT_EQ(view->pager()->page(), 3);
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_EQ(view->pager()->total(), 12);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(ids(**outcome), (QList<int>{1}));
+}
+
+// An open picker follows a language switch: its title, headings, filter heading and choices and
+// shortcut read as in a picker opened in the new language; the page, ticks and filter stay.
+TEST_F(PickerTest, AnOpenPickerFollowsTheLanguage)
+{
+    const auto made = [] {
+        PickerSpec<PickItem> s = spec();
+        s.filters = {PickerFilter{&S::cate, [] { return QList<PickerOption>{{S::all(), 0}, {S::local(), 1}}; }, {}, 0,
+                                  false}};
+        s.shortcuts = {PickerShortcut{&S::addLabel, 0xF067, [](QWidget *) -> QCoro::Task<bool> { co_return false; }}};
+        return s;
+    };
+    const auto texts = [this] {
+        QStringList out{view->titleLabel()->text()};
+        auto *model = view->table()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            out << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (QLabel *label : view->findChildren<QLabel *>(QStringLiteral("PickerFilterLabel")))
+            out << label->text();
+        QComboBox *box = view->filterBoxes().at(0);
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        for (QPushButton *button : view->shortcutButtons())
+            out << button->text();
+        out << view->countLabel()->text();
+        return out;
+    };
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    open(made());
+    tap(1);
+    const QStringList fresh = texts();
+    finish(view->cancelButton());
+    S::load(S::localeForLang(QStringLiteral("en")));
+
+    outcome.reset();
+    open(made());
+    tap(1);
+    nextPage();
+    view->filterBoxes().at(0)->setCurrentIndex(1);
+    spin(std::chrono::milliseconds(5));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    spin(std::chrono::milliseconds(5));
+    QStringList shown = texts();
+    EXPECT_EQ(shown, fresh);
+    EXPECT_EQ(view->pager()->page(), 2);
+    EXPECT_EQ(view->filterBoxes().at(0)->currentIndex(), 1);
+    S::load(S::localeForLang(QStringLiteral("en")));
+    spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(view->titleLabel()->text(), S::selDevice());
+    finish(view->cancelButton());
 }
 
 } // namespace

@@ -399,3 +399,43 @@ TEST_F(BrowserList, StatusChipsKeepTheirWholeTexts)
         }
     }
 }
+
+namespace {
+
+// A device's name in its title: cut with "…" where it is too long, and "…" alone where the room
+// left after "Public homepage ●" is narrower than the ellipsis; nothing only for no name.
+TEST(BrowserRowTitle, ANameThatDoesNotFitShowsCut)
+{
+    QFont font;
+    font.setPointSize(13);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QString name = QStringLiteral("A profile with a rather long name");
+    const int ellipsis = metrics.horizontalAdvance(QStringLiteral("…"));
+    struct Case
+    {
+        const char *what;
+        int width;
+        QString name;
+        QString shown; // empty: cut with "…" at the end
+    };
+    const Case cases[] = {
+        {"room for it all", 1000, name, name},
+        {"cut at the end", metrics.horizontalAdvance(name) / 2, name, {}},
+        {"narrower than an ellipsis", ellipsis - 1, name, QStringLiteral("…")},
+        {"no room at all", 0, name, QStringLiteral("…")},
+        {"no name", 0, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = BrowserItemDelegate::cutName(metrics, c.name, c.width);
+        if (c.shown.isEmpty() && !c.name.isEmpty()) {
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+            EXPECT_LT(shown.size(), c.name.size());
+        } else {
+            EXPECT_EQ(shown, c.shown);
+        }
+    }
+}
+
+} // namespace

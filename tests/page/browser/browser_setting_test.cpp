@@ -101,6 +101,11 @@ TEST_F(BrowserSettings, LocalSaveWritesTheProfileAndChecksTheCookie)
     ASSERT_EQ(changes().size(), 1); // a profile marked remote is registered with the back-end too
     EXPECT_EQ(changes()[0][QStringLiteral("login")].toString(), QStringLiteral("a|b|NEWSECRET"));
     EXPECT_FALSE(QJsonDocument(Record::toJson(*profile)).toJson().contains("NEWSECRET"));
+
+    // A rename shows in the form's title once it is saved.
+    form.name->setText(QStringLiteral("renamed here"));
+    run(form.save());
+    EXPECT_EQ(form.title->text(), QStringLiteral("renamed here"));
 }
 
 TEST_F(BrowserSettings, SecretsStayMaskedUntilRevealed)

@@ -49,15 +49,30 @@ TEST_F(NameLists, LabelsAddChangeAndDelete)
     seed("labels", 3);
     open(NameKinds::labels(), 3);
 
-    // An added label closes the form, so a second Submit cannot add it twice; the list shows it.
+    // The label form stays open after a successful add (a second Submit adds again); the operator
+    // leaves it with its back arrow, and the list shows the new labels only after Refresh.
     page->add();
     auto *form = page->findChild<NameFormPage *>();
     ASSERT_TRUE(form);
     form->findChild<QToolButton *>(QStringLiteral("submit"))->click();
-    ASSERT_TRUE(waitUntil([&] { return page->findChild<NameFormPage *>() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return posts(QStringLiteral("/label/add")).size() == 1; }));
     EXPECT_EQ(QJsonDocument::fromJson(posts(QStringLiteral("/label/add")).value(0)).object().value(QLatin1String("name")),
               QJsonValue(QString())) << "the name goes as typed, empty too";
-    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() > 0; }));
+    QTest::qWait(20);
+    ASSERT_EQ(page->findChild<NameFormPage *>(), form) << "the form stays open";
+    form->field()->setText(QStringLiteral("Second"));
+    form->findChild<QToolButton *>(QStringLiteral("submit"))->click();
+    ASSERT_TRUE(waitUntil([&] { return posts(QStringLiteral("/label/add")).size() == 2; }));
+    auto *back = page->findChild<QToolButton *>(QStringLiteral("subScreenBack"));
+    ASSERT_TRUE(back);
+    back->click();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<NameFormPage *>() == nullptr; }));
+    QTest::qWait(50);
+    EXPECT_EQ(page->list()->state().items.size(), 3) << "not reloaded when the form goes";
+    nowMs += 4000; // past the refresh's cache age of 3 s
+    page->list()->actionButtons().at(2)->click(); // "Refresh"
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 5; }));
 
     for (NameRecord &n : page->list()->state().items)
         n.selected = n.id <= 2;
@@ -86,7 +101,7 @@ TEST_F(NameLists, LabelsAddChangeAndDelete)
     page->remove();
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));
     ConfirmDialog::current(page.get())->yesButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
     const QJsonArray ids = QJsonDocument::fromJson(posts(QStringLiteral("/label/delete")).value(0)).object().value(QLatin1String("ids")).toArray();
     EXPECT_EQ(ids, (QJsonArray{1, 2}));
 }

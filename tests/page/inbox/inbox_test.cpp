@@ -246,6 +246,37 @@ TEST_F(InboxShellFixture, NotMessageableBarAndNarrowHeader)
     EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
 }
 
+// A partner name longer than the header has room for is cut with "…" (the whole name in its tip),
+// in the Facebook header as in every other: the header's buttons all stay in view.
+TEST_F(InboxShellFixture, ALongPartnerNameIsCutInTheHeader)
+{
+    const QString longName = QStringLiteral("Bartholomew Maximilian Fitzgerald-Worthington of the Northern Provinces");
+    for (QJsonObject &user : server->state().tables[QStringLiteral("im_users")])
+        if (user.value(QStringLiteral("id")).toInteger() == 81)
+            user.insert(QStringLiteral("name"), longName);
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->partnerName());
+    pane->resize(600, 700);
+    MvTest::spin(std::chrono::milliseconds(10));
+    QLabel *name = pane->partnerName();
+    EXPECT_TRUE(name->text().endsWith(QStringLiteral("…"))) << name->text().toStdString();
+    EXPECT_NE(name->text(), longName);
+    EXPECT_EQ(name->toolTip(), longName);
+    QWidget *header = pane->headerContent();
+    for (QPushButton *button : header->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(header))
+            continue;
+        EXPECT_LE(button->mapTo(header, QPoint(button->width(), 0)).x(), header->width())
+            << "a header button is pushed out: " << button->toolTip().toStdString();
+    }
+    pane->resize(1900, 700);
+    MvTest::spin(std::chrono::milliseconds(10));
+    EXPECT_EQ(name->text(), longName) << "room enough: the whole name";
+    EXPECT_TRUE(name->toolTip().isEmpty());
+}
+
 class InboxStartUp : public AppTest::AppFixture
 {
 protected:

@@ -627,6 +627,34 @@ TEST_F(PlatformPageTest, RefreshDelayAndWaitingCountAskTheBackEnd)
     EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/301/desc")); }));
 }
 
+// The page follows the launch profile when the device's record changes, not when the profile
+// does: a mode changed while the device runs shows once the stop has marked it offline.
+TEST_F(PlatformPageTest, StopShowsTheWindowModeTheProfileHasNow)
+{
+    BrowserModel d = device(301, 3, QStringLiteral("b-301"));
+    d.isOnline = true;
+    store(d);
+    FBrowserModelExt::save(profile(QStringLiteral("b-301"), true));
+    open("BrowserInstagramPage", 301);
+    ASSERT_NE(page->windowModeButton(), nullptr);
+    EXPECT_EQ(page->windowModeButton()->text(), S::changeNoHeadless());
+    EXPECT_EQ(page->action(QStringLiteral("showWindow")), nullptr);
+
+    // The settings form turns "Independent window" on: the record is the same, the page too.
+    FBrowserModel local = *FBrowserModelExt::profile(QStringLiteral("b-301"));
+    local.headless = false;
+    FBrowserModelExt::save(local);
+    EXPECT_EQ(page->windowModeButton()->text(), S::changeNoHeadless());
+
+    page->startStopButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->startStopButton()->objectName() == QStringLiteral("start"); }));
+    ASSERT_NE(page->windowModeButton(), nullptr);
+    EXPECT_EQ(page->windowModeButton()->text(), S::changeHeadless());
+    EXPECT_NE(page->action(QStringLiteral("showWindow")), nullptr);
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("b-301"))->headless);
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("b-301"))->isRun);
+}
+
 TEST_F(PlatformPageTest, WindowButtonSaysWhenNoBrowserRuns)
 {
     store(device(301, 3, QStringLiteral("b-301")));

@@ -7,6 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "util/log/logger.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
@@ -252,8 +257,32 @@ TEST(ProxyForm, AStoredEntryTheKindCannotReadIsMarkedBeforeAnEditReplacesIt)
     EXPECT_TRUE(form.replacesUnreadable());
 
     const ProxyFormState fresh(3, QString());
-    EXPECT_TRUE(fresh.readFailed());
+    EXPECT_FALSE(fresh.readFailed()) << "an empty form is not an unreadable one";
     EXPECT_FALSE(fresh.unreadableStored()) << "a new proxy has nothing to lose";
+}
+
+// Opening the form of a new proxy (nothing stored) of any kind writes no error to the log; an
+// entry that cannot be read still does.
+TEST(ProxyForm, ANewProxysEmptyFormLogsNothing)
+{
+    static QTemporaryDir folder; // the log stays open for a repeated run
+    if (!logger().isOpen())
+        logger().open(folder.filePath(QStringLiteral("log.txt")));
+    const auto logged = [] {
+        logger().flush();
+        QFile file(logger().path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const qsizetype before = logged().size();
+    for (qint64 kind = 1; kind <= 15; ++kind)
+        for (const QString &empty : {QString(), QStringLiteral("  ")}) {
+            const ProxyFormState form(kind, empty);
+            EXPECT_FALSE(form.readFailed()) << kind;
+        }
+    EXPECT_FALSE(logged().mid(before).contains(QStringLiteral("proxy form"))) << logged().mid(before).toStdString();
+    const ProxyFormState broken(3, QStringLiteral("{not json"));
+    EXPECT_TRUE(broken.readFailed());
+    EXPECT_TRUE(logged().mid(before).contains(QStringLiteral("proxy form")));
 }
 
 TEST(ProxyChange, SubmitWritesTheKindsWordInPlaceAndRefusesWhatCannotBeStored)

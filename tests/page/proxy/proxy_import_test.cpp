@@ -140,7 +140,15 @@ TEST(ProxyImportTable, AliasesAreExpandedWithinABound)
 
 TEST(ProxyImportTable, AConfigurationThatCannotBeReadImportsNothing)
 {
-    for (const char *text : {"proxies: [\n  - {name: a", "proxies: 3\n", "proxies:\n"}) {
+    // One syntax error anywhere refuses the whole paste, the good entries before it included.
+    const char *const texts[] = {
+        "proxies: [\n  - {name: a",
+        "proxies: 3\n",
+        "proxies:\n",
+        ("proxies:\n  - {name: good, type: socks5, server: h.example, port: 1080}\n"
+         "  - {name: bad, type: socks5, server: h.example, port: [1080\n"),
+    };
+    for (const char *text : texts) {
         SCOPED_TRACE(text);
         const ProxyImport::Result r = parse(QString::fromUtf8(text));
         EXPECT_TRUE(r.configuration);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/routes/navigator.h"
 #include "page/routes/page_route.h"
+#include "page/routes/route_back.h"
+#include "kit/list/sub_screen_stack.h"
 
 #include <wait.h>
 
@@ -148,6 +150,42 @@ TEST(PageRoute, AWidgetOutsideANavigatorCoversItsWindow)
     Tools::closePageRoute(screen, 3);
     ASSERT_TRUE(waitFor(push));
     EXPECT_EQ(push.result->toInt(), 3);
+}
+
+// A list under a way-back bar that opens an editor over itself: one arrow shows at a time, the
+// editor's while it is open, the bar's again once it is closed.
+TEST(RouteBack, GivesWayToTheArrowOfAScreenOpenedOverItsList)
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto *list = new SubScreenStack;
+    list->addWidget(new QLabel(QStringLiteral("list")));
+    int left = 0;
+    auto *holder = new RouteBack(list, [&left] { ++left; }, &window);
+    holder->setGeometry(window.rect());
+    window.show();
+    const auto arrowsShown = [&] {
+        QStringList names;
+        for (QToolButton *button : window.findChildren<QToolButton *>())
+            if (button->isVisibleTo(&window))
+                names << button->objectName();
+        return names;
+    };
+    EXPECT_EQ(arrowsShown(), QStringList{QStringLiteral("routeBack")});
+
+    auto *editor = new QLabel(QStringLiteral("editor"));
+    list->push(editor);
+    EXPECT_EQ(arrowsShown(), QStringList{QStringLiteral("subScreenBack")});
+    window.findChild<QToolButton *>(QStringLiteral("subScreenBack"))->click();
+    EXPECT_EQ(list->depth(), 0);
+    EXPECT_EQ(arrowsShown(), QStringList{QStringLiteral("routeBack")});
+    EXPECT_EQ(left, 0); // the editor's arrow closed the editor, not the list
+
+    // An editor that goes by itself brings the bar back as well.
+    auto *second = new QLabel(QStringLiteral("second"));
+    list->push(second);
+    delete second;
+    EXPECT_TRUE(MvTest::waitUntil([&] { return arrowsShown() == QStringList{QStringLiteral("routeBack")}; }));
 }
 
 } // namespace

@@ -28,6 +28,10 @@
 #include <QSet>
 #include <QToolButton>
 
+#include "page/routes/route_back.h"
+
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 // Readable failure messages for texts.
@@ -472,11 +476,16 @@ TEST(RouteTables, TaskListsCoverTheWorkspaceFrame)
     router.go(QStringLiteral("/workspace/browser_deze_tasks/5"));
     Navigator *branch = view.currentNavigator();
     ASSERT_EQ(branch->depth(), 2);
-    auto *tasks = qobject_cast<PlaceholderPage *>(branch->top());
+    // The list shows under a back arrow that leads to the workspace.
+    auto *back = qobject_cast<RouteBack *>(branch->top());
+    ASSERT_TRUE(back);
+    auto *tasks = qobject_cast<PlaceholderPage *>(back->screen());
     ASSERT_TRUE(tasks);
     EXPECT_EQ(tasks->screen(), QStringLiteral("BrowserDezeListPage"));
     // The frame below the list is built when the user goes back to it.
-    router.go(QStringLiteral("/workspace"));
+    back->backButton()->click();
+    QCoreApplication::processEvents(); // the arrow leads back once its click is done
+    EXPECT_EQ(router.location(), QStringLiteral("/workspace"));
     EXPECT_TRUE(qobject_cast<SectionPlaceholder *>(branch->top()));
 
     // A chat page stays beside the waiting-queue bar, inside the frame.

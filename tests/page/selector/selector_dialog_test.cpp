@@ -72,7 +72,7 @@ protected:
     // open; once that screen is closed the list is asked for again exactly when `reloads`.
     template<typename T>
     void follow(PickerSpec<T> spec, const QStringList &texts, int index, const QString &screen, const QString &list,
-                bool reloads)
+                bool reloads, bool backArrow = false)
     {
         SCOPED_TRACE(screen.toStdString());
         auto o = open(std::move(spec), 0);
@@ -86,7 +86,13 @@ protected:
         PlaceholderPage *page = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (page = window->findChild<PlaceholderPage *>()) != nullptr; }));
         EXPECT_EQ(page->screen(), screen);
-        PopupDialog::of(page)->closeDialog();
+        // A screen without a way back of its own shows under a back arrow, which closes it.
+        auto *back = PopupDialog::of(page)->findChild<QToolButton *>(QStringLiteral("subScreenBack"));
+        EXPECT_EQ(back != nullptr, backArrow);
+        if (back)
+            QTest::mouseClick(back, Qt::LeftButton);
+        else
+            PopupDialog::of(page)->closeDialog();
         ASSERT_TRUE(waitUntil([&] { return window->findChild<PlaceholderPage *>() == nullptr; }));
         if (reloads)
             EXPECT_TRUE(waitUntil([&] { return asked(list) > before; }));
@@ -392,11 +398,14 @@ TEST_F(SelectorDialogTest, ShortcutsOpenTheirScreensOverThePicker)
         finish(o, view->cancelButton());
     }
     follow(Selectors::labels(Selectors::LabelKind::Device, true), {S::addLabel()}, 0, QStringLiteral("LabelChangePage"),
-           QStringLiteral("/label/list"), false);
+           QStringLiteral("/label/list"), false, true);
     follow(Selectors::labels(Selectors::LabelKind::AdMaterial, true), {S::addLabel()}, 0,
-           QStringLiteral("AdvLabelChangePage"), QStringLiteral("/adv_label/list"), false);
+           QStringLiteral("AdvLabelChangePage"), QStringLiteral("/adv_label/list"), false, true);
     follow(Selectors::labels(Selectors::LabelKind::FileTag, true), {S::addCategory()}, 0,
-           QStringLiteral("TagChangePage"), QStringLiteral("/ftag/list"), false);
+           QStringLiteral("TagChangePage"), QStringLiteral("/ftag/list"), false, true);
+    // The proxy group's "Add": under a back arrow; the group picker does not load again.
+    follow(Selectors::proxyGroups(Company), {S::add()}, 0, QStringLiteral("ProxyGroupChangePage"),
+           QStringLiteral("/proxy_group/list"), false, true);
     follow(Selectors::documents({}), {S::resourceUpload()}, 0, QStringLiteral("ResourceUploadPage"),
            QStringLiteral("/resource/list_exts3"), true);
 }
@@ -594,6 +603,79 @@ TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
         EXPECT_EQ(DeviceStatue::filter.get(), submit ? QStringLiteral("All") : QStringLiteral("Disonline"));
         MvTest::spin(std::chrono::milliseconds(5));
     }
+}
+
+} // namespace
+
+namespace {
+
+// What a page's load (a page change, the refresh button) does to each kind's choice, as each
+// kind's own description states it: the lists read afresh start again from the pre-selected ids
+// (devices, phones, products, task kinds, cards, the proxy and SMS countries); the paged library
+// lists, the proxy pool and the box of countries keep every tick by id.
+TEST_F(SelectorDialogTest, EachKindStatesWhatAPageLoadDoesToTheChoice)
+{
+    using Selectors::CountryKind;
+    const PickerKinds &k = Selectors::kinds();
+    struct Case
+    {
+        const char *kind;
+        PickerTicks ticks;
+    };
+    const Case cases[] = {
+        {"browsers", k.browsers({Company, {}, false, 0}).ticks},
+        {"phones", k.phones({Company, {}, false, 0}).ticks},
+        {"proxies", k.proxies(false, Company).ticks},
+        {"proxyGroups", k.proxyGroups(Company).ticks},
+        {"taskKinds", k.taskKinds(2).ticks},
+        {"labels", k.labels(Selectors::LabelKind::Device, false, Company).ticks},
+        {"countries", k.countries(CountryKind::Country, {}, false).ticks},
+        {"proxyCountries", k.countries(CountryKind::ProxyCountry, {}, false).ticks},
+        {"smsCountries", k.countries(CountryKind::SmsCountry, {}, false).ticks},
+        {"contactCategories", k.contactCategories({}, false).ticks},
+        {"documents", k.documents({}).ticks},
+        {"products", k.products({}, false).ticks},
+        {"templates", k.templates({}, false).ticks},
+        {"cards", k.cards().ticks},
+    };
+    const std::map<std::string, PickerTicks> expected{
+        {"browsers", PickerTicks::PerLoad},     {"phones", PickerTicks::PerLoad},
+        {"proxies", PickerTicks::Kept},         {"proxyGroups", PickerTicks::Kept},
+        {"taskKinds", PickerTicks::PerLoad},    {"labels", PickerTicks::Kept},
+        {"countries", PickerTicks::Kept},       {"proxyCountries", PickerTicks::PerLoad},
+        {"smsCountries", PickerTicks::PerLoad}, {"contactCategories", PickerTicks::Kept},
+        {"documents", PickerTicks::Kept},       {"products", PickerTicks::PerLoad},
+        {"templates", PickerTicks::Kept},       {"cards", PickerTicks::PerLoad},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.ticks, expected.at(c.kind));
+    }
+}
+
+// The task kind picker: a kind ticked on page 1 is gone after a visit to page 2, and the count
+// reads 0.
+TEST_F(SelectorDialogTest, TaskKindTicksGoWithAPageChange)
+{
+    QList<QJsonObject> &kinds = server->state().tables[QStringLiteral("task_kinds")];
+    for (int i = 0; i < 60; ++i)
+        kinds << QJsonObject{{QStringLiteral("id"), 7000 + i},
+                             {QStringLiteral("cmd"), QStringLiteral("CMD_%1").arg(i)},
+                             {QStringLiteral("name"), QStringLiteral("Kind %1").arg(i)},
+                             {QStringLiteral("target"), 2},
+                             {QStringLiteral("statue"), 1}};
+    auto o = open(Selectors::taskKinds(2));
+    ASSERT_GE(view->pager()->pageCount(), 2);
+    tap(0);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+    QTest::mouseClick(view->pager()->nextButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return view->pager()->page() == 2; }));
+    QTest::mouseClick(view->pager()->previousButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return view->pager()->page() == 1 && rowCount() > 0; }));
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_FALSE(ticked(0));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(0));
+    finish(o, view->cancelButton());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "model/task_ext.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/picker_field.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_config.h"
@@ -568,11 +569,110 @@ TEST_F(TaskFormSelectors, ItemsOpenTheirSelectorAndMergeTheAnswer)
         ids << c.id.toInteger();
     EXPECT_EQ(ids, (QList<qint64>{5, 3, 1}));
 
-    const QList<TaskFormChoices::Choice> names = MvTest::waitTask(TaskFormChoices::lookup(
-        QStringLiteral("browser"), {QJsonValue(qint64(4)), QJsonValue(qint64(77)), QJsonValue(qint64(2))}));
-    ASSERT_EQ(names.size(), 2) << "an unknown id is left out";
-    EXPECT_EQ(names.at(0).name, QStringLiteral("Device 4"));
-    EXPECT_EQ(names.at(1).name, QStringLiteral("Device 2"));
+}
+
+// What the stored ids name comes from each kind's own source: devices and phones as the back-end
+// has them (not the local boxes), categories from their box, countries from the back-end; ids
+// without a record are left out, in the order asked for.
+TEST_F(TaskFormSelectors, LookupsAskEachKindsSource)
+{
+    const auto json = [](qint64 id, const QString &name) {
+        return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), Company}, {QStringLiteral("name"), name},
+                           {QStringLiteral("uuid"), QStringLiteral("u-%1").arg(id)}};
+    };
+    server->state().tables[QStringLiteral("browsers")] = {json(4, QStringLiteral("Device 4 (back-end)")),
+                                                           json(2, QStringLiteral("Device 2 (back-end)"))};
+    QJsonObject phone = json(31, QStringLiteral("Phone 31"));
+    for (const auto &[key, value] : std::initializer_list<std::pair<const char *, QJsonValue>>{
+             {"api", QStringLiteral("32")}, {"sys_info", QStringLiteral("Android 12")},
+             {"network_info", QStringLiteral("wifi")}, {"service_is_run", true}, {"proxy_is_run", false},
+             {"connect_at", 1767225600}, {"create_at", 1767225600}, {"is_online", true}, {"proxy_enable", false},
+             {"proxy_id", 0}, {"proxy_delay", 0}, {"task_run", false}, {"mip", QString()}, {"mnum", 1}})
+        phone.insert(QLatin1String(key), value);
+    server->state().tables[QStringLiteral("androids")] = {phone};
+    putDevices(); // the box holds other names: they are not read
+    ContactGroupModel category;
+    category.id = 12;
+    category.name = QStringLiteral("Leads");
+    Boxes::contactCategories().put(12, category);
+    const qint64 country = 4242;
+    const QString countryName = QStringLiteral("Testland");
+    server->state().countries << QJsonObject{{QStringLiteral("id"), country}, {QStringLiteral("name_en"), countryName}};
+
+    const auto ids = [](std::initializer_list<qint64> list) {
+        QList<QJsonValue> out;
+        for (qint64 id : list)
+            out << QJsonValue(id);
+        return out;
+    };
+    const auto names = [](const TaskFormChoices::Lookup &found) {
+        QStringList out;
+        for (const auto &c : found.choices)
+            out << c.name;
+        return out;
+    };
+    struct Case
+    {
+        const char *uiType;
+        QList<QJsonValue> ids;
+        QStringList names;
+        const char *asked;
+    };
+    const Case cases[] = {
+        {"browser", ids({4, 77, 2}), {QStringLiteral("Device 4 (back-end)"), QStringLiteral("Device 2 (back-end)")},
+         "/robot_browser_op/query_list/4,77,2"},
+        {"android", ids({31, 32}), {QStringLiteral("Phone 31")}, "/robot_android_op/query_list/31,32"},
+        {"contact_group", ids({99, 12}), {QStringLiteral("Leads")}, nullptr},
+        {"proxy", ids({country}), {countryName}, "/phone/countrys"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.uiType);
+        server->clearRequests();
+        const TaskFormChoices::Lookup found = MvTest::waitTask(TaskFormChoices::lookup(QString::fromLatin1(c.uiType), c.ids));
+        EXPECT_TRUE(found.ok) << found.msg.toStdString();
+        EXPECT_EQ(names(found), c.names);
+        if (c.asked)
+            EXPECT_TRUE(waitUntil([&] {
+                for (const Standin::LoggedRequest &r : server->requests())
+                    if (r.path.contains(QLatin1String(c.asked)))
+                        return true;
+                return false;
+            }));
+        else
+            EXPECT_TRUE(server->requests().isEmpty()) << "read from the box";
+    }
+}
+
+// A failed look-up shows the call's message in the interface's language; the item keeps the stored
+// ids and its add button still opens the selector.
+TEST_F(TaskFormSelectors, AFailedLookupSaysWhyAndTheFormStaysUsable)
+{
+    server->setFault(QStringLiteral("GET /robot_browser_op/query_list/<ids>"),
+                     Standin::Fault::envelope(500, QStringLiteral("devices are resting")));
+    putDevices();
+    TaskForm item;
+    item.name = QStringLiteral("devices");
+    item.uiType = QStringLiteral("browser");
+    item.selectSingle = false;
+    item.show = true;
+    auto *form = new TaskCommonConfig({item}, Company, QStringLiteral(R"({"devices":[4,2]})"), window.get());
+    form->show();
+    ASSERT_TRUE(waitUntil([&] { return form->lookupsDone(); }));
+    EXPECT_EQ(toast(), QStringLiteral("devices are resting"));
+    EXPECT_EQ(form->currentText(), QStringLiteral(R"({"devices":[4,2]})")) << "the stored choice is kept";
+
+    QToolButton *add = nullptr;
+    for (QToolButton *button : form->findChildren<QToolButton *>())
+        if (button->property("item").toString() == QLatin1String("devices"))
+            add = button;
+    ASSERT_NE(add, nullptr);
+    add->click();
+    EXPECT_TRUE(waitUntil([&] { return (view = window->findChild<PickerView *>()) != nullptr; }));
+    settle(3);
+    if (view && PopupDialog::of(view))
+        PopupDialog::of(view)->closeDialog();
+    waitUntil([&] { return window->findChild<PickerView *>() == nullptr; });
+    delete form;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,29 @@ TEST_F(MediaCopyTest, SavedCopiesAreNamedFromTheKeyAndFoundAgain)
     // Addresses are looked up under their own folder word.
     Settings::autoFile(QStringLiteral("avatar"), QStringLiteral("http://h/a.png")).set(QStringLiteral("/x/a.png"));
     EXPECT_EQ(Tools::autoFileCache(QStringLiteral("avatar"), QStringLiteral("http://h/a.png")), QStringLiteral("/x/a.png"));
+}
+
+// A copy that cannot be made leaves the older copy of the name as it was, and the name still
+// finds it; saving the copy itself again keeps its content.
+TEST_F(MediaCopyTest, AFailedCopyKeepsTheOlderOne)
+{
+    const std::optional<QString> first = MvTest::waitTask(Tools::autoSaveFile(QStringLiteral("k1"), source(QStringLiteral("a.png"))));
+    ASSERT_TRUE(first);
+    const auto contentOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    const QString unreadable = sources.file(QStringLiteral("b.png"));
+    ASSERT_TRUE(QDir().mkpath(unreadable)); // a folder by that name: opened, it reads nothing
+    for (const QString &bad : {sources.file(QStringLiteral("missing.png")), unreadable}) {
+        EXPECT_FALSE(MvTest::waitTask(Tools::autoSaveFile(QStringLiteral("k1"), bad))) << bad.toStdString();
+        EXPECT_EQ(contentOf(*first), QByteArray("content of a.png"));
+        EXPECT_EQ(Tools::autoFileCache(QStringLiteral("static"), QStringLiteral("k1")), *first);
+    }
+    EXPECT_EQ(MvTest::waitTask(Tools::autoSaveFile(QStringLiteral("k1"), *first)), first);
+    EXPECT_EQ(contentOf(*first), QByteArray("content of a.png"));
+    // Nothing is left beside it.
+    EXPECT_EQ(QDir(QFileInfo(*first).path()).entryList(QDir::Files), QStringList{QStringLiteral("k1.png")});
 }
 
 TEST_F(MediaCopyTest, DownloadedCopyIsFoundOnlyInsideItsFolder)

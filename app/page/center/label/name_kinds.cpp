@@ -16,7 +16,9 @@ NameListKind NameKinds::labels()
             [](N n) { return LabelApi::apiLabelAdd(NameRows::as<LabelModel>(n)); },
             [](N n) { return LabelApi::apiLabelMod(NameRows::as<LabelModel>(n)); },
             [](QList<qint64> ids) { return LabelApi::apiLabelDel(std::move(ids)); },
-            {}};
+            // The label form stays open after an add (the operator leaves it with its back arrow,
+            // a second Submit adds again), and the list shows the new label at its next load.
+            {nullptr, true}};
 }
 
 NameListKind NameKinds::proxyGroups()
