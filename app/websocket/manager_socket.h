@@ -37,6 +37,7 @@ public:
     // with the channel; the shut-down stops it and the next start-up starts it again.
     void startSupervision();
     void stopSupervision();
+    bool isSupervising() const { return m_supervision.isActive(); }
 
     // The channel's address for the stored credentials (empty without them).
     static QString address();
