@@ -150,7 +150,8 @@ void takeDownScreens(Started &s)
     Wiring::uninstall();
     // The root takes its jobs, the router and every screen with it.
     delete s.root.data();
-    // An opening under way ends too.
+    // An opening under way ends too, and neither channel's supervision opens it again.
+    ManagerSocket::instance().stopSupervision();
     ManagerSocket::instance().disconnectChannel();
     Socket::instance().stopSupervision();
     Socket::instance().disconnect();
@@ -218,7 +219,7 @@ QCoro::Task<> startUp(MvHost *host)
         }
 
         Socket::instance().startSupervision();
-        ManagerSocket::instance();
+        ManagerSocket::instance().startSupervision();
         Wiring::registerScreens(ScreenRegistry::instance());
         auto *root = new AppRoot(host->view, host->view);
         s.root = root;

@@ -294,6 +294,8 @@ void install(Router *router)
 
 void uninstall()
 {
+    UpdateCheck::uninstall();
+    PickerKinds::uninstall();
     InboxParts::install({});
     CollectTaskHooks::install({});
     AiFromPage::setStepForm({});

@@ -29,8 +29,8 @@ void registerScreens(ScreenRegistry &registry);
 void install(Router *router);
 
 // Undoes registerScreens and install, before the router goes (the shut-down): every screen is
-// forgotten and every hook that reaches the screens, the router or the launcher is taken out again.
-// The selector table stays (it cannot be taken out; the next install puts the same one in).
+// forgotten, every hook that reaches the screens, the router or the launcher is taken out again,
+// the selector table with them, and the scheduled update check stops.
 void uninstall();
 
 // The collection pages' way to the device tasks: the task settings form and the task editor (the

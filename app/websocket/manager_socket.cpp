@@ -32,7 +32,18 @@ ManagerSocket::ManagerSocket()
         if (!isOpen() && !m_connecting)
             connectChannel();
     });
-    m_supervision.start();
+    startSupervision();
+}
+
+void ManagerSocket::startSupervision()
+{
+    if (!m_supervision.isActive())
+        m_supervision.start();
+}
+
+void ManagerSocket::stopSupervision()
+{
+    m_supervision.stop();
 }
 
 ManagerSocket::~ManagerSocket() = default;
@@ -44,7 +55,8 @@ bool ManagerSocket::isOpen() const
 
 bool ManagerSocket::needsReconnect() const
 {
-    return m_lastBase.isEmpty() || m_lastPhone != Settings::phone.get() || m_lastBase != Config::wsUrl();
+    return m_connecting || m_lastBase.isEmpty() || m_lastPhone != Settings::phone.get()
+           || m_lastBase != Config::wsUrl();
 }
 
 QString ManagerSocket::address()
@@ -112,9 +124,13 @@ void ManagerSocket::disconnectChannel()
 
 QCoro::Task<> ManagerSocket::reconnect()
 {
+    // The pause lets the back-end see an open channel go before the next one signs in; an opening
+    // that hangs has nothing to let go of, and the sign-in that ends it opens again at once.
+    const bool wasOpening = m_connecting && !isOpen();
     disconnectChannel();
     logger().info(QStringLiteral("manager 账号切换"));
-    co_await QCoro::sleepFor(1s);
+    if (!wasOpening)
+        co_await QCoro::sleepFor(1s);
     co_await connectChannel();
 }
 

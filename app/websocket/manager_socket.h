@@ -23,14 +23,21 @@ public:
 
     bool isOpen() const;
     // True when the channel has not connected yet, or connected with another phone number or to
-    // another address than the present one.
+    // another address than the present one, or while an opening is still under way (one that hangs
+    // would otherwise hold a new sign-in until the supervision's next try).
     bool needsReconnect() const;
 
     // Connects when the settings hold a phone number and a password digest; errors are logged.
     QCoro::Task<> connectChannel();
     void disconnectChannel();
-    // Disconnects, waits a second and connects again.
+    // Disconnects, waits a second and connects again; an opening under way is ended and the next
+    // one starts at once (there is no open channel to let go of).
     QCoro::Task<> reconnect();
+    // The supervision: every 10 s, connects the channel when it is neither open nor opening. Made
+    // with the channel; the shut-down stops it and the next start-up starts it again.
+    void startSupervision();
+    void stopSupervision();
+    bool isSupervising() const { return m_supervision.isActive(); }
 
     // The channel's address for the stored credentials (empty without them).
     static QString address();

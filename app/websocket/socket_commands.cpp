@@ -316,7 +316,11 @@ bool dispatchText(const QString &text)
     // or a command that fails on its data, is logged (without the frame's content) and dropped.
     try {
         const auto object = objectOf(text);
-        if (!object || !object->value(QStringLiteral("cmd")).isDouble()) {
+        // A message's data is text (often JSON inside a string); a number, an object or a list
+        // there is another shape, not a command's data read some other way.
+        const QJsonValue data = object ? object->value(QStringLiteral("data")) : QJsonValue();
+        if (!object || !object->value(QStringLiteral("cmd")).isDouble()
+            || !(data.isString() || data.isNull() || data.isUndefined())) {
             logger().warning(QStringLiteral("channel frame dropped: not a message (%1 characters)").arg(text.size()));
             return false;
         }

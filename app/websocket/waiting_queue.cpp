@@ -256,14 +256,18 @@ qint64 numberOf(const QString &text)
 
 void reloadContacts(qint64 account)
 {
-    static QSet<qint64> running;
-    if (running.contains(account))
+    // A reload under way belongs to the store it was asked in: one cut off when that store closed
+    // (its answer never comes back) does not hold back the reloads of the next one.
+    static QHash<qint64, QPointer<Box>> running;
+    Box *box = Settings::isOpen() ? &Settings::box() : nullptr;
+    if (const auto it = running.constFind(account); it != running.constEnd() && *it && it->data() == box)
         return;
-    running.insert(account);
-    [](qint64 account) -> QCoro::Task<> {
+    running.insert(account, box);
+    [](qint64 account, QPointer<Box> asked) -> QCoro::Task<> {
         co_await Sync::syncAllWaContactByNumber(account, 0);
-        running.remove(account);
-    }(account);
+        if (running.value(account) == asked)
+            running.remove(account);
+    }(account, box);
 }
 
 std::optional<Entry> parse(const QString &text)

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QLinearGradient>
+#include <QNetworkInterface>
 #include <QPainter>
 #include <QThread>
 
@@ -85,6 +86,40 @@ QString withCandidates(const QString &sdp, const QList<std::pair<guint, QString>
     return out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+// Gives the peer's ICE agent the addresses to gather on: every address of the interfaces that are
+// up, the loopback one among them. Left to itself the agent skips loopback, so that on a machine
+// whose only interface is loopback (or whose other interfaces have no address) the answer would
+// carry no candidate at all, while the browser on this machine reaches 127.0.0.1. Naming the
+// addresses ends the agent's own discovery, so all of them are named.
+void gatherOnEveryAddress(GstElement *peer)
+{
+    GObject *ice = nullptr;
+    g_object_get(peer, "ice-agent", &ice, nullptr);
+    if (!ice)
+        return;
+    if (g_signal_lookup("add-local-ip-address", G_OBJECT_TYPE(ice)) != 0) {
+        QStringList addresses{QStringLiteral("127.0.0.1")};
+        for (const QNetworkInterface &face : QNetworkInterface::allInterfaces()) {
+            if (!face.flags().testFlag(QNetworkInterface::IsUp) || !face.flags().testFlag(QNetworkInterface::IsRunning))
+                continue;
+            for (const QNetworkAddressEntry &entry : face.addressEntries()) {
+                const QHostAddress address = entry.ip();
+                // Link-local IPv6 addresses need their interface named; the browser does not offer them.
+                if (address.isLinkLocal() && address.protocol() == QAbstractSocket::IPv6Protocol)
+                    continue;
+                const QString text = address.toString();
+                if (!addresses.contains(text))
+                    addresses << text;
+            }
+        }
+        for (const QString &address : std::as_const(addresses)) {
+            gboolean added = FALSE;
+            g_signal_emit_by_name(ice, "add-local-ip-address", address.toUtf8().constData(), &added);
+        }
+    }
+    g_object_unref(ice);
+}
+
 } // namespace
 
 struct TestCardStreams::Viewer
@@ -156,6 +191,7 @@ TestCardStreams::Answer TestCardStreams::play(const QString &stream, const QStri
     viewer->card = gst_bin_get_by_name(GST_BIN(viewer->pipeline), "card");
     viewer->peer = gst_bin_get_by_name(GST_BIN(viewer->pipeline), "peer");
     g_signal_connect(viewer->peer, "on-ice-candidate", G_CALLBACK(&Viewer::onCandidate), viewer.get());
+    gatherOnEveryAddress(viewer->peer);
     gst_element_set_state(viewer->pipeline, GST_STATE_PLAYING);
 
     GstWebRTCSessionDescription *remote = gst_webrtc_session_description_new(GST_WEBRTC_SDP_TYPE_OFFER, offer);

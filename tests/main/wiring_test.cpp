@@ -17,6 +17,7 @@
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
 #include "websocket/manager_orders.h"
+#include "websocket/manager_socket.h"
 
 #include <host.h>
 #include <plugin_registry.h>
@@ -48,6 +49,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     const QStringList missing = Wiring::missing();
     EXPECT_TRUE(missing.isEmpty()) << "not installed: " << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
+    EXPECT_TRUE(ManagerSocket::instance().isSupervising());
     // The branches' screens are registered by the same start-up, not only by their own tests.
     for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "AndroidMytManager", "AndroidLaunchLog",
                                "BrowserFacebookPage", "BrowserWhastAppPage"})
@@ -96,8 +98,11 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     shutDown();
     // The shut-down takes them out again: nothing of this run reaches the next run's screens.
     for (const char *hook : {"Navigation::install", "ApiBox::setScreens", "Session::setEndHook", "BrowserDevices::install",
-                             "Launcher::install (recorded ports)", "BoxSetAside::setAsk", "MissingKey::setAsk"})
+                             "Launcher::install (recorded ports)", "BoxSetAside::setAsk", "MissingKey::setAsk",
+                             "PickerKinds::install", "UpdateCheck::install"})
         EXPECT_TRUE(Wiring::missing().contains(QLatin1String(hook))) << hook;
+    // Nothing of this run opens a channel once it is over.
+    EXPECT_FALSE(ManagerSocket::instance().isSupervising());
     view.reset();
     MvTest::closeStore();
     MvTest::unsetHosts();

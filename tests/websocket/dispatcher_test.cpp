@@ -232,7 +232,15 @@ const Row rows[] = {
      },
      [] { EXPECT_TRUE(MvTest::waitUntil([] { return storedPhone(401) && storedPhone(401)->name == "Renamed seat"; })); }},
     {"phone_changed_bad_data",
-     [](Standin::Server &s) { s.channels().push(301, "four"); },
+     [](Standin::Server &s) {
+         s.channels().push(301, "four");
+         // The data is text: a number (or anything else) in its place is no message.
+         s.channels().pushText(R"({"id":31,"cmd":301,"data":401})");
+         s.channels().pushText(R"({"id":32,"cmd":301,"data":401.0})");
+         s.channels().pushText(R"({"id":33,"cmd":301,"data":["401"]})");
+         s.channels().pushText(R"({"id":34,"cmd":301,"data":{"id":401}})");
+         s.channels().pushText(R"({"id":35,"cmd":301,"data":true})");
+     },
      [] { EXPECT_TRUE(noRequestTo(*current, "/robot_android_op/info")); }},
     {"whatsapp_config_refetched",
      [](Standin::Server &s) { s.channels().push(303, "15555550177"); },

@@ -24,7 +24,14 @@ public:
     {
         while (QTcpSocket *socket = m_server.nextPendingConnection())
             m_held << socket; // a child of the server, which keeps it open
-        return std::any_of(m_held.cbegin(), m_held.cend(), [](QTcpSocket *s) { return s->bytesAvailable() > 0; });
+        return handshakes() > 0;
+    }
+    // How many clients have sent their handshake request.
+    qsizetype handshakes()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection())
+            m_held << socket;
+        return std::count_if(m_held.cbegin(), m_held.cend(), [](QTcpSocket *s) { return s->bytesAvailable() > 0; });
     }
 
 private:
@@ -150,6 +157,40 @@ TEST_F(ManagerSocketTest, ADisconnectOrReconnectDuringTheOpeningEndsIt)
         EXPECT_FALSE(channel.needsReconnect());
         EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), 1) << "one opening to the stand-in";
     }
+}
+
+// A sign-in reconnects the channel when its opening hangs, to the same address and with the same
+// account: the hanging opening ends and the next one starts at once, not at the supervision's next
+// try.
+TEST_F(ManagerSocketTest, ASignInEndsAHangingOpeningAndOpensAgain)
+{
+    signIn();
+    ManagerSocket &channel = ManagerSocket::instance();
+    ASSERT_TRUE(waitUntil([&] { return channel.isOpen(); }));
+    const Deployment standin = Deployment::current();
+    SilentServer silent;
+    Deployment stalled = standin;
+    stalled.directHost = silent.address();
+    Deployment::setCurrent(stalled);
+    channel.disconnectChannel();
+    bool ended = false;
+    QCoro::Task<> opening = noteEnd(channel.connectChannel(), &ended);
+    ASSERT_TRUE(waitUntil([&] { return silent.askedHandshake(); }));
+    ASSERT_FALSE(ended);
+
+    // What the sign-in asks, with the phone number and the address the opening uses.
+    EXPECT_TRUE(channel.needsReconnect()) << "an opening under way has not connected";
+    bool reconnected = false;
+    QCoro::Task<> again = noteEnd(channel.reconnect(), &reconnected);
+    EXPECT_TRUE(waitUntil([&] { return ended; })) << "the hanging opening ended";
+    EXPECT_TRUE(waitUntil([&] { return silent.handshakes() == 2; })) << "the next opening started";
+    EXPECT_FALSE(reconnected);
+    channel.disconnectChannel();
+    ASSERT_TRUE(waitUntil([&] { return reconnected; }));
+    Deployment::setCurrent(standin);
+    run(channel.connectChannel());
+    EXPECT_TRUE(channel.isOpen());
+    EXPECT_FALSE(channel.needsReconnect());
 }
 
 } // namespace

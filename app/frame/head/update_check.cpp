@@ -83,6 +83,12 @@ void install()
     schedule() = timer;
 }
 
+void uninstall()
+{
+    isInstalled() = false;
+    delete schedule().data();
+}
+
 bool installed()
 {
     return isInstalled();

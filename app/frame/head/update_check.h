@@ -17,6 +17,8 @@ namespace UpdateCheck {
 // Starts the scheduled check at the auto-updater's interval (none without the plug-in or an
 // interval). Installed by the start-up.
 void install();
+// Stops the scheduled check (the shut-down); install() starts it again.
+void uninstall();
 bool installed();
 
 // Checks now and tells the operator in a dialog over the window of anchor, open at once.

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -252,9 +253,28 @@ QString savedName(const QString &chosen, const QString &suffix)
     return chosen.endsWith(ending, Qt::CaseInsensitive) ? chosen : chosen + ending;
 }
 
+QString saveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString saveStart(const QString &proposed)
+{
+    const QFileInfo info(proposed);
+    if (proposed.isEmpty())
+        return saveFolder();
+    if (info.isRelative() || !info.dir().exists())
+        return QDir(saveFolder()).filePath(info.fileName());
+    return proposed;
+}
+
 QCoro::Task<QString> saveFile(QWidget *screen, Files files)
 {
     const QPointer<QWidget> alive(screen);
+    files.start = saveStart(files.start);
     const QString chosen =
         (co_await chosenFiles(screen, files, QFileDialog::AnyFile, QFileDialog::AcceptSave)).value(0);
     const QString path = savedName(chosen, files.suffix);

@@ -72,8 +72,15 @@ QCoro::Task<QString> openFile(QWidget *screen, Files files = {});
 QCoro::Task<QStringList> openFiles(QWidget *screen, Files files = {});
 QCoro::Task<QString> folder(QWidget *screen, Files files = {});
 // A path to save to is the name the dialog gave with the suffix of files added unless it already
-// ends with it; when that adds a suffix and the file exists, its replacement is asked first.
+// ends with it; when that adds a suffix and the file exists, its replacement is asked first. The
+// dialog starts at saveStart(files.start).
 QCoro::Task<QString> saveFile(QWidget *screen, Files files = {});
+// The folder every save dialog starts in: the user's documents folder, or the home folder when
+// there is none (never the program's working folder).
+QString saveFolder();
+// Where a save dialog proposing `proposed` starts: a bare name (or nothing) in saveFolder(), a
+// path whose folder does not exist with its name in saveFolder(), any other path as it is.
+QString saveStart(const QString &proposed);
 // The file a name chosen in a save dialog with that suffix stands for ("leads.v2" with "xlsx":
 // "leads.v2.xlsx"; "leads.XLSX" as it is).
 QString savedName(const QString &chosen, const QString &suffix);

@@ -90,6 +90,7 @@ int TranscriptDelegate::rowWidth(const QAbstractScrollArea &area) const
 
 bool TranscriptDelegate::remeasured(const QString &key, int width, int height)
 {
+    height = std::min(height, MaxRowHeight);
     const auto found = m_heights.find(key);
     if (found == m_heights.end() || found->width != width || found->height == height)
         return false;
@@ -116,7 +117,7 @@ QSize TranscriptDelegate::measured(const InboxMessage &message, const QString &s
     if (message.kind == InboxMessage::Kind::Own) {
         if (cached.width != width || cached.height == 0)
             cached = {width, {}, false, false, {}, 0,
-                      std::max(1, m_rows ? m_rows->estimate(message, width) : TrBelow), -1};
+                      std::clamp(m_rows ? m_rows->estimate(message, width) : TrBelow, 1, MaxRowHeight), -1};
     } else if (cached.width != width || cached.text != message.text || cached.waiting != message.waiting
                || cached.runStart != message.runStart || cached.second != second || cached.picture != picture
                || cached.height == 0) {
@@ -125,7 +126,9 @@ QSize TranscriptDelegate::measured(const InboxMessage &message, const QString &s
         if (message.kind != InboxMessage::Kind::Other)
             height += 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
         cached = {width, message.text, message.waiting, message.runStart, second, picture,
-                  std::max(height, message.kind == InboxMessage::Kind::Other ? TrBelow : TrAvatar + TrBelow), -1};
+                  std::min(std::max(height, message.kind == InboxMessage::Kind::Other ? TrBelow : TrAvatar + TrBelow),
+                           MaxRowHeight),
+                  -1};
     }
     if (row >= 0) {
         if (row >= m_byRow.size())

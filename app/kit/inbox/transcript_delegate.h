@@ -29,6 +29,10 @@ public:
     static constexpr int MaxBubble = 380;
     static constexpr int ImageWidth = 180;
     static constexpr int ImageMaxHeight = 320; // taller pictures show their middle
+    // The tallest row: the list view keeps each row's size in 16 bits, and a taller row's rectangle
+    // is cut there while the rows under it still move down by its whole height. Such a row (an
+    // estimate gone wild) would never count as in view, so its widget would never be made.
+    static constexpr int MaxRowHeight = 32767;
 
     // Who draws the rows of the inbox's own kinds (none: such rows stay empty).
     void setRows(std::shared_ptr<TranscriptRows> rows) { m_rows = std::move(rows); }

@@ -26,6 +26,11 @@ void PickerKinds::install(const PickerKinds &kinds)
     installedKinds() = kinds;
 }
 
+void PickerKinds::uninstall()
+{
+    installedKinds().reset();
+}
+
 bool PickerKinds::installed()
 {
     return installedKinds().has_value();

@@ -95,5 +95,7 @@ struct PickerKinds
     // program, which ends with a message saying so.
     static const PickerKinds &get();
     static void install(const PickerKinds &kinds);
+    // Takes the table out again (the shut-down): the next start-up installs it anew.
+    static void uninstall();
     static bool installed();
 };

@@ -10,6 +10,7 @@
 #include "kit/chat/msg_text.h"
 #include "kit/chat/round_box.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/topic.h"
 #include "model/wa_template_model.h"
 #include "util/store/boxes.h"
@@ -99,7 +100,7 @@ QWidget *waapiMedia(QWidget *view, const WaMarktingParamResource &media, bool ou
 
 QLabel *waapiLine(const QString &text, int points, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(PlainText::bubble(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     QFont f = label->font();
@@ -330,7 +331,8 @@ int WaapiTranscriptRows::estimate(const InboxMessage &message, int width) const
     switch (WaMessageSendExt::drawnKind(body)) {
     case WaMessageSendExt::Drawn::Text: {
         const int perLine = std::max(20, std::min(width - 80, 380) / 8);
-        const int chars = int(body->text->body.size());
+        // What the bubble lays out: at most its longest text and the ellipsis.
+        const int chars = int(std::min(body->text->body.size(), PlainText::MaxBubbleLength + 1));
         return frame + 20 * std::max(1, (chars + perLine - 1) / perLine);
     }
     case WaMessageSendExt::Drawn::Image:

@@ -6,6 +6,7 @@
 #include "wa_send.h"
 
 #include "kit/inbox/transcript.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
@@ -18,6 +19,8 @@
 #include "websocket/ws_chat.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,7 +79,9 @@ public:
         const int frame = 34 + (m->quoteMessage ? 30 : 0);
         switch (m->mtype) {
         case WsKind::Text: {
-            const int chars = m->conversation ? int(m->conversation->text.size()) : 0;
+            // What the bubble lays out: at most its longest text and the ellipsis.
+            const int chars =
+                m->conversation ? int(std::min(m->conversation->text.size(), PlainText::MaxBubbleLength + 1)) : 0;
             const int perLine = std::max(20, std::min(width - 140, 300) / 8);
             return frame + 20 * std::max(1, (chars + perLine - 1) / perLine);
         }

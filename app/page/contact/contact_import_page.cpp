@@ -15,7 +15,6 @@
 #include "generated/l10n.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -34,7 +33,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     // The phone template is given ".xlsx" when the name has none: the dialog gives it, so that it
     // asks before replacing the file that is then written.
     m_dialogs.save = [kind](QWidget *p, const QString &proposed) {
-        return Ask::saveFile(p, {QString(), QDir::home().filePath(proposed), QString(),
+        return Ask::saveFile(p, {QString(), proposed, QString(),
                                  kind == Kind::Phone ? QStringLiteral("xlsx") : QString()});
     };
 

@@ -27,7 +27,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +34,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -45,8 +43,8 @@ constexpr qint64 MemberCacheSeconds = 600;
 
 QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return Ask::saveFile(context, {S::groupMemberExport(), QDir(folder).filePath(proposed), QString(), QStringLiteral("xlsx")});
+    // The dialog starts in the documents folder (the home folder without one).
+    return Ask::saveFile(context, {S::groupMemberExport(), proposed, QString(), QStringLiteral("xlsx")});
 }
 
 WsGroupInfo::SavePath &savePath()

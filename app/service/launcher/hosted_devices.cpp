@@ -17,6 +17,10 @@ qint64 seenManagerId = 0;
 
 bool running = false;
 bool again = false;
+// Counts the runs of the application that followed the store (one per start-up). A round cut off
+// by a shut-down (its request never answered once the store closed) never comes back to clear
+// its mark; the next run starts without it, and a round of an earlier run stops where it wakes.
+int run = 0;
 
 } // namespace
 
@@ -27,9 +31,12 @@ QCoro::Task<> refresh()
         co_return;
     }
     running = true;
+    const int mine = run;
     do {
         again = false;
         const ApiResult listed = co_await Sync::syncAllBrowserDevice(0);
+        if (run != mine)
+            co_return;
         if (!listed.ok)
             continue;
         // One after the other, in list order, as the forced synchronisation does.
@@ -37,8 +44,12 @@ QCoro::Task<> refresh()
             if (const auto device = Boxes::browsers().find(id)) {
                 const BrowserModel stored = *device;
                 co_await BrowserExt::syncFBrowser(stored);
+                if (run != mine)
+                    co_return;
             }
         co_await Sync::updateAllBrowserManager();
+        if (run != mine)
+            co_return;
     } while (again);
     running = false;
 }
@@ -47,6 +58,9 @@ void follow()
 {
     // The connection ends with the store's box; the follower only receives.
     static QObject follower;
+    ++run;
+    running = false;
+    again = false;
     seenManagerId = 0;
     Boxes::managers().listenKeys(
         &follower,

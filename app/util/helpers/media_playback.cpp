@@ -129,6 +129,7 @@ void MediaPlayback::take(int kind, unsigned playback, const QString &text, const
     switch (kind) {
     case MorvanePlayerPlaying:
         m_playing = true;
+        Q_EMIT started();
         break;
     case MorvanePlayerIdle:
         m_playing = false;

@@ -48,6 +48,8 @@ public:
     bool isPlaying() const { return m_playing; }
 
 Q_SIGNALS:
+    // The playback runs: the media framework has started and has the source.
+    void started();
     // The playback ran to its end.
     void ended();
     // It stopped playing for any reason but stop() (after ended() or failed() as well).

@@ -24,7 +24,8 @@ namespace {
 
 // Plays a video without sound until its first picture arrives (the media module's player stops
 // and frees itself on its own thread once the media has loaded). Ends with got() once: the
-// picture, or a null image on an error, the end of the media or the time limit.
+// picture, or a null image on an error, the end of the media or a time limit: the framework's
+// start-up first, then the picture's limit from the playback's start.
 class FirstPicture : public QObject
 {
     Q_OBJECT
@@ -36,9 +37,18 @@ public:
         connect(m_player, &MediaPlayback::picture, this, [this](const QImage &picture) { finish(picture, {}); });
         connect(m_player, &MediaPlayback::failed, this, [this](const QString &text) { finish({}, text); });
         connect(m_player, &MediaPlayback::idle, this, [this] { finish({}, QStringLiteral("no picture in the video")); });
+        connect(m_player, &MediaPlayback::started, this, [this, limit] {
+            if (m_done || m_running)
+                return;
+            m_running = true;
+            m_timer.start(limit);
+        });
         m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, [this] { finish({}, QStringLiteral("no picture in time")); });
-        m_timer.start(limit);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            finish({}, m_running ? QStringLiteral("no picture in time")
+                                 : QStringLiteral("the media framework did not start in time"));
+        });
+        m_timer.start(VideoStartLimit);
         m_player->play(QUrl::fromLocalFile(video));
     }
 
@@ -63,6 +73,7 @@ private:
     MediaPlayback *m_player;
     QTimer m_timer;
     bool m_done = false;
+    bool m_running = false; // the playback has started: the picture's own limit runs
     QImage m_picture;
     QString m_error;
 };

@@ -26,9 +26,19 @@ qint64 Pacer::firstStart()
     if (m_pacing.startDay != 0 && m_pacing.startDay > midnight)
         return m_pacing.startDay + m_pacing.dayStart;
     const qint64 t = std::max(now, midnight + m_pacing.dayStart);
-    if (t > midnight + m_pacing.dayEnd)
+    if (pastWindow(today, t))
         return m_days.nextDayAt(today, m_pacing.dayStart);
     return t;
+}
+
+bool Pacer::pastWindow(QDate day, qint64 t)
+{
+    if (m_pacing.dayEnd >= NoWindowEnd)
+        return false;
+    // The window end counts from the date's midnight; on a date of 23 hours (the clocks go
+    // forward) a late end lies past the next midnight, and the hours up to it belong to the next
+    // date, before that date's window starts. A date's window never runs into the next date.
+    return t > m_days.midnight(day) + m_pacing.dayEnd || t >= m_days.midnight(day.addDays(1));
 }
 
 void Pacer::start(Timeline &line, qint64 t)
@@ -45,7 +55,7 @@ void Pacer::step(Timeline &line)
         line.t += gap();
     else
         line.t = m_days.nextDayAt(line.day, m_pacing.dayStart);
-    if (m_pacing.dayEnd < NoWindowEnd && line.t > m_days.midnight(line.day) + m_pacing.dayEnd)
+    if (pastWindow(line.day, line.t))
         line.t = m_days.nextDayAt(line.day, m_pacing.dayStart);
     const QDate day = m_days.dayOf(line.t);
     if (day != line.day) {

@@ -44,7 +44,8 @@ public:
     qint64 firstStart();
     void start(Timeline &line, qint64 t);
     // After a task at line.t: the next start time (the day's cap first, then the window end, then
-    // the change of date).
+    // the change of date). A start time past the date's window end, or on a later date, moves to
+    // the next date's window start.
     void step(Timeline &line);
     qint64 gap() const;
 
@@ -52,6 +53,9 @@ public:
     static constexpr qint64 NoWindowEnd = std::numeric_limits<qint64>::max() / 4;
 
 private:
+    // Whether t lies after the window of the date day (an instant of a later date always does).
+    bool pastWindow(QDate day, qint64 t);
+
     Pacing m_pacing;
     const BetchEnv &m_env;
     LocalDays m_days;

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -253,6 +254,57 @@ TEST_F(AskTest, AFileDialogKeepsItsTitleFilterAndStart)
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     dialog->reject();
     ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+}
+
+// A save dialog given a bare name, or a folder that is not there, starts in the documents folder,
+// or in the home folder when there is none: never in the program's working folder.
+TEST_F(AskTest, ASaveDialogStartsInTheDocumentsOrTheHomeFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        if (savedConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+    });
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    const QString existing = folder.filePath(QStringLiteral("leads.xlsx"));
+    for (const bool withDocuments : {false, true}) {
+        SCOPED_TRACE(withDocuments ? "with a documents folder" : "without one");
+        if (withDocuments)
+            ASSERT_TRUE(QDir().mkpath(documents));
+        const QString start = withDocuments ? documents : home.path();
+        EXPECT_EQ(QDir(Ask::saveFolder()).absolutePath(), QDir(start).absolutePath());
+        const struct
+        {
+            QString proposed;
+            QString starts;
+        } cases[] = {
+            {QStringLiteral("leads.xlsx"), QDir(start).filePath(QStringLiteral("leads.xlsx"))},
+            {QString(), start},
+            {QStringLiteral("/no/such/folder/leads.xlsx"), QDir(start).filePath(QStringLiteral("leads.xlsx"))},
+            {existing, existing},
+        };
+        for (const auto &c : cases)
+            EXPECT_EQ(QDir::cleanPath(Ask::saveStart(c.proposed)), QDir::cleanPath(c.starts)) << c.proposed.toStdString();
+
+        Seen shown;
+        std::optional<QCoro::Task<>> question;
+        question.emplace(askAndWatch(screen, [](QWidget *s) {
+            return Ask::saveFile(s, {QStringLiteral("Export"), QStringLiteral("leads.xlsx"), QString(), QStringLiteral("xlsx")});
+        }, shown));
+        QFileDialog *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog<QFileDialog>(screen)) != nullptr; }));
+        EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir(start).absolutePath());
+        dialog->reject();
+        ASSERT_TRUE(waitUntil([&] { return shown.ended; }));
+    }
 }
 
 // A typed name with a suffix of its own ("leads.v2") is given the dialog's suffix after the dialog

@@ -331,4 +331,62 @@ TEST(Transcript, OwnRowsAreWidgetsOnlyWhileInView)
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.rowWidgetKeys().isEmpty(); }));
 }
 
+// The DM and website transcripts draw their texts themselves: a word of any length up to 1 MB
+// gives a row measured by the at most 20,000 characters its bubble shows, and the rows about it
+// are drawn in view.
+TEST(Transcript, AWordOfAnyLengthIsMeasuredByWhatItsBubbleShows)
+{
+    TranscriptView view({});
+    view.resize(500, 400);
+    view.show();
+    QScrollBar *bar = view.verticalScrollBar();
+    int shortRow = 0;
+    for (const qsizetype length : {qsizetype(5'000), qsizetype(25'000), qsizetype(200'000), qsizetype(1'000'000)}) {
+        SCOPED_TRACE(length);
+        view.setMessages({message(3, true, QStringLiteral("after it")), message(2, true, QString(length, QLatin1Char('w'))),
+                          message(1, false, QStringLiteral("before it"))});
+        const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+        if (length == 5'000)
+            shortRow = height(1);
+        EXPECT_GT(height(1), shortRow / 2);
+        EXPECT_LT(height(1), TranscriptDelegate::MaxRowHeight);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
+        EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(view.model()->index(2, 0)))) << "the newest";
+        EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(view.model()->index(1, 0)))) << "the long one";
+        EXPECT_EQ(view.visualRect(view.model()->index(1, 0)).height(), height(1));
+    }
+}
+
+// Own rows whose estimate is beyond what the list can hold.
+class WildGuessRows : public BlockRows
+{
+public:
+    int estimate(const InboxMessage &message, int width) const override
+    {
+        return message.key == QStringLiteral("2") ? 200'000 : BlockRows::estimate(message, width);
+    }
+};
+
+// The list keeps a row's size in 16 bits: a row estimated taller would never count as in view and
+// would never get its widget. It is held to what the list can hold, made and measured.
+TEST(Transcript, AnOwnRowEstimatedTooTallIsStillMadeInView)
+{
+    TranscriptView view({});
+    auto rows = std::make_shared<WildGuessRows>();
+    rows->heights.insert(QStringLiteral("2"), 300);
+    view.setRows(rows);
+    view.resize(400, 300);
+    view.show();
+    QList<InboxMessage> messages;
+    for (int i = 3; i >= 1; --i) {
+        InboxMessage m = message(i, true);
+        m.kind = InboxMessage::Kind::Own;
+        messages << m;
+    }
+    view.setMessages(messages);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.rowWidget(QStringLiteral("3")) != nullptr; })) << "the newest";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.rowWidget(QStringLiteral("2")) != nullptr; })) << "the one above it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(view.model()->index(1, 0)).height() == 300; }));
+}
+
 } // namespace

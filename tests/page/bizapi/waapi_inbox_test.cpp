@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
@@ -496,6 +497,47 @@ TEST_F(WaapiInboxFixture, MediaBubblesShowTheirViewsAndStatuses)
             ASSERT_NE(hello->sideLabel(), nullptr);
             EXPECT_EQ(hello->sideLabel()->text(), QStringLiteral("read"));
         }
+}
+
+// A received text of one unbroken word, however long, leaves the open chat drawn: the bubble just
+// above the newest one is drawn, measured by the at most 20,000 characters it shows.
+TEST_F(WaapiInboxFixture, OneVeryLongWordLeavesTheChatDrawn)
+{
+    InboxShell *pane = openDana();
+    ASSERT_NE(pane, nullptr);
+    TranscriptView *transcript = pane->transcript();
+    const TranscriptModel *model = transcript->transcript();
+    const auto keyOf = [&](qint64 id) {
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (WaapiTranscriptRows::messageId(model->at(i)) == id)
+                return std::make_pair(i, model->at(i).key);
+        return std::make_pair(-1, QString());
+    };
+    const auto shownInView = [&](const QString &key) {
+        const QWidget *row = transcript->rowWidget(key);
+        return row && row->isVisible() && row->geometry().intersects(transcript->viewport()->rect());
+    };
+    qint64 id = 950;
+    for (const qsizetype length : {qsizetype(5'000), qsizetype(25'000), qsizetype(200'000), qsizetype(1'000'000)}) {
+        SCOPED_TRACE(length);
+        const qint64 longId = ++id;
+        const qint64 newestId = ++id;
+        storeMessage(longId, true, 1001, WaMessageSend::ofText(QString(length, QLatin1Char('w'))), QString());
+        storeMessage(newestId, true, 1001, WaMessageSend::ofText(QStringLiteral("after it")), QString());
+        ApiBox::instance().clearCache();
+        ASSERT_EQ(server->channels().push(345, QStringLiteral("11|61")), 1);
+        ASSERT_TRUE(waitUntil([&] { return keyOf(newestId).first >= 0; })) << "the two messages came";
+        transcript->verticalScrollBar()->setValue(transcript->verticalScrollBar()->maximum());
+        ASSERT_TRUE(waitUntil([&] { return shownInView(keyOf(newestId).second); })) << "the newest bubble is drawn";
+        ASSERT_TRUE(waitUntil([&] { return shownInView(keyOf(longId).second); })) << "the long bubble is drawn";
+        const auto [row, key] = keyOf(longId);
+        QWidget *bubble = transcript->rowWidget(key);
+        EXPECT_LT(bubble->heightForWidth(transcript->viewport()->width()), 40'000) << "at most 20,000 characters";
+        EXPECT_TRUE(waitUntil([&, row = row] {
+            return transcript->visualRect(model->index(row, 0)).height()
+                   == bubble->heightForWidth(transcript->viewport()->width());
+        })) << "the row is as tall as its bubble";
+    }
 }
 
 // A video fetched from the back-end's store shows as a video (its still, or without one a tile

@@ -8,6 +8,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/inbox/inbox_send.h"
 #include "kit/inbox/transcript.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
@@ -186,6 +187,53 @@ TEST_F(WaInboxTest, TheTemplateShowsEveryKindWithItsControls)
     auto *quote = pane->findChild<QuoteBar *>();
     ASSERT_NE(quote, nullptr);
     EXPECT_TRUE(waitUntil([&] { return quote->isVisibleTo(pane); }));
+}
+
+// A message of one unbroken word, however long, leaves the open chat drawn: the bubble shows its
+// first 20,000 characters, and the row is measured by what the bubble shows, so the rows around it
+// and the newest one after it are drawn where they belong.
+TEST_F(WaInboxTest, OneVeryLongWordLeavesTheChatDrawn)
+{
+    signIn();
+    storeChat();
+    for (int i = 0; i < 5; ++i)
+        put(0, 1767261600 + i, QStringLiteral("t%1").arg(i), [i](WsMessage &m) {
+            m.conversation = WsMessageConversation{QStringLiteral("line %1").arg(i)};
+        });
+    WaInboxPane *pane = openPane();
+    ASSERT_NE(pane, nullptr);
+    TranscriptView *transcript = pane->transcript();
+    qint64 time = 1767262000;
+    for (const qsizetype length : {qsizetype(5'000), qsizetype(25'000), qsizetype(200'000), qsizetype(1'000'000)}) {
+        SCOPED_TRACE(length);
+        const QString word(length, QLatin1Char('w'));
+        const QString longKey = put(0, ++time, QStringLiteral("long%1").arg(length),
+                                    [&](WsMessage &m) { m.conversation = WsMessageConversation{word}; });
+        const QString newest = put(0, ++time, QStringLiteral("after%1").arg(length), [](WsMessage &m) {
+            m.conversation = WsMessageConversation{QStringLiteral("after it")};
+        });
+        transcript->verticalScrollBar()->setValue(transcript->verticalScrollBar()->maximum());
+        const auto shownInView = [&](const QString &key) {
+            const QWidget *row = transcript->rowWidget(key);
+            return row && row->isVisible() && row->height() > 0
+                   && row->geometry().intersects(transcript->viewport()->rect());
+        };
+        ASSERT_TRUE(waitUntil([&] { return shownInView(newest); })) << "the newest bubble is drawn in view";
+        // The bubble above it, the long one, is drawn too: its end is in view.
+        ASSERT_TRUE(waitUntil([&] { return shownInView(longKey); })) << "the long bubble is drawn";
+        QWidget *row = transcript->rowWidget(longKey);
+        EXPECT_LT(row->height(), 40'000) << "at most 20,000 characters are laid out";
+        EXPECT_TRUE(waitUntil([&] {
+            const QModelIndex at = transcript->transcript()->index(transcript->transcript()->rowCount() - 2, 0);
+            return transcript->visualRect(at).height() == row->heightForWidth(transcript->viewport()->width());
+        })) << "the row is as tall as its bubble";
+        const QList<QLabel *> labels = row->findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel *label) {
+            const QString shown = QString(label->text()).remove(QChar(0x200B));
+            return shown.size() <= PlainText::MaxBubbleLength + 1 && shown.startsWith(QLatin1String("www"))
+                   && shown.endsWith(length > PlainText::MaxBubbleLength ? QChar(0x2026) : QLatin1Char('w'));
+        })) << "the bubble holds the start of the word";
+    }
 }
 
 // The template's composer sends WhatsApp's kinds: a text on Enter, a voice message at once, a

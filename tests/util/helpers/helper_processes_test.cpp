@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -359,6 +360,11 @@ TEST_F(HelperProcessTest, MediaServerAnswersTheBrowserOfferWithAVideoStream)
     EXPECT_FALSE(mediaSection(sdp, QStringLiteral("audio")).contains(QLatin1String("a=sendonly")))
         << "no sound is offered";
     EXPECT_TRUE(sdp.contains(QLatin1String("a=candidate:"))) << "the answer carries this side's candidates";
+    // The browser on this machine reaches it over loopback, also where that is the only interface.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("a=candidate:\\S+ 1 UDP \\d+ 127\\.0\\.0\\.1 \\d+ typ host"))
+                    .match(sdp)
+                    .hasMatch())
+        << sdp.toStdString();
     EXPECT_TRUE(sdp.contains(QLatin1String("a=fingerprint:sha-256")));
 
     for (const QByteArray &offer : {QByteArray("v=0"), QByteArray("not a session")}) {

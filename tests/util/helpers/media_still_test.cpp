@@ -4,6 +4,7 @@
 
 #include "util/config/tools_paths.h"
 #include "util/helpers/chrome_icon.h"
+#include "util/helpers/media_playback.h"
 #include "util/helpers/video_thumbnail.h"
 #include "util/net/media_address.h"
 #include "util/store/db_util.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,30 @@ TEST(VideoThumbnail, FitsTheFirstPictureIntoTheBoxKeepingItsShape)
         EXPECT_GT(qRed(middle), 200);
         EXPECT_LT(qBlue(middle), 60) << "the first picture, not a later one";
     }
+}
+
+// The limit counts from the playback's start, not from the media framework's own start-up: a
+// framework slower to start than the limit (its first start on a busy machine scans its plug-ins)
+// still gives the picture that comes at once, and a playback that gives none still ends.
+TEST(VideoThumbnail, TheLimitRunsFromThePlaybackStart)
+{
+    MvTest::TempFolder folder;
+    const QString video = write(folder.file(QStringLiteral("v.avi")), MvTest::plainClip(QSize(160, 120), Qt::red, Qt::blue));
+    MediaPlayback::setModuleFile("libmorvane_players_slow.so");
+    qputenv("MV_SLOW_PLAYERS_START_MS", "1500");
+    const auto restore = qScopeGuard([] {
+        MediaPlayback::setModuleFile({});
+        qunsetenv("MV_SLOW_PLAYERS_START_MS");
+        qunsetenv("MV_SLOW_PLAYERS_PICTURE");
+    });
+    const QString target = video + QStringLiteral(".png");
+    ASSERT_TRUE(waitTask(Tools::makeVideoThumbnail(video, target, std::chrono::milliseconds(300))));
+    EXPECT_EQ(QImage(target).size(), QSize(500, 281)) << "the picture of the slow player";
+
+    qputenv("MV_SLOW_PLAYERS_PICTURE", "0");
+    QFile::remove(target);
+    EXPECT_FALSE(waitTask(Tools::makeVideoThumbnail(video, target, std::chrono::milliseconds(300))));
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST(VideoThumbnail, AFileThatDoesNotDecodeGivesNoStill)

@@ -106,6 +106,49 @@ TEST(BetchPacing, DaylightSavingDaysKeepTheCapAndTheWindow)
     }
 }
 
+// On a date of 23 hours the window's end, counted from midnight, lies past the next midnight: a
+// task that a gap takes beyond the date moves to the next date's window start, never to the small
+// hours before it. The 25-hour date beside them keeps its window as well. Both windows (to 23:59:59
+// and the default to 23:00) see the gap from 22:00 land on the next midnight.
+TEST(BetchPacing, ShortAndLongDatesMoveOnToTheNextWindowStart)
+{
+    const struct
+    {
+        const char *zone;
+        QDate date;
+        qint64 hours; // the date's length
+    } cases[] = {
+        {"Europe/Berlin", QDate(2025, 3, 30), 23},
+        {"Pacific/Apia", QDate(2013, 9, 29), 23},
+        {"Pacific/Apia", QDate(2017, 9, 24), 23},
+        {"Africa/Casablanca", QDate(2021, 5, 16), 23},
+        {"America/St_Johns", QDate(2014, 3, 9), 23},
+        {"Europe/Berlin", QDate(2025, 10, 26), 25},
+    };
+    for (const auto &c : cases) {
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid()) << c.zone;
+        ASSERT_EQ(Tools::firstMomentOf(c.date.addDays(1), zone) - Tools::firstMomentOf(c.date, zone), c.hours * 3600)
+            << c.zone << " " << c.date.toString(Qt::ISODate).toStdString();
+        const auto local = [&zone](QDate day, int hour) {
+            return QDateTime(day, QTime(hour, 0), zone).toSecsSinceEpoch();
+        };
+        for (const qint64 dayEnd : {qint64(86399), qint64(82800)}) {
+            SCOPED_TRACE(std::string(c.zone) + " " + c.date.toString(Qt::ISODate).toStdString() + " window end "
+                         + std::to_string(dayEnd));
+            const BetchEnv env{Tools::Clock{zone, QDateTime::fromSecsSinceEpoch(local(c.date, 20), QTimeZone::utc())},
+                               [](qint64) { return qint64(0); }};
+            const Pacing pacing{7200, 7200, 30, 32400, dayEnd, 0};
+            const Expansion e = importCommonMessageFromData(kind(), 801, targets(6), devices(1), pacing,
+                                                            QStringLiteral("one"), env);
+            expectPaced(e.tasks, 6, pacing, zone);
+            const QDate next = c.date.addDays(1);
+            EXPECT_EQ(startsOf(e.tasks, 301), (QList<qint64>{local(c.date, 20), local(c.date, 22), local(next, 9),
+                                                             local(next, 11), local(next, 13), local(next, 15)}));
+        }
+    }
+}
+
 // Days whose midnight comes twice (the clocks go back from 01:00 to 00:00) begin at the first one;
 // a day whose midnight is skipped begins when the clocks land.
 struct ZoneDay

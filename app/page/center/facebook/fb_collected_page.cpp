@@ -20,12 +20,10 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
@@ -40,8 +38,8 @@ constexpr char32_t TagGlyph = 0xF02B;
 
 QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return Ask::saveFile(context, {S::export_(), QDir(folder).filePath(proposed), QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
+    // The dialog starts in the documents folder (the home folder without one).
+    return Ask::saveFile(context, {S::export_(), proposed, QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
 }
 
 FbCollectedPage::SavePath &savePath()
