@@ -19,6 +19,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QFileDialog>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +81,55 @@ TEST_F(AdvChartCalls, PathsAndBodies)
 }
 
 using AdvDashboard = AdvPages;
+
+// The labels of the chart's value axis as drawn: the axis is read by its properties, since the
+// charts live in a module of their own.
+QStringList valueLabels(QWidget *view)
+{
+    auto *graphics = qobject_cast<QGraphicsView *>(view);
+    if (!graphics || !graphics->scene())
+        return {};
+    for (QGraphicsItem *item : graphics->scene()->items()) {
+        QGraphicsObject *object = item->toGraphicsObject();
+        if (!object)
+            continue;
+        for (QObject *child : object->findChildren<QObject *>()) {
+            if (qstrcmp(child->metaObject()->className(), "QValueAxis") != 0)
+                continue;
+            const double min = child->property("min").toDouble();
+            const double max = child->property("max").toDouble();
+            const int ticks = child->property("tickCount").toInt();
+            const QByteArray format = child->property("labelFormat").toString().toLatin1();
+            QStringList labels;
+            for (int i = 0; i < ticks; ++i)
+                labels << QString::asprintf(format.constData(), min + i * (max - min) / (ticks - 1));
+            return labels;
+        }
+    }
+    return {};
+}
+
+// With no rows, and with small counts, the value axis reads in whole distinct steps; a small
+// spend gets the decimals its step needs.
+TEST_F(AdvDashboard, TheValueAxisReadsDistinctTicks)
+{
+    auto *page = show(new AdvPandPage([] { return earlyJanuary(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->loads() == 1; }));
+    ASSERT_TRUE(page->rows().isEmpty());
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "1", "2", "3", "4"}));
+    page->chooseFigure("click");
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "1", "2", "3", "4"}));
+
+    table("adv_chart") = {chartRow(1, 1001, "A", midnight(QDate(2025, 1, 2)), 0.3, 100, 3, 1),
+                          chartRow(2, 1001, "A", midnight(QDate(2025, 1, 1)), 0.1, 40, 1, 0)};
+    page->loadData(0);
+    ASSERT_TRUE(waitUntil([&] { return page->loads() == 2; }));
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "1", "2", "3", "4"}));
+    page->chooseFigure("cost");
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0.0", "0.1", "0.2", "0.3", "0.4"}));
+    page->chooseFigure("show");
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "50", "100", "150", "200"}));
+}
 
 TEST_F(AdvDashboard, LoadsTheWeekAndDrawsTotalsChartRankingAndRows)
 {
