@@ -48,9 +48,9 @@ namespace {
 
 const QString Base = QStringLiteral("/ai/quenta_data");
 
-QPushButton *action(const QString &text, char32_t glyph, QWidget *parent)
+QPushButton *action(const QString &text, AiGlyphs::Glyph glyph, QWidget *parent)
 {
-    auto *button = new QPushButton(Icons::faIcon(glyph, 12, Theme::Primary), QStringLiteral(" ") + text, parent);
+    auto *button = new QPushButton(AiGlyphs::icon(glyph, 12, Theme::Primary), QStringLiteral(" ") + text, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -100,7 +100,7 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
     struct Action
     {
         const char *text;
-        char32_t glyph;
+        AiGlyphs::Glyph glyph;
         std::function<void()> run;
     };
     const QList<Action> actions = {
