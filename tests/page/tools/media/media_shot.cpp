@@ -18,6 +18,7 @@
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 
+#include <QLineEdit>
 #include <QApplication>
 
 namespace {
