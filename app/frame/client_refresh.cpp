@@ -3,6 +3,7 @@
 #include "client_refresh.h"
 
 #include "api/country_phone_api.h"
+#include "api/help_api.h"
 #include "service/launcher/browser_device_sync.h"
 
 namespace ClientRefresh {
@@ -11,6 +12,8 @@ namespace ClientRefresh {
 constexpr qint64 CountryAge = 7776000;
 // The hall's device list may come from an answer of the last fifteen days.
 constexpr qint64 BrowserListAge = 1296000;
+// The notices on offer, as fresh as the help centre's list when it opens.
+constexpr qint64 NoticeAge = 300;
 
 void fetchCountries()
 {
@@ -22,6 +25,10 @@ void initClient()
     // The company settings come with the session (Session).
     fetchCountries();
     Sync::syncAllBrowserDevice(BrowserListAge);
+    // The head bar's bell counts the notices on offer that were not opened: without this fetch it
+    // showed none until the help centre was opened or the language switched, and then seemed to
+    // gain new notices at the switch.
+    HelpApi::apiHelps(NoticeAge);
 }
 
 } // namespace ClientRefresh

@@ -7,7 +7,8 @@ namespace ClientRefresh {
 
 // The country list for the dialling-code pickers (once a run).
 void fetchCountries();
-// The hall's opening refresh: the countries and the browser devices, side by side.
+// The hall's opening refresh: the countries, the browser devices and the notices on offer, side by
+// side.
 void initClient();
 
 } // namespace ClientRefresh

@@ -9,6 +9,7 @@
 #include "api/task_api.h"
 #include "frame/head/im_platform.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "api/browser_ext_jobs.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/toast/toasts.h"
@@ -62,9 +63,10 @@ QFrame *divider(QWidget *parent)
     return line;
 }
 
-QPushButton *smallButton(const QString &name, const QString &text, QWidget *parent)
+QPushButton *smallButton(const QString &name, Tr::Make text, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(parent);
+    Tr::text(button, std::move(text));
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(
@@ -77,7 +79,8 @@ QPushButton *smallButton(const QString &name, const QString &text, QWidget *pare
 // A round platform badge beside the job's label.
 QPushButton *jobButton(const Job &job, QWidget *parent)
 {
-    auto *button = new QPushButton(job.label(), parent);
+    auto *button = new QPushButton(parent);
+    Tr::text(button, job.label);
     button->setObjectName(QString::fromLatin1(job.name));
     button->setCursor(Qt::PointingHandCursor);
     QPixmap badge(QSize(20, 20) * parent->devicePixelRatioF());
@@ -109,7 +112,8 @@ ControlPand::ControlPand(QWidget *parent)
     , m_state(new ControlPandState(this, this))
 {
     setObjectName(QStringLiteral("ControlPand"));
-    auto *title = new QLabel(S::quickMenuBand(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::quickMenuBand);
     title->setStyleSheet(QStringLiteral("color: #212121; font-size: 18px;"));
 
     auto *area = new QWidget(this);
@@ -143,13 +147,14 @@ QWidget *ControlPand::switchRows()
     auto *rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(6);
-    const auto addRow = [&](char32_t glyph, const QString &label, const QList<QPushButton *> &buttons) {
+    const auto addRow = [&](char32_t glyph, Tr::Make label, const QList<QPushButton *> &buttons) {
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         auto *icon = new QLabel(box);
         icon->setPixmap(
             Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, QColor(0x3F, 0x51, 0xB5), devicePixelRatioF()));
-        auto *text = new QLabel(label, box);
+        auto *text = new QLabel(box);
+        Tr::text(text, std::move(label));
         text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 12px;"));
         text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         row->addWidget(icon);
@@ -160,26 +165,26 @@ QWidget *ControlPand::switchRows()
         rows->addLayout(row);
     };
     using Refresh = ControlPandState::Refresh;
-    const auto switchButton = [&](const QString &name, const QString &text, ControlPandState::Operation op,
+    const auto switchButton = [&](const QString &name, Tr::Make text, ControlPandState::Operation op,
                                   Refresh refresh) {
-        QPushButton *b = smallButton(name, text, box);
+        QPushButton *b = smallButton(name, std::move(text), box);
         connect(b, &QPushButton::clicked, this, [this, op, refresh] { m_state->runSwitch(op, refresh); });
         return b;
     };
-    addRow(0xF0E0, S::msgRead(),
-           {switchButton(QStringLiteral("msgOn"), S::openAll(), [] { return BusApi::apiMsgAll(true); }, Refresh::Browsers),
-            switchButton(QStringLiteral("msgOff"), S::closeAll(), [] { return BusApi::apiMsgAll(false); },
+    addRow(0xF0E0, &S::msgRead,
+           {switchButton(QStringLiteral("msgOn"), &S::openAll, [] { return BusApi::apiMsgAll(true); }, Refresh::Browsers),
+            switchButton(QStringLiteral("msgOff"), &S::closeAll, [] { return BusApi::apiMsgAll(false); },
                          Refresh::Browsers)});
-    addRow(0xF0AE, S::taskExecToggle(),
-           {switchButton(QStringLiteral("taskOn"), S::openAll(), [] { return BusApi::apiTaskAll(true); },
+    addRow(0xF0AE, &S::taskExecToggle,
+           {switchButton(QStringLiteral("taskOn"), &S::openAll, [] { return BusApi::apiTaskAll(true); },
                          Refresh::BrowsersAndPhones),
-            switchButton(QStringLiteral("taskOff"), S::closeAll(), [] { return BusApi::apiTaskAll(false); },
+            switchButton(QStringLiteral("taskOff"), &S::closeAll, [] { return BusApi::apiTaskAll(false); },
                          Refresh::BrowsersAndPhones)});
     QList<QPushButton *> intervals;
     for (const qint64 seconds : ControlPandState::intervals())
-        intervals << switchButton(QStringLiteral("during%1").arg(seconds), QStringLiteral("%1s").arg(seconds),
+        intervals << switchButton(QStringLiteral("during%1").arg(seconds), [seconds] { return QStringLiteral("%1s").arg(seconds); },
                                   [seconds] { return BusApi::apiMsgDuringAll(seconds); }, Refresh::Browsers);
-    addRow(0xF017, S::betchMsgDuring(), intervals);
+    addRow(0xF017, &S::betchMsgDuring, intervals);
     return box;
 }
 
@@ -211,7 +216,8 @@ QWidget *ControlPand::bulkButtons()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto *leave = new QPushButton(S::closeAllLeaveBrowser(), box);
+    auto *leave = new QPushButton(box);
+    Tr::text(leave, &S::closeAllLeaveBrowser);
     leave->setObjectName(QStringLiteral("closeLeave"));
     leave->setCursor(Qt::PointingHandCursor);
     leave->setStyleSheet(QStringLiteral(
@@ -220,7 +226,8 @@ QWidget *ControlPand::bulkButtons()
         "QPushButton:hover { background: #3949AB; }"));
     connect(leave, &QPushButton::clicked, this,
             [this] { m_state->runSwitch([] { return BusApi::apiTaskAllCloseAndLeave(); }, ControlPandState::Refresh::Browsers); });
-    auto *clean = new QPushButton(S::cleanAllWatting(), box);
+    auto *clean = new QPushButton(box);
+    Tr::text(clean, &S::cleanAllWatting);
     clean->setObjectName(QStringLiteral("cleanWatting"));
     clean->setCursor(Qt::PointingHandCursor);
     clean->setStyleSheet(

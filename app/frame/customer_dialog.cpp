@@ -7,6 +7,7 @@
 
 #include "api/api_keys.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/tables/support_contacts.h"
@@ -131,6 +132,7 @@ PopupDialog *parentDialog(QWidget *context, const CompanyModel &parent)
 {
     const QString digits = QString::number(parent.phone);
     QPushButton *copy = primaryButton(QStringLiteral("copy"), S::copy());
+    Tr::text(copy, &S::copy);
     QWidget *panel = rowsPanel({row(PhoneGlyph, QColor(0x3F, 0x51, 0xB5), QStringLiteral("+") + digits, {copy})});
     PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(350, 170));
     if (!dialog)
@@ -148,6 +150,9 @@ PopupDialog *supportDialog(QWidget *context)
     QPushButton *qr = primaryButton(QStringLiteral("qr"), S::c72());
     QPushButton *openChat = primaryButton(QStringLiteral("openChat"), S::open());
     QPushButton *openMail = primaryButton(QStringLiteral("openMail"), S::open());
+    Tr::text(qr, &S::c72);
+    Tr::text(openChat, &S::open);
+    Tr::text(openMail, &S::open);
     QWidget *panel = rowsPanel({row(WeixinGlyph, QColor(0x07, 0xC1, 0x60), S::c98(), {qr, openChat}),
                                 row(MailGlyph, QColor(0x3F, 0x51, 0xB5), S::d1(), {openMail})});
     PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(400, 167));

@@ -73,8 +73,9 @@ TEST_F(HelpCentre, EntriesSplitAtTheSeparator)
 
 TEST_F(HelpCentre, NothingStoredShowsBothEmptyTexts)
 {
-    openHall();
+    // Down from the start: the hall's own fetch of the notices stores nothing either.
     server->setFault(QStringLiteral("GET /public/helps/<app>"), Standin::Fault::envelope(500, QStringLiteral("down")));
+    openHall();
     HelpAllPage *page = openHelp();
     ASSERT_TRUE(page);
     MvTest::spin(std::chrono::milliseconds(100));
@@ -246,6 +247,53 @@ TEST_F(HelpCentre, LanguageSwitchRetranslatesInPlaceAndKeepsStacks)
     ASSERT_TRUE(picker);
     for (QAbstractButton *row : picker->rows())
         EXPECT_EQ(row->findChild<QCheckBox *>()->isChecked(), row->objectName() == QLatin1String("en"));
+}
+
+// The bell counts the notices on offer from the hall's first frame; a switch of the language brings
+// that language's articles (English where it has none) and changes no read mark: a notice read in
+// English stays read, and the Chinese article, a notice of its own, counts until it is opened.
+TEST_F(HelpCentre, BellCountsFromTheStartAndASwitchChangesNoReadMark)
+{
+    QObject root;
+    Settings::lang.listen(&root, [] { AppRoot::applyLanguage(); });
+    Settings::lang.set(QStringLiteral("en"));
+    openHall();
+    auto *bell = hall()->toolHead()->findChild<NoticeIcon *>();
+    ASSERT_TRUE(bell);
+    ASSERT_TRUE(waitUntil([&] { return bell->count() == 2; })) << "the bell counts before any switch: " << bell->count();
+
+    HelpAllState::open(QStringLiteral("1"));
+    ASSERT_TRUE(waitUntil([&] { return bell->count() == 1; }));
+
+    struct Case
+    {
+        const char *code;
+        QStringList offered;
+        int count;
+    };
+    const Case cases[] = {
+        {"ms", {QStringLiteral("1"), QStringLiteral("2")}, 1}, // no Malay articles: the English ones
+        {"zh", {QStringLiteral("4")}, 1},
+        {"en", {QStringLiteral("1"), QStringLiteral("2")}, 1},
+        {"vi", {QStringLiteral("1"), QStringLiteral("2")}, 1},
+        {"en", {QStringLiteral("1"), QStringLiteral("2")}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        nowMs += 10'000; // past the fetch's cache age
+        const int fetches = helpRequests();
+        HeadTools::openLanguagePicker(hall());
+        LangSelectPage *picker = open<LangSelectPage>();
+        ASSERT_TRUE(picker);
+        picker->findChild<QAbstractButton *>(QString::fromLatin1(c.code))->click();
+        ASSERT_TRUE(waitUntil([&] { return helpRequests() > fetches && Settings::helpIds.get() == c.offered; }))
+            << Settings::helpIds.get().join(QLatin1Char(',')).toStdString();
+        settle();
+        EXPECT_EQ(Settings::helpRead.get(), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(bell->count(), c.count);
+    }
+    HelpAllState::open(QStringLiteral("2"));
+    EXPECT_TRUE(waitUntil([&] { return !bell->badgeShown(); }));
 }
 
 } // namespace

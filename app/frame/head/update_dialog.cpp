@@ -3,6 +3,7 @@
 #include "update_dialog.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "util/net/web_links.h"
 #include "util/tables/material_colors.h"
 #include "kit/theme/icon_fonts.h"
@@ -38,6 +39,10 @@ UpdateDialog::UpdateDialog()
     , m_download(new QPushButton(S::updateDownloadPage(), this))
 {
     setObjectName(QStringLiteral("UpdateDialog"));
+    Tr::text(m_title, &S::update);
+    Tr::text(m_text, &S::updateChecking);
+    Tr::text(m_close, &S::close);
+    Tr::text(m_download, &S::updateDownloadPage);
     m_title->setObjectName(QStringLiteral("PageTitle"));
     m_icon->setFixedSize(StatusSide, StatusSide);
     m_icon->hide();
@@ -116,17 +121,17 @@ void UpdateDialog::showResult(const UpdateFeed::Check &check, const QString &run
     switch (check.outcome) {
     case Outcome::Newer:
         m_icon->setPixmap(statusGlyph(0xF0AB, Theme::Primary)); // circled arrow down
-        m_text->setText(S::updateAvailable(check.latestVersion, runningVersion));
+        Tr::text(m_text, [latest = check.latestVersion, runningVersion] { return S::updateAvailable(latest, runningVersion); });
         m_page = check.downloadPage;
         break;
     case Outcome::Latest:
         m_icon->setPixmap(statusGlyph(0xF058, Theme::Online)); // circled check mark
-        m_text->setText(S::updateLatest(runningVersion));
+        Tr::text(m_text, [runningVersion] { return S::updateLatest(runningVersion); });
         break;
     case Outcome::Unreachable:
     case Outcome::Unreadable:
         m_icon->setPixmap(statusGlyph(0xF071, QColor::fromRgba(Material::Orange))); // warning triangle
-        m_text->setText(check.outcome == Outcome::Unreachable ? S::netUnreachable() : S::updateUnreadable());
+        Tr::text(m_text, check.outcome == Outcome::Unreachable ? &S::netUnreachable : &S::updateUnreadable);
         break;
     }
     m_icon->show();

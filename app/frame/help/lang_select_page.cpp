@@ -6,6 +6,7 @@
 #include "kit/widgets/flag_view.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"
 
@@ -71,7 +72,8 @@ LangSelectPage::LangSelectPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LangSelectPage"));
-    auto *heading = new QLabel(S::language(), this);
+    auto *heading = new QLabel(this);
+    Tr::text(heading, &S::language);
     heading->setStyleSheet(QStringLiteral("color: #212121; font-size: 16px; font-weight: bold;"));
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);

@@ -5,6 +5,7 @@
 #include "popup_dialog.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,10 +16,11 @@
 ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, const QString &yes)
     : m_title(new QLabel(title, this))
     , m_text(new QLabel(text, this))
-    , m_cancel(new QPushButton(S::cancel(), this))
+    , m_cancel(new QPushButton(this))
     , m_yes(new QPushButton(yes, this))
 {
     setObjectName(QStringLiteral("ConfirmDialog"));
+    Tr::text(m_cancel, &S::cancel);
     m_title->setObjectName(QStringLiteral("PageTitle"));
     m_text->setWordWrap(true);
     m_cancel->setObjectName(QStringLiteral("Link"));

@@ -21,6 +21,15 @@ Chip::Chip(const QString &text, const QColor &foreground, const QColor &backgrou
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void Chip::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
 QSize chipSize(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);

@@ -24,9 +24,11 @@ void paintChip(QPainter *painter, const QRect &rect, const QString &text, const 
 class Chip : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     Chip(const QString &text, const QColor &foreground, const QColor &background, QWidget *parent = nullptr);
     QString text() const { return m_text; }
+    void setText(const QString &text);
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/platform_widgets.h"
 
@@ -14,14 +15,15 @@
 
 using namespace PlatformWidgets;
 
-TileButton::TileButton(const PlatformTile &tile, QWidget *parent, const QString &title)
+TileButton::TileButton(const PlatformTile &tile, QWidget *parent, std::function<QString()> title)
     : QPushButton(parent)
 {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(64);
-    const QString titleText = title.isEmpty() ? S::text(QString::fromLatin1(tile.title)) : title;
-    setAccessibleName(titleText);
+    const char *titleKey = tile.title;
+    const Tr::Make makeTitle = title ? std::move(title) : Tr::Make([titleKey] { return S::text(QString::fromLatin1(titleKey)); });
+    Tr::bind(this, "accessibleName", [this, makeTitle] { setAccessibleName(makeTitle()); });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 10, 6);
     const char32_t glyph = tile.chip == PlatformTile::Batch        ? Glyph::Robot
@@ -32,7 +34,8 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, const QString 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     // Titles wrap (two tiles may differ only at their end); descriptions keep one line.
-    auto *titleLabel = new QLabel(titleText, this);
+    auto *titleLabel = new QLabel(this);
+    Tr::text(titleLabel, makeTitle);
     titleLabel->setObjectName(QStringLiteral("tileTitle"));
     QFont f = titleLabel->font();
     f.setPixelSize(14);
@@ -40,19 +43,28 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, const QString 
     titleLabel->setFont(f);
     titleLabel->setWordWrap(true);
     texts->addWidget(titleLabel);
-    const QString description = S::text(QString::fromLatin1(tile.description));
-    auto *descriptionLabel = new OneLineLabel(description, 60, this);
+    auto *descriptionLabel = new OneLineLabel(QString(), 60, this);
     descriptionLabel->setObjectName(QStringLiteral("Muted"));
-    descriptionLabel->setToolTip(description);
+    const char *descriptionKey = tile.description;
+    Tr::bind(descriptionLabel, "text", [descriptionLabel, descriptionKey] {
+        const QString description = S::text(QString::fromLatin1(descriptionKey));
+        descriptionLabel->setText(description);
+        descriptionLabel->setToolTip(description);
+    });
     descriptionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(descriptionLabel);
     row->addLayout(texts, 1);
+    const auto chip = [this, row](QString (*make)(), const QColor &foreground, const QColor &background) {
+        auto *chip = new Chip(QString(), foreground, background, this);
+        Tr::bind(chip, "text", [chip, make] { chip->setText(make()); });
+        row->addWidget(chip);
+    };
     if (tile.chip == PlatformTile::Batch)
-        row->addWidget(new Chip(S::robots(), Qt::white, Qt::black, this));
+        chip(&S::robots, Qt::white, Qt::black);
     else if (tile.chip == PlatformTile::Collection)
-        row->addWidget(new Chip(S::fetch(), Theme::Primary, Theme::Row, this));
+        chip(&S::fetch, Theme::Primary, Theme::Row);
     else if (tile.chip == PlatformTile::Filter)
-        row->addWidget(new Chip(S::filter(), Theme::Online, Theme::Row, this));
+        chip(&S::filter, Theme::Online, Theme::Row);
     for (QWidget *child : findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_Hover);

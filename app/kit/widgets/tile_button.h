@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 class QLabel;
 
 // A tile: its badge, its title and description, its kind's chip; a button as a whole. The device
@@ -13,8 +15,9 @@ class QLabel;
 class TileButton : public QPushButton
 {
 public:
-    // title: the shown title when not empty, else the tile's title key in the current language.
-    TileButton(const PlatformTile &tile, QWidget *parent, const QString &title = {});
+    // title: makes the shown title when given, else the tile's title key in the current language;
+    // the texts follow the language.
+    TileButton(const PlatformTile &tile, QWidget *parent, std::function<QString()> title = {});
 
 protected:
     // A card: white, with a thin border, the row colour under the pointer.

@@ -6,6 +6,7 @@
 #include "waapi_inbox.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/form/form_state.h"
 #include "kit/theme/icon_fonts.h"
@@ -71,14 +72,16 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     auto *head = new QWidget(left);
     auto *bar = new QHBoxLayout(head);
     bar->setContentsMargins(12, 6, 6, 6);
-    bar->addWidget(boldLabel(S::whatsappBusinessApi(), 0, head), 1);
+    QLabel *heading = boldLabel(S::whatsappBusinessApi(), 0, head);
+    Tr::text(heading, &S::whatsappBusinessApi);
+    bar->addWidget(heading, 1);
     auto *refresh = ChatIcons::button(ChatIcons::History, head);
     refresh->setObjectName(QStringLiteral("WaAccountsRefresh"));
-    refresh->setToolTip(S::settingFresh());
+    Tr::toolTip(refresh, &S::settingFresh);
     connect(refresh, &QPushButton::clicked, this, [this] { this->refresh(); });
     auto *add = ChatIcons::button(0xF067, head);
     add->setObjectName(QStringLiteral("WaAccountRegister"));
-    add->setToolTip(S::WaOriginReg());
+    Tr::toolTip(add, &S::WaOriginReg);
     connect(add, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/account_reg")); });
     auto *info = ChatIcons::button(0xF05A, head);
     info->setObjectName(QStringLiteral("WaAccountInfo"));
@@ -165,7 +168,7 @@ void WaBoxPage::reload()
         auto *origin = new QLabel(card);
         origin->setTextFormat(Qt::PlainText);
         origin->setObjectName(QStringLiteral("Muted"));
-        oneLine(origin, S::originId() + QStringLiteral(":") + account.originId);
+        Tr::bind(origin, "text", [origin, oneLine, id = account.originId] { oneLine(origin, S::originId() + QStringLiteral(":") + id); });
         texts->addWidget(origin);
         row->addLayout(texts, 1);
         const qint64 id = account.id;
@@ -186,6 +189,7 @@ WaInfo::WaInfo(QWidget *parent)
     auto *column = new QVBoxLayout;
     column->setSpacing(18);
     QLabel *title = boldLabel(S::waBusinessTitle(), 30, this);
+    Tr::text(title, &S::waBusinessTitle);
     title->setWordWrap(true);
     column->addWidget(title);
     struct Card
@@ -208,8 +212,11 @@ WaInfo::WaInfo(QWidget *parent)
         icon->setStyleSheet(QStringLiteral("background:%1;border-radius:22px;").arg(Theme::css(Theme::Primary)));
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(boldLabel(c.title(), 12, this));
-        auto *text = new QLabel(c.text(), this);
+        QLabel *cardTitle = boldLabel(c.title(), 12, this);
+        Tr::text(cardTitle, c.title);
+        texts->addWidget(cardTitle);
+        auto *text = new QLabel(this);
+        Tr::text(text, c.text);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         text->setObjectName(QStringLiteral("Muted"));
@@ -234,8 +241,11 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     setObjectName(given ? QStringLiteral("WaAccountMod") : QStringLiteral("WaAccountAdd"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    head->addWidget(boldLabel(given ? S::waBusAccountSet() : S::WaOriginReg(), 14, this), 1);
-    m_submit = new QPushButton(QString::fromUcs4(U"\uF00C  ") + S::submit(), this);
+    QLabel *heading = boldLabel(QString(), 14, this);
+    Tr::text(heading, given ? &S::waBusAccountSet : &S::WaOriginReg);
+    head->addWidget(heading, 1);
+    m_submit = new QPushButton(this);
+    Tr::text(m_submit, [] { return QString::fromUcs4(U"\uF00C  ") + S::submit(); });
     m_submit->setObjectName(QStringLiteral("Primary"));
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     head->addWidget(m_submit);
@@ -291,7 +301,8 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     body->setMaximumWidth(400);
     auto *inner = new QVBoxLayout(body);
     if (!given) {
-        auto *note = new QLabel(S::waAccountNeed(), body);
+        auto *note = new QLabel(body);
+        Tr::text(note, &S::waAccountNeed);
         note->setWordWrap(true);
         note->setObjectName(QStringLiteral("Muted"));
         inner->addWidget(note);

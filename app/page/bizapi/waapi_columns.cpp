@@ -5,6 +5,7 @@
 #include "waapi_inbox.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/list/pull_refresh.h"
 #include "kit/theme/theme.h"
@@ -145,7 +146,7 @@ SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool
     if (withLabel) {
         auto *label = ChatIcons::button(ChatIcons::Tag, nullptr, 26);
         label->setObjectName(QStringLiteral("WaapiLabelFilter"));
-        label->setToolTip(S::addLabel());
+        Tr::toolTip(label, &S::addLabel);
         QObject::connect(label, &QPushButton::clicked, label, [guard, self] {
             if (*self)
                 (*self)->clearFocus();
@@ -262,7 +263,8 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     auto *picture = new QLabel(m_empty);
     picture->setPixmap(ChatIcons::linkedPhone(devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
-    auto *retry = new QPushButton(S::c40(), m_empty);
+    auto *retry = new QPushButton(m_empty);
+    Tr::text(retry, &S::c40);
     retry->setObjectName(QStringLiteral("Link"));
     retry->setFlat(true);
     retry->setCursor(Qt::PointingHandCursor);
@@ -395,8 +397,8 @@ void WaapiHomeBoxPage::rebuild()
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
     m_tabs->addTab(QString::fromUcs4(U"\uF2B9"));
-    m_tabs->setTabToolTip(0, S::contact());
-    m_tabs->addTab(S::chats());
+    Tr::bind(m_tabs, "tab0 tip", [this] { m_tabs->setTabToolTip(0, S::contact()); });
+    Tr::tab(m_tabs, m_tabs->addTab(QString()), &S::chats);
     QFont iconFont = m_tabs->font();
     m_tabs->setFont(iconFont);
     column->addWidget(m_tabs);
@@ -453,7 +455,8 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     column->addWidget(m_chip);
     m_scroll = makeScroll(this, "WaapiContacts");
     column->addWidget(m_scroll, 1);
-    m_sync = new QPushButton(QString::fromUcs4(U"\uF021  ") + S::syncContact(), this);
+    m_sync = new QPushButton(this);
+    Tr::text(m_sync, [] { return QString::fromUcs4(U"\uF021  ") + S::syncContact(); });
     m_sync->setObjectName(QStringLiteral("WaapiContactSync"));
     m_sync->setFlat(true);
     m_sync->setCursor(Qt::PointingHandCursor);
@@ -565,15 +568,15 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     m_count->setObjectName(QStringLiteral("WaapiBatchCount"));
     auto *label = ChatIcons::button(ChatIcons::Tag, m_batch);
     label->setObjectName(QStringLiteral("WaapiBatchLabel"));
-    label->setToolTip(S::addLabel());
+    Tr::toolTip(label, &S::addLabel);
     connect(label, &QPushButton::clicked, this, [this] { batchCategory(); });
     auto *mute = ChatIcons::button(0xF028, m_batch);
     mute->setObjectName(QStringLiteral("WaapiBatchMute"));
-    mute->setToolTip(S::b100());
+    Tr::toolTip(mute, &S::b100);
     connect(mute, &QPushButton::clicked, this, [this] { batchMute(); });
     auto *remove = ChatIcons::button(0xF1F8, m_batch);
     remove->setObjectName(QStringLiteral("WaapiBatchDelete"));
-    remove->setToolTip(S::c1());
+    Tr::toolTip(remove, &S::c1);
     connect(remove, &QPushButton::clicked, this, [this] { batchDelete(); });
     bar->addWidget(close);
     bar->addWidget(m_count, 1);

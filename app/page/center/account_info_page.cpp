@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "account_info_page.h"
+#include "kit/theme/tr.h"
 
 #include "api/api_keys.h"
 #include "generated/language_notifier.h"
@@ -319,7 +320,7 @@ void AccountInfoPage::redrawUser()
     const QString phone = QString::number(user.phone);
     m_avatar->setPixmap(SeedAvatar::draw(phone, 52, qApp ? qApp->devicePixelRatio() : 1.0));
     m_phone->setText(QStringLiteral("+") + phone);
-    m_lastLogin->setText(S::lastLoginAt() + QStringLiteral(":") + Tools::timestampToStr(user.lastLogin));
+    Tr::text(m_lastLogin, [at = user.lastLogin] { return S::lastLoginAt() + QStringLiteral(":") + Tools::timestampToStr(at); });
     m_ip->setText(QStringLiteral("IP:") + user.ip);
 }
 

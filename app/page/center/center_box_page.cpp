@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_box_page.h"
+#include "kit/theme/tr.h"
 
 #include "center_menu.h"
 
@@ -164,7 +165,7 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     out->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
                                       " padding: 6px 16px; }")
                            .arg(Theme::css(Theme::Danger)));
-    out->setText(S::signOut());
+    Tr::text(out, &S::signOut);
     barRow->addStretch();
     barRow->addWidget(out);
     column->addWidget(bar);
@@ -181,10 +182,7 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     Settings::user.listen(this, [this] { rebuild(); });
     Settings::centerTabSel.listen(this, [this] { highlight(); });
     ApiKeys::company.listen(this, [this] { redrawBalance(); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this, out] {
-        out->setText(S::signOut());
-        rebuild();
-    });
+    Tr::onSwitch(this, [this] { rebuild(); });
     rebuild();
     m_state->start();
 }

@@ -4,6 +4,7 @@
 #include "direct_send_page.h"
 
 #include "kit/list/list_fetch.h"
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/media_views.h"
 #include "kit/collect/collect_export.h"
@@ -283,7 +284,7 @@ void CollectListPage::placeCellWidgets()
         remove->setObjectName(QStringLiteral("collectRowDelete"));
         remove->setAutoRaise(true);
         remove->setIcon(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger));
-        remove->setToolTip(S::delete_());
+        Tr::toolTip(remove, &S::delete_);
         remove->setCursor(Qt::PointingHandCursor);
         const qint64 id = row.id();
         QObject::connect(remove, &QToolButton::clicked, this, [this, id] { removeRow(id); });
@@ -384,13 +385,13 @@ void CollectListPage::placeTaskButton(int row, int viewColumn, const Collect::Ce
 {
     placeCellButton(row, viewColumn, QStringLiteral("collectCellTask"), [this, row, &task](QToolButton *button) {
         if (task.label) {
-            button->setText(task.label());
+            Tr::text(button, task.label);
             QPalette palette = button->palette();
             palette.setColor(QPalette::ButtonText, Theme::Primary);
             button->setPalette(palette);
         } else {
             button->setIcon(Icons::faIcon(CollectMessageGlyph, 14, Theme::Primary));
-            button->setToolTip(S::message());
+            Tr::toolTip(button, &S::message);
         }
         button->setFixedWidth(Columns::copyButtonWidth(task.label));
         // The settings are written by a JSON writer: the address is data.
@@ -466,7 +467,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     headRow->addStretch(1);
     auto *settings = new QToolButton(head);
     settings->setText(QStringLiteral("⚙"));
-    settings->setToolTip(S::setting());
+    Tr::toolTip(settings, &S::setting);
     connect(settings, &QToolButton::clicked, this, [this] { selectTab(0); });
     headRow->addWidget(settings);
     m_times = new QLabel(head);
@@ -476,13 +477,17 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     body->addWidget(head);
 
     m_tabs = new QTabBar(m_body);
-    m_tabs->addTab(S::setting());
-    m_tabs->addTab(S::data());
-    m_tabs->addTab(S::log());
-    if (kind.exportTab)
-        m_tabs->addTab(kind.exportTabLabel ? kind.exportTabLabel() : S::betchDeal());
-    if (kind.extraTab || kind.freshTab)
-        m_tabs->addTab(kind.extraTabLabel ? kind.extraTabLabel() : QString());
+    // The tabs' texts follow the language; the log's count is bound again with each redraw.
+    const QList<Tr::Make> labels{
+        &S::setting, &S::data, &S::log,
+        kind.exportTab ? (kind.exportTabLabel ? Tr::Make(kind.exportTabLabel) : Tr::Make(&S::betchDeal)) : Tr::Make(),
+        kind.extraTab || kind.freshTab ? (kind.extraTabLabel ? Tr::Make(kind.extraTabLabel) : Tr::Make([] { return QString(); }))
+                                       : Tr::Make()};
+    for (const Tr::Make &label : labels) {
+        if (!label)
+            continue;
+        Tr::tab(m_tabs, m_tabs->addTab(QString()), label);
+    }
     m_tabs->setCurrentIndex(m_tab);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { selectTab(index); });
     body->addWidget(m_tabs);
@@ -570,18 +575,19 @@ void CollectJobPage::redraw()
         return;
     const bool run = running();
     m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
-    m_start->setToolTip(run ? S::ctsp() : S::ctst());
+    Tr::toolTip(m_start, run ? &S::ctsp : &S::ctst);
     m_start->setStyleSheet(QStringLiteral("QToolButton { border-radius: 28px; color: white; font-size: 22px;"
                                           " background: %1; }")
                                .arg(run ? QStringLiteral("#e53935") : QStringLiteral("#43a047")));
-    m_status->setText(CompanyQueueTaskExt::getStatue(*m_task));
+    Tr::text(m_status, [task = *m_task] { return CompanyQueueTaskExt::getStatue(task); });
     // An empty bar until the robot reports a total.
     CompanyQueueTaskExt::setRobotProcess(m_progress, *m_task);
     const Tools::TimeText head{.showTodayYear = false};
-    m_times->setText(QStringLiteral("%1 : %2\n%3 : %4")
-                         .arg(S::sat(), Tools::timestampToStr(m_task->startAt, head), S::eat(),
-                              Tools::timestampToStr(m_task->stopAt, head)));
-    m_tabs->setTabText(2, m_logs.isEmpty() ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(m_logs.size()));
+    Tr::text(m_times, [head, startAt = m_task->startAt, stopAt = m_task->stopAt] {
+        return QStringLiteral("%1 : %2\n%3 : %4")
+            .arg(S::sat(), Tools::timestampToStr(startAt, head), S::eat(), Tools::timestampToStr(stopAt, head));
+    });
+    Tr::tab(m_tabs, 2, [logs = m_logs.size()] { return logs == 0 ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(logs); });
     m_log->clear();
     for (const TaskLogModel &line : m_logs)
         m_log->addItem(QStringLiteral("%1\n%2").arg(line.msg, Tools::timestampToStr(line.createAt)));
@@ -727,15 +733,17 @@ QWidget *CollectJobPage::exportForm()
     auto *column = new QVBoxLayout(form);
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     const auto field = [this, form, column](MessageText label, MessageText hint, QLineEdit *&edit) {
-        column->addWidget(new QLabel(label(), form));
+        auto *heading = new QLabel(form);
+        Tr::text(heading, label);
+        column->addWidget(heading);
         edit = new QLineEdit(form);
-        edit->setPlaceholderText(hint());
+        Tr::placeholder(edit, hint);
         edit->setFixedWidth(380);
         edit->addAction(Icons::faIcon(CollectRangeGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
         QAction *calendar = edit->addAction(Icons::faIcon(CollectCalendarGlyph, 14, Theme::Primary),
                                             QLineEdit::TrailingPosition);
         calendar->setObjectName(QStringLiteral("collectPickDate"));
-        calendar->setToolTip(label());
+        Tr::toolTip(calendar, label);
         QLineEdit *picked = edit;
         connect(calendar, &QAction::triggered, this, [this, picked] { pickDate(picked); });
         column->addWidget(edit);
@@ -744,11 +752,12 @@ QWidget *CollectJobPage::exportForm()
     field(&S::eat, &S::eat, m_endField);
     auto *row = new QHBoxLayout;
     // The download arrow of the style: the fonts of many systems lack a download glyph.
-    auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown),
-                                         m_kind.exportIconOnly ? QString() : S::export_(), form);
+    auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown), QString(), form);
     exportButton->setObjectName(QStringLiteral("collectExport"));
+    if (!m_kind.exportIconOnly)
+        Tr::text(exportButton, &S::export_);
     if (m_kind.exportIconOnly) {
-        exportButton->setToolTip(S::export_());
+        Tr::toolTip(exportButton, &S::export_);
         exportButton->setIconSize(QSize(38, 38));
         exportButton->setFixedWidth(200);
     }
@@ -764,7 +773,8 @@ QWidget *CollectJobPage::exportForm()
             break;
         if (button.screen == Collect::BatchButton::Message) {
             row->addStretch(1);
-            auto *message = new QPushButton(QStringLiteral("✉ ") + S::betchMessage(), form);
+            auto *message = new QPushButton(form);
+            Tr::text(message, [] { return QStringLiteral("✉ ") + S::betchMessage(); });
             connect(message, &QPushButton::clicked, this, [this, button] { handOff(button); });
             row->addWidget(message);
         }
@@ -776,8 +786,10 @@ QWidget *CollectJobPage::exportForm()
     for (const Collect::BatchButton &button : m_kind.batch) {
         if (!canComment || button.screen != Collect::BatchButton::Comment)
             continue;
-        auto *trace = new QPushButton(
-            S::userTrace() + QLatin1Char('\n') + (button.detail ? button.detail() : S::userTraceDesc()), form);
+        auto *trace = new QPushButton(form);
+        Tr::text(trace, [detail = button.detail] {
+            return S::userTrace() + QLatin1Char('\n') + (detail ? detail() : S::userTraceDesc());
+        });
         trace->setFixedWidth(380);
         connect(trace, &QPushButton::clicked, this, [this, button] { handOff(button); });
         column->addWidget(trace);
@@ -850,11 +862,13 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
     content->setObjectName(QStringLiteral("collectExportProgress"));
     content->setMinimumWidth(360);
     auto *column = new QVBoxLayout(content);
-    auto *label = new QLabel(S::export_(), content);
+    auto *label = new QLabel(content);
     label->setTextFormat(Qt::PlainText);
+    Tr::text(label, &S::export_);
     auto *bar = new QProgressBar(content);
     bar->setRange(0, 0);
-    auto *cancel = new QPushButton(S::cancel(), content);
+    auto *cancel = new QPushButton(content);
+    Tr::text(cancel, &S::cancel);
     column->addWidget(label);
     column->addWidget(bar);
     column->addWidget(cancel, 0, Qt::AlignRight);
@@ -866,7 +880,7 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
             return;
         bar->setMaximum(int(qMin<qint64>(total, INT_MAX)));
         bar->setValue(int(qMin<qint64>(rows, INT_MAX)));
-        label->setText(QStringLiteral("%1  %2 / %3").arg(S::export_()).arg(rows).arg(total));
+        Tr::text(label, [rows, total] { return QStringLiteral("%1  %2 / %3").arg(S::export_()).arg(rows).arg(total); });
     };
     const CollectExport::Outcome outcome = co_await CollectExport::run(
         m_kind, CollectExport::exportQuery(m_kind, m_id, start, end, m_forPhone), path, control);
@@ -937,7 +951,9 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     m_bar = new QWidget(this);
     auto *bar = new QHBoxLayout(m_bar);
     bar->setContentsMargins(0, 0, 0, 0);
-    m_title = new QLabel(kind.deviceShell ? QString() : (kind.title ? kind.title() : kind.code), m_bar);
+    m_title = new QLabel(m_bar);
+    if (!kind.deviceShell)
+        Tr::text(m_title, [title = kind.title, code = kind.code] { return title ? title() : code; });
     QFont font = m_title->font();
     font.setPointSize(font.pointSize() + 3);
     font.setBold(true);
@@ -945,7 +961,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     bar->addWidget(m_title);
     bar->addStretch(1);
     m_task = new QToolButton(m_bar);
-    m_task->setText(S::task());
+    Tr::text(m_task, &S::task);
     // A phone's task list and settings live under the phone's route.
     const bool phone = kind.isAndroid;
     connect(m_task, &QToolButton::clicked, this, [deviceId, phone] {
@@ -955,7 +971,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     bar->addWidget(m_task);
     if (kind.deviceShell) {
         m_settings = new QToolButton(m_bar);
-        m_settings->setText(S::setting());
+        Tr::text(m_settings, &S::setting);
         connect(m_settings, &QToolButton::clicked, this, [deviceId, phone] {
             Navigation::go(phone ? QStringLiteral("/android/%1/setting").arg(deviceId)
                                  : QStringLiteral("/browser/%1/config").arg(deviceId));
@@ -963,7 +979,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         bar->addWidget(m_settings);
     }
     m_clear = new QToolButton(m_bar);
-    m_clear->setText(S::cleanData());
+    Tr::text(m_clear, &S::cleanData);
     connect(m_clear, &QToolButton::clicked, this, [this] { clearAll(); });
     bar->addWidget(m_clear);
     if (kind.deleteDeviceMenu) {
@@ -973,7 +989,8 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         m_deviceMenu->setPopupMode(QToolButton::InstantPopup);
         m_deviceMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
         auto *menu = new QMenu(m_deviceMenu);
-        QAction *remove = menu->addAction(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger), S::delete_());
+        QAction *remove = menu->addAction(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger), QString());
+        Tr::text(remove, &S::delete_);
         remove->setObjectName(QStringLiteral("collectDeleteDevice"));
         connect(remove, &QAction::triggered, this, [this] { deleteDevice(); });
         Ask::buttonMenu(m_deviceMenu, menu);
@@ -990,7 +1007,8 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         leaf->setScaledContents(true);
         column->addWidget(leaf, 0, Qt::AlignHCenter);
         column->addSpacing(20);
-        auto *text = new QLabel(S::selectOneItem(), m_empty);
+        auto *text = new QLabel(m_empty);
+        Tr::text(text, &S::selectOneItem);
         QFont small = text->font();
         small.setPointSize(13);
         text->setFont(small);
@@ -1021,10 +1039,12 @@ void CollectShellPage::followDevice()
         return;
     m_bar->setVisible(held);
     m_empty->setVisible(!held);
-    if (device)
-        m_title->setText(device->name);
+    if (device) // the device's name is its own, in no language
+        Tr::text(m_title, [name = device->name] { return name; });
     if (phone) // the phone's name and the page's title, "-" between them
-        m_title->setText(phone->name + QLatin1Char('-') + (m_kind.title ? m_kind.title() : m_kind.code));
+        Tr::text(m_title, [name = phone->name, title = m_kind.title, code = m_kind.code] {
+            return name + QLatin1Char('-') + (title ? title() : code);
+        });
     if (held && !m_job) {
         m_job = new CollectJobPage(m_kind, m_id, m_clock, this);
         static_cast<QVBoxLayout *>(layout())->addWidget(m_job, 1);

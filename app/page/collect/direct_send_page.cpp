@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "direct_send_page.h"
 
+#include "kit/theme/tr.h"
+
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "kit/chat/android_contact_ext.h"
@@ -247,11 +249,13 @@ AdvDirectPage::AdvDirectPage(JobClock clock, QWidget *parent)
     bar->setObjectName(QStringLiteral("headerBar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 10, 16, 6);
-    auto *title = new QLabel(S::dsm(), bar);
+    auto *title = new QLabel(bar);
+    Tr::text(title, &S::dsm);
     title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(title);
     row->addStretch(1);
     m_templates = PlatformWidgets::textButton(PlatformWidgets::Glyph::File, S::adt(), bar);
+    Tr::text(m_templates, &S::adt);
     m_templates->setObjectName(QStringLiteral("adt"));
     connect(m_templates, &QAbstractButton::clicked, this,
             [] { Navigation::push(QStringLiteral("/betch/whatsapp/template")); });

@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/platform_widgets.h"
@@ -43,7 +44,8 @@ QWidget *heading(QLabel *&count, QWidget *parent)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 10, 16, 10);
     // Sizes by style sheet: the application's sheet sets the labels' font.
-    auto *caption = new QLabel(S::deviceCount(), card);
+    auto *caption = new QLabel(card);
+    Tr::text(caption, &S::deviceCount);
     caption->setStyleSheet(QStringLiteral("font-size: 16px;"));
     column->addWidget(caption, 0, Qt::AlignRight);
     auto *line = new QHBoxLayout;
@@ -51,7 +53,9 @@ QWidget *heading(QLabel *&count, QWidget *parent)
     logo->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20, Icons::FaStyle::Brands), ChromeGlyph, 22, Theme::Primary,
                                        logo->devicePixelRatioF()));
     line->addWidget(logo);
-    line->addWidget(new QLabel(S::fingerprintBrowser(), card));
+    auto *browsers = new QLabel(card);
+    Tr::text(browsers, &S::fingerprintBrowser);
+    line->addWidget(browsers);
     line->addStretch(1);
     count = new QLabel(QStringLiteral("0"), card);
     count->setObjectName(QStringLiteral("deviceCount"));
@@ -83,7 +87,7 @@ HubCardPage::HubCardPage(const HubCards::Menu &menu, QWidget *parent)
     grid->setColumnStretch(1, 1);
     for (int i = 0; i < menu.cards->size(); ++i) {
         const PlatformTile &card = menu.cards->at(i);
-        auto *button = new TileButton(card, list, HubCards::cardTitle(card));
+        auto *button = new TileButton(card, list, [&card] { return HubCards::cardTitle(card); });
         button->setObjectName(QStringLiteral("card%1").arg(i + 1));
         connect(button, &QAbstractButton::clicked, this, [this, i] { runCard(i); });
         grid->addWidget(button, i / 2, i % 2);
@@ -147,13 +151,14 @@ HubPage::HubPage(const HubCards::Hub &hub, QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("segments"));
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
-    m_tabs->addTab(S::robots());
-    m_tabs->addTab(S::fetch());
-    m_tabs->addTab(S::filter());
+    Tr::tab(m_tabs, m_tabs->addTab(QString()), &S::robots);
+    Tr::tab(m_tabs, m_tabs->addTab(QString()), &S::fetch);
+    Tr::tab(m_tabs, m_tabs->addTab(QString()), &S::filter);
     row->addWidget(m_tabs);
     row->addStretch(1);
     if (const HubCards::Hub::Action &action = hub.action; action.name) {
         m_action = textButton(action.glyph, action.text(), bar);
+        Tr::text(m_action, action.text);
         m_action->setObjectName(QString::fromLatin1(action.name));
         const QString location = QString::fromLatin1(action.location);
         connect(m_action, &QAbstractButton::clicked, this, [location] { Navigation::go(location); });

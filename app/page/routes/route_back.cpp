@@ -3,6 +3,7 @@
 #include "route_back.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 
@@ -20,7 +21,7 @@ QToolButton *addRouteBackBar(QWidget *owner, QVBoxLayout *column, const QString 
     auto *back = new QToolButton(bar);
     back->setObjectName(objectName);
     back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
-    back->setToolTip(S::back());
+    Tr::toolTip(back, &S::back);
     back->setAutoRaise(true);
     back->setCursor(Qt::PointingHandCursor);
     back->setFixedSize(36, 32);

@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
@@ -69,7 +70,7 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     m_refresh = new QToolButton(this);
     m_refresh->setObjectName(QStringLiteral("fbHostRefresh"));
     m_refresh->setIcon(Icons::faIcon(0xF021, 12, Theme::Muted));
-    m_refresh->setToolTip(S::settingFresh());
+    Tr::toolTip(m_refresh, &S::settingFresh);
     m_refresh->setAutoRaise(true);
     m_refresh->setFixedHeight(18);
     m_refresh->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -232,7 +233,8 @@ void FbHostPage::redraw()
             column->addWidget(c);
         }
     if (m_ids.isEmpty()) {
-        auto *empty = new QLabel(S::noDevice(), host);
+        auto *empty = new QLabel(host);
+        Tr::text(empty, &S::noDevice);
         empty->setObjectName(QStringLiteral("fbHostEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         QPalette muted = empty->palette();

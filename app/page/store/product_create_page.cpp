@@ -12,6 +12,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 
 #include <generated/l10n.h>
 
@@ -57,11 +58,13 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     setObjectName(QStringLiteral("FbProductCreate"));
     auto *column = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::productAdd(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::productAdd);
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title);
     bar->addStretch();
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);
+    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
+    Tr::text(m_submit, &S::submit);
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(m_submit);
     column->addLayout(bar);
@@ -93,7 +96,8 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     }
     scroll->setWidget(strip);
     cardColumn->addWidget(scroll, 1);
-    auto *addMany = new QPushButton(Icons::faIcon(0xF067, 14, Theme::Primary), S::imgAdd(), card);
+    auto *addMany = new QPushButton(Icons::faIcon(0xF067, 14, Theme::Primary), QString(), card);
+    Tr::text(addMany, &S::imgAdd);
     connect(addMany, &QPushButton::clicked, this, [this] { askPhotos(); });
     cardColumn->addWidget(addMany, 0, Qt::AlignLeft);
     column->addWidget(card);
@@ -107,11 +111,17 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     m_category = options(ProductOptions::categories(), ProductOptions::DefaultCategory, this);
     m_condition = options(ProductOptions::conditions(), ProductOptions::DefaultCondition, this);
     m_inventory = options(ProductOptions::inventories(), ProductOptions::DefaultInventory, this);
-    left->addRow(S::title(), m_title);
-    left->addRow(S::price(), m_price);
-    left->addRow(S::productCate(), m_category);
-    left->addRow(S::productStatue(), m_condition);
-    left->addRow(S::productNum(), m_inventory);
+    // A form row's label, bound to its key.
+    const auto row = [this](QFormLayout *form, QString (*label)(), QWidget *field) {
+        auto *text = new QLabel(this);
+        Tr::text(text, label);
+        form->addRow(text, field);
+    };
+    row(left, &S::title, m_title);
+    row(left, &S::price, m_price);
+    row(left, &S::productCate, m_category);
+    row(left, &S::productStatue, m_condition);
+    row(left, &S::productNum, m_inventory);
     auto *leftBox = new QWidget(this);
     leftBox->setLayout(left);
     leftBox->setFixedWidth(380);
@@ -120,13 +130,15 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     m_desc = new QPlainTextEdit(this);
     m_desc->setFixedHeight(110);
     m_tag = new QLineEdit(this);
-    m_tag->setPlaceholderText(S::productTagMore());
+    Tr::placeholder(m_tag, &S::productTagMore);
     m_brand = new QLineEdit(this);
     right->addRow(QStringLiteral("SKU"), m_sku);
-    right->addRow(new QLabel(S::productOption(), this));
-    right->addRow(S::productDesc(), m_desc);
-    right->addRow(S::productTag(), m_tag);
-    right->addRow(S::productPinPai(), m_brand);
+    auto *option = new QLabel(this);
+    Tr::text(option, &S::productOption);
+    right->addRow(option);
+    row(right, &S::productDesc, m_desc);
+    row(right, &S::productTag, m_tag);
+    row(right, &S::productPinPai, m_brand);
     auto *rightBox = new QWidget(this);
     rightBox->setLayout(right);
     rightBox->setFixedWidth(380);
@@ -178,11 +190,11 @@ void ProductCreatePage::drawSlots()
         if (path.isEmpty()) {
             slot->setIcon(Icons::faIcon(0xF067, 28, Theme::Muted));
             slot->setIconSize(QSize(28, 28));
-            slot->setToolTip(S::imgAdd());
+            Tr::toolTip(slot, &S::imgAdd);
         } else {
             slot->setIcon(QIcon(QPixmap(path).scaled(135, 190, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
             slot->setIconSize(QSize(135, 190));
-            slot->setToolTip(path);
+            Tr::toolTip(slot, [path] { return path; });
         }
     }
 }

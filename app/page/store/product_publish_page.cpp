@@ -13,6 +13,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "model/platform_code.h"
 
 #include <generated/l10n.h>
@@ -118,12 +119,14 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
 {
     setObjectName(m_single ? QStringLiteral("FbProductPublishSingleArea") : QStringLiteral("FbProductPublish"));
     auto *column = new QVBoxLayout(this);
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);
+    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
+    Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("publishSubmit"));
     connect(m_submit, &QPushButton::clicked, this, [this] { publish(); });
     if (!m_single) {
         auto *bar = new QHBoxLayout;
-        auto *title = new QLabel(S::productList(), this);
+        auto *title = new QLabel(this);
+        Tr::text(title, &S::productList);
         title->setObjectName(QStringLiteral("PageTitle"));
         bar->addWidget(title);
         bar->addStretch();
@@ -133,7 +136,8 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
     m_fields = new QVBoxLayout;
     m_fields->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_fields->setSpacing(10);
-    auto *interval = new QLabel(S::productDuring(), this);
+    auto *interval = new QLabel(this);
+    Tr::text(interval, &S::productDuring);
     interval->setWordWrap(true);
     interval->setFixedWidth(380);
     m_fields->addWidget(interval);

@@ -24,6 +24,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "model/platform_code.h"
 
 #include <generated/l10n.h>
@@ -55,11 +56,19 @@ QLabel *bold(const QString &text, QWidget *parent, int pixels = 16)
     return label;
 }
 
-QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
+// A catalogue text, in the current language after every switch.
+QLabel *bold(Tr::Make text, QWidget *parent, int pixels = 16)
+{
+    QLabel *label = bold(QString(), parent, pixels);
+    Tr::text(label, std::move(text));
+    return label;
+}
+
+QToolButton *iconButton(char32_t glyph, Tr::Make tip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setIcon(Icons::faIcon(glyph, 14, Theme::Icon));
-    button->setToolTip(tip);
+    Tr::toolTip(button, std::move(tip));
     button->setAutoRaise(true);
     return button;
 }
@@ -138,14 +147,14 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     auto *head = new QHBoxLayout;
     head->setContentsMargins(8, 8, 8, 8);
-    QToolButton *back = iconButton(0xF060, S::back(), menu);
+    QToolButton *back = iconButton(0xF060, &S::back, menu);
     connect(back, &QToolButton::clicked, this, [] { Navigation::go(QStringLiteral("/betch/facebook")); });
-    QToolButton *help = iconButton(0xF02D, S::store(), menu);
+    QToolButton *help = iconButton(0xF02D, &S::store, menu);
     connect(help, &QToolButton::clicked, this, [] {
         Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/blog/zh/facebook/fb_store_info.html"));
     });
     head->addWidget(back);
-    head->addWidget(bold(S::store(), menu));
+    head->addWidget(bold(&S::store, menu));
     head->addStretch();
     head->addWidget(help);
     column->addLayout(head);
@@ -157,6 +166,10 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     auto *create = new QListWidgetItem(Icons::faIcon(0xF067, 16, Theme::Primary), S::productAdd(), m_entries);
     create->setData(Qt::UserRole, QStringLiteral("fb_create"));
     auto *list = new QListWidgetItem(Icons::faIcon(0xF03A, 16, Theme::Primary), S::productList(), m_entries);
+    Tr::bind(m_entries, "entries", [this] {
+        m_entries->item(0)->setText(S::productAdd());
+        m_entries->item(1)->setText(S::productList());
+    });
     list->setData(Qt::UserRole, QStringLiteral("fb_product_list"));
     create->setSizeHint(QSize(0, 40));
     list->setSizeHint(QSize(0, 40));
@@ -187,7 +200,8 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
                                  .suffix = m_filterChip},
                                 menu);
     m_search->setText(FbHost::search.get());
-    m_search->setToolTip(S::searchContactFilter());
+    Tr::toolTip(m_search, &S::searchContactFilter);
+    Tr::placeholder(m_search, &S::searchContactFilter);
     m_search->setFixedHeight(42);
     connect(m_search, &QLineEdit::textChanged, this, [](const QString &text) {
         if (text != FbHost::search.get())
@@ -255,9 +269,9 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("BrowserMarketLocationPage"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    head->addWidget(bold(S::productLocation(), this, 14));
+    head->addWidget(bold(&S::productLocation, this, 14));
     head->addStretch();
-    QToolButton *settings = iconButton(0xF013, S::setting(), this);
+    QToolButton *settings = iconButton(0xF013, &S::setting, this);
     const QString form = QStringLiteral("/store/product_manager/%1/location").arg(deviceId);
     connect(settings, &QToolButton::clicked, this, [form] { Navigation::go(form); });
     head->addWidget(settings);
@@ -294,7 +308,10 @@ QString MarketLocationPanel::shown() const
 void MarketLocationPanel::redraw()
 {
     const std::optional<BrowserModel> b = Boxes::browsers().find(m_device);
-    m_location->setText(b && !b->location.isEmpty() ? b->location : S::productNoLocation());
+    if (b && !b->location.isEmpty()) // the account's own location, in no language
+        Tr::text(m_location, [location = b->location] { return location; });
+    else
+        Tr::text(m_location, &S::productNoLocation);
 }
 
 WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
@@ -304,11 +321,11 @@ WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("BrowserWattingMarketPublishPage"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    head->addWidget(bold(S::productWattingUpload(), this, 14));
+    head->addWidget(bold(&S::productWattingUpload, this, 14));
     head->addStretch();
-    QToolButton *fresh = iconButton(0xF021, S::settingFresh(), this);
+    QToolButton *fresh = iconButton(0xF021, &S::settingFresh, this);
     connect(fresh, &QToolButton::clicked, this, [this] { load(3); });
-    QToolButton *open = iconButton(0xF061, S::deviceTask(), this);
+    QToolButton *open = iconButton(0xF061, &S::deviceTask, this);
     const QString list = QStringLiteral("/store/product_manager/%1/watting").arg(deviceId);
     connect(open, &QToolButton::clicked, this, [list] { Navigation::go(list); });
     head->addWidget(fresh);
@@ -356,7 +373,7 @@ ProductManagerPage::ProductManagerPage(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("FbProductManager"));
     const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(bold(b ? b->nick : S::productManager(), this));
+    column->addWidget(b ? bold(b->nick, this) : bold(&S::productManager, this));
     auto *panels = new QFrame(this);
     panels->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(panels);
@@ -375,9 +392,10 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto *bar = new QHBoxLayout;
-    bar->addWidget(bold(S::productLocation(), this));
+    bar->addWidget(bold(&S::productLocation, this));
     bar->addStretch();
-    auto *save = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);
+    auto *save = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
+    Tr::text(save, &S::submit);
     connect(save, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(save);
     column->addLayout(bar);
@@ -385,7 +403,8 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     m_field = new QLineEdit(b ? b->location : QString(), this);
     m_field->setFixedWidth(380);
     column->addWidget(m_field);
-    auto *desc = new QLabel(S::productLocationDesc(), this);
+    auto *desc = new QLabel(this);
+    Tr::text(desc, &S::productLocationDesc);
     desc->setWordWrap(true);
     desc->setFixedWidth(380);
     column->addSpacing(10);

@@ -91,6 +91,20 @@ TEST_F(CollectShot, Save)
     run(job->startStop());
     for (int look = 0; look < (groupMembers ? 4 : 12); ++look)
         run(job->loadQueueData(0));
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_SWITCH"); !lang.isEmpty()) {
+        // Opened in the first language with the export tab chosen and a date typed, then switched.
+        job->selectTab(3);
+        job->startField()->setText(QStringLiteral("2026-02-03 04:05:06"));
+        MvTest::spin(std::chrono::milliseconds(300));
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+        MvTest::spin(std::chrono::milliseconds(500));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_switched_") + lang + QStringLiteral(".png"))));
+        job->selectTab(2);
+        MvTest::spin(std::chrono::milliseconds(300));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_switched_log_") + lang + QStringLiteral(".png"))));
+        return;
+    }
     job->selectTab(2);
     MvTest::spin(std::chrono::milliseconds(500));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_job.png"))));

@@ -56,6 +56,19 @@ TEST_F(HubShot, Save)
         });
         return found;
     };
+    if (qEnvironmentVariableIsSet("MV_SHOT_SWITCH")) {
+        // Opened in English with the collection segment chosen, then switched to MV_SHOT_LANG.
+        Settings::lang.set(QStringLiteral("en"));
+        AppRoot::applyLanguage();
+        router->go(QStringLiteral("/betch/facebook"));
+        ASSERT_NE(hub(), nullptr);
+        hub()->choose(HubPage::Fetch);
+        MvTest::spin(std::chrono::milliseconds(400));
+        Settings::lang.set(suffix);
+        AppRoot::applyLanguage();
+        save(QStringLiteral("hub_facebook_switched"));
+        return;
+    }
     router->go(QStringLiteral("/betch/facebook"));
     ASSERT_NE(hub(), nullptr);
     save(QStringLiteral("hub_facebook"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "charge_box.h"
+#include "kit/theme/tr.h"
 
 #include "api/account_sync.h"
 #include "api/api_keys.h"
@@ -107,7 +108,8 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     waitingColumn->addStretch();
     auto *dots = new DotsTriangleSpinner(48, Theme::Primary, waiting);
     waitingColumn->addWidget(dots, 0, Qt::AlignHCenter);
-    auto *cancel = new QPushButton(Icons::faIcon(0xF05E, 14, Theme::Danger), S::cancel(), waiting);
+    auto *cancel = new QPushButton(Icons::faIcon(0xF05E, 14, Theme::Danger), QString(), waiting);
+    Tr::text(cancel, &S::cancel);
     cancel->setObjectName(QStringLiteral("chargeCancel"));
     cancel->setCursor(Qt::PointingHandCursor);
     connect(cancel, &QPushButton::clicked, this, [this] { m_flow->cancelOrder(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "company_forms.h"
+#include "kit/theme/tr.h"
 
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
@@ -103,7 +104,8 @@ CompanyModPage::CompanyModPage(CompanyForms::Kind kind, QWidget *parent)
     m_form = std::make_unique<Form>(FormBuilder::build(m_table.fields(), m_state->start(), this));
     m_form->widget->setMaximumWidth(400);
     if (m_table.kind == CompanyForms::Kind::Ai) {
-        auto *intro = new QLabel(S::faceaidesc(), this);
+        auto *intro = new QLabel(this);
+        Tr::text(intro, &S::faceaidesc);
         intro->setObjectName(QStringLiteral("intro"));
         intro->setWordWrap(true);
         intro->setMaximumWidth(400);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "sub_company_pages.h"
+#include "kit/theme/tr.h"
 
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
@@ -147,7 +148,8 @@ SubListPage::SubListPage(QWidget *parent)
     if (!SubCompanies::mayManage()) {
         // The menu offers this page only to such a company; a location typed or kept elsewhere
         // shows no sub-company either.
-        auto *refused = new QLabel(S::noAdmin(), this);
+        auto *refused = new QLabel(this);
+        Tr::text(refused, &S::noAdmin);
         refused->setObjectName(QStringLiteral("refused"));
         refused->setAlignment(Qt::AlignCenter);
         addWidget(refused);

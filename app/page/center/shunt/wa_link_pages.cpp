@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_link_pages.h"
+#include "kit/theme/tr.h"
 
 #include "kit/pick/country_code_picker.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -73,7 +74,7 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
         m_number = new QLineEdit(row);
         m_number->setObjectName(QStringLiteral("numberText"));
         m_number->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-        m_number->setPlaceholderText(S::a44());
+        Tr::placeholder(m_number, &S::a44);
         connect(m_number, &QLineEdit::textEdited, row, [edit](const QString &text) { edit(text); });
         line->addWidget(m_picker);
         line->addWidget(m_number, 1);
@@ -204,7 +205,8 @@ WaLikePage::WaLikePage(QWidget *parent)
     m_address = new QLabel(QStringLiteral("分流链接: ") + WaLinks::address(), card);
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *copy = new QPushButton(S::copy(), card);
+    auto *copy = new QPushButton(card);
+    Tr::text(copy, &S::copy);
     copy->setObjectName(QStringLiteral("copyAddress"));
     copy->setIcon(Icons::faIcon(0xF0C5, 14, Theme::Primary));
     connect(copy, &QPushButton::clicked, this, &WaLikePage::copyAddress);

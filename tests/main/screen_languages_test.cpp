@@ -1,0 +1,668 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "hall_fixture.h"
+
+#include "main/app_root.h"
+#include "main/wiring.h"
+#include "page/routes/route_back.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMetaProperty>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <iostream>
+#include <map>
+
+// Every routed screen follows a language switch while it is open: opened in English, with a text
+// typed and a tab chosen, it is switched to each of the other languages and back. After the switch
+// to Chinese every text it shows (labels, buttons, tabs, placeholders, tool tips, headings, combo
+// entries) is the text the same screen shows when it is built in Chinese; after each later switch
+// no text of the Chinese catalogue is left and no English text stands where that language has its
+// own; back in English it shows what it showed at first; and the typed text and the tab stay. A
+// failure names the screen, the widget and both texts.
+namespace {
+
+const char *const OtherLanguages[] = {"zh", "vi", "ms", "ko"};
+
+// A parameter of a route pattern, filled with a value the stand-in's demo company knows where it
+// matters (its browser devices are 301.., its phones 401..).
+QString fill(const QString &pattern)
+{
+    QStringList parts = pattern.split(QLatin1Char('/'));
+    const bool phone = pattern.startsWith(QLatin1String("/android"));
+    for (QString &part : parts) {
+        if (!part.startsWith(QLatin1Char(':')))
+            continue;
+        const QString name = part.mid(1);
+        if (name == QLatin1String("id") || name == QLatin1String("deviceId"))
+            part = phone ? QStringLiteral("401") : pattern.startsWith(QLatin1String("/browser")) ? QStringLiteral("301")
+                                                                                                : QStringLiteral("7");
+        else if (name == QLatin1String("cmd"))
+            part = QStringLiteral("DEZE_TIKTOK_COMMENT");
+        else if (name == QLatin1String("ids"))
+            part = QStringLiteral("1,2");
+        else if (name == QLatin1String("room"))
+            part = QStringLiteral("r1");
+        else
+            part = QStringLiteral("4");
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// The screens whose texts do not follow a switch yet; their differences are shown, not failed. Each
+// row goes once its screen is converted.
+// Not yet converted (their folders' sweeps are merged separately):
+const char *const NotYetConverted[] = {
+    "AdvAdminPage",
+    "AdvLabelListPage",
+    "AdvResourcePage",
+    "AiFont2ImgPage",
+    "AiImg2ImgPage",
+    "AiImgChangePage",
+    "AiProductDescPage",
+    "AiProductSalePage",
+    "AiTextChangePage",
+    "AndroidDirPage",
+    "AndroidGoogleMapPage",
+    "AndroidInfo",
+    "AndroidInfoPage",
+    "AndroidMytCreate",
+    "AndroidMytManager",
+    "AndroidMytServer",
+    "AndroidProxyBetchSet",
+    "AndroidProxyPage",
+    "AndroidSettingPage",
+    "BrowserBetchOutlookSendPage",
+    "BrowserBetchSeoPage",
+    "BrowserCreate",
+    "BrowserDezeListPage",
+    "BrowserDezeSendMessage",
+    "BrowserFacebookFriendsPage",
+    "BrowserFacebookGroupChatPage",
+    "BrowserFacebookGroupPage",
+    "BrowserFacebookMarketplacePage",
+    "BrowserFacebookPagePage",
+    "BrowserFacebookPostPage",
+    "BrowserFbLiveCheck",
+    "BrowserInfo",
+    "BrowserProxyBetchSet",
+    "BrowserRiskRulePage",
+    "BrowserSetting",
+    "CallSettingPage",
+    "ChatGPTPage",
+    "ContactBrowserImportPage",
+    "ContactBrowserListPage",
+    "ContactCategoryPage",
+    "ContactCategoryPostPage",
+    "ContactChangePage",
+    "ContactImportPage",
+    "ContactListPage",
+    "CookieChangePage",
+    "CutAudioExportPage",
+    "CutImgVideoPage",
+    "CutVideoMixPage",
+    "DeepSeekPage",
+    "DoubaoPage",
+    "FbProductManager",
+    "GeminiPage",
+    "GrokPage",
+    "KimiPage",
+    "ProxyListPage",
+    "QuentaAutoPublishGroupPage",
+    "QuentaAutoPublishPage",
+    "QuentaDataBoxPage",
+    "QuentaHandPublishGroupPage",
+    "QuentaHandPublishPage",
+    "ResourceListPage",
+    "TimerDezeTaskListPage",
+    "TimerTaskAddPage",
+    "TimerTaskAndroidRobotPage",
+    "TimerTaskListPage",
+    "TimerTaskRobotPage",
+    "WebsiteCreatePage",
+    "WpsPage",
+    "WsCardListPage",
+    "YuanbaoPage",
+};
+
+bool notYetConverted(const QString &screen)
+{
+    for (const char *name : NotYetConverted)
+        if (screen == QLatin1String(name))
+            return true;
+    return false;
+}
+
+// The texts a widget tree shows, by the widget's place in the tree and the kind of text: the same
+// screen built twice has its widgets in the same places.
+using Texts = std::map<QString, QString>;
+
+QString place(QWidget *widget, QWidget *root)
+{
+    QStringList steps;
+    for (QWidget *w = widget; w && w != root; w = w->parentWidget()) {
+        QWidget *parent = w->parentWidget();
+        int index = 0;
+        if (parent)
+            for (QObject *sibling : parent->children()) {
+                if (sibling == w)
+                    break;
+                if (sibling->isWidgetType() && sibling->metaObject() == w->metaObject())
+                    ++index;
+            }
+        QString step = QString::fromLatin1(w->metaObject()->className());
+        if (!w->objectName().isEmpty())
+            step += QLatin1Char('\'') + w->objectName() + QLatin1Char('\'');
+        steps.prepend(step + QLatin1Char('#') + QString::number(index));
+    }
+    return steps.join(QLatin1Char('/'));
+}
+
+// A text without a letter (a count, a time, a glyph) is in no language: counts made a moment later
+// may differ between two builds.
+void put(Texts &out, const QString &where, const QString &role, const QString &text)
+{
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
+        out[where + QLatin1Char(' ') + role] = text;
+}
+
+void actionTexts(Texts &out, const QString &where, const QList<QAction *> &actions, const QString &role)
+{
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QAction *action = actions.at(i);
+        if (!action->isVisible())
+            continue;
+        put(out, where, role + QString::number(i), action->text());
+        if (action->toolTip() != action->text().remove(QLatin1Char('&')))
+            put(out, where, role + QString::number(i) + QStringLiteral(" tip"), action->toolTip());
+    }
+}
+
+void collect(QWidget *widget, QWidget *root, Texts &out)
+{
+    const QString where = place(widget, root);
+    put(out, where, QStringLiteral("tip"), widget->toolTip());
+    if (widget == root)
+        put(out, where, QStringLiteral("title"), widget->windowTitle());
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        put(out, where, QStringLiteral("text"), label->text());
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        put(out, where, QStringLiteral("text"), button->text());
+        if (auto *push = qobject_cast<QPushButton *>(widget); push && push->menu())
+            actionTexts(out, where, push->menu()->actions(), QStringLiteral("menu"));
+        if (auto *tool = qobject_cast<QToolButton *>(widget); tool && tool->menu())
+            actionTexts(out, where, tool->menu()->actions(), QStringLiteral("menu"));
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        put(out, where, QStringLiteral("placeholder"), edit->placeholderText());
+    if (auto *edit = qobject_cast<QTextEdit *>(widget))
+        put(out, where, QStringLiteral("placeholder"), edit->placeholderText());
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
+        put(out, where, QStringLiteral("placeholder"), edit->placeholderText());
+    if (auto *box = qobject_cast<QGroupBox *>(widget))
+        put(out, where, QStringLiteral("title"), box->title());
+    if (auto *tabs = qobject_cast<QTabBar *>(widget))
+        for (int i = 0; i < tabs->count(); ++i) {
+            put(out, where, QStringLiteral("tab%1").arg(i), tabs->tabText(i));
+            put(out, where, QStringLiteral("tab%1 tip").arg(i), tabs->tabToolTip(i));
+        }
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        for (int i = 0; i < std::min(combo->count(), 60); ++i)
+            put(out, where, QStringLiteral("item%1").arg(i), combo->itemText(i));
+    if (auto *header = qobject_cast<QHeaderView *>(widget); header && header->model())
+        for (int i = 0; i < std::min(header->count(), 40); ++i)
+            if (!header->isSectionHidden(i))
+                put(out, where, QStringLiteral("heading%1").arg(i),
+                    header->model()->headerData(i, header->orientation()).toString());
+    if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLineEdit *>(widget)
+        && widget->metaObject()->className()[0] != 'Q')
+        if (const int text = widget->metaObject()->indexOfProperty("text"); text >= 0)
+            put(out, where, QStringLiteral("text"), widget->metaObject()->property(text).read(widget).toString());
+    actionTexts(out, where, widget->actions(), QStringLiteral("action"));
+    for (QObject *child : widget->children())
+        if (child->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(child);
+            if (!w->isWindow() && w->isVisibleTo(root))
+                collect(w, root, out);
+        }
+}
+
+Texts textsOf(QWidget *screen)
+{
+    Texts out;
+    if (screen)
+        collect(screen, screen, out);
+    return out;
+}
+
+// What was typed and which tab was chosen, to choose the same on the screen built afresh and to
+// find again after a switch.
+struct Choice
+{
+    QString edit;   // the place of the edit typed into, or ""
+    QString tabBar; // the place of the tab bar whose tab was chosen, or ""
+    int tab = -1;
+};
+
+QWidget *findAt(QWidget *root, const QString &where)
+{
+    if (where.isEmpty())
+        return nullptr;
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (place(w, root) == where)
+            return w;
+    return nullptr;
+}
+
+constexpr auto Typed = "Walk 4711";
+
+// Types into the first shown edit that takes text, and chooses the second tab of the first shown
+// tab bar that has one.
+Choice choose(QWidget *screen)
+{
+    Choice choice;
+    for (auto *edit : screen->findChildren<QLineEdit *>()) {
+        if (edit->isVisibleTo(screen) && edit->isEnabled() && !edit->isReadOnly() && !edit->validator()
+            && edit->echoMode() == QLineEdit::Normal && !qobject_cast<QComboBox *>(edit->parentWidget())) {
+            choice.edit = place(edit, screen);
+            break;
+        }
+    }
+    for (auto *bar : screen->findChildren<QTabBar *>()) {
+        if (bar->isVisibleTo(screen) && bar->count() > 1 && bar->isTabEnabled(1)) {
+            choice.tabBar = place(bar, screen);
+            choice.tab = 1;
+            break;
+        }
+    }
+    return choice;
+}
+
+void apply(QWidget *screen, const Choice &choice)
+{
+    if (auto *bar = qobject_cast<QTabBar *>(findAt(screen, choice.tabBar)))
+        bar->setCurrentIndex(choice.tab);
+    if (auto *edit = qobject_cast<QLineEdit *>(findAt(screen, choice.edit))) {
+        edit->setText(QString::fromLatin1(Typed));
+        Q_EMIT edit->textEdited(edit->text());
+    }
+}
+
+// Texts the stand-in's demo data or the user brings in (the edit typed into): never compared.
+void dropChosen(Texts &texts, const Choice &choice)
+{
+    if (!choice.edit.isEmpty())
+        texts.erase(choice.edit + QStringLiteral(" text"));
+}
+
+// The keys whose text the catalogues give word for word in one language only, shown as that
+// language's text in every interface language: a visible text of the Chinese catalogue in another
+// language is one of these, or it was left over from before a switch.
+const char *const OneLanguageKeys[] = {"myt", "block", "winInModel", "winModel", "androidNameFormat",
+                                       "betchWebBlock", "betchWindow", "loadass"};
+
+QJsonObject catalogue(const char *locale)
+{
+    QFile file(QStringLiteral(MV_SOURCE_DIR "/app/generated/messages_%1.json").arg(QLatin1String(locale)));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+QString localeOf(const QString &lang)
+{
+    return lang == QLatin1String("zh")   ? QStringLiteral("zh_CN")
+           : lang == QLatin1String("vi") ? QStringLiteral("vi_VN")
+           : lang == QLatin1String("ms") ? QStringLiteral("ms_MY")
+           : lang == QLatin1String("ko") ? QStringLiteral("ko_KR")
+                                         : QStringLiteral("en");
+}
+
+class ScreenLanguages : public HallTest::HallFixture
+{
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        Wiring::registerScreens(ScreenRegistry::instance());
+        english = catalogue("en");
+        chinese = catalogue("zh_CN");
+        for (const char *lang : {"en", "zh", "vi", "ms", "ko"})
+            catalogues[QString::fromLatin1(lang)] = catalogue(localeOf(QString::fromLatin1(lang)).toLatin1().constData());
+        for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+            if (it.value().isString())
+                englishKeys.insert(it.value().toString(), it.key());
+        for (auto it = chinese.constBegin(); it != chinese.constEnd(); ++it)
+            if (it.value().isString() && it.value().toString().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
+                chineseKeys.insert(it.value().toString(), it.key());
+    }
+
+    void TearDown() override
+    {
+        switchTo("en");
+        HallFixture::TearDown();
+    }
+
+    void switchTo(const QString &lang)
+    {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+        settle();
+    }
+
+    // The work a navigation or a switch started has ended: every request is answered and the event
+    // loop has run a while without a new one.
+    void settle()
+    {
+        for (int quiet = 0, rounds = 0; quiet < 2 && rounds < 100; ++rounds) {
+            const int before = requestCount();
+            MvTest::spin(std::chrono::milliseconds(25));
+            const auto &requests = server->requests();
+            const bool answeredAll = std::all_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+                return r.status != 0 || r.path.contains(QLatin1String("/ws"));
+            });
+            quiet = answeredAll && requestCount() == before ? quiet + 1 : 0;
+        }
+    }
+
+    // The screen of the page on top of the current navigator: inside its section frame and its
+    // way-back bar.
+    QWidget *screenShown() const
+    {
+        QWidget *page = view->currentNavigator()->top();
+        for (int depth = 0; page && depth < 8; ++depth) {
+            if (auto *back = qobject_cast<RouteBack *>(page)) {
+                page = back->screen();
+                continue;
+            }
+            auto *inner = qobject_cast<Navigator *>(page->property("mvInnerNavigator").value<QObject *>());
+            if (!inner)
+                break;
+            page = inner->top();
+        }
+        return page;
+    }
+
+    void open(const QString &location, const QString &parking)
+    {
+        router->go(parking);
+        settle();
+        router->go(location);
+        settle();
+    }
+
+    // Compares what the screen kept shows with what a screen built afresh shows; returns the
+    // differences, one line each.
+    static QStringList differences(const Texts &kept, const Texts &fresh)
+    {
+        QStringList out;
+        for (const auto &[where, text] : fresh) {
+            const auto found = kept.find(where);
+            if (found == kept.end())
+                continue; // shown by one build only: data that came in another order
+            // Counts may stand at another value in a build made a moment later.
+            static const QRegularExpression number(QStringLiteral("\\d+"));
+            if (QString(found->second).replace(number, QStringLiteral("#")) != QString(text).replace(number, QStringLiteral("#")))
+                out << QStringLiteral("%1: shows \"%2\", built afresh \"%3\"").arg(where, found->second, text);
+        }
+        return out;
+    }
+
+    // Texts of the Chinese catalogue shown in another language, where that language has a text of
+    // its own for the key.
+    QStringList leftOver(const Texts &texts, const QString &lang) const
+    {
+        QStringList out;
+        if (lang == QLatin1String("zh"))
+            return out;
+        const QJsonObject &own = catalogues.at(lang);
+        for (const auto &[where, text] : texts) {
+            const QString key = chineseKeys.value(text);
+            if (key.isEmpty())
+                continue;
+            bool oneLanguage = false;
+            for (const char *fixed : OneLanguageKeys)
+                oneLanguage = oneLanguage || key == QLatin1String(fixed);
+            const QString expected = own.value(key).toString(english.value(key).toString());
+            if (!oneLanguage && expected != text)
+                out << QStringLiteral("%1: Chinese \"%2\" (key %3) where %4 shows \"%5\"").arg(where, text, key, lang, expected);
+        }
+        return out;
+    }
+
+    // English catalogue texts shown in another language at a place whose text does follow the
+    // language (it showed something else in Chinese: not data), where that language has a text of
+    // its own for every key with that English text.
+    QStringList englishLeft(const Texts &texts, const Texts &inChinese, const QString &lang) const
+    {
+        QStringList out;
+        const QJsonObject &own = catalogues.at(lang);
+        for (const auto &[where, text] : texts) {
+            const auto chinese = inChinese.find(where);
+            if (chinese == inChinese.end() || chinese->second == text)
+                continue;
+            const QStringList keys = englishKeys.values(text);
+            if (keys.isEmpty())
+                continue;
+            const bool ownText = std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) {
+                return own.contains(key) && own.value(key).toString() != text;
+            });
+            if (ownText)
+                out << QStringLiteral("%1: English \"%2\" (key %3) where %4 shows \"%5\"")
+                           .arg(where, text, keys.constFirst(), lang, own.value(keys.constFirst()).toString());
+        }
+        return out;
+    }
+
+    // One screen of the walk: where it opens, and what it showed in each language.
+    struct Walked
+    {
+        QString screen;
+        QString location;
+        QString parking;
+        Choice choice;
+        Texts inChinese; // the kept screen's texts after the switch to Chinese
+        QStringList faults;
+    };
+
+    // Opens the screen in English, types and chooses, switches it through the other languages and
+    // back; what it shows after each switch is checked against the catalogues and, back in
+    // English, against what it showed at first.
+    Walked walkOne(const QString &screenName, const QString &location, const QString &parking)
+    {
+        Walked walked{screenName, location, parking, {}, {}, {}};
+        switchTo(QStringLiteral("en"));
+        open(location, parking);
+        QWidget *screen = screenShown();
+        if (!screen) {
+            walked.faults << QStringLiteral("no screen shown");
+            return walked;
+        }
+        walked.choice = choose(screen);
+        const Choice &choice = walked.choice;
+        apply(screen, choice);
+        settle();
+        Texts english = textsOf(screen);
+        dropChosen(english, choice);
+
+        QStringList &faults = walked.faults;
+        QPointer<QWidget> guard(screen);
+        const auto checkState = [&](const QString &lang) {
+            if (!guard) {
+                faults << lang + QStringLiteral(": the screen was closed by the switch");
+                return;
+            }
+            if (auto *edit = qobject_cast<QLineEdit *>(findAt(screen, choice.edit)); !choice.edit.isEmpty()
+                && (!edit || edit->text() != QLatin1String(Typed)))
+                faults << lang + QStringLiteral(": the text typed into %1 was lost").arg(choice.edit);
+            if (auto *bar = qobject_cast<QTabBar *>(findAt(screen, choice.tabBar)); !choice.tabBar.isEmpty()
+                && (!bar || bar->currentIndex() != choice.tab))
+                faults << lang + QStringLiteral(": the tab chosen in %1 was lost").arg(choice.tabBar);
+        };
+        for (const char *other : OtherLanguages) {
+            const QString lang = QString::fromLatin1(other);
+            switchTo(lang);
+            checkState(lang);
+            if (!guard)
+                return walked;
+            Texts kept = textsOf(screen);
+            dropChosen(kept, choice);
+            for (const QString &line : leftOver(kept, lang))
+                faults << lang + QStringLiteral(": ") + line;
+            if (lang == QLatin1String("zh"))
+                walked.inChinese = kept;
+            else
+                for (const QString &line : englishLeft(kept, walked.inChinese, lang))
+                    faults << lang + QStringLiteral(": ") + line;
+        }
+        switchTo(QStringLiteral("en"));
+        checkState(QStringLiteral("back in en"));
+        if (!guard)
+            return walked;
+        Texts back = textsOf(screen);
+        dropChosen(back, choice);
+        for (const QString &line : differences(back, english))
+            faults << QStringLiteral("back in en: ") + line;
+        for (const QString &line : leftOver(back, QStringLiteral("en")))
+            faults << QStringLiteral("back in en: ") + line;
+        return walked;
+    }
+
+    // Walks the screens of the route patterns given, each opened at its location with the parking
+    // location of its branch taken in between. Then, in Chinese, each screen is built afresh with the
+    // same tab and text and compared with what the kept screen showed after its switch: a text that
+    // missed a switch shows there, and one that followed the first switch but not the later ones is
+    // caught by the catalogue checks of the walk (the Chinese text left in another language, an
+    // English text where that language has its own, the English screen changed after the round).
+    void walk(const QList<QPair<QString, QString>> &screens, const std::function<QString(const QString &)> &parkingFor)
+    {
+        QList<Walked> walked;
+        for (const auto &[pattern, screenName] : screens) {
+            const QString location = fill(pattern);
+            SCOPED_TRACE((screenName + QLatin1Char(' ') + location).toStdString());
+            walked << walkOne(screenName, location, parkingFor(location));
+        }
+        switchTo(QStringLiteral("zh"));
+        for (Walked &one : walked) {
+            if (one.inChinese.empty())
+                continue;
+            open(one.location, one.parking);
+            QWidget *fresh = screenShown();
+            if (!fresh)
+                continue;
+            apply(fresh, one.choice);
+            settle();
+            Texts built = textsOf(fresh);
+            dropChosen(built, one.choice);
+            for (const QString &line : differences(one.inChinese, built))
+                one.faults << QStringLiteral("zh: ") + line;
+        }
+        switchTo(QStringLiteral("en"));
+        for (Walked &one : walked) {
+            if (one.faults.isEmpty())
+                continue;
+            one.faults.removeDuplicates();
+            const QString name = one.screen + QStringLiteral(" (") + one.location + QLatin1Char(')');
+            const std::string report = name.toStdString() + ":\n  " + one.faults.join(QStringLiteral("\n  ")).toStdString();
+            if (notYetConverted(one.screen))
+                std::cout << "[not yet converted] " << report << '\n';
+            else
+                ADD_FAILURE() << report;
+        }
+    }
+
+    QJsonObject english;
+    QJsonObject chinese;
+    QHash<QString, QString> chineseKeys; // Chinese text -> its key
+    QMultiHash<QString, QString> englishKeys; // English text -> its keys
+    std::map<QString, QJsonObject> catalogues; // language -> its catalogue
+};
+
+// The hall's screens, one branch at a time, the larger branches in slices that run side by side:
+// the branch's first location parks a screen that leaves, another screen of the branch parks its
+// first.
+struct Slice
+{
+    int branch;
+    int index;
+    int of;
+};
+
+void PrintTo(const Slice &slice, std::ostream *out)
+{
+    *out << "branch " << slice.branch << ", slice " << slice.index + 1 << " of " << slice.of;
+}
+
+std::vector<Slice> slices()
+{
+    // Branches of many screens (batch control, the browser devices; the phones, the AI tools and
+    // the user centre) in slices of twenty or so screens.
+    const int many[RouteBox::HallBranches] = {1, 4, 1, 4, 2, 1, 1, 1, 1, 2, 2};
+    std::vector<Slice> out;
+    for (int branch = 0; branch < RouteBox::HallBranches; ++branch)
+        for (int index = 0; index < many[branch]; ++index)
+            out.push_back({branch, index, many[branch]});
+    return out;
+}
+
+class HallLanguages : public ScreenLanguages, public ::testing::WithParamInterface<Slice>
+{
+};
+
+TEST_P(HallLanguages, Screens)
+{
+    openHall();
+    const Slice slice = GetParam();
+    QList<QPair<QString, QString>> screens;
+    QString other;
+    const QString first = RouteBox::branchLocation(slice.branch);
+    int index = 0;
+    for (const auto &[pattern, node] : router->tree().screens()) {
+        if (node->screen.isEmpty())
+            continue;
+        const RouteMatch match = router->tree().match(fill(pattern));
+        if (match.branch != slice.branch || match.top != router->tree().match(first).top)
+            continue;
+        if (other.isEmpty() && fill(pattern) != first)
+            other = fill(pattern);
+        if (index++ % slice.of == slice.index)
+            screens.append({pattern, node->screen});
+    }
+    ASSERT_FALSE(screens.isEmpty());
+    walk(screens, [&](const QString &location) { return location == first ? other : first; });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HallLanguages, ::testing::ValuesIn(slices()),
+                         [](const ::testing::TestParamInfo<Slice> &info) {
+                             const Slice &s = info.param;
+                             return "Branch" + std::to_string(s.branch)
+                                    + (s.of > 1 ? "_" + std::to_string(s.index + 1) + "of" + std::to_string(s.of) : "");
+                         });
+
+// The sign-in window's screens, before anyone signs in.
+TEST_F(ScreenLanguages, SignInScreens)
+{
+    QList<QPair<QString, QString>> screens;
+    for (const auto &[pattern, node] : router->tree().screens())
+        if (pattern.startsWith(QLatin1String("/wbox/")) && pattern != QLatin1String("/wbox/manager"))
+            screens.append({pattern, node->screen});
+    walk(screens, [](const QString &location) {
+        return location == QLatin1String("/wbox/login") ? QStringLiteral("/wbox/reg") : QStringLiteral("/wbox/login");
+    });
+}
+
+} // namespace
