@@ -260,7 +260,8 @@ void AiBoxPage::redrawDownload()
 {
     const QString name = Settings::aiDonwload.get();
     m_download->setVisible(!name.isEmpty());
-    m_downloadText->setText(QStringLiteral("Downloading for ") + name);
+    // The model's name is the user's own; the words around it follow the language.
+    Tr::text(m_downloadText, [name] { return S::downloadingFor(name); });
 }
 
 QCoro::Task<> AiBoxPage::installModel()
