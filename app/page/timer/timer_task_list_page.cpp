@@ -74,10 +74,12 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     row->addStretch();
     for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {
         QToolButton *button = ToolButtons::titleBar(extra.label(), 0xF067, bar);
+        Tr::text(button, extra.label);
         connect(button, &QToolButton::clicked, this, [this, extra] { open(extra); });
         m_buttons << button;
     }
     QToolButton *createButton = ToolButtons::titleBar(BatchDispatch::createLabel(m_command)(), 0xF067, bar);
+    Tr::text(createButton, BatchDispatch::createLabel(m_command));
     connect(createButton, &QToolButton::clicked, this, &TimerTaskListPage::create);
     m_buttons << createButton;
     QToolButton *refresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, bar);
