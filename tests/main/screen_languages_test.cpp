@@ -69,15 +69,6 @@ QString fill(const QString &pattern)
 // row goes once its screen is converted.
 // Not yet converted (their folders' sweeps are merged separately):
 const char *const NotYetConverted[] = {
-    "AdvAdminPage",
-    "AdvLabelListPage",
-    "AdvResourcePage",
-    "AiFont2ImgPage",
-    "AiImg2ImgPage",
-    "AiImgChangePage",
-    "AiProductDescPage",
-    "AiProductSalePage",
-    "AiTextChangePage",
     "AndroidDirPage",
     "AndroidGoogleMapPage",
     "AndroidInfo",
@@ -105,7 +96,6 @@ const char *const NotYetConverted[] = {
     "BrowserRiskRulePage",
     "BrowserSetting",
     "CallSettingPage",
-    "ChatGPTPage",
     "ContactBrowserImportPage",
     "ContactBrowserListPage",
     "ContactCategoryPage",
@@ -113,32 +103,16 @@ const char *const NotYetConverted[] = {
     "ContactChangePage",
     "ContactImportPage",
     "ContactListPage",
-    "CookieChangePage",
-    "CutAudioExportPage",
-    "CutImgVideoPage",
-    "CutVideoMixPage",
-    "DeepSeekPage",
-    "DoubaoPage",
     "FbProductManager",
-    "GeminiPage",
-    "GrokPage",
-    "KimiPage",
     "ProxyListPage",
-    "QuentaAutoPublishGroupPage",
-    "QuentaAutoPublishPage",
-    "QuentaDataBoxPage",
     "QuentaHandPublishGroupPage",
     "QuentaHandPublishPage",
     "ResourceListPage",
     "TimerDezeTaskListPage",
-    "TimerTaskAddPage",
     "TimerTaskAndroidRobotPage",
-    "TimerTaskListPage",
     "TimerTaskRobotPage",
     "WebsiteCreatePage",
-    "WpsPage",
     "WsCardListPage",
-    "YuanbaoPage",
 };
 
 bool notYetConverted(const QString &screen)
@@ -403,6 +377,10 @@ protected:
         settle();
         router->go(location);
         settle();
+        // Many screens start their first loads after a one-shot delay of up to 300 ms (the batch
+        // screens, the job creation dialog, the robot panel): what they show is read after it.
+        MvTest::spin(std::chrono::milliseconds(350));
+        settle();
     }
 
     // Compares what the screen kept shows with what a screen built afresh shows; returns the
@@ -652,6 +630,20 @@ INSTANTIATE_TEST_SUITE_P(All, HallLanguages, ::testing::ValuesIn(slices()),
                              return "Branch" + std::to_string(s.branch)
                                     + (s.of > 1 ? "_" + std::to_string(s.index + 1) + "of" + std::to_string(s.of) : "");
                          });
+
+// The workspace shows the inbox of the platform chosen in its menu, so each direct-message inbox
+// and the website inbox are walked in turn at the workspace's location.
+TEST_F(ScreenLanguages, WorkspaceInboxes)
+{
+    openHall();
+    for (const char *platform : {"facebook", "instagram", "tiktok", "twitter", "vk", "website"}) {
+        SCOPED_TRACE(platform);
+        Settings::imPlatform.set(QString::fromLatin1(platform));
+        walk({{QStringLiteral("/workspace"), QStringLiteral("WorkspaceInbox ") + QLatin1String(platform)}},
+             [](const QString &) { return QStringLiteral("/betch/facebook"); });
+    }
+    Settings::imPlatform.set(QStringLiteral("whatsapp"));
+}
 
 // The sign-in window's screens, before anyone signs in.
 TEST_F(ScreenLanguages, SignInScreens)
