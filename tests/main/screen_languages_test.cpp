@@ -368,8 +368,17 @@ protected:
                 break;
             page = inner->top();
         }
+        if (!frameClass.isEmpty())
+            for (QWidget *w = page; w; w = w->parentWidget())
+                if (w->metaObject()->className() == frameClass)
+                    return w;
         return page;
     }
+
+    // When set, the screen is read with the frame of this class around it (its columns).
+    QByteArray frameClass;
+    // When set, builds the screen afresh where opening it again would show the one kept.
+    std::function<void()> rebuild;
 
     void open(const QString &location, const QString &parking)
     {
@@ -539,6 +548,10 @@ protected:
             if (one.inChinese.empty())
                 continue;
             open(one.location, one.parking);
+            if (rebuild) {
+                rebuild();
+                settle();
+            }
             QWidget *fresh = screenShown();
             if (!fresh)
                 continue;
@@ -636,9 +649,19 @@ INSTANTIATE_TEST_SUITE_P(All, HallLanguages, ::testing::ValuesIn(slices()),
 TEST_F(ScreenLanguages, WorkspaceInboxes)
 {
     openHall();
+    frameClass = "WorkspaceFrame"; // the inbox's device and contact columns beside its chat pane
+    // The demo's first site chosen, so that its visitors' column shows beside the sites.
+    Settings::Key<qint64>(QStringLiteral("browser_website_sel"), 0).set(21);
     for (const char *platform : {"facebook", "instagram", "tiktok", "twitter", "vk", "website"}) {
         SCOPED_TRACE(platform);
         Settings::imPlatform.set(QString::fromLatin1(platform));
+        // The frame and the workspace keep their inbox while the platform stays: another
+        // platform in between builds it afresh.
+        rebuild = [this, platform] {
+            Settings::imPlatform.set(QStringLiteral("whatsapp"));
+            settle();
+            Settings::imPlatform.set(QString::fromLatin1(platform));
+        };
         walk({{QStringLiteral("/workspace"), QStringLiteral("WorkspaceInbox ") + QLatin1String(platform)}},
              [](const QString &) { return QStringLiteral("/betch/facebook"); });
     }
