@@ -4,6 +4,7 @@
 
 #include "api/adv_api.h"
 #include "generated/l10n.h"
+#include "kit/charts/chart_views.h"
 #include "kit/list/sys_data_table.h"
 #include "page/adv/adv_chart_import.h"
 #include "page/adv/adv_chart_list_page.h"
@@ -19,9 +20,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QFileDialog>
-#include <QGraphicsObject>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -82,31 +80,17 @@ TEST_F(AdvChartCalls, PathsAndBodies)
 
 using AdvDashboard = AdvPages;
 
-// The labels of the chart's value axis as drawn: the axis is read by its properties, since the
-// charts live in a module of their own.
+// The labels the chart's value axis draws, bottom up, once the chart has laid itself out: a
+// label the chart leaves out (one that would stand out of its area) is missing here.
 QStringList valueLabels(QWidget *view)
 {
-    auto *graphics = qobject_cast<QGraphicsView *>(view);
-    if (!graphics || !graphics->scene())
-        return {};
-    for (QGraphicsItem *item : graphics->scene()->items()) {
-        QGraphicsObject *object = item->toGraphicsObject();
-        if (!object)
-            continue;
-        for (QObject *child : object->findChildren<QObject *>()) {
-            if (qstrcmp(child->metaObject()->className(), "QValueAxis") != 0)
-                continue;
-            const double min = child->property("min").toDouble();
-            const double max = child->property("max").toDouble();
-            const int ticks = child->property("tickCount").toInt();
-            const QByteArray format = child->property("labelFormat").toString().toLatin1();
-            QStringList labels;
-            for (int i = 0; i < ticks; ++i)
-                labels << QString::asprintf(format.constData(), min + i * (max - min) / (ticks - 1));
-            return labels;
-        }
+    // The axes of the figure shown before go with their labels.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
-    return {};
+    return ChartViews::valueLabels(view);
 }
 
 // With no rows, and with small counts, the value axis reads in whole distinct steps; a small
