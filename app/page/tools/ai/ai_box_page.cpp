@@ -185,6 +185,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     downloadRow->setContentsMargins(12, 8, 12, 10);
     downloadRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_download));
     m_downloadText = new QLabel(m_download);
+    m_downloadText->setObjectName(QStringLiteral("downloadText"));
     m_downloadText->setWordWrap(true);
     downloadRow->addWidget(m_downloadText, 1);
     column->addWidget(m_download);
