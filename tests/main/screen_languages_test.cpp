@@ -69,14 +69,6 @@ QString fill(const QString &pattern)
 // row goes once its screen is converted.
 // Not yet converted (their folders' sweeps are merged separately):
 const char *const NotYetConverted[] = {
-    "AdvAdminPage",
-    "AdvResourcePage",
-    "AiFont2ImgPage",
-    "AiImg2ImgPage",
-    "AiImgChangePage",
-    "AiProductDescPage",
-    "AiProductSalePage",
-    "AiTextChangePage",
     "AndroidDirPage",
     "AndroidGoogleMapPage",
     "AndroidInfo",
@@ -94,7 +86,6 @@ const char *const NotYetConverted[] = {
     "BrowserInfo",
     "BrowserSetting",
     "CallSettingPage",
-    "ChatGPTPage",
     "ContactBrowserImportPage",
     "ContactBrowserListPage",
     "ContactCategoryPage",
@@ -102,29 +93,13 @@ const char *const NotYetConverted[] = {
     "ContactChangePage",
     "ContactImportPage",
     "ContactListPage",
-    "CookieChangePage",
-    "CutAudioExportPage",
-    "CutImgVideoPage",
-    "CutVideoMixPage",
-    "DeepSeekPage",
-    "DoubaoPage",
-    "GeminiPage",
-    "GrokPage",
-    "KimiPage",
-    "QuentaAutoPublishGroupPage",
-    "QuentaAutoPublishPage",
-    "QuentaDataBoxPage",
     "QuentaHandPublishGroupPage",
     "QuentaHandPublishPage",
     "ResourceListPage",
     "TimerDezeTaskListPage",
-    "TimerTaskAddPage",
     "TimerTaskAndroidRobotPage",
-    "TimerTaskListPage",
     "TimerTaskRobotPage",
     "WebsiteCreatePage",
-    "WpsPage",
-    "YuanbaoPage",
 };
 
 bool notYetConverted(const QString &screen)
@@ -380,14 +355,27 @@ protected:
                 break;
             page = inner->top();
         }
+        if (!frameClass.isEmpty())
+            for (QWidget *w = page; w; w = w->parentWidget())
+                if (w->metaObject()->className() == frameClass)
+                    return w;
         return page;
     }
+
+    // When set, the screen is read with the frame of this class around it (its columns).
+    QByteArray frameClass;
+    // When set, builds the screen afresh where opening it again would show the one kept.
+    std::function<void()> rebuild;
 
     void open(const QString &location, const QString &parking)
     {
         router->go(parking);
         settle();
         router->go(location);
+        settle();
+        // Many screens start their first loads after a one-shot delay of up to 300 ms (the batch
+        // screens, the job creation dialog, the robot panel): what they show is read after it.
+        MvTest::spin(std::chrono::milliseconds(350));
         settle();
     }
 
@@ -547,6 +535,10 @@ protected:
             if (one.inChinese.empty())
                 continue;
             open(one.location, one.parking);
+            if (rebuild) {
+                rebuild();
+                settle();
+            }
             QWidget *fresh = screenShown();
             if (!fresh)
                 continue;
@@ -638,6 +630,30 @@ INSTANTIATE_TEST_SUITE_P(All, HallLanguages, ::testing::ValuesIn(slices()),
                              return "Branch" + std::to_string(s.branch)
                                     + (s.of > 1 ? "_" + std::to_string(s.index + 1) + "of" + std::to_string(s.of) : "");
                          });
+
+// The workspace shows the inbox of the platform chosen in its menu, so each direct-message inbox
+// and the website inbox are walked in turn at the workspace's location.
+TEST_F(ScreenLanguages, WorkspaceInboxes)
+{
+    openHall();
+    frameClass = "WorkspaceFrame"; // the inbox's device and contact columns beside its chat pane
+    // The demo's first site chosen, so that its visitors' column shows beside the sites.
+    Settings::Key<qint64>(QStringLiteral("browser_website_sel"), 0).set(21);
+    for (const char *platform : {"facebook", "instagram", "tiktok", "twitter", "vk", "website"}) {
+        SCOPED_TRACE(platform);
+        Settings::imPlatform.set(QString::fromLatin1(platform));
+        // The frame and the workspace keep their inbox while the platform stays: another
+        // platform in between builds it afresh.
+        rebuild = [this, platform] {
+            Settings::imPlatform.set(QStringLiteral("whatsapp"));
+            settle();
+            Settings::imPlatform.set(QString::fromLatin1(platform));
+        };
+        walk({{QStringLiteral("/workspace"), QStringLiteral("WorkspaceInbox ") + QLatin1String(platform)}},
+             [](const QString &) { return QStringLiteral("/betch/facebook"); });
+    }
+    Settings::imPlatform.set(QStringLiteral("whatsapp"));
+}
 
 // The sign-in window's screens, before anyone signs in.
 TEST_F(ScreenLanguages, SignInScreens)

@@ -19,10 +19,11 @@ struct Entries
     void (*linePoints)(const QWidget *view, QList<QPointF> *out) = nullptr;
     void (*plotArea)(const QWidget *view, QRectF *out) = nullptr;
     int (*barSets)(const QWidget *view) = nullptr;
+    void (*valueLabels)(const QWidget *view, QStringList *out) = nullptr;
 
     bool complete() const
     {
-        return lineView && showLine && barsView && showBars && linePoints && plotArea && barSets;
+        return lineView && showLine && barsView && showBars && linePoints && plotArea && barSets && valueLabels;
     }
 };
 
@@ -44,6 +45,7 @@ const Entries *entries()
         find(e.linePoints, "morvane_charts_line_points");
         find(e.plotArea, "morvane_charts_plot_area");
         find(e.barSets, "morvane_charts_bar_sets");
+        find(e.valueLabels, "morvane_charts_value_labels");
         return e.complete() ? e : Entries{};
     }();
     return found.complete() ? &found : nullptr;
@@ -108,6 +110,14 @@ QRectF plotArea(const QWidget *view)
 int barSets(const QWidget *view)
 {
     return charted(view) ? entries()->barSets(view) : 0;
+}
+
+QStringList valueLabels(const QWidget *view)
+{
+    QStringList out;
+    if (charted(view))
+        entries()->valueLabels(view, &out);
+    return out;
 }
 
 } // namespace ChartViews

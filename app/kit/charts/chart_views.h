@@ -59,9 +59,11 @@ void showLine(QWidget *view, const Line &line);
 QWidget *barsView(QWidget *parent);
 void showBars(QWidget *view, const Bars &bars);
 
-// What a view draws: the points of its line, its plot area, the number of its bar sets.
+// What a view draws: the points of its line, its plot area, the number of its bar sets, the labels
+// of its value axis that are drawn (bottom up; laid out once the view has been shown).
 QList<QPointF> linePoints(const QWidget *view);
 QRectF plotArea(const QWidget *view);
 int barSets(const QWidget *view);
+QStringList valueLabels(const QWidget *view);
 
 } // namespace ChartViews

@@ -15,12 +15,21 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+
+#include <algorithm>
+
 #define MORVANE_ENTRY extern "C" __attribute__((visibility("default")))
 
 namespace {
 
 // The plot area laid out by hand so that the left axis keeps the same width for every figure:
-// its labels stand in the reserved strip left of the plot.
+// its labels stand in the reserved strip left of the plot. The top tick's label stands centred on
+// the plot's top edge, and the chart leaves out a label that starts less than half a label below
+// its top margin: the plot starts a whole label (and a little air) below that margin, so that
+// every tick, the top one included, is labelled.
 class LineView : public QChartView
 {
 public:
@@ -28,6 +37,12 @@ public:
         : QChartView(chart, parent)
         , m_leftAxis(leftAxis)
     {
+    }
+
+    void setLabelFont(const QFont &font)
+    {
+        m_labelHeight = QFontMetrics(font).height();
+        placePlot();
     }
 
 protected:
@@ -40,7 +55,7 @@ protected:
 private:
     void placePlot()
     {
-        constexpr int top = 8;
+        const int top = std::max(8, chart()->margins().top() + m_labelHeight + 6);
         constexpr int right = 12;
         constexpr int bottom = 26; // the dates under the plot
         const QSizeF size = chart()->size();
@@ -50,6 +65,7 @@ private:
     }
 
     int m_leftAxis;
+    int m_labelHeight = 0;
 };
 
 QChart *chartOf(const QWidget *view)
@@ -116,6 +132,8 @@ MORVANE_ENTRY void morvane_charts_show_line(QWidget *view, const ChartViews::Lin
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
+    if (auto *lineView = dynamic_cast<LineView *>(view))
+        lineView->setLabelFont(line->labelFont);
 }
 
 MORVANE_ENTRY QWidget *morvane_charts_bars_view(QWidget *parent)
@@ -165,6 +183,27 @@ MORVANE_ENTRY void morvane_charts_plot_area(const QWidget *view, QRectF *out)
 {
     if (QChart *chart = chartOf(view))
         *out = chart->plotArea();
+}
+
+// The value axis' labels that are drawn, from the bottom up: the text items left of the plot.
+MORVANE_ENTRY void morvane_charts_value_labels(const QWidget *view, QStringList *out)
+{
+    auto *chartView = qobject_cast<const QChartView *>(view);
+    if (!chartView || !chartView->scene())
+        return;
+    const QRectF plot = chartView->chart()->plotArea();
+    QList<std::pair<qreal, QString>> found;
+    for (QGraphicsItem *item : chartView->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF box = text->sceneBoundingRect();
+        if (box.right() <= plot.left() + 1)
+            found.append({box.center().y(), text->toPlainText()});
+    }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[y, label] : std::as_const(found))
+        out->append(label);
 }
 
 MORVANE_ENTRY int morvane_charts_bar_sets(const QWidget *view)

@@ -86,9 +86,9 @@ const QList<Figure> &figures()
         {QStringLiteral("clickPerCost"), QStringLiteral("点击均价"), [](const AdvChartModel &m) { return m.clickCostPer; }},
         {QStringLiteral("changePerCost"), QStringLiteral("平均转化成本"),
          [](const AdvChartModel &m) { return m.changeCostPer; }},
-        {QStringLiteral("show"), QStringLiteral("展示次数"), [](const AdvChartModel &m) { return double(m.show); }},
-        {QStringLiteral("click"), QStringLiteral("点击次数"), [](const AdvChartModel &m) { return double(m.click); }},
-        {QStringLiteral("change"), QStringLiteral("转化次数"), [](const AdvChartModel &m) { return double(m.change); }},
+        {QStringLiteral("show"), QStringLiteral("展示次数"), [](const AdvChartModel &m) { return double(m.show); }, true},
+        {QStringLiteral("click"), QStringLiteral("点击次数"), [](const AdvChartModel &m) { return double(m.click); }, true},
+        {QStringLiteral("change"), QStringLiteral("转化次数"), [](const AdvChartModel &m) { return double(m.change); }, true},
     };
     return list;
 }
@@ -124,6 +124,26 @@ QList<Point> chartPoints(const ByDay &byDay, const QString &figureKey, const Too
         out << p;
     }
     return out;
+}
+
+ValueAxis valueAxis(double highest, bool whole)
+{
+    ValueAxis axis;
+    const double wanted = std::isfinite(highest) && highest > 0 ? highest * 1.1 / (axis.ticks - 1) : 0;
+    double step = 1;
+    int decimals = 0;
+    if (wanted > 0 && !(whole && wanted <= 1)) {
+        // The smallest round step at least as large as the wanted one.
+        const int exponent = int(std::floor(std::log10(wanted)));
+        const double unit = std::pow(10.0, exponent);
+        const double fraction = wanted / unit;
+        step = (fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10) * unit;
+        if (step < 1)
+            decimals = int(std::ceil(-std::log10(step) - 1e-9));
+    }
+    axis.top = step * (axis.ticks - 1);
+    axis.format = QStringLiteral("%.%1f").arg(decimals);
+    return axis;
 }
 
 QString fixed2(double value)

@@ -42,6 +42,7 @@ struct Figure
     QString key;
     QString text; // the segment's fixed text
     double (*of)(const AdvChartModel &);
+    bool whole = false; // a count: the axis steps by whole numbers
 };
 const QList<Figure> &figures();
 const Figure &figure(const QString &key); // an unknown or empty key gives "cost"
@@ -55,6 +56,17 @@ struct Point
 };
 QList<Point> chartPoints(const ByDay &byDay, const QString &figureKey,
                          const Tools::Clock &clock = Tools::Clock::system());
+
+// The chart's value axis: five ticks from 0 in a round step (1, 2 or 5 times a power of ten, at
+// least 1 for a count) that reaches above the highest point by a tenth, each label with just the
+// decimals the step needs. No two labels read alike, with data or without.
+struct ValueAxis
+{
+    double top = 4;
+    int ticks = 5;
+    QString format = QStringLiteral("%.0f"); // printf form
+};
+ValueAxis valueAxis(double highest, bool whole);
 
 // "$1258.50" (or "$ 1258.50" with the space); "--" for a value that is not finite.
 QString money(double value, bool space);

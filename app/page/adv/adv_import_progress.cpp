@@ -3,6 +3,7 @@
 #include "adv_import_progress.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/frame_keys.h"
@@ -24,7 +25,8 @@ AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
-    auto *title = new QLabel(S::execlImport(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::execlImport);
     title->setAlignment(Qt::AlignCenter);
     Theme::setTextStyle(title, Theme::TextStyle::OverlayTitle);
     column->addWidget(title);
@@ -38,7 +40,8 @@ AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
     m_count->setAlignment(Qt::AlignCenter);
     Theme::setTextStyle(m_count, Theme::TextStyle::Overlay);
     column->addWidget(m_count);
-    m_cancel = new QPushButton(S::cancel(), this);
+    m_cancel = new QPushButton(this);
+    Tr::text(m_cancel, &S::cancel);
     m_cancel->setObjectName(QStringLiteral("importCancel"));
     m_cancel->setCursor(Qt::PointingHandCursor);
     connect(m_cancel, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 
 #include "api/file_api.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/toast/call_then_toast.h"
 
@@ -40,11 +41,13 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
-    m_title = new QLabel(titleText(), this);
+    m_title = new QLabel(this);
+    Tr::text(m_title, [this] { return titleText(); });
     m_title->setObjectName(QStringLiteral("PageTitle"));
     head->addWidget(m_title);
     head->addStretch(1);
-    m_submit = new QPushButton(S::submit(), this);
+    m_submit = new QPushButton(this);
+    Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("submit"));
     m_submit->setVisible(!m_spec.viewOnly);
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });

@@ -8,6 +8,7 @@
 #include "api/bus_api_balance.h"
 #include "api/bus_api_service.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
@@ -245,7 +246,9 @@ void AdvAdminPage::freshData()
         auto *leaf = new QLabel(next);
         leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         row->addWidget(leaf);
-        row->addWidget(new QLabel(S::psaccount(), next));
+        auto *hint = new QLabel(next);
+        Tr::text(hint, &S::psaccount);
+        row->addWidget(hint);
         row->addStretch(1);
     } else if (m_tab == QLatin1String("chart")) {
         next = new AdvChartListProxyPage(m_chosen);

@@ -6,6 +6,7 @@
 #include "api/adv_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/theme/tr.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/theme/theme.h"
@@ -61,7 +62,8 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     auto *dateRow = new QHBoxLayout(dates);
     dateRow->setContentsMargins(0, 0, 0, 0);
     dateRow->setSpacing(6);
-    auto *title = new QLabel(S::dataPand(), dates);
+    auto *title = new QLabel(dates);
+    Tr::text(title, &S::dataPand);
     title->setObjectName(QStringLiteral("advPandTitle"));
     Theme::setTextStyle(title, Theme::TextStyle::Title);
     dateRow->addWidget(title);
@@ -268,7 +270,8 @@ void AdvPandPage::drawChart()
     line.labelFont.setPixelSize(10);
     line.xFrom = -0.3;
     line.xTo = std::max<qsizetype>(1, m_points.size()) - 0.7;
-    line.yTop = top > 0 ? top * 1.1 : 1;
-    line.yFormat = top > 0 && top < 10 ? QStringLiteral("%.2f") : QStringLiteral("%.0f");
+    const AdvStats::ValueAxis axis = AdvStats::valueAxis(top, AdvStats::figure(m_figure).whole);
+    line.yTop = axis.top;
+    line.yFormat = axis.format;
     ChartViews::showLine(m_view, line);
 }

@@ -3,6 +3,7 @@
 #include "adv_segments.h"
 
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -28,6 +29,7 @@ AdvSegments::AdvSegments(QList<Segment> segments, const QString &chosen, QWidget
     }
     row->addStretch(1);
     retranslate();
+    Tr::onSwitch(this, [this] { retranslate(); });
     mark();
 }
 

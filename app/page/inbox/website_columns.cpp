@@ -11,6 +11,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/simple_search.h"
@@ -92,9 +93,10 @@ QWidget *websiteSearchRow(QWidget *parent, QWidget *lead, SimpleSearch *field)
 }
 
 // A count on a coloured badge after its label.
-void websiteAddCount(QHBoxLayout *line, QWidget *parent, const QString &label, qint64 count, const QColor &colour)
+void websiteAddCount(QHBoxLayout *line, QWidget *parent, Tr::Make label, qint64 count, const QColor &colour)
 {
-    auto *name = new QLabel(label, parent);
+    auto *name = new QLabel(parent);
+    Tr::text(name, std::move(label));
     QFont small = name->font();
     small.setPixelSize(12);
     name->setFont(small);
@@ -158,7 +160,7 @@ public:
             tune->setObjectName(QStringLiteral("WebsiteSeatManager"));
             tune->setIcon(Icons::faIcon(WebsiteTuneGlyph, 18, Theme::Icon));
             tune->setAutoRaise(true);
-            tune->setToolTip(S::websiteSeat());
+            Tr::toolTip(tune, &S::websiteSeat);
             const qint64 id = site.id;
             connect(tune, &QToolButton::clicked, this, [id] {
                 Navigation::push(QStringLiteral("/center/website/website_user_manager/%1").arg(id));
@@ -174,9 +176,9 @@ public:
             column->addWidget(rule);
             auto *counts = new QHBoxLayout;
             counts->setSpacing(4);
-            websiteAddCount(counts, this, S::online(), count->online, QColor(0x21, 0x96, 0xF3));
-            websiteAddCount(counts, this, S::talking(), count->chatting, Theme::Online);
-            websiteAddCount(counts, this, S::wattingDeal(), count->watting, QColor(0xFF, 0x98, 0x00));
+            websiteAddCount(counts, this, &S::online, count->online, QColor(0x21, 0x96, 0xF3));
+            websiteAddCount(counts, this, &S::talking, count->chatting, Theme::Online);
+            websiteAddCount(counts, this, &S::wattingDeal, count->watting, QColor(0xFF, 0x98, 0x00));
             counts->addStretch();
             column->addLayout(counts);
         }
@@ -324,13 +326,13 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
     m_counter->setStyleSheet(
         QStringLiteral("background:%1;color:%2;border-radius:9px;padding:1px 6px;").arg(Theme::css(Theme::Row), Theme::css(Theme::Text)));
     SimpleSearch::Options options;
-    options.hint = S::searchWebsite();
     options.onSubmit = [this](const QString &) { storeSearch(); };
     options.onTapOutside = [this] {
         storeSearch();
         m_search->clearFocus();
     };
     m_search = new SimpleSearch(options, this);
+    Tr::placeholder(m_search, &S::searchWebsite);
     m_search->setObjectName(QStringLiteral("WebsiteSiteSearch"));
     column->addWidget(websiteSearchRow(this, m_counter, m_search));
 
@@ -411,7 +413,8 @@ void WebsiteHostBox::reload()
         m_cardColumn->addWidget(new WebsiteHostCard(*site, id == chosen, m_cards));
     }
     if (m_shown.isEmpty()) {
-        auto *none = new QLabel(S::noContent(), m_cards);
+        auto *none = new QLabel(m_cards);
+        Tr::text(none, &S::noContent);
         none->setObjectName(QStringLiteral("WebsiteSitesEmpty"));
         none->setAlignment(Qt::AlignCenter);
         none->setStyleSheet(QStringLiteral("color:%1;padding:24px;").arg(Theme::css(Theme::Muted)));
@@ -551,26 +554,30 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("WebsiteVisitorTabs"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(true);
-    m_tabs->addTab(S::chatMe());
-    m_tabs->addTab(S::onlineVisitor());
-    m_tabs->addTab(S::currentVisitor());
+    m_tabs->addTab(QString());
+    m_tabs->addTab(QString());
+    m_tabs->addTab(QString());
+    Tr::tab(m_tabs, 0, &S::chatMe);
+    Tr::tab(m_tabs, 1, &S::onlineVisitor);
+    Tr::tab(m_tabs, 2, &S::currentVisitor);
     column->addWidget(m_tabs);
 
     SimpleSearch::Options options;
-    options.hint = S::chatSearch();
     options.onSubmit = [this](const QString &) { storeSearch(); };
     options.onTapOutside = [this] {
         storeSearch();
         m_search->clearFocus();
     };
     m_search = new SimpleSearch(options, m_body);
+    Tr::placeholder(m_search, &S::chatSearch);
     m_search->setObjectName(QStringLiteral("WebsiteVisitorSearch"));
     column->addWidget(websiteSearchRow(m_body, nullptr, m_search));
 
     m_list = new CardList<WebsiteVisitorModel>(
         [](const WebsiteVisitorModel &v) { return QString::number(v.id); }, new WebsiteVisitorCardItem, m_body);
     m_list->setObjectName(QStringLiteral("WebsiteVisitors"));
-    auto *empty = new QLabel(S::noContent(), m_list);
+    auto *empty = new QLabel(m_list);
+    Tr::text(empty, &S::noContent);
     empty->setAlignment(Qt::AlignCenter);
     Theme::setTextStyle(empty, Theme::TextStyle::Muted);
     m_list->setEmptyState(empty);

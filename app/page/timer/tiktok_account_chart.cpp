@@ -6,6 +6,7 @@
 #include "model/browser_message_data.h"
 #include "page/routes/navigation.h"
 #include "util/net/web_links.h"
+#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -75,7 +76,8 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     column->setSpacing(0);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(16, 8, 16, 8);
-    auto *title = new QLabel(S::tkaccountChat(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::tkaccountChat);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPixelSize(16);
@@ -83,9 +85,11 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     bar->addWidget(title);
     bar->addStretch();
     QToolButton *settings = ToolButtons::titleBar(S::taskChange(), 0xF013, this);
+    Tr::text(settings, &S::taskChange);
     connect(settings, &QToolButton::clicked, this,
             [] { Navigation::go(QStringLiteral("/timerTask/DEZE_TIKTOK_CHART_ACCOUNT")); });
     QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, this);
+    Tr::text(fresh, &S::settingFresh);
     connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
     bar->addWidget(settings);
     bar->addWidget(fresh);
@@ -136,6 +140,8 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     setVideoHeaders();
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this,
             &TikTokAccountChart::setVideoHeaders);
+    // The legend names the bars in the interface language.
+    Tr::onSwitch(this, [this] { drawChart(); });
     m_videoTable->verticalHeader()->hide();
     m_videoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_videoTable, &QTableWidget::cellClicked, this, [this](int row, int col) {

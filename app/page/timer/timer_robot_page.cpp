@@ -8,6 +8,7 @@
 #include "util/log/logger.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
@@ -27,9 +28,10 @@
 
 namespace {
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
+QLabel *boldLabel(Tr::Make text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    Tr::text(label, std::move(text));
     QFont font = label->font();
     font.setPixelSize(16);
     font.setBold(true);
@@ -51,10 +53,12 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     auto *bar = new QWidget(m_base);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 8, 16, 8);
-    row->addWidget(boldLabel(S::accountMaintenance(), bar));
+    row->addWidget(boldLabel(&S::accountMaintenance, bar));
     row->addStretch();
-    m_phone = new QPushButton(S::phone(), bar);
-    m_browser = new QPushButton(S::fingerprintBrowser(), bar);
+    m_phone = new QPushButton(bar);
+    Tr::text(m_phone, &S::phone);
+    m_browser = new QPushButton(bar);
+    Tr::text(m_browser, &S::fingerprintBrowser);
     auto *group = new QButtonGroup(bar);
     for (QPushButton *segment : {m_phone, m_browser}) {
         segment->setCheckable(true);
@@ -66,8 +70,10 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     connect(m_browser, &QPushButton::clicked, this, [this] { setDeviceKind(2); });
     row->addStretch();
     QToolButton *tasks = ToolButtons::titleBar(S::task(), 0xF0AE, bar);
+    Tr::text(tasks, &S::task);
     connect(tasks, &QToolButton::clicked, this, &TimerRobotPage::openTasks);
     QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, bar);
+    Tr::text(fresh, &S::settingFresh);
     connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
     row->addWidget(tasks);
     row->addWidget(fresh);
@@ -130,16 +136,17 @@ TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
     setObjectName(QStringLiteral("TimerTaskAddPage"));
     auto *column = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    m_title = boldLabel(S::createBetch() + QStringLiteral(" - "), this);
+    m_title = boldLabel([this] { return title(); }, this);
     bar->addWidget(m_title);
     bar->addStretch();
-    m_save = new QPushButton(Icons::faIcon(0xF0C7, 14, Theme::Primary), S::save(), this);
+    m_save = new QPushButton(Icons::faIcon(0xF0C7, 14, Theme::Primary), QString(), this);
+    Tr::text(m_save, &S::save);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     bar->addWidget(m_save);
     column->addLayout(bar);
     auto *body = new QVBoxLayout;
     body->setContentsMargins(0, 20, 0, 0);
-    body->addWidget(boldLabel(S::name(), this));
+    body->addWidget(boldLabel(&S::name, this));
     m_name = new QLineEdit(this);
     m_name->setFixedWidth(400);
     body->addWidget(m_name);
@@ -159,8 +166,16 @@ QCoro::Task<> TimerTaskAddPage::loadKind()
     const std::weak_ptr<int> alive = m_alive;
     const QString command = m_command;
     const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (!alive.expired() && kind.ok)
-        m_title->setText(S::createBetch() + QStringLiteral(" - ") + kind.value.name);
+    if (alive.expired() || !kind.ok)
+        co_return;
+    m_kindName = kind.value.name;
+    m_title->setText(title());
+}
+
+QString TimerTaskAddPage::title() const
+{
+    // The kind's name follows once the back-end names one.
+    return m_kindName.isEmpty() ? S::createBetch() : S::createBetch() + QStringLiteral(" - ") + m_kindName;
 }
 
 QCoro::Task<> TimerTaskAddPage::save()

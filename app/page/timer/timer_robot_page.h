@@ -52,6 +52,8 @@ public:
     explicit TimerTaskAddPage(QString command, QWidget *parent = nullptr);
 
     class QLineEdit *nameField() const { return m_name; }
+    // "Create batch task", then " - " and the kind's name once the back-end gave one.
+    QString title() const;
     QCoro::Task<> save();
     QCoro::Task<> loadKind();
 
@@ -60,6 +62,7 @@ Q_SIGNALS:
 
 private:
     QString m_command;
+    QString m_kindName;
     class QLabel *m_title = nullptr;
     class QLineEdit *m_name = nullptr;
     QPushButton *m_save = nullptr;

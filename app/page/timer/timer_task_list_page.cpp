@@ -8,6 +8,7 @@
 #include "page/routes/screen_registry.h"
 #include "timer_job_rules.h"
 #include "timer_robot_page.h"
+#include "kit/theme/tr.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -39,7 +40,8 @@ QWidget *emptyBody(QWidget *parent)
     leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png"))
                         .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     leaf->setAlignment(Qt::AlignCenter);
-    auto *hint = new QLabel(S::createTaskEmpty(), empty);
+    auto *hint = new QLabel(empty);
+    Tr::text(hint, &S::createTaskEmpty);
     hint->setObjectName(QStringLiteral("emptyHint"));
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(leaf);
@@ -72,13 +74,16 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     row->addStretch();
     for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {
         QToolButton *button = ToolButtons::titleBar(extra.label(), 0xF067, bar);
+        Tr::text(button, extra.label);
         connect(button, &QToolButton::clicked, this, [this, extra] { open(extra); });
         m_buttons << button;
     }
     QToolButton *createButton = ToolButtons::titleBar(BatchDispatch::createLabel(m_command)(), 0xF067, bar);
+    Tr::text(createButton, BatchDispatch::createLabel(m_command));
     connect(createButton, &QToolButton::clicked, this, &TimerTaskListPage::create);
     m_buttons << createButton;
     QToolButton *refresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, bar);
+    Tr::text(refresh, &S::settingFresh);
     connect(refresh, &QToolButton::clicked, this, [this] { load(0); });
     m_buttons << refresh;
     for (QToolButton *button : std::as_const(m_buttons))
@@ -125,7 +130,7 @@ void TimerTaskListPage::redraw()
     // The hyphen leads to the task kind's name; without a name (not loaded, or unknown to the
     // back-end) nothing dangles after the title.
     const QString name = m_kind ? m_kind->name.trimmed() : QString();
-    m_title->setText(name.isEmpty() ? S::betchTimerTask() : S::betchTimerTask() + QStringLiteral(" - ") + name);
+    Tr::text(m_title, [name] { return name.isEmpty() ? S::betchTimerTask() : S::betchTimerTask() + QStringLiteral(" - ") + name; });
 }
 
 QCoro::Task<> TimerTaskListPage::load(int cacheAge)

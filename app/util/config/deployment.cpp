@@ -27,6 +27,7 @@ const Entry entries[] = {
     {&Deployment::aiHost, "MV_AI_HOST", "ai"},
     {&Deployment::aiServiceHost, "MV_AI_SERVICE_HOST", "ai_service"},
     {&Deployment::aiWebHost, "MV_AI_WEB_HOST", "ai_web"},
+    {&Deployment::comfyuiHost, "MV_COMFYUI_HOST", "comfyui"},
 };
 
 QString trimmed(QString host)
@@ -52,7 +53,7 @@ Deployment Deployment::defaults()
         QStringLiteral("https://dlp.morvane.com"),    QStringLiteral("https://api.ipgeolocation.io"),
         QStringLiteral("https://graph.facebook.com"), QStringLiteral("https://up.morvane.com"),
         QStringLiteral("http://127.0.0.1:11434"),    QStringLiteral("https://ai.morvane.com"),
-        QString(),
+        QString(),                                   QStringLiteral("http://127.0.0.1:8000"),
     };
 }
 

@@ -21,6 +21,7 @@ struct Deployment
     QString aiHost;             // MV_AI_HOST       / ai (the local model server, on this computer)
     QString aiServiceHost;      // MV_AI_SERVICE_HOST / ai_service (the AI text and image service)
     QString aiWebHost;          // MV_AI_WEB_HOST / ai_web (empty: the AI web pages show the services' own sites)
+    QString comfyuiHost;        // MV_COMFYUI_HOST / comfyui (the image-workflow server the "AI Server" setting starts at)
 
     static Deployment defaults();
     // Defaults, then the ini file in folder (when given and present), then the environment.

@@ -4,6 +4,7 @@
 #include "settings_records.h"
 
 #include "store_access.h"
+#include "util/config/deployment.h"
 #include "util/log/secret_mask.h"
 
 #include <QLocale>
@@ -47,6 +48,12 @@ QString systemLanguage()
 QString systemRegion()
 {
     return QLocale::system().name().section(QLatin1Char('_'), -1);
+}
+
+QString comfyuiDefault()
+{
+    const QString host = Deployment::current().comfyuiHost;
+    return host.isEmpty() ? QStringLiteral("http://127.0.0.1:8000") : host;
 }
 
 Key<qint64> downloadAttempt(const QString &fileMd5)

@@ -47,8 +47,10 @@ inline const Key<double> videoMixProcess{QStringLiteral("video_mix_process"), 0.
 inline const Key<QString> aiDonwload{QStringLiteral("aiDonwload"), QString()};
 inline const Key<bool> aiProcess{QStringLiteral("AI_PROCESS"), false}; // a chat request waits for its answer
 inline const Key<QString> aiModelSel{QStringLiteral("ai_model_sel"), QString()};
-// The image-workflow server the workflow runner speaks to.
-inline const Key<QString> comfyuiApi{QStringLiteral("comfyuiApi"), QStringLiteral("http://127.0.0.1:8000")};
+// The image-workflow server the workflow runner speaks to; until the operator sets one, the
+// deployment's (http://127.0.0.1:8000 unless the deployment names another).
+QString comfyuiDefault();
+inline const Key<QString> comfyuiApi{QStringLiteral("comfyuiApi"), Computed<QString>{comfyuiDefault}};
 inline const Key<bool> quentaSync{QStringLiteral("quenta_sync"), false};
 
 // This computer.

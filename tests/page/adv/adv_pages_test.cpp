@@ -4,6 +4,7 @@
 
 #include "api/adv_api.h"
 #include "generated/l10n.h"
+#include "kit/charts/chart_views.h"
 #include "kit/list/sys_data_table.h"
 #include "page/adv/adv_chart_import.h"
 #include "page/adv/adv_chart_list_page.h"
@@ -78,6 +79,41 @@ TEST_F(AdvChartCalls, PathsAndBodies)
 }
 
 using AdvDashboard = AdvPages;
+
+// The labels the chart's value axis draws, bottom up, once the chart has laid itself out: a
+// label the chart leaves out (one that would stand out of its area) is missing here.
+QStringList valueLabels(QWidget *view)
+{
+    // The axes of the figure shown before go with their labels.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    return ChartViews::valueLabels(view);
+}
+
+// With no rows, and with small counts, the value axis reads in whole distinct steps; a small
+// spend gets the decimals its step needs.
+TEST_F(AdvDashboard, TheValueAxisReadsDistinctTicks)
+{
+    auto *page = show(new AdvPandPage([] { return earlyJanuary(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->loads() == 1; }));
+    ASSERT_TRUE(page->rows().isEmpty());
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "1", "2", "3", "4"}));
+    page->chooseFigure("click");
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "1", "2", "3", "4"}));
+
+    table("adv_chart") = {chartRow(1, 1001, "A", midnight(QDate(2025, 1, 2)), 0.3, 100, 3, 1),
+                          chartRow(2, 1001, "A", midnight(QDate(2025, 1, 1)), 0.1, 40, 1, 0)};
+    page->loadData(0);
+    ASSERT_TRUE(waitUntil([&] { return page->loads() == 2; }));
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "1", "2", "3", "4"}));
+    page->chooseFigure("cost");
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0.0", "0.1", "0.2", "0.3", "0.4"}));
+    page->chooseFigure("show");
+    EXPECT_EQ(valueLabels(page->chartView()), QStringList({"0", "50", "100", "150", "200"}));
+}
 
 TEST_F(AdvDashboard, LoadsTheWeekAndDrawsTotalsChartRankingAndRows)
 {

@@ -72,6 +72,22 @@ TEST_F(AdvShot, Save)
     }));
     save(QStringLiteral("adv_dashboard"));
 
+    // A range without rows: the value axis in whole, distinct steps.
+    if (auto *page = visible<AdvPandPage>(view.get())) {
+        const int before = page->loads();
+        const QDate start = QDate::fromString(page->startText(), Qt::ISODate);
+        const QDate end = QDate::fromString(page->endText(), Qt::ISODate);
+        page->pickStart(QDate(2023, 1, 1));
+        ASSERT_TRUE(waitUntil([&] { return page->loads() > before; }));
+        page->pickEnd(QDate(2023, 1, 2));
+        ASSERT_TRUE(waitUntil([&] { return page->loads() > before + 1; }));
+        save(QStringLiteral("adv_dashboard_empty"));
+        page->pickStart(start);
+        ASSERT_TRUE(waitUntil([&] { return page->loads() > before + 2; }));
+        page->pickEnd(end);
+        ASSERT_TRUE(waitUntil([&] { return page->loads() > before + 3; }));
+    }
+
     // A range of more rows than one answer carries.
     {
         QList<QJsonObject> &chart = server->state().tables[QStringLiteral("adv_chart")];

@@ -9,7 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -100,6 +104,36 @@ TEST(AdvStats, TotalsAndTheirTexts)
     EXPECT_EQ(AdvStats::money(none.changeCostPer, false), "--");
     EXPECT_EQ(AdvStats::fixed2(0.0 / 0.0), "--");
     EXPECT_EQ(AdvStats::fixed2(0.125), "0.13");
+}
+
+// Five ticks in a round step above the highest point; their labels never repeat.
+TEST(AdvStats, TheValueAxisStepsRoundAndLabelsDistinct)
+{
+    struct Case
+    {
+        double highest;
+        bool whole;
+        double top;
+        const char *format;
+    };
+    const Case cases[] = {
+        {0, false, 4, "%.0f"},     {0, true, 4, "%.0f"},       {3, true, 4, "%.0f"},      {3.7, true, 8, "%.0f"},
+        {0.3, false, 0.4, "%.1f"}, {0.004, false, 0.008, "%.3f"}, {7, false, 8, "%.0f"}, {62537, true, 80000, "%.0f"},
+        {std::nan(""), false, 4, "%.0f"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.highest);
+        const AdvStats::ValueAxis axis = AdvStats::valueAxis(c.highest, c.whole);
+        EXPECT_DOUBLE_EQ(axis.top, c.top);
+        EXPECT_EQ(axis.format, QLatin1String(c.format));
+        EXPECT_EQ(axis.ticks, 5);
+        if (std::isfinite(c.highest))
+            EXPECT_GE(axis.top, c.highest);
+        QStringList labels;
+        for (int i = 0; i < axis.ticks; ++i)
+            labels << QString::asprintf(axis.format.toLatin1().constData(), axis.top * i / (axis.ticks - 1));
+        EXPECT_EQ(labels.size(), QSet<QString>(labels.begin(), labels.end()).size()) << labels.join(' ').toStdString();
+    }
 }
 
 TEST(AdvStats, DaysInCalendarOrderWithLabelsOfTheYear)

@@ -534,6 +534,11 @@ TEST_F(RobotPages, TheSwitchHostsEitherPanelAndRefreshSaysHowItWent)
 TEST_F(TimerPages, AddPageCreatesAnEmptyJob)
 {
     auto *page = show(new TimerTaskAddPage(QStringLiteral("DEZE_FACEBOOK_SEND")));
+    // No dangling dash while the back-end has named no kind; its name once it has.
+    EXPECT_EQ(page->title(), S::createBetch());
+    run(page->loadKind());
+    EXPECT_TRUE(page->title().startsWith(S::createBetch() + QStringLiteral(" - ")));
+    EXPECT_GT(page->title().size(), S::createBetch().size() + 3);
     run(page->save());
     EXPECT_TRUE(toasted(S::pifm()));
     qint64 created = 0;
@@ -543,6 +548,11 @@ TEST_F(TimerPages, AddPageCreatesAnEmptyJob)
     ASSERT_GT(created, 0);
     EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("name")).toString(), QStringLiteral("  "));
     EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("task_id")).toInteger(), 12);
+
+    // A kind the back-end does not know: the title stays without its dash.
+    auto *unknown = show(new TimerTaskAddPage(QStringLiteral("NO_SUCH_COMMAND")));
+    run(unknown->loadKind());
+    EXPECT_EQ(unknown->title(), S::createBetch());
 }
 
 TEST_F(TimerPages, ShellsHighlightTheStoredEntry)

@@ -116,6 +116,10 @@ TEST_F(Addresses, DeploymentFileAndEnvironment)
     EXPECT_EQ(d.directHost, QStringLiteral("http://127.0.0.1:9000"));
     EXPECT_EQ(d.apiHost, QStringLiteral("http://127.0.0.1:9999"));
     EXPECT_EQ(d.webHost, Deployment::defaults().webHost);
+    EXPECT_EQ(d.comfyuiHost, QStringLiteral("http://127.0.0.1:8000"));
+    qputenv("MV_COMFYUI_HOST", "http://127.0.0.1:8124/");
+    EXPECT_EQ(Deployment::load(documents.path()).comfyuiHost, QStringLiteral("http://127.0.0.1:8124"));
+    qunsetenv("MV_COMFYUI_HOST");
 }
 
 TEST_F(Addresses, PrimaryDisplayIsAskedOnce)

@@ -6,6 +6,7 @@
 #include "ai_widgets.h"
 
 #include "generated/language_notifier.h"
+#include "kit/theme/tr.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
@@ -53,13 +54,13 @@ QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
     return button;
 }
 
-QLabel *avatar(char32_t glyph, const QColor &color, QWidget *parent)
+QLabel *avatar(AiGlyphs::Glyph glyph, const QColor &color, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setFixedSize(34, 34);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;").arg(Theme::css(color)));
-    label->setPixmap(Icons::faIcon(glyph, 16, Qt::white).pixmap(16, 16));
+    label->setPixmap(AiGlyphs::icon(glyph, 16, Qt::white).pixmap(16, 16));
     return label;
 }
 
@@ -139,13 +140,16 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     QToolButton *back = iconButton(0xF060, QString(), head);
     back->setObjectName(QStringLiteral("back"));
     connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
-    auto *title = new QLabel(S::aiAssient(), head);
+    auto *title = new QLabel(head);
+    Tr::text(title, &S::aiAssient);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     m_install = iconButton(0xF0FE, S::installModel(), head);
+    Tr::toolTip(m_install, &S::installModel);
     m_install->setObjectName(QStringLiteral("installModel"));
     m_uninstall = iconButton(0xF187, S::modelRemove(), head);
+    Tr::toolTip(m_uninstall, &S::modelRemove);
     m_uninstall->setObjectName(QStringLiteral("uninstallModel"));
     m_refresh = iconButton(0xF021, QString(), head);
     m_refresh->setObjectName(QStringLiteral("refreshModels"));
@@ -181,6 +185,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     downloadRow->setContentsMargins(12, 8, 12, 10);
     downloadRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_download));
     m_downloadText = new QLabel(m_download);
+    m_downloadText->setObjectName(QStringLiteral("downloadText"));
     m_downloadText->setWordWrap(true);
     downloadRow->addWidget(m_downloadText, 1);
     column->addWidget(m_download);
@@ -203,13 +208,6 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     Settings::aiModels.listen(this, [this] { redrawModels(); });
     Settings::aiModelSel.listen(this, [this] { redrawModels(); });
     Settings::aiDonwload.listen(this, [this] { redrawDownload(); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this, title] {
-        title->setText(S::aiAssient());
-        m_install->setToolTip(S::installModel());
-        m_uninstall->setToolTip(S::modelRemove());
-        redrawModels();
-        redrawDownload();
-    });
     redrawModels();
     redrawDownload();
 }
@@ -249,6 +247,7 @@ void AiBoxPage::redrawModels()
         texts->addWidget(tag);
         entryRow->addLayout(texts, 1);
         QToolButton *updateButton = iconButton(0xF019, S::pullnewmodel(), entry);
+        Tr::toolTip(updateButton, &S::pullnewmodel);
         updateButton->setObjectName(QStringLiteral("update_") + model.name);
         entryRow->addWidget(updateButton);
         const QString modelName = model.name;
@@ -262,7 +261,8 @@ void AiBoxPage::redrawDownload()
 {
     const QString name = Settings::aiDonwload.get();
     m_download->setVisible(!name.isEmpty());
-    m_downloadText->setText(QStringLiteral("Downloading for ") + name);
+    // The model's name is the user's own; the words around it follow the language.
+    Tr::text(m_downloadText, [name] { return S::downloadingFor(name); });
 }
 
 QCoro::Task<> AiBoxPage::installModel()
@@ -365,7 +365,8 @@ AiInputArea::AiInputArea(QWidget *parent)
     column->setContentsMargins(10, 6, 10, 10);
     auto *bar = new QHBoxLayout;
     bar->addStretch();
-    m_send = new QPushButton(Icons::faIcon(0xF1D8, 14, Qt::white), S::send(), this);
+    m_send = new QPushButton(Icons::faIcon(0xF1D8, 14, Qt::white), QString(), this);
+    Tr::text(m_send, &S::send);
     m_send->setObjectName(QStringLiteral("send"));
     m_send->setCursor(Qt::PointingHandCursor);
     m_send->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
@@ -390,7 +391,6 @@ AiInputArea::AiInputArea(QWidget *parent)
     });
     connect(m_send, &QPushButton::clicked, this, [this] { send(); });
     connect(m_state, &AiBoxState::notice, this, [this](const ToolNotice &notice) { AiWidgets::showNotice(notice, this); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { m_send->setText(S::send()); });
 }
 
 bool AiInputArea::eventFilter(QObject *watched, QEvent *event)
@@ -442,6 +442,7 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     m_title->setFont(bold);
     barRow->addWidget(m_title, 1);
     m_clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
+    Tr::text(m_clear, &S::cleanTalk);
     m_clear->setObjectName(QStringLiteral("cleanTalk"));
     barRow->addWidget(m_clear);
     column->addWidget(bar);
@@ -451,5 +452,4 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     column->addWidget(m_input);
     connect(m_clear, &QToolButton::clicked, this, [] { Settings::aiAssient.set({}); });
     Settings::aiModelSel.listen(this, [this] { m_title->setText(Settings::aiModelSel.get()); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { m_clear->setText(S::cleanTalk()); });
 }

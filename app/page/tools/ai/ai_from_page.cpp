@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_from_page.h"
 
+#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/tool_buttons.h"
@@ -85,6 +86,7 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     title->setFont(bold);
     barRow->addWidget(title, 1);
     QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
+    Tr::text(clear, &S::cleanTalk);
     clear->setObjectName(QStringLiteral("cleanTalk"));
     connect(clear, &QToolButton::clicked, this, [] { Settings::aiAssient.set({}); });
     barRow->addWidget(clear);

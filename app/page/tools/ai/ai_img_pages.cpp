@@ -6,6 +6,7 @@
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
 
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -118,8 +119,9 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QHBoxLayout *barRow = nullptr;
-    column->addWidget(AiWidgets::headingBar(S::aiout(), output, &barRow));
-    auto *download = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), S::downloadFile(), output);
+    column->addWidget(AiWidgets::headingBar(&S::aiout, output, &barRow));
+    auto *download = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), QString(), output);
+    Tr::text(download, &S::downloadFile);
     download->setObjectName(QStringLiteral("downloadFile"));
     download->setFlat(true);
     download->setCursor(Qt::PointingHandCursor);
@@ -149,7 +151,8 @@ AiImageToolPage::~AiImageToolPage() = default;
 
 QWidget *AiImageToolPage::imageCard(int card, QWidget *parent)
 {
-    auto *button = new QPushButton(S::selectImg(), parent);
+    auto *button = new QPushButton(parent);
+    Tr::text(button, &S::selectImg);
     button->setObjectName(QStringLiteral("imageCard%1").arg(card));
     button->setFixedSize(160, 160);
     button->setIconSize(QSize(150, 150));
@@ -169,7 +172,7 @@ QWidget *AiImageToolPage::formColumn()
     auto *outer = new QVBoxLayout(box);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(AiWidgets::headingBar(S::startAi(), box));
+    outer->addWidget(AiWidgets::headingBar(&S::startAi, box));
     auto *scroll = new QScrollArea(box);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -178,22 +181,22 @@ QWidget *AiImageToolPage::formColumn()
     column->setContentsMargins(14, 8, 14, 8);
     column->setSpacing(4);
     if (m_kind == Kind::Img2Img) {
-        column->addWidget(fieldLabel(S::productImg(), inner));
+        column->addWidget(fieldLabel(&S::productImg, inner));
         column->addWidget(imageCard(0, inner));
-        column->addWidget(fieldLabel(S::maskImg(), inner));
+        column->addWidget(fieldLabel(&S::maskImg, inner));
         column->addWidget(imageCard(1, inner));
     } else if (m_kind == Kind::Change) {
         column->addWidget(imageCard(0, inner));
     }
     if (m_kind != Kind::Change) {
-        column->addWidget(fieldLabel(S::imgDesc(), inner));
+        column->addWidget(fieldLabel(&S::imgDesc, inner));
         m_description = new QPlainTextEdit(inner);
         m_description->setObjectName(QStringLiteral("imgDesc"));
         m_description->setFixedHeight(4 * m_description->fontMetrics().lineSpacing() + 14);
         column->addWidget(m_description);
     }
     auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(fieldLabel(S::size(), inner), 1);
+    sizeRow->addWidget(fieldLabel(&S::size, inner), 1);
     m_sizeButton = new QToolButton(inner);
     m_sizeButton->setObjectName(QStringLiteral("size"));
     m_sizeButton->setText(m_work.size());
@@ -204,7 +207,7 @@ QWidget *AiImageToolPage::formColumn()
     Ask::buttonMenu(m_sizeButton, menu);
     sizeRow->addWidget(m_sizeButton);
     column->addLayout(sizeRow);
-    column->addWidget(fieldLabel(S::ainum(), inner));
+    column->addWidget(fieldLabel(&S::ainum, inner));
     m_count = new QLineEdit(inner);
     m_count->setObjectName(QStringLiteral("ainum"));
     m_count->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -215,7 +218,8 @@ QWidget *AiImageToolPage::formColumn()
     auto *foot = new QWidget(box);
     auto *footRow = new QHBoxLayout(foot);
     footRow->setContentsMargins(14, 8, 14, 12);
-    m_start = new QPushButton(S::aigen(), foot);
+    m_start = new QPushButton(foot);
+    Tr::text(m_start, &S::aigen);
     m_start->setObjectName(QStringLiteral("aigen"));
     m_start->setMinimumHeight(36);
     m_start->setCursor(Qt::PointingHandCursor);
@@ -239,7 +243,8 @@ void AiImageToolPage::redrawImages()
     for (int i = 0; i < m_imageCards.size(); ++i) {
         QPushButton *card = m_imageCards.at(i);
         const QPixmap picture(m_work.imagePath(i));
-        card->setText(picture.isNull() ? S::selectImg() : QString());
+        const bool none = picture.isNull();
+        Tr::text(card, [none] { return none ? S::selectImg() : QString(); });
         card->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     }
 }

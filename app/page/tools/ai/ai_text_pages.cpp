@@ -5,6 +5,7 @@
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
 
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
@@ -69,8 +70,9 @@ AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QHBoxLayout *barRow = nullptr;
-    column->addWidget(AiWidgets::headingBar(S::aiout(), this, &barRow));
-    m_copy = new QPushButton(Icons::faIcon(0xF0C5, 12, Theme::Primary), S::copy(), this);
+    column->addWidget(AiWidgets::headingBar(&S::aiout, this, &barRow));
+    m_copy = new QPushButton(Icons::faIcon(0xF0C5, 12, Theme::Primary), QString(), this);
+    Tr::text(m_copy, &S::copy);
     m_copy->setObjectName(QStringLiteral("copyTicked"));
     m_copy->setFlat(true);
     m_copy->setCursor(Qt::PointingHandCursor);
@@ -133,6 +135,7 @@ void AiTextOutput::redraw()
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });
         // The shared tip says what a click does.
         auto *tip = new SysTip(text, S::copy(), card);
+        Tr::bind(tip, "message", [tip] { tip->setMessage(S::copy()); });
         tip->setObjectName(QStringLiteral("copyTip"));
         row->addWidget(tip, 1);
         row->addWidget(tick, 0, Qt::AlignTop);
@@ -162,9 +165,9 @@ AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)
 
 AiTextToolPage::~AiTextToolPage() = default;
 
-QPlainTextEdit *AiTextToolPage::addText(QVBoxLayout *column, const QString &key, const QString &label, int lines)
+QPlainTextEdit *AiTextToolPage::addText(QVBoxLayout *column, const QString &key, Tr::Make label, int lines)
 {
-    column->addWidget(fieldLabel(label, this));
+    column->addWidget(fieldLabel(std::move(label), this));
     auto *edit = new QPlainTextEdit(this);
     edit->setObjectName(key);
     edit->setFixedHeight(lines * edit->fontMetrics().lineSpacing() + 14);
@@ -180,7 +183,7 @@ QWidget *AiTextToolPage::formColumn()
     auto *outer = new QVBoxLayout(box);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(AiWidgets::headingBar(S::startAi(), box));
+    outer->addWidget(AiWidgets::headingBar(&S::startAi, box));
     auto *scroll = new QScrollArea(box);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -191,13 +194,13 @@ QWidget *AiTextToolPage::formColumn()
     column->setSpacing(4);
     const Kind kind = m_work.kind();
     if (kind == Kind::TextChange) {
-        m_mode = new AiWidgets::Segments({S::wagx(), S::wacz()}, m_work.mode(), inner);
+        m_mode = new AiWidgets::Segments(QList<Tr::Make>{&S::wagx, &S::wacz}, m_work.mode(), inner);
         m_mode->setObjectName(QStringLiteral("mode"));
         connect(m_mode, &AiWidgets::Segments::chosenChanged, this, [this](int mode) { m_work.setMode(mode); });
         column->addWidget(m_mode);
-        addText(column, QStringLiteral("aiContent"), S::aiContent(), 4);
+        addText(column, QStringLiteral("aiContent"), &S::aiContent, 4);
         auto *styleRow = new QHBoxLayout;
-        styleRow->addWidget(fieldLabel(S::tstype(), inner), 1);
+        styleRow->addWidget(fieldLabel(&S::tstype, inner), 1);
         m_styleButton = new QToolButton(inner);
         m_styleButton->setObjectName(QStringLiteral("style"));
         m_styleButton->setText(m_work.style());
@@ -212,15 +215,16 @@ QWidget *AiTextToolPage::formColumn()
         if (kind == Kind::ProductDesc || kind == Kind::ProductSale) {
             m_name = new QLineEdit(inner);
             m_name->setObjectName(QStringLiteral("productName"));
-            m_name->setPlaceholderText(S::productName());
+            Tr::placeholder(m_name, &S::productName);
             column->addWidget(m_name);
         }
         if (kind == Kind::ProductDesc) {
-            addText(column, QStringLiteral("productFun"), S::productFun(), 4);
-            addText(column, QStringLiteral("productGoodAt"), S::productGoodAt(), 4);
-            addText(column, QStringLiteral("customeFace"), S::customeFace(), 4);
-            addText(column, QStringLiteral("productProblem"), S::productProblem(), 4);
-            auto *pick = new QPushButton(S::productInclude() + QStringLiteral("  ▾"), inner);
+            addText(column, QStringLiteral("productFun"), &S::productFun, 4);
+            addText(column, QStringLiteral("productGoodAt"), &S::productGoodAt, 4);
+            addText(column, QStringLiteral("customeFace"), &S::customeFace, 4);
+            addText(column, QStringLiteral("productProblem"), &S::productProblem, 4);
+            auto *pick = new QPushButton(inner);
+            Tr::text(pick, [] { return S::productInclude() + QStringLiteral("  ▾"); });
             pick->setObjectName(QStringLiteral("productInclude"));
             pick->setCursor(Qt::PointingHandCursor);
             pick->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; border: 1px solid %1;"
@@ -232,27 +236,27 @@ QWidget *AiTextToolPage::formColumn()
             new QGridLayout(m_chips);
             column->addWidget(m_chips);
         } else {
-            addText(column, QStringLiteral("productIntroGood"), S::productIntroGood(), 4);
+            addText(column, QStringLiteral("productIntroGood"), &S::productIntroGood, 4);
         }
     }
-    column->addWidget(fieldLabel(S::anum(), inner));
+    column->addWidget(fieldLabel(&S::anum, inner));
     m_wordCount = new QLineEdit(inner);
     m_wordCount->setObjectName(QStringLiteral("anum"));
     m_wordCount->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(m_wordCount);
-    column->addWidget(fieldLabel(S::ainum(), inner));
+    column->addWidget(fieldLabel(&S::ainum, inner));
     m_count = new QLineEdit(QStringLiteral("1"), inner);
     m_count->setObjectName(QStringLiteral("ainum"));
     m_count->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(m_count);
-    m_requirement = addText(column, QStringLiteral("oneed"), S::oneed(), 3);
+    m_requirement = addText(column, QStringLiteral("oneed"), &S::oneed, 3);
     column->addStretch();
     scroll->setWidget(inner);
     outer->addWidget(scroll, 1);
     auto *foot = new QWidget(box);
     auto *footRow = new QHBoxLayout(foot);
     footRow->setContentsMargins(14, 8, 14, 12);
-    m_start = primaryButton(S::aigen(), foot);
+    m_start = primaryButton(&S::aigen, foot);
     m_start->setObjectName(QStringLiteral("aigen"));
     footRow->addWidget(m_start);
     outer->addWidget(foot);
@@ -305,7 +309,7 @@ QCoro::Task<> AiTextToolPage::pickContents()
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->addWidget(fieldLabel(S::productInclude(), content));
+    column->addWidget(fieldLabel(&S::productInclude, content));
     auto *grid = new QGridLayout;
     QList<QPushButton *> chips;
     const QStringList all = AiTextPrompts::contents();
@@ -329,8 +333,9 @@ QCoro::Task<> AiTextToolPage::pickContents()
     column->addLayout(grid);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *cancel = new QPushButton(S::cancel(), content);
-    auto *confirm = primaryButton(S::submit(), content);
+    auto *cancel = new QPushButton(content);
+    Tr::text(cancel, &S::cancel);
+    auto *confirm = primaryButton(&S::submit, content);
     buttons->addWidget(cancel);
     buttons->addWidget(confirm);
     column->addLayout(buttons);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/tr.h"
+
 #include "ai_text_work.h"
 
 #include <QCoro/QCoroTask>
@@ -81,7 +83,7 @@ public:
 
 private:
     QWidget *formColumn();
-    QPlainTextEdit *addText(QVBoxLayout *column, const QString &key, const QString &label, int lines);
+    QPlainTextEdit *addText(QVBoxLayout *column, const QString &key, Tr::Make label, int lines);
     QCoro::Task<> pickContents();
     void redrawContents();
     AiTextWork::Fields fields() const;

@@ -4,6 +4,7 @@
 
 #include "ai_download.h"
 
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
@@ -228,7 +229,8 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
             m_surface->reload();
     });
     if (!buildSurface(m_start)) {
-        auto *none = new QLabel(S::webUnavailable(), this);
+        auto *none = new QLabel(this);
+        Tr::text(none, &S::webUnavailable);
         none->setObjectName(QStringLiteral("webUnavailable"));
         none->setAlignment(Qt::AlignCenter);
         none->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Muted)));

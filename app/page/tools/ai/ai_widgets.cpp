@@ -14,6 +14,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+QIcon AiGlyphs::icon(Glyph glyph, int size, const QColor &color)
+{
+    return glyph.material ? Icons::materialIcon(glyph.code, size, color) : Icons::faIcon(glyph.code, size, color);
+}
+
 namespace AiWidgets {
 
 Segments::Segments(const QStringList &labels, int chosen, QWidget *parent)
@@ -43,6 +48,14 @@ Segments::Segments(const QStringList &labels, int chosen, QWidget *parent)
     connect(m_group, &QButtonGroup::idClicked, this, &Segments::chosenChanged);
 }
 
+Segments::Segments(const QList<Tr::Make> &labels, int chosen, QWidget *parent)
+    : Segments(QStringList(labels.size(), QString()), chosen, parent)
+{
+    for (int i = 0; i < labels.size(); ++i)
+        if (auto *button = qobject_cast<QAbstractButton *>(m_group->button(i)))
+            Tr::text(button, labels.at(i));
+}
+
 int Segments::chosen() const
 {
     return m_group->checkedId();
@@ -52,6 +65,12 @@ void Segments::choose(int index)
 {
     if (auto *button = m_group->button(index))
         button->click();
+}
+
+void Segments::setChosen(int index)
+{
+    if (auto *button = m_group->button(index))
+        button->setChecked(true);
 }
 
 void Segments::setLabels(const QStringList &labels)
@@ -66,7 +85,7 @@ QWidget *Segments::segment(int index) const
     return m_group->button(index);
 }
 
-EntryCard::EntryCard(char32_t glyph, QWidget *parent)
+EntryCard::EntryCard(AiGlyphs::Glyph glyph, QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
@@ -79,7 +98,7 @@ EntryCard::EntryCard(char32_t glyph, QWidget *parent)
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 15px;").arg(Theme::css(Theme::Row)));
     if (glyph)
-        m_icon->setPixmap(Icons::faIcon(glyph, 14, Theme::Primary).pixmap(14, 14));
+        m_icon->setPixmap(AiGlyphs::icon(glyph, 14, Theme::Primary).pixmap(14, 14));
     else
         m_icon->hide();
     row->addWidget(m_icon);
@@ -120,9 +139,9 @@ void EntryCard::setTag(const QString &tag, const QColor &color)
     m_tag->setVisible(!tag.isEmpty());
 }
 
-void EntryCard::setTrailing(char32_t glyph)
+void EntryCard::setTrailing(AiGlyphs::Glyph glyph)
 {
-    m_trailing->setPixmap(Icons::faIcon(glyph, 12, Theme::Muted).pixmap(12, 12));
+    m_trailing->setPixmap(AiGlyphs::icon(glyph, 12, Theme::Muted).pixmap(12, 12));
     m_trailing->show();
 }
 
@@ -165,6 +184,27 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; padding-top: 6px;").arg(Theme::css(Theme::Ink)));
     return label;
+}
+
+QLabel *fieldLabel(Tr::Make text, QWidget *parent)
+{
+    QLabel *label = fieldLabel(QString(), parent);
+    Tr::text(label, std::move(text));
+    return label;
+}
+
+QPushButton *primaryButton(Tr::Make text, QWidget *parent)
+{
+    QPushButton *button = primaryButton(QString(), parent);
+    Tr::text(button, std::move(text));
+    return button;
+}
+
+QWidget *headingBar(Tr::Make text, QWidget *parent, QHBoxLayout **row)
+{
+    QWidget *bar = headingBar(QString(), parent, row);
+    Tr::text(bar->findChild<QLabel *>(QStringLiteral("headingText")), std::move(text));
+    return bar;
 }
 
 QPushButton *primaryButton(const QString &text, QWidget *parent)

@@ -4,6 +4,10 @@
 
 #include "tool_notice.h"
 
+#include "kit/theme/tr.h"
+
+#include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -17,10 +21,31 @@ class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
-// The Font Awesome glyphs of the AI screens.
+// The glyphs of the AI screens, from the two icon fonts the application ships: Font Awesome
+// unless a glyph says Material Icons (Font Awesome's installed edition has no robot).
 namespace AiGlyphs {
+struct Glyph
+{
+    char32_t code = 0;
+    bool material = false;
+    constexpr Glyph() = default;
+    constexpr Glyph(char32_t fontAwesome) // NOLINT(google-explicit-constructor): a plain code is Font Awesome's
+        : code(fontAwesome)
+    {
+    }
+    constexpr Glyph(char32_t materialCode, bool fromMaterial)
+        : code(materialCode)
+        , material(fromMaterial)
+    {
+    }
+    constexpr explicit operator bool() const { return code != 0; }
+    friend constexpr bool operator==(const Glyph &, const Glyph &) = default;
+};
+// The glyph drawn in a square of `size` pixels.
+QIcon icon(Glyph glyph, int size, const QColor &color);
+
 inline constexpr char32_t Chat = 0xF075;
-inline constexpr char32_t Robot = 0xF086;
+inline constexpr Glyph Robot{0xF06C, true}; // Material's "smart_toy"
 inline constexpr char32_t User = 0xF007;
 inline constexpr char32_t Tree = 0xF1BB;
 inline constexpr char32_t Server = 0xF233;
@@ -36,8 +61,12 @@ class Segments : public QWidget
     Q_OBJECT
 public:
     Segments(const QStringList &labels, int chosen, QWidget *parent = nullptr);
+    // Labels from the catalogue, made again after every language switch.
+    Segments(const QList<Tr::Make> &labels, int chosen, QWidget *parent = nullptr);
     int chosen() const;
     void choose(int index);
+    // Marks the segment chosen without telling (chosenChanged is not emitted).
+    void setChosen(int index);
     void setLabels(const QStringList &labels);
     QWidget *segment(int index) const;
 
@@ -54,10 +83,10 @@ class EntryCard : public QWidget
 {
     Q_OBJECT
 public:
-    EntryCard(char32_t glyph, QWidget *parent = nullptr);
+    EntryCard(AiGlyphs::Glyph glyph, QWidget *parent = nullptr);
     void setTexts(const QString &title, const QString &description = {});
     void setTag(const QString &tag, const QColor &color);
-    void setTrailing(char32_t glyph);
+    void setTrailing(AiGlyphs::Glyph glyph);
     void setCurrent(bool current);
     bool isCurrent() const { return m_current; }
     QString title() const;
@@ -78,12 +107,17 @@ private:
 // Removes and deletes every item of the layout (nested layouts included).
 void clearLayout(QLayout *layout);
 // The label over a form field.
+// The forms that take a `Tr::Make` show a catalogue text and follow the language; the others show
+// the text as it is.
 QLabel *fieldLabel(const QString &text, QWidget *parent);
+QLabel *fieldLabel(Tr::Make text, QWidget *parent);
 // The filled button that starts a tool's run.
 QPushButton *primaryButton(const QString &text, QWidget *parent);
+QPushButton *primaryButton(Tr::Make text, QWidget *parent);
 
 // A heading bar of a panel: bold text on the page colour, widgets may be added at its end.
 QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **row = nullptr);
+QWidget *headingBar(Tr::Make text, QWidget *parent, QHBoxLayout **row = nullptr);
 
 // The toast a tool's state asked for, over the screen.
 void showNotice(const ToolNotice &notice, QWidget *over);

@@ -315,7 +315,7 @@ void ComfyuiWork::tick(const QString &address, bool ticked)
     Q_EMIT outputChanged();
 }
 
-QCoro::Task<ComfyuiWork::Saved> ComfyuiWork::save(QStringList addresses, QString folder)
+QCoro::Task<ComfyuiWork::Saved> ComfyuiWork::save(QStringList addresses, QString folder, EachSaved each)
 {
     std::weak_ptr<int> alive = m_alive;
     Saved saved;
@@ -334,6 +334,8 @@ QCoro::Task<ComfyuiWork::Saved> ComfyuiWork::save(QStringList addresses, QString
             saved.error = error;
         else
             ++saved.count;
+        if (each)
+            each(error);
     }
     co_return saved;
 }

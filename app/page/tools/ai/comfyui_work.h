@@ -73,8 +73,10 @@ public:
         int count = 0;                // outputs saved
         std::optional<QString> error; // the last failure
     };
-    // Saves the outputs at `addresses` into `folder` under names made here.
-    QCoro::Task<Saved> save(QStringList addresses, QString folder);
+    // Saves the outputs at `addresses` into `folder` under names made here, one after the other;
+    // `each` hears of every transfer as it ends (none: the file is whole in the folder).
+    using EachSaved = std::function<void(const std::optional<QString> &error)>;
+    QCoro::Task<Saved> save(QStringList addresses, QString folder, EachSaved each = {});
 
     // Writes the value at the dotted path of the prompt object (member names only); false when
     // a member on the way is not an object.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "comfyui_work_page.h"
 
+#include "kit/theme/tr.h"
 #include "kit/widgets/press_guard.h"
 
 #include "ai_widgets.h"
@@ -44,6 +45,19 @@ using AiWidgets::primaryButton;
 namespace {
 
 constexpr int EditorCount = 16;
+
+ComfyuiWorkPage::Later &later()
+{
+    static ComfyuiWorkPage::Later later;
+    return later;
+}
+
+// Which download run holds the overlay: a run's late dismissal leaves a newer run's overlay.
+int &downloadRun()
+{
+    static int run = 0;
+    return run;
+}
 
 QNetworkAccessManager &previews()
 {
@@ -138,7 +152,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     m_loadText->setAlignment(Qt::AlignCenter);
     m_loadText->hide();
     loadColumn->addWidget(m_loadText);
-    m_retry = primaryButton(S::settingFresh(), loading);
+    m_retry = primaryButton(&S::settingFresh, loading);
     m_retry->setObjectName(QStringLiteral("retry"));
     m_retry->hide();
     loadColumn->addWidget(m_retry, 0, Qt::AlignCenter);
@@ -194,10 +208,12 @@ void ComfyuiWorkPage::buildLoaded()
     QHBoxLayout *barRow = nullptr;
     QWidget *bar = AiWidgets::headingBar(m_work->workflow()->name, page, &barRow);
     m_title = bar->findChild<QLabel *>(QStringLiteral("headingText"));
-    auto *check = new QPushButton(Icons::faIcon(0xF00C, 12, Theme::Primary), S::depCheck(), bar);
+    auto *check = new QPushButton(Icons::faIcon(0xF00C, 12, Theme::Primary), QString(), bar);
+    Tr::text(check, &S::depCheck);
     check->setObjectName(QStringLiteral("depCheck"));
     check->setFlat(true);
-    auto *refreshButton = new QPushButton(Icons::faIcon(0xF021, 12, Theme::Primary), S::settingFresh(), bar);
+    auto *refreshButton = new QPushButton(Icons::faIcon(0xF021, 12, Theme::Primary), QString(), bar);
+    Tr::text(refreshButton, &S::settingFresh);
     refreshButton->setObjectName(QStringLiteral("settingFresh"));
     refreshButton->setFlat(true);
     barRow->addWidget(check);
@@ -234,7 +250,7 @@ void ComfyuiWorkPage::buildLoaded()
     auto *foot = new QWidget(left);
     auto *footRow = new QHBoxLayout(foot);
     footRow->setContentsMargins(12, 8, 12, 12);
-    m_submit = primaryButton(S::pushAiTask(), foot);
+    m_submit = primaryButton(&S::pushAiTask, foot);
     m_submit->setObjectName(QStringLiteral("pushAiTask"));
     footRow->addWidget(m_submit);
     leftColumn->addWidget(foot);
@@ -248,7 +264,7 @@ void ComfyuiWorkPage::buildLoaded()
     auto *right = new QWidget(page);
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(12, 10, 12, 10);
-    m_tabs = new AiWidgets::Segments({S::output(), S::guid()}, 0, right);
+    m_tabs = new AiWidgets::Segments(QList<Tr::Make>{&S::output, &S::guid}, 0, right);
     m_tabs->setObjectName(QStringLiteral("runnerTabs"));
     m_tabs->setMaximumWidth(260);
     rightColumn->addWidget(m_tabs);
@@ -276,7 +292,8 @@ void ComfyuiWorkPage::buildLoaded()
     chipOuter->addStretch();
     chipScroll->setWidget(chipBox);
     taskLayout->addWidget(chipScroll, 1);
-    auto *clear = new QPushButton(S::clearAll(), taskColumn);
+    auto *clear = new QPushButton(taskColumn);
+    Tr::text(clear, &S::clearAll);
     clear->setObjectName(QStringLiteral("clearAll"));
     taskLayout->addWidget(clear);
     connect(clear, &QPushButton::clicked, this, [this] { clearTasks(); });
@@ -299,9 +316,11 @@ void ComfyuiWorkPage::buildLoaded()
     resultColumn->addWidget(resultScroll, 1);
     auto *downloads = new QHBoxLayout;
     downloads->addStretch();
-    auto *selected = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), S::downloadSel(), output);
+    auto *selected = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), QString(), output);
+    Tr::text(selected, &S::downloadSel);
     selected->setObjectName(QStringLiteral("downloadSel"));
-    auto *all = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), S::downloadAll(), output);
+    auto *all = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), QString(), output);
+    Tr::text(all, &S::downloadAll);
     all->setObjectName(QStringLiteral("downloadAll"));
     downloads->addWidget(selected);
     downloads->addWidget(all);
@@ -605,7 +624,8 @@ void ComfyuiWorkPage::redrawOutput()
         photos->setAlignment(Qt::AlignCenter);
         photos->setPixmap(Icons::faIcon(0xF03E, 64, Theme::Muted).pixmap(64, 64));
         m_resultsLayout->addWidget(photos);
-        auto *text = new QLabel(S::pleaseSelTask(), m_results);
+        auto *text = new QLabel(m_results);
+        Tr::text(text, &S::pleaseSelTask);
         text->setObjectName(QStringLiteral("pleaseSelTask"));
         text->setAlignment(Qt::AlignCenter);
         m_resultsLayout->addWidget(text);
@@ -619,15 +639,33 @@ QCoro::Task<> ComfyuiWorkPage::download(QStringList addresses)
     const std::optional<QString> folder = co_await askFolder(this);
     if (alive.expired() || !folder)
         co_return;
+    const int run = ++downloadRun();
     Tools::showLoading({this});
-    const ComfyuiWork::Saved saved = co_await m_work->save(addresses, *folder);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (saved.error)
-        Tools::showFailToast(*saved.error, {this});
-    else if (saved.count > 0)
-        Tools::showOkToast(S::success(), {this});
+    // Each file tells its own outcome as its transfer ends, while the screen is shown.
+    QPointer<ComfyuiWorkPage> self(this);
+    co_await m_work->save(addresses, *folder, [self](const std::optional<QString> &error) {
+        if (!self || !self->isVisible())
+            return;
+        if (error)
+            Tools::showFailToast(*error, {self.data()});
+        else
+            Tools::showOkToast(S::success(), {self.data()});
+    });
+    // The overlay goes some time after the last transfer, so that the run ends with it dismissed
+    // even when the screen has gone.
+    const auto dismiss = [run] {
+        if (run == downloadRun())
+            Tools::dismissLoading();
+    };
+    if (later())
+        later()(OverlayHold, dismiss);
+    else
+        QTimer::singleShot(OverlayHold, qApp, dismiss);
+}
+
+void ComfyuiWorkPage::setLaterForTest(Later run)
+{
+    later() = std::move(run);
 }
 
 QCoro::Task<> ComfyuiWorkPage::downloadSelected()

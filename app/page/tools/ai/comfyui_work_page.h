@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,11 @@ class ComfyuiWorkPage : public QWidget
     Q_OBJECT
 public:
     static constexpr int PollSeconds = 6;
+    // A download's loading overlay goes this long after its last transfer has ended.
+    static constexpr std::chrono::milliseconds OverlayHold{3000};
+    // Runs `then` once `delay` has passed: a timer, unless a test runs it itself (none: the timer).
+    using Later = std::function<void(std::chrono::milliseconds delay, std::function<void()> then)>;
+    static void setLaterForTest(Later later);
 
     explicit ComfyuiWorkPage(qint64 workflowId, QWidget *parent = nullptr);
     ~ComfyuiWorkPage() override;

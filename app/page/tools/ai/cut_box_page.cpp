@@ -37,7 +37,7 @@ struct HomeEntry
     QString key;
     QString location;
     bool push;
-    char32_t glyph;
+    AiGlyphs::Glyph glyph;
 };
 
 QString literal(const char *text)

@@ -4,6 +4,7 @@
 
 #include "page/tools/ai/ai_widgets.h"
 
+#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -22,17 +23,17 @@
 
 namespace {
 
-QPlainTextEdit *field(const QString &label, const char *name, QToolButton **action, char32_t glyph, const QString &tip,
+QPlainTextEdit *field(Tr::Make label, const char *name, QToolButton **action, char32_t glyph, Tr::Make tip,
                       QWidget *owner, QVBoxLayout *column)
 {
     auto *head = new QHBoxLayout;
-    head->addWidget(AiWidgets::fieldLabel(label, owner));
+    head->addWidget(AiWidgets::fieldLabel(std::move(label), owner));
     head->addStretch();
     *action = new QToolButton(owner);
     (*action)->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
     (*action)->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
     (*action)->setAutoRaise(true);
-    (*action)->setToolTip(tip);
+    Tr::toolTip(*action, std::move(tip));
     head->addWidget(*action);
     column->addLayout(head);
     auto *edit = new QPlainTextEdit(owner);
@@ -40,7 +41,8 @@ QPlainTextEdit *field(const QString &label, const char *name, QToolButton **acti
     edit->setFixedWidth(500);
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 5 + 16);
     column->addWidget(edit);
-    auto *hint = new QLabel(S::cookieHit(), owner);
+    auto *hint = new QLabel(owner);
+    Tr::text(hint, &S::cookieHit);
     hint->setWordWrap(true);
     hint->setFixedWidth(500);
     hint->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
@@ -56,12 +58,13 @@ CookieChangePage::CookieChangePage(QWidget *parent)
     setObjectName(QStringLiteral("CookieChangePage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(AiWidgets::headingBar(S::cookieChange(), this));
+    outer->addWidget(AiWidgets::headingBar(&S::cookieChange, this));
     auto *body = new QWidget(this);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(8);
-    cookie = field(QStringLiteral("Cookie"), "cookie", &paste, 0xF0EA, QStringLiteral("Paste"), body, column);
+    cookie = field([] { return QStringLiteral("Cookie"); }, "cookie", &paste, 0xF0EA, [] { return QStringLiteral("Paste"); }, body,
+                   column);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(20);
     buttons->addStretch();
@@ -77,7 +80,7 @@ CookieChangePage::CookieChangePage(QWidget *parent)
     }
     buttons->addStretch();
     column->addLayout(buttons);
-    output = field(S::output(), "output", &copy, 0xF0C5, S::copy(), body, column);
+    output = field(&S::output, "output", &copy, 0xF0C5, &S::copy, body, column);
     column->addStretch();
     auto *row = new QHBoxLayout;
     row->addWidget(body);

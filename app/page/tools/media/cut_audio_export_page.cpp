@@ -6,6 +6,7 @@
 
 #include "page/tools/ai/ai_widgets.h"
 
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -45,16 +46,19 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QHBoxLayout *heading = nullptr;
-    column->addWidget(AiWidgets::headingBar(S::cutExportAudio(), this, &heading));
+    column->addWidget(AiWidgets::headingBar(&S::cutExportAudio, this, &heading));
     const QColor darkGreen(0x1B, 0x5E, 0x20);
-    auto *help = new QPushButton(Icons::faIcon(0xF02D, 14, darkGreen), QStringLiteral(" ") + S::useHelp(), this);
+    auto *help = new QPushButton(Icons::faIcon(0xF02D, 14, darkGreen), QString(), this);
+    Tr::text(help, [] { return QStringLiteral(" ") + S::useHelp(); });
     help->setObjectName(QStringLiteral("audioHelp"));
     help->setFlat(true);
     help->setStyleSheet(QStringLiteral("color: %1;").arg(darkGreen.name()));
-    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QStringLiteral(" ") + S::clearAll(), this);
+    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
+    Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
     clear->setObjectName(QStringLiteral("audioClear"));
     clear->setFlat(true);
-    auto *select = new QPushButton(Icons::faIcon(0xF0AE, 14, Theme::Primary), QStringLiteral(" ") + S::selectVideo(), this);
+    auto *select = new QPushButton(Icons::faIcon(0xF0AE, 14, Theme::Primary), QString(), this);
+    Tr::text(select, [] { return QStringLiteral(" ") + S::selectVideo(); });
     select->setObjectName(QStringLiteral("audioSelect"));
     select->setFlat(true);
     for (QPushButton *button : {help, clear, select}) {
@@ -70,7 +74,7 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
 
     m_bodyColumn = MediaCards::addScrollBody(column, this, 12, &m_body);
     // One run at a time: the start waits for the run under way.
-    m_start = MediaCards::startButton(this, S::exportAudioDir(), QStringLiteral("audioExport"), 0xF1C7, Media::audioExportJob(),
+    m_start = MediaCards::startButton(this, &S::exportAudioDir, QStringLiteral("audioExport"), 0xF1C7, Media::audioExportJob(),
                                       [this] { exportAll(); });
 
     redraw();

@@ -6,6 +6,7 @@
 
 #include "page/tools/ai/ai_widgets.h"
 
+#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
@@ -36,13 +37,14 @@ using AiWidgets::clearLayout;
 
 namespace {
 
-QWidget *labelled(const QString &label, QWidget *field, QWidget *owner)
+QWidget *labelled(Tr::Make label, QWidget *field, QWidget *owner)
 {
     auto *box = new QWidget(owner);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *text = new QLabel(label, box);
+    auto *text = new QLabel(box);
+    Tr::text(text, std::move(label));
     text->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
     column->addWidget(text);
     column->addWidget(field);
@@ -67,11 +69,13 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QHBoxLayout *heading = nullptr;
-    column->addWidget(AiWidgets::headingBar(S::imgVideo(), this, &heading));
-    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QStringLiteral(" ") + S::clearAll(), this);
+    column->addWidget(AiWidgets::headingBar(&S::imgVideo, this, &heading));
+    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
+    Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
     clear->setObjectName(QStringLiteral("imgClear"));
     clear->setFlat(true);
-    auto *select = new QPushButton(Icons::faIcon(0xF0AE, 14, Theme::Primary), QStringLiteral(" ") + S::selectImg(), this);
+    auto *select = new QPushButton(Icons::faIcon(0xF0AE, 14, Theme::Primary), QString(), this);
+    Tr::text(select, [] { return QStringLiteral(" ") + S::selectImg(); });
     select->setObjectName(QStringLiteral("imgSelect"));
     select->setFlat(true);
     heading->addWidget(clear);
@@ -86,25 +90,26 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     row->setContentsMargins(16, 10, 16, 6);
     row->setSpacing(14);
     initState();
-    const QList<QPair<QLineEdit *, QString>> fields = {
-        {widthField, S::width()}, {heightField, S::height()}, {countField, S::imgVideoNum()}, {secondsField, S::imgVideoSecond()}};
+    const QList<QPair<QLineEdit *, Tr::Make>> fields = {
+        {widthField, &S::width}, {heightField, &S::height}, {countField, &S::imgVideoNum}, {secondsField, &S::imgVideoSecond}};
     for (const auto &[field, label] : fields) {
         field->setFixedWidth(110);
         row->addWidget(labelled(label, field, settings));
     }
     m_transitionButton = new QToolButton(settings);
     m_transitionButton->setObjectName(QStringLiteral("imgTransition"));
-    m_transitionButton->setText(S::random());
+    Tr::text(m_transitionButton, &S::random);
     m_transitionButton->setPopupMode(QToolButton::InstantPopup);
     m_transitionButton->setMinimumWidth(110);
     auto *menu = new QMenu(m_transitionButton);
     for (const QString &name : Media::transitions())
         menu->addAction(name, this, [this, name] {
             transition = name;
-            m_transitionButton->setText(name);
+            // A transition's name is the engine's own.
+            Tr::text(m_transitionButton, [name] { return name; });
         });
     Ask::buttonMenu(m_transitionButton, menu);
-    row->addWidget(labelled(S::xfade(), m_transitionButton, settings));
+    row->addWidget(labelled(&S::xfade, m_transitionButton, settings));
     auto *sound = new QWidget(settings);
     auto *soundRow = new QHBoxLayout(sound);
     soundRow->setContentsMargins(0, 0, 0, 0);
@@ -117,10 +122,10 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     m_soundDelete->setObjectName(QStringLiteral("imgSoundDelete"));
     m_soundDelete->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
     m_soundDelete->setAutoRaise(true);
-    m_soundDelete->setToolTip(S::delete_());
+    Tr::toolTip(m_soundDelete, &S::delete_);
     soundRow->addWidget(m_soundButton);
     soundRow->addWidget(m_soundDelete);
-    row->addWidget(labelled(S::bgAudio(), sound, settings));
+    row->addWidget(labelled(&S::bgAudio, sound, settings));
     row->addStretch();
     column->addWidget(settings);
     connect(m_soundButton, &QPushButton::clicked, this, [this] { selectSound(); });
@@ -133,7 +138,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
 
     m_bodyColumn = MediaCards::addScrollBody(column, this, 8, &m_body);
     // One run at a time: the start waits for the run under way.
-    m_start = MediaCards::startButton(this, S::fileExport(), QStringLiteral("imgGenerate"), 0xF1C8, Media::imgVideoJob(),
+    m_start = MediaCards::startButton(this, &S::fileExport, QStringLiteral("imgGenerate"), 0xF1C8, Media::imgVideoJob(),
                                       [this] { generate(); });
     redraw();
 }
@@ -162,8 +167,11 @@ void CutImgVideoPage::showSound()
 {
     const std::optional<AudioFile> sound = MediaKeys::audioSel.find();
     const bool named = sound && !sound->name.isEmpty();
-    const QString text = named ? sound->name : S::sel();
-    m_soundButton->setText(m_soundButton->fontMetrics().elidedText(text, Qt::ElideLeft, 130));
+    const QString name = named ? sound->name : QString();
+    QPushButton *button = m_soundButton;
+    Tr::text(button, [button, name] {
+        return button->fontMetrics().elidedText(name.isEmpty() ? S::sel() : name, Qt::ElideLeft, 130);
+    });
     m_soundButton->setToolTip(named ? PlainTip::of(sound->path) : QString());
     m_soundDelete->setVisible(named);
 }

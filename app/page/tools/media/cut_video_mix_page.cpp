@@ -10,6 +10,7 @@
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "util/config/tools_paths.h"
 #include "util/media/media_files.h"
@@ -97,7 +98,8 @@ void MixProgressRing::setValue(double value)
     m_value = value;
     m_stop->setVisible(value != 0);
     m_rule->setVisible(value != 0);
-    m_text->setText(text());
+    // "Stoped" is the catalogue's; a percentage reads alike in every language.
+    Tr::text(m_text, [this] { return text(); });
     update();
 }
 
@@ -135,11 +137,12 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QHBoxLayout *bar = nullptr;
-    column->addWidget(AiWidgets::headingBar(S::betchCutVideo(), this, &bar));
-    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QStringLiteral(" ") + S::clearAll(), this);
+    column->addWidget(AiWidgets::headingBar(&S::betchCutVideo, this, &bar));
+    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
+    Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
     clear->setObjectName(QStringLiteral("mixClear"));
     clear->setFlat(true);
-    auto *start = AiWidgets::primaryButton(QStringLiteral(" ") + S::startCutMix(), this);
+    auto *start = AiWidgets::primaryButton([] { return QStringLiteral(" ") + S::startCutMix(); }, this);
     start->setObjectName(QStringLiteral("mixStart"));
     start->setIcon(Icons::faIcon(0xF0C4, 14, Qt::white));
     bar->addWidget(clear);
@@ -156,7 +159,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     left->setFixedWidth(320);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
-    m_panelSwitch = new AiWidgets::Segments({S::materialManager(), S::genSetting()}, 1, left);
+    m_panelSwitch = new AiWidgets::Segments(QList<Tr::Make>{&S::materialManager, &S::genSetting}, 1, left);
     m_panelSwitch->setObjectName(QStringLiteral("mixPanelSwitch"));
     leftColumn->addWidget(m_panelSwitch);
     auto *scroll = new QScrollArea(left);
@@ -185,7 +188,9 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     auto *noticeRow = new QHBoxLayout(notice);
     auto *warn = new QLabel(notice);
     warn->setPixmap(Icons::faIcon(0xF071, 18, QColor(0xF5, 0x7C, 0x00)).pixmap(18, 18));
-    auto *noticeText = new QLabel(S::mixNotice(), notice);
+    auto *noticeText = new QLabel(notice);
+    noticeText->setObjectName(QStringLiteral("mixNoticeText"));
+    Tr::text(noticeText, &S::mixNotice);
     noticeText->setWordWrap(true);
     noticeRow->addWidget(warn, 0, Qt::AlignTop);
     noticeRow->addWidget(noticeText, 1);
@@ -232,8 +237,8 @@ void CutVideoMixPage::redraw()
     }
     clearLayout(m_panelColumn);
     const bool settings = MediaKeys::config.get() == QLatin1String("config");
-    if (m_panelSwitch->chosen() != (settings ? 1 : 0))
-        m_panelSwitch->choose(settings ? 1 : 0);
+    // Only marked: choosing would draw the panel a second time from within this drawing.
+    m_panelSwitch->setChosen(settings ? 1 : 0);
     if (settings)
         buildSettings(m_panelColumn);
     else
@@ -243,9 +248,9 @@ void CutVideoMixPage::redraw()
 
 void CutVideoMixPage::buildSettings(QVBoxLayout *column)
 {
-    const QList<QPair<QLineEdit *, QString>> fields = {{cutField, S::videoCutDuring()}, {splitField, S::oneVideoSplitNum()},
-                                                       {widthField, S::width()},        {heightField, S::height()},
-                                                       {countField, S::videoNum()},     {volumeField, S::bgVoiceLevel()}};
+    const QList<QPair<QLineEdit *, Tr::Make>> fields = {{cutField, &S::videoCutDuring}, {splitField, &S::oneVideoSplitNum},
+                                                        {widthField, &S::width},        {heightField, &S::height},
+                                                        {countField, &S::videoNum},     {volumeField, &S::bgVoiceLevel}};
     for (const auto &[field, label] : fields) {
         column->addWidget(AiWidgets::fieldLabel(label, m_panel));
         if (field == volumeField) {
@@ -258,10 +263,11 @@ void CutVideoMixPage::buildSettings(QVBoxLayout *column)
         }
         field->show();
     }
-    const QList<std::tuple<bool *, QString, const char *>> switches = {
-        {&addStart, S::addStart(), "mixAddStart"}, {&addEnd, S::addEnd(), "mixAddEnd"}, {&addOverlay, S::addOverlay(), "mixAddOverlay"}};
+    const QList<std::tuple<bool *, Tr::Make, const char *>> switches = {
+        {&addStart, &S::addStart, "mixAddStart"}, {&addEnd, &S::addEnd, "mixAddEnd"}, {&addOverlay, &S::addOverlay, "mixAddOverlay"}};
     for (const auto &[flag, label, name] : switches) {
-        auto *box = new QCheckBox(label, m_panel);
+        auto *box = new QCheckBox(m_panel);
+        Tr::text(box, label);
         box->setObjectName(QLatin1String(name));
         box->setChecked(*flag);
         bool *target = flag;
@@ -269,17 +275,23 @@ void CutVideoMixPage::buildSettings(QVBoxLayout *column)
         column->addWidget(box);
     }
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(S::xfade(), m_panel));
+    auto *xfade = new QLabel(m_panel);
+    Tr::text(xfade, &S::xfade);
+    row->addWidget(xfade);
     row->addStretch();
     m_transitionButton = new QToolButton(m_panel);
     m_transitionButton->setObjectName(QStringLiteral("mixTransition"));
-    m_transitionButton->setText(transition ? *transition : S::random());
+    // A transition's name is the engine's own; "Random" is the catalogue's.
+    if (transition)
+        m_transitionButton->setText(*transition);
+    else
+        Tr::text(m_transitionButton, &S::random);
     m_transitionButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_transitionButton);
     for (const QString &name : Media::transitions())
         menu->addAction(name, this, [this, name] {
             transition = name;
-            m_transitionButton->setText(name);
+            Tr::text(m_transitionButton, [name] { return name; });
         });
     Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(m_transitionButton);
@@ -291,16 +303,16 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
     struct Section
     {
         List list;
-        QString title;
+        Tr::Make title;
         qsizetype count;
         const char *key;
     };
-    const QList<Section> sections = {{List::Music, S::bgMusicAudio(), m_state->musicAudios.size(), "music"},
-                                     {List::Narration, S::introAudio(), m_state->audios.size(), "narration"},
-                                     {List::Material, S::bgVideo(), m_state->videos.size(), "material"},
-                                     {List::Title, S::bgStart(), m_state->starts.size(), "title"},
-                                     {List::Ending, S::bgEnd(), m_state->ends.size(), "ending"},
-                                     {List::Watermark, S::bgOverlay(), m_state->overlays.size(), "watermark"}};
+    const QList<Section> sections = {{List::Music, &S::bgMusicAudio, m_state->musicAudios.size(), "music"},
+                                     {List::Narration, &S::introAudio, m_state->audios.size(), "narration"},
+                                     {List::Material, &S::bgVideo, m_state->videos.size(), "material"},
+                                     {List::Title, &S::bgStart, m_state->starts.size(), "title"},
+                                     {List::Ending, &S::bgEnd, m_state->ends.size(), "ending"},
+                                     {List::Watermark, &S::bgOverlay, m_state->overlays.size(), "watermark"}};
     for (const Section &section : sections) {
         const List list = section.list;
         const bool open = m_openSections.contains(list);
@@ -314,7 +326,7 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         toggle->setChecked(open);
         toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         toggle->setIcon(Icons::faIcon(open ? 0xF078 : 0xF054, 11, Theme::Muted));
-        toggle->setText(section.title);
+        Tr::text(toggle, section.title);
         toggle->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; border: none; padding: 2px 0; }"));
         head->addWidget(toggle);
         auto *badge = new QLabel(QString::number(section.count), m_panel);
@@ -329,12 +341,12 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         add->setObjectName(QStringLiteral("add_") + QLatin1String(section.key));
         add->setIcon(Icons::faIcon(0xF067, 12, Theme::Primary));
         add->setAutoRaise(true);
-        add->setToolTip(S::add());
+        Tr::toolTip(add, &S::add);
         auto *clear = new QToolButton(m_panel);
         clear->setObjectName(QStringLiteral("clear_") + QLatin1String(section.key));
         clear->setIcon(Icons::faIcon(0xF1F8, 12, Theme::Danger));
         clear->setAutoRaise(true);
-        clear->setToolTip(S::clearAll());
+        Tr::toolTip(clear, &S::clearAll);
         head->addWidget(add);
         head->addWidget(clear);
         column->addLayout(head);
@@ -404,8 +416,10 @@ void CutVideoMixPage::buildItems(List list, QWidget *owner, QVBoxLayout *column)
     const QList<VideoMaterial> &materials = list == List::Material ? m_state->videos : list == List::Title ? m_state->starts : m_state->ends;
     for (const VideoMaterial &material : materials) {
         const bool video = material.during != 0;
-        const QString detail = video ? S::duringTime(QString::number(material.during, 'f', 2)) : QString();
-        auto *card = new MediaCards::MediaCard(box, video ? material.thumb : material.path, material.name, detail, owner);
+        Tr::Make detail;
+        if (video)
+            detail = [during = material.during] { return S::duringTime(QString::number(during, 'f', 2)); };
+        auto *card = new MediaCards::MediaCard(box, video ? material.thumb : material.path, material.name, std::move(detail), owner);
         const QString path = material.path;
         const QString thumb = material.thumb;
         card->thumb()->onClick = [path, video] { MediaCards::openMedia(path, video); };

@@ -152,7 +152,7 @@ void ThumbView::mouseReleaseEvent(QMouseEvent *event)
         onClick();
 }
 
-MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &name, const QString &detail, QWidget *parent)
+MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &name, Tr::Make detail, QWidget *parent)
     : QWidget(parent)
     , m_name(name)
 {
@@ -176,8 +176,9 @@ MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &na
     title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, room));
     title->setFixedWidth(room);
     texts->addWidget(title);
-    if (!detail.isEmpty()) {
-        auto *small = new QLabel(detail, this);
+    if (detail) {
+        auto *small = new QLabel(this);
+        Tr::text(small, std::move(detail));
         small->setTextFormat(Qt::PlainText);
         small->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
         texts->addWidget(small);
@@ -187,7 +188,7 @@ MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &na
     m_close->setObjectName(QStringLiteral("mediaCardClose"));
     m_close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
     m_close->setAutoRaise(true);
-    m_close->setToolTip(S::delete_());
+    Tr::toolTip(m_close, &S::delete_);
     m_close->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_close, 0, Qt::AlignTop);
     column->addLayout(row);
@@ -210,7 +211,8 @@ AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
     title->setToolTip(PlainTip::of(name));
     title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, 220));
     texts->addWidget(title);
-    auto *length = new QLabel(S::duringTime(QString::number(seconds, 'f', 2)), this);
+    auto *length = new QLabel(this);
+    Tr::text(length, [seconds] { return S::duringTime(QString::number(seconds, 'f', 2)); });
     length->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
     texts->addWidget(length);
     row->addLayout(texts, 1);
@@ -218,7 +220,7 @@ AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
     m_close->setObjectName(QStringLiteral("mediaCardClose"));
     m_close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
     m_close->setAutoRaise(true);
-    m_close->setToolTip(S::delete_());
+    Tr::toolTip(m_close, &S::delete_);
     row->addWidget(m_close, 0, Qt::AlignVCenter);
 }
 
@@ -240,7 +242,8 @@ QWidget *emptyState(QWidget *parent)
     leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     leaf->setAlignment(Qt::AlignCenter);
     column->addWidget(leaf);
-    auto *text = new QLabel(S::noContent(), box);
+    auto *text = new QLabel(box);
+    Tr::text(text, &S::noContent);
     text->setAlignment(Qt::AlignCenter);
     text->setStyleSheet(QStringLiteral("color: grey;"));
     column->addWidget(text);
@@ -283,10 +286,10 @@ QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget 
     return cards;
 }
 
-QPushButton *startButton(QWidget *page, const QString &text, const QString &objectName, int glyph,
+QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName, int glyph,
                          Media::ToolJob &job, std::function<void()> start)
 {
-    QPushButton *button = AiWidgets::primaryButton(QStringLiteral(" ") + text, page);
+    QPushButton *button = AiWidgets::primaryButton([text = std::move(text)] { return QStringLiteral(" ") + text(); }, page);
     button->setObjectName(objectName);
     button->setIcon(Icons::faIcon(glyph, 16, Qt::white));
     button->setMinimumHeight(44);
@@ -318,7 +321,8 @@ JobBar::JobBar(Media::ToolJob &job, const QString &runnerName, QWidget *parent)
     m_bar->setFixedHeight(8);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("jobText"));
-    m_stop = new QPushButton(Icons::faIcon(0xF04D, 12, Theme::Danger), QStringLiteral(" ") + S::stop(), this);
+    m_stop = new QPushButton(Icons::faIcon(0xF04D, 12, Theme::Danger), QString(), this);
+    Tr::text(m_stop, [] { return QStringLiteral(" ") + S::stop(); });
     m_stop->setObjectName(QStringLiteral("jobStop"));
     m_stop->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_bar, 1);
@@ -343,8 +347,9 @@ void JobBar::refresh(Media::ToolJob &job)
     setVisible(job.running());
     m_bar->setRange(0, std::max(job.total(), 1));
     m_bar->setValue(std::min(job.done(), std::max(job.total(), 1)));
-    m_text->setText(S::toolProgress(job.done(), job.total()) + QStringLiteral("  ·  ")
-                    + QString::number(job.percent(), 'f', 1) + QLatin1Char('%'));
+    Tr::text(m_text, [done = job.done(), total = job.total(), percent = job.percent()] {
+        return S::toolProgress(done, total) + QStringLiteral("  ·  ") + QString::number(percent, 'f', 1) + QLatin1Char('%');
+    });
     m_stop->setEnabled(job.running() && !job.stopRequested());
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/tr.h"
+
 #include "model/media_models.h"
 
 #include <QLabel>
@@ -75,7 +77,8 @@ class MediaCard : public QWidget
 {
     Q_OBJECT
 public:
-    MediaCard(const QSize &box, const QString &picture, const QString &name, const QString &detail, QWidget *parent = nullptr);
+    // `detail` (none: no line) is a catalogue text under the name, made again at a language switch.
+    MediaCard(const QSize &box, const QString &picture, const QString &name, Tr::Make detail, QWidget *parent = nullptr);
     ThumbView *thumb() const { return m_thumb; }
     QToolButton *closeButton() const { return m_close; }
     QString name() const { return m_name; }
@@ -121,7 +124,7 @@ QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget 
 
 // A tool page's main button, with its glyph, floating in the corner (see placeCornerButton):
 // clicked calls start, and it is greyed while job runs, one run at a time.
-QPushButton *startButton(QWidget *page, const QString &text, const QString &objectName, int glyph,
+QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName, int glyph,
                          Media::ToolJob &job, std::function<void()> start);
 
 // Keeps a page's main button floating in its bottom right corner; called from the page's

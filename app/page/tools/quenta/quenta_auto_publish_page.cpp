@@ -6,6 +6,7 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/collect/quenta_device_group.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
@@ -33,8 +34,9 @@ QuentaAutoPublishPage::QuentaAutoPublishPage(QString mode, QString cmd, QWidget 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QHBoxLayout *bar = nullptr;
-    column->addWidget(AiWidgets::headingBar(S::autoTask(), this, &bar));
-    auto *add = new QPushButton(Icons::faIcon(0xF067, 12, Theme::Primary), QStringLiteral(" ") + S::add(), this);
+    column->addWidget(AiWidgets::headingBar(Tr::Make(&S::autoTask), this, &bar));
+    auto *add = new QPushButton(Icons::faIcon(0xF067, 12, Theme::Primary), QString(), this);
+    Tr::text(add, [] { return QStringLiteral(" ") + S::add(); });
     add->setObjectName(QStringLiteral("autoAdd"));
     add->setFlat(true);
     add->setCursor(Qt::PointingHandCursor);

@@ -7,6 +7,7 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
 #include "util/log/logger.h"
@@ -48,9 +49,9 @@ namespace {
 
 const QString Base = QStringLiteral("/ai/quenta_data");
 
-QPushButton *action(const QString &text, char32_t glyph, QWidget *parent)
+QPushButton *action(const QString &text, AiGlyphs::Glyph glyph, QWidget *parent)
 {
-    auto *button = new QPushButton(Icons::faIcon(glyph, 12, Theme::Primary), QStringLiteral(" ") + text, parent);
+    auto *button = new QPushButton(AiGlyphs::icon(glyph, 12, Theme::Primary), QStringLiteral(" ") + text, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -76,7 +77,7 @@ QCoro::Task<QuentaDataBoxPage::EditAnswer> editDialog(QWidget *context, QString 
     field->setMinimumSize(520, 300);
     column->addWidget(field);
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(S::cancel(), QDialogButtonBox::RejectRole);
+    Tr::text(buttons->addButton(QString(), QDialogButtonBox::RejectRole), &S::cancel);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -100,7 +101,7 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
     struct Action
     {
         const char *text;
-        char32_t glyph;
+        AiGlyphs::Glyph glyph;
         std::function<void()> run;
     };
     const QList<Action> actions = {
@@ -122,7 +123,11 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
     m_sync = action(S::sync(), 0xF021, this);
     m_sync->setObjectName(QStringLiteral("quentaSync"));
     bar->addWidget(m_sync);
-    auto showSync = [this] { m_sync->setText(QStringLiteral(" ") + (Settings::quentaSync.get() ? S::syncing() : S::sync())); };
+    // The binding reads the flag, so it is made again in the new language whether or not a
+    // sync runs; a change of the flag sets it again at once.
+    auto showSync = [this] {
+        Tr::text(m_sync, [] { return QStringLiteral(" ") + (Settings::quentaSync.get() ? S::syncing() : S::sync()); });
+    };
     Settings::quentaSync.listen(this, showSync);
     showSync();
     connect(m_sync, &QPushButton::clicked, this, [] {
@@ -133,7 +138,7 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
     m_keyword = new QLineEdit(this);
     m_keyword->setObjectName(QStringLiteral("quentaKeyword"));
     m_keyword->setFixedWidth(230);
-    m_keyword->setPlaceholderText(S::keyword());
+    Tr::placeholder(m_keyword, &S::keyword);
     m_keyword->hide();
 
     auto *scroll = new QScrollArea(this);
@@ -254,11 +259,12 @@ void QuentaDataBoxPage::redraw()
             redraw();
         });
         header->addWidget(all);
-        const QList<QPair<QString, QString>> labels = {{S::all(), QStringLiteral("All")},
-                                                       {QStringLiteral("Sale"), QStringLiteral("Sale")},
-                                                       {QStringLiteral("Rent"), QStringLiteral("Rent")},
-                                                       {QStringLiteral("Rent && Sale"), QStringLiteral("Rent and Sale")}};
-        QStringList texts;
+        // "All" follows the language; the listing kinds read as the listings name them.
+        const QList<QPair<Tr::Make, QString>> labels = {{&S::all, QStringLiteral("All")},
+                                                        {[] { return QStringLiteral("Sale"); }, QStringLiteral("Sale")},
+                                                        {[] { return QStringLiteral("Rent"); }, QStringLiteral("Rent")},
+                                                        {[] { return QStringLiteral("Rent && Sale"); }, QStringLiteral("Rent and Sale")}};
+        QList<Tr::Make> texts;
         int chosen = 0;
         for (int i = 0; i < labels.size(); ++i) {
             texts.append(labels.at(i).first);
@@ -290,7 +296,8 @@ void QuentaDataBoxPage::redraw()
         row->addStretch();
         auto *leaf = new QLabel(m_body->parentWidget());
         leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        auto *text = new QLabel(S::empty(), m_body->parentWidget());
+        auto *text = new QLabel(m_body->parentWidget());
+        Tr::text(text, &S::empty);
         text->setObjectName(QStringLiteral("quentaEmpty"));
         row->addWidget(leaf);
         row->addWidget(text);
@@ -332,7 +339,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     top->addWidget(new QLabel(QStringLiteral("Label : <b>%1</b>").arg(listing.propertyLabel.toHtmlEscaped()), left));
     top->addStretch();
     auto *time = new QLabel(Tools::timestampToStr(listing.updateAt), left);
-    time->setToolTip(S::updateTime());
+    Tr::toolTip(time, &S::updateTime);
     time->setStyleSheet(QStringLiteral("color: grey;"));
     top->addWidget(time);
     auto *remove = new QToolButton(left);

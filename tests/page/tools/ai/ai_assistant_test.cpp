@@ -160,6 +160,14 @@ TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
     run(page->installModel());
     EXPECT_EQ(toastText(), S::wattingAiDonwloadOvwe());
     EXPECT_EQ(requestsTo("/api/pull").size(), 1);
+    // The download bar names the model in words of the interface language, through a switch.
+    auto *downloading = page->findChild<QLabel *>("downloadText");
+    ASSERT_TRUE(downloading);
+    ASSERT_TRUE(waitUntil([&] { return downloading->text() == "Downloading for big:70b"; })) << downloading->text().toStdString();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(downloading->text(), QStringLiteral("正在下载 big:70b"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(downloading->text(), "Downloading for big:70b");
     Settings::aiDonwload.set(QString());
 
     // Update: the row's button pulls that model again.

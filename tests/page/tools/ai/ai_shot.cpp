@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +110,19 @@ TEST_F(AiShot, Save)
     ASSERT_TRUE(waitUntil([&] { return runner->history().has_value(); }));
     MvTest::spin(std::chrono::milliseconds(800));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_workflow.png"))));
+
+    // Its results downloaded: a success toast per file (ai_workflow_saved.png); then "Download
+    // selected" with nothing ticked, whose overlay stands for its hold (ai_workflow_overlay.png).
+    QTemporaryDir saveTo;
+    runner->askFolder = [&saveTo](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return saveTo.path(); };
+    run(runner->downloadAll());
+    MvTest::spin(std::chrono::milliseconds(400));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_workflow_saved.png"))));
+    MvTest::spin(std::chrono::milliseconds(3200));
+    run(runner->downloadSelected());
+    MvTest::spin(std::chrono::milliseconds(600));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_workflow_overlay.png"))));
+    MvTest::spin(std::chrono::milliseconds(3200));
 
     // An AI web page: the AI Chat section, Kimi's page showing the stand-in's chat.
     home->setSection(CutBoxPage::Section::Ai);

@@ -7,6 +7,9 @@
 #include "comfy_server.h"
 #include "page/tools/ai/comfyui_work.h"
 #include "page/tools/ai/comfyui_work_page.h"
+#include "kit/toast/overlay_barrier.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "util/store/settings.h"
 
 #include <temp_folder.h>
@@ -103,6 +106,26 @@ protected:
     MvTest::TempFolder folder;
     std::optional<QString> nextFile;
 };
+
+// Until the operator names a server, the runner speaks to the deployment's (a demo that moved the
+// stand-in's port); a server the operator set wins.
+TEST_F(ComfyuiTest, TheServerAddressStartsAtTheDeployments)
+{
+    const Deployment before = Deployment::current();
+    Deployment moved = before;
+    moved.comfyuiHost = comfy.baseUrl();
+    Deployment::setCurrent(moved);
+    Settings::comfyuiApi.remove();
+    EXPECT_EQ(Settings::comfyuiApi.get(), comfy.baseUrl());
+    EXPECT_TRUE(run(ComfyuiApi::apiComfUiQueue()).ok);
+    Settings::comfyuiApi.set(QStringLiteral("http://127.0.0.1:1"));
+    EXPECT_EQ(Settings::comfyuiApi.get(), QStringLiteral("http://127.0.0.1:1"));
+    moved.comfyuiHost.clear();
+    Deployment::setCurrent(moved);
+    Settings::comfyuiApi.remove();
+    EXPECT_EQ(Settings::comfyuiApi.get(), QStringLiteral("http://127.0.0.1:8000"));
+    Deployment::setCurrent(before);
+}
 
 // A server that takes the connection and never answers: every call ends with an error once its
 // limit has passed, instead of waiting for good.
@@ -337,6 +360,77 @@ TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
     run(page->submitTask());
     EXPECT_EQ(toastText(), S::serverDisonline());
     EXPECT_EQ(comfy.uploads().size(), 1);
+}
+
+// Every toast pill shown while it lives, by its text.
+class ShownToasts : public QObject
+{
+public:
+    ShownToasts() { qApp->installEventFilter(this); }
+    ~ShownToasts() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *pill = qobject_cast<ToastPill *>(watched))
+                texts << pill->text();
+        return false;
+    }
+};
+
+// A download tells each file's outcome as its transfer ends, and its overlay goes only when the
+// hold after the last transfer has passed (the test runs the hold itself).
+TEST_F(ComfyuiTest, ADownloadToastsEachFileAndHoldsItsOverlayAfterTheLast)
+{
+    QList<std::chrono::milliseconds> holds;
+    std::function<void()> dismiss;
+    ComfyuiWorkPage::setLaterForTest([&](std::chrono::milliseconds delay, std::function<void()> then) {
+        holds << delay;
+        dismiss = std::move(then);
+    });
+    struct Reset
+    {
+        ~Reset() { ComfyuiWorkPage::setLaterForTest(nullptr); }
+    } reset;
+    const auto overlayShown = [] { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; };
+
+    ComfyuiWorkPage *page = openRunner(12);
+    ASSERT_TRUE(page);
+    settle();
+    run(page->submitTask());
+    ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
+    ASSERT_EQ(page->outputs().size(), 2);
+
+    // Nothing ticked: a folder is asked, the overlay stands for the hold, nothing is saved.
+    run(page->downloadSelected());
+    EXPECT_TRUE(overlayShown());
+    ASSERT_EQ(holds, QList<std::chrono::milliseconds>{std::chrono::seconds(3)});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    dismiss();
+    EXPECT_FALSE(overlayShown());
+
+    // Two files and one the server does not have: a toast for each, in order, and the hold
+    // starts once the last transfer has ended.
+    ShownToasts toasts;
+    const QString missing = comfy.baseUrl() + "/missing?filename=gone.png";
+    run(page->download({page->outputs().at(0), missing, page->outputs().at(1)}));
+    ASSERT_EQ(toasts.texts.size(), 3);
+    EXPECT_EQ(toasts.texts.at(0), S::success());
+    EXPECT_NE(toasts.texts.at(1), S::success());
+    EXPECT_EQ(toasts.texts.at(2), S::success());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    ASSERT_EQ(holds.size(), 2);
+    EXPECT_EQ(holds.last(), ComfyuiWorkPage::OverlayHold);
+
+    // A hold that ends after a newer run began leaves the newer run's overlay.
+    const std::function<void()> first = dismiss;
+    run(page->downloadSelected());
+    first();
+    EXPECT_TRUE(overlayShown());
+    dismiss();
+    EXPECT_FALSE(overlayShown());
 }
 
 // The runner's state without a window: loaded from the catalogue, typed values kept by the

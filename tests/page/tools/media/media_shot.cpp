@@ -18,6 +18,7 @@
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 
+#include <QLineEdit>
 #include <QApplication>
 
 namespace {
@@ -52,6 +53,20 @@ TEST_F(MediaShot, Save)
     QTest::mouseClick(panels->segment(0), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("video_mix_material.png"))));
+
+    // Typed into the settings, then the interface switched to the other language while the screen
+    // is open (video_mix_switched.png): the texts follow, what was typed stays.
+    QTest::mouseClick(panels->segment(1), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(200));
+    page->cutField->setText(QStringLiteral("12"));
+    page->countField->setText(QStringLiteral("35"));
+    const QString shown = Settings::lang.get();
+    Settings::lang.set(shown == QLatin1String("en") ? QStringLiteral("zh") : QStringLiteral("en"));
+    AppRoot::applyLanguage();
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("video_mix_switched.png"))));
+    Settings::lang.set(shown);
+    AppRoot::applyLanguage();
 
     // The listing box with three listings, two ticked.
     registerQuentaScreens(ScreenRegistry::instance());

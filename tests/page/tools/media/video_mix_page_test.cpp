@@ -19,7 +19,83 @@ namespace {
 
 class VideoMixPageTest : public MediaFixture
 {
+protected:
+    void TearDown() override
+    {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        MediaFixture::TearDown();
+    }
 };
+
+// Every text the screen shows (labels, buttons, tips), sorted: creation order differs between a
+// screen built once and one whose panel was drawn again.
+QStringList visibleTexts(QWidget *root)
+{
+    // Panels drawn again leave their old widgets to a later deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            out << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            out << button->text();
+        if (!w->toolTip().isEmpty())
+            out << w->toolTip();
+    }
+    out.sort();
+    return out;
+}
+
+// Open while the language changes, the screen reads as one built in the new language, in both
+// panels, and keeps what was typed, ticked and chosen.
+TEST_F(VideoMixPageTest, FollowsALanguageSwitchAndKeepsItsState)
+{
+    MediaKeys::mixVideo.set({{"a.mp4", 4, "/m/a.mp4", ""}});
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    page->cutField->setText("7");
+    page->findChild<QCheckBox *>("mixAddEnd")->setChecked(false);
+    auto *panels = page->findChild<AiWidgets::Segments *>("mixPanelSwitch");
+    ASSERT_TRUE(panels);
+    const auto fresh = [&] {
+        auto built = std::make_unique<CutVideoMixPage>();
+        settle();
+        return visibleTexts(built.get());
+    };
+    const QStringList english = visibleTexts(page);
+    EXPECT_TRUE(english.contains(" Start mixed cutting"));
+
+    for (const char *lang : {"zh", "ms", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        settle();
+        EXPECT_EQ(visibleTexts(page).join('|').toStdString(), fresh().join('|').toStdString());
+        EXPECT_TRUE(visibleTexts(page).contains(QStringLiteral(" ") + S::startCutMix()));
+        EXPECT_TRUE(visibleTexts(page).contains(S::genSetting()));
+        EXPECT_TRUE(visibleTexts(page).contains(S::stoped()));
+        EXPECT_TRUE(visibleTexts(page).contains(S::mixNotice()));
+        EXPECT_TRUE(visibleTexts(page).contains(S::videoCutDuring()));
+    }
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    settle();
+    EXPECT_EQ(visibleTexts(page).filter(QStringLiteral("开始混剪")).size(), 1);
+    EXPECT_EQ(page->cutField->text(), "7");
+    EXPECT_FALSE(page->addEnd);
+    EXPECT_FALSE(page->findChild<QCheckBox *>("mixAddEnd")->isChecked());
+    EXPECT_EQ(panels->chosen(), 1);
+
+    // The material panel, chosen and then switched under.
+    panels->choose(0);
+    settle();
+    S::load(S::localeForLang(QStringLiteral("en")));
+    settle();
+    EXPECT_EQ(panels->chosen(), 0);
+    EXPECT_EQ(visibleTexts(page).join('|').toStdString(), fresh().join('|').toStdString());
+    EXPECT_TRUE(visibleTexts(page).contains(S::bgVideo()));
+    EXPECT_EQ(page->cutField->text(), "7");
+}
 
 TEST_F(VideoMixPageTest, OpensFromTheToolBoxWithItsStartingState)
 {

@@ -13,7 +13,12 @@
 
 #include <generated/l10n.h>
 
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "page/tools/ai/ai_widgets.h"
+
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -55,6 +60,26 @@ protected:
     }
     bool jobAdded() const { return jobsAdded() > 0; }
 };
+
+// The four auto actions carry the robot of the shipped Material Icons font, the hand actions their
+// post glyph.
+TEST_F(HandPublish, TheAutoActionsShowARobot)
+{
+    EXPECT_TRUE(QFontMetrics(Icons::material(16)).inFontUcs4(AiGlyphs::Robot.code));
+    Navigation::go(QStringLiteral("/ai/quenta_data"));
+    QuentaDataBoxPage *box = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (box = view->findChild<QuentaDataBoxPage *>()) && box->isVisible(); }));
+    const auto image = [](const QIcon &icon) { return icon.pixmap(12, 12).toImage(); };
+    const QImage robot = image(AiGlyphs::icon(AiGlyphs::Robot, 12, Theme::Primary));
+    EXPECT_NE(robot, image(Icons::faIcon(0xF086, 12, Theme::Primary))) << "not the comments glyph";
+    for (const char *name : {"quenta_InsAuto", "quenta_XAuto", "quenta_FBAuto", "quenta_FBGroupAuto"}) {
+        SCOPED_TRACE(name);
+        auto *button = box->findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(image(button->icon()), robot);
+    }
+    EXPECT_NE(image(box->findChild<QPushButton *>(QStringLiteral("quenta_InsHand"))->icon()), robot);
+}
 
 TEST_F(HandPublish, EveryTickedAccountPostsEveryListing)
 {
