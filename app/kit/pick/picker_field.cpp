@@ -305,17 +305,6 @@ ChipMark file(const FileModel &file, const QColor &outline, int size)
 
 } // namespace ChipMarks
 
-void PickerField::bindTexts(std::function<QString()> label, std::function<QString()> hint)
-{
-    Tr::text(m_label, label);
-    Tr::toolTip(m_add, label);
-    Tr::bind(this, "pickerHint", [this, hint = std::move(hint)] {
-        m_hintText = hint();
-        m_hint->setText(m_hintText);
-        m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
-    });
-}
-
 PickerField::PickerField(bool single, QString label, QString hint, QWidget *parent)
     : QWidget(parent)
     , m_single(single)

@@ -55,8 +55,6 @@ public:
     // A many-record field whose chip area keeps this height (scrolling) instead of growing with
     // its chips.
     void setChipHeight(int height);
-    // The label (also the add button's tip) and the hint made again after every language switch.
-    void bindTexts(std::function<QString()> label, std::function<QString()> hint);
     void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
     // The heading and the hint again (a language switch): the chips stay.
     void setTexts(const QString &label, const QString &hint);
