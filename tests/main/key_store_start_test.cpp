@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_plugins.h"
+#include "own_process.h"
 #include "private_keyring.h"
 #include "real_start.h"
 #include "server.h"
@@ -24,13 +25,16 @@
 
 #include <gtest/gtest.h>
 
-// A program of its own, each test in a process of its own: Qt keeps the first session bus it is given
-// for the life of the process, and these tests give it one of their own.
+// Each test runs in a process of its own (MvTest::runsInOwnProcess): Qt keeps the first session bus it
+// is given for the life of the process, these tests give it one of their own, and the first of them
+// loads what the next asserts is not loaded yet.
 namespace {
 
 // The product's own read finds the entry on the Secret Service without QtKeychain's libsecret.
 TEST(SecretService, TheCredentialStoreReadsWithoutLibsecret)
 {
+    if (MvTest::runsInOwnProcess())
+        return;
     MvTest::PrivateKeyring keyring;
     ASSERT_TRUE(keyring.startKeyring());
     qputenv("DBUS_SESSION_BUS_ADDRESS", keyring.address().toUtf8());
@@ -48,6 +52,8 @@ TEST(SecretService, TheCredentialStoreReadsWithoutLibsecret)
 // The real start-up with no key store set: the box key comes from the desktop's Secret Service.
 TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
 {
+    if (MvTest::runsInOwnProcess())
+        return;
     MvTest::PrivateKeyring keyring;
     ASSERT_TRUE(keyring.startKeyring());
     qputenv("DBUS_SESSION_BUS_ADDRESS", keyring.address().toUtf8());

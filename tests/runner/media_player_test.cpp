@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "own_process.h"
 #include "plugins/media_plugins.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,11 @@ bool isLoaded(const QByteArray &library)
     return handle != nullptr;
 }
 
+// In a process of its own: the media framework, once loaded, stays loaded for the life of the process.
 TEST(Runner, MediaFrameworkLoadsOnTheFirstPlayOnly)
 {
+    if (MvTest::runsInOwnProcess())
+        return;
     const QByteArray module =
         QFile::encodeName(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_media.so")));
     MediaAudioPlayer player;
