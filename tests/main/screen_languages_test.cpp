@@ -69,37 +69,16 @@ QString fill(const QString &pattern)
 // row goes once its screen is converted.
 // Not yet converted (their folders' sweeps are merged separately):
 const char *const NotYetConverted[] = {
-    "AndroidDirPage",
-    "AndroidGoogleMapPage",
-    "AndroidInfo",
-    "AndroidInfoPage",
-    "AndroidMytCreate",
-    "AndroidMytManager",
-    "AndroidMytServer",
     "AndroidProxyBetchSet",
     "AndroidProxyPage",
     "AndroidSettingPage",
-    "BrowserBetchOutlookSendPage",
-    "BrowserBetchSeoPage",
     "BrowserCreate",
     "BrowserDezeSendMessage",
     "BrowserInfo",
     "BrowserSetting",
     "CallSettingPage",
-    "ContactBrowserImportPage",
-    "ContactBrowserListPage",
-    "ContactCategoryPage",
-    "ContactCategoryPostPage",
     "ContactChangePage",
-    "ContactImportPage",
-    "ContactListPage",
-    "QuentaHandPublishGroupPage",
-    "QuentaHandPublishPage",
-    "ResourceListPage",
     "TimerDezeTaskListPage",
-    "TimerTaskAndroidRobotPage",
-    "TimerTaskRobotPage",
-    "WebsiteCreatePage",
 };
 
 bool notYetConverted(const QString &screen)
