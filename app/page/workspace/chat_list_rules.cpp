@@ -3,6 +3,7 @@
 #include "chat_list_rules.h"
 
 #include "model/chat_key.h"
+#include "websocket/chat_lists.h"
 #include "util/text/time_format.h"
 
 #include <QSet>
@@ -123,18 +124,7 @@ QStringList without(const QStringList &list, const QStringList &keys)
 
 QStringList pinnedFirst(const QStringList &list, const QStringList &pins)
 {
-    const QSet<QString> present(list.begin(), list.end());
-    QStringList out;
-    QSet<QString> taken;
-    for (const QString &key : pins)
-        if (present.contains(key) && !taken.contains(key)) {
-            out.append(key);
-            taken.insert(key);
-        }
-    for (const QString &key : list)
-        if (!taken.contains(key))
-            out.append(key);
-    return out;
+    return ChatLists::pinnedFirst(list, pins);
 }
 
 std::optional<WsMessage> newest(const QStringList &entries, const MessageLookup &message)
