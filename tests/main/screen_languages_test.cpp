@@ -69,9 +69,7 @@ QString fill(const QString &pattern)
 // row goes once its screen is converted.
 // Not yet converted (their folders' sweeps are merged separately):
 const char *const NotYetConverted[] = {
-    "BrowserDezeSendMessage",
     "CallSettingPage",
-    "ContactChangePage",
     "TimerDezeTaskListPage",
 };
 
