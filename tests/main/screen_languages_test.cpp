@@ -70,7 +70,6 @@ QString fill(const QString &pattern)
 // Not yet converted (their folders' sweeps are merged separately):
 const char *const NotYetConverted[] = {
     "CallSettingPage",
-    "TimerDezeTaskListPage",
 };
 
 bool notYetConverted(const QString &screen)
