@@ -69,16 +69,7 @@ QString fill(const QString &pattern)
 // row goes once its screen is converted.
 // Not yet converted (their folders' sweeps are merged separately):
 const char *const NotYetConverted[] = {
-    "AndroidProxyBetchSet",
-    "AndroidProxyPage",
-    "AndroidSettingPage",
-    "BrowserCreate",
-    "BrowserDezeSendMessage",
-    "BrowserInfo",
-    "BrowserSetting",
     "CallSettingPage",
-    "ContactChangePage",
-    "TimerDezeTaskListPage",
 };
 
 bool notYetConverted(const QString &screen)

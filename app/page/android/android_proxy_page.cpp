@@ -270,6 +270,8 @@ void AndroidProxyPage::showProxyFields()
           2);
     m_target->setObjectName(QStringLiteral("targetProxy"));
     m_pres->setObjectName(QStringLiteral("presetProxy"));
+    m_target->bindTexts(&S::targetProxy, &S::allowEmpty);
+    m_pres->bindTexts(&S::presetProxy, &S::allowEmpty);
 }
 
 QCoro::Task<> AndroidProxyPage::loadApps(qint64 cTime)
@@ -377,12 +379,15 @@ AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
     m_phones = PickerFields::phones(owner, phones, S::device(), S::sOneOrMore(),
                                     [this](const QList<AndroidModel> &chosen) { phones = chosen; }, form);
     m_phones->setObjectName(QStringLiteral("devices"));
+    m_phones->bindTexts(&S::device, &S::sOneOrMore);
     m_targets = PickerFields::proxies(targets, S::allowEmpty(), S::targetProxy(), owner, 120,
                                       [this](const QList<ProxyModel> &chosen) { targets = chosen; }, form);
     m_targets->setObjectName(QStringLiteral("targetProxies"));
+    m_targets->bindTexts(&S::targetProxy, &S::allowEmpty);
     m_pres = PickerFields::proxies(pres, S::allowEmpty(), S::presetProxy(), owner, 80,
                                    [this](const QList<ProxyModel> &chosen) { pres = chosen; }, form);
     m_pres->setObjectName(QStringLiteral("presetProxies"));
+    m_pres->bindTexts(&S::presetProxy, &S::allowEmpty);
     for (PickerField *field : {m_phones, m_targets, m_pres})
         fields->addWidget(field);
     fields->addStretch();

@@ -112,6 +112,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
                                   },
                                   left);
     m_label->setObjectName(QStringLiteral("label"));
+    m_label->bindTexts(&S::label, &S::allowEmpty);
     form->addWidget(m_label);
     auto *nameCaption = new QLabel(left);
     Tr::text(nameCaption, &S::name);

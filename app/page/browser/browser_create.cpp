@@ -6,6 +6,7 @@
 #include "secret_field.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "page/routes/navigation.h"
 #include "util/config/device_identity.h"
 #include "service/launcher/browser_targets.h"
@@ -39,10 +40,10 @@ QList<qint64> codes(const QList<BrowserExt::Target> &targets)
     return out;
 }
 
-QPlainTextEdit *editor(int lines, const QString &hint)
+QPlainTextEdit *editor(int lines, Tr::Make hint)
 {
     auto *e = new QPlainTextEdit;
-    e->setPlaceholderText(hint);
+    Tr::placeholder(e, std::move(hint));
     e->setFixedHeight(lines * 20 + 12);
     return e;
 }
@@ -68,11 +69,11 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
     const auto rebuild = [this] { showForm(); };
     if (kind == Kind::Single) {
         name = new QLineEdit(this);
-        name->setPlaceholderText(S::nameRadom());
-        left->addRow(S::name(), name);
+        Tr::placeholder(name, &S::nameRadom);
+        left->addRow(BrowserOptionWidgets::caption(this, &S::name), name);
     } else if (kind == Kind::Mut) {
-        names = editor(6, S::nameMut());
-        left->addRow(S::name(), BrowserOptionWidgets::pasteEditor(this, names));
+        names = editor(6, &S::nameMut);
+        left->addRow(BrowserOptionWidgets::caption(this, &S::name), BrowserOptionWidgets::pasteEditor(this, names));
     }
     target = BrowserOptionWidgets::targetButton(
         this, [kind] { return codes(kind == Kind::TwoFa ? BrowserExt::all2FaTarget() : BrowserExt::allTarget()); },
@@ -81,13 +82,13 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
             m_form.chooseTarget(code);
             rebuild();
         });
-    left->addRow(S::target(), target);
+    left->addRow(BrowserOptionWidgets::caption(this, &S::target), target);
     website = new QLineEdit(this);
-    left->addRow(S::website(), website);
+    left->addRow(BrowserOptionWidgets::caption(this, &S::website), website);
     if (kind == Kind::TwoFa) {
         accounts = new SecretField(7);
-        accounts->setPlaceholderText(S::accountInfoInsDesc());
-        left->addRow(S::account2fa(), BrowserOptionWidgets::pasteEditor(this, accounts));
+        Tr::bind(accounts, "placeholder", [accounts = accounts] { accounts->setPlaceholderText(S::accountInfoInsDesc()); });
+        left->addRow(BrowserOptionWidgets::caption(this, &S::account2fa), BrowserOptionWidgets::pasteEditor(this, accounts));
     }
     const bool single = kind == Kind::Single;
     // Proxies of the company's pool and its labels; the bulk forms deal target proxies at random.
@@ -100,34 +101,40 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
                                       kind == Kind::Mut ? 73 : 102,
                                       [this](const QList<ProxyModel> &chosen) { m_form.targetProxies = chosen; }, this);
     proxy->setObjectName(QStringLiteral("targetProxy"));
+    proxy->bindTexts(&S::targetProxy, single ? Tr::Make(&S::allowEmpty) : Tr::Make(&S::targetProxyMut));
     left->addRow(proxy);
     preProxy = PickerFields::proxies(m_form.preProxies, S::allowEmpty(), S::presetProxy(), owner,
                                      single ? 72 : kind == Kind::Mut ? 78 : 96,
                                      [this](const QList<ProxyModel> &chosen) { m_form.preProxies = chosen; }, this);
     preProxy->setObjectName(QStringLiteral("presetProxy"));
+    preProxy->bindTexts(&S::presetProxy, &S::allowEmpty);
     label = PickerFields::label(std::nullopt, S::allowEmpty(), S::label(), owner,
                                 [this](const std::optional<LabelModel> &chosen) {
                                     m_form.label = chosen ? chosen->id : 0;
                                 },
                                 this);
     label->setObjectName(QStringLiteral("label"));
+    label->bindTexts(&S::label, &S::allowEmpty);
     (kind == Kind::TwoFa ? right : left)->addRow(label);
     (kind == Kind::Single ? left : right)->addRow(preProxy);
 
-    blockSource = new QCheckBox(S::blockSource(), this);
-    window = new QCheckBox(S::bwindow(), this);
-    window->setToolTip(S::bwindowdesc());
-    fixView = new QCheckBox(S::fixView(), this);
-    fixView->setToolTip(S::fixViewDesc());
+    blockSource = new QCheckBox(this);
+    Tr::text(blockSource, &S::blockSource);
+    window = new QCheckBox(this);
+    Tr::text(window, &S::bwindow);
+    Tr::toolTip(window, &S::bwindowdesc);
+    fixView = new QCheckBox(this);
+    Tr::text(fixView, &S::fixView);
+    Tr::toolTip(fixView, &S::fixViewDesc);
     for (QCheckBox *box : {blockSource, window, fixView})
         right->addRow(QString(), box);
     if (kind != Kind::TwoFa) {
-        cookie = editor(5, single ? S::cookieHit() : S::cookieHitMut());
+        cookie = editor(5, single ? Tr::Make(&S::cookieHit) : Tr::Make(&S::cookieHitMut));
         right->addRow(QStringLiteral("Cookie[JSON]"), BrowserOptionWidgets::pasteEditor(this, cookie));
     }
     if (single) {
         timezone = new QComboBox(this);
-        right->addRow(S::timezone(), BrowserOptionWidgets::timezoneRow(this, timezone));
+        right->addRow(BrowserOptionWidgets::caption(this, &S::timezone), BrowserOptionWidgets::timezoneRow(this, timezone));
     }
     auto *langRow = new QWidget(this);
     auto *langLayout = new QHBoxLayout(langRow);
@@ -141,8 +148,9 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
     });
     langLayout->addWidget(lang, 1);
     langLayout->addWidget(langMode);
-    right->addRow(S::deflang(), langRow);
-    create = new QPushButton(S::createEnv(), this);
+    right->addRow(BrowserOptionWidgets::caption(this, &S::deflang), langRow);
+    create = new QPushButton(this);
+    Tr::text(create, &S::createEnv);
     create->setObjectName(QStringLiteral("Primary"));
     right->addRow(QString(), create);
     connect(create, &QPushButton::clicked, this, [this] { createNow(); });
@@ -235,10 +243,12 @@ BrowserCreate::BrowserCreate(QWidget *parent)
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(24, 16, 24, 16);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::createBrowser(), page);
+    auto *title = new QLabel(page);
+    Tr::text(title, &S::createBrowser);
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title, 1);
-    auto *cookieChange = new QPushButton(S::cookieChange(), page);
+    auto *cookieChange = new QPushButton(page);
+    Tr::text(cookieChange, &S::cookieChange);
     cookieChange->setObjectName(QStringLiteral("Link"));
     connect(cookieChange, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/ai/cookie_change")); });
     bar->addWidget(cookieChange);
@@ -250,7 +260,8 @@ BrowserCreate::BrowserCreate(QWidget *parent)
                                                        {QStringLiteral("mut"), &S::createMore},
                                                        {QStringLiteral("2fa"), &S::betch2fa}};
     for (const auto &[key, text] : keys) {
-        auto *segment = new QPushButton(text(), page);
+        auto *segment = new QPushButton(page);
+        Tr::text(segment, text);
         segment->setObjectName(QStringLiteral("Chip"));
         segment->setCheckable(true);
         group->addButton(segment);
@@ -262,7 +273,8 @@ BrowserCreate::BrowserCreate(QWidget *parent)
     layout->addLayout(switchRow);
     m_body = new QVBoxLayout;
     layout->addLayout(m_body);
-    auto *note = new QLabel(S::launchFirst(), page);
+    auto *note = new QLabel(page);
+    Tr::text(note, &S::launchFirst);
     note->setObjectName(QStringLiteral("Muted"));
     note->setWordWrap(true);
     layout->addWidget(note);

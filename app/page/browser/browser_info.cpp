@@ -7,6 +7,7 @@
 #include "util/config/platform.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/wrapped_label.h"
 
@@ -48,9 +49,11 @@ QWidget *card(const Card &c, QWidget *parent)
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20), c.glyph, 22, Theme::Primary, box->devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(c.title(), box);
+    auto *title = new QLabel(box);
+    Tr::text(title, c.title);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *text = new WrappedLabel(c.text(), box);
+    auto *text = new WrappedLabel(QString(), box);
+    Tr::text(text, c.text);
     texts->addWidget(title);
     texts->addWidget(text);
     row->addLayout(texts, 1);
@@ -61,8 +64,9 @@ QWidget *card(const Card &c, QWidget *parent)
 
 BrowserInfo::BrowserInfo(QWidget *parent)
     : QWidget(parent)
-    , m_heading(new QLabel(S::binfo1(), this))
+    , m_heading(new QLabel(this))
 {
+    Tr::text(m_heading, &S::binfo1);
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(20, 20, 20, 20);
     auto *column = new QWidget(this);

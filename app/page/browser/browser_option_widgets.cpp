@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -102,13 +103,24 @@ QWidget *timezoneRow(QWidget *parent, QComboBox *combo)
     return box;
 }
 
+QLabel *caption(QWidget *parent, Tr::Make make)
+{
+    auto *label = new QLabel(parent);
+    Tr::text(label, std::move(make));
+    return label;
+}
+
 QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen)
 {
     auto *button = new QToolButton(parent);
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
-    menu->addAction(S::deflanghand())->setData(QStringLiteral("hand"));
-    menu->addAction(S::deflangip())->setData(QStringLiteral("auto"));
+    QAction *hand = menu->addAction(QString());
+    hand->setData(QStringLiteral("hand"));
+    Tr::text(hand, &S::deflanghand);
+    QAction *ip = menu->addAction(QString());
+    ip->setData(QStringLiteral("auto"));
+    Tr::text(ip, &S::deflangip);
     QObject::connect(menu, &QMenu::triggered, button, [chosen](QAction *a) { chosen(a->data().toString()); });
     Ask::buttonMenu(button, menu);
     return button;
@@ -117,7 +129,7 @@ QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen
 void showLangMode(QToolButton *button, QLineEdit *lang, const QString &mode)
 {
     const bool hand = mode == QLatin1String("hand");
-    button->setText((hand ? S::deflanghand() : S::deflangip()) + QStringLiteral("  ▾"));
+    Tr::text(button, [hand] { return (hand ? S::deflanghand() : S::deflangip()) + QStringLiteral("  ▾"); });
     lang->setVisible(hand);
 }
 

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "kit/theme/tr.h"
+
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class SecretField;
@@ -16,6 +19,9 @@ class QToolButton;
 
 // The controls that the creation forms and the settings form share.
 namespace BrowserOptionWidgets {
+
+// A form row's caption showing the catalogue text `make`, in the current language.
+QLabel *caption(QWidget *parent, Tr::Make make);
 
 // A button showing the platform; its menu offers the targets given and calls chosen.
 QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen);

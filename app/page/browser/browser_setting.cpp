@@ -9,6 +9,7 @@
 #include "api/label_api.h"
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
@@ -76,10 +77,12 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     title = new QLabel(this);
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title, 1);
-    auto *cookieChange = new QPushButton(S::cookieChange(), this);
+    auto *cookieChange = new QPushButton(this);
+    Tr::text(cookieChange, &S::cookieChange);
     cookieChange->setObjectName(QStringLiteral("Link"));
     connect(cookieChange, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/ai/cookie_change")); });
-    saveButton = new QPushButton(S::save(), this);
+    saveButton = new QPushButton(this);
+    Tr::text(saveButton, &S::save);
     saveButton->setObjectName(QStringLiteral("Primary"));
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     bar->addWidget(cookieChange);
@@ -106,19 +109,19 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
         rebuild();
     };
     name = new QLineEdit(column);
-    form->addRow(S::name(), name);
+    form->addRow(BrowserOptionWidgets::caption(column, &S::name), name);
     target = BrowserOptionWidgets::targetButton(column, creatable, [this](qint64 code) {
         readControls();
         m_state.target = code;
         rebuild();
     });
-    form->addRow(S::target(), target);
+    form->addRow(BrowserOptionWidgets::caption(column, &S::target), target);
     website = new QLineEdit(column);
-    form->addRow(S::website(), website);
+    form->addRow(BrowserOptionWidgets::caption(column, &S::website), website);
     m_fields = form;
     showPickerFields();
     timezone = new QComboBox(column);
-    form->addRow(S::timezone(), BrowserOptionWidgets::timezoneRow(column, timezone));
+    form->addRow(BrowserOptionWidgets::caption(column, &S::timezone), BrowserOptionWidgets::timezoneRow(column, timezone));
     auto *langRow = new QWidget(column);
     auto *langLayout = new QHBoxLayout(langRow);
     langLayout->setContentsMargins(0, 0, 0, 0);
@@ -131,12 +134,15 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     });
     langLayout->addWidget(lang, 1);
     langLayout->addWidget(langMode);
-    form->addRow(S::deflang(), langRow);
-    blockSource = new QCheckBox(S::blockSource(), column);
-    window = new QCheckBox(S::bwindow(), column);
-    window->setToolTip(S::bwindowdesc());
-    fixView = new QCheckBox(S::fixView(), column);
-    fixView->setToolTip(S::fixViewDesc());
+    form->addRow(BrowserOptionWidgets::caption(column, &S::deflang), langRow);
+    blockSource = new QCheckBox(column);
+    Tr::text(blockSource, &S::blockSource);
+    window = new QCheckBox(column);
+    Tr::text(window, &S::bwindow);
+    Tr::toolTip(window, &S::bwindowdesc);
+    fixView = new QCheckBox(column);
+    Tr::text(fixView, &S::fixView);
+    Tr::toolTip(fixView, &S::fixViewDesc);
     for (QCheckBox *box : {blockSource, window, fixView}) {
         form->addRow(box);
         connect(box, &QCheckBox::clicked, this, changed);
@@ -217,6 +223,9 @@ void BrowserSetting::showPickerFields()
     proxy->setObjectName(QStringLiteral("targetProxy"));
     preProxy->setObjectName(QStringLiteral("presetProxy"));
     label->setObjectName(QStringLiteral("label"));
+    proxy->bindTexts(&S::targetProxy, &S::allowEmpty);
+    preProxy->bindTexts(&S::presetProxy, &S::allowEmpty);
+    label->bindTexts(&S::label, &S::allowEmpty);
 }
 
 QCoro::Task<> BrowserSetting::save()

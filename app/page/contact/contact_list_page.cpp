@@ -273,7 +273,9 @@ ContactChangePage::ContactChangePage(qint64 deviceId, std::optional<ContactModel
         edit->setObjectName(QString::fromLatin1(name));
         line->addWidget(icon);
         line->addWidget(edit, 1);
-        line->addWidget(new QLabel(suffix(), body));
+        auto *caption = new QLabel(body);
+        Tr::text(caption, suffix);
+        line->addWidget(caption);
         fields->addLayout(line);
         return edit;
     };

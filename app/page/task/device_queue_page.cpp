@@ -22,6 +22,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 
 #include <generated/l10n.h>
 
@@ -169,11 +170,15 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     if (m_kind.batchJob) {
         m_filter = new QComboBox(m_list);
         m_filter->setObjectName(QStringLiteral("statusFilter"));
-        m_filter->addItem(S::all(), qint64(-1));
+        m_filter->addItem(QString(), qint64(-1));
+        Tr::item(m_filter, 0, &S::all);
         for (qint64 code = 0; code <= 5; ++code) {
-            Task probe;
-            probe.status = code;
-            m_filter->addItem(CompanyQueueTaskExt::getStatue(probe), code);
+            m_filter->addItem(QString(), code);
+            Tr::item(m_filter, int(code) + 1, [code] {
+                Task probe;
+                probe.status = code;
+                return CompanyQueueTaskExt::getStatue(probe);
+            });
         }
         connect(m_filter, &QComboBox::activated, this,
                 [this](int index) { setStatus(m_filter->itemData(index).toLongLong()); });

@@ -12,6 +12,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 
 #include <generated/l10n.h>
 
@@ -92,11 +93,12 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     auto *back = new QPushButton(bar);
     back->setObjectName(QStringLiteral("Link"));
     back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
-    back->setToolTip(S::cancel());
+    Tr::toolTip(back, &S::cancel);
     connect(back, &QPushButton::clicked, this, [this] { Q_EMIT finished(false); });
     auto *heading = new QLabel(title, bar);
     heading->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(CheckGlyph, 14, Theme::Primary), S::submit(), bar);
+    auto *submitButton = new QPushButton(Icons::faIcon(CheckGlyph, 14, Theme::Primary), QString(), bar);
+    Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Link"));
     submitButton->setProperty("action", QStringLiteral("submit"));
     connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
@@ -119,18 +121,19 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     m_remark = new QLineEdit(body);
     m_remark->setObjectName(QStringLiteral("remark"));
     m_remark->addAction(Icons::faIcon(TagGlyph, 14, Theme::Icon), QLineEdit::LeadingPosition);
-    m_remark->setPlaceholderText(S::remark());
+    Tr::placeholder(m_remark, &S::remark);
     auto *remarkRow = new QHBoxLayout;
     remarkRow->addWidget(m_remark, 1);
-    auto *remarkSuffix = new QLabel(S::remark(), body);
+    auto *remarkSuffix = new QLabel(body);
+    Tr::text(remarkSuffix, &S::remark);
     remarkSuffix->setObjectName(QStringLiteral("Muted"));
     remarkRow->addWidget(remarkSuffix);
     column->addLayout(remarkRow);
 
     m_start = new QLineEdit(body);
     m_start->setObjectName(QStringLiteral("start"));
-    m_start->setPlaceholderText(S::b51());
-    m_start->setToolTip(S::b51());
+    Tr::placeholder(m_start, &S::b51);
+    Tr::toolTip(m_start, &S::b51);
     QAction *calendar =
         m_start->addAction(Icons::faIcon(CalendarGlyph, 14, Theme::Primary), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("calendar"));
