@@ -65,21 +65,6 @@ QString fill(const QString &pattern)
     return parts.join(QLatin1Char('/'));
 }
 
-// The screens whose texts do not follow a switch yet; their differences are shown, not failed. Each
-// row goes once its screen is converted.
-// Not yet converted (their folders' sweeps are merged separately):
-const char *const NotYetConverted[] = {
-    "CallSettingPage",
-};
-
-bool notYetConverted(const QString &screen)
-{
-    for (const char *name : NotYetConverted)
-        if (screen == QLatin1String(name))
-            return true;
-    return false;
-}
-
 // The texts a widget tree shows, by the widget's place in the tree and the kind of text: the same
 // screen built twice has its widgets in the same places.
 using Texts = std::map<QString, QString>;
@@ -526,10 +511,7 @@ protected:
             one.faults.removeDuplicates();
             const QString name = one.screen + QStringLiteral(" (") + one.location + QLatin1Char(')');
             const std::string report = name.toStdString() + ":\n  " + one.faults.join(QStringLiteral("\n  ")).toStdString();
-            if (notYetConverted(one.screen))
-                std::cout << "[not yet converted] " << report << '\n';
-            else
-                ADD_FAILURE() << report;
+            ADD_FAILURE() << report;
         }
     }
 

@@ -18,6 +18,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/list/sys_page.h"
 #include "service/launcher/browser_ext_device.h"
@@ -158,7 +159,8 @@ QWidget *callCard(MessageText heading, QWidget *parent)
     card->setFixedWidth(400);
     card->setFrameShape(QFrame::StyledPanel);
     auto *column = new QVBoxLayout(card);
-    auto *title = new QLabel(QStringLiteral("# ") + heading(), card);
+    auto *title = new QLabel(card);
+    Tr::text(title, [heading] { return QStringLiteral("# ") + heading(); });
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -175,11 +177,13 @@ CallSettingPage::CallSettingPage(QWidget *parent)
     setObjectName(QStringLiteral("CallSettingPage"));
     auto *column = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::callSetting(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::callSetting);
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
-    m_save = PlatformWidgets::textButton(PlatformWidgets::Glyph::Upload, S::save(), this);
+    m_save = PlatformWidgets::textButton(PlatformWidgets::Glyph::Upload, QString(), this);
+    Tr::text(m_save, &S::save);
     m_save->setObjectName(QStringLiteral("save"));
     connect(m_save, &QAbstractButton::clicked, this, [this] { save(); });
     bar->addWidget(m_save);
@@ -193,7 +197,9 @@ CallSettingPage::CallSettingPage(QWidget *parent)
         auto *edit = new QLineEdit(QString::number(m_copy.*CallFields[i].member), card);
         edit->setObjectName(QStringLiteral("callField%1").arg(i));
         line->addWidget(edit, 1);
-        line->addWidget(new QLabel(CallFields[i].label(), card));
+        auto *label = new QLabel(card);
+        Tr::text(label, CallFields[i].label);
+        line->addWidget(label);
         static_cast<QVBoxLayout *>(card->layout())->addLayout(line);
         connect(edit, &QLineEdit::textEdited, this, [this, i](const QString &text) { edited(i, text); });
         m_fields << edit;
