@@ -194,7 +194,7 @@ PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
 }
 
 // The same field with its heading and hint made again at every language switch (catalogue texts:
-// `&S::key` or a lambda); the spec's plain label and hint are not used.
+// `&S::key` or a lambda); the plain label and hint given with the field's record are not used.
 template<Selectable T>
 PickerField *pickerField(PickerFieldSpec<T> given, Tr::Make label, Tr::Make hint, QWidget *parent = nullptr)
 {
