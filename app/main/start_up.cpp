@@ -4,7 +4,7 @@
 
 #include "app_root.h"
 #include "damaged_box_dialog.h"
-#include "start_frame.h"
+#include "next_start_frame.h"
 #include "wiring.h"
 
 #include "bridge/native_lib.h"

@@ -64,7 +64,6 @@ QCoro::Task<> RegFormState::requestSms()
     }
     QPointer<RegFormState> alive(this);
     showLoading();
-    // Two awaits inside one conditional expression are miscompiled by the compiler we build with.
     ApiResult result;
     if (m_mode == Mode::Register)
         result = co_await BusApi::apiRequestSms(device, phoneNumber());

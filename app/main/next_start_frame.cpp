@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "start_frame.h"
+#include "next_start_frame.h"
 
 #include "frame/head/tool_head.h"
 #include "frame/sys_caption.h"

@@ -3,7 +3,7 @@
 #include "app_fixture.h"
 
 #include "frame/hall.h"
-#include "main/start_frame.h"
+#include "main/next_start_frame.h"
 #include "util/config/window_rules.h"
 
 #include <QGuiApplication>
