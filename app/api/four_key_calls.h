@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_calls.h"
+#include "api_path.h"
+
+#include "model/four_key_record.h"
+#include "model/record_json_text.h"
+#include "util/store/boxes.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+// The calls of a company list whose records are the four keys of a name (device labels, file
+// tags): a page of the list kept in its box, and the add, change and delete calls under the list's
+// path. Each group is a row of these, so the lists cannot drift apart.
+namespace FourKeyCalls {
+
+// What a listing that holds every record does to the box: replaces its content in one write, or
+// brings it to the answer writing only what differs (the box's listeners hear each changed key).
+enum class Whole { Replace, Sync };
+
+// GET <path>/<page>/<num>. Only a listing that holds every record may stand for the stored set; a
+// later page or a page shorter than the total adds its records and drops none of the others. A
+// failure leaves the box as it was.
+template<typename Model>
+QCoro::Task<ApiPage<Model>> list(const char *path, RecordBox<Model> box, Whole whole, qint64 page, qint64 num,
+                                 qint64 sec)
+{
+    ApiPage<Model> answer = co_await Api::getPage<Model>(Api::path(path, page, num), sec);
+    if (answer.ok) {
+        QList<QPair<qint64, Model>> entries;
+        entries.reserve(answer.list.size());
+        for (const Model &record : std::as_const(answer.list))
+            entries.append({record.id, record});
+        if (page > 1 || answer.list.size() < answer.total)
+            box.putAll(entries);
+        else if (whole == Whole::Sync)
+            box.syncAll(entries);
+        else
+            box.replaceAll(entries);
+    }
+    co_return answer;
+}
+
+// POST <path> with the record as the four keys' JSON text (add and change).
+template<typename Model>
+QCoro::Task<ApiResult> post(QString path, Model record)
+{
+    co_return co_await Api::postPlain(path, FourKey::toJsonText(record));
+}
+
+// POST <path> {"ids": [...]}.
+inline QCoro::Task<ApiResult> remove(QString path, QList<qint64> ids)
+{
+    QJsonArray list;
+    for (qint64 id : ids)
+        list.append(id);
+    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
+    co_return co_await Api::postPlain(path, body);
+}
+
+} // namespace FourKeyCalls
