@@ -75,7 +75,9 @@ protected:
 
     static QVariant delayOf(qint64 id) { return Settings::box().get(Topic::proxyDelay(id)); }
 
-    ProxyDelayTest::Options options() { return {shortPause, 10, 2000ms}; }
+    // A core that answers gets room to start and answer on a busy machine: the checks end at the
+    // first answer, so a quick start costs no more.
+    ProxyDelayTest::Options options() { return {shortPause, 50, 3000ms}; }
 };
 
 TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)

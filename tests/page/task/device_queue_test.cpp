@@ -18,6 +18,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +314,15 @@ TEST_F(DeviceQueue, SubScreensReturnToTheListAndReloadOnlyAfterAChange)
     QPointer<TaskLogPage> log = qobject_cast<TaskLogPage *>(page->currentWidget());
     ASSERT_TRUE(log);
     EXPECT_EQ(page->top(), log.data());
+    // The log reads its first page a moment after it opens: wait for that read, so that the count
+    // below is taken after it on a slow machine too.
+    const auto logRead = [&] {
+        const auto &requests = server->requests();
+        return std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+            return r.path.contains(QStringLiteral("/task/cqtl/list"));
+        });
+    };
+    ASSERT_TRUE(waitUntil(logRead));
     ASSERT_TRUE(settleRequests());
     const int before = requestCount();
     auto *back = log->findChild<QPushButton *>(QStringLiteral("Link"));

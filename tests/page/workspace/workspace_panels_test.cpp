@@ -42,6 +42,7 @@
 #include <wiped_widget.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAction>
 #include <QTabWidget>
@@ -685,6 +686,25 @@ TEST_F(WorkspacePanels, TheScreensFollowALanguageSwitchAndKeepTheirState)
         MvTest::spin(std::chrono::milliseconds(30));
         return std::unique_ptr<QWidget>(w);
     };
+    // A screen's texts once it has settled: every request the stand-in has seen answered, and the
+    // same texts in three looks in a row (an answer's refresh shows a new child only on a later
+    // turn of the event loop, which a busy machine may take long to reach).
+    const auto settled = [this](QWidget *root) {
+        const auto answered = [this] {
+            const QList<Standin::LoggedRequest> requests = server.requests();
+            return std::all_of(requests.cbegin(), requests.cend(),
+                               [](const Standin::LoggedRequest &r) { return r.status != 0; });
+        };
+        QStringList last = shownTexts(root);
+        for (int same = 0, rounds = 0; same < 3 && rounds < 200; ++rounds) {
+            waitUntil(answered);
+            MvTest::spin(std::chrono::milliseconds(30));
+            QStringList now = shownTexts(root);
+            same = now == last && answered() ? same + 1 : 0;
+            last = std::move(now);
+        }
+        return last;
+    };
     for (const auto &[name, make] : screens) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> open = show(make());
@@ -699,8 +719,7 @@ TEST_F(WorkspacePanels, TheScreensFollowALanguageSwitchAndKeepTheirState)
         auto *tabs = open->findChild<QTabWidget *>();
         if (tabs && tabs->count() > 1)
             tabs->setCurrentIndex(1);
-        MvTest::spin(std::chrono::milliseconds(50));
-        const QStringList english = shownTexts(open.get());
+        const QStringList english = settled(open.get());
         for (const char *code : {"zh", "en"}) {
             lang(code);
             MvTest::spin(std::chrono::milliseconds(30));
@@ -709,13 +728,13 @@ TEST_F(WorkspacePanels, TheScreensFollowALanguageSwitchAndKeepTheirState)
                 type(freshSearch);
             if (auto *freshTabs = fresh->findChild<QTabWidget *>(); freshTabs && freshTabs->count() > 1)
                 freshTabs->setCurrentIndex(1);
-            EXPECT_EQ(shownTexts(open.get()), shownTexts(fresh.get())) << code;
+            EXPECT_EQ(settled(open.get()), settled(fresh.get())) << code;
             if (typed)
                 EXPECT_EQ(search->text(), QStringLiteral("Ana")) << code;
             if (tabs && tabs->count() > 1)
                 EXPECT_EQ(tabs->currentIndex(), 1) << code;
         }
-        EXPECT_EQ(shownTexts(open.get()), english);
+        EXPECT_EQ(settled(open.get()), english);
     }
 }
 
