@@ -4,6 +4,7 @@
 #include "browser_contact_book.h"
 
 #include "contact_import_page.h"
+#include "contact_list_actions.h"
 #include "contact_texts.h"
 
 #include "api/contact_calls.h"
@@ -124,19 +125,8 @@ QCoro::Task<> ContactBrowserListPage::load(int cacheAge)
 
 QCoro::Task<> ContactBrowserListPage::chooseCategoryFilter()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
-    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
-    if (alive.expired())
-        co_return;
-    std::optional<QList<qint64>> ids;
-    if (chosen) {
-        ids.emplace();
-        for (const ContactGroupModel &category : *chosen)
-            ids->append(category.id);
-    }
-    m_book.setCategory(ids);
-    co_await load();
+    if (co_await ContactListActions::chooseCategoryFilter(this, m_book))
+        co_await load();
 }
 
 QCoro::Task<> ContactBrowserListPage::changeCategory()
@@ -144,16 +134,7 @@ QCoro::Task<> ContactBrowserListPage::changeCategory()
     const std::optional<QList<BrowserContact>> ticked = m_list->state().getMutItem(this);
     if (!ticked)
         co_return;
-    const QList<qint64> ids = browserContactIds(*ticked);
-    const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
-    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
-    if (alive.expired() || !chosen || chosen->isEmpty())
-        co_return;
-    const qint64 category = chosen->first().id;
-    const auto call = [category, ids] { return BrowserContactBook::moveTo(category, ids); };
-    const bool done = co_await CallToast::run(this, call, {.overlay = false});
-    if (done && !alive.expired())
+    if (co_await ContactListActions::moveToChosenCategory<BrowserContactBook>(this, browserContactIds(*ticked)))
         co_await load(CacheAge::OwnChange);
 }
 

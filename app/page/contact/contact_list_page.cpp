@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_list_page.h"
 
+#include "contact_list_actions.h"
 #include "contact_texts.h"
 #include "phone_contact_book.h"
 
@@ -159,20 +160,8 @@ void ContactListPage::redrawFilters()
 
 QCoro::Task<> ContactListPage::chooseCategoryFilter()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
-    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
-    if (alive.expired())
-        co_return;
-    // Nothing chosen (or the dialog cancelled) clears the filter.
-    std::optional<QList<qint64>> ids;
-    if (chosen) {
-        ids.emplace();
-        for (const ContactGroupModel &category : *chosen)
-            ids->append(category.id);
-    }
-    m_book.setCategory(ids);
-    co_await load();
+    if (co_await ContactListActions::chooseCategoryFilter(this, m_book))
+        co_await load();
 }
 
 QCoro::Task<> ContactListPage::changeCategory()
@@ -180,16 +169,7 @@ QCoro::Task<> ContactListPage::changeCategory()
     const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
     if (!ticked)
         co_return;
-    const QList<qint64> ids = contactIds(*ticked);
-    const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
-    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
-    if (alive.expired() || !chosen || chosen->isEmpty())
-        co_return;
-    const qint64 category = chosen->first().id;
-    const auto call = [category, ids] { return PhoneContactBook::moveTo(category, ids); };
-    const bool done = co_await CallToast::run(this, call, {.overlay = false});
-    if (done && !alive.expired())
+    if (co_await ContactListActions::moveToChosenCategory<PhoneContactBook>(this, contactIds(*ticked)))
         co_await load(CacheAge::OwnChange);
 }
 
