@@ -4,6 +4,7 @@
 #include "browser_contact_book.h"
 
 #include "contact_import_page.h"
+#include "contact_form.h"
 #include "contact_list_actions.h"
 #include "contact_texts.h"
 
@@ -183,30 +184,9 @@ ContactBrowserChangePage::ContactBrowserChangePage(qint64 browserId, QWidget *pa
     bar->addStretch();
     bar->addWidget(submitButton);
     column->addLayout(bar);
-    auto *body = new QWidget(this);
-    body->setMaximumWidth(400);
-    auto *fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 16, 0, 0);
-    const auto field = [body, fields](char32_t glyph, MessageText suffix, const char *name) {
-        auto *line = new QHBoxLayout;
-        auto *icon = new QLabel(body);
-        icon->setPixmap(Icons::faIcon(glyph, 16, Theme::FieldGlyph).pixmap(16, 16));
-        auto *edit = new QLineEdit(body);
-        edit->setObjectName(QString::fromLatin1(name));
-        line->addWidget(icon);
-        line->addWidget(edit, 1);
-        line->addWidget(new QLabel(suffix(), body));
-        fields->addLayout(line);
-        return edit;
-    };
-    m_name = field(0xF2C2, &S::nickname, "nickname");
-    m_number = field(0xF095, &S::phone, "phone");
-    fields->addStretch();
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, 1, Qt::AlignTop);
-    centre->addStretch();
-    column->addLayout(centre, 1);
+    const ContactForm::Fields fields = ContactForm::addNameAndNumber(this, column);
+    m_name = fields.name;
+    m_number = fields.number;
 }
 
 QCoro::Task<> ContactBrowserChangePage::submit()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_list_page.h"
 
+#include "contact_form.h"
 #include "contact_list_actions.h"
 #include "contact_texts.h"
 #include "phone_contact_book.h"
@@ -241,36 +242,13 @@ ContactChangePage::ContactChangePage(qint64 deviceId, std::optional<ContactModel
     bar->addWidget(submitButton);
     column->addLayout(bar);
 
-    auto *body = new QWidget(this);
-    body->setMaximumWidth(400);
-    auto *fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 16, 0, 0);
-    const auto field = [body, fields](char32_t glyph, MessageText suffix, const char *name) {
-        auto *line = new QHBoxLayout;
-        auto *icon = new QLabel(body);
-        icon->setPixmap(Icons::faIcon(glyph, 16, Theme::FieldGlyph).pixmap(16, 16));
-        auto *edit = new QLineEdit(body);
-        edit->setObjectName(QString::fromLatin1(name));
-        line->addWidget(icon);
-        line->addWidget(edit, 1);
-        auto *caption = new QLabel(body);
-        Tr::text(caption, suffix);
-        line->addWidget(caption);
-        fields->addLayout(line);
-        return edit;
-    };
-    m_name = field(0xF2C2, &S::nickname, "nickname");
-    m_number = field(0xF095, &S::phone, "phone");
-    fields->addStretch();
+    const ContactForm::Fields fields = ContactForm::addNameAndNumber(this, column);
+    m_name = fields.name;
+    m_number = fields.number;
     if (m_contact) {
         m_name->setText(m_contact->name);
         m_number->setText(QString::number(m_contact->number));
     }
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, 1, Qt::AlignTop);
-    centre->addStretch();
-    column->addLayout(centre, 1);
 }
 
 QCoro::Task<> ContactChangePage::submit()

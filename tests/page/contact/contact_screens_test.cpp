@@ -449,6 +449,8 @@ TEST_F(ContactScreens, TheScreensFollowALanguageSwitch)
         {"browser import", [] { return new ContactImportPage(ContactImport::Kind::Browser, {}); }},
         {"categories", [] { return new ContactCategoryPage; }},
         {"category form", [] { return new ContactCategoryPostPage; }},
+        {"phone contact form", [] { return new ContactChangePage(401, std::nullopt); }},
+        {"browser contact form", [] { return new ContactBrowserChangePage(302); }},
     };
     for (const Screen &screen : screens) {
         SCOPED_TRACE(screen.name);

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "contact_form.h"
+
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "generated/l10n.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace ContactForm {
+
+Fields addNameAndNumber(QWidget *page, QVBoxLayout *column)
+{
+    auto *body = new QWidget(page);
+    body->setMaximumWidth(400);
+    auto *fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 16, 0, 0);
+    const auto field = [body, fields](char32_t glyph, MessageText suffix, const char *name) {
+        auto *line = new QHBoxLayout;
+        auto *icon = new QLabel(body);
+        icon->setPixmap(Icons::faIcon(glyph, 16, Theme::FieldGlyph).pixmap(16, 16));
+        auto *edit = new QLineEdit(body);
+        edit->setObjectName(QString::fromLatin1(name));
+        line->addWidget(icon);
+        line->addWidget(edit, 1);
+        auto *caption = new QLabel(body);
+        Tr::text(caption, suffix);
+        line->addWidget(caption);
+        fields->addLayout(line);
+        return edit;
+    };
+    Fields made;
+    made.name = field(0xF2C2, &S::nickname, "nickname");
+    made.number = field(0xF095, &S::phone, "phone");
+    fields->addStretch();
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(body, 1, Qt::AlignTop);
+    centre->addStretch();
+    column->addLayout(centre, 1);
+    return made;
+}
+
+} // namespace ContactForm
