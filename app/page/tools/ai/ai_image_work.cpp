@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_image_work.h"
+#include "result_ticks.h"
 
 #include "ai_download.h"
 
@@ -76,24 +77,18 @@ std::optional<QString> AiImageWork::setImage(int card, const QString &file)
 
 void AiImageWork::setSelected(int index, bool selected)
 {
-    if (index >= 0 && index < m_results.size())
-        m_results[index].selected = selected;
+    ResultTicks::set(m_results, &Result::selected, index, selected);
 }
 
 void AiImageWork::selectAll(bool selected)
 {
-    for (Result &result : m_results)
-        result.selected = selected;
+    ResultTicks::all(m_results, &Result::selected, selected);
     Q_EMIT resultsChanged();
 }
 
 QStringList AiImageWork::selectedAddresses() const
 {
-    QStringList addresses;
-    for (const Result &result : m_results)
-        if (result.selected)
-            addresses.append(result.address);
-    return addresses;
+    return ResultTicks::ticked(m_results, &Result::selected, &Result::address);
 }
 
 QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int count)

@@ -114,34 +114,14 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
     row->addWidget(rule);
 
-    auto *output = new QWidget(this);
-    auto *column = new QVBoxLayout(output);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QHBoxLayout *barRow = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::aiout, output, &barRow));
-    auto *download = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), QString(), output);
-    Tr::text(download, &S::downloadFile);
-    download->setObjectName(QStringLiteral("downloadFile"));
-    download->setFlat(true);
-    download->setCursor(Qt::PointingHandCursor);
-    m_all = new QCheckBox(output);
-    m_all->setObjectName(QStringLiteral("selectAll"));
-    m_all->setChecked(true);
-    barRow->addWidget(download);
-    barRow->addWidget(m_all);
-    auto *scroll = new QScrollArea(output);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *inner = new QWidget(scroll);
-    auto *outer = new QVBoxLayout(inner);
-    outer->setContentsMargins(14, 14, 14, 14);
-    m_list = new QVBoxLayout;
-    outer->addLayout(m_list);
-    outer->addStretch();
-    scroll->setWidget(inner);
-    column->addWidget(scroll, 1);
-    row->addWidget(output, 1);
+    const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
+        {.actionGlyph = 0xF019, .actionText = &S::downloadFile, .actionName = "downloadFile", .allName = "selectAll",
+         .margin = 14},
+        this);
+    QPushButton *download = output.action;
+    m_all = output.all;
+    m_list = output.list;
+    row->addWidget(output.panel, 1);
     connect(download, &QPushButton::clicked, this, [this] { downloadSelected(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(&m_work, &AiImageWork::resultsChanged, this, [this] { redrawResults(); });

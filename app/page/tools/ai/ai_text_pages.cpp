@@ -68,31 +68,13 @@ AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QHBoxLayout *barRow = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::aiout, this, &barRow));
-    m_copy = new QPushButton(Icons::faIcon(0xF0C5, 12, Theme::Primary), QString(), this);
-    Tr::text(m_copy, &S::copy);
-    m_copy->setObjectName(QStringLiteral("copyTicked"));
-    m_copy->setFlat(true);
-    m_copy->setCursor(Qt::PointingHandCursor);
-    m_all = new QCheckBox(this);
-    m_all->setObjectName(QStringLiteral("tickAll"));
-    m_all->setChecked(true);
-    barRow->addWidget(m_copy);
-    barRow->addWidget(m_all);
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *inner = new QWidget(scroll);
-    auto *outer = new QVBoxLayout(inner);
-    outer->setContentsMargins(12, 12, 12, 12);
-    m_list = new QVBoxLayout;
-    m_list->setSpacing(10);
-    outer->addLayout(m_list);
-    outer->addStretch();
-    scroll->setWidget(inner);
-    column->addWidget(scroll, 1);
+    const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
+        {.actionGlyph = 0xF0C5, .actionText = &S::copy, .actionName = "copyTicked", .allName = "tickAll", .spacing = 10},
+        this);
+    m_copy = output.action;
+    m_all = output.all;
+    m_list = output.list;
+    column->addWidget(output.panel);
     connect(m_copy, &QPushButton::clicked, this, [this] { copyTicked(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool ticked) { tickAll(ticked); });
     connect(m_work, &AiTextWork::resultsChanged, this, [this] { redraw(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_text_work.h"
+#include "result_ticks.h"
 
 #include "ai_text_prompts.h"
 
@@ -55,24 +56,18 @@ std::optional<ToolNotice> AiTextWork::refusal(const Fields &fields) const
 
 void AiTextWork::setTicked(int index, bool ticked)
 {
-    if (index >= 0 && index < m_results.size())
-        m_results[index].ticked = ticked;
+    ResultTicks::set(m_results, &Result::ticked, index, ticked);
 }
 
 void AiTextWork::tickAll(bool ticked)
 {
-    for (Result &result : m_results)
-        result.ticked = ticked;
+    ResultTicks::all(m_results, &Result::ticked, ticked);
     Q_EMIT resultsChanged();
 }
 
 QString AiTextWork::tickedText() const
 {
-    QStringList texts;
-    for (const Result &result : m_results)
-        if (result.ticked)
-            texts.append(result.text);
-    return texts.join(QStringLiteral("\n==sep==\n"));
+    return ResultTicks::ticked(m_results, &Result::ticked, &Result::text).join(QStringLiteral("\n==sep==\n"));
 }
 
 QCoro::Task<std::optional<ToolNotice>> AiTextWork::run(Fields fields)

@@ -6,12 +6,15 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "generated/l10n.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 QIcon AiGlyphs::icon(Glyph glyph, int size, const QColor &color)
@@ -205,6 +208,41 @@ QWidget *headingBar(Tr::Make text, QWidget *parent, QHBoxLayout **row)
     QWidget *bar = headingBar(QString(), parent, row);
     Tr::text(bar->findChild<QLabel *>(QStringLiteral("headingText")), std::move(text));
     return bar;
+}
+
+OutputPanel outputPanel(const OutputLook &look, QWidget *parent)
+{
+    OutputPanel made;
+    made.panel = new QWidget(parent);
+    auto *column = new QVBoxLayout(made.panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QHBoxLayout *barRow = nullptr;
+    column->addWidget(headingBar(&S::aiout, made.panel, &barRow));
+    made.action = new QPushButton(Icons::faIcon(look.actionGlyph, 12, Theme::Primary), QString(), made.panel);
+    Tr::text(made.action, look.actionText);
+    made.action->setObjectName(QString::fromLatin1(look.actionName));
+    made.action->setFlat(true);
+    made.action->setCursor(Qt::PointingHandCursor);
+    made.all = new QCheckBox(made.panel);
+    made.all->setObjectName(QString::fromLatin1(look.allName));
+    made.all->setChecked(true);
+    barRow->addWidget(made.action);
+    barRow->addWidget(made.all);
+    auto *scroll = new QScrollArea(made.panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *inner = new QWidget(scroll);
+    auto *outer = new QVBoxLayout(inner);
+    outer->setContentsMargins(look.margin, look.margin, look.margin, look.margin);
+    made.list = new QVBoxLayout;
+    if (look.spacing >= 0)
+        made.list->setSpacing(look.spacing);
+    outer->addLayout(made.list);
+    outer->addStretch();
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1);
+    return made;
 }
 
 QPushButton *primaryButton(const QString &text, QWidget *parent)

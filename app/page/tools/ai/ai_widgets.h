@@ -14,6 +14,10 @@
 
 #include <functional>
 
+class QCheckBox;
+class QPushButton;
+class QVBoxLayout;
+
 class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
@@ -118,6 +122,26 @@ QPushButton *primaryButton(Tr::Make text, QWidget *parent);
 // A heading bar of a panel: bold text on the page colour, widgets may be added at its end.
 QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **row = nullptr);
 QWidget *headingBar(Tr::Make text, QWidget *parent, QHBoxLayout **row = nullptr);
+
+// The output panel of a tool's results: a heading bar ("AI output") with one action and a box that
+// ticks or unticks every result at its end, over a scrolling column the results are laid in.
+struct OutputPanel
+{
+    QWidget *panel = nullptr;
+    QPushButton *action = nullptr;
+    QCheckBox *all = nullptr;   // ticked at first
+    QVBoxLayout *list = nullptr; // where the results go
+};
+struct OutputLook
+{
+    char32_t actionGlyph = 0;
+    Tr::Make actionText;
+    const char *actionName = "";
+    const char *allName = "";
+    int margin = 12;       // around the results
+    int spacing = -1;      // between them: the style's when negative
+};
+OutputPanel outputPanel(const OutputLook &look, QWidget *parent);
 
 // The toast a tool's state asked for, over the screen.
 void showNotice(const ToolNotice &notice, QWidget *over);
