@@ -57,19 +57,18 @@ QFrame *line(QWidget *parent)
     return l;
 }
 
-// A choice of a menu under anchor: then gets the value, or none when the menu was closed without
-// one; nothing follows when the screen has gone meanwhile.
-QCoro::Task<> choose(QWidget *screen, QWidget *anchor, QList<QPair<QString, QVariant>> entries,
-                     std::function<void(std::optional<QVariant>)> then)
+// A filter's menu under anchor; the choice (or none, the menu closed without one) goes to the
+// filter, unless the screen has gone meanwhile.
+QCoro::Task<> choose(QWidget *screen, QWidget *anchor, AndroidBoxState::Filter filter)
 {
     const QPointer<QWidget> alive(screen);
     auto *menu = new QMenu(anchor);
-    for (const auto &[text, value] : std::as_const(entries))
-        menu->addAction(text)->setData(value);
+    for (const AndroidBoxState::Choice &entry : AndroidBoxState::choices(filter))
+        menu->addAction(entry.text)->setData(entry.value);
     QAction *picked = co_await Ask::menu(screen, menu, anchor->mapToGlobal(QPoint(0, anchor->height())));
     if (!alive)
         co_return;
-    then(picked ? std::optional(picked->data()) : std::nullopt);
+    AndroidBoxState::choose(filter, picked ? std::optional(picked->data()) : std::nullopt);
 }
 
 } // namespace
@@ -176,16 +175,7 @@ QWidget *AndroidBoxPage::filterBar()
     row->setSpacing(4);
     m_boxButton = iconButton(
         0xF233, Theme::Icon, &S::selAll, bar,
-        [this] {
-            QList<QPair<QString, QVariant>> entries{{S::selAll(), QString()}};
-            for (const QVariant &ip : Settings::mips.get())
-                entries.append({ip.toString(), ip.toString()});
-            // Closing the menu without a choice clears the box filter.
-            choose(this, m_boxButton, entries, [](std::optional<QVariant> picked) {
-                AndroidKeys::boxSel.set(picked.value_or(QString()).toString());
-            });
-        },
-        15);
+        [this] { choose(this, m_boxButton, AndroidBoxState::Filter::Box); }, 15);
     row->addWidget(m_boxButton);
     m_search = new QLineEdit(bar);
     m_search->setObjectName(QStringLiteral("AndroidSearch"));
@@ -204,16 +194,7 @@ QWidget *AndroidBoxPage::filterBar()
     row->addWidget(m_onlineChip);
     m_seatButton = iconButton(
         0xF0DC, Theme::Icon, S::all(), bar, // its tip follows the seat filter
-        [this] {
-            QList<QPair<QString, QVariant>> entries{{S::all(), QStringLiteral("ALL")}};
-            for (int i = 1; i <= 12; ++i)
-                entries.append({QString::number(i), QString::number(i)});
-            choose(this, m_seatButton, entries, [](std::optional<QVariant> picked) {
-                if (picked)
-                    AndroidKeys::sortSel.set(picked->toString());
-            });
-        },
-        15);
+        [this] { choose(this, m_seatButton, AndroidBoxState::Filter::Seat); }, 15);
     row->addWidget(m_seatButton);
     return bar;
 }
@@ -226,16 +207,7 @@ QWidget *AndroidBoxPage::bottomBar()
     row->setContentsMargins(6, 0, 6, 0);
     m_labelButton = iconButton(
         0xF02B, Theme::Icon, &S::label, bar,
-        [this] {
-            QList<QPair<QString, QVariant>> entries{{S::selAll(), qint64(0)}};
-            for (const LabelModel &label : AndroidExt::labels())
-                entries.append({label.name, label.id});
-            // Closing the menu without a choice clears the label filter.
-            choose(this, m_labelButton, entries, [](std::optional<QVariant> picked) {
-                AndroidKeys::labelSel.set(picked.value_or(qint64(0)).toLongLong());
-            });
-        },
-        15);
+        [this] { choose(this, m_labelButton, AndroidBoxState::Filter::Label); }, 15);
     row->addWidget(m_labelButton);
     row->addStretch();
     row->addWidget(iconButton(

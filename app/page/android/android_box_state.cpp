@@ -10,6 +10,9 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "generated/l10n.h"
+
+#include <generated/l10n.h>
 
 AndroidBoxState::AndroidBoxState(QObject *parent)
     : QObject(parent)
@@ -21,6 +24,45 @@ AndroidBoxState::~AndroidBoxState() = default;
 QList<qint64> AndroidBoxState::listed() const
 {
     return AndroidListFilter::stored(m_search).listed(AndroidKeys::androidIds.get(), AndroidSync::phone);
+}
+
+QList<AndroidBoxState::Choice> AndroidBoxState::choices(Filter filter)
+{
+    QList<Choice> out;
+    switch (filter) {
+    case Filter::Box:
+        out.append({S::selAll(), QString()});
+        for (const QVariant &ip : Settings::mips.get())
+            out.append({ip.toString(), ip.toString()});
+        break;
+    case Filter::Seat:
+        out.append({S::all(), QStringLiteral("ALL")});
+        for (int i = 1; i <= 12; ++i)
+            out.append({QString::number(i), QString::number(i)});
+        break;
+    case Filter::Label:
+        out.append({S::selAll(), qint64(0)});
+        for (const LabelModel &label : AndroidExt::labels())
+            out.append({label.name, label.id});
+        break;
+    }
+    return out;
+}
+
+void AndroidBoxState::choose(Filter filter, const std::optional<QVariant> &picked)
+{
+    switch (filter) {
+    case Filter::Box:
+        AndroidKeys::boxSel.set(picked.value_or(QString()).toString());
+        break;
+    case Filter::Seat:
+        if (picked)
+            AndroidKeys::sortSel.set(picked->toString());
+        break;
+    case Filter::Label:
+        AndroidKeys::labelSel.set(picked.value_or(qint64(0)).toLongLong());
+        break;
+    }
 }
 
 qint64 AndroidBoxState::company()

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <QCoro/QCoroTask>
 
@@ -33,6 +34,24 @@ public:
     void setSearch(const QString &text) { m_search = text; }
     // The ids the list shows for the search text, as the stored filters choose them.
     QList<qint64> listed() const;
+    // The filter menus: the box address, the seat (the container's position) and the label.
+    enum class Filter {
+        Box,
+        Seat,
+        Label
+    };
+    struct Choice
+    {
+        QString text;
+        QVariant value; // what the filter stores
+    };
+    // The menu's entries: "All" first, then the stored box addresses, the seats 1 to 12 or the
+    // labels of box `label`.
+    static QList<Choice> choices(Filter filter);
+    // The entry chosen: none when the menu closed without a choice, which clears the box and the
+    // label filter and keeps the seat.
+    static void choose(Filter filter, const std::optional<QVariant> &picked);
+
     // The company signed in; 0 before the sign-in.
     static qint64 company();
 

@@ -8,6 +8,7 @@
 #include "page/android/android_maintain_state.h"
 #include "page/android/android_proxy_state.h"
 #include "page/android/android_setting_state.h"
+#include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "generated/l10n.h"
 
@@ -150,6 +151,39 @@ TEST_F(AndroidStates, UpkeepSendsOnceAndReadsTheDays)
     EXPECT_FALSE(refused->ok);
     EXPECT_EQ(refused->msg, QStringLiteral("busy"));
     EXPECT_FALSE(state.busy());
+}
+
+// The filter menus offer "All" and then their values; a menu closed without a choice clears the
+// box and the label filter and keeps the seat.
+TEST_F(AndroidStates, ListShellFilterMenus)
+{
+    Settings::mips.set({QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.6")});
+    const auto texts = [](AndroidBoxState::Filter filter) {
+        QStringList out;
+        for (const AndroidBoxState::Choice &c : AndroidBoxState::choices(filter))
+            out << c.text;
+        return out;
+    };
+    EXPECT_EQ(texts(AndroidBoxState::Filter::Box), (QStringList{S::selAll(), "10.0.0.5", "10.0.0.6"}));
+    const QStringList seats = texts(AndroidBoxState::Filter::Seat);
+    ASSERT_EQ(seats.size(), 13);
+    EXPECT_EQ(seats.first(), S::all());
+    EXPECT_EQ(seats.last(), QStringLiteral("12"));
+    const QList<AndroidBoxState::Choice> labels = AndroidBoxState::choices(AndroidBoxState::Filter::Label);
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_EQ(labels.first().value.toLongLong(), 0);
+
+    AndroidBoxState::choose(AndroidBoxState::Filter::Box, QVariant(QStringLiteral("10.0.0.6")));
+    AndroidBoxState::choose(AndroidBoxState::Filter::Seat, QVariant(QStringLiteral("4")));
+    AndroidBoxState::choose(AndroidBoxState::Filter::Label, labels.at(1).value);
+    EXPECT_EQ(AndroidKeys::boxSel.get(), QStringLiteral("10.0.0.6"));
+    EXPECT_EQ(AndroidKeys::sortSel.get(), QStringLiteral("4"));
+    EXPECT_EQ(AndroidKeys::labelSel.get(), labels.at(1).value.toLongLong());
+    for (const auto filter : {AndroidBoxState::Filter::Box, AndroidBoxState::Filter::Seat, AndroidBoxState::Filter::Label})
+        AndroidBoxState::choose(filter, std::nullopt);
+    EXPECT_EQ(AndroidKeys::boxSel.get(), QString());
+    EXPECT_EQ(AndroidKeys::sortSel.get(), QStringLiteral("4"));
+    EXPECT_EQ(AndroidKeys::labelSel.get(), 0);
 }
 
 // The list shell's state lists the stored phones the search text matches.
