@@ -216,10 +216,14 @@ void PhoneListLeft(benchmark::State &state)
     const auto round = [&](bool measure) {
         page_ = shownPhoneList();
         ListBench::scrollThrough(page_->list()->view(), 100);
-        if (measure)
+        if (measure) {
             state.counters["open_MiB"] = residentMiB();
+            state.counters["open_objects"] = double(page_->findChildren<QObject *>().size());
+        }
         chooser(measure ? "chooser_open_MiB" : nullptr, measure ? "chooser_closed_MiB" : nullptr);
         chooser(nullptr, measure ? "chooser_closed_again_MiB" : nullptr);
+        if (measure)
+            state.counters["chooser_closed_objects"] = double(page_->findChildren<QObject *>().size());
         page_.reset();
     };
     for (auto _ : state) {
