@@ -12,14 +12,23 @@
 #include "../batch/large_fleet.h"
 #include "../batch/stall_probe.h"
 
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/pick/picker_view.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
 #include "page/box/box_list_page.h"
 #include "page/box/box_widgets.h"
+#include "page/selector/selector_kinds.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QElapsedTimer>
+#include <QPointer>
+
+#include <malloc.h>
 
 #include <memory>
 
@@ -151,6 +160,82 @@ void BoxListOnlineCheck(benchmark::State &state)
     report(state, worst, page.list()->model()->rowCount());
 }
 BENCHMARK(BoxListOnlineCheck)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The resident memory in MiB, after the allocator gave back what it holds free: what the
+// program still uses, not what it once used.
+double residentMiB()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+PickerView *shownPicker()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *picker = qobject_cast<PickerView *>(w); picker && picker->isVisible())
+            return picker;
+    return nullptr;
+}
+
+// The memory of the phone list over all phones and of its batch menu's phone chooser: before the
+// list opens, while it is open and every card has been drawn, while the chooser lists the phones,
+// once the chooser closed, and once the list was left; then the same after five more rounds, which
+// stays where the first round ended when the screens give back what they built. The chooser is
+// opened twice on one list: a second time costs nothing further.
+void PhoneListLeft(benchmark::State &state)
+{
+    LargeFleet::listPhones(int(state.range(0)));
+    PickerKinds::install(Selectors::kinds());
+    warmUp();
+    std::unique_ptr<AndroidBoxPage> page_;
+    // The batch menu's chooser opened over the list, its phones listed, then closed.
+    const auto chooser = [&](const char *openName, const char *closedName) {
+        page_->batchDelete();
+        StallProbe::longestGapUntil([] {}, [] { return shownPicker() != nullptr; });
+        const QPointer<PickerView> picker(shownPicker());
+        if (picker) {
+            QAbstractItemModel *rows = picker->findChild<QAbstractItemModel *>();
+            StallProbe::longestGapUntil([] {}, [rows] { return rows && rows->rowCount() > 0; });
+            if (openName)
+                state.counters["chooser_rows"] = rows ? double(rows->rowCount()) : 0;
+        }
+        if (openName)
+            state.counters[openName] = residentMiB();
+        PopupDialog::closeAll();
+        StallProbe::longestGapUntil([] {}, [&picker] { return !picker; });
+        if (closedName)
+            state.counters[closedName] = residentMiB();
+    };
+    const auto round = [&](bool measure) {
+        page_ = shownPhoneList();
+        ListBench::scrollThrough(page_->list()->view(), 100);
+        if (measure) {
+            state.counters["open_MiB"] = residentMiB();
+            state.counters["open_objects"] = double(page_->findChildren<QObject *>().size());
+        }
+        chooser(measure ? "chooser_open_MiB" : nullptr, measure ? "chooser_closed_MiB" : nullptr);
+        chooser(nullptr, measure ? "chooser_closed_again_MiB" : nullptr);
+        if (measure)
+            state.counters["chooser_closed_objects"] = double(page_->findChildren<QObject *>().size());
+        page_.reset();
+    };
+    for (auto _ : state) {
+        state.counters["before_MiB"] = residentMiB();
+        round(true);
+        state.counters["left_MiB"] = residentMiB();
+        for (int i = 0; i < 5; ++i)
+            round(false);
+        state.counters["left_after_6_rounds_MiB"] = residentMiB();
+    }
+}
+BENCHMARK(PhoneListLeft)->Arg(LargeFleet::Phones)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

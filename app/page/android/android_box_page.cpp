@@ -2,15 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_box_page.h"
 
-#include "android_list_filter.h"
+#include "android_box_state.h"
 #include "android_phone_card.h"
 #include "android_views.h"
 
 #include "api/android_sync.h"
-#include "api/label_api.h"
 #include "page/routes/navigation.h"
 #include "page/selector/device_statue_select.h"
-#include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -42,12 +40,6 @@ using namespace AndroidViews;
 
 namespace {
 
-qint64 signedInCompany()
-{
-    const std::optional<LoginModel> user = Settings::user.find();
-    return user ? user->id : 0;
-}
-
 QColor onlineColour(const QString &filter)
 {
     if (filter == QLatin1String("Online"))
@@ -65,25 +57,25 @@ QFrame *line(QWidget *parent)
     return l;
 }
 
-// A choice of a menu under anchor: then gets the value, or none when the menu was closed without
-// one; nothing follows when the screen has gone meanwhile.
-QCoro::Task<> choose(QWidget *screen, QWidget *anchor, QList<QPair<QString, QVariant>> entries,
-                     std::function<void(std::optional<QVariant>)> then)
+// A filter's menu under anchor; the choice (or none, the menu closed without one) goes to the
+// filter, unless the screen has gone meanwhile.
+QCoro::Task<> choose(QWidget *screen, QWidget *anchor, AndroidBoxState::Filter filter)
 {
     const QPointer<QWidget> alive(screen);
     auto *menu = new QMenu(anchor);
-    for (const auto &[text, value] : std::as_const(entries))
-        menu->addAction(text)->setData(value);
+    for (const AndroidBoxState::Choice &entry : AndroidBoxState::choices(filter))
+        menu->addAction(entry.text)->setData(entry.value);
     QAction *picked = co_await Ask::menu(screen, menu, anchor->mapToGlobal(QPoint(0, anchor->height())));
     if (!alive)
         co_return;
-    then(picked ? std::optional(picked->data()) : std::nullopt);
+    AndroidBoxState::choose(filter, picked ? std::optional(picked->data()) : std::nullopt);
 }
 
 } // namespace
 
 AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)
+    , m_state(new AndroidBoxState(this))
 {
     setObjectName(QStringLiteral("AndroidBoxPage"));
     auto *row = new QHBoxLayout(this);
@@ -150,9 +142,7 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     // The online chip and the seat button's tip are catalogue texts chosen by the filters.
     Tr::onSwitch(this, [this] { refreshFilterBar(); });
 
-    // The first synchronisation accepts an answer up to 300 s old and is not waited for.
-    [](std::weak_ptr<int>) -> QCoro::Task<> { co_await AndroidSync::syncAllAndroidDevice(300); }(m_alive);
-    LabelApi::apiLabelList();
+    AndroidBoxState::open();
 }
 
 QWidget *AndroidBoxPage::header()
@@ -185,22 +175,16 @@ QWidget *AndroidBoxPage::filterBar()
     row->setSpacing(4);
     m_boxButton = iconButton(
         0xF233, Theme::Icon, &S::selAll, bar,
-        [this] {
-            QList<QPair<QString, QVariant>> entries{{S::selAll(), QString()}};
-            for (const QVariant &ip : Settings::mips.get())
-                entries.append({ip.toString(), ip.toString()});
-            // Closing the menu without a choice clears the box filter.
-            choose(this, m_boxButton, entries, [](std::optional<QVariant> picked) {
-                AndroidKeys::boxSel.set(picked.value_or(QString()).toString());
-            });
-        },
-        15);
+        [this] { choose(this, m_boxButton, AndroidBoxState::Filter::Box); }, 15);
     row->addWidget(m_boxButton);
     m_search = new QLineEdit(bar);
     m_search->setObjectName(QStringLiteral("AndroidSearch"));
     Tr::placeholder(m_search, &S::searchDeviceFilter);
     m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textChanged, this, [this] { rebuildList(); });
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_state->setSearch(text);
+        rebuildList();
+    });
     connect(m_search, &QLineEdit::returnPressed, m_search, &QLineEdit::clearFocus);
     row->addWidget(m_search, 1);
     m_onlineChip = new Chip(QString(), Theme::Primary, bar);
@@ -210,16 +194,7 @@ QWidget *AndroidBoxPage::filterBar()
     row->addWidget(m_onlineChip);
     m_seatButton = iconButton(
         0xF0DC, Theme::Icon, S::all(), bar, // its tip follows the seat filter
-        [this] {
-            QList<QPair<QString, QVariant>> entries{{S::all(), QStringLiteral("ALL")}};
-            for (int i = 1; i <= 12; ++i)
-                entries.append({QString::number(i), QString::number(i)});
-            choose(this, m_seatButton, entries, [](std::optional<QVariant> picked) {
-                if (picked)
-                    AndroidKeys::sortSel.set(picked->toString());
-            });
-        },
-        15);
+        [this] { choose(this, m_seatButton, AndroidBoxState::Filter::Seat); }, 15);
     row->addWidget(m_seatButton);
     return bar;
 }
@@ -232,16 +207,7 @@ QWidget *AndroidBoxPage::bottomBar()
     row->setContentsMargins(6, 0, 6, 0);
     m_labelButton = iconButton(
         0xF02B, Theme::Icon, &S::label, bar,
-        [this] {
-            QList<QPair<QString, QVariant>> entries{{S::selAll(), qint64(0)}};
-            for (const LabelModel &label : AndroidExt::labels())
-                entries.append({label.name, label.id});
-            // Closing the menu without a choice clears the label filter.
-            choose(this, m_labelButton, entries, [](std::optional<QVariant> picked) {
-                AndroidKeys::labelSel.set(picked.value_or(qint64(0)).toLongLong());
-            });
-        },
-        15);
+        [this] { choose(this, m_labelButton, AndroidBoxState::Filter::Label); }, 15);
     row->addWidget(m_labelButton);
     row->addStretch();
     row->addWidget(iconButton(
@@ -300,7 +266,7 @@ void AndroidBoxPage::refreshFilterBar()
 
 QList<qint64> AndroidBoxPage::listedIds() const
 {
-    return AndroidListFilter::stored(m_search->text()).listed(AndroidKeys::androidIds.get(), AndroidSync::phone);
+    return m_state->listed();
 }
 
 void AndroidBoxPage::rebuildList()
@@ -325,14 +291,14 @@ void AndroidBoxPage::pressCard(const QModelIndex &index, const QPoint &pos)
 
 QCoro::Task<> AndroidBoxPage::onRefresh()
 {
-    const auto sync = [] { return AndroidSync::syncAllAndroidDevice(5); };
+    const auto sync = [] { return AndroidBoxState::refresh(); };
     co_await CallToast::run(this, sync, {.onOk = CallToast::Toast::None, .overlay = false});
 }
 
 QCoro::Task<std::optional<QList<AndroidModel>>> AndroidBoxPage::pickPhones()
 {
     QPointer<AndroidBoxPage> self(this);
-    PickerSpec<Pickable<AndroidModel>> spec = PickerKinds::get().phones({signedInCompany(), {}, false, 0});
+    PickerSpec<Pickable<AndroidModel>> spec = PickerKinds::get().phones({AndroidBoxState::company(), {}, false, 0});
     const auto picked = co_await pick(this, std::move(spec));
     if (!self || !picked || picked->isEmpty())
         co_return std::nullopt;
@@ -348,14 +314,13 @@ QCoro::Task<> AndroidBoxPage::batchResetManager()
     const auto phones = co_await pickPhones();
     if (!phones || !self)
         co_return;
-    const QList<ManagerModel> managers = Boxes::managers().all();
-    const auto here = AndroidBatch::hereManager(managers, Tools::getDeviceId(), signedInCompany());
+    const auto here = AndroidBoxState::hereManager();
     if (!here) {
         AndroidNotice{AndroidNotice::Warn, S::managerNotFound()}.show(this);
         co_return;
     }
     Tools::showLoading({.context = this});
-    const AndroidBatch::Count count = co_await AndroidBatch::resetManager(*phones, *here);
+    const AndroidBatch::Count count = co_await AndroidBoxState::resetManager(*phones, *here);
     Tools::dismissLoading();
     if (self)
         count.notice().show(self);
@@ -367,12 +332,12 @@ QCoro::Task<> AndroidBoxPage::batchLabel()
     const auto phones = co_await pickPhones();
     if (!phones || !self)
         co_return;
-    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, signedInCompany());
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, AndroidBoxState::company());
     const auto labels = co_await pick(this, std::move(spec));
     if (!self || !labels || labels->isEmpty())
         co_return;
     Tools::showLoading({.context = this});
-    const AndroidBatch::Count count = co_await AndroidBatch::setLabel(*phones, labels->first().id);
+    const AndroidBatch::Count count = co_await AndroidBoxState::setLabel(*phones, labels->first().id);
     Tools::dismissLoading();
     // Only failures are told: the changed labels show in the list.
     if (self && count.failed > 0)
@@ -386,7 +351,7 @@ QCoro::Task<> AndroidBoxPage::batchDelete()
     if (!phones || !self)
         co_return;
     Tools::showLoading({.context = this});
-    const AndroidNotice notice = co_await AndroidBatch::deletePhones(*phones);
+    const AndroidNotice notice = co_await AndroidBoxState::deletePhones(*phones);
     Tools::dismissLoading();
     if (self)
         notice.show(self);

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AndroidBoxState;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -27,6 +28,7 @@ public:
     // The ids the list shows now.
     QList<qint64> listedIds() const;
     QLineEdit *searchField() const { return m_search; }
+    AndroidBoxState *state() const { return m_state; }
     // The painted phone cards, one per listed id.
     CardList<AndroidPhoneSlot> *list() const { return m_list; }
     // The batch menu's entries, as it would open now.
@@ -50,6 +52,7 @@ private:
     void refreshFilterBar();
     QCoro::Task<std::optional<QList<AndroidModel>>> pickPhones();
 
+    AndroidBoxState *m_state = nullptr;
     QLineEdit *m_search = nullptr;
     AndroidViews::Chip *m_onlineChip = nullptr;
     QToolButton *m_boxButton = nullptr;
@@ -57,5 +60,4 @@ private:
     QToolButton *m_labelButton = nullptr;
     CardList<AndroidPhoneSlot> *m_list = nullptr;
     QMenu *m_batch = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

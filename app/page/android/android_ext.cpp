@@ -2,76 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_ext.h"
 
-#include "kit/theme/tr.h"
-#include "android_views.h"
-
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
-#include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
-#include <QEvent>
-#include <QPointer>
-#include <QWidget>
-
 #include <algorithm>
-
-void AndroidNotice::show(QWidget *context) const
-{
-    if (kind == None || !context)
-        return;
-    const Tools::ToastOptions options{.context = context};
-    switch (kind) {
-    case Ok:
-        Tools::showOkToast(text, options);
-        break;
-    case Fail:
-        // A failure never reads "Success": an empty message gets the generic failure word.
-        Tools::showFailToast(text.isEmpty() ? S::fail() : text, options);
-        break;
-    case Info:
-        Tools::showInfoToast(text, options);
-        break;
-    case Warn:
-        Tools::showWarnToast(text, options);
-        break;
-    case None:
-        break;
-    }
-}
 
 namespace AndroidExt {
 namespace {
-
-// Opens the phone's settings when its label chip is released.
-class LabelTap : public QObject
-{
-public:
-    LabelTap(qint64 phoneId, QObject *parent)
-        : QObject(parent)
-        , m_id(phoneId)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            Navigation::go(QStringLiteral("/android/%1/setting").arg(m_id));
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    qint64 m_id;
-};
 
 void sendCommand(qint64 phoneId, qint64 cmd)
 {
@@ -133,25 +75,6 @@ QList<LabelModel> labels()
         if (const auto found = Boxes::labels().find(key))
             out << *found;
     return out;
-}
-
-QWidget *labelItem(const AndroidModel &phone, QWidget *parent, bool small)
-{
-    const std::optional<LabelModel> known = label(phone);
-    if (!known) {
-        auto *empty = new QWidget(parent);
-        empty->setFixedSize(0, 0);
-        return empty;
-    }
-    auto *chip = new AndroidViews::Chip(known->name, Theme::Primary, parent);
-    chip->setObjectName(QStringLiteral("AndroidLabel"));
-    Tr::toolTip(chip, &S::label);
-    chip->setProperty("small", small); // the style sheet sizes its text
-    chip->setFixedHeight(small ? 15 : 18);
-    chip->setContentsMargins(6, 0, 6, 0);
-    chip->setCursor(Qt::PointingHandCursor);
-    chip->installEventFilter(new LabelTap(phone.id, chip));
-    return chip;
 }
 
 QCoro::Task<std::optional<ProxyModel>> getProxy(AndroidModel phone)

@@ -29,12 +29,12 @@ struct AndroidNotice
     QString text;
 
     bool operator==(const AndroidNotice &) const = default;
-    // Shows the toast over context's window; nothing when context is gone.
+    // Shows the toast over context's window; nothing when context is gone (android_ext_views.cpp).
     void show(QWidget *context) const;
 };
 
-// The behaviour that belongs to one phone: the views every phone screen shows, the look-up of its
-// proxy, and its start and stop by hand.
+// The behaviour that belongs to one phone, without a window: its chips' rules, its label, the
+// look-up of its proxy, and its start and stop by hand. Its views are in android_ext_views.h.
 namespace AndroidExt {
 
 enum class Chip {
@@ -58,9 +58,6 @@ std::optional<ManagerModel> manager(const AndroidModel &phone);
 std::optional<LabelModel> label(const AndroidModel &phone);
 // The labels of box `label` in id order.
 QList<LabelModel> labels();
-// The label chip (small: the list's form); a tap opens the phone's settings. An empty view of
-// zero size when the phone has no known label.
-QWidget *labelItem(const AndroidModel &phone, QWidget *parent, bool small);
 
 // The company proxy the phone uses (pool cached 600 s); none when the pool cannot be read.
 QCoro::Task<std::optional<ProxyModel>> getProxy(AndroidModel phone);

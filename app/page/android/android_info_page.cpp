@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_info_page.h"
 
-#include "android_camera_flow.h"
+#include "android_ext_views.h"
 #include "android_feature_pane.h"
+#include "android_info_state.h"
 #include "android_views.h"
 
-#include "api/android_api.h"
 #include "api/android_sync.h"
-#include "api/im_api.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
@@ -40,6 +39,7 @@ using namespace AndroidViews;
 AndroidInfoPage::AndroidInfoPage(qint64 phoneId, QWidget *parent)
     : QStackedWidget(parent)
     , m_id(phoneId)
+    , m_state(new AndroidInfoState(phoneId, this))
 {
     setObjectName(QStringLiteral("AndroidInfoPage"));
     m_placeholder = placeholder(this);
@@ -219,7 +219,7 @@ void AndroidInfoPage::refresh()
     m_delay->setText(m_view.delayText);
     m_delay->setColour(chipColour(m_view.chip));
     m_proxyText->setVisible(m_view.delayChip);
-    m_proxyText->setText(androidProxyText(m_proxy));
+    m_proxyText->setText(androidProxyText(m_state->proxy()));
     const auto manager = AndroidExt::manager(*phone);
     m_manager->setVisible(manager.has_value());
     if (manager) {
@@ -244,21 +244,16 @@ void AndroidInfoPage::refresh()
 
 QCoro::Task<> AndroidInfoPage::initProxy()
 {
-    const auto phone = AndroidSync::phone(m_id);
-    if (!phone)
-        co_return;
     QPointer<AndroidInfoPage> self(this);
-    const std::optional<ProxyModel> proxy = co_await AndroidExt::getProxy(*phone);
-    if (!self)
+    const bool looked = co_await m_state->lookUpProxy();
+    if (!self || !looked)
         co_return;
-    m_proxy = proxy;
     refresh();
 }
 
 QCoro::Task<> AndroidInfoPage::toggleTaskRun(bool on)
 {
-    const qint64 id = m_id;
-    const auto toggle = [id, on] { return ImApi::apiAndroidTaskRunToggle(id, on); };
+    const auto toggle = [state = m_state, on] { return state->setTaskRun(on); };
     const auto toggled = co_await CallToast::answer(this, toggle, {.onOk = CallToast::Toast::None, .overlay = false});
     if (toggled.screenAlive)
         refresh();
@@ -266,25 +261,25 @@ QCoro::Task<> AndroidInfoPage::toggleTaskRun(bool on)
 
 QCoro::Task<> AndroidInfoPage::startOrStop()
 {
-    const auto phone = AndroidSync::phone(m_id);
+    const auto phone = m_state->phone();
     if (!phone)
         co_return;
     QPointer<AndroidInfoPage> self(this);
     if (!phone->isOnline) {
         if (!phone->taskRun)
             Tools::showLoading({.context = this});
-        const AndroidNotice notice = co_await AndroidExt::launchAndroid(*phone);
+        const AndroidNotice notice = co_await AndroidInfoState::start(*phone);
         if (!phone->taskRun)
             Tools::dismissLoading();
         if (self)
             notice.show(self);
         co_return;
     }
-    co_await ImApi::apiAndroidTaskRunToggle(m_id, false);
+    co_await m_state->pauseTasks();
     if (!self)
         co_return;
     Tools::showLoading({.context = this});
-    const AndroidNotice notice = co_await AndroidExt::stopAndroid(*phone);
+    const AndroidNotice notice = co_await AndroidInfoState::stop(*phone);
     Tools::dismissLoading();
     if (self)
         notice.show(self);
@@ -292,15 +287,14 @@ QCoro::Task<> AndroidInfoPage::startOrStop()
 
 QCoro::Task<> AndroidInfoPage::goReconnect()
 {
-    const qint64 id = m_id;
-    const auto reconnect = [id] { return DeviceApi::apiReconnection(id); };
+    const auto reconnect = [state = m_state] { return state->reconnect(); };
     co_await CallToast::run(this, reconnect);
 }
 
 QCoro::Task<> AndroidInfoPage::refreshRecord()
 {
     Tools::showLoading({.context = this});
-    co_await AndroidSync::androidChange(m_id, 5);
+    co_await m_state->reread(5);
     Tools::dismissLoading();
 }
 
@@ -313,15 +307,13 @@ QCoro::Task<> AndroidInfoPage::deletePhone()
     if (!yes || !self)
         co_return;
     Tools::showLoading({.context = this});
-    const QList<qint64> ids{m_id};
-    const ApiResult result = co_await DeviceApi::apiAndroidDel(ids);
+    const ApiResult result = co_await m_state->remove();
     Tools::dismissLoading();
     if (!result.ok) {
         AndroidNotice{AndroidNotice::Fail, result.msg}.show(self ? static_cast<QWidget *>(self) : window.data());
         co_return;
     }
-    Settings::managerDeviceSaveSel.set(0);
-    co_await AndroidSync::syncAllAndroidDevice(1);
+    co_await AndroidInfoState::afterRemoval();
     if (self)
         AndroidNotice{AndroidNotice::Ok, result.msg}.show(self);
 }
@@ -341,8 +333,7 @@ QCoro::Task<> AndroidInfoPage::chooseCamera()
 
 QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
 {
-    const auto phone = AndroidSync::phone(m_id);
-    if (!phone)
+    if (!m_state->phone())
         co_return;
     QPointer<AndroidInfoPage> self(this);
     AndroidCamera::Chooser chooser;
@@ -354,7 +345,7 @@ QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
         co_return path.isEmpty() ? std::nullopt : std::optional(path);
     };
     chooser.askText = [self](QString title) { return Ask::text(self, title, title); };
-    const AndroidNotice notice = co_await AndroidCamera::updateCamera(*phone, source, chooser);
+    const AndroidNotice notice = co_await m_state->updateCamera(source, chooser);
     // "No device found" is told even when the dashboard has gone.
     if (self || notice.text == S::noDevice())
         notice.show(self);

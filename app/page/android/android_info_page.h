@@ -13,6 +13,7 @@ class QLabel;
 class QHBoxLayout;
 class QToolButton;
 class AndroidFeaturePane;
+class AndroidInfoState;
 namespace AndroidViews {
 class Badge;
 class Chip;
@@ -30,6 +31,7 @@ public:
 
     qint64 phoneId() const { return m_id; }
     const AndroidDashboardView &view() const { return m_view; }
+    AndroidInfoState *state() const { return m_state; }
     AndroidFeaturePane *features() const { return m_features; }
 
     QCoro::Task<> initProxy();
@@ -56,7 +58,7 @@ private:
 
     qint64 m_id = 0;
     AndroidDashboardView m_view;
-    std::optional<ProxyModel> m_proxy;
+    AndroidInfoState *m_state = nullptr;
     QWidget *m_placeholder = nullptr;
     QWidget *m_page = nullptr;
     AndroidViews::TitleBar *m_title = nullptr;

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_maintain_page.h"
 
-#include "api/android_api.h"
+#include "android_maintain_state.h"
+
 #include "generated/l10n.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
@@ -42,6 +43,7 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
     : QWidget(parent)
     , m_row(row)
     , m_phoneId(phoneId)
+    , m_state(new AndroidMaintainState(QString::fromLatin1(row.command), phoneId, this))
 {
     setObjectName(QString::fromLatin1(row.screen));
     auto *root = new QVBoxLayout(this);
@@ -131,19 +133,20 @@ void AndroidMaintainPage::retranslate()
     m_keywordCaption->setText(S::keyword());
     m_keywordHint->setText(S::keywordMore());
     // Until one is chosen the button asks for a country rather than repeating its caption.
-    m_countryButton->setText(m_country ? m_country->nameEn + QLatin1Char('/') + m_country->nameCn : S::selectCountry());
+    const std::optional<CountryModel> &country = m_state->country();
+    m_countryButton->setText(country ? country->nameEn + QLatin1Char('/') + country->nameCn : S::selectCountry());
 }
 
 void AndroidMaintainPage::setCountry(const std::optional<CountryModel> &country)
 {
-    m_country = country;
+    m_state->setCountry(country);
     retranslate();
 }
 
 QCoro::Task<> AndroidMaintainPage::chooseCountry()
 {
     const QPointer<AndroidMaintainPage> self(this);
-    const QList<qint64> held = m_country ? QList<qint64>{m_country->id} : QList<qint64>{};
+    const QList<qint64> held = m_state->country() ? QList<qint64>{m_state->country()->id} : QList<qint64>{};
     PickerSpec<CountryModel> spec = PickerKinds::get().countries(Selectors::CountryKind::Country, held, true);
     const std::optional<QList<CountryModel>> picked = co_await pick(this, std::move(spec));
     if (!self || !picked || picked->isEmpty())
@@ -157,10 +160,10 @@ QCoro::Task<bool> AndroidMaintainPage::submit()
     if (running.refused())
         co_return false; // the first press is still waiting for its answer
     const QPointer<AndroidMaintainPage> self(this);
-    bool ok = false;
-    const qint64 days = m_days->text().trimmed().toLongLong(&ok);
-    const ApiResult answer = co_await DeviceApi::apiAutoMaintain(QString::fromLatin1(m_row.command),
-                                                                 m_country ? m_country->id : 0, ok ? days : 0, m_phoneId);
+    const std::optional<ApiResult> sent = co_await m_state->submit(m_days->text());
+    if (!sent)
+        co_return false;
+    const ApiResult &answer = *sent;
     if (!self)
         co_return answer.ok; // closed meanwhile: nothing is told
     if (answer.ok)

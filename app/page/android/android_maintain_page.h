@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
+class AndroidMaintainState;
 class ScreenRegistry;
 
 // One phone's account upkeep page of one app: the number of days and a country, sent in one call
@@ -33,6 +34,7 @@ public:
 
     qint64 phoneId() const { return m_phoneId; }
     const AndroidMaintainRow &row() const { return m_row; }
+    AndroidMaintainState *state() const { return m_state; }
     void setCountry(const std::optional<CountryModel> &country);
     // A press sends one request, and a press while it waits sends none; the answer is told while
     // the page is shown.
@@ -44,7 +46,7 @@ private:
 
     const AndroidMaintainRow &m_row;
     qint64 m_phoneId;
-    std::optional<CountryModel> m_country;
+    AndroidMaintainState *m_state = nullptr;
     QLabel *m_title = nullptr;
     QToolButton *m_submit = nullptr;
     QLabel *m_daysCaption = nullptr;

@@ -5,9 +5,7 @@
 #include "android_batch.h"
 #include "android_views.h"
 
-#include "service/box/myt_api.h"
 #include "api/android_sync.h"
-#include "api/proxy_api.h"
 #include "util/store/settings.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/widgets/empty_state.h"
@@ -134,6 +132,7 @@ private:
 AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     : QWidget(parent)
     , m_id(phoneId)
+    , m_work(new AndroidProxyWork(phoneId, this))
 {
     setObjectName(QStringLiteral("AndroidProxyPage"));
     auto *column = new QVBoxLayout(this);
@@ -142,7 +141,7 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     m_known = phone.has_value();
     if (!m_known)
         return;
-    m_state.phone = *phone;
+    m_work->state().phone = *phone;
     auto *title = new TitleBar(&S::proxy, this);
     title->addAction(&S::saveProxyConfig, 0xF0C7, [this] { save(); });
     title->addAction(&S::syncApp, 0xF01E, [this] { syncApps(); });
@@ -155,7 +154,7 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     auto *form = new QVBoxLayout(left);
     m_keepOn = new QCheckBox(left);
     Tr::text(m_keepOn, &S::stayOpen);
-    connect(m_keepOn, &QCheckBox::toggled, this, [this](bool on) { m_state.phone.proxyEnable = on; });
+    connect(m_keepOn, &QCheckBox::toggled, this, [this](bool on) { m_work->state().phone.proxyEnable = on; });
     form->addWidget(m_keepOn);
     m_fields = form;
     showProxyFields();
@@ -178,17 +177,17 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     auto *copyCells = new AppCellDelegate(
         AppCellDelegate::Kind::Copy,
         [this](int r) {
-            if (r < 0 || r >= m_state.apps.size())
+            if (r < 0 || r >= m_work->state().apps.size())
                 return;
-            QGuiApplication::clipboard()->setText(m_state.apps.at(r).packageName);
+            QGuiApplication::clipboard()->setText(m_work->state().apps.at(r).packageName);
             Tools::showOkToast(S::copySuccess(), {.context = this});
         },
         m_table);
     auto *grantCells = new AppCellDelegate(
         AppCellDelegate::Kind::Grant,
         [this](int r) {
-            if (r >= 0 && r < m_state.apps.size())
-                grant(m_state.apps.at(r).packageName);
+            if (r >= 0 && r < m_work->state().apps.size())
+                grant(m_work->state().apps.at(r).packageName);
         },
         m_table);
     m_table->setItemDelegateForColumn(0, copyCells);
@@ -196,7 +195,7 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     connect(m_table, &QTableWidget::cellClicked, this, [this, copyCells, grantCells](int r, int c) {
         if ((c == 0 && copyCells->takeRow(r)) || (c == 1 && grantCells->takeRow(r)))
             return;
-        m_state.toggle(r);
+        m_work->state().toggle(r);
         rebuild();
     });
     // The grant link is painted in the language of the moment.
@@ -222,11 +221,11 @@ void AndroidProxyPage::rebuild()
 {
     if (!m_known)
         return;
-    m_keepOn->setChecked(m_state.phone.proxyEnable);
-    m_table->setRowCount(int(m_state.apps.size()));
-    m_empty->setVisible(m_state.apps.isEmpty());
-    for (int r = 0; r < m_state.apps.size(); ++r) {
-        const AndroidAppModel &app = m_state.apps.at(r);
+    m_keepOn->setChecked(m_work->state().phone.proxyEnable);
+    m_table->setRowCount(int(m_work->state().apps.size()));
+    m_empty->setVisible(m_work->state().apps.isEmpty());
+    for (int r = 0; r < m_work->state().apps.size(); ++r) {
+        const AndroidAppModel &app = m_work->state().apps.at(r);
         const QColor back = app.proxy ? Theme::Row : QColor(Qt::white);
         const QStringList texts = {app.packageName, app.name, app.version};
         for (int c = 0; c < 3; ++c) {
@@ -254,19 +253,19 @@ void AndroidProxyPage::showProxyFields()
         slot = fresh;
     };
     // A target the pool has not named yet shows by its number.
-    std::optional<ProxyModel> target = m_state.target;
-    if (!target && m_state.phone.proxyId != 0) {
+    std::optional<ProxyModel> target = m_work->state().target;
+    if (!target && m_work->state().phone.proxyId != 0) {
         target = ProxyModel{};
-        target->id = m_state.phone.proxyId;
+        target->id = m_work->state().phone.proxyId;
     }
     // A proxy added from here belongs to the phone's company.
     place(m_target,
-          PickerFields::proxy(target, S::allowEmpty(), S::targetProxy(), m_state.phone.uid,
-                              [this](const std::optional<ProxyModel> &chosen) { m_state.setTarget(chosen); }, column),
+          PickerFields::proxy(target, S::allowEmpty(), S::targetProxy(), m_work->state().phone.uid,
+                              [this](const std::optional<ProxyModel> &chosen) { m_work->state().setTarget(chosen); }, column),
           1);
     place(m_pres,
-          PickerFields::proxies(m_state.pres, S::allowEmpty(), S::presetProxy(), Settings::userId(), 80,
-                                [this](const QList<ProxyModel> &chosen) { m_state.setPres(chosen); }, column),
+          PickerFields::proxies(m_work->state().pres, S::allowEmpty(), S::presetProxy(), Settings::userId(), 80,
+                                [this](const QList<ProxyModel> &chosen) { m_work->state().setPres(chosen); }, column),
           2);
     m_target->setObjectName(QStringLiteral("targetProxy"));
     m_pres->setObjectName(QStringLiteral("presetProxy"));
@@ -277,12 +276,10 @@ void AndroidProxyPage::showProxyFields()
 QCoro::Task<> AndroidProxyPage::loadApps(qint64 cTime)
 {
     QPointer<AndroidProxyPage> self(this);
-    const ApiPage<AndroidAppModel> answer = co_await DeviceApi::apiAppList(m_id, cTime);
+    const ApiResult answer = co_await m_work->loadApps(cTime);
     if (!self)
         co_return;
-    if (answer.ok)
-        m_state.setApps(answer.list);
-    else
+    if (!answer.ok)
         AndroidNotice{AndroidNotice::Fail, answer.msg}.show(this);
     rebuild();
 }
@@ -290,20 +287,16 @@ QCoro::Task<> AndroidProxyPage::loadApps(qint64 cTime)
 QCoro::Task<> AndroidProxyPage::lookUpProxies(qint64 cTime)
 {
     QPointer<AndroidProxyPage> self(this);
-    const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, cTime);
+    co_await m_work->lookUpProxies(cTime);
     if (!self)
         co_return;
-    if (pool.ok)
-        m_state.applyPool(pool.list);
     showProxyFields();
     rebuild();
 }
 
 QCoro::Task<> AndroidProxyPage::save()
 {
-    const qint64 id = m_id;
-    const DeviceApi::ProxyApps body = m_state.body();
-    const auto save = [id, body] { return DeviceApi::apiAndroidModProxyApps(id, body); };
+    const auto save = [work = m_work] { return work->save(); };
     co_await CallToast::run(this, save);
 }
 
@@ -316,11 +309,9 @@ QCoro::Task<> AndroidProxyPage::refresh()
     co_await loadApps(5);
     if (!self)
         co_return;
-    co_await AndroidSync::androidChange(m_id, 0);
+    co_await m_work->rereadPhone();
     if (!self)
         co_return;
-    if (const auto phone = AndroidSync::phone(m_id))
-        m_state.phone = *phone;
     showProxyFields();
     rebuild();
 }
@@ -328,7 +319,7 @@ QCoro::Task<> AndroidProxyPage::refresh()
 QCoro::Task<> AndroidProxyPage::syncApps()
 {
     QPointer<AndroidProxyPage> self(this);
-    const ApiPage<AndroidAppModel> answer = co_await DeviceApi::apiFreshAppList(m_id);
+    const ApiResult answer = co_await m_work->syncApps();
     if (!self)
         co_return;
     if (!answer.ok) {
@@ -341,23 +332,9 @@ QCoro::Task<> AndroidProxyPage::syncApps()
 QCoro::Task<> AndroidProxyPage::grant(QString package)
 {
     QPointer<AndroidProxyPage> self(this);
-    const AndroidModel phone = m_state.phone;
-    const ApiValue<QList<MytSimModel>> listed = co_await MytApi::apiMytList(phone.mip);
-    std::optional<MytSimModel> container;
-    if (listed.ok)
-        for (const MytSimModel &c : listed.value)
-            if (c.name == phone.name && c.number == QString::number(phone.mnum)) {
-                container = c;
-                break;
-            }
-    if (!container) {
-        AndroidNotice{AndroidNotice::Fail, S::noDevice()}.show(self);
-        co_return;
-    }
-    const ApiResult result = co_await MytApi::apiMytGrantAll(container->ip, container->fname, package);
+    const ApiResult result = co_await m_work->grant(package);
     if (self)
-        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.ok ? S::success() : result.msg}.show(
-            self);
+        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
 }
 
 AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)

@@ -18,7 +18,8 @@ class AndroidProxyPage : public QWidget
 public:
     explicit AndroidProxyPage(qint64 phoneId, QWidget *parent = nullptr);
 
-    AndroidProxyState &state() { return m_state; }
+    AndroidProxyState &state() { return m_work->state(); }
+    AndroidProxyWork *work() const { return m_work; }
     QTableWidget *table() const { return m_table; }
 
     QCoro::Task<> loadApps(qint64 cTime = 1200);
@@ -35,7 +36,7 @@ private:
 
     qint64 m_id = 0;
     bool m_known = false;
-    AndroidProxyState m_state;
+    AndroidProxyWork *m_work = nullptr;
     QCheckBox *m_keepOn = nullptr;
     QVBoxLayout *m_fields = nullptr;
     PickerField *m_target = nullptr;

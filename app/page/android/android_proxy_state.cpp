@@ -2,6 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_proxy_state.h"
 
+#include "api/android_sync.h"
+#include "api/proxy_api.h"
+#include "service/box/myt_api.h"
+#include "generated/l10n.h"
+
+#include <generated/l10n.h>
+
 #include <QStringList>
 
 #include <algorithm>
@@ -68,4 +75,69 @@ DeviceApi::ProxyApps AndroidProxyState::body() const
     out.proxyId = phone.proxyId;
     out.preProxys = phone.preProxyId;
     return out;
+}
+
+AndroidProxyWork::AndroidProxyWork(qint64 phoneId, QObject *parent)
+    : QObject(parent)
+    , m_id(phoneId)
+{
+}
+
+AndroidProxyWork::~AndroidProxyWork() = default;
+
+QCoro::Task<ApiResult> AndroidProxyWork::loadApps(qint64 cTime)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiPage<AndroidAppModel> answer = co_await DeviceApi::apiAppList(m_id, cTime);
+    if (!alive.expired() && answer.ok)
+        m_state.setApps(answer.list);
+    co_return ApiResult{answer.ok, answer.msg};
+}
+
+QCoro::Task<ApiResult> AndroidProxyWork::lookUpProxies(qint64 cTime)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, cTime);
+    if (!alive.expired() && pool.ok)
+        m_state.applyPool(pool.list);
+    co_return ApiResult{pool.ok, pool.msg};
+}
+
+QCoro::Task<ApiResult> AndroidProxyWork::save()
+{
+    co_return co_await DeviceApi::apiAndroidModProxyApps(m_id, m_state.body());
+}
+
+QCoro::Task<> AndroidProxyWork::rereadPhone()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const qint64 id = m_id;
+    co_await AndroidSync::androidChange(id, 0);
+    if (alive.expired())
+        co_return;
+    if (const auto phone = AndroidSync::phone(id))
+        m_state.phone = *phone;
+}
+
+QCoro::Task<ApiResult> AndroidProxyWork::syncApps()
+{
+    const ApiPage<AndroidAppModel> answer = co_await DeviceApi::apiFreshAppList(m_id);
+    co_return ApiResult{answer.ok, answer.msg};
+}
+
+QCoro::Task<ApiResult> AndroidProxyWork::grant(QString package)
+{
+    const AndroidModel phone = m_state.phone;
+    const ApiValue<QList<MytSimModel>> listed = co_await MytApi::apiMytList(phone.mip);
+    std::optional<MytSimModel> container;
+    if (listed.ok)
+        for (const MytSimModel &c : listed.value)
+            if (c.name == phone.name && c.number == QString::number(phone.mnum)) {
+                container = c;
+                break;
+            }
+    if (!container)
+        co_return ApiResult{false, S::noDevice()};
+    const ApiResult result = co_await MytApi::apiMytGrantAll(container->ip, container->fname, package);
+    co_return ApiResult{result.ok, result.ok ? S::success() : result.msg};
 }

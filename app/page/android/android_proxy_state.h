@@ -7,6 +7,13 @@
 #include "model/android_model.h"
 #include "model/proxy_model.h"
 
+#include "api/api_result.h"
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
 #include <optional>
 
 // The per-app proxy screen without its window: the screen's copy of the phone, its apps with their
@@ -31,4 +38,37 @@ struct AndroidProxyState
     void toggle(qsizetype row);
 
     DeviceApi::ProxyApps body() const;
+};
+
+// The per-app proxy screen's calls, over its state: the phone's apps and the company's pool looked
+// up, the choices saved, the apps listed afresh on the phone and an app granted inside the phone's
+// container. A look-up that waits finds the object gone when it was deleted meanwhile and changes
+// nothing.
+class AndroidProxyWork : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AndroidProxyWork(qint64 phoneId, QObject *parent = nullptr);
+    ~AndroidProxyWork() override;
+
+    AndroidProxyState &state() { return m_state; }
+
+    // The phone's apps (answers up to cTime seconds old), sorted into the state on success.
+    QCoro::Task<ApiResult> loadApps(qint64 cTime);
+    // The company's pool, filling the shown proxies on success.
+    QCoro::Task<ApiResult> lookUpProxies(qint64 cTime);
+    // Sends the state's body (read when called).
+    QCoro::Task<ApiResult> save();
+    // The phone's record read again; the state's copy of the phone follows it.
+    QCoro::Task<> rereadPhone();
+    // Has the phone list its apps afresh.
+    QCoro::Task<ApiResult> syncApps();
+    // Grants every permission to package inside the container of the phone's box that has the
+    // phone's name and position: "No device found" when there is none, "Success" once granted.
+    QCoro::Task<ApiResult> grant(QString package);
+
+private:
+    qint64 m_id = 0;
+    AndroidProxyState m_state;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -5,10 +5,7 @@
 #include "android_views.h"
 
 #include "api/android_sync.h"
-#include "api/label_api.h"
-#include "service/box/myt_sim_ext.h"
 #include "util/config/device_identity.h"
-#include "util/net/local_ip.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -54,6 +51,7 @@ QList<ManagerModel> accountManagers()
 AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     : QWidget(parent)
     , m_id(phoneId)
+    , m_work(new AndroidSettingWork(this))
 {
     setObjectName(QStringLiteral("AndroidSettingPage"));
     const std::optional<AndroidModel> phone = AndroidSync::phone(phoneId);
@@ -62,7 +60,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     if (!m_known)
         return;
-    m_state = AndroidSettingState::of(*phone, accountManagers(), Tools::getDeviceId());
+    m_work->state() = AndroidSettingState::of(*phone, accountManagers(), Tools::getDeviceId());
 
     auto *title = new TitleBar(&S::setting, this);
     title->addAction(&S::submit, 0xF0C7, [this] { submit(); });
@@ -83,11 +81,11 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     kinds->addStretch();
     column->addLayout(kinds);
     connect(m_phoneKind, &QPushButton::clicked, this, [this] {
-        m_state.setKind(AndroidSettingState::Kind::Phone);
+        m_work->state().setKind(AndroidSettingState::Kind::Phone);
         rebuild();
     });
     connect(m_boxKind, &QPushButton::clicked, this, [this] {
-        m_state.setKind(AndroidSettingState::Kind::Box);
+        m_work->state().setKind(AndroidSettingState::Kind::Box);
         rebuild();
     });
 
@@ -98,17 +96,17 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     auto *form = new QVBoxLayout(left);
     // The phone's label by its name from the box `label`; a label the box lacks shows by its number.
     std::optional<LabelModel> label;
-    if (m_state.label != 0) {
-        label = Boxes::labels().find(m_state.label);
+    if (m_work->state().label != 0) {
+        label = Boxes::labels().find(m_work->state().label);
         if (!label) {
             label = LabelModel{};
-            label->id = m_state.label;
+            label->id = m_work->state().label;
         }
     }
     const auto user = Settings::user.find();
     m_label = PickerFields::label(label, S::allowEmpty(), S::label(), user ? user->id : 0,
                                   [this](const std::optional<LabelModel> &chosen) {
-                                      m_state.label = chosen ? chosen->id : 0;
+                                      m_work->state().label = chosen ? chosen->id : 0;
                                   },
                                   left);
     m_label->setObjectName(QStringLiteral("label"));
@@ -117,9 +115,9 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     auto *nameCaption = new QLabel(left);
     Tr::text(nameCaption, &S::name);
     form->addWidget(nameCaption);
-    m_name = new QLineEdit(m_state.name, left);
+    m_name = new QLineEdit(m_work->state().name, left);
     m_name->setObjectName(QStringLiteral("name"));
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.name = t; });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &t) { m_work->state().name = t; });
     form->addWidget(m_name);
 
     m_boxSection = new QGroupBox(left);
@@ -134,15 +132,15 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     managerRow->addWidget(m_manager, 1);
     box->addLayout(managerRow);
     auto *addressRow = new QHBoxLayout;
-    m_address = new QLineEdit(m_state.address, m_boxSection);
+    m_address = new QLineEdit(m_work->state().address, m_boxSection);
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setPlaceholderText(QStringLiteral("IP"));
-    connect(m_address, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.address = t; });
+    connect(m_address, &QLineEdit::textEdited, this, [this](const QString &t) { m_work->state().address = t; });
     connect(m_address, &QLineEdit::returnPressed, this, [this] { scan(true); });
-    m_seat = new QLineEdit(m_state.seat, m_boxSection);
+    m_seat = new QLineEdit(m_work->state().seat, m_boxSection);
     m_seat->setObjectName(QStringLiteral("seat"));
     Tr::placeholder(m_seat, &S::pnum);
-    connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.seat = t; });
+    connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) { m_work->state().seat = t; });
     addressRow->addWidget(m_address, 2);
     addressRow->addWidget(m_seat, 1);
     box->addLayout(addressRow);
@@ -155,7 +153,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     connect(autofind, &QPushButton::clicked, this, [this]() -> QCoro::Task<> {
         QPointer<AndroidSettingPage> self(this);
         Tools::showLoading({.context = this});
-        co_await Tools::autoFindServer();
+        co_await AndroidSettingWork::findBoxes();
         Tools::dismissLoading();
         if (self)
             rebuild();
@@ -180,12 +178,11 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     m_containers = new QListWidget(m_scanCard);
     connect(m_containers, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int i = m_containers->row(item);
-        if (i < 0 || i >= m_found.size())
+        if (i < 0 || i >= m_work->found().size())
             return;
-        m_state.name = m_found.at(i).name;
-        m_state.seat = m_found.at(i).number;
-        m_name->setText(m_state.name);
-        m_seat->setText(m_state.seat);
+        m_work->choose(i);
+        m_name->setText(m_work->state().name);
+        m_seat->setText(m_work->state().seat);
     });
     scanColumn->addWidget(m_containers, 1);
     row->addWidget(m_scanCard, 0, Qt::AlignTop);
@@ -194,36 +191,31 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     Settings::mips.listen(this, [this] { rebuild(); });
     rebuild();
     // "Not controlled" and the like are catalogue texts chosen by the state.
-    Tr::onSwitch(this, [this] { m_manager->setText(m_state.managerFace()); });
+    Tr::onSwitch(this, [this] { m_manager->setText(m_work->state().managerFace()); });
     QTimer::singleShot(300, this, [this] { lookUpLabel(); });
 }
 
 QCoro::Task<> AndroidSettingPage::lookUpLabel()
 {
-    if (!m_known || m_state.label == 0)
+    if (!m_known || m_work->state().label == 0)
         co_return;
     QPointer<AndroidSettingPage> self(this);
-    const ApiPage<LabelModel> labels = co_await LabelApi::apiLabelList(1, 10000, 10);
-    if (!self || !labels.ok)
-        co_return;
-    for (const LabelModel &label : labels.list)
-        if (label.id == m_state.label) {
-            m_label->setChips({label.name});
-            break;
-        }
+    const std::optional<QString> name = co_await m_work->lookUpLabel();
+    if (self && name)
+        m_label->setChips({*name});
 }
 
 QCoro::Task<> AndroidSettingPage::chooseManager()
 {
     const QPointer<AndroidSettingPage> self(this);
     auto *menu = new QMenu(this);
-    for (const ManagerModel &m : std::as_const(m_state.managers))
-        menu->addAction(m_state.managerEntry(m))->setData(m.id);
+    for (const ManagerModel &m : std::as_const(m_work->state().managers))
+        menu->addAction(m_work->state().managerEntry(m))->setData(m.id);
     QAction *picked = co_await Ask::menu(this, menu, m_manager->mapToGlobal(QPoint(0, m_manager->height())));
     if (!self)
         co_return;
     // Closing the menu without a pick clears the choice.
-    m_state.managerId = picked ? picked->data().toLongLong() : 0;
+    m_work->state().managerId = picked ? picked->data().toLongLong() : 0;
     rebuild();
 }
 
@@ -231,12 +223,12 @@ void AndroidSettingPage::rebuild()
 {
     if (!m_known)
         return;
-    const bool box = m_state.kind == AndroidSettingState::Kind::Box;
+    const bool box = m_work->state().kind == AndroidSettingState::Kind::Box;
     m_phoneKind->setChecked(!box);
     m_boxKind->setChecked(box);
     m_boxSection->setVisible(box);
     m_scanCard->setVisible(box);
-    m_manager->setText(m_state.managerFace());
+    m_manager->setText(m_work->state().managerFace());
     auto *chips = static_cast<QHBoxLayout *>(m_history->layout());
     while (QLayoutItem *item = chips->takeAt(0)) {
         if (QWidget *w = item->widget()) {
@@ -251,7 +243,7 @@ void AndroidSettingPage::rebuild()
         auto *chip = new QToolButton(m_history);
         chip->setText(address);
         connect(chip, &QToolButton::clicked, this, [this, address] {
-            m_state.address = address;
+            m_work->state().address = address;
             m_address->setText(address);
             scan(false);
         });
@@ -261,7 +253,7 @@ void AndroidSettingPage::rebuild()
     }
     chips->addStretch();
     m_containers->clear();
-    for (const MytSimModel &c : std::as_const(m_found)) {
+    for (const MytSimModel &c : m_work->found()) {
         auto *item = new QListWidgetItem(Icons::faIcon(0xF1EB, 16, c.open ? Theme::Online : Theme::Offline),
                                          QStringLiteral("%1  %2\n%3").arg(c.number, c.name, c.fname), m_containers);
         item->setSizeHint(QSize(460, 44));
@@ -283,15 +275,9 @@ QCoro::Task<> AndroidSettingPage::scan(bool fromField)
     }
     const QString filter = m_filter->text().trimmed();
     QPointer<AndroidSettingPage> self(this);
-    // A box that does not answer lists nothing.
-    const QList<MytSimModel> listed = co_await MytSimModelExt::scanSimDevice(address);
-    if (!self)
-        co_return;
-    m_found.clear();
-    for (const MytSimModel &c : listed)
-        if (filter.isEmpty() || c.name.contains(filter))
-            m_found << c;
-    rebuild();
+    const bool scanned = co_await m_work->scan(address, filter);
+    if (self && scanned)
+        rebuild();
 }
 
 QCoro::Task<> AndroidSettingPage::submit()
@@ -301,8 +287,7 @@ QCoro::Task<> AndroidSettingPage::submit()
     // The phone is read now: the page may close while the back-end answers, and the phone's record
     // is read again all the same.
     const qint64 id = m_id;
-    const DeviceApi::TargetChange change = m_state.change();
-    const auto save = [change] { return DeviceApi::apiAndroidModTarget(change); };
+    const auto save = [work = m_work] { return work->save(); };
     co_await CallToast::run(this, save);
-    co_await AndroidSync::androidChange(id, 0);
+    co_await AndroidSettingWork::reread(id);
 }

@@ -24,7 +24,8 @@ class AndroidSettingPage : public QWidget
 public:
     explicit AndroidSettingPage(qint64 phoneId, QWidget *parent = nullptr);
 
-    AndroidSettingState &state() { return m_state; }
+    AndroidSettingState &state() { return m_work->state(); }
+    AndroidSettingWork *work() const { return m_work; }
     QLineEdit *nameField() const { return m_name; }
     QLineEdit *addressField() const { return m_address; }
     QLineEdit *seatField() const { return m_seat; }
@@ -43,8 +44,7 @@ private:
 
     qint64 m_id = 0;
     bool m_known = false;
-    AndroidSettingState m_state;
-    QList<MytSimModel> m_found;
+    AndroidSettingWork *m_work = nullptr;
     QPushButton *m_phoneKind = nullptr;
     QPushButton *m_boxKind = nullptr;
     PickerField *m_label = nullptr;

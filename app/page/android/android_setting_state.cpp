@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_setting_state.h"
 
+#include "api/android_sync.h"
+#include "api/label_api.h"
+#include "service/box/myt_sim_ext.h"
+#include "util/net/local_ip.h"
 #include "util/store/settings.h"
 #include "generated/l10n.h"
 
@@ -103,3 +107,59 @@ void remove(const QString &address)
 }
 
 } // namespace AndroidBoxAddresses
+
+AndroidSettingWork::AndroidSettingWork(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AndroidSettingWork::~AndroidSettingWork() = default;
+
+void AndroidSettingWork::choose(qsizetype row)
+{
+    if (row < 0 || row >= m_found.size())
+        return;
+    m_state.name = m_found.at(row).name;
+    m_state.seat = m_found.at(row).number;
+}
+
+QCoro::Task<std::optional<QString>> AndroidSettingWork::lookUpLabel()
+{
+    const qint64 wanted = m_state.label;
+    if (wanted == 0)
+        co_return std::nullopt;
+    const ApiPage<LabelModel> labels = co_await LabelApi::apiLabelList(1, 10000, 10);
+    if (labels.ok)
+        for (const LabelModel &label : labels.list)
+            if (label.id == wanted)
+                co_return label.name;
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> AndroidSettingWork::scan(QString address, QString filter)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const QList<MytSimModel> listed = co_await MytSimModelExt::scanSimDevice(address);
+    if (alive.expired())
+        co_return false;
+    m_found.clear();
+    for (const MytSimModel &c : listed)
+        if (filter.isEmpty() || c.name.contains(filter))
+            m_found << c;
+    co_return true;
+}
+
+QCoro::Task<> AndroidSettingWork::findBoxes()
+{
+    co_await Tools::autoFindServer();
+}
+
+QCoro::Task<ApiResult> AndroidSettingWork::save()
+{
+    co_return co_await DeviceApi::apiAndroidModTarget(m_state.change());
+}
+
+QCoro::Task<> AndroidSettingWork::reread(qint64 phoneId)
+{
+    co_await AndroidSync::androidChange(phoneId, 0);
+}

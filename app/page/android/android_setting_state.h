@@ -5,8 +5,15 @@
 #include "api/android_api.h"
 #include "model/android_model.h"
 #include "model/manager_model.h"
+#include "model/myt_sim_model.h"
 
+#include <QObject>
 #include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
 
 // The settings screen of one phone without its window: its fields, the kind switch, the managing
 // computer and the box address history, and the body Submit sends.
@@ -52,3 +59,38 @@ void remove(const QString &address);
 bool valid(const QString &address);
 
 } // namespace AndroidBoxAddresses
+
+// The settings screen's calls, over its state: the label's name looked up among the company's
+// labels, a box's containers scanned, the boxes of this network found, and the change sent. A
+// look-up that waits finds the object gone when it was deleted meanwhile and changes nothing.
+class AndroidSettingWork : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AndroidSettingWork(QObject *parent = nullptr);
+    ~AndroidSettingWork() override;
+
+    AndroidSettingState &state() { return m_state; }
+    // The containers of the latest scan that the filter kept.
+    const QList<MytSimModel> &found() const { return m_found; }
+    // A container of the scan chosen: its name and position become the phone's.
+    void choose(qsizetype row);
+
+    // The name of the phone's label among the company's labels; none without a label, when the
+    // look-up fails or the company has no such label.
+    QCoro::Task<std::optional<QString>> lookUpLabel();
+    // The containers of the box at address whose name holds filter (all for an empty filter); a
+    // box that does not answer lists nothing. False when the object went meanwhile.
+    QCoro::Task<bool> scan(QString address, QString filter);
+    // The cloud-phone boxes of this computer's network, added to the stored addresses.
+    static QCoro::Task<> findBoxes();
+    // The change as the state holds it now.
+    QCoro::Task<ApiResult> save();
+    // The phone's record read again after a save, whatever became of the screen.
+    static QCoro::Task<> reread(qint64 phoneId);
+
+private:
+    AndroidSettingState m_state;
+    QList<MytSimModel> m_found;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

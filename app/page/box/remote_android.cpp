@@ -3,16 +3,13 @@
 #include "remote_android.h"
 
 #include "box_widgets.h"
+#include "remote_android_state.h"
 #include "screen_view.h"
 
-#include "api/android_sync.h"
 #include "generated/l10n.h"
-#include "page/android/android_proxy_ip.h"
 #include "model/cs_msg_model.h"
 #include "util/log/logger.h"
 #include "service/box/box_settings.h"
-#include "service/box/myt_api.h"
-#include "service/box/myt_sim_ext.h"
 #include "service/box/screen_poller.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -29,8 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <QCoro/QCoroTimer>
 
 #include <algorithm>
 #include <limits>
@@ -77,6 +72,7 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     : QWidget(parent)
     , m_phone(phone)
     , m_online(phone.managerId != 0 && phone.isOnline)
+    , m_state(new RemoteAndroidState(phone, this))
 {
     setMaximumWidth(542);
     auto *layout = new QHBoxLayout(this);
@@ -88,16 +84,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         m_view->setMinimumHeight(300);
         m_view->setMaximumHeight(550);
         m_view->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        auto fetch = [this]() -> QCoro::Task<MytApi::Screenshot> {
-            if (!m_container)
-                co_return MytApi::Screenshot{};
-            const QString box = m_phone.mip;
-            const QString name = m_container->fname;
-            const int level = int(BoxSettings::vquick2.get());
-            co_return co_await MytApi::apiMytScreenshots(box, name, level);
-        };
         m_poller = new ScreenPoller(
-            fetch, [] { return BoxSettings::vquick.get(); }, this);
+            [state = m_state] { return state->screenshot(); }, [] { return BoxSettings::vquick.get(); }, this);
         connect(m_poller, &ScreenPoller::pictureChanged, m_view, &ScreenView::setPicture);
         connect(m_view, &ScreenView::tapped, this,
                 [this](double x, double y) { send(320, RemoteInput::tap(m_phone.id, x, y)); });
@@ -135,18 +123,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     connect(home, &QPushButton::clicked, this, [this, id] { send(323, id); });
     connect(apps, &QPushButton::clicked, this, [this, id] { send(324, id); });
     connect(back, &QPushButton::clicked, this, [this, id] { send(322, id); });
-    connect(window, &QPushButton::clicked, this, [this]() -> void {
-        [](QPointer<RemoteAndroid> self) -> QCoro::Task<> {
-            const std::optional<MytSimModel> sim = co_await self->matched();
-            if (!self)
-                co_return;
-            if (!sim) {
-                Tools::showFailToast(S::noDevice(), {self});
-                co_return;
-            }
-            co_await MytSimModelExt::launchWindow(sim->ip, sim->fname);
-        }(this);
-    });
+    // The window is told nothing of: its own window shows.
+    connect(window, &QPushButton::clicked, this, [this] { onContainer(&RemoteAndroidState::openWindow, std::nullopt); });
     for (QPushButton *b : {home, apps, back, window})
         side->addWidget(b);
     side->addSpacing(12);
@@ -217,29 +195,17 @@ void RemoteAndroid::send(int cmd, const QString &data)
     Socket::instance().sendData(message);
 }
 
-QCoro::Task<std::optional<MytSimModel>> RemoteAndroid::matched()
-{
-    // The phone is read now: the panel may close while the box answers.
-    const AndroidModel phone = m_phone;
-    const QList<MytSimModel> list = co_await MytSimModelExt::scanSimDevice(phone.mip);
-    for (const MytSimModel &sim : list)
-        if (sim.name == phone.name && sim.number == QString::number(phone.mnum))
-            co_return sim;
-    co_return std::nullopt;
-}
-
 QCoro::Task<> RemoteAndroid::currentDevice()
 {
     QPointer<RemoteAndroid> self(this);
-    const std::optional<MytSimModel> sim = co_await matched();
+    const bool found = co_await m_state->findContainer();
     if (!self)
         co_return;
-    if (!sim) {
+    if (!found) {
         // The box did not answer or holds no such container: no picture will come.
         m_view->setNotice(S::noDevice());
         co_return;
     }
-    m_container = sim;
     m_poller->fetchNow();
 }
 
@@ -247,7 +213,7 @@ void RemoteAndroid::showEvent(QShowEvent *)
 {
     if (!m_poller)
         return;
-    if (!m_container)
+    if (!m_state->container())
         currentDevice();
     m_poller->start(std::chrono::milliseconds(150));
 }
@@ -258,74 +224,36 @@ void RemoteAndroid::hideEvent(QHideEvent *)
         m_poller->stop();
 }
 
-QCoro::Task<> RemoteAndroid::resetDevice()
+QCoro::Task<> RemoteAndroid::onContainer(ContainerCall call, std::optional<CallToast::Options> told)
 {
     QPointer<RemoteAndroid> self(this);
-    const std::optional<MytSimModel> sim = co_await matched();
+    const std::optional<MytSimModel> sim = co_await m_state->matched();
     if (!self)
         co_return;
     if (!sim) {
         Tools::showFailToast(S::noDevice(), {this});
         co_return;
     }
-    // The language, time zone and place follow the public address the phone's proxy leads to.
-    const AndroidModel phone = AndroidSync::phone(m_phone.id).value_or(m_phone);
     const MytSimModel container = *sim;
-    const auto reset = [phone, container]() -> QCoro::Task<ApiResult> {
-        const ApiValue<QString> address = co_await AndroidExt::findProxyIp(phone);
-        if (!address.ok)
-            co_return ApiResult{false, address.msg};
-        co_return co_await MytApi::apiMytSetLangIp(container.ip, container.fname, address.value);
-    };
-    co_await CallToast::run(this, reset, {.okText = &S::success});
+    if (told)
+        co_await CallToast::run(this, [call, container] { return call(container); }, *told);
+    else
+        co_await call(container);
+}
+
+QCoro::Task<> RemoteAndroid::resetDevice()
+{
+    const AndroidModel phone = m_phone;
+    co_await onContainer([phone](MytSimModel c) { return RemoteAndroidState::resetDevice(phone, std::move(c)); },
+                         CallToast::Options{.okText = &S::success});
 }
 
 QCoro::Task<> RemoteAndroid::grantPriv()
 {
-    QPointer<RemoteAndroid> self(this);
-    const std::optional<MytSimModel> sim = co_await matched();
-    if (!self)
-        co_return;
-    if (!sim) {
-        Tools::showFailToast(S::noDevice(), {this});
-        co_return;
-    }
-    QStringList packages{MytApi::companionPackage()};
-    packages << MytSimModelExt::socialApps();
-    const MytSimModel container = *sim;
-    const auto grant = [packages, container]() -> QCoro::Task<ApiResult> {
-        QStringList failed;
-        for (const QString &package : packages) {
-            const ApiResult granted = co_await MytApi::apiMytGrantAll(container.ip, container.fname, package);
-            if (!granted.ok)
-                failed << package + QStringLiteral(": ") + granted.msg;
-        }
-        co_return ApiResult{failed.isEmpty(), failed.join(QLatin1Char('\n'))};
-    };
-    co_await CallToast::run(this, grant, {.okText = &S::success, .overlay = false});
+    co_await onContainer(&RemoteAndroidState::grantAll, CallToast::Options{.okText = &S::success, .overlay = false});
 }
 
 QCoro::Task<> RemoteAndroid::rebotApp()
 {
-    QPointer<RemoteAndroid> self(this);
-    const std::optional<MytSimModel> sim = co_await matched();
-    if (!self)
-        co_return;
-    if (!sim) {
-        Tools::showFailToast(S::noDevice(), {this});
-        co_return;
-    }
-    const MytSimModel container = *sim;
-    // Only the start decides; the stop before it and the settings after it may find nothing to do.
-    const auto restart = [container]() -> QCoro::Task<ApiResult> {
-        const QString companion = MytApi::companionPackage();
-        co_await MytApi::apiMytStopApp(container.ip, container.fname, companion);
-        co_await QCoro::sleepFor(std::chrono::seconds(1));
-        const ApiResult started = co_await MytApi::apiMytRunApp(container.ip, container.fname, companion);
-        co_await QCoro::sleepFor(std::chrono::seconds(1));
-        co_await MytApi::apiMytOpenAccessService(container.ip, container.fname);
-        co_await MytApi::apiMytResloution(container.ip, container.fname);
-        co_return started;
-    };
-    co_await CallToast::run(this, restart, {.okText = &S::success});
+    co_await onContainer(&RemoteAndroidState::restartCompanion, CallToast::Options{.okText = &S::success});
 }

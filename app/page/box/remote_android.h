@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/toast/call_then_toast.h"
 #include "model/android_model.h"
 #include "model/myt_sim_model.h"
 
@@ -9,8 +10,10 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 
+class RemoteAndroidState;
 class ScreenPoller;
 class ScreenView;
 class QButtonGroup;
@@ -24,6 +27,7 @@ class RemoteAndroid : public QWidget
 public:
     explicit RemoteAndroid(const AndroidModel &phone, QWidget *parent = nullptr);
 
+    RemoteAndroidState *state() const { return m_state; }
     ScreenView *view() const { return m_view; }
     ScreenPoller *poller() const { return m_poller; }
     bool online() const { return m_online; }
@@ -37,8 +41,12 @@ protected:
     void hideEvent(QHideEvent *) override;
 
 private:
+    using ContainerCall = std::function<QCoro::Task<ApiResult>(MytSimModel)>;
+
     QCoro::Task<> currentDevice();
-    QCoro::Task<std::optional<MytSimModel>> matched();
+    // The phone's container looked up afresh, then the call on it: with its outcome told as
+    // `told` says, or untold. "No device found" when the box holds no such container.
+    QCoro::Task<> onContainer(ContainerCall call, std::optional<CallToast::Options> told);
     void send(int cmd, const QString &data);
     QWidget *selector(QString (*label)(), const QList<QPair<qint64, QString>> &values, bool smooth);
 
@@ -46,5 +54,5 @@ private:
     bool m_online = false;
     ScreenView *m_view = nullptr;
     ScreenPoller *m_poller = nullptr;
-    std::optional<MytSimModel> m_container;
+    RemoteAndroidState *m_state = nullptr;
 };

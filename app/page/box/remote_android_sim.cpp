@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "remote_android_sim.h"
 
+#include "remote_android_state.h"
 #include "screen_view.h"
 
 #include "page/routes/navigation.h"
@@ -16,10 +17,7 @@ RemoteAndroidSim::RemoteAndroidSim(const MytSimModel &container, QWidget *parent
     , m_container(container)
     , m_view(new ScreenView(this))
 {
-    auto fetch = [box = container.ip, name = container.fname]() -> QCoro::Task<MytApi::Screenshot> {
-        const int level = int(BoxSettings::vquick2.get());
-        co_return co_await MytApi::apiMytScreenshots(box, name, level);
-    };
+    auto fetch = [box = container.ip, name = container.fname] { return RemoteAndroidState::screenshotOf(box, name); };
     m_poller = new ScreenPoller(
         fetch, [] { return BoxSettings::vquick.get(); }, this);
     connect(m_poller, &ScreenPoller::pictureChanged, m_view, &ScreenView::setPicture);

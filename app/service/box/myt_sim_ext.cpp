@@ -195,16 +195,61 @@ QCoro::Task<QList<MytSimModel>> scanSimDevice(QString box)
     co_return list.ok ? list.value : QList<MytSimModel>();
 }
 
+namespace {
+
+// A phone's record and its box's containers, read once the launch log holds the action's Start
+// line; `refused` is the answer when the phone has no record or its box lists nothing.
+struct Listed
+{
+    std::optional<AndroidModel> phone;
+    QList<MytSimModel> list;
+    std::optional<ApiResult> refused;
+};
+
+QCoro::Task<Listed> listFor(qint64 phoneId, QString action, QString noPhone, QString noList)
+{
+    Listed out;
+    out.phone = phoneOf(phoneId);
+    addLaunchLine(launchLine(out.phone, action));
+    const QString id = QString::number(phoneId);
+    if (!out.phone) {
+        out.refused = ApiResult{false, noPhone + id};
+        co_return out;
+    }
+    out.list = co_await scanSimDevice(out.phone->mip);
+    if (out.list.isEmpty())
+        out.refused = ApiResult{false, noList + id};
+    co_return out;
+}
+
+// Starts own in place of what runs at its position, and waits for its boot; `settle` waits
+// between the stop and the start.
+QCoro::Task<ApiResult> bootInPlace(std::optional<MytSimModel> running, MytSimModel own, bool settle)
+{
+    if (running) {
+        const ApiResult stopped = co_await MytApi::apiMytStopSim(running->ip, running->fname);
+        if (!stopped.ok)
+            co_return stopped;
+    }
+    if (settle)
+        co_await wait(opts().settle);
+    const ApiResult run = co_await MytApi::apiMytRunSim(own.ip, own.fname);
+    if (!run.ok)
+        co_return run;
+    co_return co_await MytApi::apiMytWattingLaunch(own.ip, own.fname);
+}
+
+} // namespace
+
 QCoro::Task<ApiResult> start(qint64 phoneId)
 {
-    const std::optional<AndroidModel> phone = phoneOf(phoneId);
-    addLaunchLine(launchLine(phone, QStringLiteral("Launch Start")));
+    const Listed found = co_await listFor(phoneId, QStringLiteral("Launch Start"), QStringLiteral("请刷新设备信息,notfound sim:"),
+                                          QStringLiteral("请检查盒子是否在线,未能检测到设备 sim:"));
+    if (found.refused)
+        co_return *found.refused;
+    const std::optional<AndroidModel> &phone = found.phone;
+    const QList<MytSimModel> &list = found.list;
     const QString id = QString::number(phoneId);
-    if (!phone)
-        co_return ApiResult{false, QStringLiteral("请刷新设备信息,notfound sim:") + id};
-    const QList<MytSimModel> list = co_await scanSimDevice(phone->mip);
-    if (list.isEmpty())
-        co_return ApiResult{false, QStringLiteral("请检查盒子是否在线,未能检测到设备 sim:") + id};
     const std::optional<MytSimModel> own = containerOf(list, *phone);
     // A container that is not listed may have been renamed on the box: the phone is kept, the
     // operator decides.
@@ -216,16 +261,7 @@ QCoro::Task<ApiResult> start(qint64 phoneId)
         co_await prepareCompanion(own->ip, own->fname);
         co_return ApiResult{true, QStringLiteral("早已启动:") + id};
     }
-    if (running) {
-        const ApiResult stopped = co_await MytApi::apiMytStopSim(running->ip, running->fname);
-        if (!stopped.ok)
-            co_return stopped;
-    }
-    co_await wait(opts().settle);
-    const ApiResult run = co_await MytApi::apiMytRunSim(own->ip, own->fname);
-    if (!run.ok)
-        co_return run;
-    const ApiResult booted = co_await MytApi::apiMytWattingLaunch(own->ip, own->fname);
+    const ApiResult booted = co_await bootInPlace(running, *own, true);
     if (!booted.ok)
         co_return booted;
     co_await checkSettings(own->ip, own->fname, phone->uuid);
@@ -236,14 +272,13 @@ QCoro::Task<ApiResult> start(qint64 phoneId)
 
 QCoro::Task<ApiResult> stop(qint64 phoneId)
 {
-    const std::optional<AndroidModel> phone = phoneOf(phoneId);
-    addLaunchLine(launchLine(phone, QStringLiteral("Stop Start")));
+    const Listed found =
+        co_await listFor(phoneId, QStringLiteral("Stop Start"), QStringLiteral("notfound sim:"), QStringLiteral("notfound sim:"));
+    if (found.refused)
+        co_return *found.refused;
+    const std::optional<AndroidModel> &phone = found.phone;
+    const QList<MytSimModel> &list = found.list;
     const QString id = QString::number(phoneId);
-    if (!phone)
-        co_return ApiResult{false, QStringLiteral("notfound sim:") + id};
-    const QList<MytSimModel> list = co_await scanSimDevice(phone->mip);
-    if (list.isEmpty())
-        co_return ApiResult{false, QStringLiteral("notfound sim:") + id};
     const std::optional<MytSimModel> running = runningOn(list, QString::number(phone->mnum));
     if (running && running->name != phone->name)
         co_return ApiResult{true, QStringLiteral("早已停止:") + id};
@@ -336,15 +371,7 @@ QCoro::Task<ApiResult> startByOrigin(QString box, QString position, QString full
         co_await prepareCompanion(own->ip, own->fname);
         co_return ApiResult{true, QStringLiteral("早已启动:") + fullName};
     }
-    if (running) {
-        const ApiResult stopped = co_await MytApi::apiMytStopSim(running->ip, running->fname);
-        if (!stopped.ok)
-            co_return stopped;
-    }
-    const ApiResult run = co_await MytApi::apiMytRunSim(own->ip, own->fname);
-    if (!run.ok)
-        co_return run;
-    const ApiResult booted = co_await MytApi::apiMytWattingLaunch(own->ip, own->fname);
+    const ApiResult booted = co_await bootInPlace(running, *own, false);
     if (!booted.ok)
         co_return booted;
     co_return ApiResult{true, QStringLiteral("启动当前窗口成功:") + fullName};
