@@ -242,7 +242,7 @@ TEST_F(BrowserBatch, ProxyAssignmentDealsTargetProxiesInTurn)
     chosen[1].id = 98; // deleted meanwhile: skipped, its turn used up
     server->clearRequests();
     nowMs += 60'000;
-    const auto out = run(BrowserProxyBetchSet::assign(chosen, {proxy(1), proxy(2)}, {proxy(7), proxy(3)}));
+    const auto out = run(BrowserProxyBetchState::assign(chosen, {proxy(1), proxy(2)}, {proxy(7), proxy(3)}));
     EXPECT_EQ(out.ok, 4);
     EXPECT_EQ(out.failed, 1);
     QList<int> given;
@@ -254,7 +254,7 @@ TEST_F(BrowserBatch, ProxyAssignmentDealsTargetProxiesInTurn)
     EXPECT_EQ(stored(13)->proxyId, 2);
 
     nowMs += 60'000;
-    run(BrowserProxyBetchSet::assign(devices({11}), {}, {}));
+    run(BrowserProxyBetchState::assign(devices({11}), {}, {}));
     EXPECT_EQ(stored(11)->proxyId, 0);
     EXPECT_TRUE(stored(11)->preProxyId.isEmpty());
 }
