@@ -5,7 +5,7 @@
 #include <wait.h>
 
 #include "model/topic.h"
-#include "page/proxy/proxy_delay_test.h"
+#include "page/proxy/proxy_delay_check.h"
 #include "util/box/box.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
@@ -75,13 +75,13 @@ protected:
 
     static QVariant delayOf(qint64 id) { return Settings::box().get(Topic::proxyDelay(id)); }
 
-    ProxyDelayTest::Options options() { return {shortPause, 10, 2000ms}; }
+    ProxyDelayCheck::Options options() { return {shortPause, 10, 2000ms}; }
 };
 
 TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)
 {
     installCore();
-    ProxyDelayTest test(options());
+    ProxyDelayCheck test(options());
     QCoro::Task<bool> first = test.run({5, 6});
     EXPECT_TRUE(test.running());
     EXPECT_FALSE(run(test.run({7}))); // refused while the first goes on
@@ -99,7 +99,7 @@ TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)
 TEST_F(ProxyDelayCheckTest, AProxyWhoseCoreDoesNotStartKeepsItsOldDelay)
 {
     Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
-    ProxyDelayTest test(options()); // no core installed
+    ProxyDelayCheck test(options()); // no core installed
     EXPECT_TRUE(run(test.run({5})));
     EXPECT_EQ(delayOf(5).toLongLong(), 900);
     EXPECT_FALSE(test.running());
@@ -126,7 +126,7 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
         SCOPED_TRACE(c.mode);
         qputenv("MV_CORE_MODE", c.mode);
         Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
-        ProxyDelayTest test({shortPause, c.healthChecks, c.requestTimeout, 300ms});
+        ProxyDelayCheck test({shortPause, c.healthChecks, c.requestTimeout, 300ms});
         QCoro::Task<bool> running = test.run({5});
         qint64 pid = 0;
         ASSERT_TRUE(waitUntil([&] {
