@@ -64,6 +64,27 @@ PerDevice perDeviceCall(const QString &value)
 
 } // namespace
 
+QCoro::Task<Outcome> BrowserBatchState::eachDevice(QList<BrowserModel> devices, DeviceCall call, Applies applies,
+                                                   bool stoppable)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    Outcome out;
+    out.ran = true;
+    for (const BrowserModel &d : devices) {
+        if (stoppable && stopped())
+            break;
+        if (applies && !applies(d)) {
+            ++out.skipped;
+            continue;
+        }
+        const ApiResult r = co_await call(d);
+        if (alive.expired())
+            co_return out;
+        count(out, r.ok);
+    }
+    co_return out;
+}
+
 BrowserBatchState::BrowserBatchState(QObject *parent)
     : QObject(parent)
 {
@@ -84,41 +105,18 @@ bool BrowserBatchState::isPerDevice(const QString &value)
 
 QCoro::Task<Outcome> BrowserBatchState::perDevice(QString value, QList<BrowserModel> devices)
 {
-    const std::weak_ptr<int> alive = m_alive;
     const PerDevice entry = perDeviceCall(value);
-    Outcome out;
-    out.ran = true;
-    for (const BrowserModel &d : devices) {
-        if (entry.applies && !entry.applies(d)) {
-            ++out.skipped;
-            continue;
-        }
-        const ApiResult r = co_await entry.call(d);
-        if (alive.expired())
-            co_return out;
-        count(out, r.ok);
-    }
-    co_return out;
+    return eachDevice(std::move(devices), entry.call, entry.applies, false);
 }
 
 QCoro::Task<Outcome> BrowserBatchState::relogin(QList<BrowserModel> devices, bool clean)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    Outcome out;
-    out.ran = true;
-    for (const BrowserModel &d : devices) {
-        if (stopped())
-            break;
-        if (d.login.isEmpty() || BrowserExt::loginCommand(d.target).isEmpty()) {
-            ++out.skipped; // no login to use, or a platform without one
-            continue;
-        }
-        const ApiResult queued = co_await BrowserExt::relogin(d, clean);
-        if (alive.expired())
-            co_return out;
-        count(out, queued.ok);
-    }
-    co_return out;
+    // No login to use, or a platform without one: skipped.
+    const Applies withLogin = [](const BrowserModel &d) {
+        return !d.login.isEmpty() && !BrowserExt::loginCommand(d.target).isEmpty();
+    };
+    const DeviceCall call = [clean](BrowserModel d) { return BrowserExt::relogin(d, clean); };
+    return eachDevice(std::move(devices), call, withLogin, true);
 }
 
 QCoro::Task<std::optional<Outcome>> BrowserBatchState::copyLocal(QList<BrowserModel> devices)
@@ -207,49 +205,33 @@ Outcome BrowserBatchState::setLocalFlag(const QList<BrowserModel> &devices, bool
 QCoro::Task<Outcome> BrowserBatchState::label(QList<BrowserModel> devices, qint64 labelId)
 {
     const std::weak_ptr<int> alive = m_alive;
-    Outcome out;
-    out.ran = true;
-    for (BrowserModel d : devices) {
+    const DeviceCall call = [labelId](BrowserModel d) {
         d.label = labelId;
-        const ApiResult r = co_await BrowserApi::apiBrowserChange(d);
-        if (alive.expired())
-            co_return out;
-        count(out, r.ok);
-    }
-    co_await Sync::syncAllBrowserDevice(5);
+        return BrowserApi::apiBrowserChange(d);
+    };
+    const Outcome out = co_await eachDevice(std::move(devices), call, {}, false);
+    if (!alive.expired())
+        co_await Sync::syncAllBrowserDevice(5);
     co_return out;
 }
 
 QCoro::Task<Outcome> BrowserBatchState::launch(QList<BrowserModel> devices)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    Outcome out;
-    out.ran = true;
-    for (const BrowserModel &d : devices) {
+    const DeviceCall call = [](BrowserModel d) -> QCoro::Task<ApiResult> {
         const ApiResult r = co_await BrowserExt::launchBrowser(d, false);
-        if (alive.expired())
-            co_return out;
         logger().info(QStringLiteral("launch:%1-%2-%3")
                           .arg(d.id)
                           .arg(r.ok ? QStringLiteral("true") : QStringLiteral("false"), r.msg));
-        count(out, r.ok);
-    }
-    co_return out;
+        co_return r;
+    };
+    return eachDevice(std::move(devices), call, {}, false);
 }
 
 QCoro::Task<Outcome> BrowserBatchState::remove(QList<BrowserModel> devices)
 {
     const std::weak_ptr<int> alive = m_alive;
-    Outcome out;
-    out.ran = true;
-    for (const BrowserModel &d : devices) {
-        if (stopped())
-            break;
-        const ApiResult r = co_await BrowserExt::deleteDeviceNoTip(d);
-        if (alive.expired())
-            co_return out;
-        count(out, r.ok);
-    }
-    co_await Sync::syncAllBrowserDevice(5);
+    const Outcome out = co_await eachDevice(std::move(devices), BrowserExt::deleteDeviceNoTip, {}, true);
+    if (!alive.expired())
+        co_await Sync::syncAllBrowserDevice(5);
     co_return out;
 }

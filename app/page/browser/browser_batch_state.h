@@ -12,7 +12,9 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // What the device list's batch menu does to the devices the operator picked, without a window:
 // one device after another, each counted. The menu asks its questions and shows the end message;
@@ -54,6 +56,11 @@ public:
     QCoro::Task<Outcome> remove(QList<BrowserModel> devices);
 
 private:
+    using DeviceCall = std::function<QCoro::Task<ApiResult>(BrowserModel)>;
+    using Applies = std::function<bool(const BrowserModel &)>; // empty: every device
+    // One call per device the entry applies to, one after another, each counted; the others
+    // are counted as skipped. A stoppable run ends before the next device once its owner is gone.
+    QCoro::Task<Outcome> eachDevice(QList<BrowserModel> devices, DeviceCall call, Applies applies, bool stoppable);
     bool stopped() const { return m_bound && !m_owner; }
 
     QPointer<QObject> m_owner;
