@@ -18,6 +18,7 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -276,4 +277,36 @@ TEST_F(FbLiveCheck, ThrowAwayCoreStoppedOnEveryPath)
     ASSERT_FALSE(out.proxyFailed);
     EXPECT_TRUE(out.coreStopped);
     EXPECT_TRUE(silent(out.controlPort, QStringLiteral("/")));
+}
+
+// The state's run adds its counts to the counters as they come and says so; a proxy whose core
+// cannot start counts nothing; a state deleted while the run waits leaves the run whole.
+TEST_F(FbLiveCheck, TheStatesRunAddsUpAndOutlivesTheState)
+{
+    const QString prefix = QStringLiteral("https://www.facebook.com/profile.php?id=");
+    BrowserFbLiveState state;
+    QSignalSpy counted(&state, &BrowserFbLiveState::countsChanged);
+    state.devices = {device(301, prefix + "1001", QString(), false), device(302, prefix + "1002", QString(), false)};
+    const auto out = run(state.run());
+    EXPECT_EQ(out.alive, 1);
+    EXPECT_EQ(out.dead, 1);
+    EXPECT_EQ(state.alive, 1);
+    EXPECT_EQ(state.dead, 1);
+    EXPECT_EQ(counted.size(), 2);
+
+    ProxyModel proxy;
+    proxy.id = 5;
+    state.proxy = proxy; // no core program here
+    EXPECT_TRUE(run(state.run()).proxyFailed);
+    EXPECT_EQ(state.alive + state.dead, 2);
+
+    server->clearRequests();
+    auto gone = std::make_unique<BrowserFbLiveState>();
+    gone->devices = {device(304, prefix + "1004", QString(), false)};
+    auto waiting = gone->run();
+    gone.reset();
+    EXPECT_EQ(run(std::move(waiting)).dead, 1);
+    const auto saved = changes();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0][QStringLiteral("block")].toBool());
 }
