@@ -18,12 +18,7 @@ protected:
     void SetUp() override
     {
         BrowserFixture::SetUp();
-        table("browsers").clear();
-        seed(11, QStringLiteral("fb"), 2, {{QStringLiteral("login"), QStringLiteral("fbacc|pw|SECRET==")}});
-        seed(12, QStringLiteral("tiktok"), 5, {{QStringLiteral("login"), QStringLiteral("tk|pw|S")}});
-        seed(13, QStringLiteral("linkedin"), 4);
-        seed(14, QStringLiteral("fb bare"), 2);
-        sync();
+        seedBatchDevices();
         page = std::make_unique<QWidget>();
         page->show();
     }
@@ -31,13 +26,6 @@ protected:
     {
         page.reset();
         BrowserFixture::TearDown();
-    }
-    QList<BrowserModel> devices(std::initializer_list<qint64> ids)
-    {
-        QList<BrowserModel> out;
-        for (const qint64 id : ids)
-            out << stored(id).value_or(BrowserModel{}); // an unknown id gives an empty record to fill in
-        return out;
     }
     BrowserBatchMenu::Outcome runEntry(const char *value)
     {

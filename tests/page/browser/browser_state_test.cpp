@@ -20,20 +20,9 @@ protected:
     void SetUp() override
     {
         BrowserFixture::SetUp();
-        table("browsers").clear();
-        seed(11, QStringLiteral("fb"), 2, {{QStringLiteral("login"), QStringLiteral("fbacc|pw|SECRET==")}});
-        seed(12, QStringLiteral("tiktok"), 5, {{QStringLiteral("login"), QStringLiteral("tk|pw|S")}});
-        seed(13, QStringLiteral("linkedin"), 4);
-        sync();
+        seedBatchDevices();
         server->clearRequests();
         nowMs += 60'000; // past the response cache of the synchronisation
-    }
-    QList<BrowserModel> devices(std::initializer_list<qint64> ids)
-    {
-        QList<BrowserModel> out;
-        for (const qint64 id : ids)
-            out << stored(id).value_or(BrowserModel{});
-        return out;
     }
     static Standin::Fault slowOnce()
     {
