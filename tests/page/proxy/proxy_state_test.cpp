@@ -7,6 +7,9 @@
 
 #include <generated/l10n.h>
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -103,10 +106,20 @@ TEST_F(ProxyStates, TheImportAddsInOrderAndListsWhatWasRefused)
     EXPECT_EQ(ProxyImportState::bounded(many).size(), 21);
     EXPECT_EQ(ProxyImportState::bounded(many).last(), S::listMore(5));
 
-    auto reading = std::make_unique<ProxyImportState>();
-    auto read = reading->read(QStringLiteral("socks5://h3:1080:u:p"));
-    reading.reset();
-    EXPECT_FALSE(run(std::move(read)).has_value());
+    {
+        // The worker threads are held busy, so the read surely waits when the state goes.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore release;
+        pool->start([&release] { release.acquire(); });
+        auto reading = std::make_unique<ProxyImportState>();
+        auto read = reading->read(QStringLiteral("socks5://h3:1080:u:p"));
+        reading.reset();
+        release.release();
+        EXPECT_FALSE(run(std::move(read)).has_value());
+        pool->setMaxThreadCount(threads);
+    }
 
     server->clearFaults();
     server->setFault(AddRoute, slowOnce());
