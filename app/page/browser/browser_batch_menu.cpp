@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_batch_menu.h"
 
+#include "browser_batch_state.h"
 #include "browser_labels.h"
 
 #include "api/browser_api.h"
@@ -100,17 +101,6 @@ QString entryText(const Entry &e)
     return e.text();
 }
 
-QString jsonOf(const char *key, const QString &value)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QLatin1String(key), value}}).toJson(QJsonDocument::Compact));
-}
-
-void count(Outcome &out, bool ok)
-{
-    ++(ok ? out.ok : out.failed);
-}
-
-// The end message with the count of the devices that succeeded and failed, and of those skipped.
 void report(QWidget *page, const Outcome &out, const QString &message)
 {
     if (!page)
@@ -125,10 +115,8 @@ void report(QWidget *page, const Outcome &out, const QString &message)
         Tools::showWarnToast(text, {.context = page});
 }
 
-QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices, bool clean)
+QCoro::Task<Outcome> relogin(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices, bool clean)
 {
-    Outcome out;
-    out.ran = true;
     if (clean) {
         // Cleaning wipes the stored login state on the back-end: asked first.
         const QString title = S::notice();
@@ -138,117 +126,45 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices
         if (!yesAnswer)
             co_return Outcome{};
     }
-    for (const BrowserModel &d : devices) {
-        if (!page)
-            break;
-        if (d.login.isEmpty() || BrowserExt::loginCommand(d.target).isEmpty()) {
-            ++out.skipped; // no login to use, or a platform without one
-            continue;
-        }
-        const ApiResult queued = co_await BrowserExt::relogin(d, clean);
-        count(out, queued.ok);
-    }
+    // The re-login stops at the next device once the list is gone.
+    work.stopWith(page);
+    const Outcome out = co_await work.relogin(devices, clean);
     report(page, out, QString());
     co_return out;
 }
 
-// One call per device the entry applies to; the others are counted as skipped.
-QCoro::Task<Outcome> eachDevice(QPointer<QWidget> page, QList<BrowserModel> devices,
-                                std::function<QCoro::Task<ApiResult>(BrowserModel)> call, QString endMessage,
-                                std::function<bool(const BrowserModel &)> applies)
+QCoro::Task<Outcome> perDevice(QPointer<QWidget> page, BrowserBatchState &work, QString value, QList<BrowserModel> devices)
 {
-    Outcome out;
-    out.ran = true;
     if (page)
         Tools::showLoading({.context = page});
-    for (const BrowserModel &d : devices) {
-        if (applies && !applies(d)) {
-            ++out.skipped;
-            continue;
-        }
-        const ApiResult r = co_await call(d);
-        count(out, r.ok);
-    }
+    const Outcome out = co_await work.perDevice(value, devices);
     Tools::dismissLoading();
-    report(page, out, endMessage);
+    report(page, out, S::b98());
     co_return out;
 }
 
-QCoro::Task<ApiResult> cookieSync(BrowserModel d)
+QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices)
 {
-    const QString config = QStringLiteral("{}");
-    const QString command = QStringLiteral("DEZE_COOKIE_SYNC");
-    const QString title = QStringLiteral("COOKIE同步");
-    const auto r = co_await TaskApi::apiDezeTaskQuickAddBrowser(d.id, config, command, title);
-    co_return ApiResult{r.ok, r.msg};
-}
-
-QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, QList<BrowserModel> devices)
-{
-    Outcome out;
     const QString title = S::notice();
     const QString text = S::copyLocalAsk(int(devices.size()));
     const QString yes = S::copyEnv();
     const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
     if (!go || !page)
-        co_return out;
-    out.ran = true;
+        co_return Outcome{};
     Tools::showLoading({.context = page});
-    const QString host = Tools::getDeviceName();
-    Tools::getDeviceId();
-    const auto manager = BrowserExt::findManager();
-    if (!manager) {
-        Tools::dismissLoading();
+    const std::optional<Outcome> out = co_await work.copyLocal(devices);
+    Tools::dismissLoading();
+    if (!out) {
         if (page)
             Tools::showWarnToast(S::managerNotFound(), {.context = page});
         co_return Outcome{};
     }
-    QList<QPair<qint64, QString>> cookies;
-    for (const BrowserModel &old : devices) {
-        if (FBrowserModelExt::profile(old.uuid)) {
-            ++out.skipped; // already here
-            continue;
-        }
-        // The cookies first: a device whose login state cannot be saved is not moved.
-        const auto cookie = co_await BrowserApi::apiBrowserCookie(old.id);
-        if (!cookie.ok) {
-            ++out.failed;
-            continue;
-        }
-        FBrowserModel p = BrowserExt::newLocalProfile(BrowserExt::newProfileUuid(old.name), old.name, old.target, host);
-        p.proxy = old.proxyId;
-        p.preProxy = old.preProxyId;
-        p.label = old.label;
-        BrowserModel d = BrowserExt::newDeviceRecord(p, manager->id);
-        for (auto field : {&BrowserModel::nick, &BrowserModel::avatar, &BrowserModel::account, &BrowserModel::location,
-                           &BrowserModel::home, &BrowserModel::login})
-            d.*field = old.*field;
-        d.auth = old.auth;
-        d.pubPage = old.pubPage;
-        const auto added = co_await BrowserApi::apiBrowserAdd(d);
-        if (!added.ok) {
-            ++out.failed;
-            continue;
-        }
-        p.id = added.value;
-        co_await BrowserExt::deleteDeviceNoTip(old);
-        cookies.append({added.value, cookie.value});
-        FBrowserModelExt::save(p);
-        ++out.ok;
-    }
-    co_await Sync::syncAllBrowserDevice(0);
-    const QString setCommand = QStringLiteral("DEZE_COOKIE_SET");
-    const QString setTitle = QStringLiteral("COOKIE设置");
-    for (const auto &[id, cookie] : std::as_const(cookies)) {
-        const QString config = jsonOf("cookie", cookie);
-        co_await TaskApi::apiDezeTaskQuickAddBrowser(id, config, setCommand, setTitle);
-    }
-    Tools::dismissLoading();
-    report(page, out, cookies.isEmpty() ? S::success() : S::b98());
-    co_return out;
+    // Every device moved has its cookies to set again.
+    report(page, *out, out->ok == 0 ? S::success() : S::b98());
+    co_return *out;
 }
 
-QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devices, bool window)
+QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices, bool window)
 {
     const QString title = window ? S::winModel() : S::blockSource();
     const QString yes = window ? S::bwindow() : S::block();
@@ -256,66 +172,37 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
     const std::optional<bool> answer = co_await askQuestion(page, title, yes, no);
     if (!answer || !page)
         co_return Outcome{};
-    Outcome out;
-    out.ran = true;
-    for (const BrowserModel &d : devices) {
-        auto p = FBrowserModelExt::profile(d.uuid);
-        if (!p) {
-            ++out.skipped; // hosted elsewhere: its profile is not here
-            continue;
-        }
-        if (window)
-            p->headless = !*answer;
-        else
-            p->blockSource = *answer;
-        FBrowserModelExt::save(*p);
-        ++out.ok;
-    }
+    const Outcome out = work.setLocalFlag(devices, window, *answer);
     report(page, out, S::success());
     co_return out;
 }
 
-QCoro::Task<Outcome> label(QPointer<QWidget> page, QList<BrowserModel> devices)
+QCoro::Task<Outcome> label(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices)
 {
     PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, Settings::userId());
     const auto labels = co_await pick(page.data(), std::move(spec));
     if (!labels || labels->isEmpty() || !page)
         co_return Outcome{};
-    Outcome out;
-    out.ran = true;
     Tools::showLoading({.context = page});
     // Only the first of the ticked labels, in the label list's order.
     const qint64 id = inListOrder(*labels).first().id;
-    for (BrowserModel d : devices) {
-        d.label = id;
-        const ApiResult r = co_await BrowserApi::apiBrowserChange(d);
-        count(out, r.ok);
-    }
-    co_await Sync::syncAllBrowserDevice(5);
+    const Outcome out = co_await work.label(devices, id);
     Tools::dismissLoading();
     report(page, out, QString());
     co_return out;
 }
 
-QCoro::Task<Outcome> launch(QPointer<QWidget> page, QList<BrowserModel> devices)
+QCoro::Task<Outcome> launch(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices)
 {
-    Outcome out;
-    out.ran = true;
     if (page)
         Tools::showLoading({.context = page});
-    for (const BrowserModel &d : devices) {
-        const ApiResult r = co_await BrowserExt::launchBrowser(d, false);
-        logger().info(QStringLiteral("launch:%1-%2-%3")
-                          .arg(d.id)
-                          .arg(r.ok ? QStringLiteral("true") : QStringLiteral("false"), r.msg));
-        count(out, r.ok);
-    }
+    const Outcome out = co_await work.launch(devices);
     Tools::dismissLoading();
     report(page, out, QString());
     co_return out;
 }
 
-QCoro::Task<Outcome> remove(QPointer<QWidget> page, QList<BrowserModel> devices)
+QCoro::Task<Outcome> remove(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices)
 {
     if (!page)
         co_return Outcome{};
@@ -325,15 +212,9 @@ QCoro::Task<Outcome> remove(QPointer<QWidget> page, QList<BrowserModel> devices)
     const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
     if (!go)
         co_return Outcome{};
-    Outcome out;
-    out.ran = true;
-    for (const BrowserModel &d : devices) {
-        if (!page)
-            break;
-        const ApiResult r = co_await BrowserExt::deleteDeviceNoTip(d);
-        count(out, r.ok);
-    }
-    co_await Sync::syncAllBrowserDevice(5);
+    // The deletion stops at the next device once the list is gone.
+    work.stopWith(page);
+    const Outcome out = co_await work.remove(devices);
     report(page, out, S::success());
     co_return out;
 }
@@ -381,36 +262,24 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     if (!chosen || chosen->isEmpty())
         co_return Outcome{};
     const QList<BrowserModel> devices = *chosen;
-    std::function<QCoro::Task<ApiResult>(BrowserModel)> call;
-    std::function<bool(const BrowserModel &)> applies;
-    if (value == QLatin1String("syncCookie")) {
-        call = cookieSync;
-    } else if (value == QLatin1String("sync")) {
-        call = BrowserExt::syncAccount;
-        applies = [](const BrowserModel &d) { return !BrowserExt::syncAccountCommand(d.target).isEmpty(); };
-    }
-    else if (value == QLatin1String("syncFbFriend"))
-        call = BrowserExt::syncFBFriend;
-    else if (value == QLatin1String("syncFbGroup"))
-        call = BrowserExt::syncFBGroup;
-    else if (value == QLatin1String("syncFbGroupChat"))
-        call = BrowserExt::syncFBGroupChat;
-    if (call)
-        co_return co_await eachDevice(page, devices, call, S::b98(), applies);
+    // The run owns its work: most entries go to their end when the list closes meanwhile.
+    BrowserBatchState work;
+    if (BrowserBatchState::isPerDevice(value))
+        co_return co_await perDevice(page, work, value, devices);
     const bool clean = value == QLatin1String("relogin");
     if (clean || value == QLatin1String("relogin2"))
-        co_return co_await relogin(page, devices, clean);
+        co_return co_await relogin(page, work, devices, clean);
     if (value == QLatin1String("copyLocal"))
-        co_return co_await copyLocal(page, devices);
+        co_return co_await copyLocal(page, work, devices);
     const bool window = value == QLatin1String("window");
     if (window || value == QLatin1String("resourceBlock"))
-        co_return co_await localFlag(page, devices, window);
+        co_return co_await localFlag(page, work, devices, window);
     if (value == QLatin1String("label"))
-        co_return co_await label(page, devices);
+        co_return co_await label(page, work, devices);
     if (value == QLatin1String("launch"))
-        co_return co_await launch(page, devices);
+        co_return co_await launch(page, work, devices);
     if (value == QLatin1String("delete"))
-        co_return co_await remove(page, devices);
+        co_return co_await remove(page, work, devices);
     co_return Outcome{};
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "browser_batch_state.h"
+
 #include "model/browser_model.h"
 
 #include <QList>
@@ -18,13 +20,7 @@ namespace BrowserBatchMenu {
 // The entries' values, in menu order.
 QStringList entries();
 
-struct Outcome
-{
-    bool ran = false; // false: dismissed, refused or only opened another screen
-    int ok = 0;
-    int failed = 0;
-    int skipped = 0; // chosen devices the entry does not apply to (hosted elsewhere, no login, ...)
-};
+using Outcome = BrowserBatchState::Outcome;
 
 // Shows the menu under the anchor and runs the chosen entry.
 void open(QWidget *page, QWidget *anchor);

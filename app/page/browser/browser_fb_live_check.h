@@ -2,14 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/browser_model.h"
-#include "model/proxy_model.h"
+#include "browser_fb_live_state.h"
 
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
-
-#include <optional>
 
 class PickerField;
 class QLabel;
@@ -23,32 +20,16 @@ class BrowserFbLiveCheck : public QWidget
 public:
     explicit BrowserFbLiveCheck(QWidget *parent = nullptr);
 
-    // The account id a device is checked with: the numeric profile address, else the first field
-    // of its login line; "" when there is none.
-    static QString accountId(const BrowserModel &device);
-
-    struct Outcome
-    {
-        bool proxyFailed = false;
-        int alive = 0;
-        int dead = 0;
-        int skipped = 0;     // no account id, or the check itself failed
-        int controlPort = 0; // of the throw-away core, 0 without a proxy
-        bool coreStopped = false;
-    };
-    // One run; the counters of the page add up the runs.
-    static QCoro::Task<Outcome> check(QList<BrowserModel> devices, std::optional<ProxyModel> proxy,
-                                      std::function<void(const Outcome &)> progress = {});
+    BrowserFbLiveState &state() { return *m_state; }
     QCoro::Task<> submit();
 
-    QList<BrowserModel> devices;
-    std::optional<ProxyModel> proxy;
-    int alive = 0;
-    int dead = 0;
     PickerField *deviceField = nullptr;
     PickerField *proxyField = nullptr;
     QToolButton *submitButton = nullptr;
     QLabel *counters = nullptr;
 
     void redraw();
+
+private:
+    BrowserFbLiveState *m_state = nullptr;
 };

@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/browser_model.h"
-#include "model/proxy_model.h"
+#include "browser_proxy_betch_state.h"
 
 #include <QWidget>
 
@@ -20,21 +19,15 @@ class BrowserProxyBetchSet : public QWidget
 public:
     explicit BrowserProxyBetchSet(QWidget *parent = nullptr);
 
-    struct Outcome
-    {
-        bool ran = false;
-        int ok = 0;
-        int failed = 0; // refused saves and devices gone from the box
-    };
+    BrowserProxyBetchState &state() { return *m_state; }
     // The assignment; the page's toasts show its outcome while it is shown.
-    static QCoro::Task<Outcome> assign(QList<BrowserModel> devices, QList<ProxyModel> targets, QList<ProxyModel> pre);
     QCoro::Task<> submit();
 
-    QList<BrowserModel> devices;
-    QList<ProxyModel> targets;
-    QList<ProxyModel> pre;
     PickerField *deviceField = nullptr;
     PickerField *targetField = nullptr;
     PickerField *preField = nullptr;
     QToolButton *submitButton = nullptr;
+
+private:
+    BrowserProxyBetchState *m_state = nullptr;
 };

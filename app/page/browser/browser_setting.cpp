@@ -44,14 +44,9 @@ QCoro::Task<> loadProxies(QPointer<BrowserSetting> page)
 {
     if (!page)
         co_return;
-    if (page->state().record) {
-        const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, 10);
-        if (!page)
-            co_return;
-        if (pool.ok)
-            page->state().parseProxyInfo(pool.list);
-    }
-    page->showPickerFields();
+    co_await page->state().loadProxies();
+    if (page)
+        page->showPickerFields();
 }
 
 // The labels again, so the label's name shows.
@@ -59,7 +54,7 @@ QCoro::Task<> loadLabels(QPointer<BrowserSetting> page)
 {
     if (!page)
         co_return;
-    co_await LabelApi::apiLabelList(1, 10000, 10);
+    co_await BrowserSettingState::loadLabels();
     if (page)
         page->showPickerFields();
 }
@@ -234,7 +229,6 @@ QCoro::Task<> BrowserSetting::save()
     readControls();
     // A copy runs the save: the form may close before the answer comes.
     auto running = std::make_shared<BrowserSettingState>(m_state);
-    const qint64 id = m_state.id;
     const BrowserSettingState::Outcome out = co_await running->change();
     if (self) {
         m_state = *running;
@@ -246,5 +240,5 @@ QCoro::Task<> BrowserSetting::save()
             Tools::showWarnToast(out.message, {.context = self});
         }
     }
-    co_await Sync::browserChange(id, 0);
+    co_await running->reloadDevice();
 }

@@ -3,7 +3,10 @@
 #include "browser_setting_state.h"
 
 #include "api/browser_api.h"
+#include "api/label_api.h"
+#include "api/proxy_api.h"
 #include "generated/l10n.h"
+#include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/boxes.h"
@@ -49,6 +52,21 @@ void BrowserSettingState::parseProxyInfo(const QList<ProxyModel> &pool)
         if (pre.contains(p.id))
             preProxies << p;
     }
+}
+
+QCoro::Task<> BrowserSettingState::loadProxies()
+{
+    if (!record)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive.token;
+    const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, 10);
+    if (!alive.expired() && pool.ok)
+        parseProxyInfo(pool.list);
+}
+
+QCoro::Task<> BrowserSettingState::loadLabels()
+{
+    co_await LabelApi::apiLabelList(1, 10000, 10);
 }
 
 void BrowserSettingState::fillStartPage()
@@ -130,13 +148,23 @@ QCoro::Task<BrowserSettingState::Outcome> BrowserSettingState::change()
     p.cookie = QString(cookie).replace(QStringLiteral("\"facebook.com\""), QStringLiteral("\".facebook.com\""));
     if (p.remote) {
         const BrowserModel changed = changedRecord();
+        const std::weak_ptr<int> alive = m_alive.token;
         const ApiResult r = co_await BrowserApi::apiBrowserChange(changed);
         if (!r.ok) {
-            profile = p;
+            if (!alive.expired())
+                profile = p;
             co_return Outcome{false, r.msg};
         }
+        if (!alive.expired())
+            profile = p;
+    } else {
+        profile = p;
     }
-    profile = p;
     FBrowserModelExt::save(p);
     co_return Outcome{true, S::success()};
+}
+
+QCoro::Task<> BrowserSettingState::reloadDevice()
+{
+    co_await Sync::browserChange(id, 0);
 }

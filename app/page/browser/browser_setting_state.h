@@ -11,11 +11,13 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 
 // The settings of one browser device: the local launch profile when this computer hosts it,
 // otherwise the device record on the back-end. Save starts from the stored record, so only the
-// fields edited here change.
+// fields edited here change. A copy runs a save while the form may close; a state deleted while
+// one of its calls waits is left untouched when the answer comes.
 class BrowserSettingState
 {
 public:
@@ -23,9 +25,12 @@ public:
 
     // Reads the record and the profile and fills the fields.
     void initState();
-    // The pool's proxies that the record names (target proxy, pre-proxies in pool order). The
-    // screen reads the pool and hands it over once it is still there.
+    // The pool's proxies that the record names (target proxy, pre-proxies in pool order).
     void parseProxyInfo(const QList<ProxyModel> &pool);
+    // Reads the pool (for a device with a stored record) and takes the proxies it names.
+    QCoro::Task<> loadProxies();
+    // Reads the labels again, so that the label's name can show.
+    static QCoro::Task<> loadLabels();
     // Called at every rebuild: a device hosted elsewhere, or an emptied field, shows the start
     // page of the chosen target.
     void fillStartPage();
@@ -38,6 +43,8 @@ public:
         QString message; // the warning, or "Success"
     };
     QCoro::Task<Outcome> change();
+    // After a save, refused or not: the device is read again from the back-end.
+    QCoro::Task<> reloadDevice();
 
     qint64 id;
     std::optional<BrowserModel> record;
@@ -57,4 +64,14 @@ private:
     QString preProxyText() const;
     // The stored record with the fields of this form.
     BrowserModel changedRecord() const;
+
+    // Whether this object is still there after a wait; a copy has its own.
+    struct Alive
+    {
+        std::shared_ptr<int> token = std::make_shared<int>(0);
+        Alive() = default;
+        Alive(const Alive &) {}
+        Alive &operator=(const Alive &) { return *this; }
+    };
+    Alive m_alive;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_ext_views.h"
+#include "platform_page_state.h"
 
 #include "kit/widgets/platform_widgets.h"
 
@@ -114,10 +115,8 @@ QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent)
 
 QCoro::Task<ApiResult> deleteDevice(BrowserModel device, QWidget *context)
 {
-    const auto remove = [device] { return deleteDeviceNoTip(device); };
+    const auto remove = [device] { return PlatformPageState::deleteDevice(device); };
     const auto answered = co_await CallToast::answer(context, remove, {.okText = &S::success});
-    if (answered.answer.ok)
-        co_await Sync::syncAllBrowserDevice(10);
     co_return answered.answer;
 }
 

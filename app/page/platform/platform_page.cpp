@@ -42,9 +42,6 @@ namespace {
 
 // The launch overlay stays at most this long.
 constexpr int LaunchOverlaySeconds = 1200;
-// Refresh and the waiting count ask with this answer-cache age.
-constexpr qint64 RefreshCacheSeconds = 5;
-// After a delete the device list is read again with this answer-cache age.
 
 QString under(qint64 id, const QString &segment)
 {
@@ -160,8 +157,8 @@ QCoro::Task<> PlatformPage::windowTop()
     const auto device = m_state->device();
     if (!device)
         co_return;
-    const BrowserModel shown = *device;
-    const auto top = [shown] { return BrowserExt::setBrowserTop(shown); };
+    PlatformPageState *state = m_state;
+    const auto top = [state] { return state->windowTop(); };
     co_await CallToast::run(this, top, {.overlay = false});
 }
 
@@ -170,23 +167,16 @@ QCoro::Task<> PlatformPage::syncAccount()
     const auto device = m_state->device();
     if (!device)
         co_return;
-    const BrowserModel shown = *device;
+    PlatformPageState *state = m_state;
     const bool whatsApp = m_spec.sync == PlatformPageSpec::Sync::WhatsApp;
-    const auto sync = [shown, whatsApp]() -> QCoro::Task<ApiResult> {
-        if (whatsApp)
-            co_return co_await BrowserExt::syncWhatsApp(shown.id);
-        ApiResult result = co_await BrowserExt::syncAccount(shown);
-        if (result.ok)
-            result.msg = S::c11(); // the queue's answer says nothing to the operator
-        co_return result;
-    };
+    const auto sync = [state, whatsApp] { return state->syncAccount(whatsApp); };
     co_await CallToast::run(this, sync, {.overlay = false});
 }
 
 QCoro::Task<> PlatformPage::refreshDevice()
 {
     Tools::showLoading({.context = this});
-    co_await Sync::browserChange(m_id, RefreshCacheSeconds);
+    co_await m_state->refresh();
     Tools::dismissLoading();
 }
 
@@ -236,8 +226,8 @@ QCoro::Task<> PlatformPage::resetFingerprint()
     if (!yes || !self)
         co_return;
     if (m_spec.reset == PlatformPageSpec::Reset::BackEnd) {
-        const qint64 id = m_id;
-        const auto clean = [id] { return BrowserApi::apiBrowserClean(id); };
+        PlatformPageState *state = m_state;
+        const auto clean = [state] { return state->resetOnBackEnd(); };
         co_await CallToast::run(this, clean, {.okText = &S::success});
         co_return;
     }
@@ -260,8 +250,8 @@ QCoro::Task<> PlatformPage::relogin()
     const bool yes = co_await ConfirmDialog::ask(this, S::relogin2(), S::resetFingerWaring(), S::relogin2());
     if (!yes || !self)
         co_return;
-    const BrowserModel shown = *device;
-    const auto login = [shown] { return BrowserExt::relogin(shown); };
+    PlatformPageState *state = m_state;
+    const auto login = [state] { return state->relogin(); };
     co_await CallToast::run(this, login);
 }
 

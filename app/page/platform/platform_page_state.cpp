@@ -4,10 +4,12 @@
 
 #include "service/launcher/browser_ext_device.h"
 
+#include "api/browser_api.h"
 #include "api/im_api.h"
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/log/logger.h"
+#include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/fbrowser_model_ext.h"
@@ -21,6 +23,11 @@
 #include <QSet>
 
 namespace {
+
+// Refresh asks with this answer-cache age.
+constexpr qint64 RefreshCacheSeconds = 5;
+// After a delete the device list is read again with this answer-cache age.
+constexpr qint64 DeletedCacheSeconds = 10;
 
 // The devices whose launch runs, shared by every page of a device.
 QSet<qint64> &launchingDevices()
@@ -165,4 +172,51 @@ QCoro::Task<std::optional<ApiResult>> PlatformPageState::resetLocal()
     if (!dataFolderIsOwn(local->uuid))
         co_return ApiResult{false, S::deviceNotLocal()};
     co_return co_await FBrowserModelExt::resetFingerprint(*local);
+}
+
+QCoro::Task<ApiResult> PlatformPageState::resetOnBackEnd()
+{
+    co_return co_await BrowserApi::apiBrowserClean(m_deviceId);
+}
+
+QCoro::Task<ApiResult> PlatformPageState::windowTop()
+{
+    const auto d = device();
+    if (!d)
+        co_return ApiResult{false, S::selectOneItem()};
+    co_return co_await BrowserExt::setBrowserTop(*d);
+}
+
+QCoro::Task<ApiResult> PlatformPageState::syncAccount(bool whatsApp)
+{
+    if (whatsApp)
+        co_return co_await BrowserExt::syncWhatsApp(m_deviceId);
+    const auto d = device();
+    if (!d)
+        co_return ApiResult{false, S::selectOneItem()};
+    ApiResult result = co_await BrowserExt::syncAccount(*d);
+    if (result.ok)
+        result.msg = S::c11();
+    co_return result;
+}
+
+QCoro::Task<ApiResult> PlatformPageState::relogin()
+{
+    const auto d = device();
+    if (!d)
+        co_return ApiResult{false, S::selectOneItem()};
+    co_return co_await BrowserExt::relogin(*d);
+}
+
+QCoro::Task<> PlatformPageState::refresh()
+{
+    co_await Sync::browserChange(m_deviceId, RefreshCacheSeconds);
+}
+
+QCoro::Task<ApiResult> PlatformPageState::deleteDevice(BrowserModel device)
+{
+    const ApiResult removed = co_await BrowserExt::deleteDeviceNoTip(device);
+    if (removed.ok)
+        co_await Sync::syncAllBrowserDevice(DeletedCacheSeconds);
+    co_return removed;
 }

@@ -46,6 +46,19 @@ public:
     QCoro::Task<std::optional<ApiResult>> switchWindowMode();
     // The local reset of the launch profile; no result for a device not hosted here.
     QCoro::Task<std::optional<ApiResult>> resetLocal();
+    // The reset of the device's login state and fingerprint on the back-end.
+    QCoro::Task<ApiResult> resetOnBackEnd();
+    // Brings the device's window to the front.
+    QCoro::Task<ApiResult> windowTop();
+    // The account synchronisation (the WhatsApp one for a WhatsApp page); a queued one says so in
+    // the interface language, as the queue's answer says nothing to the operator.
+    QCoro::Task<ApiResult> syncAccount(bool whatsApp);
+    QCoro::Task<ApiResult> relogin();
+    // Reads the device's record again (answers up to 5 s old will do).
+    QCoro::Task<> refresh();
+    // Deletes the device (its robot, its local profile, the back-end's record); after a success
+    // the company's devices are read again (10 s), which drops it from the box.
+    static QCoro::Task<ApiResult> deleteDevice(BrowserModel device);
 
 Q_SIGNALS:
     void proxyChanged();

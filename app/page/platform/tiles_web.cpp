@@ -45,18 +45,14 @@ const QList<PlatformTile> &google()
 
 const QList<PlatformTile> &webTools()
 {
-    static const QList<PlatformTile> tiles = {
-        {T::Collection, "findCustomerPhone2", "findCustomerPhoneDesc", go("/browser/%1/google_common_search")},
-        {T::Batch, "googleSeo", "googleSeoDesc", go("/browser/%1/browser_google_seo")},
-        {T::Batch, "outlookSend", "outlookSendDesc", go("/browser/%1/browser_outlook_send")},
-        {T::Collection, "findCustomerPhone3", "findCustomerPhoneDesc", go("/browser/%1/yandex_common_search")},
-        {T::Filter, "wgrou", "wgrouDesc", go("/browser/%1/whatsapp_group_invalid")},
-        {T::Batch, "yandexSeo", "yandexSeoDesc", go("/browser/%1/browser_yandex_seo")},
-        {T::Collection, "siteContact", "siteContactDesc", push("/global_search")},
-        {T::Collection, "shopeeStoreFind", "shopeeStoreFindDesc", go("/browser/%1/shopee_store_link")},
-        {T::Batch, "betchShopeeMessage", "betchShopeeMessageDesc",
-         open("BrowserBetchMessageSinglePage", "DEZE_SHOPEE_MESSAGE")},
-    };
+    // The Google page's tiles without its two map searches, in the same order.
+    static const QList<PlatformTile> tiles = [] {
+        QList<PlatformTile> out = google();
+        out.removeIf([](const PlatformTile &t) {
+            return qstrcmp(t.title, "googleMapCus") == 0 || qstrcmp(t.title, "yandexMapCus") == 0;
+        });
+        return out;
+    }();
     return tiles;
 }
 

@@ -3,6 +3,7 @@
 #include "proxy_import_page.h"
 
 #include "proxy_import.h"
+#include "proxy_import_state.h"
 
 #include "api/proxy_api.h"
 #include "util/log/logger.h"
@@ -29,9 +30,6 @@
 
 namespace {
 
-// How many entries left out the report lists by name.
-constexpr qsizetype ReportedEntries = 20;
-
 QCoro::Task<> pause(std::chrono::milliseconds delay)
 {
     QTimer timer;
@@ -44,6 +42,7 @@ QCoro::Task<> pause(std::chrono::milliseconds delay)
 
 ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     : QWidget(parent)
+    , m_state(new ProxyImportState(this))
 {
     setObjectName(QStringLiteral("ProxyImportCommonPage"));
     auto *column = new QVBoxLayout(this);
@@ -56,7 +55,7 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     back->setAutoRaise(true);
     back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
     connect(back, &QToolButton::clicked, this, [this] {
-        if (!m_running)
+        if (!m_state->running())
             Q_EMIT closed();
     });
     auto *title = new QLabel(S::importCommon(), this);
@@ -96,14 +95,19 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     column->addWidget(m_report);
 }
 
+const std::optional<ProxyGroupModel> &ProxyImportCommonPage::group() const
+{
+    return m_state->group();
+}
+
 void ProxyImportCommonPage::setGroup(const std::optional<ProxyGroupModel> &group)
 {
-    m_group = group;
+    m_state->setGroup(group);
     const QString label = QString::fromUtf8("分组");
     const QString hint = QString::fromUtf8("选择分组");
     auto *field = PickerFields::proxyGroup(
         group, hint, label, Settings::userId(),
-        [this](const std::optional<ProxyGroupModel> &chosen) { m_group = chosen; }, this);
+        [this](const std::optional<ProxyGroupModel> &chosen) { m_state->setGroup(chosen); }, this);
     field->setObjectName(QStringLiteral("group"));
     if (m_groupField) {
         m_groupRow->replaceWidget(m_groupField, field);
@@ -116,77 +120,38 @@ void ProxyImportCommonPage::setGroup(const std::optional<ProxyGroupModel> &group
 
 QCoro::Task<> ProxyImportCommonPage::import()
 {
-    if (m_running)
+    if (m_state->running())
         co_return;
     const QString text = m_paste->toPlainText();
     if (text.isEmpty()) {
         Tools::showFailToast(S::pifm(), {.context = this});
         co_return;
     }
-    // A pasted configuration is read off the window's thread (it is bounded, but may still take a
-    // moment); the page may be gone when it is done.
-    const std::weak_ptr<int> reading = m_alive;
-    m_running = true;
-    const ProxyImport::Result parsed = co_await QtConcurrent::run(&ProxyImport::parse, text);
-    if (reading.expired())
+    // The page may be gone when the text is read.
+    const std::weak_ptr<int> alive = m_alive;
+    const std::optional<ProxyImport::Result> parsed = co_await m_state->read(text);
+    if (alive.expired() || !parsed)
         co_return;
-    m_running = false;
-    QStringList report;
-    // What was left out is said in the interface language; the detail goes to the log (it names
-    // no value, only where and why).
-    if (!parsed.error.isEmpty()) {
-        logger().info(QStringLiteral("proxy import: ") + parsed.error);
+    // What was left out is said in the interface language.
+    if (!parsed->error.isEmpty()) {
         Tools::showFailToast(S::formatErr(), {.context = this});
         m_report->setText(S::b3());
         m_report->show();
         co_return;
     }
-    for (const ProxyImport::Problem &problem : parsed.problems) {
-        logger().info(QStringLiteral("%1: entry %2, %3")
-                          .arg(parsed.configuration ? QStringLiteral("jump") : QStringLiteral("proxy import"))
-                          .arg(problem.where)
-                          .arg(problem.reason));
-        report << QStringLiteral("#%1: %2").arg(problem.where).arg(S::b3());
-    }
-    const std::weak_ptr<int> alive = m_alive;
+    QStringList report = ProxyImportState::leftOut(*parsed);
     QPointer<QWidget> where = this;
-    m_running = true;
     Tools::showLoading({.context = where, .sec = 24 * 3600});
-    const qint64 owner = Settings::userId();
-    const qint64 group = m_group ? m_group->id : 0;
-    int added = 0;
-    int failed = 0;
-    // One after the other, in the order of the text.
-    for (const ProxyImport::Proxy &proxy : parsed.proxies) {
-        ProxyModel record;
-        record.name = proxy.name;
-        record.ptype = proxy.ptype;
-        record.content = proxy.content;
-        record.uid = owner;
-        record.group = group;
-        const ApiResult result = co_await ProxyApi::apiProxyAdd(record);
-        if (result.ok) {
-            ++added;
-        } else {
-            ++failed;
-            report << QStringLiteral("%1: %2").arg(proxy.name, result.msg);
-        }
-    }
+    const ProxyImportState::Added added = co_await m_state->add(parsed->proxies);
     Tools::dismissLoading();
     if (alive.expired())
         co_return;
-    m_running = false;
-    // The first entries left out are listed, the rest counted: a paste of thousands of bad lines
-    // must not become a label of thousands of lines.
-    if (report.size() > ReportedEntries) {
-        const qsizetype more = report.size() - ReportedEntries;
-        report.resize(ReportedEntries);
-        report << S::listMore(more);
-    }
+    report << added.refused;
+    report = ProxyImportState::bounded(report);
     m_report->setText(report.join(QLatin1Char('\n')));
     m_report->setVisible(!report.isEmpty());
-    Tools::showOkToast(S::succAddProxy(added), {.context = where});
-    if (added == 0 || failed > 0 || !parsed.problems.isEmpty())
+    Tools::showOkToast(S::succAddProxy(added.added), {.context = where});
+    if (added.added == 0 || added.failed > 0 || !parsed->problems.isEmpty())
         co_return; // stays open, with what was left out in view
     co_await pause(m_closeDelay);
     if (!alive.expired())

@@ -12,6 +12,7 @@
 #include <optional>
 
 class PickerField;
+class ProxyImportState;
 class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
@@ -30,7 +31,7 @@ public:
 
     QPlainTextEdit *paste() const { return m_paste; }
     QLabel *report() const { return m_report; }
-    const std::optional<ProxyGroupModel> &group() const { return m_group; }
+    const std::optional<ProxyGroupModel> &group() const;
     void setGroup(const std::optional<ProxyGroupModel> &group);
 
     QCoro::Task<> import();
@@ -45,8 +46,7 @@ private:
     QLabel *m_report = nullptr;
     QHBoxLayout *m_groupRow = nullptr;
     PickerField *m_groupField = nullptr;
-    std::optional<ProxyGroupModel> m_group;
+    ProxyImportState *m_state = nullptr;
     std::chrono::milliseconds m_closeDelay{1000};
-    bool m_running = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

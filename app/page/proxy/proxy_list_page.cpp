@@ -3,8 +3,9 @@
 #include "proxy_list_page.h"
 
 #include "proxy_change_page.h"
-#include "proxy_delay_test.h"
+#include "proxy_delay_check.h"
 #include "proxy_import_page.h"
+#include "proxy_list_state.h"
 
 #include "api/proxy_api.h"
 #include "model/topic.h"
@@ -207,30 +208,27 @@ QList<qint64> idsOf(const QList<Proxy> &rows)
 
 } // namespace
 
-std::shared_ptr<ProxyDelayTest> ProxyListPage::sharedDelayTest()
+std::shared_ptr<ProxyDelayCheck> ProxyListPage::sharedDelayCheck()
 {
-    static const std::shared_ptr<ProxyDelayTest> test = std::make_shared<ProxyDelayTest>();
-    return test;
+    static const std::shared_ptr<ProxyDelayCheck> check = std::make_shared<ProxyDelayCheck>();
+    return check;
 }
 
-ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> delayTest)
+ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayCheck> check)
     : SubScreenStack(parent)
-    , m_delayTest(delayTest ? std::move(delayTest) : sharedDelayTest())
+    , m_delayCheck(check ? std::move(check) : sharedDelayCheck())
+    , m_state(new ProxyListState(this))
 {
     setObjectName(QStringLiteral("ProxyListPage"));
     ListPage<Proxy>::Spec spec;
     spec.title = &S::proxy;
     spec.columns = columns();
-    const std::weak_ptr<int> alive = m_alive;
-    spec.fetch = [this, alive](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<Proxy>> {
+    ProxyListState *state = m_state;
+    spec.fetch = [this, state](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<Proxy>> {
         Tools::showLoading({.context = this});
-        const ApiPage<Proxy> answer = co_await ProxyApi::apiProxyList(page, pageSize, cacheAge);
+        const ApiPage<Proxy> answer = co_await state->fetch(page, pageSize, cacheAge);
         Tools::dismissLoading();
-        PageAnswer<Proxy> out = ListFetch::answer(answer);
-        // The filter narrows the fetched page only; the pager keeps the whole pool's count.
-        if (!alive.expired() && m_group != 0)
-            out.rows.removeIf([group = m_group](const Proxy &p) { return p.group != group; });
-        co_return out;
+        co_return ListFetch::answer(answer);
     };
     spec.actions = {
         {&S::groupManager, 0xF0E8, [] { Navigation::push(QStringLiteral("/center/allproxy/group")); }},
@@ -269,7 +267,7 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
     m_filterButton->setSizePolicy(QSizePolicy::Fixed, m_filterButton->sizePolicy().verticalPolicy());
     updateFilterMark();
 
-    // A badge redraws as soon as the delay test stores its proxy's delay.
+    // A badge redraws as soon as the delay check stores its proxy's delay.
     connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
         for (const QString &key : keys)
             if (key.startsWith(QLatin1String("proxy:"))) {
@@ -286,6 +284,11 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
 
 ProxyListPage::~ProxyListPage() = default;
 
+qint64 ProxyListPage::groupFilter() const
+{
+    return m_state->group();
+}
+
 QCoro::Task<> ProxyListPage::load(int cacheSeconds)
 {
     co_await m_list->state().loadData(cacheSeconds);
@@ -293,7 +296,7 @@ QCoro::Task<> ProxyListPage::load(int cacheSeconds)
 
 void ProxyListPage::setGroupFilter(qint64 groupId)
 {
-    m_group = groupId;
+    m_state->setGroup(groupId);
     updateFilterMark();
     load();
 }
@@ -302,7 +305,7 @@ void ProxyListPage::updateFilterMark()
 {
     // A label glyph that carries a green dot while a group filter is set.
     const QIcon tag = Icons::faIcon(0xF02B, 16, Theme::Icon);
-    if (m_group == 0) {
+    if (m_state->group() == 0) {
         m_filterButton->setIcon(tag);
         return;
     }
@@ -324,7 +327,7 @@ void ProxyListPage::showGroupMenu()
     auto addEntry = [this, menu, chosen](const QString &text, qint64 id) {
         QAction *action = menu->addAction(text);
         action->setCheckable(true);
-        action->setChecked(id == m_group);
+        action->setChecked(id == m_state->group());
         connect(action, &QAction::triggered, this, [this, chosen, id] {
             *chosen = true;
             setGroupFilter(id);
@@ -366,7 +369,7 @@ QCoro::Task<> ProxyListPage::remove()
     if (!rows)
         co_return;
     const QList<qint64> ids = idsOf(*rows);
-    const auto remove = [ids] { return ProxyApi::apiProxyDel(ids); };
+    const auto remove = [ids] { return ProxyListState::remove(ids); };
     if (!co_await CallToast::run(this, remove))
         co_return;
     // Out of the shown rows without a reload: total and pages stay until the next load.
@@ -388,12 +391,7 @@ QCoro::Task<> ProxyListPage::modifyGroup()
         co_return;
     const qint64 group = picked->first().id;
     Tools::showLoading({.context = where});
-    for (Proxy proxy : *rows) {
-        proxy.group = group;
-        proxy.selected = false;
-        co_await ProxyApi::apiProxyMod(proxy);
-    }
-    co_await LabelApi::apiProxyGroupList(1000, 1, 5);
+    co_await ProxyListState::fileInto(*rows, group);
     Tools::dismissLoading();
     if (alive.expired())
         co_return;
@@ -405,9 +403,9 @@ QCoro::Task<> ProxyListPage::delayCheck()
     const std::optional<QList<Proxy>> rows = m_list->state().getMutItem(this);
     if (!rows)
         co_return;
-    // The test outlives this screen when the screen closes first: the cores must still be stopped.
-    const std::shared_ptr<ProxyDelayTest> test = m_delayTest;
-    if (test->running()) {
+    // The check outlives this screen when the screen closes first: the cores must still be stopped.
+    const std::shared_ptr<ProxyDelayCheck> check = m_delayCheck;
+    if (check->running()) {
         Tools::showWarnToast(S::running(), {.context = this});
         co_return;
     }
@@ -415,6 +413,6 @@ QCoro::Task<> ProxyListPage::delayCheck()
     // The overlay stays until the last proxy is measured, however long that takes.
     Tools::showLoading({.context = where, .sec = 24 * 3600});
     const QList<qint64> ids = idsOf(*rows);
-    co_await test->run(ids);
+    co_await check->run(ids);
     Tools::dismissLoading();
 }

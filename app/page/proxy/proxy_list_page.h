@@ -8,7 +8,8 @@
 
 #include <memory>
 
-class ProxyDelayTest;
+class ProxyDelayCheck;
+class ProxyListState;
 
 // How a measured delay is drawn: grey for 0, then green, orange and red as it grows.
 namespace ProxyDelayBadge {
@@ -18,7 +19,7 @@ Tone toneOf(qint64 ms);
 
 } // namespace ProxyDelayBadge
 
-// The company's proxy pool, 50 to a page: add, change, delete, file into a group, delay test,
+// The company's proxy pool, 50 to a page: add, change, delete, file into a group, delay check,
 // bulk import and a group filter over the shown page. The editor and the import open over the list
 // and go when they close.
 class ProxyListPage : public SubScreenStack
@@ -26,13 +27,13 @@ class ProxyListPage : public SubScreenStack
     Q_OBJECT
 
 public:
-    // The delay test is shared by every pool screen of the application unless one is given, so
-    // that two screens cannot run test cores at once.
-    explicit ProxyListPage(QWidget *parent = nullptr, std::shared_ptr<ProxyDelayTest> delayTest = {});
+    // The delay check is shared by every pool screen of the application unless one is given, so
+    // that two screens cannot run check cores at once.
+    explicit ProxyListPage(QWidget *parent = nullptr, std::shared_ptr<ProxyDelayCheck> check = {});
     ~ProxyListPage() override;
 
     ListPage<ProxyModel> *list() const { return m_list; }
-    qint64 groupFilter() const { return m_group; }
+    qint64 groupFilter() const;
 
     QCoro::Task<> load(int cacheSeconds = 5);
     // Sets the filter (0: all) and loads.
@@ -44,8 +45,8 @@ public:
     QCoro::Task<> delayCheck();
     void openImport();
 
-    // The process-wide delay test.
-    static std::shared_ptr<ProxyDelayTest> sharedDelayTest();
+    // The process-wide delay check.
+    static std::shared_ptr<ProxyDelayCheck> sharedDelayCheck();
 
 private:
     void showGroupMenu();
@@ -53,7 +54,7 @@ private:
 
     ListPage<ProxyModel> *m_list = nullptr;
     class QToolButton *m_filterButton = nullptr;
-    qint64 m_group = 0;
-    std::shared_ptr<ProxyDelayTest> m_delayTest;
+    std::shared_ptr<ProxyDelayCheck> m_delayCheck;
+    ProxyListState *m_state = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

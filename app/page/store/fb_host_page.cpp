@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fb_host_page.h"
+#include "fb_host_state.h"
 
 #include "model/browser_model.h"
 #include "kit/chat/ws_avatar.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-constexpr qint64 RefreshCacheSeconds = 60;
-
 // A card that reports a left click.
 class Card : public QFrame
 {
@@ -61,6 +60,7 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     , m_onTap(std::move(onTap))
     , m_selected(selected)
     , m_ids(std::move(ids))
+    , m_state(new FbHostState(this))
     , m_listed(m_ids.cbegin(), m_ids.cend())
 {
     setObjectName(QStringLiteral("FbHostPage"));
@@ -127,19 +127,17 @@ void FbHostPage::tap(qint64 id)
 
 QCoro::Task<> FbHostPage::refresh()
 {
-    if (m_refreshing)
+    if (m_state->refreshing())
         co_return;
-    m_refreshing = true;
     m_refresh->setEnabled(false);
     const std::weak_ptr<int> alive = m_alive;
     QPointer<QWidget> where = this;
-    const ApiResult result = co_await Sync::syncAllBrowserDevice(RefreshCacheSeconds);
-    if (alive.expired())
+    const std::optional<ApiResult> result = co_await m_state->refresh();
+    if (alive.expired() || !result)
         co_return;
-    m_refreshing = false;
     m_refresh->setEnabled(true);
-    if (!result.ok)
-        Tools::showInfoToast(result.msg, {.context = where});
+    if (!result->ok)
+        Tools::showInfoToast(result->msg, {.context = where});
 }
 
 bool FbHostPage::eventFilter(QObject *watched, QEvent *event)

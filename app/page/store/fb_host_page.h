@@ -24,6 +24,8 @@ inline const Settings::Key<qint64> saveSel{QStringLiteral("browser_device_fb_sav
 inline const Settings::Key<QString> search{QStringLiteral("search_fb_host"), QString()};
 } // namespace FbHost
 
+class FbHostState;
+
 // The Facebook accounts as cards, one per device id in the order given: avatar, nick, device name,
 // online mark and label chip. The selected id's card is highlighted. Tapping a card keeps its id as
 // the chosen Facebook account and then hands it to the tap action. Pulling down past the top (or
@@ -54,11 +56,11 @@ private:
     std::function<void(qint64)> m_onTap;
     qint64 m_selected = 0;
     QList<qint64> m_ids;
+    FbHostState *m_state = nullptr;
     QSet<qint64> m_listed; // m_ids, to look up
     QScrollArea *m_scroll = nullptr;
     QToolButton *m_refresh = nullptr;
     QVBoxLayout *m_column = nullptr;
-    bool m_refreshing = false;
     bool m_redrawPending = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

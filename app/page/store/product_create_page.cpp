@@ -30,15 +30,6 @@
 
 namespace {
 
-QCoro::Task<ProductCreatePage::Upload> uploadPhoto(QString path)
-{
-    // Private, image kind, at most 2 MB.
-    const UploadResult result = co_await Tools::uploadFile(true, false, path, 2, 2);
-    if (!result.ok || !result.info)
-        co_return ProductCreatePage::Upload{false, result.msg, {}};
-    co_return ProductCreatePage::Upload{true, {}, result.info->md5};
-}
-
 QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -52,8 +43,7 @@ QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWi
 
 ProductCreatePage::ProductCreatePage(QWidget *parent)
     : QWidget(parent)
-    , m_photos(Slots)
-    , m_upload(uploadPhoto)
+    , m_state(new ProductCreateState(this))
 {
     setObjectName(QStringLiteral("FbProductCreate"));
     auto *column = new QVBoxLayout(this);
@@ -85,7 +75,7 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
         slot->setFixedSize(143, 200);
         slot->setIconSize(QSize(135, 190));
         connect(slot, &QToolButton::clicked, this, [this, i] {
-            if (!m_photos.at(i).isEmpty()) {
+            if (!m_state->photos().at(i).isEmpty()) {
                 setPhoto(i, QString());
                 return;
             }
@@ -169,16 +159,13 @@ QCoro::Task<> ProductCreatePage::askPhotos()
 
 void ProductCreatePage::setPhoto(int slot, const QString &path)
 {
-    if (slot < 0 || slot >= Slots)
-        return;
-    m_photos[slot] = path;
+    m_state->setPhoto(slot, path);
     drawSlots();
 }
 
 void ProductCreatePage::setPhotos(const QStringList &paths)
 {
-    for (int i = 0; i < std::min<int>(Slots, int(paths.size())); ++i)
-        m_photos[i] = paths.at(i);
+    m_state->setPhotos(paths);
     drawSlots();
 }
 
@@ -186,7 +173,7 @@ void ProductCreatePage::drawSlots()
 {
     for (int i = 0; i < Slots; ++i) {
         QToolButton *slot = m_slotButtons.at(i);
-        const QString path = m_photos.at(i);
+        const QString path = m_state->photos().at(i);
         if (path.isEmpty()) {
             slot->setIcon(Icons::faIcon(0xF067, 28, Theme::Muted));
             slot->setIconSize(QSize(28, 28));
@@ -204,8 +191,7 @@ QCoro::Task<> ProductCreatePage::submit()
     QPointer<QWidget> where = this;
     const QString title = m_title->text();
     const QString sku = m_sku->text();
-    const bool anyPhoto = std::any_of(m_photos.cbegin(), m_photos.cend(), [](const QString &p) { return !p.isEmpty(); });
-    if (title.isEmpty() || sku.isEmpty() || !anyPhoto) {
+    if (title.isEmpty() || sku.isEmpty() || !m_state->anyPhoto()) {
         Tools::showWarnToast(S::pifm(), {.context = where});
         co_return;
     }
@@ -216,7 +202,6 @@ QCoro::Task<> ProductCreatePage::submit()
         co_return;
     }
     m_submit->setEnabled(false);
-    // The form as it is now: the page may close while the photos upload.
     ProductOptions::Form form;
     const std::optional<LoginModel> user = Settings::user.find();
     form.uid = user ? user->id : 0;
@@ -229,27 +214,14 @@ QCoro::Task<> ProductCreatePage::submit()
     form.tag = m_tag->text();
     form.sku = sku;
     form.brand = m_brand->text();
-    const Uploader upload = m_upload;
-    const QStringList photos = m_photos;
-    const auto create = [upload, photos, form]() -> QCoro::Task<ApiResult> {
-        ProductOptions::Form sent = form;
-        for (const QString &path : photos) {
-            if (path.isEmpty())
-                continue;
-            const Upload uploaded = co_await upload(path);
-            if (!uploaded.ok)
-                co_return ApiResult{false, uploaded.msg};
-            sent.digests << uploaded.md5;
-        }
-        co_return co_await BusApi::apiFbProductCreate(ProductOptions::record(sent));
-    };
+    ProductCreateState *state = m_state;
+    const auto create = [state, form] { return state->create(form); };
     const auto created = co_await CallToast::answer(this, create, {.onFail = CallToast::Toast::Warn});
     if (!created.screenAlive)
         co_return;
     m_submit->setEnabled(true);
     if (!created.answer.ok)
         co_return;
-    m_photos = QStringList(Slots);
     m_title->clear();
     m_price->clear();
     m_sku->clear();

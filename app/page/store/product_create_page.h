@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "product_create_state.h"
 #include "product_options.h"
 
 #include <QWidget>
@@ -23,11 +24,12 @@ class ProductCreatePage : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int Slots = 10;
+    static constexpr int Slots = ProductCreateState::Slots;
 
     explicit ProductCreatePage(QWidget *parent = nullptr);
 
-    const QStringList &photos() const { return m_photos; }
+    ProductCreateState &state() { return *m_state; }
+    const QStringList &photos() const { return m_state->photos(); }
     void setPhoto(int slot, const QString &path);
     // A batch of picked photos: more than ten keep the first ten; fewer replace the first slots.
     void setPhotos(const QStringList &paths);
@@ -43,22 +45,17 @@ public:
 
     QCoro::Task<> submit();
 
-    // How a photo is uploaded (tests give their own): answers its digest or the failure text.
-    struct Upload
-    {
-        bool ok = false;
-        QString msg;
-        QString md5;
-    };
-    using Uploader = std::function<QCoro::Task<Upload>(QString path)>;
-    void setUploader(Uploader uploader) { m_upload = std::move(uploader); }
+    // How a photo is uploaded (tests give their own).
+    using Upload = ProductCreateState::Upload;
+    using Uploader = ProductCreateState::Uploader;
+    void setUploader(Uploader uploader) { m_state->setUploader(std::move(uploader)); }
 
 private:
     QCoro::Task<> askPhoto(int slot);
     QCoro::Task<> askPhotos();
     void drawSlots();
 
-    QStringList m_photos;
+    ProductCreateState *m_state = nullptr;
     QList<QToolButton *> m_slotButtons;
     QLineEdit *m_title = nullptr;
     QLineEdit *m_price = nullptr;
@@ -70,5 +67,4 @@ private:
     QComboBox *m_condition = nullptr;
     QComboBox *m_inventory = nullptr;
     QPushButton *m_submit = nullptr;
-    Uploader m_upload;
 };

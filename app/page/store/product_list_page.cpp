@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "product_list_page.h"
+#include "product_list_state.h"
 
 #include "api/bus_api_facebook.h"
 #include "product_imgs.h"
@@ -64,10 +65,7 @@ ProductListPage::ProductListPage(QWidget *parent)
     };
     // A deleted product leaves the catalogue copy and the totals at once: the list is read again.
     spec.remove = [](QList<Product> rows) -> QCoro::Task<ChangeAnswer> {
-        QList<qint64> ids;
-        for (const Product &p : rows)
-            ids << p.id;
-        const ApiResult result = co_await BusApi::apiFbProductDel(ids);
+        const ApiResult result = co_await ProductListState::remove(rows);
         co_return ChangeAnswer{result.ok, result.msg};
     };
     spec.removeText = &S::delete_;

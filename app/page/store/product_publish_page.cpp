@@ -30,8 +30,6 @@
 
 namespace {
 
-const QString PublishCommand = QStringLiteral("DEZE_FACEBOOK_STORE_PUBLISH");
-
 qint64 systemNow()
 {
     return qint64(std::ceil(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0));
@@ -60,32 +58,6 @@ MarketAccount account(const BrowserModel &b)
 }
 
 } // namespace
-
-namespace PublishPlan {
-
-qint64 intervalSeconds(const QString &text)
-{
-    bool ok = false;
-    const qint64 minutes = text.trimmed().toLongLong(&ok);
-    return (ok ? std::max<qint64>(minutes, 0) : 10) * 60;
-}
-
-QList<Call> calls(const QList<qint64> &accounts, const QList<FbSkuModel> &products, qint64 interval,
-                  const std::function<qint64()> &now)
-{
-    QList<Call> out;
-    for (qint64 account : accounts) {
-        const qint64 t0 = now();
-        for (qsizetype k = 0; k < products.size(); ++k) {
-            const FbSkuModel &p = products.at(k);
-            out << Call{account, QStringLiteral("{\"pid\":%1}").arg(p.id), QStringLiteral("上架产品:") + p.title,
-                        t0 + qint64(k) * interval};
-        }
-    }
-    return out;
-}
-
-} // namespace PublishPlan
 
 void ProductPublishPage::setClock(std::function<qint64()> now)
 {
@@ -282,19 +254,7 @@ QCoro::Task<> ProductPublishPage::publish()
         PublishPlan::calls(accounts, m_products, PublishPlan::intervalSeconds(m_interval->text()), nowClock());
     // A second press while this run queues its tasks would queue every task again.
     m_submit->setEnabled(false);
-    const auto queue = [calls]() -> QCoro::Task<ApiResult> {
-        int added = 0;
-        for (qsizetype i = 0; i < calls.size(); ++i) {
-            const PublishPlan::Call &call = calls.at(i);
-            const ApiValue<qint64> answer =
-                co_await TaskApi::apiDezeTaskQuickAddBrowser(call.account, call.config, PublishCommand, call.title, call.next);
-            if (answer.ok)
-                ++added;
-            if (i + 1 == calls.size() || calls.at(i + 1).account != call.account)
-                TaskApi::apiDezeTaskFbProductPublishList(call.account, 0);
-        }
-        co_return ApiResult{true, S::succAddTask(added)};
-    };
+    const auto queue = [calls] { return PublishPlan::queue(calls); };
     const auto queued = co_await CallToast::answer(this, queue, {.onOk = CallToast::Toast::Info});
     if (queued.screenAlive)
         m_submit->setEnabled(true);

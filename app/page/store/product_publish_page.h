@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "product_publish_state.h"
+
 #include "model/browser_model.h"
 #include "model/fb_sku_model.h"
 #include "model/select_model.h"
@@ -22,26 +24,6 @@ class QVBoxLayout;
 // A Marketplace account as the publish pickers offer it: the box's device record, ticked by its own
 // selection flag.
 using MarketAccount = BrowserModel;
-
-// Putting products on sale: one queue task per account and product, each account's products one
-// interval apart from its own first start.
-namespace PublishPlan {
-
-struct Call
-{
-    qint64 account = 0;
-    QString config; // {"pid":<id>}
-    QString title;  // "上架产品:" + the product's title
-    qint64 next = 0;
-};
-
-// The interval field in minutes; text that is not a whole number is 10. Negative counts as 0.
-qint64 intervalSeconds(const QString &text);
-// Account by account, product by product; `now` is read afresh for each account.
-QList<Call> calls(const QList<qint64> &accounts, const QList<FbSkuModel> &products, qint64 intervalSeconds,
-                  const std::function<qint64()> &now);
-
-} // namespace PublishPlan
 
 // Batch distribution (accounts and products chosen here) or the one-account area of the product
 // manager (the account fixed, products chosen here).

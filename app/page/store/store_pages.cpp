@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "store_pages.h"
+#include "store_pages_state.h"
 
 #include "api/browser_api.h"
 #include "api/task_api.h"
@@ -357,8 +358,8 @@ QCoro::Task<> WaitingPublishPanel::load(int cacheAge)
 {
     const std::weak_ptr<int> alive = m_alive;
     const qint64 device = m_device;
-    const ApiPage<CompanyQueueTaskModel> answer = co_await TaskApi::apiDezeTaskFbProductPublishList(device, cacheAge);
-    if (!alive.expired() && answer.ok)
+    const bool read = co_await StorePagesState::readPublications(device, cacheAge);
+    if (!alive.expired() && read)
         redraw();
 }
 
@@ -420,7 +421,7 @@ QCoro::Task<> LocationChangePage::submit()
         co_return;
     }
     const qint64 device = m_device;
-    const auto save = [device, location] { return BrowserApi::apiBrowserLocation(device, location); };
+    const auto save = [device, location] { return StorePagesState::saveLocation(device, location); };
     co_await CallToast::run(this, save);
 }
 

@@ -18,12 +18,7 @@ protected:
     void SetUp() override
     {
         BrowserFixture::SetUp();
-        table("browsers").clear();
-        seed(11, QStringLiteral("fb"), 2, {{QStringLiteral("login"), QStringLiteral("fbacc|pw|SECRET==")}});
-        seed(12, QStringLiteral("tiktok"), 5, {{QStringLiteral("login"), QStringLiteral("tk|pw|S")}});
-        seed(13, QStringLiteral("linkedin"), 4);
-        seed(14, QStringLiteral("fb bare"), 2);
-        sync();
+        seedBatchDevices();
         page = std::make_unique<QWidget>();
         page->show();
     }
@@ -31,13 +26,6 @@ protected:
     {
         page.reset();
         BrowserFixture::TearDown();
-    }
-    QList<BrowserModel> devices(std::initializer_list<qint64> ids)
-    {
-        QList<BrowserModel> out;
-        for (const qint64 id : ids)
-            out << stored(id).value_or(BrowserModel{}); // an unknown id gives an empty record to fill in
-        return out;
     }
     BrowserBatchMenu::Outcome runEntry(const char *value)
     {
@@ -242,7 +230,7 @@ TEST_F(BrowserBatch, ProxyAssignmentDealsTargetProxiesInTurn)
     chosen[1].id = 98; // deleted meanwhile: skipped, its turn used up
     server->clearRequests();
     nowMs += 60'000;
-    const auto out = run(BrowserProxyBetchSet::assign(chosen, {proxy(1), proxy(2)}, {proxy(7), proxy(3)}));
+    const auto out = run(BrowserProxyBetchState::assign(chosen, {proxy(1), proxy(2)}, {proxy(7), proxy(3)}));
     EXPECT_EQ(out.ok, 4);
     EXPECT_EQ(out.failed, 1);
     QList<int> given;
@@ -254,7 +242,7 @@ TEST_F(BrowserBatch, ProxyAssignmentDealsTargetProxiesInTurn)
     EXPECT_EQ(stored(13)->proxyId, 2);
 
     nowMs += 60'000;
-    run(BrowserProxyBetchSet::assign(devices({11}), {}, {}));
+    run(BrowserProxyBetchState::assign(devices({11}), {}, {}));
     EXPECT_EQ(stored(11)->proxyId, 0);
     EXPECT_TRUE(stored(11)->preProxyId.isEmpty());
 }

@@ -129,6 +129,25 @@ protected:
     void sync() { ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok); }
     // This computer becomes a manager of the demo company.
     void becomeManager() { ASSERT_TRUE(run(Sync::syncAllManagerDevice()).ok); }
+    // The devices of the batch tests: Facebook and TikTok with a login line, LinkedIn and a bare
+    // Facebook without; synchronised into the box.
+    void seedBatchDevices()
+    {
+        table("browsers").clear();
+        seed(11, QStringLiteral("fb"), 2, {{QStringLiteral("login"), QStringLiteral("fbacc|pw|SECRET==")}});
+        seed(12, QStringLiteral("tiktok"), 5, {{QStringLiteral("login"), QStringLiteral("tk|pw|S")}});
+        seed(13, QStringLiteral("linkedin"), 4);
+        seed(14, QStringLiteral("fb bare"), 2);
+        sync();
+    }
+    // The stored records of the ids; an unknown id gives an empty record to fill in.
+    QList<BrowserModel> devices(std::initializer_list<qint64> ids)
+    {
+        QList<BrowserModel> out;
+        for (const qint64 id : ids)
+            out << stored(id).value_or(BrowserModel{});
+        return out;
+    }
     std::optional<BrowserModel> stored(qint64 id)
     {
         return MvTest::store().browser->record<BrowserModel>(QString::number(id));

@@ -18,6 +18,7 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -214,11 +215,11 @@ TEST(FbLiveAccount, IdFromTheProfileAddressOrTheLoginLine)
     BrowserModel d;
     d.home = QStringLiteral("https://www.facebook.com/profile.php?id=777");
     d.login = QStringLiteral("555|pw|s");
-    EXPECT_EQ(BrowserFbLiveCheck::accountId(d), QStringLiteral("777"));
+    EXPECT_EQ(BrowserFbLiveState::accountId(d), QStringLiteral("777"));
     d.home = QStringLiteral("https://www.facebook.com/some.name");
-    EXPECT_EQ(BrowserFbLiveCheck::accountId(d), QStringLiteral("555"));
+    EXPECT_EQ(BrowserFbLiveState::accountId(d), QStringLiteral("555"));
     d.login.clear();
-    EXPECT_EQ(BrowserFbLiveCheck::accountId(d), QString());
+    EXPECT_EQ(BrowserFbLiveState::accountId(d), QString());
 }
 
 TEST_F(FbLiveCheck, MarksAndSkipsWithoutProxy)
@@ -231,7 +232,7 @@ TEST_F(FbLiveCheck, MarksAndSkipsWithoutProxy)
         device(304, QStringLiteral("https://www.facebook.com/named"), QString(), false), // no id: skipped
     };
     server->clearRequests();
-    const auto out = run(BrowserFbLiveCheck::check(devices, std::nullopt));
+    const auto out = run(BrowserFbLiveState::check(devices, std::nullopt));
     EXPECT_EQ(out.alive, 2);
     EXPECT_EQ(out.dead, 1);
     EXPECT_EQ(out.skipped, 1);
@@ -251,14 +252,14 @@ TEST_F(FbLiveCheck, OverlappingRunsAddUp)
 {
     const QString prefix = QStringLiteral("https://www.facebook.com/profile.php?id=");
     BrowserFbLiveCheck page;
-    page.devices = {device(301, prefix + "1001", QString(), false), device(303, prefix + "1003", QString(), false)};
+    page.state().devices = {device(301, prefix + "1001", QString(), false), device(303, prefix + "1003", QString(), false)};
     QCoro::Task<> first = page.submit();
-    page.devices = {device(302, prefix + "1002", QString(), false), device(305, prefix + "1003", QString(), false)};
+    page.state().devices = {device(302, prefix + "1002", QString(), false), device(305, prefix + "1003", QString(), false)};
     QCoro::Task<> second = page.submit();
     run(std::move(first));
     run(std::move(second));
-    EXPECT_EQ(page.alive, 3);
-    EXPECT_EQ(page.dead, 1);
+    EXPECT_EQ(page.state().alive, 3);
+    EXPECT_EQ(page.state().dead, 1);
 }
 
 TEST_F(FbLiveCheck, ThrowAwayCoreStoppedOnEveryPath)
@@ -266,14 +267,46 @@ TEST_F(FbLiveCheck, ThrowAwayCoreStoppedOnEveryPath)
     ProxyModel proxy;
     proxy.id = 5;
     // No core program: the run stops before any check.
-    auto out = run(BrowserFbLiveCheck::check({device(302, QString(), QStringLiteral("1002"), false)}, proxy));
+    auto out = run(BrowserFbLiveState::check({device(302, QString(), QStringLiteral("1002"), false)}, proxy));
     EXPECT_TRUE(out.proxyFailed);
     EXPECT_TRUE(graph.asked.isEmpty());
 
     installAll();
     // Devices without an account id only: the core is started and stopped all the same.
-    out = run(BrowserFbLiveCheck::check({device(304, QString(), QString(), false)}, proxy));
+    out = run(BrowserFbLiveState::check({device(304, QString(), QString(), false)}, proxy));
     ASSERT_FALSE(out.proxyFailed);
     EXPECT_TRUE(out.coreStopped);
     EXPECT_TRUE(silent(out.controlPort, QStringLiteral("/")));
+}
+
+// The state's run adds its counts to the counters as they come and says so; a proxy whose core
+// cannot start counts nothing; a state deleted while the run waits leaves the run whole.
+TEST_F(FbLiveCheck, TheStatesRunAddsUpAndOutlivesTheState)
+{
+    const QString prefix = QStringLiteral("https://www.facebook.com/profile.php?id=");
+    BrowserFbLiveState state;
+    QSignalSpy counted(&state, &BrowserFbLiveState::countsChanged);
+    state.devices = {device(301, prefix + "1001", QString(), false), device(302, prefix + "1002", QString(), false)};
+    const auto out = run(state.run());
+    EXPECT_EQ(out.alive, 1);
+    EXPECT_EQ(out.dead, 1);
+    EXPECT_EQ(state.alive, 1);
+    EXPECT_EQ(state.dead, 1);
+    EXPECT_EQ(counted.size(), 2);
+
+    ProxyModel proxy;
+    proxy.id = 5;
+    state.proxy = proxy; // no core program here
+    EXPECT_TRUE(run(state.run()).proxyFailed);
+    EXPECT_EQ(state.alive + state.dead, 2);
+
+    server->clearRequests();
+    auto gone = std::make_unique<BrowserFbLiveState>();
+    gone->devices = {device(304, prefix + "1004", QString(), false)};
+    auto waiting = gone->run();
+    gone.reset();
+    EXPECT_EQ(run(std::move(waiting)).dead, 1);
+    const auto saved = changes();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0][QStringLiteral("block")].toBool());
 }

@@ -118,3 +118,51 @@ TEST_F(BrowserSettings, SecretsStayMaskedUntilRevealed)
     EXPECT_TRUE(field.revealed());
     EXPECT_EQ(field.text(), QStringLiteral("[cookie]"));
 }
+
+// The state reads the pool and takes the proxies the record names; a refused read leaves them;
+// a state deleted while the read or a save waits is not touched, and the save still reaches the
+// back-end.
+TEST_F(BrowserSettings, TheStateReadsThePoolAndOutlivesNothing)
+{
+    for (const qint64 id : {7, 8})
+        table("proxies") << QJsonObject{{QStringLiteral("id"), id},
+                                        {QStringLiteral("uid"), 1001},
+                                        {QStringLiteral("name"), QStringLiteral("p%1").arg(id)},
+                                        {QStringLiteral("ptype"), 1},
+                                        {QStringLiteral("content"), QStringLiteral("{}")}};
+    row("browsers", 21)->insert(QStringLiteral("proxy_id"), 8);
+    row("browsers", 21)->insert(QStringLiteral("pre_proxy_id"), QStringLiteral("7"));
+    sync();
+
+    server->setFault(QStringLiteral("GET /proxy/list/<page>/<rows>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    BrowserSettingState state(21);
+    state.initState();
+    run(state.loadProxies());
+    EXPECT_FALSE(state.proxy.has_value());
+    EXPECT_TRUE(state.preProxies.isEmpty());
+
+    server->clearFaults();
+    nowMs += 60'000;
+    run(state.loadProxies());
+    ASSERT_TRUE(state.proxy.has_value());
+    EXPECT_EQ(state.proxy->id, 8);
+    ASSERT_EQ(state.preProxies.size(), 1);
+    EXPECT_EQ(state.preProxies.first().id, 7);
+
+    nowMs += 60'000;
+    auto reading = std::make_unique<BrowserSettingState>(21);
+    reading->initState();
+    auto waiting = reading->loadProxies();
+    reading.reset();
+    run(std::move(waiting));
+
+    server->clearRequests();
+    auto saving = std::make_unique<BrowserSettingState>(21);
+    saving->initState();
+    saving->name = QStringLiteral("saved while gone");
+    auto save = saving->change();
+    saving.reset();
+    EXPECT_TRUE(run(std::move(save)).ok);
+    ASSERT_EQ(changes().size(), 1);
+    EXPECT_EQ(changes()[0][QStringLiteral("name")].toString(), QStringLiteral("saved while gone"));
+}

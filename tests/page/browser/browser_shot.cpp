@@ -112,6 +112,13 @@ TEST_F(BrowserShot, Save)
     ASSERT_TRUE(waitUntil([&] { return view->findChild<BrowserSetting *>() != nullptr; }));
     MvTest::spin(std::chrono::milliseconds(800));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_setting.png"))));
+
+    // The two pages that act on many devices at once, opened from the batch menu.
+    for (const char *route : {"/browser_proxy_betch_set", "/browser_check_fb_live"}) {
+        router->go(QString::fromLatin1(route));
+        MvTest::spin(std::chrono::milliseconds(500));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QString::fromLatin1(route + 1) + QStringLiteral(".png"))));
+    }
 }
 
 } // namespace

@@ -735,4 +735,32 @@ TEST_F(PlatformPageTest, DeleteDeviceTellsItsOutcome)
     EXPECT_FALSE(MvTest::store().browser->contains(QStringLiteral("301")));
 }
 
+// The page's state, without a window: the account sync says it is queued in the interface
+// language, a refusal keeps the back-end's message, and a state deleted while its sync or its
+// refresh waits leaves the call to end on its own.
+TEST_F(PlatformPageTest, TheStatesCallsEndWhateverBecomesOfTheState)
+{
+    store(device(301, 9, QStringLiteral("b-301")));
+    PlatformPageState state(301);
+    const ApiResult queued = MvTest::waitTask(state.syncAccount(false));
+    EXPECT_TRUE(queued.ok);
+    EXPECT_EQ(queued.msg, S::c11());
+
+    auto fault = Standin::Fault::envelope(500, QStringLiteral("queue full"));
+    fault.times = 1;
+    server->setFault(QStringLiteral("POST /task/deze/browser_add"), fault);
+    const ApiResult refused = MvTest::waitTask(state.syncAccount(false));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("queue full"));
+
+    server->clearRequests();
+    auto gone = std::make_unique<PlatformPageState>(301);
+    auto sync = gone->syncAccount(false);
+    auto refresh = gone->refresh();
+    gone.reset();
+    EXPECT_TRUE(MvTest::waitTask(std::move(sync)).ok);
+    MvTest::waitTask(std::move(refresh));
+    EXPECT_EQ(count(QStringLiteral("/task/deze/browser_add")), 1);
+}
+
 } // namespace

@@ -5,7 +5,7 @@
 #include <wait.h>
 
 #include "model/topic.h"
-#include "page/proxy/proxy_delay_test.h"
+#include "page/proxy/proxy_delay_check.h"
 #include "util/box/box.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
@@ -77,13 +77,13 @@ protected:
 
     // A core that answers gets room to start and answer on a busy machine: the checks end at the
     // first answer, so a quick start costs no more.
-    ProxyDelayTest::Options options() { return {shortPause, 50, 3000ms}; }
+    ProxyDelayCheck::Options options() { return {shortPause, 50, 3000ms}; }
 };
 
 TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)
 {
     installCore();
-    ProxyDelayTest test(options());
+    ProxyDelayCheck test(options());
     QCoro::Task<bool> first = test.run({5, 6});
     EXPECT_TRUE(test.running());
     EXPECT_FALSE(run(test.run({7}))); // refused while the first goes on
@@ -101,7 +101,7 @@ TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)
 TEST_F(ProxyDelayCheckTest, AProxyWhoseCoreDoesNotStartKeepsItsOldDelay)
 {
     Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
-    ProxyDelayTest test(options()); // no core installed
+    ProxyDelayCheck test(options()); // no core installed
     EXPECT_TRUE(run(test.run({5})));
     EXPECT_EQ(delayOf(5).toLongLong(), 900);
     EXPECT_FALSE(test.running());
@@ -128,7 +128,7 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
         SCOPED_TRACE(c.mode);
         qputenv("MV_CORE_MODE", c.mode);
         Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
-        ProxyDelayTest test({shortPause, c.healthChecks, c.requestTimeout, 300ms});
+        ProxyDelayCheck test({shortPause, c.healthChecks, c.requestTimeout, 300ms});
         QCoro::Task<bool> running = test.run({5});
         qint64 pid = 0;
         ASSERT_TRUE(waitUntil([&] {

@@ -6,7 +6,7 @@
 
 #include "api/proxy_api.h"
 #include "page/proxy/proxy_change_page.h"
-#include "page/proxy/proxy_delay_test.h"
+#include "page/proxy/proxy_delay_check.h"
 #include "page/proxy/proxy_detail_box.h"
 #include "page/proxy/proxy_entry_form.h"
 #include "page/proxy/proxy_import_page.h"
@@ -77,7 +77,7 @@ protected:
 
     void openPool(int rows)
     {
-        page = std::make_unique<ProxyListPage>(nullptr, std::make_shared<ProxyDelayTest>());
+        page = std::make_unique<ProxyListPage>(nullptr, std::make_shared<ProxyDelayCheck>());
         page->resize(1200, 700);
         page->show();
         ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == rows; }));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "proxy_delay_test.h"
+#include "proxy_delay_check.h"
 
 #include "model/topic.h"
 #include "util/box/box.h"
@@ -69,19 +69,19 @@ QCoro::Task<> ended(QPointer<Shell> shell, std::chrono::milliseconds limit)
 
 } // namespace
 
-ProxyDelayTest::ProxyDelayTest()
-    : ProxyDelayTest(Options{})
+ProxyDelayCheck::ProxyDelayCheck()
+    : ProxyDelayCheck(Options{})
 {
 }
 
-ProxyDelayTest::ProxyDelayTest(Options options)
+ProxyDelayCheck::ProxyDelayCheck(Options options)
     : m_options(std::move(options))
 {
     if (!m_options.pause)
         m_options.pause = oneSecond;
 }
 
-QCoro::Task<bool> ProxyDelayTest::run(QList<qint64> proxyIds)
+QCoro::Task<bool> ProxyDelayCheck::run(QList<qint64> proxyIds)
 {
     if (m_running)
         co_return false;
@@ -94,7 +94,7 @@ QCoro::Task<bool> ProxyDelayTest::run(QList<qint64> proxyIds)
     co_return true;
 }
 
-QCoro::Task<> ProxyDelayTest::measure(qint64 proxyId, const QString &folder)
+QCoro::Task<> ProxyDelayCheck::measure(qint64 proxyId, const QString &folder)
 {
     const ClashTestLaunch core = co_await Tools::launchClashForTest(proxyId, folder);
     if (!core.ok) {

@@ -12,7 +12,7 @@
 // Measures the delay of proxies through a throw-away proxy core, one proxy at a time, and stores
 // each delay in the settings box under `proxy:<id>`. Only one run at a time: the cores share one
 // folder and one shell.
-class ProxyDelayTest
+class ProxyDelayCheck
 {
 public:
     struct Options
@@ -24,8 +24,8 @@ public:
         std::chrono::milliseconds stopGrace{3000};
     };
 
-    ProxyDelayTest();
-    explicit ProxyDelayTest(Options options);
+    ProxyDelayCheck();
+    explicit ProxyDelayCheck(Options options);
 
     bool running() const { return m_running; }
 

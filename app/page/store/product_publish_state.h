@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/api_result.h"
+#include "model/fb_sku_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+// Putting products on sale: one queue task per account and product, each account's products one
+// interval apart from its own first start.
+namespace PublishPlan {
+
+struct Call
+{
+    qint64 account = 0;
+    QString config; // {"pid":<id>}
+    QString title;  // "上架产品:" + the product's title
+    qint64 next = 0;
+};
+
+// The interval field in minutes; text that is not a whole number is 10. Negative counts as 0.
+qint64 intervalSeconds(const QString &text);
+// Account by account, product by product; `now` is read afresh for each account.
+QList<Call> calls(const QList<qint64> &accounts, const QList<FbSkuModel> &products, qint64 intervalSeconds,
+                  const std::function<qint64()> &now);
+// Queues the calls one after another; after each account's last task its queue is read again.
+// Answers how many were queued ("succAddTask"); the queue goes to its end whatever becomes of the
+// screen that started it.
+QCoro::Task<ApiResult> queue(QList<Call> calls);
+
+} // namespace PublishPlan

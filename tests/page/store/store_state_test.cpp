@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "page/store/fb_host_state.h"
+#include "page/store/product_create_state.h"
+#include "page/store/product_list_state.h"
+#include "page/store/product_publish_state.h"
+#include "page/store/store_pages_state.h"
+
+#include <generated/l10n.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The store screens' states and calls on the stand-in, without a window.
+class StoreStates : public ApiTest::ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        signIn();
+        products().clear();
+        server->clearRequests();
+    }
+    QList<QJsonObject> &products() { return server->state().tables[QStringLiteral("fb_products")]; }
+    QList<Standin::LoggedRequest> requestsTo(const QString &path) const { return server->requestsTo(apiPath(path)); }
+    static Standin::Fault refusedOnce(const QString &message)
+    {
+        Standin::Fault refused = Standin::Fault::envelope(500, message);
+        refused.times = 1;
+        return refused;
+    }
+    static ProductOptions::Form form(const QString &title)
+    {
+        ProductOptions::Form f;
+        f.uid = 1001;
+        f.title = title;
+        f.price = 12.5;
+        f.sku = QStringLiteral("sku-1");
+        return f;
+    }
+};
+
+} // namespace
+
+// One refresh at a time; a refusal comes back to be told; a state deleted while its refresh
+// waits leaves the synchronisation to end.
+TEST_F(StoreStates, AccountCardsRefreshOneAtATime)
+{
+    FbHostState state;
+    auto first = state.refresh();
+    EXPECT_TRUE(state.refreshing());
+    EXPECT_FALSE(run(state.refresh()).has_value()) << "a second refresh while one runs";
+    const std::optional<ApiResult> done = run(std::move(first));
+    ASSERT_TRUE(done.has_value());
+    EXPECT_TRUE(done->ok);
+    EXPECT_FALSE(state.refreshing());
+
+    nowMs += 120'000;
+    server->setFault(QStringLiteral("GET /robot_browser_op/list/<page>/<size>"), refusedOnce(QStringLiteral("busy")));
+    const std::optional<ApiResult> refused = run(state.refresh());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->ok);
+    EXPECT_FALSE(state.refreshing());
+
+    nowMs += 120'000;
+    auto gone = std::make_unique<FbHostState>();
+    auto waiting = gone->refresh();
+    gone.reset();
+    EXPECT_TRUE(run(std::move(waiting)).has_value());
+}
+
+// The photos go up in slot order and their digests with the record; the first failed upload
+// ends it with its message and keeps the slots; a state deleted while an upload waits still
+// creates the product.
+TEST_F(StoreStates, ProductCreationUploadsThenSends)
+{
+    QStringList uploaded;
+    bool refuse = false;
+    ProductCreateState state;
+    state.setUploader([&](QString path) -> QCoro::Task<ProductCreateState::Upload> {
+        uploaded << path;
+        if (refuse)
+            co_return ProductCreateState::Upload{false, QStringLiteral("Upload file must be less than 2M"), {}};
+        co_return ProductCreateState::Upload{true, {}, QStringLiteral("md5-") + path};
+    });
+    state.setPhotos({QStringLiteral("a.png"), QString(), QStringLiteral("c.png")});
+    state.setPhoto(ProductCreateState::Slots, QStringLiteral("out of range"));
+    ASSERT_TRUE(state.anyPhoto());
+
+    refuse = true;
+    const ApiResult failed = run(state.create(form(QStringLiteral("Mug"))));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.msg, QStringLiteral("Upload file must be less than 2M"));
+    EXPECT_TRUE(products().isEmpty());
+    EXPECT_TRUE(state.anyPhoto());
+
+    refuse = false;
+    uploaded.clear();
+    const ApiResult created = run(state.create(form(QStringLiteral("Mug"))));
+    ASSERT_TRUE(created.ok) << created.msg.toStdString();
+    EXPECT_EQ(uploaded, (QStringList{"a.png", "c.png"}));
+    ASSERT_EQ(products().size(), 1);
+    EXPECT_TRUE(products().first().value(QStringLiteral("imgs")).toString().contains(QStringLiteral("md5-c.png")));
+    EXPECT_FALSE(state.anyPhoto()) << "the slots empty once the product is created";
+
+    auto gone = std::make_unique<ProductCreateState>();
+    gone->setUploader([](QString path) -> QCoro::Task<ProductCreateState::Upload> {
+        co_return ProductCreateState::Upload{true, {}, path};
+    });
+    gone->setPhoto(0, QStringLiteral("b.png"));
+    auto waiting = gone->create(form(QStringLiteral("Cup")));
+    gone.reset();
+    EXPECT_TRUE(run(std::move(waiting)).ok);
+    EXPECT_EQ(products().size(), 2);
+}
+
+// The stateless calls: deletion, the publish queue, the waiting publications and the location,
+// each with its refusal.
+TEST_F(StoreStates, CatalogueQueueAndLocationCalls)
+{
+    products() << QJsonObject{{QStringLiteral("id"), 5}, {QStringLiteral("uid"), 1001}, {QStringLiteral("title"), "Mug"}};
+    FbSkuModel mug;
+    mug.id = 5;
+    server->setFault(QStringLiteral("GET /bus/fb_product/del"), refusedOnce(QStringLiteral("locked")));
+    EXPECT_EQ(run(ProductListState::remove({mug})).msg, QStringLiteral("locked"));
+    EXPECT_EQ(products().size(), 1);
+    EXPECT_TRUE(run(ProductListState::remove({mug})).ok);
+    EXPECT_TRUE(products().isEmpty());
+
+    const QList<PublishPlan::Call> calls = PublishPlan::calls({301, 302}, {mug}, 600, [] { return qint64(1000); });
+    server->setFault(QStringLiteral("POST /task/deze/browser_add"), refusedOnce(QStringLiteral("queue full")));
+    const ApiResult queued = run(PublishPlan::queue(calls));
+    EXPECT_TRUE(queued.ok);
+    EXPECT_EQ(queued.msg, S::succAddTask(1)) << "the refused one is not counted";
+    EXPECT_EQ(requestsTo(QStringLiteral("/task/deze/browser_add")).size(), 2);
+
+    EXPECT_TRUE(run(StorePagesState::readPublications(301, 0)));
+    server->setFault(QStringLiteral("GET /bus/fb_account_product/published/list/<device>"),
+                     refusedOnce(QStringLiteral("busy")));
+    EXPECT_FALSE(run(StorePagesState::readPublications(301, 0)));
+
+    server->setFault(QStringLiteral("POST /bus/browser/location"), refusedOnce(QStringLiteral("no such device")));
+    EXPECT_EQ(run(StorePagesState::saveLocation(301, QStringLiteral("Dallas"))).msg, QStringLiteral("no such device"));
+    EXPECT_EQ(requestsTo(QStringLiteral("/bus/browser/location")).size(), 1);
+}
