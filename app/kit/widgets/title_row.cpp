@@ -133,7 +133,9 @@ QSize TitleAction::sizeHint() const
 
 QSize TitleAction::minimumSizeHint() const
 {
-    return {leastWidth(), QToolButton::sizeHint().height()};
+    // An action with an icon gives way by folding, in the order the row chooses, never squeezed
+    // by the layout beside the others; one without an icon is cut to a few letters.
+    return {canFold() && givesWay() ? sizeHint().width() : leastWidth(), QToolButton::sizeHint().height()};
 }
 
 QString TitleAction::shownText() const
@@ -214,9 +216,13 @@ void TitleRow::addTrailing(QWidget *widget, int stretch)
 QSize TitleRow::minimumSizeHint() const
 {
     // The title's whole width is kept only while the row has room for it: a narrower row cuts it.
+    // Nor are the actions' whole texts: they may fold to their icons.
     QSize least = QWidget::minimumSizeHint();
     if (!m_title->isHidden())
         least.rwidth() -= m_title->minimumSizeHint().width() - m_title->leastWidth();
+    for (const TitleAction *action : m_actions)
+        if (!action->isHidden())
+            least.rwidth() -= action->minimumSizeHint().width() - action->leastWidth();
     return least;
 }
 
