@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
