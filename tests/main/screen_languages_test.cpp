@@ -3,16 +3,22 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
+#include "main/start_frame.h"
 #include "main/wiring.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/title_row.h"
 #include "page/routes/route_back.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,8 +40,10 @@
 // to Chinese every text it shows (labels, buttons, tabs, placeholders, tool tips, headings, combo
 // entries) is the text the same screen shows when it is built in Chinese; after each later switch
 // no text of the Chinese catalogue is left and no English text stands where that language has its
-// own; back in English it shows what it showed at first; and the typed text and the tab stay. A
-// failure names the screen, the widget and both texts.
+// own; back in English it shows what it showed at first; and the typed text and the tab stay. In
+// every language, with the window at its least width, the screen's titles read whole: the page
+// title and the texts of its tool bar (see Titles below). A failure names the screen, the widget
+// and both texts (or the widths).
 namespace {
 
 const char *const OtherLanguages[] = {"zh", "vi", "ms", "ko"};
@@ -248,12 +256,107 @@ QString localeOf(const QString &lang)
                                          : QStringLiteral("en");
 }
 
+// A screen's titles at the window's least width: the page title and the texts of the controls in
+// its row (its tool bar) read whole. A control may give way in the form the kit draws: its text cut
+// with an ellipsis or down to its icon, the whole text in a plain tool tip. A title of outside
+// text (a device's name) may be cut so too; a catalogue text may not.
+namespace Titles {
+
+QString ellipsis()
+{
+    return QStringLiteral("\u2026");
+}
+
+bool lettered(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// The width of `widget` left showing inside its parents, up to `root`.
+int shownWidth(QWidget *widget, QWidget *root)
+{
+    QRect shown = widget->rect();
+    for (QWidget *w = widget; w && w != root && w->parentWidget(); w = w->parentWidget()) {
+        shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+        if (shown.isEmpty())
+            return 0;
+    }
+    return shown.width();
+}
+
+// The box layout among `layout` and its children that holds `widget` as one of its items.
+QBoxLayout *holding(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<QBoxLayout *>(layout);
+        if (QBoxLayout *found = holding(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+void widgetsOf(QLayout *layout, QList<QWidget *> &out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget())
+            out << item->widget();
+        else if (item->layout())
+            widgetsOf(item->layout(), out);
+    }
+}
+
+// What a row shows: its widgets and theirs.
+QList<QWidget *> shownIn(QLayout *row, QWidget *title)
+{
+    QList<QWidget *> items;
+    widgetsOf(row, items);
+    QList<QWidget *> out;
+    for (QWidget *item : std::as_const(items)) {
+        if (item == title)
+            continue;
+        out << item;
+        for (QWidget *inner : item->findChildren<QWidget *>())
+            out << inner;
+    }
+    return out;
+}
+
+// The title and the controls of its row: the horizontal box that holds it and what that box
+// shows. A title that stands in a column (over a line of its own) takes the buttons of the row
+// that holds the column.
+QList<QWidget *> rowOf(QLabel *title)
+{
+    QList<QWidget *> out{title};
+    QWidget *parent = title->parentWidget();
+    QBoxLayout *box = parent ? holding(parent->layout(), title) : nullptr;
+    bool climbed = false;
+    if (box && box->direction() != QBoxLayout::LeftToRight) {
+        box = qobject_cast<QBoxLayout *>(box->parent());
+        climbed = true;
+    }
+    if (!box || box->direction() != QBoxLayout::LeftToRight)
+        return out;
+    for (QWidget *widget : shownIn(box, title))
+        if (!climbed || qobject_cast<QAbstractButton *>(widget))
+            out << widget;
+    return out;
+}
+
+} // namespace Titles
+
 class ScreenLanguages : public HallTest::HallFixture
 {
 protected:
     void SetUp() override
     {
         HallFixture::SetUp();
+        // The product's look: the titles are measured in the fonts the window draws them in.
+        Theme::apply(*static_cast<QApplication *>(QCoreApplication::instance()));
         Wiring::registerScreens(ScreenRegistry::instance());
         english = catalogue("en");
         chinese = catalogue("zh_CN");
@@ -262,6 +365,8 @@ protected:
         for (auto it = english.constBegin(); it != english.constEnd(); ++it)
             if (it.value().isString())
                 englishKeys.insert(it.value().toString(), it.key());
+        for (const auto &[lang, texts] : catalogues)
+            readTexts(lang, texts.value(QStringLiteral("messages")).toObject());
         for (auto it = chinese.constBegin(); it != chinese.constEnd(); ++it)
             if (it.value().isString() && it.value().toString().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
                 chineseKeys.insert(it.value().toString(), it.key());
@@ -397,6 +502,127 @@ protected:
         return out;
     }
 
+    // The texts of a language's catalogue (and of English, which stands where a text is missing),
+    // and one pattern for the texts made of parts (a part given at run time matches anything).
+    void readTexts(const QString &lang, const QJsonObject &messages)
+    {
+        QSet<QString> &texts = catalogueTexts[lang];
+        QStringList patterns;
+        for (auto it = messages.constBegin(); it != messages.constEnd(); ++it) {
+            if (it.value().isString()) {
+                texts.insert(it.value().toString().trimmed());
+                continue;
+            }
+            QString pattern;
+            for (const QJsonValue &part : it.value().toArray())
+                pattern += part.isString() ? QRegularExpression::escape(part.toString()) : QStringLiteral(".*");
+            if (!pattern.isEmpty())
+                patterns << pattern;
+        }
+        cataloguePatterns[lang] = QRegularExpression(QStringLiteral("^(?:%1)$").arg(patterns.join(QLatin1Char('|'))),
+                                                     QRegularExpression::DotMatchesEverythingOption);
+    }
+
+    // A text of the catalogues, as the language shows it or as English does, a count after it
+    // ("Log (59)") or a colon aside.
+    bool fromCatalogue(QString text, const QString &lang) const
+    {
+        static const QRegularExpression count(QStringLiteral("\\s*[(\uFF08]\\d+[)\uFF09]$"));
+        static const QRegularExpression colon(QStringLiteral("[:\uFF1A]$"));
+        text = text.remove(QLatin1Char('&')).remove(count).remove(colon).trimmed();
+        for (const QString &which : {lang, QStringLiteral("en")}) {
+            if (catalogueTexts.at(which).contains(text) || catalogueTexts.at(which).contains(text + QLatin1Char(':'))
+                || cataloguePatterns.at(which).match(text).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+    // The titles of the screen that do not read whole at the window's least width, one line each.
+    QStringList cutTitles(QWidget *screen, const QString &lang) const
+    {
+        QStringList out;
+        // A window made wider by a screen shown before stays so: back to its least, which only
+        // this screen can now widen.
+        const int least = StartFrame::forSession(Session::signedIn()).size.width();
+        view->resize(least, view->height());
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        if (view->width() != least)
+            out << QStringLiteral("the window is %1 px wide at its least, not %2").arg(view->width()).arg(least);
+        // The rows of the page titles, and the kit's title rows (a list's tool bar) whatever
+        // stands in them.
+        QList<QList<QWidget *>> rows;
+        for (QLabel *title : screen->findChildren<QLabel *>(QStringLiteral("PageTitle")))
+            if (title->isVisibleTo(screen))
+                rows << Titles::rowOf(title);
+        for (TitleRow *bar : screen->findChildren<TitleRow *>())
+            if (bar->isVisibleTo(screen))
+                rows << Titles::shownIn(bar->row(), nullptr);
+        QList<QWidget *> seen;
+        for (const QList<QWidget *> &row : std::as_const(rows)) {
+            for (QWidget *widget : row) {
+                if (seen.contains(widget) || !widget->isVisibleTo(screen))
+                    continue;
+                seen << widget;
+                const QString fault = cutOf(widget, screen, lang);
+                if (!fault.isEmpty())
+                    out << fault;
+            }
+        }
+        return out;
+    }
+
+    // Why the text of a label or a button does not read whole, or "".
+    QString cutOf(QWidget *widget, QWidget *screen, const QString &lang) const
+    {
+        auto *label = qobject_cast<QLabel *>(widget);
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!label && !button)
+            return {};
+        const QString text = label ? label->text() : button->text();
+        const QString tip = widget->toolTip();
+        const QFontMetrics metrics = widget->fontMetrics();
+        const int has = Titles::shownWidth(widget, screen);
+        const QString what = QStringLiteral("%1 \"%2\" (%3)").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                                  text.isEmpty() ? tip : text, place(widget, screen));
+        // Cut by the screen, in the kit's form: drawn to an ellipsis or to the icon, the whole
+        // text in the tip. A title may be cut so only when it is not a catalogue text.
+        const auto givesWay = [&](const QString &whole, const QString &shown) {
+            if (tip.isEmpty() || (tip != whole && tip != whole.toHtmlEscaped()))
+                return false;
+            if (!shown.isEmpty() && !(shown.endsWith(Titles::ellipsis()) && whole.startsWith(shown.chopped(1))))
+                return false;
+            return !label || !fromCatalogue(whole, lang);
+        };
+        if (!Titles::lettered(text) && !Titles::lettered(tip))
+            return {};
+        if (text.endsWith(Titles::ellipsis()) && !tip.isEmpty() && !fromCatalogue(text, lang))
+            return givesWay(tip, text) ? QString() : what + QStringLiteral(": cut without its whole text in the tip");
+        if (button && text.isEmpty())
+            return {}; // an icon alone
+        if (auto *action = qobject_cast<TitleAction *>(widget); action && action->shownText() != text && has >= action->width() - 1)
+            return givesWay(text, action->shownText()) ? QString() : what + QStringLiteral(": cut without its whole text in the tip");
+        if (auto *title = qobject_cast<TitleLabel *>(widget); title && title->shownText() != text && has >= title->width() - 1)
+            return givesWay(text, title->shownText()) ? QString() : what + QStringLiteral(": a catalogue title cut");
+        int need = widget->sizeHint().width();
+        if (label && label->wordWrap()) {
+            // Its lines have room, and so has its longest word.
+            if (label->minimumSizeHint().width() > has + 1)
+                return what + QStringLiteral(": a word needs %1 px, shows %2").arg(label->minimumSizeHint().width()).arg(has);
+            if (label->heightForWidth(label->width()) <= label->height() + 1 && has >= label->width() - 1)
+                return {};
+            return what + QStringLiteral(": wrapped into more lines than it has room for");
+        }
+        if (label && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(text))
+            need = std::min(need, metrics.horizontalAdvance(text) + label->width() - label->contentsRect().width());
+        if (need <= has + 1)
+            return {};
+        return what + QStringLiteral(": needs %1 px, shows %2").arg(need).arg(has);
+    }
+
     // One screen of the walk: where it opens, and what it showed in each language.
     struct Walked
     {
@@ -415,6 +641,8 @@ protected:
     {
         Walked walked{screenName, location, parking, {}, {}, {}};
         switchTo(QStringLiteral("en"));
+        // The window at its least size, where the titles have the least room.
+        view->resize(StartFrame::forSession(Session::signedIn()).size);
         open(location, parking);
         QWidget *screen = screenShown();
         if (!screen) {
@@ -429,6 +657,8 @@ protected:
         dropChosen(english, choice);
 
         QStringList &faults = walked.faults;
+        for (const QString &line : cutTitles(screen, QStringLiteral("en")))
+            faults << QStringLiteral("en: ") + line;
         QPointer<QWidget> guard(screen);
         const auto checkState = [&](const QString &lang) {
             if (!guard) {
@@ -450,6 +680,8 @@ protected:
                 return walked;
             Texts kept = textsOf(screen);
             dropChosen(kept, choice);
+            for (const QString &line : cutTitles(screen, lang))
+                faults << lang + QStringLiteral(": ") + line;
             for (const QString &line : leftOver(kept, lang))
                 faults << lang + QStringLiteral(": ") + line;
             if (lang == QLatin1String("zh"))
@@ -520,6 +752,8 @@ protected:
     QHash<QString, QString> chineseKeys; // Chinese text -> its key
     QMultiHash<QString, QString> englishKeys; // English text -> its keys
     std::map<QString, QJsonObject> catalogues; // language -> its catalogue
+    std::map<QString, QSet<QString>> catalogueTexts;           // language -> its texts
+    std::map<QString, QRegularExpression> cataloguePatterns; // language -> its texts made of parts
 };
 
 // The hall's screens, one branch at a time, the larger branches in slices that run side by side:
@@ -605,6 +839,14 @@ TEST_F(ScreenLanguages, WorkspaceInboxes)
              [](const QString &) { return QStringLiteral("/betch/facebook"); });
     }
     Settings::imPlatform.set(QStringLiteral("whatsapp"));
+}
+
+// The phone of the demo whose page shows every action of its title bar (its camera too).
+TEST_F(ScreenLanguages, PhoneWithEveryAction)
+{
+    openHall();
+    walk({{QStringLiteral("/android/403"), QStringLiteral("AndroidInfoPage")}},
+         [](const QString &) { return QStringLiteral("/android_info"); });
 }
 
 // The sign-in window's screens, before anyone signs in.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/widgets/title_row.h"
 #include "util/tables/table_sheet.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 
 #include <functional>
 
-class QHBoxLayout;
-class QLabel;
 class QToolButton;
 
 // A button of a list screen's tool bar: its text, an optional Font Awesome glyph, and what it does.
@@ -23,42 +22,26 @@ struct ListAction
 
 // The tool bar of a list screen: the title, the screen's own widgets before it (a way back) and
 // after the actions, and the actions as link buttons, their texts set again after a change of
-// language. ListPage and the card-list screens share it. Where the bar runs short the actions give
-// way first (cut with an ellipsis, then their icons alone, the whole text in the tip) and the
-// title reads whole; only then is the title cut.
-class ListBar : public QWidget
+// language. ListPage and the card-list screens share it. It is a title row: where the bar runs
+// short the actions give way first (their icons alone, then cut with an ellipsis, the whole text
+// in the tip) and the title reads whole; only then is the title cut.
+class ListBar : public TitleRow
 {
     Q_OBJECT
 public:
     explicit ListBar(QWidget *parent = nullptr);
 
-    QLabel *title() const { return m_title; }
     // The buttons in the order of the actions.
     const QList<QToolButton *> &actionButtons() const { return m_actionButtons; }
 
     void setTitle(MessageText title);
     void setActions(const QList<ListAction> &actions);
-    void addLeading(QWidget *widget);
-    void addTrailing(QWidget *widget);
 
     // Sets the texts again in the current language.
     void retranslate();
 
-    QSize minimumSizeHint() const override;
-
-protected:
-    bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    // The title reads whole while the other controls, at their least, leave it room.
-    void fitTitle();
-    void updateButtonTips();
-
-    QHBoxLayout *m_row;
-    QLabel *m_title;
     MessageText m_titleText = nullptr;
     QList<ListAction> m_actions;
     QList<QToolButton *> m_actionButtons;
-    int m_trailingAt = 0;
 };

@@ -103,7 +103,8 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     auto *chartSide = new QWidget(band);
     chartSide->setStyleSheet(QStringLiteral("background:white;"));
     auto *chartColumn = new QVBoxLayout(chartSide);
-    chartColumn->setContentsMargins(8, 8, 8, 0);
+    // Narrow margins: the figures' row beside the ranking fills the band at the window's least width.
+    chartColumn->setContentsMargins(4, 8, 4, 0);
     QList<AdvSegments::Segment> segments;
     for (const AdvStats::Figure &f : AdvStats::figures())
         segments.append({f.key, [text = f.text] { return text; }});

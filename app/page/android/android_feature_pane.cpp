@@ -129,6 +129,7 @@ QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidge
     const QString descKey = QString::fromLatin1(card.desc);
     Tr::bind(desc, "card", [desc, descKey] {
         const QString full = S::text(descKey);
+        desc->ensurePolished(); // cut in the style sheet's font, the same at the first build as after a switch
         desc->setText(desc->fontMetrics().elidedText(full, Qt::ElideRight, 290));
         desc->setToolTip(full);
     });

@@ -120,18 +120,15 @@ QToolButton *iconButton(char32_t glyph, const QColor &colour, Tr::Make tooltip, 
 TitleBar::TitleBar(Tr::Make title, QWidget *parent)
     : TitleBar(QString(), parent)
 {
-    Tr::text(m_title, std::move(title));
+    Tr::text(this->title(), std::move(title));
 }
 
 TitleBar::TitleBar(const QString &title, QWidget *parent)
-    : QWidget(parent)
-    , m_title(new QLabel(title, this))
-    , m_row(new QHBoxLayout(this))
+    : TitleRow(parent)
 {
-    m_title->setObjectName(QStringLiteral("PageTitle"));
-    m_row->setContentsMargins(16, 6, 8, 6);
-    m_row->addWidget(m_title);
-    m_row->addStretch();
+    this->title()->setText(title);
+    row()->setContentsMargins(16, 6, 8, 6);
+    row()->setSpacing(-1); // the style's own
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -141,20 +138,14 @@ TitleBar::TitleBar(const QString &title, QWidget *parent)
 QToolButton *TitleBar::addAction(const QString &text, char32_t glyph, std::function<void()> onClick,
                                  const QColor &colour)
 {
-    auto *button = new QToolButton(this);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const QColor c = colour.isValid() ? colour : Theme::Primary;
-    button->setIcon(Icons::faIcon(glyph, 14, c));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
+    TitleAction *button = TitleRow::addAction(Icons::faIcon(glyph, 14, c), text);
     if (colour.isValid()) {
         QPalette p = button->palette();
         p.setColor(QPalette::ButtonText, colour);
         button->setPalette(p);
     }
     connect(button, &QToolButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
-    m_row->addWidget(button);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "android_ext.h"
 
 #include "kit/theme/tr.h"
+#include "kit/widgets/title_row.h"
 
 #include <QColor>
 #include <QLabel>
@@ -62,8 +63,9 @@ QToolButton *iconButton(char32_t glyph, const QColor &colour, Tr::Make tooltip, 
 // Puts item in slot in place of what the slot held.
 void replaceIn(QHBoxLayout *slot, QWidget *item);
 
-// A title bar: the title on the left, text actions on the right.
-class TitleBar : public QWidget
+// A title bar: the title on the left, text actions on the right; a title row of the kit, so the
+// title reads whole and the actions give way where the bar runs short.
+class TitleBar : public TitleRow
 {
     Q_OBJECT
 public:
@@ -73,11 +75,6 @@ public:
     QToolButton *addAction(const QString &text, char32_t glyph, std::function<void()> onClick,
                            const QColor &colour = QColor());
     QToolButton *addAction(Tr::Make text, char32_t glyph, std::function<void()> onClick, const QColor &colour = QColor());
-    QLabel *title() const { return m_title; }
-
-private:
-    QLabel *m_title;
-    QHBoxLayout *m_row;
 };
 
 // The leaf picture above "please select one".

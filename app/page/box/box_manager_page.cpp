@@ -17,6 +17,7 @@
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/empty_state.h"
+#include "kit/widgets/title_row.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -302,22 +303,20 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     outer->addLayout(bar);
 
     // Boxes.
-    auto *boxHead = new QWidget(this);
-    auto *boxHeadLayout = new QHBoxLayout(boxHead);
-    boxHeadLayout->setContentsMargins(0, 0, 0, 0);
-    auto *boxTitle = new QLabel(boxHead);
-    Tr::text(boxTitle, &S::box);
-    boxTitle->setObjectName(QStringLiteral("PageTitle"));
-    auto *check = new QToolButton(boxHead);
+    // The column is narrow: its title reads whole and the check's text gives way (cut, the whole
+    // text in its tip).
+    auto *boxHead = new TitleRow(this);
+    boxHead->row()->setSpacing(-1); // the style's own
+    Tr::text(boxHead->title(), &S::box);
+    QToolButton *check = boxHead->addAction(QIcon());
     Tr::text(check, &S::onlineCheck);
     check->setObjectName(QStringLiteral("Link"));
+    check->setAutoRaise(false);
+    check->setCursor(Qt::ArrowCursor);
     auto *add = new QToolButton(boxHead);
     add->setText(QStringLiteral("+"));
     Tr::toolTip(add, &S::add);
-    boxHeadLayout->addWidget(boxTitle);
-    boxHeadLayout->addStretch();
-    boxHeadLayout->addWidget(check);
-    boxHeadLayout->addWidget(add);
+    boxHead->addTrailing(add);
     connect(check, &QToolButton::clicked, this, [this] { m_state.checkOnline(); });
     connect(add, &QToolButton::clicked, this, [] { Navigation::go(QStringLiteral("/myt_manager/server")); });
     auto *localButton = new QPushButton(this);
@@ -358,11 +357,15 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) { m_state.tickAll(on); });
 
     // Previews.
+    // The two choices one above the other: side by side they would make the window wider than its
+    // least in every language.
     auto *previewHead = new QWidget(this);
-    auto *previewHeadLayout = new QHBoxLayout(previewHead);
-    previewHeadLayout->setContentsMargins(0, 0, 0, 0);
-    auto selector = [this, previewHeadLayout](QString (*label)(), const Settings::Key<qint64> &key,
-                                              const QList<QPair<qint64, QString>> &values) {
+    auto *previewHeadRows = new QVBoxLayout(previewHead);
+    previewHeadRows->setContentsMargins(0, 0, 0, 0);
+    auto selector = [this, previewHeadRows](QString (*label)(), const Settings::Key<qint64> &key,
+                                            const QList<QPair<qint64, QString>> &values) {
+        auto *previewHeadLayout = new QHBoxLayout;
+        previewHeadRows->addLayout(previewHeadLayout);
         auto *caption = new QLabel(this);
         Tr::text(caption, label);
         caption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // never cut
@@ -377,13 +380,12 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
             previewHeadLayout->addWidget(segment);
         }
         connect(group, &QButtonGroup::idClicked, this, [&key](int value) { key.set(value); });
-        previewHeadLayout->addSpacing(16);
+        previewHeadLayout->addStretch();
     };
     selector(&S::videoQick, BoxSettings::vquick,
              {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}});
     selector(&S::videoQick2, BoxSettings::vquick2,
              {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}});
-    previewHeadLayout->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_previewArea);
@@ -406,7 +408,7 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     BoxEmpty::follow(m_containers);
     auto *body = new QHBoxLayout;
     body->addWidget(column(this, 250, boxHead, m_boxes, foot));
-    body->addWidget(column(this, 100, positionTitle, m_positions));
+    body->addWidget(column(this, 120, positionTitle, m_positions)); // room for the title's longest word
     body->addWidget(column(this, 300, deviceHead, m_containers));
     body->addWidget(column(this, 0, previewHead, scroll), 1);
     outer->addLayout(body, 1);

@@ -261,9 +261,8 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayCheck> c
             [import] { import->setFullText(S::importCommon()); });
     connect(import, &QPushButton::clicked, this, [this] { openImport(); });
     m_list->addTrailing(import);
-    // The bar's own controls stay whole: the import's text is what gives way.
-    for (QToolButton *button : m_list->actionButtons())
-        button->setSizePolicy(QSizePolicy::Fixed, button->sizePolicy().verticalPolicy());
+    // The import's text gives way first; only where the title still lacks room do the bar's
+    // actions give way, from the last one, as every title row's do.
     m_filterButton->setSizePolicy(QSizePolicy::Fixed, m_filterButton->sizePolicy().verticalPolicy());
     updateFilterMark();
 
