@@ -3,7 +3,7 @@
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
-#include "main/start_frame.h"
+#include "main/next_start_frame.h"
 #include "main/wiring.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/title_row.h"
