@@ -73,8 +73,7 @@ const QList<Spec> &browserSpecs()
         host.chooser.refreshTicks = RefreshTicks::None;
         host.chooser.personalButton = true;
         host.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
-        host.title.copyLastPost = true;
-        host.title.noCopyLastPost = {"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"};
+        host.title.actions.prepend(TitleAction::copyLastPost({"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"}));
         host.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
         host.submit.overlaySec = 300;
         host.submit.builderOnce = "importDezeTaskHostSplitFromData";

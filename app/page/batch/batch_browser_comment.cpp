@@ -259,8 +259,7 @@ const QList<Spec> &browserCommentSpecs()
         post.chooser.refreshTicks = RefreshTicks::None;
         post.chooser.personalButton = true;
         post.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
-        post.title.copyLastPost = true;
-        post.title.noCopyLastPost = {"DEZE_FACEBOOK_POST_REVIEW"};
+        post.title.actions.prepend(TitleAction::copyLastPost({"DEZE_FACEBOOK_POST_REVIEW"}));
         post.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
         post.submit.contentRequired = true;
         post.submit.overlaySec = 3600;
@@ -307,8 +306,7 @@ const QList<Spec> &browserCommentSpecs()
                            "DEZE_TIKTOK_COMMENT_LISTEN", "DEZE_YOUTUBE_COMMENT_LISTEN"};
         listen.targets.cardSubtitleOnce = &S::taskPerOne;
         listen.targets.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
-        listen.pacing.gaps = false;
-        listen.pacing.dailyField = false;
+        listen.pacing.leaveOut({PacingRow::Gaps, PacingRow::Daily});
         listen.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {&S::sameCommentDuring,

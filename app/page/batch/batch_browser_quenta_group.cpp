@@ -55,10 +55,9 @@ Spec quentaGroupRow()
     s.screen = "QuentaHandPublishGroupPage";
     s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
     s.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST"); // the route names no command
-    s.targets.editor = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
-    s.pacing.window = false; // the posts run around the clock
-    s.pacing.startDay = false;
+    s.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay}); // the posts run around the clock
     s.chooser.selectAll = true;
     s.pacing.title = &S::sameDuring2;
     s.pacing.dailyTitle = &S::dayCommentSendMax;
@@ -81,6 +80,7 @@ Spec quentaGroupRow()
                                                                    job.pacing.max, job.pacing.dayMax, env);
     };
     s.chooser.ownTargets = Quenta::groupChooser();
+    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 

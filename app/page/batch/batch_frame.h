@@ -17,6 +17,7 @@ class BatchTargetList;
 class QTimer;
 class LineNumberEdit;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -85,6 +86,7 @@ Q_SIGNALS:
 
 private:
     QWidget *buildTitleBar();
+    void addTitleAction(const Batch::TitleAction &action, QWidget *bar, QHBoxLayout *row);
     QWidget *buildLeft();
     FormSpec formSpec() const;
     void countTargets();
@@ -113,9 +115,15 @@ private:
     bool m_counting = false;  // a count on a worker not answered yet
     bool m_submitting = false;
 
+    // A title-bar action as drawn, with its text in the language of the moment.
+    struct TitleButton
+    {
+        QToolButton *button;
+        MessageText text;
+    };
+
     QLabel *m_title = nullptr;
-    QToolButton *m_copyLastPost = nullptr;
-    QToolButton *m_jobs = nullptr;
+    QList<TitleButton> m_actions;
     QToolButton *m_submit = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_countNote = nullptr;
@@ -130,5 +138,4 @@ private:
     Form m_head;
     BatchDeviceChooser *m_chooser = nullptr;
     BatchTargetList *m_ownList = nullptr;
-    QToolButton *m_refresh = nullptr;
 };
