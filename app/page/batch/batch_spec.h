@@ -404,24 +404,9 @@ struct Spec
     bool serves(const QString &command) const { return commands.contains(command); }
 };
 
-// The tables: one file per device family, and one per screen group that has a file of its own.
-const QList<Spec> &browserSpecs();
-const QList<Spec> &browserMessageSpecs(); // batch_browser_message.cpp
-const QList<Spec> &browserWsSpecs();      // batch_browser_ws.cpp
-const QList<Spec> &browserGroupSpecs();   // batch_browser_group.cpp
+// The phones' first table (batch_android.cpp), whose message row another table derives from. Every
+// table file's function is listed once, in `allSpecs()`'s table (batch_screens.cpp).
 const QList<Spec> &phoneSpecs();
-const QList<Spec> &browserLinkSpecs();   // batch_browser_links.cpp
-const QList<Spec> &browserUpkeepSpecs(); // batch_browser_upkeep.cpp
-const QList<Spec> &browserSeoSpecs();    // batch_browser_seo.cpp
-const QList<Spec> &browserMailSpecs();   // batch_browser_mail.cpp
-const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
-const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
-const QList<Spec> &browserCommentSpecs(); // batch_browser_comment.cpp
-const QList<Spec> &browserOwnSpecs();    // batch_browser_own.cpp
-const QList<Spec> &browserPublishSpecs(); // batch_browser_publish.cpp
-const QList<Spec> &browserQuentaSpecs();  // batch_browser_quenta.cpp
-const QList<Spec> &browserFbGroupSpecs(); // batch_browser_fb_groups.cpp
-const QList<Spec> &browserQuentaGroupSpecs(); // batch_browser_quenta_group.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
