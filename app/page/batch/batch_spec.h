@@ -410,6 +410,10 @@ const QList<Spec> &phoneSpecs();
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
+// The attachment picker of the private-message rows by the platform of the command: its heading
+// and extensions; none for another platform, or for one of `leftOut`.
+std::function<std::optional<Attachment>(qint64 platform, const QString &command)>
+messageAttachment(QList<qint64> leftOut = {});
 
 // The mutual befriending of the ticked accounts (Job::form "numAdd"): each draws up to that many
 // different profile links of the ticked accounts at random (env.draw), one task per link at the
