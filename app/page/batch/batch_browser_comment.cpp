@@ -247,7 +247,7 @@ const QList<Spec> &browserCommentSpecs()
                          "DEZE_PINTEREST_COMMENT"};
         post.content.runMode = QStringLiteral("once");
         post.content.frequencyScope = true;
-        post.content.scopeAtGaps = true;
+        post.pacing.rows.prepend(PacingRow::Scope);
         post.content.sectionTitle = &S::messageContent;
         post.content.editor = true;
         post.pacing.dailyTitle = &S::dayCommentSendMax;
@@ -339,7 +339,7 @@ const QList<Spec> &browserCommentSpecs()
         live.commands = {"DEZE_TIKTOK_LIVE_COMMENT", "DEZE_YOUTUBE_LIVE_COMMENT"};
         live.content.runMode = QStringLiteral("once");
         live.content.frequencyScope = true;
-        live.content.scopeAtGaps = true;
+        live.pacing.rows.prepend(PacingRow::Scope);
         live.content.sectionTitle = &S::messageContent;
         live.content.editor = true;
         live.content.hint = &S::liveContentMut;
@@ -370,7 +370,7 @@ const QList<Spec> &browserCommentSpecs()
         copy.commands = {"DEZE_TIKTOK_SYNC_LIVE_COMMENT"};
         copy.content.runMode = QStringLiteral("once");
         copy.content.frequencyScope = true;
-        copy.content.scopeAtGaps = true;
+        copy.pacing.rows.prepend(PacingRow::Scope);
         copy.content.sectionTitle = &S::messageContent;
         copy.pacing.dailyTitle = &S::dayCommentSendMax;
         copy.targets.count = LiveRooms;

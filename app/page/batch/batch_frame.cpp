@@ -54,14 +54,15 @@ BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening
 
 // The form's first section, of the row's content part: the run mode, the frequency scope (unless
 // the pacing draws it), the content editor and the attachment picker.
-FormSection contentSection(const Batch::Content &content, const std::optional<Batch::Attachment> &attachment)
+FormSection contentSection(const Batch::Content &content, bool scopeAtGaps,
+                           const std::optional<Batch::Attachment> &attachment)
 {
     FormSection first;
     if (content.sectionTitle)
         first.title = content.sectionTitle;
     if (!content.runMode.isEmpty())
         first.rows << BatchRows::runMode(content.runMode, content.runOnceLabel, content.runAllLabel);
-    if (content.frequencyScope && !content.scopeAtGaps)
+    if (content.frequencyScope && !scopeAtGaps)
         first.rows << BatchRows::scope();
     if (content.editor) {
         const MessageText hint = content.hint ? content.hint : &S::contentMut;
@@ -374,12 +375,13 @@ FormSpec BatchFrame::formSpec() const
 {
     FormSpec spec;
     spec.captionMaxWidth = 150;
-    const FormSection first = contentSection(m_spec.content, m_attachment);
+    const bool scopeAtGaps = m_spec.content.frequencyScope && m_spec.pacing.has(Batch::PacingRow::Scope);
+    const FormSection first = contentSection(m_spec.content, scopeAtGaps, m_attachment);
     if (!first.rows.isEmpty())
         spec.sections << first;
     if (m_spec.own.sections)
         spec.sections << m_spec.own.sections(m_platform, m_command);
-    spec.sections << pacingSections(m_spec.pacing, m_spec.content.frequencyScope && m_spec.content.scopeAtGaps);
+    spec.sections << pacingSections(m_spec.pacing, scopeAtGaps);
     return spec;
 }
 

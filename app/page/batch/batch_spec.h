@@ -222,7 +222,7 @@ struct TitleBar
     QList<TitleAction> actions{TitleAction::jobList()};
 };
 
-// The rows at the top of the left column, drawn in this order where the screen lists them.
+// The rows at the top of the left column a screen lists; the frame draws those listed in this order.
 enum class TargetsRow {
     CountCard, // the count card (shown while there are targets to count: the editor's or the form's)
     Editor,    // the target editor (none on a lead-fed screen)
@@ -260,8 +260,8 @@ struct Content
     QString runMode;            // the starting run mode; empty: the screen has no run-mode control
     MessageText runOnceLabel = nullptr; // the run-mode segments' titles; none: execOnce and execAll
     MessageText runAllLabel = nullptr;
-    bool frequencyScope = false; // the "Frequency limit" control
-    bool scopeAtGaps = false;    // ... drawn just above the two gaps instead of under the run mode
+    bool frequencyScope = false; // the "Frequency limit" control (under the run mode, unless the
+                                 // pacing lists it: PacingRow::Scope)
     bool editor = false;         // the content editor ("==sep==" variants)
     MessageText hint = nullptr;  // its grey hint where it is not the "==sep==" note
     int lines = 4;               // its height in lines
@@ -275,8 +275,9 @@ struct Content
     bool libraryFiles = false;
 };
 
-// The pacing rows a screen shows, in this order where it lists them.
+// The pacing rows a screen lists; the frame draws those listed in this order.
 enum class PacingRow {
+    Scope,    // the frequency scope of a screen that has one (Content::frequencyScope), just above the gaps
     Gaps,     // the two gaps side by side
     Daily,    // the daily number
     Window,   // the activity window
