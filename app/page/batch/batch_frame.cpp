@@ -3,6 +3,7 @@
 #include "batch_frame.h"
 
 #include "batch_device_chooser.h"
+#include "batch_frame_state.h"
 #include "batch_targets.h"
 #include "facebook_last_post_page.h"
 #include "kit/widgets/line_number_edit.h"
@@ -134,7 +135,13 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     , m_opening(std::move(opening))
     , m_command(spec.kindCommand.isEmpty() ? m_opening.command : spec.kindCommand)
     , m_platform(BatchRules::platformOf(spec, m_opening))
+    , m_state(new BatchFrameState(m_command, this))
 {
+    connect(m_state, &BatchFrameState::kindLoaded, this, [this] {
+        retranslate();
+        Q_EMIT kindLoadedChanged();
+    });
+    connect(m_state, &BatchFrameState::leadCountChanged, this, &BatchFrame::redrawCounts);
     if (m_spec.content.attachment)
         m_attachment = m_spec.content.attachment(m_platform, m_command);
     setObjectName(QString::fromLatin1(spec.screen));
@@ -182,8 +189,8 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
         if (!self)
             return;
         if (self->m_spec.targets.leadFed)
-            self->loadLeadCount();
-        self->loadKind();
+            self->m_state->loadLeadCount(batchLeadSource(self->m_spec, self->m_opening));
+        self->m_state->loadKind();
         if (self->m_ownList)
             self->m_ownList->load(3600);
     });
@@ -443,7 +450,7 @@ void BatchFrame::refreshDevice()
 void BatchFrame::redrawCounts()
 {
     if (m_spec.targets.leadFed) {
-        m_count->setText(m_spec.targets.leadCard ? m_spec.targets.leadCard(m_leadCount) : S::countTask(m_leadCount));
+        m_count->setText(m_spec.targets.leadCard ? m_spec.targets.leadCard(m_state->leadCount()) : S::countTask(m_state->leadCount()));
         m_countNote->setVisible(true);
         m_countNote->setText(Tools::timestampToStr(m_opening.start) + QStringLiteral(" ~ ")
                              + Tools::timestampToStr(m_opening.end));
@@ -504,7 +511,7 @@ QCoro::Task<> BatchFrame::countTargetsLater()
 
 void BatchFrame::retranslate()
 {
-    const QString kindName = m_spec.title.fixed ? m_spec.title.fixed() : (m_kind ? m_kind->name : QString());
+    const QString kindName = m_spec.title.fixed ? m_spec.title.fixed() : (m_state->kind() ? m_state->kind()->name : QString());
     m_title->setText(m_spec.title.alone ? kindName : kindName + QStringLiteral(" - ") + S::genBetchTask());
     for (const TitleButton &action : std::as_const(m_actions))
         action.button->setText(action.text());
@@ -517,28 +524,19 @@ void BatchFrame::retranslate()
     redrawCounts();
 }
 
-QCoro::Task<> BatchFrame::loadKind()
+qint64 BatchFrame::leadCount() const
 {
-    const QPointer<BatchFrame> self(this);
-    const QString command = m_command;
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (!self || !kind.ok)
-        co_return; // nothing is shown; Submit asks for complete information
-    m_kind = kind.value;
-    retranslate();
-    Q_EMIT kindLoadedChanged();
+    return m_state->leadCount();
 }
 
-QCoro::Task<> BatchFrame::loadLeadCount()
+bool BatchFrame::leadCountLoaded() const
 {
-    const QPointer<BatchFrame> self(this);
-    const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
-    const qint64 count = co_await BatchLeads::count(source);
-    if (!self || count < 0)
-        co_return; // a failed count leaves 0 on the card
-    m_leadCount = count;
-    m_leadCountLoaded = true;
-    redrawCounts();
+    return m_state->leadCountLoaded();
+}
+
+bool BatchFrame::kindLoaded() const
+{
+    return m_state->kind().has_value();
 }
 
 QCoro::Task<> BatchFrame::copyLastPost()
@@ -568,7 +566,7 @@ BatchSubmit::Input BatchFrame::input() const
 {
     BatchSubmit::Input in;
     in.command = m_command;
-    in.kind = m_kind;
+    in.kind = m_state->kind();
     in.jobName = m_name->text();
     in.targets = m_targets;
     if (m_groupSize)
@@ -581,7 +579,7 @@ BatchSubmit::Input BatchFrame::input() const
     in.files = BatchRows::digests(value.value(QStringLiteral("files")));
     if (m_spec.targets.leadFed) {
         in.targets.clear();
-        in.leadCount = m_leadCount;
+        in.leadCount = m_state->leadCount();
         const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
         in.fetchTargets = [source] { return BatchLeads::fetch(source, BatchRules::TargetMax); };
     }
