@@ -8,13 +8,9 @@
 #include "batch_quenta.h"
 
 #include "api/bus_api_facebook.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
-
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -90,13 +86,7 @@ namespace Quenta {
 
 FieldSpec positionRow()
 {
-    return FieldSpec{.id = QStringLiteral("position"),
-                     .labelKey = &S::position,
-                     .kind = FieldKind::Text,
-                     .decorate = [](const FormRow &row) {
-                         if (auto *line = qobject_cast<QLineEdit *>(row.editor))
-                             line->addAction(Icons::faIcon(QuentaMapGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
-                     }};
+    return BatchRows::glyphLine(QStringLiteral("position"), &S::position, QuentaMapGlyph);
 }
 
 OwnTargetList groupChooser()
