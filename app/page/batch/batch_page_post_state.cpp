@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post_state.h"
+#include "batch_frame_state.h"
 
 #include "api/bus_api_facebook.h"
 #include "api/file_api.h"
@@ -28,18 +29,18 @@ bool pagePostHostedHere(qint64 deviceId)
 BatchPagePostState::BatchPagePostState(QString command, QObject *parent)
     : QObject(parent)
     , m_command(std::move(command))
+    , m_kind(new BatchFrameState(m_command, this))
 {
+}
+
+const std::optional<TaskModel> &BatchPagePostState::kind() const
+{
+    return m_kind->kind();
 }
 
 QCoro::Task<bool> BatchPagePostState::loadKind()
 {
-    const QPointer<BatchPagePostState> self(this);
-    const QString command = m_command;
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (!self || !kind.ok)
-        co_return false;
-    m_kind = kind.value;
-    co_return true;
+    return m_kind->loadKind();
 }
 
 QCoro::Task<QString> BatchPagePostState::loadPages(qint64 cacheAge)
@@ -110,6 +111,6 @@ QCoro::Task<ApiValue<qint64>> BatchPagePostState::createJob(QString name)
 QCoro::Task<BetchResult> BatchPagePostState::postTasks(qint64 jobId, QList<Betch::PageMedia> map, qint64 interval)
 {
     // The kind read at opening names the tasks (Submit refuses without one).
-    const TaskModel kind = m_kind.value_or(TaskModel{});
+    const TaskModel kind = m_kind->kind().value_or(TaskModel{});
     co_return co_await TBetch::importDezeTaskPublicPagePostFromData(jobId, kind, std::move(map), interval);
 }

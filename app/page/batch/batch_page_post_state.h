@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+class BatchFrameState;
 struct BetchResult;
 
 // What the public-page post screen reads and sends, without a widget: the task kind, the pages
@@ -32,7 +33,7 @@ public:
     explicit BatchPagePostState(QString command, QObject *parent = nullptr);
 
     const QString &command() const { return m_command; }
-    const std::optional<TaskModel> &kind() const { return m_kind; }
+    const std::optional<TaskModel> &kind() const;
     const QList<FacebookPageModel> &pages() const { return m_pages; }
     const QStringList &pageTags() const { return m_pageTags; }
     const QString &tagFilter() const { return m_tagFilter; }
@@ -61,7 +62,7 @@ public:
 
 private:
     QString m_command;
-    std::optional<TaskModel> m_kind;
+    BatchFrameState *m_kind; // the task kind, read as every batch screen reads it
     QList<FacebookPageModel> m_pages;
     QStringList m_pageTags;
     QString m_tagFilter;
