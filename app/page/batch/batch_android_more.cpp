@@ -277,9 +277,8 @@ const QList<Spec> &phoneMoreSpecs()
 
         // A new avatar and signature on each ticked phone, one task each at once.
         Spec info = amRow("AndroidBetchHostInfoPage", {"DEZE_TIKTOK_INFO", "DEZE_INSTAGRAM_INFO"});
-        info.targets.editor = false;
-        info.pacing.gaps = false;
-        info.pacing.dailyAndWindow = false;
+        info.targets.rows.removeAll(TargetsRow::Editor);
+        info.pacing.rows.clear();
         info.chooser.selectAll = false;
         info.chooser.firstTicks = FirstTicks::None;
         info.own.sections = [](qint64, const QString &) {
@@ -303,7 +302,7 @@ const QList<Spec> &phoneMoreSpecs()
         group.pacing.minGap = QStringLiteral("1880");
         group.pacing.maxGap = QStringLiteral("2320");
         group.pacing.daily = QStringLiteral("3");
-        group.targets.countCard = false;
+        group.targets.rows.removeAll(TargetsRow::CountCard);
         group.targets.hint = &S::dkeyMut;
         group.targets.count = {true, true, false}; // every distinct line is a group
         group.content.runMode = QStringLiteral("once");
@@ -321,7 +320,7 @@ const QList<Spec> &phoneMoreSpecs()
         };
         group.pacing.title = &S::sameDuring2;
         group.pacing.dailyCaption = &S::daySendNum2;
-        group.chooser.selectAllCaption = false;
+        group.chooser.buttons.removeAll(ChooserButton::SelectAllCaption);
         group.submit.checks = {Check::Required};
         // A post goes into a group: without a group link no post has a place.
         group.submit.emptyJob = [](qsizetype targets, qsizetype ticked, const QJsonObject &) { return targets == 0 || ticked == 0; };
@@ -399,7 +398,7 @@ const QList<Spec> &phoneMoreSpecs()
         // Posts from the phones: as many as the content's variants or the files make, dealt in turn.
         Spec post = amRow("AndroidBetchPostPage", {"DEZE_TIKTOK_POST", "DEZE_INSTAGRAM_POST", "DEZE_FACEBOOK_POST",
                                                        "DEZE_FACEBOOK_POST_REEL", "DEZE_LINKEDIN_POST"});
-        post.targets.editor = false;
+        post.targets.rows.removeAll(TargetsRow::Editor);
         post.submit.nameRequired = false;
         post.pacing.minGap = QStringLiteral("1880");
         post.pacing.maxGap = QStringLiteral("2320");

@@ -46,6 +46,30 @@ Expand browserMessageRecords()
     };
 }
 
+std::function<std::optional<Attachment>(qint64 platform, const QString &command)>
+messageAttachment(QList<qint64> leftOut)
+{
+    return [leftOut = std::move(leftOut)](qint64 platform, const QString &) -> std::optional<Attachment> {
+        if (leftOut.contains(platform))
+            return std::nullopt;
+        switch (platform) {
+        case PlatformCode::Facebook:
+            return Attachment{&S::fileOption, QStringLiteral("all")};
+        case PlatformCode::Instagram:
+            return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
+        case PlatformCode::Browser:
+            return Attachment{&S::imgOption, QStringLiteral("all")};
+        case PlatformCode::Reddit:
+        case PlatformCode::X:
+        case PlatformCode::Threads:
+        case PlatformCode::VK:
+            return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
+        default:
+            return std::nullopt;
+        }
+    };
+}
+
 const QList<Spec> &browserSpecs()
 {
     static const QList<Spec> rows = [] {
@@ -73,8 +97,7 @@ const QList<Spec> &browserSpecs()
         host.chooser.refreshTicks = RefreshTicks::None;
         host.chooser.personalButton = true;
         host.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
-        host.title.copyLastPost = true;
-        host.title.noCopyLastPost = {"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"};
+        host.title.actions.prepend(TitleAction::copyLastPost({"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"}));
         host.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
         host.submit.overlaySec = 300;
         host.submit.builderOnce = "importDezeTaskHostSplitFromData";
@@ -105,23 +128,7 @@ const QList<Spec> &browserSpecs()
         message.submit.overlaySec = 3600;
         message.submit.builderOnce = "importDezeTaskFromData";
         message.submit.expand = browserMessageRecords();
-        message.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
-            switch (platform) {
-            case PlatformCode::Facebook:
-                return Attachment{&S::fileOption, QStringLiteral("all")};
-            case PlatformCode::Instagram:
-                return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
-            case PlatformCode::Browser:
-                return Attachment{&S::imgOption, QStringLiteral("all")};
-            case PlatformCode::Reddit:
-            case PlatformCode::X:
-            case PlatformCode::Threads:
-            case PlatformCode::VK:
-                return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
-            default:
-                return std::nullopt;
-            }
-        };
+        message.content.attachment = messageAttachment();
         return QList<Spec>{host, message};
     }();
     return rows;

@@ -247,7 +247,7 @@ const QList<Spec> &browserCommentSpecs()
                          "DEZE_PINTEREST_COMMENT"};
         post.content.runMode = QStringLiteral("once");
         post.content.frequencyScope = true;
-        post.content.scopeAtGaps = true;
+        post.pacing.rows.prepend(PacingRow::Scope);
         post.content.sectionTitle = &S::messageContent;
         post.content.editor = true;
         post.pacing.dailyTitle = &S::dayCommentSendMax;
@@ -259,8 +259,7 @@ const QList<Spec> &browserCommentSpecs()
         post.chooser.refreshTicks = RefreshTicks::None;
         post.chooser.personalButton = true;
         post.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
-        post.title.copyLastPost = true;
-        post.title.noCopyLastPost = {"DEZE_FACEBOOK_POST_REVIEW"};
+        post.title.actions.prepend(TitleAction::copyLastPost({"DEZE_FACEBOOK_POST_REVIEW"}));
         post.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
         post.submit.contentRequired = true;
         post.submit.overlaySec = 3600;
@@ -307,8 +306,7 @@ const QList<Spec> &browserCommentSpecs()
                            "DEZE_TIKTOK_COMMENT_LISTEN", "DEZE_YOUTUBE_COMMENT_LISTEN"};
         listen.targets.cardSubtitleOnce = &S::taskPerOne;
         listen.targets.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
-        listen.pacing.gaps = false;
-        listen.pacing.dailyField = false;
+        listen.pacing.leaveOut({PacingRow::Gaps, PacingRow::Daily});
         listen.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {&S::sameCommentDuring,
@@ -341,7 +339,7 @@ const QList<Spec> &browserCommentSpecs()
         live.commands = {"DEZE_TIKTOK_LIVE_COMMENT", "DEZE_YOUTUBE_LIVE_COMMENT"};
         live.content.runMode = QStringLiteral("once");
         live.content.frequencyScope = true;
-        live.content.scopeAtGaps = true;
+        live.pacing.rows.prepend(PacingRow::Scope);
         live.content.sectionTitle = &S::messageContent;
         live.content.editor = true;
         live.content.hint = &S::liveContentMut;
@@ -372,7 +370,7 @@ const QList<Spec> &browserCommentSpecs()
         copy.commands = {"DEZE_TIKTOK_SYNC_LIVE_COMMENT"};
         copy.content.runMode = QStringLiteral("once");
         copy.content.frequencyScope = true;
-        copy.content.scopeAtGaps = true;
+        copy.pacing.rows.prepend(PacingRow::Scope);
         copy.content.sectionTitle = &S::messageContent;
         copy.pacing.dailyTitle = &S::dayCommentSendMax;
         copy.targets.count = LiveRooms;

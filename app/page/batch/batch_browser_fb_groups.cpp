@@ -196,7 +196,7 @@ Spec fbgPostRow()
     Spec s;
     s.screen = "BrowserBetchGroupPostPositionPage";
     s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
-    s.targets.editor = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
     s.content.runMode = QStringLiteral("once");
     s.content.runOnceLabel = &S::postOneGroup;
@@ -238,6 +238,7 @@ Spec fbgPostRow()
                                                                   job.form.value(QStringLiteral("anny")).toBool(), env);
     };
     s.chooser.ownTargets = fbgChooser();
+    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 
@@ -253,7 +254,7 @@ Spec fbgShareRow()
     s.pacing.title = &S::sameDuring2;
     s.pacing.dailyTitle = &S::dayCommentSendMax;
     s.pacing.dailyCaption = &S::daySendNum2;
-    s.pacing.window = false; // the shares run around the clock
+    s.pacing.leaveOut({PacingRow::Window}); // the shares run around the clock
     s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{
             {&S::content, {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6)}}};
@@ -274,6 +275,7 @@ Spec fbgShareRow()
                                                                 p.dayMax, p.startDay, env);
     };
     s.chooser.ownTargets = fbgChooser();
+    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 

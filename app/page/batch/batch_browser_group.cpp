@@ -56,7 +56,7 @@ const QList<Spec> &browserGroupSpecs()
         group.chooser.selectAll = true;
         group.chooser.firstTicks = FirstTicks::All;
         group.chooser.refreshTicks = RefreshTicks::SelectAll;
-        group.chooser.labelFilter = false;
+        group.chooser.buttons.removeAll(ChooserButton::Labels);
         // No target limit here; the window is told first, then again as incomplete information.
         group.submit.checks = {Check::Window, Check::Complete};
         group.submit.contentRequired = true;

@@ -116,9 +116,8 @@ const QList<Spec> &browserLinkSpecs()
         friends.targets.cardSubtitleOnce = &S::taskPerOne;
         friends.pacing.dailyTitle = &S::dayCommentSendMax;
         friends.targets.count = {true, true, true};
-        friends.chooser.dropPubPageAtOpening = true; // a label choice lists them again, unticked
         friends.chooser.selectAll = true;
-        friends.chooser.firstTicks = FirstTicks::All;
+        friends.chooser.firstTicks = FirstTicks::PersonalOnly; // a label choice lists them again, unticked
         friends.chooser.refreshTicks = RefreshTicks::None;
         friends.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
         friends.submit.builderOnce = "importDezeTaskHostSplitFromData";
@@ -132,9 +131,8 @@ const QList<Spec> &browserLinkSpecs()
         chart.chooser.selectAll = false;
         chart.chooser.firstTicks = FirstTicks::None;
         chart.chooser.refreshTicks = RefreshTicks::None;
-        chart.pacing.gaps = false;
-        chart.pacing.dailyAndWindow = false;
-        chart.title.pushJobList = true;
+        chart.pacing.rows.clear();
+        chart.title.actions = {TitleAction::jobListOver()};
         chart.own.sections = [](qint64, const QString &) {
             FieldSpec days = BatchRows::pasteLine(QStringLiteral("chartDay"), &S::chartDay, nullptr);
             days.def = QStringLiteral("7");

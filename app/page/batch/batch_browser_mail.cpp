@@ -226,7 +226,7 @@ const QList<Spec> &browserMailSpecs()
         Spec mail;
         mail.screen = "BrowserBetchOutlookSendPage";
         mail.commands = {"DEZE_OUTLOOK_SEND"};
-        mail.targets.editor = false;
+        mail.targets.rows.removeAll(TargetsRow::Editor);
         mail.targets.fromForm = [](const QJsonObject &form) {
             QStringList out;
             for (const QString &piece : mailPieces(form.value(QStringLiteral("sendto")).toString()))
@@ -251,17 +251,16 @@ const QList<Spec> &browserMailSpecs()
                 out.insert(QString::fromLatin1(k.field), mailKey(k).get());
             return out;
         };
-        mail.own.rememberOnChange = true;
         mail.own.remember = [](const QString &, const QJsonObject &form) { keepLater(form); };
+        mail.own.changed = mail.own.remember;
         mail.pacing.title = &S::sameCommentDuring;
         mail.pacing.dailyTitle = &S::dayCommentSendMax;
         mail.pacing.dailyCaption = &S::dayCommentSendMax;
-        mail.pacing.window = false;
-        mail.pacing.startDay = false;
+        mail.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay});
         mail.chooser.iconTargets = {PlatformCode::Browser};
         mail.chooser.hostLine = true;
         mail.chooser.selectAll = true;
-        mail.chooser.selectAllCaption = false; // the box alone
+        mail.chooser.buttons.removeAll(ChooserButton::SelectAllCaption); // the box alone
         mail.chooser.firstTicks = FirstTicks::All;
         mail.chooser.refreshTicks = RefreshTicks::None;
         mail.submit.checks = {Check::Required};

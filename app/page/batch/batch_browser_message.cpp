@@ -34,21 +34,9 @@ const QList<Spec> &browserMessageSpecs()
         leads.submit.overlaySec = 3600;
         leads.submit.builderOnce = "importDezeTaskFromData";
         leads.submit.expand = browserMessageRecords();
-        // The picker follows the source device's platform.
-        leads.content.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
-            switch (platform) {
-            case PlatformCode::Facebook:
-                return Attachment{&S::fileOption, QStringLiteral("all")};
-            case PlatformCode::Instagram:
-                return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
-            case PlatformCode::X:
-            case PlatformCode::Threads:
-            case PlatformCode::VK:
-                return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
-            default:
-                return std::nullopt;
-            }
-        };
+        // The picker follows the source device's platform (a lead of the generic browser or of
+        // Reddit gets no file).
+        leads.content.attachment = messageAttachment({PlatformCode::Browser, PlatformCode::Reddit});
         return QList<Spec>{leads};
     }();
     return rows;

@@ -159,7 +159,7 @@ Spec groupChatSpec()
     Spec s;
     s.screen = "BrowserBetchGroupChatMessagePage";
     s.commands = {"DEZE_FACEBOOK_GROUP_MESSENGER"};
-    s.targets.editor = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.content.runMode = QStringLiteral("once");
     s.content.runOnceLabel = &S::messageOneGroup;
     s.content.runAllLabel = &S::messageAllGroup;
@@ -197,6 +197,7 @@ Spec groupChatSpec()
     list.refreshAge = 10;
     list.load = groupChats;
     s.chooser.ownTargets = list;
+    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 
@@ -328,7 +329,7 @@ Spec userMessageSpec(const char *screen, const QString &command)
     Spec s;
     s.screen = screen;
     s.commands = {command};
-    s.targets.editor = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.content.sectionTitle = &S::messageContent;
     s.content.editor = true;
     s.content.codeHeight = 90;
@@ -364,7 +365,7 @@ Spec contactSpec()
     list.filterItems = ownLabels;
     list.deviceSet = true;
     list.load = chatPartners;
-    s.chooser.ownTargets = list;
+    s.chooser.ownTargets = list; // its refresh stands in the list's header
     return s;
 }
 
@@ -383,6 +384,7 @@ Spec friendSpec()
     list.refreshOverlay = false;
     list.load = facebookFriends;
     s.chooser.ownTargets = list;
+    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 

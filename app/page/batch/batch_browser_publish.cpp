@@ -159,7 +159,7 @@ Spec pubRow(const char *screen, QStringList commands)
     Spec s;
     s.screen = screen;
     s.commands = std::move(commands);
-    s.targets.editor = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.minGap = QStringLiteral("3600");
     s.pacing.maxGap = QStringLiteral("7200");
     s.pacing.daily = QStringLiteral("3");
@@ -182,7 +182,7 @@ Spec pubPostRow()
                          "DEZE_YOUTUBE_POST", "DEZE_YOUTUBE_SHORTS", "DEZE_YOUTUBE_VIDEO"});
     s.chooser.title = &S::sel;
     s.chooser.personalButton = true;
-    s.chooser.pubPageButton = true;
+    s.chooser.buttons.prepend(ChooserButton::PubPages);
     s.own.sections = [](qint64, const QString &command) {
         FormSection content{&S::content,
                             {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),

@@ -43,8 +43,8 @@ Spec handPublishRow()
     Spec s;
     s.screen = "QuentaHandPublishPage";
     s.commands = {"DEZE_FACEBOOK_POST", "DEZE_TWITTER_POST", "DEZE_INSTAGRAM_POST"};
-    s.targets.editor = false;
-    s.pacing.dailyAndWindow = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
+    s.pacing.rows = {PacingRow::Gaps};
     s.pacing.minGap = QStringLiteral("3600");
     s.pacing.maxGap = QStringLiteral("7200");
     s.pacing.minFallback = 600;

@@ -8,13 +8,9 @@
 #include "batch_quenta.h"
 
 #include "api/bus_api_facebook.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
-
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -55,10 +51,9 @@ Spec quentaGroupRow()
     s.screen = "QuentaHandPublishGroupPage";
     s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
     s.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST"); // the route names no command
-    s.targets.editor = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
-    s.pacing.window = false; // the posts run around the clock
-    s.pacing.startDay = false;
+    s.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay}); // the posts run around the clock
     s.chooser.selectAll = true;
     s.pacing.title = &S::sameDuring2;
     s.pacing.dailyTitle = &S::dayCommentSendMax;
@@ -81,6 +76,7 @@ Spec quentaGroupRow()
                                                                    job.pacing.max, job.pacing.dayMax, env);
     };
     s.chooser.ownTargets = Quenta::groupChooser();
+    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 
@@ -90,13 +86,7 @@ namespace Quenta {
 
 FieldSpec positionRow()
 {
-    return FieldSpec{.id = QStringLiteral("position"),
-                     .labelKey = &S::position,
-                     .kind = FieldKind::Text,
-                     .decorate = [](const FormRow &row) {
-                         if (auto *line = qobject_cast<QLineEdit *>(row.editor))
-                             line->addAction(Icons::faIcon(QuentaMapGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
-                     }};
+    return BatchRows::glyphLine(QStringLiteral("position"), &S::position, QuentaMapGlyph);
 }
 
 OwnTargetList groupChooser()

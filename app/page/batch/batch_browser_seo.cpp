@@ -271,8 +271,8 @@ const QList<Spec> &browserSeoSpecs()
         seo.pacing.maxGap = QStringLiteral("30");
         seo.pacing.minFallback = 15;
         seo.pacing.maxFallback = 30;
-        seo.targets.editor = false;
-        seo.pacing.dailyAndWindow = false;
+        seo.targets.rows.removeAll(TargetsRow::Editor);
+        seo.pacing.rows = {PacingRow::Gaps};
         seo.chooser.selectAll = true;
         seo.chooser.firstTicks = FirstTicks::All;
         seo.chooser.refreshTicks = RefreshTicks::None;

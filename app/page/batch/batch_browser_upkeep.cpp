@@ -122,9 +122,8 @@ const QList<Spec> &browserUpkeepSpecs()
         Spec info;
         info.screen = "BrowserBetchHostInfoPage";
         info.commands = {"DEZE_FACEBOOK_INFO", "DEZE_INSTAGRAM_INFO", "DEZE_TIKTOK_INFO"};
-        info.targets.editor = false;
-        info.pacing.gaps = false;
-        info.pacing.dailyAndWindow = false;
+        info.targets.rows.removeAll(TargetsRow::Editor);
+        info.pacing.rows.clear();
         info.chooser.dropPubPage = true;
         info.chooser.selectAll = false;
         info.chooser.firstTicks = FirstTicks::None;
@@ -152,9 +151,8 @@ const QList<Spec> &browserUpkeepSpecs()
         empty.screen = "BrowserBetchHostEmptyPage";
         empty.commands = {"DEZE_FACEBOOK_CLEAN", "DEZE_FACEBOOK_POST_RANG", "DEZE_FACEBOOK_DELETE_FRIENDS",
                           "DEZE_FACEBOOK_LEAVE_NGROUP"};
-        empty.targets.editor = false;
-        empty.pacing.gaps = false;
-        empty.pacing.dailyAndWindow = false;
+        empty.targets.rows.removeAll(TargetsRow::Editor);
+        empty.pacing.rows.clear();
         empty.chooser.dropPubPage = true;
         empty.chooser.selectAll = false;
         empty.chooser.firstTicks = FirstTicks::None;
@@ -176,7 +174,7 @@ const QList<Spec> &browserUpkeepSpecs()
         view.chooser.firstTicks = FirstTicks::NotPubPage;
         view.chooser.refreshTicks = RefreshTicks::None;
         view.chooser.personalButton = true;
-        view.title.copyLastPost = true;
+        view.title.actions.prepend(TitleAction::copyLastPost());
         view.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{
                 {{},
@@ -197,9 +195,8 @@ const QList<Spec> &browserUpkeepSpecs()
         befriend.screen = "BrowserBetchAddFriendPage";
         befriend.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
         befriend.title.fixed = &S::addFriendEach;
-        befriend.targets.editor = false;
-        befriend.pacing.gaps = false;
-        befriend.pacing.dailyAndWindow = false;
+        befriend.targets.rows.removeAll(TargetsRow::Editor);
+        befriend.pacing.rows.clear();
         befriend.chooser.dropPubPage = true;
         befriend.chooser.selectAll = false;
         befriend.chooser.firstTicks = FirstTicks::None;

@@ -173,7 +173,7 @@ Spec wsListSpec(const char *screen, bool groups)
     Spec s;
     s.screen = screen;
     s.commands = {"WS_SEND_MESSAGE"};
-    s.targets.editor = false;
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.content.sectionTitle = &S::messageContent;
     s.content.editor = true;
     s.content.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
@@ -181,7 +181,7 @@ Spec wsListSpec(const char *screen, bool groups)
     s.pacing.dailyTitle = &S::dayCommentSendMax;
     s.pacing.daily = QStringLiteral("5");
     // The tasks run from 00:00:01 to 23:59:50 whatever a window would say, so none is offered.
-    s.pacing.window = false;
+    s.pacing.leaveOut({PacingRow::Window});
     s.submit.checks = {Check::Kind};
     s.submit.contentRequired = true;
     s.content.libraryFiles = true;
@@ -217,6 +217,7 @@ Spec wsListSpec(const char *screen, bool groups)
         list.load = wsContacts;
     }
     s.chooser.ownTargets = list;
+    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 

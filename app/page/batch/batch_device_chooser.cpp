@@ -260,9 +260,7 @@ void BatchDevices::open()
         setList({}, std::move(listed));
         m_ticked.tickOnly(first);
     } else {
-        QList<BrowserModel> listed = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
-        if (m_spec.chooser.dropPubPageAtOpening)
-            listed.removeIf([](const BrowserModel &d) { return d.pubPage; });
+        QList<BrowserModel> listed = BatchRules::openingBrowsers(m_spec, m_platform, m_labelIds);
         const QSet<qint64> first = BatchRules::firstTicks(m_spec, listed);
         setList(std::move(listed), {});
         m_ticked.tickOnly(first);
@@ -329,7 +327,7 @@ Batch::DeviceRow BatchDevices::row(int at) const
         out.subtitle = p.uuid;
         label = p.label;
     }
-    if (m_spec.chooser.labelFilter)
+    if (m_spec.chooser.has(Batch::ChooserButton::Labels))
         out.label = chooserLabelName(label);
     return out;
 }
@@ -434,28 +432,34 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
                                .arg(Theme::Online.name()));
     header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
-    if (m_spec.chooser.personalButton && platform == PlatformCode::Facebook) {
+    // The public homepages, and the buttons that tick them apart, are Facebook's.
+    const bool facebook = platform == PlatformCode::Facebook;
+    if (m_spec.chooser.personalButton && facebook) {
         m_personal = new QToolButton(this);
         m_personal->setObjectName(QStringLiteral("Link"));
         connect(m_personal, &QToolButton::clicked, this, [this] { m_devices.selectPersonal(); });
         header->addWidget(m_personal);
-        if (m_spec.chooser.pubPageButton) {
-            m_pubPages = new QToolButton(this);
-            m_pubPages->setObjectName(QStringLiteral("Link"));
-            connect(m_pubPages, &QToolButton::clicked, this, [this] { m_devices.selectPubPages(); });
-            header->addWidget(m_pubPages);
-        }
     }
+    // The row's buttons, each kind in its place: "Select public homepage" and the phones' label
+    // menu in the header, the caption before the box, the browser devices' label field under the
+    // list.
+    if (m_spec.chooser.has(Batch::ChooserButton::PubPages) && facebook) {
+        m_pubPages = new QToolButton(this);
+        m_pubPages->setObjectName(QStringLiteral("Link"));
+        connect(m_pubPages, &QToolButton::clicked, this, [this] { m_devices.selectPubPages(); });
+        header->addWidget(m_pubPages);
+    }
+    const bool labels = m_spec.chooser.has(Batch::ChooserButton::Labels);
     m_labelButton = new QToolButton(this);
     m_labelButton->setObjectName(QStringLiteral("labelButton"));
     m_labelButton->setIcon(Icons::faIcon(ChooserTagGlyph, 12, Theme::Icon));
     m_labelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(m_labelButton, &QToolButton::clicked, this, &BatchDeviceChooser::openLabelFilter);
-    if (!m_spec.chooser.multiLabel)
+    if (labels && !m_spec.chooser.multiLabel)
         header->addWidget(m_labelButton);
     header->addStretch();
     m_selectAllCaption = new QLabel(this);
-    m_selectAllCaption->setVisible(m_spec.chooser.selectAllCaption);
+    m_selectAllCaption->setVisible(m_spec.chooser.has(Batch::ChooserButton::SelectAllCaption));
     header->addWidget(m_selectAllCaption);
     m_selectAllBox = new QCheckBox(this);
     m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
@@ -483,9 +487,9 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     m_noDevice->setObjectName(QStringLiteral("EmptyText"));
     m_noDevice->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noDevice);
-    if (m_spec.chooser.multiLabel)
+    if (labels && m_spec.chooser.multiLabel)
         column->addWidget(m_labelButton, 0, Qt::AlignLeft);
-    m_labelButton->setVisible(m_spec.chooser.labelFilter);
+    m_labelButton->setVisible(labels);
 
     connect(&m_devices, &BatchDevices::listChanged, this, &BatchDeviceChooser::redrawHeader);
     connect(&m_devices, &BatchDevices::rowChanged, this, &BatchDeviceChooser::redrawHeader);

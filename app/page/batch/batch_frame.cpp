@@ -3,6 +3,7 @@
 #include "batch_frame.h"
 
 #include "batch_device_chooser.h"
+#include "batch_frame_state.h"
 #include "batch_targets.h"
 #include "facebook_last_post_page.h"
 #include "kit/widgets/line_number_edit.h"
@@ -54,14 +55,15 @@ BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening
 
 // The form's first section, of the row's content part: the run mode, the frequency scope (unless
 // the pacing draws it), the content editor and the attachment picker.
-FormSection contentSection(const Batch::Content &content, const std::optional<Batch::Attachment> &attachment)
+FormSection contentSection(const Batch::Content &content, bool scopeAtGaps,
+                           const std::optional<Batch::Attachment> &attachment)
 {
     FormSection first;
     if (content.sectionTitle)
         first.title = content.sectionTitle;
     if (!content.runMode.isEmpty())
         first.rows << BatchRows::runMode(content.runMode, content.runOnceLabel, content.runAllLabel);
-    if (content.frequencyScope && !content.scopeAtGaps)
+    if (content.frequencyScope && !scopeAtGaps)
         first.rows << BatchRows::scope();
     if (content.editor) {
         const MessageText hint = content.hint ? content.hint : &S::contentMut;
@@ -80,7 +82,7 @@ QList<FormSection> pacingSections(const Batch::PacingRows &pacing, bool scopeAtG
 {
     QList<FormSection> out;
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
-    if (pacing.gaps) {
+    if (pacing.has(Batch::PacingRow::Gaps)) {
         FormSection gaps{pacing.title,
                          {BatchRows::numberPair(
                              {QStringLiteral("minGap"), pacing.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
@@ -89,17 +91,16 @@ QList<FormSection> pacingSections(const Batch::PacingRows &pacing, bool scopeAtG
             gaps.rows.prepend(BatchRows::scope());
         out << gaps;
     }
-    if (!pacing.dailyAndWindow)
-        return out;
-    if (pacing.dailyField)
+    if (pacing.has(Batch::PacingRow::Daily))
         out << FormSection{pacing.dailyTitle,
                            {BatchRows::number({QStringLiteral("daily"), pacing.daily,
                                                pacing.dailyCaption ? pacing.dailyCaption : &S::daySendNum,
                                                BatchRows::FieldIcon::Numbers})}};
-    FormSection last{pacing.window ? &S::dayActivityDuring : nullptr, {}};
-    if (pacing.window)
+    const bool window = pacing.has(Batch::PacingRow::Window);
+    FormSection last{window ? &S::dayActivityDuring : nullptr, {}};
+    if (window)
         last.rows << BatchRows::window();
-    if (pacing.startDay)
+    if (pacing.has(Batch::PacingRow::StartDay))
         last.rows << BatchRows::startDay();
     if (!last.rows.isEmpty())
         out << last;
@@ -134,7 +135,13 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     , m_opening(std::move(opening))
     , m_command(spec.kindCommand.isEmpty() ? m_opening.command : spec.kindCommand)
     , m_platform(BatchRules::platformOf(spec, m_opening))
+    , m_state(new BatchFrameState(m_command, this))
 {
+    connect(m_state, &BatchFrameState::kindLoaded, this, [this] {
+        retranslate();
+        Q_EMIT kindLoadedChanged();
+    });
+    connect(m_state, &BatchFrameState::leadCountChanged, this, &BatchFrame::redrawCounts);
     if (m_spec.content.attachment)
         m_attachment = m_spec.content.attachment(m_platform, m_command);
     setObjectName(QString::fromLatin1(spec.screen));
@@ -182,8 +189,8 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
         if (!self)
             return;
         if (self->m_spec.targets.leadFed)
-            self->loadLeadCount();
-        self->loadKind();
+            self->m_state->loadLeadCount(batchLeadSource(self->m_spec, self->m_opening));
+        self->m_state->loadKind();
         if (self->m_ownList)
             self->m_ownList->load(3600);
     });
@@ -200,37 +207,60 @@ QWidget *BatchFrame::buildTitleBar()
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title);
     row->addStretch();
-    if (m_spec.title.copyLastPost && m_platform == PlatformCode::Facebook
-        && !m_spec.title.noCopyLastPost.contains(m_command)) {
-        m_copyLastPost = ToolButtons::titleBar(QString(), BatchCopyGlyph, bar);
-        m_copyLastPost->setObjectName(QStringLiteral("copyLastPostButton"));
-        connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
-        row->addWidget(m_copyLastPost);
-    }
-    if (m_spec.chooser.ownTargets && m_spec.chooser.ownTargets->refresh && !m_spec.chooser.ownTargets->refreshInHeader) {
-        m_refresh = ToolButtons::titleBar(QString(), BatchRefreshGlyph, bar);
-        m_refresh->setObjectName(QStringLiteral("refreshButton"));
-        connect(m_refresh, &QToolButton::clicked, this, [this] {
-            if (m_ownList)
-                m_ownList->refresh();
-        });
-        row->addWidget(m_refresh);
-    }
-    m_jobs = ToolButtons::titleBar(QString(), BatchLayersGlyph, bar);
-    m_jobs->setObjectName(QStringLiteral("jobsButton"));
-    connect(m_jobs, &QToolButton::clicked, this, [this] {
-        const QString list = QStringLiteral("/timerTask/") + m_command;
-        if (m_spec.title.pushJobList)
-            Navigation::push(list);
-        else
-            Navigation::go(list);
-    });
+    for (const Batch::TitleAction &action : m_spec.title.actions)
+        if (!action.notFor.contains(m_command))
+            addTitleAction(action, bar, row);
     m_submit = ToolButtons::titleBar(QString(), BatchCheckGlyph, bar);
     m_submit->setObjectName(QStringLiteral("submitButton"));
     connect(m_submit, &QToolButton::clicked, this, [this] { submit(); });
-    row->addWidget(m_jobs);
     row->addWidget(m_submit);
     return bar;
+}
+
+// Every kind of title-bar action is drawn here.
+void BatchFrame::addTitleAction(const Batch::TitleAction &action, QWidget *bar, QHBoxLayout *row)
+{
+    using Kind = Batch::TitleAction::Kind;
+    QToolButton *button = nullptr;
+    MessageText text = nullptr;
+    switch (action.kind) {
+    case Kind::JobList:
+    case Kind::JobListOver: {
+        button = ToolButtons::titleBar(QString(), BatchLayersGlyph, bar);
+        button->setObjectName(QStringLiteral("jobsButton"));
+        const bool over = action.kind == Kind::JobListOver;
+        connect(button, &QToolButton::clicked, this, [this, over] {
+            const QString list = QStringLiteral("/timerTask/") + m_command;
+            if (over)
+                Navigation::push(list);
+            else
+                Navigation::go(list);
+        });
+        text = &S::betchTaskList;
+        break;
+    }
+    case Kind::CopyLastPost:
+        if (m_platform != PlatformCode::Facebook)
+            return; // the recent posts are a Facebook account's
+        button = ToolButtons::titleBar(QString(), BatchCopyGlyph, bar);
+        button->setObjectName(QStringLiteral("copyLastPostButton"));
+        connect(button, &QToolButton::clicked, this, [this] { copyLastPost(); });
+        text = &S::copyLastPost;
+        break;
+    case Kind::RefreshList:
+        if (!m_spec.chooser.ownTargets || !m_spec.chooser.ownTargets->refresh)
+            return;
+        button = ToolButtons::titleBar(QString(), BatchRefreshGlyph, bar);
+        button->setObjectName(QStringLiteral("refreshButton"));
+        connect(button, &QToolButton::clicked, this, [this] {
+            if (m_ownList)
+                m_ownList->refresh();
+        });
+        text = m_spec.chooser.ownTargets->refresh;
+        break;
+    }
+    row->addWidget(button);
+    m_actions << TitleButton{button, text};
 }
 
 QWidget *BatchFrame::buildLeft()
@@ -258,7 +288,8 @@ QWidget *BatchFrame::buildLeft()
     cardText->addWidget(m_countNote);
     cardRow->addLayout(cardText, 1);
     column->addWidget(card);
-    card->setVisible((m_spec.targets.editor || m_spec.targets.fromForm) && m_spec.targets.countCard);
+    card->setVisible(m_spec.targets.has(Batch::TargetsRow::CountCard)
+                     && (m_spec.targets.has(Batch::TargetsRow::Editor) || m_spec.targets.fromForm));
 
     // The targets; a lead-fed screen has none to type.
     auto *targetBox = new QWidget(left);
@@ -276,7 +307,7 @@ QWidget *BatchFrame::buildLeft()
     m_targetEdit->setFixedHeight(120);
     targets->addWidget(m_targetEdit, 1);
     column->addWidget(targetBox);
-    targetBox->setVisible(!m_spec.targets.leadFed && m_spec.targets.editor);
+    targetBox->setVisible(!m_spec.targets.leadFed && m_spec.targets.has(Batch::TargetsRow::Editor));
     connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
     connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(BatchRows::clipboardText()); });
 
@@ -339,11 +370,11 @@ QWidget *BatchFrame::buildLeft()
             redrawCounts();
         if (m_spec.targets.fromForm)
             countTargetsSoon(id);
-        if (m_spec.own.rememberOnChange && m_spec.own.remember)
-            m_spec.own.remember(m_command, formValue());
+        if (m_spec.own.changed)
+            m_spec.own.changed(m_command, formValue());
     });
-    if (m_head.state && m_spec.own.rememberOnChange && m_spec.own.remember)
-        connect(m_head.state, &FormState::fieldChanged, this, [this] { m_spec.own.remember(m_command, formValue()); });
+    if (m_head.state && m_spec.own.changed)
+        connect(m_head.state, &FormState::fieldChanged, this, [this] { m_spec.own.changed(m_command, formValue()); });
     return left;
 }
 
@@ -351,12 +382,13 @@ FormSpec BatchFrame::formSpec() const
 {
     FormSpec spec;
     spec.captionMaxWidth = 150;
-    const FormSection first = contentSection(m_spec.content, m_attachment);
+    const bool scopeAtGaps = m_spec.content.frequencyScope && m_spec.pacing.has(Batch::PacingRow::Scope);
+    const FormSection first = contentSection(m_spec.content, scopeAtGaps, m_attachment);
     if (!first.rows.isEmpty())
         spec.sections << first;
     if (m_spec.own.sections)
         spec.sections << m_spec.own.sections(m_platform, m_command);
-    spec.sections << pacingSections(m_spec.pacing, m_spec.content.frequencyScope && m_spec.content.scopeAtGaps);
+    spec.sections << pacingSections(m_spec.pacing, scopeAtGaps);
     return spec;
 }
 
@@ -418,7 +450,7 @@ void BatchFrame::refreshDevice()
 void BatchFrame::redrawCounts()
 {
     if (m_spec.targets.leadFed) {
-        m_count->setText(m_spec.targets.leadCard ? m_spec.targets.leadCard(m_leadCount) : S::countTask(m_leadCount));
+        m_count->setText(m_spec.targets.leadCard ? m_spec.targets.leadCard(m_state->leadCount()) : S::countTask(m_state->leadCount()));
         m_countNote->setVisible(true);
         m_countNote->setText(Tools::timestampToStr(m_opening.start) + QStringLiteral(" ~ ")
                              + Tools::timestampToStr(m_opening.end));
@@ -479,13 +511,10 @@ QCoro::Task<> BatchFrame::countTargetsLater()
 
 void BatchFrame::retranslate()
 {
-    const QString kindName = m_spec.title.fixed ? m_spec.title.fixed() : (m_kind ? m_kind->name : QString());
+    const QString kindName = m_spec.title.fixed ? m_spec.title.fixed() : (m_state->kind() ? m_state->kind()->name : QString());
     m_title->setText(m_spec.title.alone ? kindName : kindName + QStringLiteral(" - ") + S::genBetchTask());
-    if (m_refresh)
-        m_refresh->setText(m_spec.chooser.ownTargets->refresh());
-    m_jobs->setText(S::betchTaskList());
-    if (m_copyLastPost)
-        m_copyLastPost->setText(S::copyLastPost());
+    for (const TitleButton &action : std::as_const(m_actions))
+        action.button->setText(action.text());
     m_submit->setText(S::submit());
     m_targetCaption->setText(S::targetHost());
     m_targetEdit->setPlaceholderText(m_spec.targets.hint ? m_spec.targets.hint() : S::hostMult());
@@ -495,28 +524,19 @@ void BatchFrame::retranslate()
     redrawCounts();
 }
 
-QCoro::Task<> BatchFrame::loadKind()
+qint64 BatchFrame::leadCount() const
 {
-    const QPointer<BatchFrame> self(this);
-    const QString command = m_command;
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (!self || !kind.ok)
-        co_return; // nothing is shown; Submit asks for complete information
-    m_kind = kind.value;
-    retranslate();
-    Q_EMIT kindLoadedChanged();
+    return m_state->leadCount();
 }
 
-QCoro::Task<> BatchFrame::loadLeadCount()
+bool BatchFrame::leadCountLoaded() const
 {
-    const QPointer<BatchFrame> self(this);
-    const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
-    const qint64 count = co_await BatchLeads::count(source);
-    if (!self || count < 0)
-        co_return; // a failed count leaves 0 on the card
-    m_leadCount = count;
-    m_leadCountLoaded = true;
-    redrawCounts();
+    return m_state->leadCountLoaded();
+}
+
+bool BatchFrame::kindLoaded() const
+{
+    return m_state->kind().has_value();
 }
 
 QCoro::Task<> BatchFrame::copyLastPost()
@@ -546,7 +566,7 @@ BatchSubmit::Input BatchFrame::input() const
 {
     BatchSubmit::Input in;
     in.command = m_command;
-    in.kind = m_kind;
+    in.kind = m_state->kind();
     in.jobName = m_name->text();
     in.targets = m_targets;
     if (m_groupSize)
@@ -559,7 +579,7 @@ BatchSubmit::Input BatchFrame::input() const
     in.files = BatchRows::digests(value.value(QStringLiteral("files")));
     if (m_spec.targets.leadFed) {
         in.targets.clear();
-        in.leadCount = m_leadCount;
+        in.leadCount = m_state->leadCount();
         const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
         in.fetchTargets = [source] { return BatchLeads::fetch(source, BatchRules::TargetMax); };
     }
@@ -581,7 +601,7 @@ BatchSubmit::Input BatchFrame::input() const
         in.ticked = m_spec.chooser.ownTargets->deviceSet ? m_chooser->devices().browserList().size() : in.picked.size();
         in.profileBase = m_opening.profileBase;
         // A screen with a target editor too keeps its targets; else the ticked targets are they.
-        const bool keys = !m_spec.targets.editor;
+        const bool keys = !m_spec.targets.has(Batch::TargetsRow::Editor);
         if (keys)
             in.targets.clear();
         in.browsers.clear();

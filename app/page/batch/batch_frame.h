@@ -13,10 +13,12 @@
 #include <memory>
 
 class BatchDeviceChooser;
+class BatchFrameState;
 class BatchTargetList;
 class QTimer;
 class LineNumberEdit;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -41,13 +43,15 @@ public:
     const QString &command() const { return m_command; }
     const Batch::Opening &opening() const { return m_opening; }
     // A lead-fed screen: the number of leads the back-end reported, 0 until it answers.
-    qint64 leadCount() const { return m_leadCount; }
-    bool leadCountLoaded() const { return m_leadCountLoaded; }
+    qint64 leadCount() const;
+    bool leadCountLoaded() const;
     // The attachment picker's heading and extensions, when this screen shows one.
     const std::optional<Batch::Attachment> &attachment() const { return m_attachment; }
     qint64 platform() const { return m_platform; }
     QString titleText() const;
-    bool kindLoaded() const { return m_kind.has_value(); }
+    bool kindLoaded() const;
+    // What the screen reads at opening: the task kind and the lead count.
+    BatchFrameState *state() const { return m_state; }
     const QStringList &targets() const { return m_targets; }
     QList<qint64> listedIds() const;
     const QSet<qint64> &ticked() const;
@@ -85,6 +89,7 @@ Q_SIGNALS:
 
 private:
     QWidget *buildTitleBar();
+    void addTitleAction(const Batch::TitleAction &action, QWidget *bar, QHBoxLayout *row);
     QWidget *buildLeft();
     FormSpec formSpec() const;
     void countTargets();
@@ -95,27 +100,29 @@ private:
     QCoro::Task<> countTargetsLater();
     void redrawCounts();
     void retranslate();
-    QCoro::Task<> loadKind();
-    QCoro::Task<> loadLeadCount();
     BatchSubmit::Input input() const;
 
     const Batch::Spec &m_spec;
     Batch::Opening m_opening;
     QString m_command;
     std::optional<Batch::Attachment> m_attachment;
-    qint64 m_leadCount = 0;
-    bool m_leadCountLoaded = false;
     qint64 m_platform = 0;
-    std::optional<TaskModel> m_kind;
+    BatchFrameState *m_state = nullptr;
     QStringList m_targets;
     QTimer *m_countLater = nullptr;
     quint64 m_countRound = 0; // the latest count asked for; an older one's answer is dropped
     bool m_counting = false;  // a count on a worker not answered yet
     bool m_submitting = false;
 
+    // A title-bar action as drawn, with its text in the language of the moment.
+    struct TitleButton
+    {
+        QToolButton *button;
+        MessageText text;
+    };
+
     QLabel *m_title = nullptr;
-    QToolButton *m_copyLastPost = nullptr;
-    QToolButton *m_jobs = nullptr;
+    QList<TitleButton> m_actions;
     QToolButton *m_submit = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_countNote = nullptr;
@@ -130,5 +137,4 @@ private:
     Form m_head;
     BatchDeviceChooser *m_chooser = nullptr;
     BatchTargetList *m_ownList = nullptr;
-    QToolButton *m_refresh = nullptr;
 };

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post.h"
+#include "batch_page_post_state.h"
 #include "batch_submit.h"
 
 #include "kit/widgets/plain_tip.h"
 
-#include "api/bus_api_facebook.h"
-#include "api/file_api.h"
-#include "api/task_api.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
-#include "service/launcher/browser_ext_launch.h"
 #include "service/t_betch.h"
-#include "service/uploads.h"
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -28,7 +24,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QPointer>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,13 +113,6 @@ constexpr char32_t PagePostFolderGlyph = 0xF07B;  // "folder"
 constexpr char32_t PagePostClearGlyph = 0xF057;   // "circle-xmark"
 constexpr char32_t PagePostLinkGlyph = 0xF0C1;    // "link"
 constexpr char32_t PagePostOpenGlyph = 0xF35D;    // "up-right-from-square"
-constexpr qint64 PagePostFileLimitMb = 1073741824;
-
-bool pagePostHostedHere(qint64 deviceId)
-{
-    const std::optional<BrowserModel> device = Boxes::browsers().find(deviceId);
-    return device && BrowserExt::isLocal(*device);
-}
 
 QLabel *pagePostInitial(const QString &name, const QColor &colour, QWidget *parent)
 {
@@ -158,6 +146,7 @@ QFrame *pagePostDivider(QWidget *parent)
 BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *parent)
     : QWidget(parent)
     , m_command(std::move(command))
+    , m_state(new BatchPagePostState(m_command, this))
     , m_folderPicker([](QWidget *over) { return Ask::folder(over); })
 {
     setObjectName(QStringLiteral("BrowserBetchPagePostPage"));
@@ -305,6 +294,31 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     });
 }
 
+bool BrowserBetchPagePostPage::kindLoaded() const
+{
+    return m_state->kind().has_value();
+}
+
+bool BrowserBetchPagePostPage::pagesLoaded() const
+{
+    return m_state->loads() > 0;
+}
+
+const QList<FacebookPageModel> &BrowserBetchPagePostPage::pages() const
+{
+    return m_state->pages();
+}
+
+const QStringList &BrowserBetchPagePostPage::pageTags() const
+{
+    return m_state->pageTags();
+}
+
+const QString &BrowserBetchPagePostPage::tagFilter() const
+{
+    return m_state->tagFilter();
+}
+
 BrowserBetchPagePostPage::~BrowserBetchPagePostPage()
 {
     if (m_cancel)
@@ -314,33 +328,28 @@ BrowserBetchPagePostPage::~BrowserBetchPagePostPage()
 QCoro::Task<> BrowserBetchPagePostPage::loadKind()
 {
     const QPointer<BrowserBetchPagePostPage> self(this);
-    const QString command = m_command;
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (!self || !kind.ok)
+    const bool read = co_await m_state->loadKind();
+    if (!self || !read)
         co_return;
-    m_kind = kind.value;
     retranslate();
 }
 
 QCoro::Task<> BrowserBetchPagePostPage::loadPages(qint64 cacheAge)
 {
     const QPointer<BrowserBetchPagePostPage> self(this);
-    const ApiValue<QList<FacebookPageModel>> answer = co_await BusApi::apiFacebookAllPage(cacheAge);
+    const QString failure = co_await m_state->loadPages(cacheAge);
     if (!self)
         co_return;
-    if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = this});
+    if (!failure.isEmpty()) {
+        Tools::showFailToast(failure, {.context = this});
         co_return;
     }
-    addTags(m_pageTags, answer.value);
-    m_pages = listed(answer.value, m_tagFilter, pagePostHostedHere);
     m_selected.clear();
-    for (const FacebookPageModel &page : std::as_const(m_pages)) {
+    for (const FacebookPageModel &page : m_state->pages()) {
         const QString folder = Settings::box().get(folderKey(page.id)).toString();
         if (!folder.isEmpty())
             m_pageFolders.insert(page.id, folder);
     }
-    ++m_loads;
     redraw();
     Q_EMIT pagesChanged();
 }
@@ -353,7 +362,7 @@ void BrowserBetchPagePostPage::setSelected(qint64 recordId, bool on)
 
 void BrowserBetchPagePostPage::setSelectAll(bool on)
 {
-    m_selected.setAll(on, m_pages, &FacebookPageModel::id);
+    m_selected.setAll(on, m_state->pages(), &FacebookPageModel::id);
     redraw();
 }
 
@@ -362,7 +371,7 @@ QCoro::Task<> BrowserBetchPagePostPage::showTagMenu()
     const QPointer<BrowserBetchPagePostPage> self(this);
     auto *menu = new QMenu(this);
     menu->addAction(S::selAll())->setData(QString());
-    for (const QString &tag : std::as_const(m_pageTags))
+    for (const QString &tag : m_state->pageTags())
         menu->addAction(tag)->setData(tag);
     const QAction *chosen = co_await Ask::menu(this, menu, m_tagButton->mapToGlobal(QPoint(0, m_tagButton->height())));
     if (!self)
@@ -391,7 +400,7 @@ void BrowserBetchPagePostPage::clearFolder(qint64 recordId)
 
 void BrowserBetchPagePostPage::chooseTag(const QString &tag)
 {
-    m_tagFilter = tag;
+    m_state->setTagFilter(tag);
     loadPages(1200);
 }
 
@@ -418,57 +427,15 @@ void BrowserBetchPagePostPage::showScan(bool on)
         m_overlay->raise();
 }
 
-QCoro::Task<bool> BrowserBetchPagePostPage::registerFolders(QList<Registered> &out)
-{
-    const QPointer<BrowserBetchPagePostPage> self(this);
-    const MediaScan::Cancel cancel = m_cancel;
-    QList<FacebookPageModel> ticked;
-    for (const FacebookPageModel &page : std::as_const(m_pages))
-        if (m_selected.contains(page.id) && !m_pageFolders.value(page.id).isEmpty())
-            ticked << page;
-    const QHash<qint64, QString> folders = m_pageFolders;
-    int done = 0;
-    for (const FacebookPageModel &page : std::as_const(ticked)) {
-        const QString folder = folders.value(page.id);
-        if (!QFileInfo(folder).isDir())
-            continue;
-        const QList<MediaScan::File> files = co_await MediaScan::scanLater(folder, cancel);
-        for (const MediaScan::File &file : files) {
-            if (cancel->load())
-                co_return false;
-            const UploadResult registered = co_await Tools::uploadFile(false, true, file.path, 2, PagePostFileLimitMb);
-            if (cancel->load())
-                co_return false;
-            if (!registered.ok)
-                continue;
-            const qint64 fileId = registered.file ? registered.file->id : 0;
-            co_await FileApi::apiFileTagSaveLocalChange(fileId, 0, file.path, false);
-            // The library's digest, else the content's own as the scan read it.
-            QString md5 = registered.file ? registered.file->md5 : QString();
-            if (md5.isEmpty())
-                md5 = file.md5;
-            if (!md5.isEmpty())
-                co_await FileApi::apiFileByMd5s(md5, 0);
-            out.append({page.pageId, page.deviceId, md5});
-            ++done;
-            if (self)
-                m_progress->setText(QStringLiteral("%1 … %2").arg(S::loading()).arg(done));
-        }
-        if (cancel->load())
-            co_return false;
-    }
-    co_return true;
-}
-
 QCoro::Task<> BrowserBetchPagePostPage::submit()
 {
     if (m_submitting)
         co_return;
     bool anyTicked = false;
-    for (const FacebookPageModel &page : std::as_const(m_pages))
+    for (const FacebookPageModel &page : m_state->pages())
         anyTicked = anyTicked || (m_selected.contains(page.id) && !m_pageFolders.value(page.id).isEmpty());
     const QString jobName = m_jobName->text();
-    if (jobName.isEmpty() || !anyTicked || !m_kind) {
+    if (jobName.isEmpty() || !anyTicked || !m_state->kind()) {
         Tools::showWarnToast(S::pifm(), {.context = this});
         Q_EMIT submitEnded();
         co_return;
@@ -480,8 +447,15 @@ QCoro::Task<> BrowserBetchPagePostPage::submit()
     m_cancel = MediaScan::cancelFlag();
     m_progress->setText(S::loading());
     showScan(true);
-    QList<Registered> files;
-    const bool whole = co_await registerFolders(files);
+    QList<FacebookPageModel> ticked;
+    for (const FacebookPageModel &page : m_state->pages())
+        if (m_selected.contains(page.id) && !m_pageFolders.value(page.id).isEmpty())
+            ticked << page;
+    const BatchPagePostState::Registration registered = co_await m_state->registerFolders(
+        ticked, m_pageFolders, m_cancel, [self](int done) {
+            if (self)
+                self->m_progress->setText(QStringLiteral("%1 … %2").arg(S::loading()).arg(done));
+        });
     if (!self)
         co_return;
     showScan(false);
@@ -491,29 +465,17 @@ QCoro::Task<> BrowserBetchPagePostPage::submit()
         m_submit->setEnabled(true);
         Q_EMIT submitEnded();
     };
-    if (!whole) { // cancelled: no job; what was registered stays in the library
+    if (!registered.whole) { // cancelled: no job; what was registered stays in the library
         end();
         co_return;
     }
-    const QList<Betch::PageMedia> map = publishMap(files);
+    const QList<Betch::PageMedia> map = publishMap(registered.files);
     if (map.isEmpty()) {
         Tools::showWarnToast(S::noPubFile(), {.context = this});
         end();
         co_return;
     }
-    const QString command = m_command;
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (!self)
-        co_return;
-    if (!kind.ok) {
-        Tools::showWarnToast(kind.msg, {.context = this});
-        end();
-        co_return;
-    }
-    TimerTaskModel record;
-    record.name = jobName;
-    record.taskId = kind.value.id;
-    const ApiValue<qint64> added = co_await TaskApi::apiTimerTaskAdd(record);
+    const ApiValue<qint64> added = co_await m_state->createJob(jobName);
     if (!self)
         co_return;
     if (!added.ok) {
@@ -522,8 +484,7 @@ QCoro::Task<> BrowserBetchPagePostPage::submit()
         co_return;
     }
     Tools::showLoading({.context = this});
-    const TaskModel taskKind = *m_kind;
-    const BetchResult sent = co_await TBetch::importDezeTaskPublicPagePostFromData(added.value, taskKind, map, interval);
+    const BetchResult sent = co_await m_state->postTasks(added.value, map, interval);
     Tools::dismissLoading();
     if (!sent.ok) {
         co_await BatchSubmit::rollBack(added.value, sent.msg, sent.accepted, QPointer<QWidget>(self.data()));
@@ -547,7 +508,7 @@ void BrowserBetchPagePostPage::redraw()
     }
     int ticked = 0;
     int at = 0;
-    for (const FacebookPageModel &page : std::as_const(m_pages)) {
+    for (const FacebookPageModel &page : m_state->pages()) {
         const bool on = m_selected.contains(page.id);
         ticked += on ? 1 : 0;
         const std::optional<BrowserModel> device = Boxes::browsers().find(page.deviceId);
@@ -631,14 +592,14 @@ void BrowserBetchPagePostPage::redraw()
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
     }
     m_badge->setText(QString::number(ticked));
-    m_tagButton->setText(m_tagFilter);
+    m_tagButton->setText(m_state->tagFilter());
     m_selectAllBox->setChecked(m_selected.all());
-    m_empty->setVisible(m_pages.isEmpty());
+    m_empty->setVisible(m_state->pages().isEmpty());
 }
 
 void BrowserBetchPagePostPage::retranslate()
 {
-    m_title->setText((m_kind ? m_kind->name : QString()) + QStringLiteral(" - ") + S::genBetchTask());
+    m_title->setText((m_state->kind() ? m_state->kind()->name : QString()) + QStringLiteral(" - ") + S::genBetchTask());
     m_jobs->setText(S::betchTaskList());
     m_refresh->setText(S::settingFresh());
     m_submit->setText(S::submit());

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+class BatchPagePostState;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -69,11 +70,11 @@ public:
     ~BrowserBetchPagePostPage() override;
 
     const QString &command() const { return m_command; }
-    bool kindLoaded() const { return m_kind.has_value(); }
-    bool pagesLoaded() const { return m_loads > 0; }
-    const QList<FacebookPageModel> &pages() const { return m_pages; }
-    const QStringList &pageTags() const { return m_pageTags; }
-    const QString &tagFilter() const { return m_tagFilter; }
+    bool kindLoaded() const;
+    bool pagesLoaded() const;
+    const QList<FacebookPageModel> &pages() const;
+    const QStringList &pageTags() const;
+    const QString &tagFilter() const;
     const QHash<qint64, QString> &pageFolders() const { return m_pageFolders; }
     bool isSelected(qint64 recordId) const { return m_selected.contains(recordId); }
     bool scanning() const { return m_cancel != nullptr; }
@@ -100,20 +101,15 @@ Q_SIGNALS:
 private:
     QCoro::Task<> showTagMenu();
     QCoro::Task<> loadKind();
-    QCoro::Task<bool> registerFolders(QList<Batch::PagePost::Registered> &out);
     void redraw();
     void retranslate();
     void showScan(bool on);
 
     QString m_command;
-    std::optional<TaskModel> m_kind;
-    QList<FacebookPageModel> m_pages;
-    QStringList m_pageTags;
-    QString m_tagFilter;
+    BatchPagePostState *m_state = nullptr;
     QHash<qint64, QString> m_pageFolders;
     TickSet<qint64> m_selected;
     bool m_submitting = false;
-    int m_loads = 0;
     MediaScan::Cancel m_cancel;
     FolderPicker m_folderPicker;
 

@@ -520,6 +520,17 @@ FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int 
     return row;
 }
 
+FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph)
+{
+    return FieldSpec{.id = id,
+                     .labelKey = label,
+                     .kind = FieldKind::Text,
+                     .decorate = [glyph](const FormRow &row) {
+                         if (auto *line = qobject_cast<QLineEdit *>(row.editor))
+                             line->addAction(Icons::faIcon(glyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+                     }};
+}
+
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint)
 {
     return FieldSpec{.id = id,

@@ -29,6 +29,8 @@ FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int 
 FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height);
 // A one-line text with a paste button beside it that replaces the whole text.
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
+// A one-line text with a Font Awesome glyph before the text.
+FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph);
 // Files of the resource library with the attachment's extensions; the form holds their digests.
 // The picker is named `objectName` (the id when empty).
 FieldSpec files(const QString &id, const Batch::Attachment &attachment, const QString &objectName = QString());

@@ -204,6 +204,14 @@ QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const
     return out;
 }
 
+QList<BrowserModel> openingBrowsers(const Batch::Spec &spec, qint64 platform, const QList<qint64> &labelIds)
+{
+    QList<BrowserModel> out = listBrowsers(spec, platform, labelIds);
+    if (spec.chooser.firstTicks == Batch::FirstTicks::PersonalOnly)
+        out.removeIf([](const BrowserModel &d) { return d.pubPage; });
+    return out;
+}
+
 QList<AndroidModel> listPhones(qint64 labelId)
 {
     QList<AndroidModel> out;
@@ -221,7 +229,9 @@ QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<BrowserModel> &devi
     QSet<qint64> out;
     for (const BrowserModel &device : devices)
         if (spec.chooser.firstTicks == Batch::FirstTicks::All
-            || (spec.chooser.firstTicks == Batch::FirstTicks::NotPubPage && !device.pubPage))
+            || ((spec.chooser.firstTicks == Batch::FirstTicks::NotPubPage
+                 || spec.chooser.firstTicks == Batch::FirstTicks::PersonalOnly)
+                && !device.pubPage))
             out.insert(device.id);
     return out;
 }

@@ -71,6 +71,8 @@ qint64 platformOf(const Batch::Spec &spec, const Batch::Opening &opening);
 
 // The devices a screen lists, in the stored order of ids; ids without a record are left out.
 QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const QList<qint64> &labelIds);
+// ... the list at opening: without the public homepages where the row lists personal accounts only.
+QList<BrowserModel> openingBrowsers(const Batch::Spec &spec, qint64 platform, const QList<qint64> &labelIds);
 // labelId 0: every label.
 QList<AndroidModel> listPhones(qint64 labelId);
 

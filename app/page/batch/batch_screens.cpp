@@ -8,44 +8,62 @@
 
 namespace Batch {
 
+// The table files' functions: nothing but the table below reads them (a table that derives a row
+// from another's reads that one, declared in batch_spec.h).
+const QList<Spec> &browserSpecs();            // batch_browser.cpp
+const QList<Spec> &browserMessageSpecs();     // batch_browser_message.cpp
+const QList<Spec> &browserWsSpecs();          // batch_browser_ws.cpp
+const QList<Spec> &browserGroupSpecs();       // batch_browser_group.cpp
+const QList<Spec> &browserLinkSpecs();        // batch_browser_links.cpp
+const QList<Spec> &browserUpkeepSpecs();      // batch_browser_upkeep.cpp
+const QList<Spec> &browserSeoSpecs();         // batch_browser_seo.cpp
+const QList<Spec> &browserMailSpecs();        // batch_browser_mail.cpp
+const QList<Spec> &browserWsListSpecs();      // batch_browser_ws_lists.cpp
+const QList<Spec> &phoneMoreSpecs();          // batch_android_more.cpp
+const QList<Spec> &browserCommentSpecs();     // batch_browser_comment.cpp
+const QList<Spec> &browserOwnSpecs();         // batch_browser_own.cpp
+const QList<Spec> &browserPublishSpecs();     // batch_browser_publish.cpp
+const QList<Spec> &browserQuentaSpecs();      // batch_browser_quenta.cpp
+const QList<Spec> &browserFbGroupSpecs();     // batch_browser_fb_groups.cpp
+const QList<Spec> &browserQuentaGroupSpecs(); // batch_browser_quenta_group.cpp
+
+namespace {
+
+using Table = const QList<Spec> &(*)();
+
+// Every table file, in the order of registration: the screens and their lookup are read from it.
+constexpr Table Tables[] = {
+    &browserSpecs,
+    &browserMessageSpecs,
+    &browserWsSpecs,
+    &browserGroupSpecs,
+    &phoneSpecs,
+    &browserLinkSpecs,
+    &browserUpkeepSpecs,
+    &browserSeoSpecs,
+    &browserMailSpecs,
+    &browserWsListSpecs,
+    &phoneMoreSpecs,
+    &browserCommentSpecs,
+    &browserOwnSpecs,
+    &browserPublishSpecs,
+    &browserQuentaSpecs,
+    &browserFbGroupSpecs,
+    &browserQuentaGroupSpecs,
+};
+
+} // namespace
+
 QList<const Spec *> allSpecs()
 {
-    QList<const Spec *> out;
-    for (const Spec &spec : browserSpecs())
-        out << &spec;
-    for (const Spec &spec : browserMessageSpecs())
-        out << &spec;
-    for (const Spec &spec : browserWsSpecs())
-        out << &spec;
-    for (const Spec &spec : browserGroupSpecs())
-        out << &spec;
-    for (const Spec &spec : phoneSpecs())
-        out << &spec;
-    for (const Spec &spec : browserLinkSpecs())
-        out << &spec;
-    for (const Spec &spec : browserUpkeepSpecs())
-        out << &spec;
-    for (const Spec &spec : browserSeoSpecs())
-        out << &spec;
-    for (const Spec &spec : browserMailSpecs())
-        out << &spec;
-    for (const Spec &spec : browserWsListSpecs())
-        out << &spec;
-    for (const Spec &spec : phoneMoreSpecs())
-        out << &spec;
-    for (const Spec &spec : browserCommentSpecs())
-        out << &spec;
-    for (const Spec &spec : browserOwnSpecs())
-        out << &spec;
-    for (const Spec &spec : browserPublishSpecs())
-        out << &spec;
-    for (const Spec &spec : browserQuentaSpecs())
-        out << &spec;
-    for (const Spec &spec : browserFbGroupSpecs())
-        out << &spec;
-    for (const Spec &spec : browserQuentaGroupSpecs())
-        out << &spec;
-    return out;
+    static const QList<const Spec *> rows = [] {
+        QList<const Spec *> out;
+        for (const Table table : Tables)
+            for (const Spec &spec : table())
+                out << &spec;
+        return out;
+    }();
+    return rows;
 }
 
 const Spec *specOf(const QString &screen)

@@ -41,6 +41,8 @@ enum class FirstTicks {
     All,          // every listed device
     None,         // none (the "Select all" box still shows its own state)
     NotPubPage,   // personal accounts; Facebook public homepages stay unticked
+    PersonalOnly, // personal accounts, all ticked; public homepages are listed only once a label
+                  // choice lists the devices again (then unticked)
 };
 
 // What a change of the label filter leaves ticked.
@@ -194,24 +196,45 @@ using Expand = std::function<TBetchExpand::Expansion(const Job &job, const Betch
 // piece after another.
 using Stream = std::function<std::unique_ptr<TBetchExpand::TaskStream>(const Job &job, const BetchEnv &env)>;
 
+// An action of the title bar, drawn before Submit in the order of the screen's list.
+struct TitleAction
+{
+    enum class Kind {
+        JobList,      // "Batch task management": the command's job list in place of the screen
+        JobListOver,  // ... opened over the screen, which stays under it
+        CopyLastPost, // "Copy recent post address" (Facebook): the posts picked become the targets
+        RefreshList,  // the own target list's refresh action (OwnTargetList::refresh)
+    };
+    Kind kind = Kind::JobList;
+    QStringList notFor; // the commands of the screen that go without it
+
+    static TitleAction jobList() { return {Kind::JobList, {}}; }
+    static TitleAction jobListOver() { return {Kind::JobListOver, {}}; }
+    static TitleAction copyLastPost(QStringList notFor = {}) { return {Kind::CopyLastPost, std::move(notFor)}; }
+    static TitleAction refreshList() { return {Kind::RefreshList, {}}; }
+};
+
 // The title bar: the title and the actions beside Submit.
 struct TitleBar
 {
     MessageText fixed = nullptr;  // the title's first part instead of the task kind's name
     bool alone = false;           // the fixed title without " - Create batch task"
-    bool pushJobList = false;     // "Batch task management" opens the list over the screen
-    bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
-    QStringList noCopyLastPost;   // ... the commands that go without it
+    QList<TitleAction> actions{TitleAction::jobList()};
+};
+
+// The rows at the top of the left column a screen lists; the frame draws those listed in this order.
+enum class TargetsRow {
+    CountCard, // the count card (shown while there are targets to count: the editor's or the form's)
+    Editor,    // the target editor (none on a lead-fed screen)
 };
 
 // The top of the left column: the count card and where the targets come from.
 struct Targets
 {
-    bool editor = true;                     // the count card and the target editor
+    QList<TargetsRow> rows{TargetsRow::CountCard, TargetsRow::Editor};
     MessageText hint = nullptr;             // the editor's hint; none: "Multiple target addresses ..."
     CountRule count;
     bool countOnContent = false;            // a change of the content recounts too
-    bool countCard = true;                  // the count card above the target editor
     MessageText cardSubtitleOnce = nullptr; // the count card's second line for run mode "once"
     MessageText cardSubtitleAll = nullptr;  // ... and for "all"
     QString groupSize; // the "Number of group members" field and its text at opening; empty: none
@@ -226,6 +249,8 @@ struct Targets
     std::function<QString(qint64 leads)> leadCard;
     // The targets counted from the screen's own rows instead of the target editor (the card stays).
     std::function<QStringList(const QJsonObject &form)> fromForm;
+
+    bool has(TargetsRow row) const { return rows.contains(row); }
 };
 
 // The form's first section: the run mode, the frequency scope, the content and the attachment.
@@ -235,8 +260,8 @@ struct Content
     QString runMode;            // the starting run mode; empty: the screen has no run-mode control
     MessageText runOnceLabel = nullptr; // the run-mode segments' titles; none: execOnce and execAll
     MessageText runAllLabel = nullptr;
-    bool frequencyScope = false; // the "Frequency limit" control
-    bool scopeAtGaps = false;    // ... drawn just above the two gaps instead of under the run mode
+    bool frequencyScope = false; // the "Frequency limit" control (under the run mode, unless the
+                                 // pacing lists it: PacingRow::Scope)
     bool editor = false;         // the content editor ("==sep==" variants)
     MessageText hint = nullptr;  // its grey hint where it is not the "==sep==" note
     int lines = 4;               // its height in lines
@@ -250,10 +275,20 @@ struct Content
     bool libraryFiles = false;
 };
 
+// The pacing rows a screen lists; the frame draws those listed in this order.
+enum class PacingRow {
+    Scope,    // the frequency scope of a screen that has one (Content::frequencyScope), just above the gaps
+    Gaps,     // the two gaps side by side
+    Daily,    // the daily number
+    Window,   // the activity window
+    StartDay, // the start day
+};
+
 // The pacing rows: the two gaps, the daily number, the activity window and the start day, with
-// their values at opening and their fall-backs at Submit.
+// their values at opening and their fall-backs at Submit (a row left out counts its fall-back).
 struct PacingRows
 {
+    QList<PacingRow> rows{PacingRow::Gaps, PacingRow::Daily, PacingRow::Window, PacingRow::StartDay};
     QString minGap = QStringLiteral("600");
     QString maxGap = QStringLiteral("1800");
     QString daily = QStringLiteral("30");
@@ -263,11 +298,22 @@ struct PacingRows
     MessageText title = nullptr;        // heading over the two gaps
     MessageText dailyTitle = nullptr;   // heading over the daily field
     MessageText dailyCaption = nullptr; // the daily field's caption ("daySendNum" when none)
-    bool gaps = true;           // the two gaps
-    bool dailyAndWindow = true; // the daily number, the activity window and the start day
-    bool dailyField = true;     // ... of which the daily number (false: the window and start day only)
-    bool window = true;         // ... and the activity window
-    bool startDay = true;       // ... and the start day
+
+    bool has(PacingRow row) const { return rows.contains(row); }
+    // Leaves the rows out; a screen's table says `pacing.leaveOut({PacingRow::Gaps})`.
+    void leaveOut(std::initializer_list<PacingRow> out)
+    {
+        for (PacingRow r : out)
+            rows.removeAll(r);
+    }
+};
+
+// A control of the device chooser beside its heading, the ticked count and the "Select all" box.
+enum class ChooserButton {
+    PubPages,         // "Select public homepage" (Facebook): ticks exactly the public homepages
+    Labels,           // the label filter (a menu in the header for phones, a field under the list
+                      // for browser devices), and each row's label chip
+    SelectAllCaption, // "Select all" written before the box
 };
 
 // The right column: the devices offered and ticked, or the screen's own list of targets.
@@ -275,21 +321,20 @@ struct Chooser
 {
     QList<qint64> extraTargets; // platform codes offered besides the command's own
     bool dropPubPage = false;   // Facebook public homepages are not offered
-    bool dropPubPageAtOpening = false; // ... or left out at opening only
     bool selectAll = true;      // the "Select all" box at opening
     FirstTicks firstTicks = FirstTicks::All;
     RefreshTicks refreshTicks = RefreshTicks::None;
     bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
-    bool labelFilter = true;      // false: no label field, and the rows show no label chip
     bool personalButton = false;  // "Select personal account" while the platform is Facebook
-    bool pubPageButton = false;   // ... and "Select public homepage" beside it
+    QList<ChooserButton> buttons{ChooserButton::Labels, ChooserButton::SelectAllCaption};
     MessageText title = nullptr;  // the chooser's heading; none: "Select the trumpet ..."
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
     bool hostLine = false;        // icon rows show the hosting computer under the device name
     bool phoneBadge = false;      // phone rows show the machine position before the name
-    bool selectAllCaption = true; // "Select all" written before the chooser's box
     // The targets are a list of the screen's own on the right (no device chooser).
     std::optional<OwnTargetList> ownTargets;
+
+    bool has(ChooserButton button) const { return buttons.contains(button); }
 };
 
 // Submit: its checks in order, the overlay, and the expansion the job is handed to.
@@ -330,7 +375,8 @@ struct OwnRows
     std::function<QJsonObject(const QString &command)> recall;
     // What the screen keeps of its inputs once the job exists.
     std::function<void(const QString &command, const QJsonObject &form)> remember;
-    bool rememberOnChange = false; // ... kept at every change instead
+    // What the screen keeps at every change of its form besides (none: nothing until the job).
+    std::function<void(const QString &command, const QJsonObject &form)> changed;
     // Whether the rows that are required are filled (told as "pifm" with the frame's).
     std::function<bool(const QJsonObject &form)> complete;
     // A refusal of the screen's own once the frame's checks passed: its text, or empty.
@@ -359,27 +405,16 @@ struct Spec
     bool serves(const QString &command) const { return commands.contains(command); }
 };
 
-// The tables: one file per device family, and one per screen group that has a file of its own.
-const QList<Spec> &browserSpecs();
-const QList<Spec> &browserMessageSpecs(); // batch_browser_message.cpp
-const QList<Spec> &browserWsSpecs();      // batch_browser_ws.cpp
-const QList<Spec> &browserGroupSpecs();   // batch_browser_group.cpp
+// The phones' first table (batch_android.cpp), whose message row another table derives from. Every
+// table file's function is listed once, in `allSpecs()`'s table (batch_screens.cpp).
 const QList<Spec> &phoneSpecs();
-const QList<Spec> &browserLinkSpecs();   // batch_browser_links.cpp
-const QList<Spec> &browserUpkeepSpecs(); // batch_browser_upkeep.cpp
-const QList<Spec> &browserSeoSpecs();    // batch_browser_seo.cpp
-const QList<Spec> &browserMailSpecs();   // batch_browser_mail.cpp
-const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
-const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
-const QList<Spec> &browserCommentSpecs(); // batch_browser_comment.cpp
-const QList<Spec> &browserOwnSpecs();    // batch_browser_own.cpp
-const QList<Spec> &browserPublishSpecs(); // batch_browser_publish.cpp
-const QList<Spec> &browserQuentaSpecs();  // batch_browser_quenta.cpp
-const QList<Spec> &browserFbGroupSpecs(); // batch_browser_fb_groups.cpp
-const QList<Spec> &browserQuentaGroupSpecs(); // batch_browser_quenta_group.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
+// The attachment picker of the private-message rows by the platform of the command: its heading
+// and extensions; none for another platform, or for one of `leftOut`.
+std::function<std::optional<Attachment>(qint64 platform, const QString &command)>
+messageAttachment(QList<qint64> leftOut = {});
 
 // The mutual befriending of the ticked accounts (Job::form "numAdd"): each draws up to that many
 // different profile links of the ticked accounts at random (env.draw), one task per link at the

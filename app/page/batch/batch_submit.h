@@ -6,9 +6,10 @@
 #include "batch_rules.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <QCoro/QCoroTask>
+
+class QWidget; // the screen the toasts and the overlay go over, while it lives
 
 // The Submit of every batch screen, one fixed sequence: the screen's checks in its order, the
 // task kind, the batch job created, the loading overlay, the records expanded off the event loop,

@@ -3,7 +3,6 @@
 #include "facebook_last_post_page.h"
 
 #include "api/browser_ext_jobs.h"
-#include "api/bus_api_facebook.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -98,26 +97,11 @@ QList<Column<Row>> lastPostColumns()
             Cols::time<Row>(&S::createAt, [](const Row &r) { return r.post.createAt; }, 180)};
 }
 
-// One post per device, the first the back-end lists for it, cut to the page asked for.
+// The posts of a page as the list takes them.
 QCoro::Task<PageAnswer<Row>> fetchLastPosts(int page, int pageSize, int sec)
 {
-    const ApiValue<QList<PostsModel>> answer = co_await BusApi::apiFacebookPosts(sec);
-    PageAnswer<Row> out{answer.ok, answer.msg, {}, 0};
-    if (!answer.ok)
-        co_return out;
-    QSet<qint64> seen;
-    QList<Row> kept;
-    for (const PostsModel &post : answer.value)
-        if (!seen.contains(post.browserId)) {
-            seen.insert(post.browserId);
-            Row row;
-            row.post = post;
-            kept << row;
-        }
-    out.total = int(kept.size());
-    const qsizetype first = qsizetype(qMax(page, 1) - 1) * pageSize;
-    out.rows = first < kept.size() ? kept.mid(first, pageSize) : QList<Row>{};
-    co_return out;
+    LastPosts::Page got = co_await LastPosts::fetch(page, pageSize, sec);
+    co_return PageAnswer<Row>{got.ok, got.msg, std::move(got.rows), got.total};
 }
 
 } // namespace

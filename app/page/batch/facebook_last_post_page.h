@@ -2,23 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "facebook_last_posts.h"
+
 #include "kit/list/list_page.h"
-#include "model/facebook_asset_model.h"
-#include "model/select_model.h"
 
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
 
 class QToolButton;
-
-// A row of the recent posts: the post and its tick.
-struct LastPostRow : SelectModel
-{
-    PostsModel post;
-
-    bool operator==(const LastPostRow &other) const { return post.id == other.post.id; }
-};
 
 // The latest post of each of the company's Facebook accounts, to take post addresses from: a list
 // page of the posts (one per device, the first the back-end lists for it) with a tick each and a

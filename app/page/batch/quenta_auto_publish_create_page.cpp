@@ -3,10 +3,10 @@
 #include "quenta_auto_publish_create_page.h"
 
 #include "batch_frame.h"
+#include "batch_frame_state.h"
 #include "batch_quenta.h"
 #include "batch_targets.h"
 
-#include "api/task_api.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/label_model.h"
@@ -266,8 +266,11 @@ void QuentaAutoPublishCreatePage::build()
 
     const QPointer<QuentaAutoPublishCreatePage> self(this);
     QTimer::singleShot(300, this, [self] {
-        if (self)
-            self->loadKind();
+        if (!self)
+            return;
+        self->m_kind = new BatchFrameState(self->m_cmd, self);
+        connect(self->m_kind, &BatchFrameState::kindLoaded, self, [self] { self->update(); });
+        self->m_kind->loadKind();
     });
 }
 
@@ -304,14 +307,10 @@ void QuentaAutoPublishCreatePage::retranslate()
     m_save->setText(S::save());
 }
 
-QCoro::Task<> QuentaAutoPublishCreatePage::loadKind()
+bool QuentaAutoPublishCreatePage::kindLoaded() const
 {
-    const QPointer<QuentaAutoPublishCreatePage> self(this);
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(m_cmd, 3600);
-    if (!self || !kind.ok)
-        co_return; // nothing of it is shown; a failure changes nothing
-    m_kindLoaded = true;
-    update();
+    // Nothing of the kind is shown; a failure changes nothing.
+    return m_kind && m_kind->kind();
 }
 
 QuentaTaskModel QuentaAutoPublishCreatePage::record() const

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class BatchFrameState;
 class BatchTargetList;
 class QLabel;
 class QToolButton;
@@ -43,7 +44,7 @@ public:
     qint64 platform() const { return m_platform; }
     const Form &form() const { return m_form; }
     BatchTargetList *targetList() const { return m_targets; }
-    bool kindLoaded() const { return m_kindLoaded; }
+    bool kindLoaded() const;
     QString titleText() const;
 
     // The rule as the fields stand.
@@ -63,12 +64,11 @@ private:
     FormSpec formSpec() const;
     QString listRoute() const;
     void retranslate();
-    QCoro::Task<> loadKind();
 
     bool m_group = false;
     QString m_cmd;
     qint64 m_platform = 0;
-    bool m_kindLoaded = false;
+    BatchFrameState *m_kind = nullptr; // the task kind, read once the form stands
     int m_deviceLoads = 0;
     std::unique_ptr<Batch::OwnTargetList> m_list;
     Form m_form;
