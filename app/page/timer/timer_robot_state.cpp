@@ -3,6 +3,7 @@
 #include "timer_robot_state.h"
 
 #include "api/task_api.h"
+#include "timer_job_rules.h"
 
 #include <generated/l10n.h>
 
@@ -47,8 +48,7 @@ TimerTaskAddState::~TimerTaskAddState() = default;
 
 QString TimerTaskAddState::title() const
 {
-    // The kind's name follows once the back-end names one.
-    return m_kindName.isEmpty() ? S::createBetch() : S::createBetch() + QStringLiteral(" - ") + m_kindName;
+    return TimerJobRules::withKindName(S::createBetch(), m_kindName);
 }
 
 QCoro::Task<bool> TimerTaskAddState::loadKind()

@@ -129,7 +129,7 @@ void TimerTaskListPage::redraw()
     // The hyphen leads to the task kind's name; without a name (not loaded, or unknown to the
     // back-end) nothing dangles after the title.
     const QString name = m_state->kindName();
-    Tr::text(m_title, [name] { return name.isEmpty() ? S::betchTimerTask() : S::betchTimerTask() + QStringLiteral(" - ") + name; });
+    Tr::text(m_title, [name] { return TimerJobRules::withKindName(S::betchTimerTask(), name); });
 }
 
 QCoro::Task<> TimerTaskListPage::load(int cacheAge)
