@@ -194,12 +194,8 @@ TEST_F(TimerStates, ChartAnswersTheLatestChoice)
     const auto slowDay = [](qint64 start, int) -> QCoro::Task<ChartDay::Loaded> {
         ChartDay::Loaded out{true, {}, start, {TiktokAccountInfoModel{}}, {}};
         out.accounts.first().followers = start;
-        if (start == 1) {
-            QTimer timer;
-            timer.setSingleShot(true);
-            timer.start(100ms);
-            co_await timer;
-        }
+        if (start == 1)
+            co_await later(100ms);
         co_return out;
     };
     state.setLoader(slowDay);
