@@ -4,8 +4,6 @@
 
 #include "ws_template_content.h"
 
-#include "api/file_api.h"
-#include "api/whatsapp_api.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_bar.h"

@@ -4,7 +4,6 @@
 #include "ws_template_editor.h"
 
 #include "api/api_keys.h"
-#include "api/bus_api_company.h"
 #include "api/collect_api.h"
 #include "api/task_api.h"
 #include "api/whatsapp_api.h"

@@ -5,7 +5,6 @@
 #include "websocket/sync.h"
 
 #include "service/launcher/browser_ext_device.h"
-#include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"

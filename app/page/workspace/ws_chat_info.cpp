@@ -8,10 +8,8 @@
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
 #include "api/host_avatar.h"
-#include "api/whatsapp_sync.h"
 
 #include "util/helpers/chat_avatar.h"
-#include "api/contact_calls.h"
 #include "api/contact_group_api.h"
 #include "api/browser_api.h"
 #include "generated/l10n.h"

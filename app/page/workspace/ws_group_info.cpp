@@ -10,8 +10,6 @@
 #include "util/helpers/chat_avatar.h"
 #include "api/browser_api.h"
 #include "api/host_avatar.h"
-#include "api/task_api.h"
-#include "api/whatsapp_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "util/store/boxes.h"
