@@ -4,8 +4,6 @@
 
 #include "ws_template_content.h"
 
-#include "api/file_api.h"
-#include "api/whatsapp_api.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_bar.h"
@@ -95,9 +93,9 @@ FieldSpec fileRow(const QString &digest, std::function<void(const FileModel &)> 
         if (!digest.isEmpty()) {
             const QPointer<QWidget> alive(holder);
             [](QString key, QPointer<QWidget> alive, auto place) -> QCoro::Task<> {
-                const ApiValue<QList<FileModel>> found = co_await FileApi::apiFileByMd5s(key);
-                if (alive && found.ok && !found.value.isEmpty())
-                    place({found.value.first()});
+                const std::optional<FileModel> found = co_await WsTemplateEditorState::fileOf(key);
+                if (alive && found)
+                    place({*found});
             }(digest, alive, place);
         }
         return FormEditor{holder, {}, {}};
@@ -387,7 +385,7 @@ WsMessagePartPage *makePartEditor(qint64 kind, const WsMessage &message, Message
 
 WsTemplateEditor::WsTemplateEditor(qint64 ownerId, QWidget *parent)
     : QWidget(parent)
-    , m_ownerId(ownerId)
+    , m_state(new WsTemplateEditorState(ownerId, this))
     , m_message(newMessage())
 {
     build(QString());
@@ -395,10 +393,10 @@ WsTemplateEditor::WsTemplateEditor(qint64 ownerId, QWidget *parent)
 
 WsTemplateEditor::WsTemplateEditor(WsMessageTemplateModel messageTemplate, QWidget *parent)
     : QWidget(parent)
-    , m_template(std::move(messageTemplate))
-    , m_message(openContent(m_template->content))
+    , m_state(new WsTemplateEditorState(std::move(messageTemplate), this))
+    , m_message(openContent(m_state->stored()->content))
 {
-    build(m_template->title);
+    build(m_state->stored()->title);
 }
 
 void WsTemplateEditor::build(const QString &title)
@@ -407,7 +405,7 @@ void WsTemplateEditor::build(const QString &title)
     outer->setContentsMargins(0, 0, 0, 0);
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
-    bar->setTitle(m_template ? &S::a15 : &S::cmt);
+    bar->setTitle(m_state->stored() ? &S::a15 : &S::cmt);
     bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
     m_submit = bar->actionButtons().value(0);
     if (m_submit)
@@ -496,28 +494,15 @@ QCoro::Task<> WsTemplateEditor::submit()
         co_return;
     }
     // One save at a time: a second press while the first is out sends nothing.
-    if (m_sending)
+    if (m_state->sending())
         co_return;
-    m_sending = true;
-    WsMessageTemplateModel record;
-    if (m_template)
-        record = Record::fromJson<WsMessageTemplateModel>(Record::toJson(*m_template));
-    else
-        record.uid = m_ownerId;
-    record.title = title;
-    record.content = contentText(m_message);
     const QPointer<WsTemplateEditor> self(this);
     Tools::showLoading({.context = this});
-    const bool changing = m_template.has_value();
-    ApiResult result;
-    if (changing)
-        result = co_await WhatsappApi::apiWsMessageTemplateMod(record);
-    else
-        result = co_await WhatsappApi::apiWsMessageTemplateAdd(record);
+    const std::optional<ApiResult> saved = co_await m_state->save(title, contentText(m_message));
     Tools::dismissLoading();
-    if (!self)
+    if (!self || !saved)
         co_return;
-    m_sending = false;
+    const ApiResult &result = *saved;
     if (result.ok) {
         Tools::closePageRoute(this, true);
         // Opened over a picker (its "create" shortcut), the editor closes its dialog.

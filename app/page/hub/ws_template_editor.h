@@ -5,6 +5,7 @@
 #include "kit/form/form_builder.h"
 #include "model/wa_message.h"
 #include "model/whatsapp_model.h"
+#include "ws_template_editor_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -140,6 +141,7 @@ public:
     QAbstractButton *submitButton() const { return m_submit; }
     WsMessagePartPage *partEditor() const { return m_part; }
     const Form &titleForm() const { return *m_title; }
+    WsTemplateEditorState *state() const { return m_state; }
 
     void chooseKind(qint64 code);
     QCoro::Task<> submit();
@@ -149,8 +151,7 @@ private:
     void syncSelect();
     void showPart();
 
-    std::optional<WsMessageTemplateModel> m_template; // none: a new one
-    qint64 m_ownerId = 0;
+    WsTemplateEditorState *m_state;
     WsMessage m_message;
     qint64 m_kind = 0;
     QList<bool> m_toggles;
@@ -159,7 +160,6 @@ private:
     std::unique_ptr<Form> m_title;
     QVBoxLayout *m_partBox = nullptr;
     WsMessagePartPage *m_part = nullptr;
-    bool m_sending = false;
 };
 
 // A new template of the signed-in user.

@@ -4,7 +4,6 @@
 #include "ws_template_editor.h"
 
 #include "api/api_keys.h"
-#include "api/bus_api_company.h"
 #include "api/collect_api.h"
 #include "api/task_api.h"
 #include "api/whatsapp_api.h"
@@ -85,10 +84,7 @@ ListPage<WsMessageTemplateModel>::Spec templateListSpec()
         Cols::time(&S::createAt, &M::createAt),
     };
     spec.remove = [](QList<M> rows) -> QCoro::Task<ChangeAnswer> {
-        QList<qint64> ids;
-        for (const M &row : rows)
-            ids << row.id;
-        const ApiResult result = co_await WhatsappApi::apiWsMessageTemplateDel(ids);
+        const ApiResult result = co_await WsTemplateList::remove(std::move(rows));
         co_return ChangeAnswer{result.ok, result.msg};
     };
     return spec;
@@ -138,19 +134,8 @@ QCoro::Task<> AdvTemplatePage::openEditor(QString screen, QVariant argument)
 
 namespace {
 
-struct CallField
-{
-    MessageText label;
-    qint64 CompanyConfigModel::*member;
-    qint64 bound;
-};
-
-const CallField CallFields[] = {
-    {&S::a49, &CompanyConfigModel::callVoiceMin, 5},
-    {&S::a50, &CompanyConfigModel::callVoiceMax, 10},
-    {&S::a45, &CompanyConfigModel::callVideoMin, 5},
-    {&S::a47, &CompanyConfigModel::callVideoMax, 10},
-};
+// The captions of the call fields, in the state's order.
+const MessageText CallLabels[CallSettingState::Fields] = {&S::a49, &S::a50, &S::a45, &S::a47};
 
 QWidget *callCard(MessageText heading, QWidget *parent)
 {
@@ -172,7 +157,7 @@ QWidget *callCard(MessageText heading, QWidget *parent)
 
 CallSettingPage::CallSettingPage(QWidget *parent)
     : QWidget(parent)
-    , m_copy(ApiKeys::companyConfig.find().value_or(CompanyConfigModel{}))
+    , m_state(new CallSettingState(this))
 {
     setObjectName(QStringLiteral("CallSettingPage"));
     auto *column = new QVBoxLayout(this);
@@ -191,19 +176,18 @@ CallSettingPage::CallSettingPage(QWidget *parent)
     auto *cards = new QHBoxLayout;
     QWidget *voice = callCard(&S::b90, this);
     QWidget *video = callCard(&S::b89, this);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < CallSettingState::Fields; ++i) {
         QWidget *card = i < 2 ? voice : video;
         auto *line = new QHBoxLayout;
-        auto *edit = new QLineEdit(QString::number(m_copy.*CallFields[i].member), card);
+        auto *edit = new QLineEdit(QString::number(m_state->value(i)), card);
         edit->setObjectName(QStringLiteral("callField%1").arg(i));
         line->addWidget(edit, 1);
         auto *label = new QLabel(card);
-        Tr::text(label, CallFields[i].label);
+        Tr::text(label, CallLabels[i]);
         line->addWidget(label);
         static_cast<QVBoxLayout *>(card->layout())->addLayout(line);
         connect(edit, &QLineEdit::textEdited, this, [this, i](const QString &text) { edited(i, text); });
         m_fields << edit;
-        m_valid << true;
     }
     cards->addWidget(voice);
     cards->addWidget(video);
@@ -216,27 +200,21 @@ void CallSettingPage::edited(int index, const QString &text)
 {
     // A text that is no whole number, or one below the field's bound, is marked and not taken:
     // the copy keeps the last good number and Save refuses until the field is mended.
-    const CallField &field = CallFields[index];
-    bool number = false;
-    const qint64 value = text.trimmed().toLongLong(&number);
-    const bool valid = number && value >= field.bound;
-    m_valid[index] = valid;
+    const bool valid = m_state->edit(index, text);
     m_fields.at(index)->setStyleSheet(valid ? QString() : QStringLiteral("QLineEdit { border: 1px solid #e53935; }"));
-    if (valid)
-        m_copy.*field.member = value;
-    else
-        Tools::showWarnToast(S::gtSencond(field.bound), {.context = this});
+    if (!valid)
+        Tools::showWarnToast(S::gtSencond(CallSettingState::bound(index)), {.context = this});
 }
 
 QCoro::Task<> CallSettingPage::save()
 {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (!m_valid.at(i)) {
-            Tools::showWarnToast(S::gtSencond(CallFields[i].bound), {.context = this});
-            m_fields.at(i)->setFocus();
-            co_return;
-        }
-    if (m_copy.callVoiceMin > m_copy.callVoiceMax || m_copy.callVideoMin > m_copy.callVideoMax) {
+    const CallSettingState::Check check = m_state->check();
+    if (check.field >= 0) {
+        Tools::showWarnToast(S::gtSencond(CallSettingState::bound(check.field)), {.context = this});
+        m_fields.at(check.field)->setFocus();
+        co_return;
+    }
+    if (check.minOverMax) {
         Tools::showWarnToast(S::callMinOverMax(), {.context = this});
         co_return;
     }
@@ -244,7 +222,7 @@ QCoro::Task<> CallSettingPage::save()
     if (running.refused())
         co_return; // the first press is still waiting for its answer
     QPointer<CallSettingPage> self(this);
-    const ApiValue<QJsonValue> result = co_await BusApi::apiCompanyConfigUpdate(m_copy);
+    const ApiValue<QJsonValue> result = co_await m_state->save();
     if (!self)
         co_return;
     if (result.ok)

@@ -6,6 +6,7 @@
 #include "model/company_config_model.h"
 #include "model/wa_message.h"
 #include "model/whatsapp_model.h"
+#include "ws_tools_state.h"
 
 #include <QWidget>
 
@@ -42,12 +43,12 @@ public:
     QLineEdit *field(int index) const { return m_fields.at(index); } // voice min, voice max, video min, video max
     QAbstractButton *saveButton() const { return m_save; }
     QCoro::Task<> save();
+    CallSettingState *state() const { return m_state; }
 
 private:
     void edited(int index, const QString &text);
 
-    CompanyConfigModel m_copy;
-    QList<bool> m_valid;
+    CallSettingState *m_state;
     QList<QLineEdit *> m_fields;
     QAbstractButton *m_save = nullptr;
 };

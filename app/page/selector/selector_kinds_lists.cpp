@@ -3,6 +3,7 @@
 #include "document_previews.h"
 #include "selector_api.h"
 #include "selector_kinds.h"
+#include "selector_queries.h"
 #include "selector_shortcuts.h"
 
 #include "api/contact_group_api.h"
@@ -108,11 +109,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
         if (kind == CountryKind::Country) {
             all = boxCountries();
         } else {
-            ApiValue<QList<CountryModel>> answer;
-            if (kind == CountryKind::ProxyCountry)
-                answer = co_await CountryPhoneApi::apiAllProxyCountry();
-            else
-                answer = co_await CountryPhoneApi::apiAllSmsCountry();
+            const ApiValue<QList<CountryModel>> answer = co_await SelectorQueries::serviceCountries(kind);
             if (!answer.ok)
                 co_return PageAnswer<CountryModel>{false, answer.msg, {}, 0};
             all = answer.value;
@@ -178,23 +175,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
     spec.submitInListOrder = true;
     spec.id = [](const LabelModel &l) { return QVariant(l.id); };
     spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
-        ApiPage<LabelModel> answer;
-        if (kind == LabelKind::Device)
-            answer = co_await LabelApi::apiLabelList(1, 10000);
-        else if (kind == LabelKind::AdMaterial)
-            answer = co_await SelectorApi::apiAdvLabelList(1, 10000);
-        else {
-            const ApiPage<FtagModel> tags = co_await FtagApi::apiFtagList(1, 10000);
-            answer = ApiPage<LabelModel>{tags.ok, tags.msg, tags.total, {}};
-            for (const FtagModel &t : tags.list) {
-                LabelModel label;
-                label.id = t.id;
-                label.name = t.name;
-                label.createAt = t.createAt;
-                label.uid = t.uid;
-                answer.list << label;
-            }
-        }
+        const ApiPage<LabelModel> answer = co_await SelectorQueries::labels(kind);
         if (!answer.ok)
             co_return PageAnswer<LabelModel>{false, answer.msg, {}, 0};
         co_return pageOf(answer.list, q.page, q.pageSize);
@@ -243,7 +224,7 @@ PickerSpec<WhatsappCardModel> cards()
     spec.id = [](const WhatsappCardModel &c) { return QVariant(c.id); };
     // Each page is asked for, so that every card can be reached whatever their number.
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<WhatsappCardModel>> {
-        co_return ListFetch::answer(co_await SelectorApi::apiWsCardList(q.page, q.pageSize));
+        co_return ListFetch::answer(co_await SelectorQueries::cards(q.page, q.pageSize));
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },
@@ -289,8 +270,8 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     });
     const DocumentArgs a = args;
     spec.query = [a](PickerQuery q) -> QCoro::Task<PageAnswer<FileModel>> {
-        co_return ListFetch::answer(co_await SelectorApi::apiFileCloudExtsList(
-            a.storage, q.filters.value(0).toLongLong(), a.kind, q.page, q.pageSize, a.exts));
+        co_return ListFetch::answer(co_await SelectorQueries::documents(a.storage, q.filters.value(0).toLongLong(),
+                                                                         a.kind, q.page, q.pageSize, a.exts));
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
@@ -404,7 +385,7 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
     spec.ticks = PickerTicks::Kept;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
-        const ApiPage<WsMessageTemplateModel> answer = co_await WhatsappApi::apiWsMessageTemplateList(q.page);
+        const ApiPage<WsMessageTemplateModel> answer = co_await SelectorQueries::templates(q.page);
         QList<Row> rows;
         for (const WsMessageTemplateModel &t : answer.list) {
             Row row;

@@ -3,8 +3,6 @@
 #include "robot_panel.h"
 
 #include "api/android_sync.h"
-#include "api/bus_api_batch.h"
-#include "api/task_api.h"
 #include "batch_dispatch.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
@@ -392,11 +390,9 @@ void RobotPanel::setClock(std::function<qint64()> now)
 
 RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     : QWidget(parent)
-    , m_command(std::move(command))
-    , m_deviceKind(deviceKind == 2 ? 2 : 1)
-    , m_platform(BatchDispatch::commandTarget(m_command))
+    , m_state(new RobotPanelState(std::move(command), deviceKind, this))
 {
-    setObjectName(m_deviceKind == 2 ? QStringLiteral("TimerTaskBrowserRobotPage")
+    setObjectName(m_state->deviceKind() == 2 ? QStringLiteral("TimerTaskBrowserRobotPage")
                                     : QStringLiteral("TimerTaskAndroidRobotPage"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -482,7 +478,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     connect(m_labelButton, &QPushButton::clicked, this, [this] { chooseLabels(); });
     rightColumn->addWidget(m_labelButton, 0, Qt::AlignLeft);
     // Painted rows over a model: a company's thousands of phones open, tick and filter at once.
-    m_model = new RobotDeviceModel(m_deviceKind == 2 ? m_platform : 0, this);
+    m_model = new RobotDeviceModel(m_state->deviceKind() == 2 ? platform() : 0, this);
     connect(m_model, &RobotDeviceModel::ticksChanged, this, &RobotPanel::showCount);
     m_deviceList = new QListView(right);
     m_deviceList->setObjectName(QStringLiteral("robotDevices"));
@@ -514,7 +510,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
 
 QString RobotPanel::settingKey(qint64 kindId) const
 {
-    return m_deviceKind == 2 ? Topic::robotSetting(kindId) : Topic::robotAccountSetting(kindId);
+    return m_state->settingKey(kindId);
 }
 
 QCoro::Task<> RobotPanel::chooseLabels()
@@ -541,12 +537,12 @@ void RobotPanel::buildDevices(bool refresh)
 {
     QList<Device> devices;
     const bool all = m_allDevices && m_allDevices->isChecked();
-    if (m_deviceKind == 2) {
+    if (deviceKind() == 2) {
         const QList<qint64> ids = Settings::browserIds.get();
         devices.reserve(ids.size());
         for (qint64 id : ids) {
             const auto record = Boxes::browsers().find(id);
-            if (!record || record->target != m_platform)
+            if (!record || record->target != platform())
                 continue;
             if (!m_labels.isEmpty() && !m_labels.contains(record->label))
                 continue;
@@ -554,7 +550,7 @@ void RobotPanel::buildDevices(bool refresh)
                 continue;
             Device device{id, {}, {}, record->isOnline, *record};
             device.title = titleOf(device);
-            device.subtitle = plainNamePlatform(m_platform) ? QString() : record->name;
+            device.subtitle = plainNamePlatform(platform()) ? QString() : record->name;
             device.setSelected(all);
             devices << std::move(device);
         }
@@ -580,7 +576,7 @@ QString RobotPanel::titleOf(const Device &device) const
     const auto *browser = std::get_if<BrowserModel>(&device.record);
     if (!browser)
         return std::get<AndroidModel>(device.record).name;
-    if (plainNamePlatform(m_platform))
+    if (plainNamePlatform(platform()))
         return browser->name;
     return browser->nick.isEmpty() ? S::noNickName() : browser->nick;
 }
@@ -609,22 +605,14 @@ void RobotPanel::setAllDevices(bool on)
 void RobotPanel::setAllKinds(bool on)
 {
     m_allKinds->setChecked(on);
-    m_on.clear();
-    if (on)
-        for (const TaskModel &kind : std::as_const(m_kinds))
-            m_on.insert(kind.id);
+    m_state->setAllKinds(on);
     drawKinds();
 }
 
 void RobotPanel::setKindOn(qint64 kindId, bool on)
 {
-    if (on == m_on.contains(kindId))
-        return;
-    if (on)
-        m_on.insert(kindId);
-    else
-        m_on.remove(kindId);
-    drawKinds();
+    if (m_state->setKindOn(kindId, on))
+        drawKinds();
 }
 
 QWidget *RobotPanel::kindCard(const TaskModel &kind)
@@ -635,14 +623,14 @@ QWidget *RobotPanel::kindCard(const TaskModel &kind)
     auto *column = new QVBoxLayout(card);
     auto *head = new QCheckBox(kind.name, card);
     head->setObjectName(QStringLiteral("kindSwitch"));
-    head->setChecked(m_on.contains(kind.id));
+    head->setChecked(kindOn(kind.id));
     const qint64 id = kind.id;
     connect(head, &QCheckBox::clicked, this, [this, id](bool on) {
         // Redrawn after the click has been handled: the switch is part of what is redrawn.
         QTimer::singleShot(0, this, [this, id, on] { setKindOn(id, on); });
     });
     column->addWidget(head);
-    if (!m_on.contains(kind.id))
+    if (!kindOn(kind.id))
         return card;
     column->addWidget(line(card));
     const std::optional<QString> stored = m_carried.contains(kind.id)
@@ -677,7 +665,7 @@ void RobotPanel::drawKinds()
     // The forms about to go hand what they hold to the new ones, reported or not.
     m_carried.clear();
     for (auto it = m_forms.cbegin(); it != m_forms.cend(); ++it)
-        if (m_on.contains(it.key()))
+        if (kindOn(it.key()))
             m_carried.insert(it.key(), it.value()->currentText());
     m_forms.clear();
     while (m_kindColumn->count() > 1) {
@@ -687,38 +675,28 @@ void RobotPanel::drawKinds()
         delete item;
     }
     int at = 0;
-    for (const TaskModel &kind : std::as_const(m_kinds))
+    for (const TaskModel &kind : kinds())
         m_kindColumn->insertWidget(at++, kindCard(kind));
 }
 
 QCoro::Task<> RobotPanel::initTasks()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    const qint64 platform = m_platform;
-    const ApiPage<TaskModel> answer = co_await TaskApi::apiTaskListByTargetAndRobot(platform, 3600);
-    if (alive.expired() || !answer.ok)
+    const QPointer<RobotPanel> self(this);
+    if (!co_await m_state->loadKinds() || !self)
         co_return;
-    m_kinds = answer.list;
-    m_on.clear();
     if (m_allKinds->isChecked())
-        for (const TaskModel &kind : std::as_const(m_kinds))
-            m_on.insert(kind.id);
+        m_state->setAllKinds(true);
     drawKinds();
 }
 
 QCoro::Task<> RobotPanel::initRobotTimer(int sec)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    const QString command = m_command;
-    const ApiValue<std::optional<TimerTaskModel>> answer = co_await TaskApi::apiTimerTaskUniqueDetail(command, sec);
-    if (alive.expired() || !answer.ok || !answer.value)
-        co_return;
-    m_job = answer.value;
+    co_await m_state->loadJob(sec);
 }
 
 QCoro::Task<> RobotPanel::start()
 {
-    if (m_submitting)
+    if (m_state->submitting())
         co_return;
     QPointer<QWidget> where = this;
     const std::optional<int> days = RobotPlan::parseDays(m_days->text());
@@ -734,8 +712,8 @@ QCoro::Task<> RobotPanel::start()
         Tools::showWarnToast(S::selOneMore(), {.context = where});
         co_return;
     }
-    for (const TaskModel &kind : std::as_const(m_kinds)) {
-        if (!m_on.contains(kind.id))
+    for (const TaskModel &kind : kinds()) {
+        if (!kindOn(kind.id))
             continue;
         input.kinds << kind;
         const TaskCommonConfig *form = m_forms.value(kind.id);
@@ -751,23 +729,21 @@ QCoro::Task<> RobotPanel::start()
         co_return;
     }
     // What was chosen is told about first; only a complete choice waits for the robot's batch job.
-    if (!m_job) {
+    if (!robotJob()) {
         initRobotTimer(5);
         Tools::showWarnToast(S::watting(), {.context = where});
         co_return;
     }
     input.days = *days;
     input.start = nowClock()();
-    input.jobId = m_job->id;
-    input.target = m_deviceKind;
+    input.jobId = robotJob()->id;
+    input.target = deviceKind();
     const QList<CompanyQueueTaskModel> tasks = RobotPlan::tasks(input);
 
-    m_submitting = true;
     m_start->setEnabled(false);
-    const auto send = [tasks] { return BusApi::apiBusSendBetchTask(tasks); };
+    const auto send = [state = m_state, tasks] { return state->submit(tasks); };
     const auto sent = co_await CallToast::answer(this, send);
     if (!sent.screenAlive)
         co_return;
-    m_submitting = false;
     m_start->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include "model/browser_model.h"
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
+#include "robot_panel_state.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -127,19 +128,20 @@ public:
     // deviceKind: 2 browser devices of the command's platform, 1 phones.
     RobotPanel(QString command, qint64 deviceKind, QWidget *parent = nullptr);
 
-    qint64 deviceKind() const { return m_deviceKind; }
-    qint64 platform() const { return m_platform; }
+    qint64 deviceKind() const { return m_state->deviceKind(); }
+    qint64 platform() const { return m_state->platform(); }
     QLineEdit *daysField() const { return m_days; }
     QPushButton *startButton() const { return m_start; }
-    const QList<TaskModel> &kinds() const { return m_kinds; }
+    const QList<TaskModel> &kinds() const { return m_state->kinds(); }
     const QList<Device> &devices() const { return m_model->devices(); }
     QListView *deviceList() const { return m_deviceList; }
-    const std::optional<TimerTaskModel> &robotJob() const { return m_job; }
+    const std::optional<TimerTaskModel> &robotJob() const { return m_state->job(); }
+    RobotPanelState *state() const { return m_state; }
     // The settings form of a switched-on kind; none while the kind is off.
     TaskCommonConfig *form(qint64 kindId) const { return m_forms.value(kindId); }
 
     void setKindOn(qint64 kindId, bool on);
-    bool kindOn(qint64 kindId) const { return m_on.contains(kindId); }
+    bool kindOn(qint64 kindId) const { return m_state->kindOn(kindId); }
     void setDeviceSelected(qint64 deviceId, bool selected);
     void setAllDevices(bool on);
     void setAllKinds(bool on);
@@ -169,18 +171,12 @@ private:
     void showCount();
     QWidget *kindCard(const TaskModel &kind);
 
-    QString m_command;
-    qint64 m_deviceKind = 1;
-    qint64 m_platform = 6;
-    QList<TaskModel> m_kinds;
-    QSet<qint64> m_on;
+    RobotPanelState *m_state;
     QHash<qint64, QString> m_reported;
     QHash<qint64, QString> m_carried; // what the forms held before a redraw
     QHash<qint64, TaskCommonConfig *> m_forms;
     RobotDeviceModel *m_model = nullptr;
     QList<qint64> m_labels;
-    std::optional<TimerTaskModel> m_job;
-    bool m_submitting = false;
 
     QLineEdit *m_days = nullptr;
     QCheckBox *m_allKinds = nullptr;

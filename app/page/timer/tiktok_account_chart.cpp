@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "tiktok_account_chart.h"
 
-#include "api/bus_api_service.h"
 #include "model/browser_message_data.h"
 #include "page/routes/navigation.h"
 #include "util/net/web_links.h"
@@ -45,30 +44,9 @@ qint64 nowSeconds()
 
 } // namespace
 
-QCoro::Task<ChartDay::Loaded> TikTokAccountChart::loadFromBackEnd(qint64 dayStart, int cacheAge)
-{
-    ChartDay::Loaded out;
-    out.start = dayStart;
-    const ApiPage<TiktokAccountInfoModel> accounts = co_await BusApi::apiTiktokAccountChartList(dayStart, cacheAge);
-    if (!accounts.ok) {
-        out.message = accounts.msg;
-        co_return out;
-    }
-    const ApiPage<TiktokAccountVideoInfoModel> videos = co_await BusApi::apiTiktokVideoChartList(dayStart, cacheAge);
-    if (!videos.ok) {
-        out.message = videos.msg;
-        co_return out;
-    }
-    out.ok = true;
-    out.accounts = accounts.list;
-    out.videos = videos.list;
-    co_return out;
-}
-
 TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     : QWidget(parent)
-    , m_loader(&TikTokAccountChart::loadFromBackEnd)
-    , m_chosen(ChartDay::dayStart(nowSeconds()))
+    , m_state(new TikTokChartState(nowSeconds(), this))
 {
     setObjectName(QStringLiteral("TikTokAccountChart"));
     auto *column = new QVBoxLayout(this);
@@ -145,12 +123,12 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     m_videoTable->verticalHeader()->hide();
     m_videoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_videoTable, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (row < 0 || row >= m_videos.size())
+        if (row < 0 || row >= videos().size())
             return;
         if (col == 0)
-            Tools::launchWebURL(m_videos.at(row).url);
+            Tools::launchWebURL(videos().at(row).url);
         else if (col == 1)
-            Tools::launchWebURL(BrowserMessageHost::tiktok(m_videos.at(row).name));
+            Tools::launchWebURL(BrowserMessageHost::tiktok(videos().at(row).name));
     });
     right->addWidget(m_videoTable, 1);
     body->addLayout(right, 1);
@@ -175,60 +153,54 @@ void TikTokAccountChart::setVideoHeaders()
 
 void TikTokAccountChart::initDay()
 {
-    m_days = ChartDay::days(nowSeconds());
+    m_state->listDays(nowSeconds());
     QSignalBlocker block(m_dayList);
     m_dayList->clear();
-    for (const ChartDay::Day &day : std::as_const(m_days)) {
+    for (const ChartDay::Day &day : days()) {
         auto *item = new QListWidgetItem(day.text, m_dayList);
         item->setData(Qt::UserRole, day.start);
         item->setTextAlignment(Qt::AlignCenter);
         item->setSizeHint(QSize(0, 32));
-        if (day.start == m_chosen)
+        if (day.start == chosen())
             m_dayList->setCurrentItem(item);
     }
 }
 
 QCoro::Task<> TikTokAccountChart::choose(qint64 dayStart, int cacheAge)
 {
-    m_chosen = dayStart;
     for (int i = 0; i < m_dayList->count(); ++i)
         if (m_dayList->item(i)->data(Qt::UserRole).toLongLong() == dayStart)
             m_dayList->setCurrentRow(i);
-    const std::weak_ptr<int> alive = m_alive;
-    const int ticket = ++m_loads;
-    const Loader loader = m_loader;
-    const ChartDay::Loaded day = co_await loader(dayStart, cacheAge);
+    const QPointer<TikTokAccountChart> self(this);
+    const std::optional<ChartDay::Loaded> day = co_await m_state->choose(dayStart, cacheAge);
     // Only the latest choice is shown: a slower answer for another day never replaces it.
-    if (alive.expired() || ticket != m_loads)
+    if (!self || !day)
         co_return;
-    if (!day.ok) {
-        Tools::showFailToast(day.message, {.context = this});
+    if (!day->ok) {
+        Tools::showFailToast(day->message, {.context = this});
         co_return;
     }
-    apply(day);
+    apply(*day);
 }
 
 QCoro::Task<> TikTokAccountChart::refresh()
 {
     initDay();
-    co_await choose(m_chosen, 10);
+    co_await choose(chosen(), 10);
 }
 
 void TikTokAccountChart::apply(const ChartDay::Loaded &day)
 {
-    m_accounts = day.accounts;
-    m_videos = day.videos;
-    m_totals = ChartDay::totals(m_accounts, m_videos);
-    const qint64 values[] = {m_totals.plays,    m_totals.likes,    m_totals.followers,
-                             m_totals.following, m_totals.comments, m_totals.collects,
-                             m_totals.accounts};
+    m_state->take(day);
+    const ChartDay::Totals &sum = totals();
+    const qint64 values[] = {sum.plays, sum.likes, sum.followers, sum.following, sum.comments, sum.collects, sum.accounts};
     for (int i = 0; i < m_values.size(); ++i)
         m_values.at(i)->setText(QString::number(values[i]));
 
     m_videoTable->setUpdatesEnabled(false);
-    m_videoTable->setRowCount(int(m_videos.size()));
-    for (int row = 0; row < m_videos.size(); ++row) {
-        const TiktokAccountVideoInfoModel &v = m_videos.at(row);
+    m_videoTable->setRowCount(int(videos().size()));
+    for (int row = 0; row < videos().size(); ++row) {
+        const TiktokAccountVideoInfoModel &v = videos().at(row);
         const QStringList cells = {v.url,
                                    v.name,
                                    QString::number(v.plays),
@@ -255,7 +227,7 @@ void TikTokAccountChart::apply(const ChartDay::Loaded &day)
 
 void TikTokAccountChart::drawChart()
 {
-    QList<TiktokAccountInfoModel> top = m_accounts;
+    QList<TiktokAccountInfoModel> top = accounts();
     std::stable_sort(top.begin(), top.end(), [](const auto &a, const auto &b) { return a.followers > b.followers; });
     if (top.size() > ChartAccounts)
         top.resize(ChartAccounts);

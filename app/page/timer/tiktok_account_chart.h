@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chart_day.h"
+#include "tiktok_chart_state.h"
 
 #include <QWidget>
 
@@ -24,15 +25,19 @@ public:
     explicit TikTokAccountChart(QWidget *parent = nullptr);
 
     // How a day is read; the back-end by default (tests and benchmarks give their own).
-    using Loader = std::function<QCoro::Task<ChartDay::Loaded>(qint64 dayStart, int cacheAge)>;
-    void setLoader(Loader loader) { m_loader = std::move(loader); }
-    static QCoro::Task<ChartDay::Loaded> loadFromBackEnd(qint64 dayStart, int cacheAge);
+    using Loader = TikTokChartState::Loader;
+    void setLoader(Loader loader) { m_state->setLoader(std::move(loader)); }
+    static QCoro::Task<ChartDay::Loaded> loadFromBackEnd(qint64 dayStart, int cacheAge)
+    {
+        return TikTokChartState::loadFromBackEnd(dayStart, cacheAge);
+    }
 
-    const QList<ChartDay::Day> &days() const { return m_days; }
-    qint64 chosen() const { return m_chosen; }
-    const ChartDay::Totals &totals() const { return m_totals; }
-    const QList<TiktokAccountInfoModel> &accounts() const { return m_accounts; }
-    const QList<TiktokAccountVideoInfoModel> &videos() const { return m_videos; }
+    TikTokChartState *state() const { return m_state; }
+    const QList<ChartDay::Day> &days() const { return m_state->days(); }
+    qint64 chosen() const { return m_state->chosen(); }
+    const ChartDay::Totals &totals() const { return m_state->totals(); }
+    const QList<TiktokAccountInfoModel> &accounts() const { return m_state->accounts(); }
+    const QList<TiktokAccountVideoInfoModel> &videos() const { return m_state->videos(); }
     QListWidget *dayList() const { return m_dayList; }
     QTableWidget *videoTable() const { return m_videoTable; }
     QWidget *chartView() const { return m_chart; }
@@ -50,13 +55,7 @@ private:
     void drawChart();
     void setVideoHeaders();
 
-    Loader m_loader;
-    QList<ChartDay::Day> m_days;
-    qint64 m_chosen = 0;
-    ChartDay::Totals m_totals;
-    QList<TiktokAccountInfoModel> m_accounts;
-    QList<TiktokAccountVideoInfoModel> m_videos;
-    int m_loads = 0;
+    TikTokChartState *m_state;
 
     QListWidget *m_dayList = nullptr;
     QList<QLabel *> m_values;

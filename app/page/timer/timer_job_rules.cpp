@@ -32,4 +32,9 @@ QString shareLinksText(const QStringList &links)
     return out.join(QLatin1Char('\r'));
 }
 
+QString withKindName(const QString &title, const QString &kindName)
+{
+    return kindName.isEmpty() ? title : title + QStringLiteral(" - ") + kindName;
+}
+
 } // namespace TimerJobRules

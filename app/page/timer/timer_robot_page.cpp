@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "timer_robot_page.h"
 
-#include "api/task_api.h"
 #include "page/task/device_queue_page.h"
 #include "robot_panel.h"
 #include "util/log/logger.h"
@@ -44,6 +43,7 @@ QLabel *boldLabel(Tr::Make text, QWidget *parent)
 TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     : SubScreenStack(parent)
     , m_command(std::move(command))
+    , m_state(new TimerRobotState(m_command, this))
 {
     setObjectName(QStringLiteral("TimerTaskRobotPage"));
     m_base = new QWidget(this);
@@ -98,40 +98,31 @@ void TimerRobotPage::setDeviceKind(qint64 kind)
 
 QCoro::Task<bool> TimerRobotPage::loadJob(int cacheAge)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    const QString command = m_command;
-    const ApiValue<std::optional<TimerTaskModel>> answer =
-        co_await TaskApi::apiTimerTaskUniqueDetail(command, cacheAge);
-    if (alive.expired())
-        co_return false;
-    if (answer.ok && answer.value)
-        m_job = answer.value;
-    co_return answer.ok;
+    const QPointer<TimerRobotPage> self(this);
+    const bool read = co_await m_state->loadJob(cacheAge);
+    co_return read && self;
 }
 
 void TimerRobotPage::openTasks()
 {
-    if (!m_job) {
+    if (!job()) {
         loadJob(0);
         Tools::showWarnToast(S::watting(), {.context = this});
         return;
     }
-    push(new DeviceQueuePage(DeviceQueueKind::job(), m_job->id));
+    push(new DeviceQueuePage(DeviceQueueKind::job(), job()->id));
 }
 
 QCoro::Task<> TimerRobotPage::refresh()
 {
-    const QString command = m_command;
-    const auto read = [command] { return TaskApi::apiTimerTaskUniqueDetail(command, 0); };
+    const auto read = [state = m_state] { return state->reread(); };
     // "Success" only when the read worked.
-    const auto got = co_await CallToast::answer(this, read, {.okText = &S::success});
-    if (got.done() && got.answer.value)
-        m_job = got.answer.value;
+    co_await CallToast::answer(this, read, {.okText = &S::success});
 }
 
 TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
     : QWidget(parent)
-    , m_command(std::move(command))
+    , m_state(new TimerTaskAddState(std::move(command), this))
 {
     setObjectName(QStringLiteral("TimerTaskAddPage"));
     auto *column = new QVBoxLayout(this);
@@ -163,19 +154,14 @@ TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
 
 QCoro::Task<> TimerTaskAddPage::loadKind()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    const QString command = m_command;
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (alive.expired() || !kind.ok)
-        co_return;
-    m_kindName = kind.value.name;
-    m_title->setText(title());
+    const QPointer<TimerTaskAddPage> self(this);
+    if (co_await m_state->loadKind() && self)
+        m_title->setText(title());
 }
 
 QString TimerTaskAddPage::title() const
 {
-    // The kind's name follows once the back-end names one.
-    return m_kindName.isEmpty() ? S::createBetch() : S::createBetch() + QStringLiteral(" - ") + m_kindName;
+    return m_state->title();
 }
 
 QCoro::Task<> TimerTaskAddPage::save()
@@ -185,22 +171,10 @@ QCoro::Task<> TimerTaskAddPage::save()
         Tools::showWarnToast(S::pifm(), {.context = where});
         co_return;
     }
-    const std::weak_ptr<int> alive = m_alive;
+    const QPointer<TimerTaskAddPage> self(this);
     m_save->setEnabled(false);
-    const QString command = m_command;
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (alive.expired())
-        co_return;
-    if (!kind.ok) {
-        m_save->setEnabled(true);
-        Tools::showWarnToast(kind.msg, {.context = where});
-        co_return;
-    }
-    TimerTaskModel job;
-    job.name = m_name->text();
-    job.taskId = kind.value.id;
-    const ApiValue<qint64> added = co_await TaskApi::apiTimerTaskAdd(job);
-    if (alive.expired())
+    const ApiValue<qint64> added = co_await m_state->save(m_name->text());
+    if (!self)
         co_return;
     m_save->setEnabled(true);
     if (!added.ok) {

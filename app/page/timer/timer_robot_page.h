@@ -4,6 +4,7 @@
 
 #include "model/queue_task_model.h"
 #include "kit/list/sub_screen_stack.h"
+#include "timer_robot_state.h"
 
 #include <QCoro/QCoroTask>
 
@@ -22,7 +23,7 @@ public:
     explicit TimerRobotPage(QString command, QWidget *parent = nullptr);
 
     RobotPanel *panel() const { return m_panel; }
-    const std::optional<TimerTaskModel> &job() const { return m_job; }
+    const std::optional<TimerTaskModel> &job() const { return m_state->job(); }
     // 1 phones, 2 fingerprint browsers.
     void setDeviceKind(qint64 kind);
     qint64 deviceKind() const { return m_kind; }
@@ -35,13 +36,12 @@ public:
 
 private:
     QString m_command;
+    TimerRobotState *m_state;
     qint64 m_kind = 1;
-    std::optional<TimerTaskModel> m_job;
     QWidget *m_base = nullptr;
     RobotPanel *m_panel = nullptr;
     QPushButton *m_phone = nullptr;
     QPushButton *m_browser = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // Creates an empty batch job of a command under a typed name; reports the new id.
@@ -61,8 +61,7 @@ Q_SIGNALS:
     void created(qint64 jobId);
 
 private:
-    QString m_command;
-    QString m_kindName;
+    TimerTaskAddState *m_state;
     class QLabel *m_title = nullptr;
     class QLineEdit *m_name = nullptr;
     QPushButton *m_save = nullptr;

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "timer_task_list_page.h"
 
-#include "api/bus_api_batch.h"
-#include "api/task_api.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "timer_job_rules.h"
@@ -55,6 +53,7 @@ QWidget *emptyBody(QWidget *parent)
 TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     : SubScreenStack(parent)
     , m_command(std::move(command))
+    , m_state(new TimerTaskListState(m_command, this))
 {
     setObjectName(QStringLiteral("TimerTaskListPage"));
     auto *base = new QWidget(this);
@@ -129,19 +128,17 @@ void TimerTaskListPage::redraw()
 {
     // The hyphen leads to the task kind's name; without a name (not loaded, or unknown to the
     // back-end) nothing dangles after the title.
-    const QString name = m_kind ? m_kind->name.trimmed() : QString();
-    Tr::text(m_title, [name] { return name.isEmpty() ? S::betchTimerTask() : S::betchTimerTask() + QStringLiteral(" - ") + name; });
+    const QString name = m_state->kindName();
+    Tr::text(m_title, [name] { return TimerJobRules::withKindName(S::betchTimerTask(), name); });
 }
 
 QCoro::Task<> TimerTaskListPage::load(int cacheAge)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    const int ticket = ++m_loads;
-    const QString command = m_command;
-    const ApiValue<QList<TimerTaskModel>> answer = co_await BusApi::apiTimeMessageGroups(command, cacheAge);
-    if (alive.expired() || ticket != m_loads || !answer.ok)
+    const QPointer<TimerTaskListPage> self(this);
+    std::optional<QList<TimerTaskModel>> jobs = co_await m_state->load(cacheAge);
+    if (!self || !jobs)
         co_return;
-    showJobs(answer.value);
+    showJobs(std::move(*jobs));
 }
 
 void TimerTaskListPage::showJobs(QList<TimerTaskModel> jobs)
@@ -152,13 +149,9 @@ void TimerTaskListPage::showJobs(QList<TimerTaskModel> jobs)
 
 QCoro::Task<> TimerTaskListPage::loadKind()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    const QString command = m_command;
-    const ApiValue<TaskModel> answer = co_await TaskApi::apiTaskDetail(command, 3600);
-    if (alive.expired() || !answer.ok)
-        co_return;
-    m_kind = answer.value;
-    redraw();
+    const QPointer<TimerTaskListPage> self(this);
+    if (co_await m_state->loadKind() && self)
+        redraw();
 }
 
 void TimerTaskListPage::control(JobControl control, qint64 jobId)
@@ -200,41 +193,39 @@ QCoro::Task<> TimerTaskListPage::pause(qint64 jobId)
 
 QCoro::Task<> TimerTaskListPage::startOrPause(qint64 jobId, bool start)
 {
-    const auto change = [jobId, start] {
-        return start ? TaskApi::apiTimerTaskStart(jobId) : TaskApi::apiTimerTaskPause(jobId);
-    };
+    const auto change = [state = m_state, jobId, start] { return state->setRunning(jobId, start); };
     if (co_await CallToast::run(this, change, {.okText = &S::success}))
         load(0);
 }
 
 QCoro::Task<> TimerTaskListPage::sync(qint64 jobId)
 {
-    const std::weak_ptr<int> alive = m_alive;
+    const QPointer<TimerTaskListPage> self(this);
     QPointer<QWidget> where = this;
     Tools::showLoading({.context = where});
-    co_await TaskApi::apiTimerTaskFreshDetail(jobId);
-    if (!alive.expired())
+    co_await m_state->recount(jobId);
+    if (self)
         co_await load(0);
     Tools::dismissLoading();
 }
 
 QCoro::Task<> TimerTaskListPage::remove(qint64 jobId)
 {
-    const std::weak_ptr<int> alive = m_alive;
+    const QPointer<TimerTaskListPage> self(this);
     const QString title = S::notice();
     const QString text = S::timerDelNotice();
     const QString yes = S::submit();
     const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
-    if (!confirmed || alive.expired())
+    if (!confirmed || !self)
         co_return;
-    const auto remove = [jobId] { return TaskApi::apiTimerTaskDel(jobId); };
+    const auto remove = [state = m_state, jobId] { return state->remove(jobId); };
     if (co_await CallToast::run(this, remove, {.okText = &S::success, .overlay = false}))
         co_await load(0);
 }
 
 QCoro::Task<> TimerTaskListPage::copyLinks(qint64 jobId)
 {
-    const auto links = [jobId] { return BusApi::apiTimeTaskFbShareGroupList(jobId); };
+    const auto links = [state = m_state, jobId] { return state->shareLinks(jobId); };
     const auto got = co_await CallToast::answer(this, links, {.okText = &S::copySuccess});
     if (got.done())
         QApplication::clipboard()->setText(TimerJobRules::shareLinksText(got.answer.value));

@@ -4,6 +4,7 @@
 
 #include "batch_dispatch.h"
 #include "job_card_delegate.h"
+#include "timer_task_list_state.h"
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
 #include "kit/list/sub_screen_stack.h"
@@ -27,7 +28,8 @@ public:
 
     const QString &command() const { return m_command; }
     const QList<TimerTaskModel> &jobs() const { return m_cards->rows(); }
-    const std::optional<TaskModel> &kind() const { return m_kind; }
+    const std::optional<TaskModel> &kind() const { return m_state->kind(); }
+    TimerTaskListState *state() const { return m_state; }
     CardList<TimerTaskModel> *cards() const { return m_cards; }
     QListView *view() const { return m_cards->view(); }
     // The title bar's controls: the extra create controls, the create control, Refresh.
@@ -56,11 +58,10 @@ private:
     void redraw();
 
     QString m_command;
-    std::optional<TaskModel> m_kind;
+    TimerTaskListState *m_state;
     QLabel *m_title = nullptr;
     JobCardDelegate *m_delegate = nullptr;
     CardList<TimerTaskModel> *m_cards = nullptr;
     QList<QToolButton *> m_buttons;
-    int m_loads = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -18,17 +18,12 @@
 #include <QPointer>
 #include <QToolButton>
 
-namespace {
-
-constexpr qint64 CategoryCacheSeconds = 600;
-
-} // namespace
-
 LabelChip::LabelChip(QWidget *parent)
     : QFrame(parent)
     , m_mark(new QLabel(this))
     , m_name(new QLabel(this))
     , m_close(new QToolButton(this))
+    , m_state(new LabelChipState(this))
 {
     setObjectName(QStringLiteral("LabelChip"));
     setStyleSheet(QStringLiteral("#LabelChip { background: %1; border-radius: 12px; }").arg(Theme::css(Theme::Row)));
@@ -60,19 +55,18 @@ QString LabelChip::name() const
 
 QCoro::Task<> LabelChip::refresh()
 {
-    const int round = ++m_round;
     const qint64 filter = WorkspaceKeys::labelFilter.get();
     if (filter == 0 || !m_allowed) {
+        m_state->forget();
         hide();
         co_return;
     }
     const QPointer<LabelChip> self(this);
-    const auto categories = co_await ContactGroupApi::apiContactGroupList(CategoryCacheSeconds);
-    if (!self || round != m_round)
+    const LabelChipState::Lookup found = co_await m_state->find(filter);
+    if (!self || !found.current)
         co_return;
-    for (const ContactGroupModel &c : categories.list) {
-        if (c.id != filter)
-            continue;
+    if (const std::optional<ContactGroupModel> &category = found.category) {
+        const ContactGroupModel &c = *category;
         const QColor color = c.color.isEmpty() ? Theme::Primary : QColor::fromRgba(Tools::hexStringToHexInt(c.color));
         m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(12), CardPaint::Glyph::Tag, 14, color,
                                              devicePixelRatioF()));

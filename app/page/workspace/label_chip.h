@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "label_chip_state.h"
+
 #include <QFrame>
 
 #include <QCoro/QCoroTask>
@@ -32,6 +34,6 @@ private:
     QLabel *m_mark;
     QLabel *m_name;
     QToolButton *m_close;
+    LabelChipState *m_state;
     bool m_allowed = true;
-    int m_round = 0;
 };

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "pending_task.h"
 
-#include "api/task_api.h"
 #include "generated/l10n.h"
 #include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
@@ -14,39 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PendingTask::PendingTask(qint64 device, QString command, QObject *parent)
-    : QObject(parent)
-    , m_device(device)
-    , m_command(std::move(command))
-{
-    m_timer.setInterval(CheckMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
-    m_timer.start();
-    QTimer::singleShot(50, this, [this] { check(); });
-}
-
-QCoro::Task<> PendingTask::check()
-{
-    const QPointer<PendingTask> self(this);
-    const qint64 id = co_await TaskApi::apiDezeTaskWattingOver(m_device, m_command);
-    if (!self || id == m_id)
-        co_return;
-    m_id = id;
-    Q_EMIT changed();
-}
-
-QCoro::Task<> PendingTask::cancel(QWidget *context)
-{
-    const QPointer<PendingTask> self(this);
-    const qint64 id = m_id;
-    const auto stop = [id] { return TaskApi::apiDezeTaskStop(id); };
-    const auto stopped = co_await CallToast::answer(context, stop, {.overlay = false});
-    if (self && stopped.answer.ok)
-        co_await check();
-}
-
 PendingView::PendingView(PendingTask *task, QWidget *parent)
     : QWidget(parent)
+    , m_task(task)
     , m_text(new QLabel(this))
     , m_cancel(new QPushButton(this))
 {
@@ -60,7 +29,7 @@ PendingView::PendingView(PendingTask *task, QWidget *parent)
     column->addWidget(mark);
     column->addWidget(m_text);
     column->addWidget(m_cancel, 0, Qt::AlignHCenter);
-    connect(m_cancel, &QPushButton::clicked, this, [this, task] { task->cancel(this); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
     retranslate();
     Tr::onSwitch(this, [this] { retranslate(); });
 }
@@ -69,4 +38,14 @@ void PendingView::retranslate()
 {
     m_text->setText(S::c13());
     m_cancel->setText(S::c14());
+}
+
+QCoro::Task<> PendingView::cancel()
+{
+    // The task is the page's, the view a child of it: either may go while the back-end answers.
+    const QPointer<PendingTask> task(m_task);
+    const auto stop = [task = m_task] { return task->stop(); };
+    const auto stopped = co_await CallToast::answer(this, stop, {.overlay = false});
+    if (task && stopped.answer.ok)
+        co_await task->check();
 }

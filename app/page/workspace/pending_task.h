@@ -2,37 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+#include "pending_task_state.h"
+
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
-
-// An unfinished device task of one command (`WS_ABOUT`, `WS_PROFILE_PHOTO`) that a profile page
-// waits for: checked 50 ms after the page opens and then every 10 s; a failed check counts as
-// none. Cancelling stops the task on the back-end and checks again.
-class PendingTask : public QObject
-{
-    Q_OBJECT
-public:
-    static constexpr int CheckMs = 10000;
-
-    PendingTask(qint64 device, QString command, QObject *parent);
-
-    qint64 id() const { return m_id; }
-    QCoro::Task<> check();
-    // Stops the pending task; toasts the back-end's answer over context.
-    QCoro::Task<> cancel(QWidget *context);
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    qint64 m_device;
-    QString m_command;
-    qint64 m_id = 0;
-    QTimer m_timer;
-};
 
 class QLabel;
 class QPushButton;
@@ -46,8 +20,12 @@ public:
     PendingView(PendingTask *task, QWidget *parent);
     QPushButton *cancelButton() const { return m_cancel; }
     void retranslate();
+    // Stops the pending task, toasts the back-end's answer over the view and, once stopped, checks
+    // again.
+    QCoro::Task<> cancel();
 
 private:
+    PendingTask *m_task;
     QLabel *m_text;
     QPushButton *m_cancel;
 };

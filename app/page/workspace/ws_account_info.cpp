@@ -5,7 +5,6 @@
 #include "websocket/sync.h"
 
 #include "service/launcher/browser_ext_device.h"
-#include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
@@ -34,6 +33,7 @@ constexpr qint64 WeekSeconds = 604800;
 WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *parent)
     : InfoPanel(parent)
     , m_device(device)
+    , m_state(new WsAccountInfoState(device, this))
     , m_number(number)
     , m_tasks(addAction())
     , m_sync(addAction())
@@ -112,21 +112,6 @@ void WsAccountInfo::refresh()
 
 QCoro::Task<> WsAccountInfo::sync()
 {
-    // The device is read now: the panel may close while the back-end answers.
-    const qint64 device = m_device;
-    const auto read = [device]() -> QCoro::Task<ApiResult> {
-        BrowserSendData read;
-        read.deviceId = device;
-        read.cmd = 243;
-        const auto sent = co_await BrowserApi::apiBrowserCmdTask(read);
-        if (sent.ok) {
-            // The robot is woken for the queued read, whether or not the panel is still shown.
-            BrowserSendData wake;
-            wake.deviceId = device;
-            wake.cmd = 202;
-            BrowserApi::apiBrowserCmdTask(wake);
-        }
-        co_return ApiResult{sent.ok, sent.msg};
-    };
+    const auto read = [state = m_state] { return state->readAgain(); };
     co_await CallToast::run(this, read, {.okText = &S::success, .overlay = false});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "info_panel.h"
+#include "ws_account_info_state.h"
 
 #include <QCoro/QCoroTask>
 
@@ -32,6 +33,7 @@ private:
     void refresh();
 
     qint64 m_device;
+    WsAccountInfoState *m_state;
     QString m_number;
     QPushButton *m_tasks;
     QPushButton *m_sync;

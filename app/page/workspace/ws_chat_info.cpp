@@ -8,10 +8,8 @@
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
 #include "api/host_avatar.h"
-#include "api/whatsapp_sync.h"
 
 #include "util/helpers/chat_avatar.h"
-#include "api/contact_calls.h"
 #include "api/contact_group_api.h"
 #include "api/browser_api.h"
 #include "generated/l10n.h"
@@ -40,6 +38,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     , m_key(chatKey)
     , m_device(ChatListRules::deviceOf(chatKey))
     , m_number(chatKey.section(QLatin1Char(':'), -1))
+    , m_state(new WsChatInfoState(chatKey, this))
     , m_flag(new QLabel(this))
     , m_country(new QLabel(this))
     , m_labelChange(new QPushButton(this))
@@ -163,7 +162,6 @@ QCoro::Task<> WsChatInfo::deleteContact()
 {
     // The screen may be gone after any wait: what the deletion needs is copied first.
     const QString key = m_key;
-    const qint64 device = m_device;
     const QPointer<WsChatInfo> self(this);
     if (!co_await Boxes::contacts().whenOpen() || !self)
         co_return;
@@ -174,17 +172,7 @@ QCoro::Task<> WsChatInfo::deleteContact()
     const bool yes = co_await ConfirmDialog::ask(this, S::delete_(), S::delnorep(), S::delete_());
     if (!self || !yes)
         co_return;
-    const QList<qint64> ids{contact->id};
-    const qint64 readFrom = contact->browserId ? contact->browserId : device;
-    const auto remove = [ids, readFrom, key]() -> QCoro::Task<ApiResult> {
-        const ApiResult removed = co_await ContactApi::apiContactBrowserDel(ids);
-        if (!removed.ok)
-            co_return removed;
-        // Read afresh: a cached answer would bring the deleted contact back.
-        co_await Sync::syncAllContactByNumber(readFrom, 0);
-        Boxes::contacts().remove(key);
-        co_return removed;
-    };
+    const auto remove = [state = m_state, removed = *contact] { return state->removeContact(removed); };
     if (co_await CallToast::run(this, remove, {.onOk = CallToast::Toast::None}))
         Navigation::pop();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "info_panel.h"
+#include "ws_chat_info_state.h"
 
 #include <QCoro/QCoroTask>
 
@@ -41,6 +42,7 @@ private:
     QString m_key;
     qint64 m_device;
     QString m_number;
+    WsChatInfoState *m_state;
     QLabel *m_flag;
     QLabel *m_country;
     QHBoxLayout *m_categoryRow = nullptr;

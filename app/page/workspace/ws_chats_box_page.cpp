@@ -358,9 +358,8 @@ QCoro::Task<> WsChatsBoxPage::runBatch(Batch which)
 QCoro::Task<> WsChatsBoxPage::syncContactsTask()
 {
     const QPointer<WsChatsBoxPage> self(this);
-    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(m_device, QStringLiteral("{}"),
-                                                                     QStringLiteral("WS_SYNC_CONTACT"),
-                                                                     QStringLiteral("同步联系人"));
+    const auto queued =
+        co_await WsDeviceTasks::queue(m_device, QStringLiteral("WS_SYNC_CONTACT"), QStringLiteral("同步联系人"));
     if (!queued.ok) {
         Tools::showFailToast(queued.msg);
         co_return;

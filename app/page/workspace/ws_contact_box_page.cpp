@@ -11,9 +11,9 @@
 #include "label_chip.h"
 #include "workspace_keys.h"
 #include "ws_chats_box_page.h"
+#include "ws_host_sync.h"
 #include "api/whatsapp_sync.h"
 
-#include "api/task_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
@@ -217,7 +217,7 @@ void WsContactBoxPage::chatWith(const QString &contactKey)
 QCoro::Task<> WsContactBoxPage::queueTask(QString command, QString title)
 {
     const QPointer<WsContactBoxPage> self(this);
-    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(m_device, QStringLiteral("{}"), command, title);
+    const auto queued = co_await WsDeviceTasks::queue(m_device, std::move(command), std::move(title));
     if (!queued.ok) {
         Tools::showFailToast(queued.msg);
         co_return;

@@ -10,8 +10,6 @@
 #include "util/helpers/chat_avatar.h"
 #include "api/browser_api.h"
 #include "api/host_avatar.h"
-#include "api/task_api.h"
-#include "api/whatsapp_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "util/store/boxes.h"
@@ -65,6 +63,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     , m_routeDevice(routeDevice)
     , m_key(groupKey)
     , m_device(ChatListRules::deviceOf(groupKey))
+    , m_state(new WsGroupInfoState(routeDevice, groupKey, this))
     , m_link(new QLabel(this))
     , m_mute(nullptr)
     , m_pin(nullptr)
@@ -177,7 +176,7 @@ void WsGroupInfo::showMembers()
         delete item->widget();
         delete item;
     }
-    for (const ChatGroupMemberModel &m : std::as_const(m_members)) {
+    for (const ChatGroupMemberModel &m : members()) {
         auto *row = new QWidget(m_memberRows);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 6, 0, 6);
@@ -210,29 +209,16 @@ void WsGroupInfo::showMembers()
 
 QCoro::Task<> WsGroupInfo::loadMembers(qint64 cacheAge)
 {
-    const auto group = Boxes::chatGroups().find(m_key);
-    if (!group)
-        co_return;
     const QPointer<WsGroupInfo> self(this);
-    const auto members = co_await WhatsappApi::apiChatGroupMemberList(group->id, cacheAge);
-    if (!self || !members.ok)
-        co_return;
-    m_members = members.value;
-    showMembers();
+    if (co_await m_state->loadMembers(cacheAge) && self)
+        showMembers();
 }
 
 QCoro::Task<> WsGroupInfo::syncMembers()
 {
-    const auto group = Boxes::chatGroups().find(m_key);
-    if (!group || group->oid.isEmpty())
+    if (!m_state->canSyncMembers())
         co_return;
-    const QString config =
-        QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("oid"), group->oid}}).toJson(QJsonDocument::Compact));
-    const qint64 device = m_routeDevice;
-    const auto queue = [device, config] {
-        return TaskApi::apiDezeTaskQuickAddBrowser(device, config, QStringLiteral("WS_GROUP_MEMBER_SYNC"),
-                                                   QStringLiteral("同步群组用户信息"));
-    };
+    const auto queue = [state = m_state] { return state->syncMembers(); };
     co_await CallToast::run(this, queue, {.okText = &S::c11, .overlay = false});
 }
 
@@ -244,7 +230,7 @@ QCoro::Task<> WsGroupInfo::exportMembers()
     if (!self || chosen.isEmpty())
         co_return;
     const QString path = GroupMemberExport::withExtension(chosen);
-    if (!GroupMemberExport::write(path, m_members)) {
+    if (!GroupMemberExport::write(path, members())) {
         // Nothing was written: say so rather than end silently.
         Tools::showFailToast(S::fail(), {.context = this});
         co_return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "info_panel.h"
+#include "ws_group_info_state.h"
 
 #include "model/whatsapp_model.h"
 
@@ -36,7 +37,7 @@ public:
     QPushButton *headerRefreshButton() const { return m_headerRefresh; }
     QWidget *memberRows() const { return m_memberRows; }
     QLabel *linkLabel() const { return m_link; }
-    const QList<ChatGroupMemberModel> &members() const { return m_members; }
+    const QList<ChatGroupMemberModel> &members() const { return m_state->members(); }
     const QTimer &memberTimer() const { return m_timer; }
 
     // Where the member export is saved; the default (also set back by an empty one) asks with a
@@ -56,7 +57,7 @@ private:
     qint64 m_routeDevice;
     QString m_key;
     qint64 m_device;
-    QList<ChatGroupMemberModel> m_members;
+    WsGroupInfoState *m_state;
     QTimer m_timer;
     QLabel *m_link;
     QCheckBox *m_mute;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_host_sync.h"
 
+#include "api/task_api.h"
 #include "api/whatsapp_sync.h"
 #include "websocket/ws_chat.h"
 
@@ -26,3 +27,12 @@ QCoro::Task<> changeHost(qint64 device)
 }
 
 } // namespace WsHostSync
+
+namespace WsDeviceTasks {
+
+QCoro::Task<ApiValue<qint64>> queue(qint64 device, QString command, QString title, QString config)
+{
+    return TaskApi::apiDezeTaskQuickAddBrowser(device, std::move(config), std::move(command), std::move(title));
+}
+
+} // namespace WsDeviceTasks

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/api_result.h"
+
+#include <QString>
+
 #include <QCoro/QCoroTask>
 
 // Choosing the WhatsApp account the workspace shows.
@@ -14,3 +18,13 @@ namespace WsHostSync {
 QCoro::Task<> changeHost(qint64 device);
 
 } // namespace WsHostSync
+
+// What an account's columns and panels ask of its device: a read of its contacts, its account or
+// a group's members, queued as a device task.
+namespace WsDeviceTasks {
+
+// Queues a device task of the command (titled for the device's task list); answers the queued
+// task's id.
+QCoro::Task<ApiValue<qint64>> queue(qint64 device, QString command, QString title, QString config = QStringLiteral("{}"));
+
+} // namespace WsDeviceTasks

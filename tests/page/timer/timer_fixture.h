@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
@@ -60,6 +63,15 @@ protected:
     }
 
     virtual void resetClocks() {}
+
+    // Ends after the time given, the event loop running meanwhile: an answer that comes late.
+    static QCoro::Task<> later(std::chrono::milliseconds by)
+    {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(by);
+        co_await timer;
+    }
 
     ToastLog toasts;
     std::unique_ptr<QWidget> screen;

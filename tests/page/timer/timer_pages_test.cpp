@@ -620,12 +620,8 @@ TEST_F(TimerPages, ChartAppliesBothListsOfTheChosenDayOrSaysItFailed)
         ChartDay::Loaded out = slow;
         out.start = start;
         out.accounts.first().followers = start == 1 ? 111 : 222;
-        if (start == 1) {
-            QTimer timer;
-            timer.setSingleShot(true);
-            timer.start(100ms);
-            co_await timer;
-        }
+        if (start == 1)
+            co_await later(100ms);
         co_return out;
     });
     auto first = chart->choose(1);

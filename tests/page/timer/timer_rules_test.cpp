@@ -57,6 +57,13 @@ TEST(TimerJobRules, ShareLinksGetTheOriginAndCarriageReturns)
     EXPECT_EQ(TimerJobRules::shareLinksText({}), QString());
 }
 
+TEST(TimerJobRules, TheKindsNameFollowsATitleOnlyOnceKnown)
+{
+    EXPECT_EQ(TimerJobRules::withKindName(QStringLiteral("Batch task"), QString()), QStringLiteral("Batch task"));
+    EXPECT_EQ(TimerJobRules::withKindName(QStringLiteral("Batch task"), QStringLiteral("Post")),
+              QStringLiteral("Batch task - Post"));
+}
+
 TEST(RobotPlan, DaysAreBounded)
 {
     const QPair<const char *, std::optional<int>> cases[] = {

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "pending_task_state.h"
+
+#include "api/task_api.h"
+
+#include <QPointer>
+
+PendingTask::PendingTask(qint64 device, QString command, QObject *parent)
+    : QObject(parent)
+    , m_device(device)
+    , m_command(std::move(command))
+{
+    m_timer.setInterval(CheckMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+    m_timer.start();
+    QTimer::singleShot(50, this, [this] { check(); });
+}
+
+QCoro::Task<> PendingTask::check()
+{
+    const QPointer<PendingTask> self(this);
+    const qint64 id = co_await TaskApi::apiDezeTaskWattingOver(m_device, m_command);
+    if (!self || id == m_id)
+        co_return;
+    m_id = id;
+    Q_EMIT changed();
+}
+
+QCoro::Task<ApiResult> PendingTask::stop() const
+{
+    return TaskApi::apiDezeTaskStop(m_id);
+}

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "api/task_api.h"
+#include "api/whatsapp_sync.h"
+#include "model/browser_model.h"
+#include "page/workspace/label_chip_state.h"
+#include "page/workspace/pending_task_state.h"
+#include "page/workspace/ws_account_info_state.h"
+#include "page/workspace/ws_chat_info_state.h"
+#include "page/workspace/ws_group_info_state.h"
+#include "page/workspace/ws_host_sync.h"
+#include "util/store/boxes.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The workspace's states without a window, against the stand-in with the demo WhatsApp device
+// 302: each answers what its call got, refuses what the back-end refused, and one deleted while
+// its call waits changes nothing (a call that must finish, finishes).
+class WorkspaceStates : public ApiTest::ApiFixture
+{
+protected:
+    static constexpr qint64 deviceId = 302;
+
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        BrowserModel device;
+        device.id = deviceId;
+        device.target = 1;
+        device.account = QStringLiteral("15555550177");
+        MvTest::store().browser->putRecord(QString::number(deviceId), device);
+    }
+
+    static Standin::Fault slowOnce()
+    {
+        Standin::Fault slow = Standin::Fault::delayed(300ms);
+        slow.times = 1;
+        return slow;
+    }
+    QList<QJsonObject> bodiesTo(const QString &pathEnd) const
+    {
+        QList<QJsonObject> out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path.endsWith(pathEnd))
+                out << QJsonDocument::fromJson(r.body).object();
+        return out;
+    }
+};
+
+TEST_F(WorkspaceStates, TheChipFindsTheFilteredCategoryAndOnlyTheLatestCounts)
+{
+    LabelChipState state;
+    const LabelChipState::Lookup found = run(state.find(7031));
+    EXPECT_TRUE(found.current);
+    ASSERT_TRUE(found.category);
+    EXPECT_EQ(found.category->name, QStringLiteral("Customers"));
+    const LabelChipState::Lookup unknown = run(state.find(99));
+    EXPECT_TRUE(unknown.current);
+    EXPECT_FALSE(unknown.category) << "a category no longer known";
+
+    // A failed read names no category. (Each step waits out the answer kept in the response cache.)
+    nowMs += 601'000;
+    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"),
+                     Standin::Fault::envelope(500, QStringLiteral("down")));
+    LabelChipState failing;
+    const LabelChipState::Lookup failed = run(failing.find(7031));
+    EXPECT_TRUE(failed.current);
+    EXPECT_FALSE(failed.category);
+
+    server->clearFaults();
+    nowMs += 601'000;
+    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"), slowOnce());
+    LabelChipState overlapping;
+    auto earlier = overlapping.find(7031);
+    EXPECT_TRUE(run(overlapping.find(7032)).current);
+    EXPECT_FALSE(run(std::move(earlier)).current) << "a later lookup came meanwhile";
+
+    nowMs += 601'000;
+    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"), slowOnce());
+    LabelChipState hiding;
+    auto hidden = hiding.find(7031);
+    hiding.forget();
+    EXPECT_FALSE(run(std::move(hidden)).current) << "the chip hid meanwhile";
+    nowMs += 601'000;
+    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"), slowOnce());
+    auto gone = std::make_unique<LabelChipState>();
+    auto waiting = gone->find(7031);
+    gone.reset();
+    EXPECT_FALSE(run(std::move(waiting)).current);
+}
+
+TEST_F(WorkspaceStates, APendingTaskIsFoundStoppedAndForgotten)
+{
+    auto *owner = new QObject;
+    auto *pending = new PendingTask(deviceId, QStringLiteral("WS_ABOUT"), owner);
+    run(pending->check());
+    EXPECT_EQ(pending->id(), 0) << "nothing waits yet";
+    const ApiValue<qint64> queued =
+        run(WsDeviceTasks::queue(deviceId, QStringLiteral("WS_ABOUT"), QStringLiteral("about")));
+    ASSERT_TRUE(queued.ok) << queued.msg.toStdString();
+    QSignalSpy changed(pending, &PendingTask::changed);
+    run(pending->check());
+    EXPECT_EQ(pending->id(), queued.value);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(run(pending->stop()).ok);
+    run(pending->check());
+    EXPECT_EQ(pending->id(), 0) << "the stopped task no longer waits";
+    EXPECT_EQ(changed.size(), 2);
+
+    server->setFault(QStringLiteral("POST /task/stop/<task>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    const ApiResult refused = run(pending->stop());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("busy"));
+
+    run(WsDeviceTasks::queue(deviceId, QStringLiteral("WS_ABOUT"), QStringLiteral("about")));
+    server->setFault(QStringLiteral("GET /task/noover/<device>/<command>"), slowOnce());
+    auto waiting = pending->check();
+    delete owner;
+    run(std::move(waiting)); // ends without touching the deleted task
+}
+
+TEST_F(WorkspaceStates, TheAccountIsReadAgainAndItsRobotWoken)
+{
+    const auto commands = [&] {
+        QList<qint64> out;
+        for (const QJsonObject &o : bodiesTo(QStringLiteral("/robot_browser_op/send_task_to_robot"))) {
+            EXPECT_EQ(o.value(QStringLiteral("device_id")).toInteger(), deviceId);
+            out << o.value(QStringLiteral("cmd")).toInteger();
+        }
+        return out;
+    };
+    WsAccountInfoState state(deviceId);
+    EXPECT_TRUE(run(state.readAgain()).ok);
+    ASSERT_TRUE(waitUntil([&] { return commands().size() == 2; }));
+    EXPECT_EQ(commands(), (QList<qint64>{243, 202}));
+
+    server->clearRequests();
+    server->setFault(QStringLiteral("POST /robot_browser_op/send_task_to_robot"),
+                     Standin::Fault::envelope(500, QStringLiteral("offline")));
+    const ApiResult refused = run(state.readAgain());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("offline"));
+    MvTest::spin(100ms);
+    EXPECT_EQ(commands(), (QList<qint64>{243})) << "no wake for a read that was not queued";
+
+    // Deleted while the read waits: the robot is still woken.
+    server->clearFaults();
+    server->clearRequests();
+    server->setFault(QStringLiteral("POST /robot_browser_op/send_task_to_robot"), slowOnce());
+    auto gone = std::make_unique<WsAccountInfoState>(deviceId);
+    auto waiting = gone->readAgain();
+    gone.reset();
+    EXPECT_TRUE(run(std::move(waiting)).ok);
+    EXPECT_TRUE(waitUntil([&] { return commands().size() == 2; }));
+}
+
+TEST_F(WorkspaceStates, AContactIsDeletedThereAndHere)
+{
+    run(Sync::syncAllContactByNumber(deviceId, 0));
+    const QString ana = QStringLiteral("302:15555550188");
+    const QString tom = QStringLiteral("302:15555550189");
+    ASSERT_TRUE(Boxes::contacts().find(ana));
+    ASSERT_TRUE(Boxes::contacts().find(tom));
+
+    WsChatInfoState state(ana);
+    EXPECT_EQ(state.device(), deviceId);
+    server->setFault(QStringLiteral("POST /robot_browser_op/contact/del"),
+                     Standin::Fault::envelope(500, QStringLiteral("refused")));
+    const ApiResult refused = run(state.removeContact(*Boxes::contacts().find(ana)));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("refused"));
+    EXPECT_TRUE(Boxes::contacts().contains(ana)) << "a refused deletion keeps the contact";
+
+    server->clearFaults();
+    EXPECT_TRUE(run(state.removeContact(*Boxes::contacts().find(ana))).ok);
+    EXPECT_FALSE(Boxes::contacts().contains(ana));
+
+    // Deleted while the back-end deletes: the contact still leaves the store.
+    server->setFault(QStringLiteral("POST /robot_browser_op/contact/del"), slowOnce());
+    auto gone = std::make_unique<WsChatInfoState>(tom);
+    auto waiting = gone->removeContact(*Boxes::contacts().find(tom));
+    gone.reset();
+    EXPECT_TRUE(run(std::move(waiting)).ok);
+    EXPECT_FALSE(Boxes::contacts().contains(tom));
+}
+
+TEST_F(WorkspaceStates, TheGroupsMembersAreReadAndTheirReadQueued)
+{
+    WsGroupInfoState missing(deviceId, QStringLiteral("302:g_501"));
+    EXPECT_FALSE(run(missing.loadMembers(0))) << "no stored group";
+    EXPECT_FALSE(missing.canSyncMembers());
+    EXPECT_FALSE(run(missing.syncMembers()).ok);
+    EXPECT_TRUE(bodiesTo(QStringLiteral("/task/deze/browser_add")).isEmpty()) << "nothing queued without the group";
+
+    run(Sync::syncAllChatGroupByNumber(deviceId, 0));
+    WsGroupInfoState state(deviceId, QStringLiteral("302:g_501"));
+    ASSERT_TRUE(run(state.loadMembers(0)));
+    ASSERT_EQ(state.members().size(), 2);
+    server->setFault(QStringLiteral("GET /whatsapp/group/members/<group>"),
+                     Standin::Fault::envelope(500, QStringLiteral("down")));
+    EXPECT_FALSE(run(state.loadMembers(0)));
+    EXPECT_EQ(state.members().size(), 2) << "a failed read keeps the members";
+
+    ASSERT_TRUE(state.canSyncMembers());
+    const ApiValue<qint64> queued = run(state.syncMembers());
+    ASSERT_TRUE(queued.ok) << queued.msg.toStdString();
+    const QList<QJsonObject> added = bodiesTo(QStringLiteral("/task/deze/browser_add"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first().value(QStringLiteral("browser_id")).toInteger(), deviceId);
+    EXPECT_EQ(added.first().value(QStringLiteral("task_name")).toString(), QStringLiteral("WS_GROUP_MEMBER_SYNC"));
+    EXPECT_EQ(added.first().value(QStringLiteral("config")).toString(), QStringLiteral(R"({"oid":"120363000000000001"})"));
+    server->setFault(QStringLiteral("POST /task/deze/browser_add"), Standin::Fault::envelope(500, QStringLiteral("full")));
+    EXPECT_EQ(run(state.syncMembers()).msg, QStringLiteral("full"));
+
+    server->clearFaults();
+    server->setFault(QStringLiteral("GET /whatsapp/group/members/<group>"), slowOnce());
+    auto gone = std::make_unique<WsGroupInfoState>(deviceId, QStringLiteral("302:g_501"));
+    auto waiting = gone->loadMembers(0);
+    gone.reset();
+    EXPECT_FALSE(run(std::move(waiting)));
+}
+
+} // namespace
