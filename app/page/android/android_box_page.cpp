@@ -4,12 +4,13 @@
 
 #include "android_list_filter.h"
 #include "android_phone_card.h"
+#include "android_ext.h"
 #include "android_views.h"
 
 #include "api/android_sync.h"
 #include "api/label_api.h"
 #include "page/routes/navigation.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -367,7 +368,7 @@ QCoro::Task<> AndroidBoxPage::batchLabel()
     const auto phones = co_await pickPhones();
     if (!phones || !self)
         co_return;
-    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, signedInCompany());
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(PickerKinds::LabelKind::Device, true, signedInCompany());
     const auto labels = co_await pick(this, std::move(spec));
     if (!self || !labels || labels->isEmpty())
         co_return;

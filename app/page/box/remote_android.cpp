@@ -7,7 +7,7 @@
 
 #include "api/android_sync.h"
 #include "generated/l10n.h"
-#include "page/android/android_proxy_ip.h"
+#include "service/box/android_proxy_ip.h"
 #include "model/cs_msg_model.h"
 #include "util/log/logger.h"
 #include "service/box/box_settings.h"
