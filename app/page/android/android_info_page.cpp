@@ -4,6 +4,7 @@
 
 #include "android_camera_flow.h"
 #include "android_feature_pane.h"
+#include "android_ext.h"
 #include "android_views.h"
 
 #include "api/android_api.h"

@@ -294,7 +294,7 @@ void SealedBox::collectPut(qint64 seq, const QString &key, const QByteArray &enc
     c.encoded = encoded;
     c.fromMemory = false;
     c.seq = seq;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
 }
 
 void SealedBox::collectRemove(const QString &key)
@@ -303,7 +303,7 @@ void SealedBox::collectRemove(const QString &key)
     c.removeFirst = true;
     c.encoded.reset();
     c.fromMemory = false;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
 }
 
 bool SealedBox::writeCollected()
@@ -384,7 +384,7 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
     c.encoded.reset();
     c.fromMemory = true;
     c.seq = seq;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
     Q_EMIT changed({key});
     return true;
 }
@@ -417,7 +417,7 @@ void SealedBox::putFirst(const QString &key, const QVariantList &items)
     c.encoded.reset();
     c.fromMemory = true;
     c.seq = seq;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
     Q_EMIT changed({key});
 }
 
@@ -602,11 +602,11 @@ void SealedBox::landed(bool startNext)
     if (m_collected.isEmpty())
         return;
     if (!error.isEmpty())
-        BoxWriteGroup::instance().keep(this);
+        BoxWriteGroup::instance().keep(this, this);
     else if (startNext && std::exchange(m_flyAgain, false))
         startFlight();
     else
-        BoxWriteGroup::instance().enlist(this);
+        BoxWriteGroup::instance().enlist(this, this);
 }
 
 void SealedBox::syncLater()
