@@ -147,7 +147,7 @@ void SealedBox::load()
         }
         // The opened row is kept whole: no copy of the value's bytes until they are decoded.
         // The rows come in their order and under unique row ids: each key is new and the last.
-        m_entries.append(std::move(key), Entry{seq, std::move(*plain), valueAt, {}, false, {}});
+        m_entries.append(std::move(key), Entry{seq, std::move(*plain), qint32(valueAt), false, {}, {}});
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     });
     m_entries.indexAppended();
@@ -695,7 +695,7 @@ void SealedBox::replaceAll(const QList<QPair<QString, QVariant>> &entries)
         if (Entry *there = fresh.find(key))
             there->encoded = std::move(bytes);
         else
-            fresh.insert(key, Entry{next++, std::move(bytes), 0, {}, false, {}});
+            fresh.insert(key, Entry{next++, std::move(bytes), 0, false, {}, {}});
     }
     inTransaction([&] {
         m_file.removeAll();

@@ -92,9 +92,10 @@ private:
     {
         qint64 seq = 0;
         mutable QByteArray encoded; // holds the value's box form, from `offset` on, until its first read
-        mutable qsizetype offset = 0;
-        mutable QVariant value;
+        // Side by side in one word: an index of many entries is as small as it can be.
+        mutable qint32 offset = 0;
         mutable bool decoded = false;
+        mutable QVariant value;
         // The ids of the list value, kept by putIdFirst; dropped with every other write.
         std::shared_ptr<QSet<qint64>> ids;
 
