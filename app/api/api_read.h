@@ -116,9 +116,8 @@ inline QJsonDocument textJson(const QJsonValue &data)
     return doc;
 }
 
-// The failure text of an answer of another shape than the call reads: a sentence in the interface
-// language for the operator; what did not fit (record names and the like) goes to the log.
-QString unreadable(const std::exception &e);
+// unreadable(e), the failure text of an answer of another shape than the call reads, is declared
+// in derr_ext.h with the other failure texts.
 
 // The result record of a reply whose payload read gives the call's one member: the reply's own
 // failure, or the read member with the envelope's message, or a failure naming what could not be

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "derr_ext.h"
 
-#include "api_read.h"
-
 #include "generated/l10n.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"

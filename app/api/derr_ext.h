@@ -4,6 +4,8 @@
 
 #include "api_exchange.h"
 
+#include <exception>
+
 // The error text of a failed exchange, as calls return it and screens show it.
 namespace DerrExt {
 
@@ -17,3 +19,11 @@ QString errMessage(const Api::Failure &failure);
 QString description(const Api::Failure &failure);
 
 } // namespace DerrExt
+
+namespace Api {
+
+// The failure text of an answer of another shape than the call reads: a sentence in the interface
+// language for the operator; what did not fit (record names and the like) goes to the log.
+QString unreadable(const std::exception &e);
+
+} // namespace Api

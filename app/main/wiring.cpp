@@ -40,7 +40,7 @@
 #include "page/tools/quenta/quenta_screens.h"
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "page/adv/adv_screens.h"
 #include "page/bizapi/bizapi_screens.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_translations.h"
 
-#include "ws_chat.h"
+#include "ws_chat_text.h"
 
 #include "model/topic.h"
 #include "util/log/logger.h"

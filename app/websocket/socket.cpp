@@ -5,6 +5,7 @@
 #include "browser_devices.h"
 #include "device_sync.h"
 #include "socket_commands.h"
+#include "translation_requests.h"
 
 #include "model/cs_msg_model.h"
 
@@ -42,6 +43,9 @@ std::unique_ptr<Socket> &current()
 Socket::Socket(std::chrono::milliseconds openTimeout)
     : m_openTimeout(openTimeout)
 {
+    // The translation requests go out on the socket in use, which they do not include.
+    TranslationRequests::setChannel({[] { return Socket::instance().state() == Socket::State::Open; },
+                                     [](const CsMsgModel &frame) { return Socket::instance().sendData(frame); }});
 }
 
 Socket::~Socket()

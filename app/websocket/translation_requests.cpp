@@ -3,7 +3,6 @@
 #include "translation_requests.h"
 
 #include "msg_id.h"
-#include "socket.h"
 
 #include "api/browser_im.h"
 #include "model/topic.h"
@@ -78,20 +77,40 @@ QList<CsMsgModel> frames(const QList<Wanted> &texts, const QString &target, cons
     return out;
 }
 
+namespace {
+
+Channel &channel()
+{
+    static Channel installed;
+    return installed;
+}
+
+bool channelOpen()
+{
+    return channel().open && channel().open();
+}
+
+} // namespace
+
+void setChannel(Channel to)
+{
+    channel() = std::move(to);
+}
+
 int request(const QStringList &texts, const QString &target, const QString &chatId)
 {
-    if (Socket::instance().state() != Socket::State::Open)
+    if (!channelOpen())
         return 0;
     return request(prepare(texts, target), target, chatId);
 }
 
 int request(const QList<Wanted> &texts, const QString &target, const QString &chatId)
 {
-    if (Socket::instance().state() != Socket::State::Open)
+    if (!channelOpen())
         return 0;
     int sent = 0;
     for (const CsMsgModel &frame : frames(texts, target, chatId, QDateTime::currentSecsSinceEpoch()))
-        sent += Socket::instance().sendData(frame) ? 1 : 0;
+        sent += channel().send(frame) ? 1 : 0;
     return sent;
 }
 

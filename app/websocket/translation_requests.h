@@ -46,6 +46,15 @@ QList<Wanted> prepare(const QStringList &texts, const QString &target);
 QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const QString &chatId, qint64 nowSeconds);
 QList<CsMsgModel> frames(const QList<Wanted> &texts, const QString &target, const QString &chatId, qint64 nowSeconds);
 
+// The channel the requests go out on: whether it is open, and the send of one frame (true when it
+// went out). The socket installs itself as it is made; before that nothing is sent.
+struct Channel
+{
+    std::function<bool()> open;
+    std::function<bool(const CsMsgModel &frame)> send;
+};
+void setChannel(Channel channel);
+
 // Sends the frames while the channel is open; nothing (and no request time recorded) when closed.
 // Returns how many frames went out.
 int request(const QStringList &texts, const QString &target, const QString &chatId);

@@ -4,6 +4,7 @@
 
 #include "api/api_result.h"
 #include "model/wa_message.h"
+#include "ws_chat_text.h"
 #include "util/store/settings_key.h"
 
 #include <QCoro/QCoroTask>
@@ -17,8 +18,6 @@
 // The WhatsApp chats of the devices: incoming messages (command 300), sending, the stored history
 // and the order of each chat's messages under "msg_<chat key>".
 namespace WsChat {
-
-inline const QString DatePrefix = QStringLiteral("Date:");
 
 // The settings the chat view and its input area share.
 inline const Settings::Key<QString> currentChat{QStringLiteral("current_chat"), QString()};
@@ -69,9 +68,6 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
 // Asks for the translations of the chat's incoming texts into its language: every one still
 // without its translation and not asked for within the last ten seconds.
 void reqTranslateChat(const QString &chatKey);
-
-// The text a message carries: its text, else the caption of its picture, document or video.
-QString textOf(const WsMessage &message);
 
 // Put the stored contact (box `contact`) or group (box `wsChatGroup`) back unchanged under its chat
 // key, so that every view listening to it redraws; nothing when none is stored.

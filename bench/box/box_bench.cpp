@@ -19,10 +19,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtEndian>
 
 #include <malloc.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <stdexcept>
 #include <time.h>
 
 #include <QCoro/QCoroTask>
@@ -373,6 +378,102 @@ void BM_OpenMessagesVsBare(benchmark::State &state)
 }
 BENCHMARK(BM_OpenMessagesVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
+// The first open of a process, which the rounds above do not see: by their second round the heap
+// has grown and its pages are mapped. Each side runs in a fresh child (this program again, with
+// --first-open=app or --first-open=bare), which opens the message box once and prints the open's
+// wall-clock and processor seconds and its page faults. The sides alternate which goes first, each
+// child on the core the benchmark started on; the file is in the page cache for both.
+constexpr QLatin1StringView FirstOpenFlag("--first-open=");
+
+// The page faults of the process so far: memory it touches for the first time.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+int firstOpenChild(const QString &side, const QString &folder, const QByteArray &key, int core)
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(core, &cores);
+    sched_setaffinity(0, sizeof(cores), &cores);
+    Record::Registry::instance().ensure<BenchMessage>();
+    const QString file = folder + QLatin1Char('/') + SealedBox::fileName(QStringLiteral("wsMsg"));
+    const long faults = minorFaults();
+    Stopwatch clock;
+    qsizetype size = 0;
+    std::unique_ptr<SealedBox> box;
+    std::vector<Bare::Row> rows;
+    if (side == QLatin1String("app")) {
+        box = SealedBox::open(folder, QStringLiteral("wsMsg"), key);
+        size = box->size();
+    } else {
+        rows = Bare::openAll(file, QStringLiteral("wsMsg"), key);
+        size = qsizetype(rows.size());
+    }
+    const Lap lap = clock.lap();
+    QTextStream(stdout) << lap.wall << ' ' << lap.cpu << ' ' << size << ' ' << (minorFaults() - faults) << Qt::endl;
+    return 0;
+}
+
+struct FirstOpen
+{
+    Lap lap;
+    long faults = 0;
+};
+
+FirstOpen firstOpenIn(const QString &side, const QByteArray &key, int core)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {FirstOpenFlag + side, Tools::dbPath(), QString::fromLatin1(key.toHex()), QString::number(core)});
+    if (!child.waitForFinished(120'000) || child.exitCode() != 0)
+        throw std::runtime_error("the first-open child failed: " + child.readAllStandardError().toStdString());
+    const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(u' ');
+    if (fields.size() < 4 || fields[2].toLongLong() != Messages)
+        throw std::runtime_error("the first-open child read the wrong box");
+    return {{fields[0].toDouble(), fields[1].toDouble()}, fields[3].toLong()};
+}
+
+void BM_FirstOpenFreshProcessVsBare(benchmark::State &state)
+{
+    Installation &inst = installation();
+    DBUtil::close();
+    const QByteArray key = *inst.keys->key;
+    SideBySide t;
+    long appFaults = 0;
+    long bareFaults = 0;
+    bool appFirst = true;
+    const int core = std::max(sched_getcpu(), 0);
+    for (auto _ : state) {
+        const auto app = [&] {
+            const FirstOpen open = firstOpenIn(QStringLiteral("app"), key, core);
+            t.addApp(open.lap);
+            appFaults = open.faults;
+        };
+        const auto bare = [&] {
+            const FirstOpen open = firstOpenIn(QStringLiteral("bare"), key, core);
+            t.addBare(open.lap);
+            bareFaults = open.faults;
+        };
+        if (appFirst) {
+            app();
+            bare();
+        } else {
+            bare();
+            app();
+        }
+        appFirst = !appFirst;
+        state.SetIterationTime(t.app / t.rounds);
+    }
+    reportRatio(state, t);
+    state.counters["app_faults"] = double(appFaults);
+    state.counters["bare_faults"] = double(bareFaults);
+}
+BENCHMARK(BM_FirstOpenFreshProcessVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The first read of every message beside the bare decoder over the same opened rows, and the heap
 // each decoded message keeps against the size of its stored form.
 void BM_FirstReadVsBare(benchmark::State &state)
@@ -555,6 +656,9 @@ BENCHMARK(BM_ListenerFanOut200)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && QLatin1StringView(argv[1]).startsWith(FirstOpenFlag))
+        return firstOpenChild(QString::fromLatin1(argv[1] + FirstOpenFlag.size()), QString::fromLocal8Bit(argv[2]),
+                              QByteArray::fromHex(argv[3]), QByteArray(argv[4]).toInt());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

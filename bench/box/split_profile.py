@@ -7,15 +7,17 @@
 # pool); it is sorted by the first rule whose words appear anywhere in its chain.
 #     perf record -F 1999 --call-graph dwarf,16384 -o box.perf -- build-rel/bin/box_bench \
 #         --benchmark_filter=OpenMessagesVsBare
+#     (FirstOpenFreshProcessVsBare with `first`: perf follows the children)
 #     perf script -i box.perf -F comm,tid,time,ip,sym,dso > box.script
-#     bench/box/split_profile.py box.script open      (or: read)
+#     bench/box/split_profile.py box.script open      (or: read, first)
 import collections
 import sys
 
-BENCHMARKS = {'open': 'BM_OpenMessagesVsBare', 'read': 'BM_FirstReadVsBare'}
+BENCHMARKS = {'open': 'BM_OpenMessagesVsBare', 'read': 'BM_FirstReadVsBare', 'first': 'main'}
 SIDES = {
     'open': [('app: SealedBox::open', ['SealedBox::open']), ('bare: Bare::openAll', ['Bare::openAll'])],
     'read': [('app: Box::record', ['_ZNK3Box6record', 'SealedBox::get'])],
+    'first': [('app: SealedBox::open', ['SealedBox::open']), ('bare: Bare::openAll', ['Bare::openAll'])],
 }
 RULES = [
     ('BoxFile::open (connection, table check, journal mode)', ['BoxFile::open']),
@@ -24,6 +26,7 @@ RULES = [
     ('SQLite: stepping and reading the columns', ['sqlite3']),
     ('the key index: hash, probing, comparing, the table made', ['BoxIndex', 'compareStrings', 'qHash', 'QHash']),
     ('the key decoded from UTF-8 to a QString', ['QString::fromUtf8', 'QUtf8']),
+    ('the memory of the rows: allocation, first touch (page faults), freeing', ['malloc', 'free', 'page_fault', 'asm_exc']),
     ('the stored type checked', ['checkStored', 'Registry::byId']),
     ('copy of the record out of its QVariant', ['QVariant::value<', 'getCopyCtr']),
     ('decoding: strings', ['readText', 'readString', '_readString_helper']),

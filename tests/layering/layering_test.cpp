@@ -4,12 +4,16 @@
 // wrong-way include fails here with the file and line, before it becomes a loop.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -220,6 +224,137 @@ TEST(Layering, OnlyTheStoreAndTheStartUpReachTheStoreOwner)
     }
 }
 
+// The files of app/ (.h and .cpp), as paths below it.
+QSet<QString> appFiles()
+{
+    const QString root = QStringLiteral(MV_SOURCE_DIR "/app");
+    QSet<QString> files;
+    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.insert(it.next().mid(root.size() + 1));
+    return files;
+}
+
+// A file and its header are one unit ("util/box/sealed_box"): a .cpp that includes a header
+// depends on what that header's .cpp does.
+QString unitOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(u'.'));
+}
+
+// The file of app/ an include names: beside the including file, else below app/; empty for a
+// header from outside.
+QString includedFile(const Include &inc, const QSet<QString> &files)
+{
+    const QString beside = QDir::cleanPath(QFileInfo(inc.file).path() + u'/' + inc.target);
+    if (files.contains(beside))
+        return beside;
+    const QString below = QDir::cleanPath(inc.target);
+    return files.contains(below) ? below : QString();
+}
+
+// Every circle of units (more than one unit that reach each other through includes), each sorted.
+QList<QStringList> includeCircles(const QList<Include> &includes, const QSet<QString> &files)
+{
+    QMap<QString, QSet<QString>> edges;
+    for (const QString &file : files)
+        edges[unitOf(file)];
+    for (const Include &inc : includes) {
+        const QString target = includedFile(inc, files);
+        if (!target.isEmpty() && unitOf(target) != unitOf(inc.file))
+            edges[unitOf(inc.file)].insert(unitOf(target));
+    }
+    // Tarjan's strongly connected components.
+    QMap<QString, int> index;
+    QMap<QString, int> low;
+    QStringList stack;
+    QSet<QString> onStack;
+    QList<QStringList> circles;
+    int next = 0;
+    std::function<void(const QString &)> visit = [&](const QString &unit) {
+        index[unit] = low[unit] = next++;
+        stack.append(unit);
+        onStack.insert(unit);
+        for (const QString &to : std::as_const(edges[unit])) {
+            if (!index.contains(to)) {
+                visit(to);
+                low[unit] = std::min(low[unit], low[to]);
+            } else if (onStack.contains(to)) {
+                low[unit] = std::min(low[unit], index[to]);
+            }
+        }
+        if (low[unit] != index[unit])
+            return;
+        QStringList circle;
+        QString member;
+        do {
+            member = stack.takeLast();
+            onStack.remove(member);
+            circle.append(member);
+        } while (member != unit);
+        if (circle.size() > 1) {
+            circle.sort();
+            circles.append(circle);
+        }
+    };
+    for (const QString &unit : edges.keys())
+        if (!index.contains(unit))
+            visit(unit);
+    return circles;
+}
+
+// Units still in a circle that another change is taking apart; a circle made only of these is let
+// through, and a unit leaves the list once it is in no circle.
+const QSet<QString> &circlesBeingBroken()
+{
+    static const QSet<QString> units = {
+        QStringLiteral("page/bizapi/waapi_chat"),    QStringLiteral("page/bizapi/waapi_contacts"),
+        QStringLiteral("page/bizapi/waapi_inbox"),   QStringLiteral("page/inbox/dm_columns"),
+        QStringLiteral("page/inbox/dm_platforms"),   QStringLiteral("page/inbox/inbox_calls"),
+        QStringLiteral("page/inbox/website_columns"), QStringLiteral("page/inbox/website_inbox"),
+    };
+    return units;
+}
+
+TEST(Layering, NoIncludeCircle)
+{
+    const QList<QStringList> circles = includeCircles(appIncludes(), appFiles());
+    QSet<QString> inCircles;
+    for (const QStringList &circle : circles) {
+        const bool known = std::all_of(circle.cbegin(), circle.cend(),
+                                       [](const QString &unit) { return circlesBeingBroken().contains(unit); });
+        EXPECT_TRUE(known) << "include circle: " << qPrintable(circle.join(QStringLiteral(" <-> ")))
+                           << ": move what they share into a file both include";
+        for (const QString &unit : circle)
+            inCircles.insert(unit);
+    }
+    for (const QString &unit : circlesBeingBroken())
+        EXPECT_TRUE(inCircles.contains(unit)) << qPrintable(unit) << " is in no circle any more: take it off the list";
+}
+
+// A header and its .cpp count as one, so two files that include each other's header close a circle;
+// a chain of includes that never comes back does not.
+TEST(Layering, TheCircleRuleSeesACircle)
+{
+    const QSet<QString> files = {QStringLiteral("util/box/sealed_box.h"),    QStringLiteral("util/box/sealed_box.cpp"),
+                                 QStringLiteral("util/box/box_write_group.h"), QStringLiteral("util/box/box_write_group.cpp"),
+                                 QStringLiteral("util/box/box_file.h"),       QStringLiteral("util/box/box_file.cpp")};
+    const QList<Include> chain = {
+        {QStringLiteral("util/box/sealed_box.cpp"), 3, QStringLiteral("sealed_box.h")},
+        {QStringLiteral("util/box/sealed_box.h"), 6, QStringLiteral("box_write_group.h")},
+        {QStringLiteral("util/box/box_write_group.cpp"), 4, QStringLiteral("util/box/box_file.h")},
+        {QStringLiteral("util/box/sealed_box.cpp"), 5, QStringLiteral("QObject")},
+    };
+    EXPECT_TRUE(includeCircles(chain, files).isEmpty());
+    QList<Include> circle = chain;
+    circle.append({QStringLiteral("util/box/box_file.cpp"), 5, QStringLiteral("../box/sealed_box.h")});
+    const QList<QStringList> found = includeCircles(circle, files);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0], QStringList({QStringLiteral("util/box/box_file"), QStringLiteral("util/box/box_write_group"),
+                                     QStringLiteral("util/box/sealed_box")}));
+}
+
 // The branch of page/ a path lies in ("browser" of "page/browser/x.cpp"); empty outside page/ and
 // for the route tables, which every branch may include.
 QString branchOf(const QString &path)
@@ -230,21 +365,26 @@ QString branchOf(const QString &path)
     return parts[1];
 }
 
-// The branches that still include another branch. Shared pieces belong in the kit; a pair leaves
-// this list when its last include goes, and no pair joins it.
+// The branches that still include another branch, each with the reason it stays. Shared pieces
+// belong in the kit (or in the lower branch); a pair leaves this list when its last include goes,
+// no pair joins it, and no pair runs both ways.
 const QSet<QString> &branchPairsAllowed()
 {
     static const QSet<QString> pairs = {
-        QStringLiteral("android -> selector"),  QStringLiteral("box -> android"),
-        QStringLiteral("box -> selector"),      QStringLiteral("browser -> platform"),
-        QStringLiteral("chat -> selector"),     QStringLiteral("chat -> task"),
-        QStringLiteral("platform -> browser"),  QStringLiteral("selector -> proxy"),
-        QStringLiteral("selector -> store"),    QStringLiteral("store -> platform"),
-        QStringLiteral("store -> selector"),    QStringLiteral("store -> task"),
-        QStringLiteral("timer -> android"),     QStringLiteral("timer -> platform"),
-        QStringLiteral("timer -> selector"),    QStringLiteral("timer -> task"),
-        QStringLiteral("workspace -> browser"), QStringLiteral("workspace -> chat"),
-        QStringLiteral("workspace -> selector"),
+        // The Deze send screen opens the task editor's common task form for its device.
+        QStringLiteral("chat -> task"),
+        // A platform page opens its device's settings and remote view, the browser branch's screens.
+        QStringLiteral("platform -> browser"),
+        // The proxy pickers' "Add Proxy" and import buttons open the proxy branch's forms over them.
+        QStringLiteral("selector -> proxy"),
+        // The Marketplace host list shows the device's label chip, which opens its platform page.
+        QStringLiteral("store -> platform"),
+        // The store's publish queue is the task branch's device queue of one device.
+        QStringLiteral("store -> task"),
+        // A timer's robot embeds the task settings form; its job screens push the device queue.
+        QStringLiteral("timer -> task"),
+        // The workspace hosts the WhatsApp inbox and changes a chat's category through its marks.
+        QStringLiteral("workspace -> chat"),
     };
     return pairs;
 }
@@ -271,6 +411,16 @@ TEST(Layering, NoBranchIncludesAnotherBranch)
     for (const QString &pair : branchPairsAllowed())
         EXPECT_TRUE(found.contains(pair)) << qPrintable(pair)
                                           << " no longer occurs: take it off the allowed list";
+}
+
+TEST(Layering, NoJoinRunsBothWays)
+{
+    for (const QString &pair : branchPairsAllowed()) {
+        const QStringList ends = pair.split(QStringLiteral(" -> "));
+        ASSERT_EQ(ends.size(), 2) << qPrintable(pair);
+        EXPECT_FALSE(branchPairsAllowed().contains(ends[1] + QStringLiteral(" -> ") + ends[0]))
+            << qPrintable(pair) << " runs both ways: move what the two share into the kit or the lower branch";
+    }
 }
 
 TEST(Layering, BranchRuleSeesAJoin)

@@ -7,6 +7,7 @@
 #include "frame/head/update_dialog.h"
 #include "generated/l10n.h"
 #include "util/config/mv.h"
+#include "util/config/mv_downloads.h"
 #include "kit/dialogs/popup_dialog.h"
 
 #include <plugins.h>

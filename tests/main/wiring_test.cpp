@@ -74,6 +74,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_EQ(PickerKinds::get().phones, &Selectors::phones);
     EXPECT_EQ(PickerKinds::get().proxyGroups, &Selectors::proxyGroups);
     EXPECT_EQ(PickerKinds::get().templates, &Selectors::templates);
+    EXPECT_EQ(PickerKinds::get().storedLabels, &Selectors::storedLabels);
     // Lead collection: the kinds the platform pages' tiles open, with their job and list screens.
     for (const char *screen : {"BrowserFacebookCommentContentPage", "BrowserInstagramCommentUserPage",
                                "BrowserInstagramUserPrivatePage", "BrowserInstagramAccountSearchPage",

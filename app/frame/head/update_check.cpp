@@ -5,6 +5,7 @@
 #include "update_dialog.h"
 
 #include "util/config/config.h"
+#include "util/config/mv_downloads.h"
 #include "util/config/platform.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "help_rows.h"
+
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -21,12 +23,8 @@ class HelpAllPage : public QWidget
 public:
     explicit HelpAllPage(QWidget *parent = nullptr);
 
-    enum Role {
-        IdRole = Qt::UserRole + 1,
-        ReadRole,
-        SelectedRole,
-        RibbonRole
-    };
+    using Role = HelpRows::Role;
+    using enum HelpRows::Role;
 
     // The help centre in the notices dialog, with a close button at its top right corner.
     static void openDialog(QWidget *context);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "help_row_delegate.h"
 
-#include "help_all_page.h"
+#include "help_rows.h"
 
 #include "util/tables/material_colors.h"
 #include "kit/theme/icon_fonts.h"
@@ -23,8 +23,8 @@ HelpRowDelegate::HelpRowDelegate(QObject *parent)
 void HelpRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect r = option.rect;
-    const bool selected = index.data(HelpAllPage::SelectedRole).toBool();
-    const bool read = index.data(HelpAllPage::ReadRole).toBool();
+    const bool selected = index.data(HelpRows::SelectedRole).toBool();
+    const bool read = index.data(HelpRows::ReadRole).toBool();
     painter->setClipRect(r);
     const bool hovered = option.state & QStyle::State_MouseOver;
     painter->fillRect(r, selected ? QColor(0xE3, 0xE7, 0xEE) : hovered ? QColor(0xF5, 0xF6, 0xF8) : QColor(Qt::white));
@@ -56,5 +56,5 @@ void HelpRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &op
     mark.setBold(!read);
     painter->setFont(mark);
     painter->setPen(read ? QColor::fromRgba(Material::Grey600) : QColor::fromRgba(Material::Red));
-    painter->drawText(band, Qt::AlignCenter, index.data(HelpAllPage::RibbonRole).toString());
+    painter->drawText(band, Qt::AlignCenter, index.data(HelpRows::RibbonRole).toString());
 }

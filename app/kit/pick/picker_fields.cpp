@@ -153,7 +153,7 @@ PickerField *label(const std::optional<LabelModel> &initial, const QString &hint
 {
     return oneOf<LabelModel>(
         initial, hint, label,
-        [ownerId] { return PickerKinds::get().labels(Selectors::LabelKind::Device, true, ownerId); },
+        [ownerId] { return PickerKinds::get().labels(PickerKinds::LabelKind::Device, true, ownerId); },
         std::move(changed), parent);
 }
 
@@ -171,7 +171,7 @@ PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hi
 {
     return oneOf<LabelModel>(
         initial, hint, label,
-        [ownerId] { return PickerKinds::get().labels(Selectors::LabelKind::AdMaterial, true, ownerId); },
+        [ownerId] { return PickerKinds::get().labels(PickerKinds::LabelKind::AdMaterial, true, ownerId); },
         std::move(changed), parent);
 }
 
@@ -184,7 +184,7 @@ PickerField *country(const std::optional<CountryModel> &initial, const QString &
             return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
         },
         [](QVariantList held) {
-            return PickerKinds::get().countries(Selectors::CountryKind::Country, heldIds(held), true);
+            return PickerKinds::get().countries(PickerKinds::CountryKind::Country, heldIds(held), true);
         },
         std::move(changed), parent);
 }
@@ -196,7 +196,7 @@ PickerField *document(const std::optional<FileModel> &initial, const QString &hi
     return oneOf<FileModel>(
         initial, hint, label,
         [exts] {
-            Selectors::DocumentArgs args;
+            PickerKinds::Documents args;
             args.single = true;
             args.exts = exts;
             return PickerKinds::get().documents(args);

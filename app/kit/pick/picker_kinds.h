@@ -69,7 +69,11 @@ struct DocumentArgs
 // another branch.
 struct PickerKinds
 {
+    // What the kinds are opened with, as a screen names them.
     using Devices = Selectors::DeviceArgs;
+    using Documents = Selectors::DocumentArgs;
+    using LabelKind = Selectors::LabelKind;
+    using CountryKind = Selectors::CountryKind;
 
     PickerSpec<Pickable<BrowserModel>> (*browsers)(const Devices &) = nullptr;
     PickerSpec<Pickable<AndroidModel>> (*phones)(const Devices &) = nullptr;
@@ -80,11 +84,13 @@ struct PickerKinds
     // Task kinds of a platform target (0: phones).
     PickerSpec<TaskModel> (*taskKinds)(qint64 target) = nullptr;
     // Device labels, ad-material labels or file tags; the create button makes one of ownerId.
-    PickerSpec<LabelModel> (*labels)(Selectors::LabelKind kind, bool single, qint64 ownerId) = nullptr;
-    PickerSpec<CountryModel> (*countries)(Selectors::CountryKind kind, const QList<qint64> &preselected,
+    PickerSpec<LabelModel> (*labels)(LabelKind kind, bool single, qint64 ownerId) = nullptr;
+    // The device labels of box `label` in box order, several at once, `preselected` ticked.
+    PickerSpec<LabelModel> (*storedLabels)(const QList<qint64> &preselected) = nullptr;
+    PickerSpec<CountryModel> (*countries)(CountryKind kind, const QList<qint64> &preselected,
                                           bool single) = nullptr;
     PickerSpec<ContactGroupModel> (*contactCategories)(const QList<qint64> &preselected, bool single) = nullptr;
-    PickerSpec<FileModel> (*documents)(const Selectors::DocumentArgs &args) = nullptr;
+    PickerSpec<FileModel> (*documents)(const Documents &args) = nullptr;
     PickerSpec<Pickable<FbSkuModel>> (*products)(const QList<qint64> &preselected, bool single) = nullptr;
     PickerSpec<Pickable<WsMessageTemplateModel>> (*templates)(const QList<qint64> &preselected,
                                                               bool single) = nullptr;

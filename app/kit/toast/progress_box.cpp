@@ -4,7 +4,6 @@
 
 #include "kit/widgets/spinners.h"
 #include "kit/toast/toast_slot.h"
-#include "kit/toast/toasts.h"
 
 #include "util/box/box.h"
 #include "util/tables/material_colors.h"
@@ -41,8 +40,10 @@ ProgressBox::ProgressBox(Box *settings, int total, QWidget *parent)
     // The timer belongs to the box: when a toast or dismissLoading removed the box first, the
     // close never fires and cannot take away what the slot shows by then.
     connect(&m_close, &QTimer::timeout, this, [this] {
-        if (ToastSlot::instance().current() && ToastSlot::instance().current()->isAncestorOf(this))
-            Tools::dismissLoading();
+        // What dismissLoading() does, without the toasts that show this box.
+        ToastSlot &slot = ToastSlot::instance();
+        if (slot.current() && slot.current()->isAncestorOf(this) && slot.overlayShown())
+            slot.clear();
     });
     if (settings)
         settings->listen({DoneKey, TotalKey}, this, [this] { refresh(); });

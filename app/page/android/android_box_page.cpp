@@ -4,11 +4,12 @@
 
 #include "android_box_state.h"
 #include "android_phone_card.h"
+#include "android_ext.h"
 #include "android_views.h"
 
 #include "api/android_sync.h"
 #include "page/routes/navigation.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -332,7 +333,7 @@ QCoro::Task<> AndroidBoxPage::batchLabel()
     const auto phones = co_await pickPhones();
     if (!phones || !self)
         co_return;
-    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, AndroidBoxState::company());
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(PickerKinds::LabelKind::Device, true, AndroidBoxState::company());
     const auto labels = co_await pick(this, std::move(spec));
     if (!self || !labels || labels->isEmpty())
         co_return;

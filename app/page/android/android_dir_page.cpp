@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_dir_page.h"
 
+#include "android_ext.h"
 #include "android_views.h"
 
 #include "kit/ask/ask.h"

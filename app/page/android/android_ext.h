@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "android_chip.h"
+
 #include "model/android_model.h"
 #include "model/label_model.h"
 #include "model/manager_model.h"
@@ -36,13 +38,6 @@ struct AndroidNotice
 // The behaviour that belongs to one phone, without a window: its chips' rules, its label, the
 // look-up of its proxy, and its start and stop by hand. Its views are in android_ext_views.h.
 namespace AndroidExt {
-
-enum class Chip {
-    Grey,
-    Green,
-    Orange,
-    Red
-};
 
 // The delay chip of the phone list: 0 grey (not measured), up to 1000 ms (or below 0) green.
 Chip listDelayChip(qint64 delay);

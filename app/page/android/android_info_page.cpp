@@ -4,6 +4,7 @@
 
 #include "android_ext_views.h"
 #include "android_feature_pane.h"
+#include "android_ext.h"
 #include "android_info_state.h"
 #include "android_views.h"
 

@@ -147,7 +147,7 @@ QCoro::Task<> AndroidMaintainPage::chooseCountry()
 {
     const QPointer<AndroidMaintainPage> self(this);
     const QList<qint64> held = m_state->country() ? QList<qint64>{m_state->country()->id} : QList<qint64>{};
-    PickerSpec<CountryModel> spec = PickerKinds::get().countries(Selectors::CountryKind::Country, held, true);
+    PickerSpec<CountryModel> spec = PickerKinds::get().countries(PickerKinds::CountryKind::Country, held, true);
     const std::optional<QList<CountryModel>> picked = co_await pick(this, std::move(spec));
     if (!self || !picked || picked->isEmpty())
         co_return; // a dismissed picker keeps the country

@@ -3,6 +3,7 @@
 #include "android_proxy_page.h"
 
 #include "android_batch.h"
+#include "android_ext.h"
 #include "android_views.h"
 
 #include "api/android_sync.h"

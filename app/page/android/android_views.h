@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "android_ext.h"
+#include "android_chip.h"
 
 #include "kit/theme/tr.h"
 #include "kit/widgets/title_row.h"

@@ -252,7 +252,7 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
         field.chip = [](const FileModel &f) { return QStringLiteral("%1-%2").arg(f.id).arg(f.name); };
         const QString exts = attachment.exts;
         field.picker = [exts](QVariantList preselected) {
-            Selectors::DocumentArgs args;
+            PickerKinds::Documents args;
             args.preselected = std::move(preselected);
             args.exts = exts;
             return PickerKinds::get().documents(args);

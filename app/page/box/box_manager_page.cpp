@@ -7,7 +7,7 @@
 
 #include "api/android_sync.h"
 #include "generated/l10n.h"
-#include "page/android/android_proxy_ip.h"
+#include "service/box/android_proxy_ip.h"
 #include "page/routes/navigation.h"
 #include "util/net/local_ip.h"
 #include "service/box/box_batch.h"

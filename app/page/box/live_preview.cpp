@@ -6,7 +6,7 @@
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "page/selector/web_page_loader.h"
+#include "kit/web/web_page_loader.h"
 #include "util/store/settings.h"
 #include "kit/widgets/empty_state.h"
 

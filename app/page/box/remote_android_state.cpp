@@ -3,7 +3,7 @@
 #include "remote_android_state.h"
 
 #include "api/android_sync.h"
-#include "page/android/android_proxy_ip.h"
+#include "service/box/android_proxy_ip.h"
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
 

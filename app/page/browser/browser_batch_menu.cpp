@@ -179,7 +179,7 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, BrowserBatchState &work, 
 
 QCoro::Task<Outcome> label(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices)
 {
-    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, Settings::userId());
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(PickerKinds::LabelKind::Device, true, Settings::userId());
     const auto labels = co_await pick(page.data(), std::move(spec));
     if (!labels || labels->isEmpty() || !page)
         co_return Outcome{};

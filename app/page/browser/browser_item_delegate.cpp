@@ -3,10 +3,10 @@
 #include "browser_item_delegate.h"
 
 #include "browser_list_model.h"
-#include "delay_badge_view.h"
 
 #include "generated/l10n.h"
-#include "page/platform/browser_ext_views.h"
+#include "kit/widgets/delay_badge.h"
+#include "kit/widgets/label_chip.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
@@ -119,7 +119,7 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     RowLook look;
     look.badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
     look.chosen = id == Settings::browserDeviceSaveSel.get();
-    look.label = BrowserExt::labelName(*d);
+    look.label = LabelChip::name(d->label);
     look.local = BrowserExt::isLocal(*d);
     look.lead = leadOf(*d);
     look.avatarShown = !look.lead.avatar.isEmpty() && !AvatarPictures::instance().picture(look.lead.avatar).isNull();
@@ -278,7 +278,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
     if (const std::optional<QString> &label = look.label) {
         // The same chip the device page shows, in its small form.
-        const QRect chip = BrowserExt::paintLabelChip(p, sub.topLeft() - QPoint(0, 1), *label, true, 60);
+        const QRect chip = LabelChip::paint(p, sub.topLeft() - QPoint(0, 1), *label, true, 60);
         sub.setLeft(chip.right() + 6);
     }
     glyph(p, sub.topLeft() - QPoint(4, 0), look.local ? Glyph::Laptop : Glyph::Cast, soft, 12);

@@ -76,20 +76,3 @@ QList<qint64> visibleIds(const QList<qint64> &ids, const DeviceFilter &filter,
     }
     return out;
 }
-
-DelayBadge delayBadge(const BrowserModel &d, std::optional<qint64> local)
-{
-    using Tone = DelayBadge::Tone;
-    if (d.proxyId == 0)
-        return {};
-    if (!d.preProxyId.isEmpty())
-        return {DelayBadge::Kind::Preset, QStringLiteral("PRESET"), Tone::Green};
-    if (local) {
-        const qint64 v = *local;
-        const Tone tone = (v == 0 || v > 2000) ? Tone::Red : v > 1000 ? Tone::Orange : Tone::Green;
-        return {DelayBadge::Kind::Delay, QString::number(v) + QStringLiteral("ms"), tone};
-    }
-    const qint64 v = d.proxyDelay;
-    const Tone tone = v == 0 ? Tone::Grey : v <= 1000 ? Tone::Green : v <= 2000 ? Tone::Orange : Tone::Red;
-    return {DelayBadge::Kind::Delay, QString::number(v) + QStringLiteral("ms"), tone};
-}

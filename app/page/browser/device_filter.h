@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/browser_model.h"
+#include "kit/widgets/delay_badge.h"
 
 #include <QList>
 #include <QString>
@@ -35,23 +36,3 @@ bool highDelay(const BrowserModel &device, std::optional<qint64> localDelay);
 QList<qint64> visibleIds(const QList<qint64> &ids, const DeviceFilter &filter,
                          const std::function<std::optional<BrowserModel>(qint64)> &record,
                          const std::function<std::optional<qint64>(qint64 proxyId)> &localDelay);
-
-// The badge at the end of a row's status line.
-struct DelayBadge
-{
-    enum class Kind {
-        None,
-        Delay,
-        Preset
-    };
-    enum class Tone {
-        Grey,
-        Green,
-        Orange,
-        Red
-    };
-    Kind kind = Kind::None;
-    QString text; // "812ms"
-    Tone tone = Tone::Grey;
-};
-DelayBadge delayBadge(const BrowserModel &device, std::optional<qint64> localDelay);

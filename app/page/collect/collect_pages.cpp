@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_pages.h"
-#include "direct_send_page.h"
 
 #include "kit/list/list_fetch.h"
 #include "kit/theme/tr.h"
@@ -1079,22 +1078,4 @@ QCoro::Task<> CollectShellPage::clearAll()
         Tools::showOkToast(S::success());
     else
         Tools::showFailToast(result.msg);
-}
-
-void registerCollectScreens(ScreenRegistry &registry)
-{
-    registerDirectSendScreens(registry);
-    for (const CollectKind &kind : Collect::kinds()) {
-        const CollectKind *one = &kind;
-        const auto id = [](const RouteState &s) { return s.arguments.value(QStringLiteral("deviceId")).toLongLong(); };
-        registry.add(kind.shellScreen(), [one, id](const RouteState &s) { return new CollectShellPage(*one, id(s)); });
-        // A phone's page (a phone's map search) says so with `isAndroid`.
-        const auto phone = [](const RouteState &s) { return s.arguments.value(QStringLiteral("isAndroid")).toBool(); };
-        registry.add(kind.jobScreen(), [one, id, phone](const RouteState &s) {
-            return new CollectJobPage(*one, id(s), phone(s));
-        });
-        registry.add(kind.listScreen(), [one, id, phone](const RouteState &s) {
-            return new CollectListPage(*one, id(s), phone(s));
-        });
-    }
 }

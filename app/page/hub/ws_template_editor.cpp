@@ -73,7 +73,7 @@ FieldSpec fileRow(const QString &digest, std::function<void(const FileModel &)> 
             spec.id = [](const FileModel &f) { return QVariant(f.md5); };
             spec.chip = [](const FileModel &f) { return f.name; };
             spec.picker = [](QVariantList preselected) {
-                Selectors::DocumentArgs args;
+                PickerKinds::Documents args;
                 args.preselected = std::move(preselected);
                 args.single = true;
                 args.byDigest = true;

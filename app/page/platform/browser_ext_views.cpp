@@ -3,6 +3,7 @@
 #include "browser_ext_views.h"
 #include "platform_page_state.h"
 
+#include "kit/widgets/label_chip.h"
 #include "kit/widgets/platform_widgets.h"
 
 #include "generated/l10n.h"
@@ -17,7 +18,6 @@
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 namespace BrowserExt {
@@ -28,7 +28,6 @@ constexpr char32_t WhatsAppGlyph = 0xF232;
 constexpr char32_t BriefcaseGlyph = 0xF0B1;
 constexpr char32_t DesktopGlyph = 0xF108;
 const QColor BusinessTeal(0x12, 0x8C, 0x7E);
-const QColor BlueGrey(0x60, 0x7D, 0x8B);
 
 QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, QWidget *parent)
 {
@@ -42,30 +41,7 @@ QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, Q
 
 std::optional<QString> labelName(const BrowserModel &device)
 {
-    if (device.label == 0)
-        return std::nullopt;
-    const auto label = Boxes::labels().find(device.label);
-    if (!label)
-        return std::nullopt;
-    return label->name;
-}
-
-LabelChipLook labelChipLook(bool small)
-{
-    LabelChipLook look;
-    look.font.setPointSize(small ? 10 : 12);
-    look.text = Qt::white;
-    look.fill = small ? QColor(Qt::black) : BlueGrey;
-    return look;
-}
-
-QRect paintLabelChip(QPainter *painter, const QPoint &topLeft, const QString &name, bool small, int maxTextWidth)
-{
-    const LabelChipLook look = labelChipLook(small);
-    const QString text = QFontMetrics(look.font).elidedText(name, Qt::ElideRight, maxTextWidth);
-    const QRect rect(topLeft, PlatformWidgets::chipSize(look.font, text));
-    PlatformWidgets::paintChip(painter, rect, text, look.font, look.text, look.fill);
-    return rect;
+    return LabelChip::name(device.label);
 }
 
 QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
@@ -73,7 +49,7 @@ QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
     const std::optional<QString> name = labelName(device);
     if (!name)
         return nullptr;
-    const LabelChipLook look = labelChipLook(small);
+    const LabelChip::Look look = LabelChip::look(small);
     auto *chip = new PlatformWidgets::Chip(*name, look.text, look.fill, parent);
     chip->setObjectName(QStringLiteral("label"));
     chip->setToolTip(S::label());

@@ -6,39 +6,24 @@
 
 #include "model/browser_model.h"
 
-#include <QColor>
-#include <QFont>
-#include <QRect>
+#include <QString>
 
 #include <optional>
 
 #include <QCoro/QCoroTask>
 
-class QPainter;
 class QWidget;
 
 // The small views the screens show of a browser device. Each is a new widget under the parent, or
 // nullptr where the device has nothing to show.
 namespace BrowserExt {
 
-// The device's label as a chip (tooltip "Label") that opens the device's settings; small: white
-// 10-pt text on black, else 12-pt on blue-grey. Nothing without a label stored in box `label`.
+// The device's label as a chip (tooltip "Label", the look of LabelChip) that opens the device's
+// settings. Nothing without a label stored in box `label`.
 QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small);
 
 // The name of the device's label in box `label`; nothing without a label or when it is not stored.
 std::optional<QString> labelName(const BrowserModel &device);
-// How the label chip looks in either size; the chip widget and the device list's painted rows
-// both draw it from here.
-struct LabelChipLook
-{
-    QFont font;
-    QColor text;
-    QColor fill;
-};
-LabelChipLook labelChipLook(bool small);
-// Paints the label chip of name at topLeft, its text cut with an ellipsis at maxTextWidth;
-// answers where it was drawn.
-QRect paintLabelChip(QPainter *painter, const QPoint &topLeft, const QString &name, bool small, int maxTextWidth);
 
 // The WhatsApp mark (20 px); a WhatsApp Business device's mark is teal.
 QWidget *getWsIcon(const BrowserModel &device, QWidget *parent);

@@ -261,7 +261,7 @@ QCoro::Task<> ResourceListPage::changeCategory()
     if (!ticked)
         co_return;
     const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::FileTag, true, Settings::userId());
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(PickerKinds::LabelKind::FileTag, true, Settings::userId());
     const std::optional<QList<LabelModel>> chosen = co_await pick(this, std::move(spec));
     if (alive.expired())
         co_return;

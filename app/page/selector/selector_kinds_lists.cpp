@@ -12,7 +12,7 @@
 #include "api/ftag_api.h"
 #include "api/label_api.h"
 #include "api/whatsapp_api.h"
-#include "page/store/product_options.h"
+#include "model/product_options.h"
 #include "util/net/media_address.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"

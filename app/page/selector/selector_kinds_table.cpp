@@ -14,6 +14,7 @@ const PickerKinds &kinds()
         t.proxyGroups = &proxyGroups;
         t.taskKinds = &taskKinds;
         t.labels = &labels;
+        t.storedLabels = &storedLabels;
         t.countries = &countries;
         t.contactCategories = &contactCategories;
         t.documents = &documents;

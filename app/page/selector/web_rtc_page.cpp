@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "web_rtc_page.h"
 
-#include "web_page_loader.h"
+#include "kit/web/web_page_loader.h"
 #include "web_page_rules.h"
 
 #include "generated/l10n.h"

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "product_create_state.h"
-#include "product_options.h"
+
+#include "model/product_options.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "product_options.h"
+#include "model/product_options.h"
 
 #include "api/api_result.h"
 

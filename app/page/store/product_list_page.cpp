@@ -5,7 +5,7 @@
 
 #include "api/bus_api_facebook.h"
 #include "product_imgs.h"
-#include "product_options.h"
+#include "model/product_options.h"
 #include "product_publish_page.h"
 #include "kit/list/list_fetch.h"
 #include "kit/toast/toasts.h"

@@ -4,7 +4,7 @@
 
 #include "api/task_api.h"
 #include "model/browser_model.h"
-#include "page/selector/selector_kinds.h"
+#include "kit/pick/picker_kinds.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
@@ -168,7 +168,7 @@ PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &
                 continue;
             all << account(*b);
         }
-        co_return Selectors::everyRow(all);
+        co_return PageAnswer<MarketAccount>{true, {}, all, int(all.size())};
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const MarketAccount &a) { return QString::number(a.id); },
@@ -221,7 +221,7 @@ void ProductPublishPage::buildFields()
         QList<qint64> ids;
         for (const QVariant &id : std::as_const(preselected))
             ids << id.toLongLong();
-        return Selectors::products(ids, false);
+        return PickerKinds::get().products(ids, false);
     };
     products.changed = [this, alive](const QList<Product> &chosen) {
         if (alive.expired())

@@ -10,7 +10,7 @@
 #include "page/routes/screen_registry.h"
 #include "fb_host_page.h"
 #include "kit/widgets/simple_search.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "page/task/device_queue_page.h"
 #include "product_create_page.h"
 #include "product_list_page.h"

@@ -85,13 +85,13 @@ QCoro::Task<std::optional<QList<Choice>>> run(QWidget *context, PickerSpec<T> sp
     co_return choices(*picked, id, text);
 }
 
-Selectors::CountryKind countryKind(const QString &uiType)
+PickerKinds::CountryKind countryKind(const QString &uiType)
 {
     if (uiType == QLatin1String("proxy"))
-        return Selectors::CountryKind::ProxyCountry;
+        return PickerKinds::CountryKind::ProxyCountry;
     if (uiType == QLatin1String("sms_country"))
-        return Selectors::CountryKind::SmsCountry;
-    return Selectors::CountryKind::Country;
+        return PickerKinds::CountryKind::SmsCountry;
+    return PickerKinds::CountryKind::Country;
 }
 
 bool isFile(const QString &uiType)
@@ -235,7 +235,7 @@ QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request reque
         const auto textOf = [](const auto &r) { return r.record.title; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (isFile(type)) {
-        Selectors::DocumentArgs args;
+        PickerKinds::Documents args;
         for (const Choice &c : request.current)
             args.preselected << c.id.toVariant();
         args.single = single;

@@ -8,11 +8,10 @@
 #include "model/browser_model.h"
 #include "model/task_ext.h"
 #include "model/topic.h"
-#include "page/android/android_ext.h"
 #include "kit/chat/avatar_pictures.h"
-#include "page/platform/browser_ext_views.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/widgets/label_chip.h"
 #include "kit/widgets/platform_widgets.h"
-#include "page/selector/selector_kinds.h"
 #include "page/task/task_common_config.h"
 #include "robot_plan.h"
 #include "util/store/boxes.h"
@@ -96,7 +95,7 @@ struct ChipLook
 ChipLook chipLook(bool phone)
 {
     if (!phone) {
-        const BrowserExt::LabelChipLook look = BrowserExt::labelChipLook(false);
+        const LabelChip::Look look = LabelChip::look(false);
         return {look.text, look.fill};
     }
     return {Qt::white, Theme::Primary};
@@ -173,9 +172,8 @@ QString RobotDeviceModel::labelOf(int row) const
     if (!device)
         return {};
     if (const auto *browser = std::get_if<BrowserModel>(&device->record))
-        return BrowserExt::labelName(*browser).value_or(QString());
-    const std::optional<LabelModel> label = AndroidExt::label(std::get<AndroidModel>(device->record));
-    return label ? label->name : QString();
+        return LabelChip::name(browser->label).value_or(QString());
+    return LabelChip::name(std::get<AndroidModel>(device->record).label).value_or(QString());
 }
 
 int RobotDeviceModel::rowCount(const QModelIndex &parent) const
@@ -516,7 +514,7 @@ QString RobotPanel::settingKey(qint64 kindId) const
 QCoro::Task<> RobotPanel::chooseLabels()
 {
     const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<LabelModel> spec = Selectors::storedLabels(m_labels);
+    PickerSpec<LabelModel> spec = PickerKinds::get().storedLabels(m_labels);
     const std::optional<QList<LabelModel>> chosen = co_await pick(this, std::move(spec));
     if (alive.expired() || !chosen)
         co_return;

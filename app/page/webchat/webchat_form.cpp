@@ -86,7 +86,7 @@ FieldSpec fileRow(const QString &id, FieldText label)
         };
         QObject::connect(choose, &QPushButton::clicked, box, [box, edit, show]() -> QCoro::Task<> {
             QPointer<QWidget> self(box);
-            Selectors::DocumentArgs args;
+            PickerKinds::Documents args;
             args.single = true;
             args.exts = QStringLiteral("jpg,png,gif,jpeg");
             auto spec = PickerKinds::get().documents(args);

@@ -7,7 +7,7 @@
 #include "api/whatsapp_sync.h"
 
 #include "api/contact_calls.h"
-#include "page/selector/selector_kinds.h"
+#include "kit/pick/picker_kinds.h"
 #include "util/store/boxes.h"
 #include "kit/pick/picker_dialog.h"
 #include "websocket/chat_lists.h"
@@ -156,7 +156,7 @@ QCoro::Task<bool> moveToCategory(QStringList keys, qint64 category)
 
 QCoro::Task<std::optional<qint64>> pickCategory(QWidget *context, QList<qint64> ticked)
 {
-    auto spec = Selectors::contactCategories(ticked, true);
+    auto spec = PickerKinds::get().contactCategories(ticked, true);
     const auto picked = co_await pick(context, std::move(spec));
     if (!picked || picked->isEmpty())
         co_return std::nullopt;

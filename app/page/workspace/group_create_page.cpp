@@ -12,7 +12,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
-#include "page/selector/selector_kinds.h"
+#include "kit/pick/picker_kinds.h"
 #include "util/store/boxes.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/toast/toasts.h"

@@ -5,7 +5,7 @@
 #include "card_paint.h"
 
 #include "generated/l10n.h"
-#include "page/browser/delay_badge_view.h"
+#include "kit/widgets/delay_badge.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "util/text/time_format.h"

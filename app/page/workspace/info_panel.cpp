@@ -8,7 +8,7 @@
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
-#include "page/chat/ws_bg_cover.h"
+#include "kit/chat/ws_bg_cover.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"

@@ -6,8 +6,7 @@
 #include "workspace_keys.h"
 
 #include "api/contact_group_api.h"
-#include "page/selector/selector_api.h"
-#include "page/selector/selector_kinds.h"
+#include "kit/pick/picker_kinds.h"
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/pick/picker_dialog.h"
@@ -80,7 +79,7 @@ QCoro::Task<> LabelChip::refresh()
 
 QCoro::Task<> LabelChip::selectChatLabel(QWidget *context)
 {
-    auto spec = Selectors::contactCategories({}, true);
+    auto spec = PickerKinds::get().contactCategories({}, true);
     const auto picked = co_await pick(context, std::move(spec));
     if (picked && !picked->isEmpty())
         WorkspaceKeys::labelFilter.set(picked->first().id);

@@ -3,7 +3,7 @@
 #include "library_picture.h"
 
 #include "api/file_ext.h"
-#include "page/selector/selector_kinds.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/toast/toasts.h"
 
@@ -14,10 +14,10 @@ namespace LibraryPicture {
 QCoro::Task<QString> choose(QWidget *context)
 {
     const QPointer<QWidget> self(context);
-    Selectors::DocumentArgs args;
+    PickerKinds::Documents args;
     args.single = true;
     args.exts = QStringLiteral("jpg,jpeg,png,gif");
-    auto spec = Selectors::documents(args);
+    auto spec = PickerKinds::get().documents(args);
     const auto picked = co_await pick(context, std::move(spec));
     if (!self || !picked || picked->size() != 1)
         co_return QString();

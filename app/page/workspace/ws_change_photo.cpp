@@ -13,7 +13,7 @@
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
-#include "page/selector/selector_kinds.h"
+#include "kit/pick/picker_kinds.h"
 #include "service/launcher/browser_ext_device.h"
 #include "util/store/boxes.h"
 #include "kit/chat/ws_avatar.h"

@@ -18,7 +18,6 @@
 #include "model/contact_model.h"
 #include "page/chat/chat_marks.h"
 #include "page/routes/navigation.h"
-#include "page/selector/selector_api.h"
 #include "util/store/boxes.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/call_then_toast.h"

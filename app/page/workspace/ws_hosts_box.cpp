@@ -13,7 +13,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"

@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <sys/mman.h>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -23,6 +26,40 @@
 // Entry must have a member `qint64 seq` (its sequence, which never changes while it is stored).
 // Pointers to entries hold until the next append, insert, erase or clear. Like the box that owns
 // it, the index is used from one thread at a time: even a look-up writes (where it found its entry).
+// The memory of an index's large arrays: a block of 2 MiB or more is aligned to 2 MiB and marked
+// for huge pages, so a fresh process first touches it in a few faults rather than one per 4 KiB.
+template<class T>
+struct BoxIndexMemory
+{
+    using value_type = T;
+    static constexpr size_t Huge = size_t(2) << 20;
+    BoxIndexMemory() = default;
+    template<class U>
+    BoxIndexMemory(const BoxIndexMemory<U> &)
+    {
+    }
+    static size_t rounded(size_t bytes) { return (bytes + Huge - 1) / Huge * Huge; }
+    T *allocate(size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        if (bytes < Huge)
+            return static_cast<T *>(::operator new(bytes));
+        void *p = std::aligned_alloc(Huge, rounded(bytes));
+        if (!p)
+            throw std::bad_alloc();
+        madvise(p, rounded(bytes), MADV_HUGEPAGE);
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t n)
+    {
+        if (n * sizeof(T) < Huge)
+            ::operator delete(p);
+        else
+            std::free(p);
+    }
+    bool operator==(const BoxIndexMemory &) const { return true; }
+};
+
 template<class Entry>
 class BoxIndex
 {
@@ -30,6 +67,7 @@ public:
     void reserve(qsizetype count)
     {
         m_slots.reserve(size_t(count));
+        m_appended.reserve(size_t(count));
         if (bucketsFor(count) > m_table.size())
             rebuild(bucketsFor(count));
     }
@@ -63,6 +101,7 @@ public:
     {
         const quint32 hash = hashOf(key);
         m_slots.push_back(Slot{std::move(key), hash, true, std::move(entry)});
+        m_appended.push_back(bucket(hash, m_slots.size() - 1));
         ++m_unindexed;
     }
 
@@ -73,17 +112,24 @@ public:
     {
         if (!m_unindexed)
             return;
+        const bool alone = m_live == 0; // the appended ones are all there is (a box being opened)
         m_live += m_unindexed;
         m_unindexed = 0;
         const size_t buckets = std::max(m_table.size(), bucketsFor(m_live));
         const size_t mask = buckets - 1;
-        // Each entry as its hash and place; sorted by the hash's bits that choose the bucket.
-        std::vector<quint64> items;
-        items.reserve(size_t(m_live));
-        for (size_t s = 0; s < m_slots.size(); ++s)
-            if (m_slots[s].live)
-                items.push_back(bucket(m_slots[s].hash, s));
-        std::vector<quint64> sorted(items.size());
+        // Each entry as its hash and place; sorted by the hash's bits that choose the bucket. The
+        // appended ones were noted as they came, so opening a box does not read its entries again.
+        Buckets items;
+        if (alone) {
+            items.swap(m_appended);
+        } else {
+            m_appended.clear();
+            items.reserve(size_t(m_live));
+            for (size_t s = 0; s < m_slots.size(); ++s)
+                if (m_slots[s].live)
+                    items.push_back(bucket(m_slots[s].hash, s));
+        }
+        Buckets sorted(items.size());
         constexpr int DigitBits = 11;
         for (size_t shift = 0; (mask >> shift) != 0; shift += DigitBits) {
             std::vector<size_t> starts((size_t(1) << DigitBits) + 1, 0);
@@ -179,6 +225,7 @@ public:
     void clear()
     {
         m_slots.clear();
+        m_appended.clear();
         m_table.clear();
         m_live = 0;
         m_unindexed = 0;
@@ -208,6 +255,7 @@ public:
 
 private:
     static constexpr size_t npos = size_t(-1);
+    using Buckets = std::vector<quint64, BoxIndexMemory<quint64>>;
 
     struct Slot
     {
@@ -281,7 +329,7 @@ private:
 
     // Of two entries of one key (appended twice) the earlier one leaves the table and the array.
     // Only entries of one home bucket can share a key, and they stand together in items.
-    bool dropDuplicate(std::vector<quint64> &items, size_t i, size_t home, size_t mask)
+    bool dropDuplicate(Buckets &items, size_t i, size_t home, size_t mask)
     {
         for (size_t j = i + 1; j < items.size() && (hashIn(items[j]) & mask) == home; ++j) {
             if (hashIn(items[j]) != hashIn(items[i]) || m_slots[slotOf(items[i])].key != m_slots[slotOf(items[j])].key)
@@ -314,8 +362,9 @@ private:
                 link(m_slots[s].hash, s);
     }
 
-    std::vector<Slot> m_slots;
-    std::vector<quint64> m_table;
+    std::vector<Slot, BoxIndexMemory<Slot>> m_slots;
+    Buckets m_appended; // the buckets of what append() added, not in the table yet
+    Buckets m_table;
     qsizetype m_live = 0;       // entries in the table
     qsizetype m_unindexed = 0;  // appended ones not in it yet
     qsizetype m_holes = 0;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_write_group.h"
 
-#include "sealed_box.h"
 #include "util/log/logger.h"
 
 #include <QCoreApplication>
@@ -49,20 +48,20 @@ void BoxWriteGroup::setWindow(int milliseconds)
 
 bool BoxWriteGroup::pending() const
 {
-    for (const QPointer<SealedBox> &box : m_boxes)
-        if (box && box->hasCollected())
+    for (const Held &held : m_boxes)
+        if (held.alive && held.box->hasCollected())
             return true;
     return false;
 }
 
-void BoxWriteGroup::enlist(SealedBox *box)
+void BoxWriteGroup::enlist(Member *box, QObject *lifetime)
 {
     static bool quitHooked = false;
     if (!quitHooked && QCoreApplication::instance()) {
         quitHooked = true;
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { flush(); });
     }
-    keep(box);
+    keep(box, lifetime);
     if (m_timer.interval() > 0) {
         if (!m_timer.isActive())
             m_timer.start();
@@ -76,33 +75,35 @@ void BoxWriteGroup::enlist(SealedBox *box)
     }
 }
 
-void BoxWriteGroup::keep(SealedBox *box)
+void BoxWriteGroup::keep(Member *box, QObject *lifetime)
 {
-    if (!m_boxes.contains(box))
-        m_boxes.append(box);
+    for (const Held &held : std::as_const(m_boxes))
+        if (held.box == box && held.alive)
+            return;
+    m_boxes.append({box, lifetime});
 }
 
 void BoxWriteGroup::flushLater()
 {
     m_timer.stop();
     m_flushPosted = false;
-    const QList<QPointer<SealedBox>> boxes = std::exchange(m_boxes, {});
-    for (const QPointer<SealedBox> &box : boxes)
-        if (box)
-            box->writeCollectedLater();
+    const QList<Held> boxes = std::exchange(m_boxes, {});
+    for (const Held &held : boxes)
+        if (held.alive)
+            held.box->writeCollectedLater();
 }
 
 bool BoxWriteGroup::flush()
 {
     m_timer.stop();
     m_flushPosted = false;
-    const QList<QPointer<SealedBox>> boxes = std::exchange(m_boxes, {});
+    const QList<Held> boxes = std::exchange(m_boxes, {});
     bool ok = true;
-    for (const QPointer<SealedBox> &box : boxes) {
-        if (!box || box->writeCollected())
+    for (const Held &held : boxes) {
+        if (!held.alive || held.box->writeCollected())
             continue;
         ok = false;
-        m_boxes.append(box); // kept for the next flush
+        m_boxes.append(held); // kept for the next flush
     }
     return ok;
 }

@@ -30,6 +30,22 @@ class BoxWriteGroup final : public QObject
 {
     Q_OBJECT
 public:
+    // A box whose writes the group collects (the sealed box): the group knows it only by this, so
+    // the box's file and the group's timing stay apart.
+    class Member
+    {
+    public:
+        // Whether writes collected by the group wait for the file.
+        virtual bool hasCollected() const = 0;
+        // Writes them in one transaction now; false (reported to the group) when that fails.
+        virtual bool writeCollected() = 0;
+        // Hands them to a worker of the store's writers.
+        virtual void writeCollectedLater() = 0;
+
+    protected:
+        ~Member() = default;
+    };
+
     class Collect
     {
     public:
@@ -58,15 +74,21 @@ Q_SIGNALS:
 private:
     friend class SealedBox;
     BoxWriteGroup();
-    // A box holding collected writes; the flush is scheduled.
-    void enlist(SealedBox *box);
+    // A box holding collected writes (alive while `lifetime` is, the box itself); the flush is
+    // scheduled.
+    void enlist(Member *box, QObject *lifetime);
     // The same, written with the next flush that comes (a failed write is not tried again at once).
-    void keep(SealedBox *box);
+    void keep(Member *box, QObject *lifetime);
     // The end of the window: every box's collected writes handed to the store's writers.
     void flushLater();
     void report(const QString &box, const QString &error);
 
-    QList<QPointer<SealedBox>> m_boxes;
+    struct Held
+    {
+        Member *box = nullptr;
+        QPointer<QObject> alive;
+    };
+    QList<Held> m_boxes;
     QTimer m_timer;
     bool m_flushPosted = false;
 };

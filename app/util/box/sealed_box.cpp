@@ -147,7 +147,7 @@ void SealedBox::load()
         }
         // The opened row is kept whole: no copy of the value's bytes until they are decoded.
         // The rows come in their order and under unique row ids: each key is new and the last.
-        m_entries.append(std::move(key), Entry{seq, std::move(*plain), valueAt, {}, false, {}});
+        m_entries.append(std::move(key), Entry{seq, std::move(*plain), qint32(valueAt), false, {}, {}});
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     });
     m_entries.indexAppended();
@@ -294,7 +294,7 @@ void SealedBox::collectPut(qint64 seq, const QString &key, const QByteArray &enc
     c.encoded = encoded;
     c.fromMemory = false;
     c.seq = seq;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
 }
 
 void SealedBox::collectRemove(const QString &key)
@@ -303,7 +303,7 @@ void SealedBox::collectRemove(const QString &key)
     c.removeFirst = true;
     c.encoded.reset();
     c.fromMemory = false;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
 }
 
 bool SealedBox::writeCollected()
@@ -384,7 +384,7 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
     c.encoded.reset();
     c.fromMemory = true;
     c.seq = seq;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
     Q_EMIT changed({key});
     return true;
 }
@@ -417,7 +417,7 @@ void SealedBox::putFirst(const QString &key, const QVariantList &items)
     c.encoded.reset();
     c.fromMemory = true;
     c.seq = seq;
-    BoxWriteGroup::instance().enlist(this);
+    BoxWriteGroup::instance().enlist(this, this);
     Q_EMIT changed({key});
 }
 
@@ -602,11 +602,11 @@ void SealedBox::landed(bool startNext)
     if (m_collected.isEmpty())
         return;
     if (!error.isEmpty())
-        BoxWriteGroup::instance().keep(this);
+        BoxWriteGroup::instance().keep(this, this);
     else if (startNext && std::exchange(m_flyAgain, false))
         startFlight();
     else
-        BoxWriteGroup::instance().enlist(this);
+        BoxWriteGroup::instance().enlist(this, this);
 }
 
 void SealedBox::syncLater()
@@ -695,7 +695,7 @@ void SealedBox::replaceAll(const QList<QPair<QString, QVariant>> &entries)
         if (Entry *there = fresh.find(key))
             there->encoded = std::move(bytes);
         else
-            fresh.insert(key, Entry{next++, std::move(bytes), 0, {}, false, {}});
+            fresh.insert(key, Entry{next++, std::move(bytes), 0, false, {}, {}});
     }
     inTransaction([&] {
         m_file.removeAll();

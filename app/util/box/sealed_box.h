@@ -38,7 +38,7 @@
 // A worker's write (putAllLater, a long put, a group at the end of its window) is synced by the
 // worker before it counts as written: whenWritten completes after that. Closing the box waits for
 // its worker and checkpoints the journal (which syncs), so a box closed without a crash is on disk.
-class SealedBox final : public Box
+class SealedBox final : public Box, public BoxWriteGroup::Member
 {
     Q_OBJECT
 public:
@@ -73,13 +73,13 @@ public:
     void putFirst(const QString &key, const QVariantList &items) override;
 
     // Whether writes collected by a write group wait for the file.
-    bool hasCollected() const { return !m_collected.isEmpty(); }
+    bool hasCollected() const override { return !m_collected.isEmpty(); }
     // Writes them in one transaction, after the worker's write under way; false (reported to the
     // group) when that fails, and they are kept to be written again.
-    bool writeCollected();
+    bool writeCollected() override;
     // Hands them to a worker of the store's writers (after the one running); a failure is
     // reported to the group and they are kept for the box's next write or the next flush.
-    void writeCollectedLater();
+    void writeCollectedLater() override;
     // Whether a worker writes the box's file now.
     bool writing() const { return m_flying; }
     // Blocks until the store's writers have done all they were handed (the journals synced, the
@@ -92,9 +92,10 @@ private:
     {
         qint64 seq = 0;
         mutable QByteArray encoded; // holds the value's box form, from `offset` on, until its first read
-        mutable qsizetype offset = 0;
-        mutable QVariant value;
+        // Side by side in one word: an index of many entries is as small as it can be.
+        mutable qint32 offset = 0;
         mutable bool decoded = false;
+        mutable QVariant value;
         // The ids of the list value, kept by putIdFirst; dropped with every other write.
         std::shared_ptr<QSet<qint64>> ids;
 

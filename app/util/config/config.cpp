@@ -3,7 +3,6 @@
 #include "config.h"
 
 #include "deployment.h"
-#include "mv.h"
 
 #include <QUrl>
 
@@ -84,11 +83,6 @@ QString updateHost()
 QString webHost()
 {
     return Deployment::current().webHost;
-}
-
-QString apiUpdate()
-{
-    return Mv::updateUrl().value(QStringLiteral("morvane"));
 }
 
 QHash<int, QByteArray> &browser()

@@ -28,7 +28,7 @@ QString getQiniu();     // first label of the download host of the current route
 QString downloadBase(); // scheme and download host of the current route
 QString updateHost();   // host of the update feed for the current route
 QString webHost();      // the web host (introduction page)
-QString apiUpdate();    // the update feed of this edition
+// The update feed of this edition (apiUpdate) is in mv_downloads.h.
 
 // The helper shells by key and their output streams are in util/helpers/helper_shells.h.
 

@@ -5,6 +5,7 @@
 #include "config.h"
 #include "util/log/logger.h"
 #include "mv.h"
+#include "mv_downloads.h"
 #include "tools_paths.h"
 
 #include <QCoreApplication>

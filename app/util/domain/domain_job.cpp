@@ -4,7 +4,7 @@
 
 #include "contact_extract.h"
 #include "domain_keys.h"
-#include "domain_list.h"
+#include "domain_lib.h"
 #include "domain_results.h"
 #include "domain_store.h"
 #include "line_reader.h"

@@ -2,23 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/config/libx.h"
+#include "domain_lib.h"
 
 #include <QCoro/QCoroTask>
 
-// The global domain list: a downloadable archive with one domain a line, installed only when the
-// operator asks for it. Its state and install progress live in the settings (DomainKeys).
-namespace Config {
-
-// The component: the archive on the download host, kept at <cache>/domains.txt.zip and unpacked
-// into <cache>/domain. The digest is the deployment's (key "domain" of [components]).
-Libx domainLib();
-void resetDomainLibForTest();
-// The table of the installed list's ranges (Config::zoneLine), kept beside the list.
-QString zoneLinesPath();
-
-} // namespace Config
-
+// The global domain list (domain_lib.h), installed only when the operator asks for it. Its state and
+// install progress live in the settings (DomainKeys).
 namespace Tools {
 
 // 0 installed (the archive's digest is the expected one), 1 another version, 2 no archive;

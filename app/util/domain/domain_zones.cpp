@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "domain_zones.h"
 
-#include "domain_list.h"
+#include "domain_lib.h"
 
 #include <QFile>
 #include <QSaveFile>

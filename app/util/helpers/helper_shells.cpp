@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "helper_shells.h"
 
-#include "media_server.h"
 #include "shell.h"
 #include "util/log/logger.h"
 
@@ -51,22 +50,3 @@ LineStream &controllerVideoShell()
 }
 
 } // namespace Config
-
-namespace Tools {
-
-void initHelpers()
-{
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        QObject::connect(&Config::controllerShell(), &LineStream::lineAdded,
-                         [](const QString &line) { logger().info(QStringLiteral("web:") + line); });
-        QObject::connect(&Config::controllerProxyShell(), &LineStream::lineAdded,
-                         [](const QString &line) { logger().info(QStringLiteral("proxy:") + line); });
-        QObject::connect(&Config::controllerVideoShell(), &LineStream::lineAdded,
-                         [](const QString &line) { logger().info(QStringLiteral("video:") + line); });
-    }
-    initWebRTCPlay();
-}
-
-} // namespace Tools

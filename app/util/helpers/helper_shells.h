@@ -22,11 +22,3 @@ LineStream &controllerProxyShell();
 LineStream &controllerVideoShell();
 
 } // namespace Config
-
-namespace Tools {
-
-// The helpers' part of the foundation start, after Tools::init: the helpers' output lines go to
-// the log (once per process), and the live-view page the robot serves is written (not waited for).
-void initHelpers();
-
-} // namespace Tools

@@ -343,6 +343,7 @@ QCoro::Task<DBUtil *> DBUtil::openForFirstWindow(OthersOpen others)
 
     instance = new DBUtil;
     instance->d = std::make_unique<Private>();
+    Settings::setBoxSource([] { return instance ? instance->sys : nullptr; });
     s.opening = true;
     s.error.clear();
     s.failure = nullptr;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "settings.h"
-#include "settings_records.h"
 
-#include "store_access.h"
+#include "util/box/box.h"
 #include "util/config/deployment.h"
 #include "util/log/secret_mask.h"
 
@@ -11,9 +10,25 @@
 
 namespace Settings {
 
+namespace {
+
+Box *(*boxSource)() = nullptr;
+
+Box *settingsBox()
+{
+    return boxSource ? boxSource() : nullptr;
+}
+
+} // namespace
+
+void setBoxSource(Box *(*source)())
+{
+    boxSource = source;
+}
+
 Box &box()
 {
-    Box *settings = StoreAccess::box(&DBUtil::sys);
+    Box *settings = settingsBox();
     if (!settings)
         throw BoxError(QStringLiteral("the settings box is used before the boxes are open"));
     return *settings;
@@ -21,7 +36,7 @@ Box &box()
 
 bool isOpen()
 {
-    return StoreAccess::box(&DBUtil::sys) != nullptr;
+    return settingsBox() != nullptr;
 }
 
 void maskSecret(const QString &value)
@@ -32,12 +47,6 @@ void maskSecret(const QString &value)
 QString netRoute()
 {
     return isOpen() ? net.get() : QString();
-}
-
-qint64 userId()
-{
-    const std::optional<LoginModel> signedIn = user.find();
-    return signedIn && signedIn->id > 0 ? signedIn->id : 0;
 }
 
 QString systemLanguage()

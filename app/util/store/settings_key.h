@@ -20,6 +20,9 @@ Box &box();
 // Whether the settings box is open: always, once the start-up has opened the store. Only what
 // also runs without a store (a toast, a sound, a view looked at on its own) asks.
 bool isOpen();
+// Where box() finds the settings box: the store installs it as it opens (settings know the store
+// only by this); null, or a source that gives null, while the store is not open.
+void setBoxSource(Box *(*source)());
 
 // Keeps a text value out of the log and error texts once it has been set or read.
 void maskSecret(const QString &value);

@@ -4,7 +4,7 @@
 
 #include "model/topic.h"
 #include "kit/chat/ws_avatar.h"
-#include "page/chat/ws_bg_cover.h"
+#include "kit/chat/ws_bg_cover.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
 #include "util/store/settings.h"

@@ -4,7 +4,7 @@
 #include <helper_setup.h>
 
 #include "api/android_sync.h"
-#include "page/android/android_proxy_ip.h"
+#include "service/box/android_proxy_ip.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"

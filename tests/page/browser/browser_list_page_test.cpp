@@ -12,7 +12,7 @@
 #include "kit/theme/theme.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/browser_ext_device.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "api/api_box.h"
 #include "kit/list/pull_refresh.h"
 

@@ -6,7 +6,7 @@
 #include "page/proxy/proxy_import_page.h"
 #include "page/routes/placeholder_page.h"
 #include "page/selector/document_previews.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "api/api_box.h"

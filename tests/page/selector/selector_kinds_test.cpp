@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "generated/l10n.h"
 

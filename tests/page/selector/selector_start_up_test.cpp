@@ -118,7 +118,7 @@ TEST_F(SelectorStartUp, EveryShortcutOfEveryPickerOpensItsRealScreen)
     signIn();
     const PickerKinds &kinds = PickerKinds::get();
     // A maker added to the table without a row here fails to build this count.
-    static_assert(sizeof(PickerKinds) == 12 * sizeof(void *), "every maker of the table has its row below");
+    static_assert(sizeof(PickerKinds) == 13 * sizeof(void *), "every maker of the table has its row below");
     struct Case
     {
         const char *picker;
@@ -134,6 +134,7 @@ TEST_F(SelectorStartUp, EveryShortcutOfEveryPickerOpensItsRealScreen)
         {"device labels", kinds.labels(Selectors::LabelKind::Device, true, 1001).shortcuts},
         {"ad-material labels", kinds.labels(Selectors::LabelKind::AdMaterial, true, 1001).shortcuts},
         {"file tags", kinds.labels(Selectors::LabelKind::FileTag, true, 1001).shortcuts},
+        {"stored device labels", kinds.storedLabels({}).shortcuts},
         {"countries", kinds.countries(Selectors::CountryKind::Country, {}, true).shortcuts},
         {"proxy countries", kinds.countries(Selectors::CountryKind::ProxyCountry, {}, true).shortcuts},
         {"sms countries", kinds.countries(Selectors::CountryKind::SmsCountry, {}, true).shortcuts},

@@ -7,7 +7,7 @@
 #include "model/topic.h"
 #include "model/label_model.h"
 #include "kit/widgets/platform_widgets.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "page/store/fb_host_page.h"
 #include "page/store/product_create_page.h"
 #include "page/store/product_imgs.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "page/store/product_options.h"
+#include "model/product_options.h"
 #include "page/store/product_publish_page.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "timer_fixture.h"
+#include "picker_answers.h"
 
 #include "model/browser_model.h"
 #include "model/label_model.h"
@@ -248,6 +249,8 @@ protected:
     void SetUp() override
     {
         TimerPages::SetUp();
+        // The robot's label filter opens the selector table's picker, as the start-up installs it.
+        MvTest::installPickerKinds();
         Box *browsers = MvTest::store().browser;
         for (qint64 id : {301, 305, 306}) {
             BrowserModel device;

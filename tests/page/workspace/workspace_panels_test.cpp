@@ -12,7 +12,7 @@
 #include "model/country_model.h"
 #include "service/launcher/browser_ext_device.h"
 #include "model/whatsapp_model.h"
-#include "page/chat/ws_bg_cover.h"
+#include "kit/chat/ws_bg_cover.h"
 #include "page/workspace/group_member_export.h"
 #include "page/workspace/pending_task.h"
 #include "page/workspace/workspace_keys.h"

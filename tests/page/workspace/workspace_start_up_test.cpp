@@ -20,7 +20,7 @@
 #include "api/whatsapp_sync.h"
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"

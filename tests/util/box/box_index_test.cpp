@@ -85,10 +85,11 @@ TEST(BoxIndexTest, AgreesWithAPlainModelThroughMixedWrites)
 }
 
 // Opening appends every row and indexes them at once; the table made in one pass must find what
-// the table made key by key finds, also once writes follow.
+// the table made key by key finds, also once writes follow. The largest count holds its entries in
+// a block of the huge-page size.
 TEST(BoxIndexTest, AppendedRowsAreFoundAsInsertedOnes)
 {
-    for (const int count : {0, 1, 5, 16, 17, 1000, 5000}) {
+    for (const int count : {0, 1, 5, 16, 17, 1000, 5000, 44000}) {
         BoxIndex<Item> index;
         Model model;
         QStringList universe;
@@ -113,6 +114,31 @@ TEST(BoxIndexTest, AppendedRowsAreFoundAsInsertedOnes)
         universe.append(QStringLiteral("new"));
         expectSame(index, model, universe);
     }
+}
+
+// Rows appended to an index that holds entries already (a box that read its rows and was written
+// since) are indexed together with those.
+TEST(BoxIndexTest, RowsAppendedAfterOthersAreFoundWithThem)
+{
+    BoxIndex<Item> index;
+    Model model;
+    QStringList universe;
+    for (int i = 0; i < 300; ++i) {
+        const QString key = QStringLiteral("k%1").arg(i);
+        universe.append(key);
+        if (i < 100)
+            index.insert(key, Item{i + 1, i});
+        else
+            index.append(key, Item{i + 1, i});
+        model.put(key, i);
+        if (i == 199)
+            ASSERT_TRUE(index.contains(QStringLiteral("k150")));
+    }
+    index.erase(QStringLiteral("k3"));
+    model.erase(QStringLiteral("k3"));
+    index.append(QStringLiteral("k3"), Item{301, 3});
+    model.put(QStringLiteral("k3"), 3);
+    expectSame(index, model, universe);
 }
 
 // A key appended twice (two rows of one key) is stored once, with the later row's value at the

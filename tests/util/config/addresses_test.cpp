@@ -3,6 +3,7 @@
 #include "util/config/config.h"
 #include "util/config/deployment.h"
 #include "util/config/mv.h"
+#include "util/config/mv_downloads.h"
 #include "util/config/tools_paths.h"
 
 #include <fake_plugins.h>

@@ -14,6 +14,7 @@
 #include "util/config/deployment.h"
 #include "util/store/key_store_memory.h"
 #include "util/config/mv.h"
+#include "util/config/mv_downloads.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"

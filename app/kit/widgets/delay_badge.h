@@ -2,11 +2,35 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "device_filter.h"
+#include "model/browser_model.h"
 
 #include <QRect>
+#include <QString>
+
+#include <optional>
 
 class QPainter;
+
+// The badge at the end of a device's status line: its proxy's delay (the local measure when there
+// is one, else the back-end's), or PRESET for a device on a preset proxy; none without a proxy.
+struct DelayBadge
+{
+    enum class Kind {
+        None,
+        Delay,
+        Preset
+    };
+    enum class Tone {
+        Grey,
+        Green,
+        Orange,
+        Red
+    };
+    Kind kind = Kind::None;
+    QString text; // "812ms"
+    Tone tone = Tone::Grey;
+};
+DelayBadge delayBadge(const BrowserModel &device, std::optional<qint64> localDelay);
 
 // The delay badge at the right end of a device's status line, as the device list's rows and the
 // workspace's account cards paint it: a white text on a pill in the colour of its tone.

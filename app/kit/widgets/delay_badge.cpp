@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "delay_badge_view.h"
+#include "delay_badge.h"
 
 #include "util/tables/material_colors.h"
 #include "kit/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+DelayBadge delayBadge(const BrowserModel &d, std::optional<qint64> local)
+{
+    using Tone = DelayBadge::Tone;
+    if (d.proxyId == 0)
+        return {};
+    if (!d.preProxyId.isEmpty())
+        return {DelayBadge::Kind::Preset, QStringLiteral("PRESET"), Tone::Green};
+    if (local) {
+        const qint64 v = *local;
+        const Tone tone = (v == 0 || v > 2000) ? Tone::Red : v > 1000 ? Tone::Orange : Tone::Green;
+        return {DelayBadge::Kind::Delay, QString::number(v) + QStringLiteral("ms"), tone};
+    }
+    const qint64 v = d.proxyDelay;
+    const Tone tone = v == 0 ? Tone::Grey : v <= 1000 ? Tone::Green : v <= 2000 ? Tone::Orange : Tone::Red;
+    return {DelayBadge::Kind::Delay, QString::number(v) + QStringLiteral("ms"), tone};
+}
 
 namespace DelayBadgeView {
 namespace {
