@@ -208,21 +208,22 @@ protected:
         settle();
     }
 
-    // Where the controls are: the pages of the current branch (inside the hall's own bars), and the
-    // dialogs and menus open above them.
+    // Where the controls are: the dialogs and menus open above the pages first (what a user sees on
+    // top), then the pages of the current branch (inside the hall's own bars).
     QList<Control> controls()
     {
         QList<Control> out;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+                addActions(out, menu->actions());
+        const QList<PopupDialog *> dialogs = view->window()->findChildren<PopupDialog *>();
+        for (auto it = dialogs.crbegin(); it != dialogs.crend(); ++it)
+            if ((*it)->isOpen() && (*it)->isVisible())
+                out << controlsIn(*it);
         if (Navigator *navigator = view->currentNavigator(); navigator && navigator->top())
             out << controlsIn(navigator->top());
         else
             out << controlsIn(view.get());
-        for (PopupDialog *dialog : view->window()->findChildren<PopupDialog *>())
-            if (dialog->isOpen() && dialog->isVisible())
-                out << controlsIn(dialog);
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
-                addActions(out, menu->actions());
         return out;
     }
 
@@ -232,6 +233,10 @@ public:
     // by its place; a text cut with an ellipsis matches the text it starts.
     bool tap(const QString &label, int nth = 0)
     {
+        if (label.isEmpty()) {
+            ADD_FAILURE() << "a control is found by a text, and this one is empty";
+            return false;
+        }
         std::function<void()> trigger;
         const auto reads = [&label](const QString &shown) {
             return shown == label
