@@ -147,6 +147,7 @@ protected:
         return false;
     }
 };
+
 // Screens that another screen's action opens (a button, a row, a list of its own): the screen, the
 // location of the screen that opens it, the workspace's inbox where that is the opener, and the
 // controls a user triggers there, one after another, each found by the text they read on it.
