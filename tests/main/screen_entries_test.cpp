@@ -1,27 +1,36 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "screen_controls.h"
+
+#include "model/quenta_data_model.h"
+#include "page/android/android_phone_card.h"
 #include "page/center/center_menu.h"
+#include "page/hub/hub_cards.h"
 #include "page/platform/tile_tables.h"
 #include "page/routes/route_box.h"
 #include "page/routes/route_tree.h"
-#include "page/hub/hub_cards.h"
+#include "page/timer/job_card_delegate.h"
 #include "page/timer/timer_shells.h"
 #include "page/tools/ai/cut_box_page.h"
+#include "util/store/quenta_boxes.h"
 #include "util/store/settings_records.h"
 
 #include <store_fixture.h>
 #include <temp_folder.h>
 
-#include <QFile>
+#include <QAbstractItemView>
+#include <QJsonObject>
 #include <QMap>
+#include <QTest>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 // Every screen of the route tables has a way in from the product's own controls: an entry of one
 // of the menus, rails, card pages and tile tables that lead to locations, or, for a screen that
-// only another screen's action opens, a row of the table below naming that screen's file and the
-// location it opens.
+// only another screen's action opens, a row of the table below: the opening screen is shown in the
+// hall against the stand-in, the controls a user would use there are found by their texts and
+// triggered, and the screen must then be the one shown.
 namespace {
 
 struct Opener
@@ -74,111 +83,197 @@ QList<Opener> tableOpeners()
     return out;
 }
 
+class OpenedScreens : public HallTest::ControlsFixture
+{
+public:
+    // Clicks the painted card of a list (the list view by its object name) at the point the card's
+    // layout gives for the part.
+    bool tapCard(const char *list, int row, const std::function<QPoint(const QRect &card)> &part)
+    {
+        QAbstractItemView *cards = nullptr;
+        const bool found = waitUntil([&] {
+            for (auto *v : view->window()->findChildren<QAbstractItemView *>(QString::fromLatin1(list)))
+                if (v->isVisible() && v->model() && v->model()->rowCount() > row)
+                    cards = v;
+            return cards != nullptr;
+        });
+        if (!found) {
+            ADD_FAILURE() << "no list " << list << " with a card " << row << " at " << router->location().toStdString();
+            return false;
+        }
+        const QRect card = cards->visualRect(cards->model()->index(row, 0));
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, part(card));
+        settle();
+        return true;
+    }
+
+    // Clicks the control of the first batch job's card, where the card draws it.
+    bool tapJobControl(JobControl control)
+    {
+        CardList<TimerTaskModel> *jobs = nullptr;
+        waitUntil([&] {
+            for (auto *v : view->window()->findChildren<QAbstractItemView *>(QStringLiteral("jobCards")))
+                if (auto *list = dynamic_cast<CardList<TimerTaskModel> *>(v->parent()); list && v->isVisible()
+                    && v->model()->rowCount() > 0)
+                    jobs = list;
+            return jobs != nullptr;
+        });
+        if (!jobs) {
+            ADD_FAILURE() << "no job card at " << router->location().toStdString();
+            return false;
+        }
+        const QModelIndex first = jobs->view()->model()->index(0, 0);
+        const JobCardLayout layout = JobCardLayout::of(jobs->view()->visualRect(first), *jobs->recordAt(first), false);
+        for (const auto &[kind, rect] : layout.controls)
+            if (kind == control) {
+                QTest::mouseClick(jobs->view()->viewport(), Qt::LeftButton, {}, rect.center());
+                settle();
+                return true;
+            }
+        ADD_FAILURE() << "the job's card draws no such control";
+        return false;
+    }
+
+protected:
+    // The screen opened: the router's route shows it, or it is shown in place.
+    bool shows(const QString &screen) const
+    {
+        if (const RouteNode *route = router->current().route(); route && route->screen == screen)
+            return true;
+        const QByteArray name = screen.toLatin1();
+        for (QWidget *w : view->window()->findChildren<QWidget *>())
+            if (w->isVisible() && w->inherits(name.constData()))
+                return true;
+        return false;
+    }
+};
+
 // Screens that another screen's action opens (a button, a row, a list of its own): the screen, the
-// source file of the opener under app/, and the text of the location (or its start) it opens.
+// location of the screen that opens it, the workspace's inbox where that is the opener, and the
+// controls a user triggers there, one after another, each found by the text they read on it.
 struct OpenedBy
 {
     const char *screen;
-    const char *file;
-    const char *location;
+    const char *from;
+    void (*way)(OpenedScreens &);
+    const char *inbox = nullptr;
+    // The class of the screen where the opener shows it in place of itself, not at its location.
+    const char *inPlace = nullptr;
 };
+
+QString latin(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+// The point of a phone card's part, as the card lays it out.
+QPoint phonePart(const QRect &card, AndroidPhoneCardDelegate::Part part)
+{
+    const std::optional<AndroidModel> phone = MvTest::store().android->record<AndroidModel>(QStringLiteral("401"));
+    const AndroidPhoneCardDelegate::Layout at = AndroidPhoneCardDelegate::layout(card, phone.value_or(AndroidModel()), QFont());
+    return part == AndroidPhoneCardDelegate::Part::Proxy ? at.proxy.center() : at.name.center();
+}
+
+// The WhatsApp device 302 chosen in the workspace's host list (a tap on a chosen host closes it).
+bool openHost(OpenedScreens &t)
+{
+    return t.showing(QStringLiteral("[WsHostHeader]")) || t.tap(QStringLiteral("302"));
+}
 
 const OpenedBy openedByScreens[] = {
     // The sign-in frame: the router's redirect, and the sign-in form's links.
-    {"LoginBoxPage", "page/routes/router.cpp", "/wbox/login"},
-    {"RegBoxpage", "frame/login/login_form_page.cpp", "/wbox/reg"},
-    {"ResetBoxpage", "frame/login/login_form_page.cpp", "/wbox/resetPwd"},
+    {"LoginBoxPage", "", nullptr},
+    {"RegBoxpage", "/wbox/login", [](OpenedScreens &t) { t.tap(S::d3()); }},
+    {"ResetBoxpage", "/wbox/login", [](OpenedScreens &t) { t.tap(S::resetPwd()); }},
     // The workspace: the chat header, the contact list, the account pages and the inboxes.
-    {"WsChatInfo", "page/chat/chat_header.cpp", "/workspace/chat_info/"},
-    {"WsGroupInfo", "page/chat/chat_header.cpp", "/workspace/group_info/"},
-    {"WsAccountInfo", "page/workspace/ws_host_home.cpp", "/workspace/account_info/"},
-    {"WsChangeAbout", "page/workspace/ws_account_info.cpp", "/change_about"},
-    {"WsChangePhoto", "page/workspace/ws_account_info.cpp", "/change_photo"},
-    {"ContactChangePage", "page/workspace/ws_contact_box_page.cpp", "/workspace/contact/"},
-    {"BrowserDezeSendMessage", "page/inbox/dm_platforms.cpp", "/workspace/send_message/"},
-    {"WaContactChangePage", "page/bizapi/waapi_columns.cpp", "/workspace/wa_contact/"},
+    {"WsChatInfo", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("302:15555550188")); }, "whatsapp"},
+    {"WsGroupInfo", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(S::chats()) && t.tap(S::d14()) && t.tap(latin("302:g_501")) && t.tap(latin("Customers")); }, "whatsapp"},
+    {"WsAccountInfo", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("[WsHostHeader]")); }, "whatsapp"},
+    {"WsChangeAbout", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("[WsHostHeader]")) && t.tap(S::about()); }, "whatsapp"},
+    {"WsChangePhoto", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("[WsHostHeader]")) && t.tap(latin("[QLabel]")); }, "whatsapp"},
+    {"ContactChangePage", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("302:15555550190")); }, "whatsapp"},
+    {"BrowserDezeSendMessage", "/workspace", [](OpenedScreens &t) { t.tap(latin("301")) && t.tap(latin("Send a private message to any user")); }, "facebook"},
+    {"WaContactChangePage", "/workspace", [](OpenedScreens &t) { t.tap(latin("+15555550170")) && t.tap(latin("Eli")); }, "waapi"},
     // A browser device's page: its title bar, its buttons and the device list.
-    {"BrowserCreate", "page/browser/browser_box_page.cpp", "/browser_create"},
-    {"BrowserSetting", "page/browser/browser_box_page.cpp", "\"/config\""},
-    {"BrowserProxyBetchSet", "page/browser/browser_batch_menu.cpp", "/browser_proxy_betch_set"},
-    {"BrowserFbLiveCheck", "page/browser/browser_batch_menu.cpp", "/browser_check_fb_live"},
-    {"BrowserDezeListPage", "page/platform/platform_page_view.cpp", "browser_deze_tasks"},
-    {"BrowserFacebookGroupPage", "page/platform/platform_page_spec.cpp", "\"facebook_group\""},
-    {"BrowserFacebookGroupChatPage", "page/platform/platform_page_spec.cpp", "\"facebook_group_chat\""},
-    {"BrowserFacebookFriendsPage", "page/platform/platform_page_spec.cpp", "\"facebook_friends\""},
-    {"BrowserFacebookMarketplacePage", "page/platform/platform_page_spec.cpp", "\"facebook_marketplace\""},
-    {"BrowserFacebookPostPage", "page/platform/platform_page_spec.cpp", "\"facebook_post\""},
-    {"BrowserFacebookPagePage", "page/platform/platform_page.cpp", "\"facebook_page\""},
-    {"ContactBrowserListPage", "page/platform/platform_page_spec.cpp", "\"contacts\""},
-    {"ContactBrowserImportPage", "page/platform/platform_page_spec.cpp", "\"contact/import\""},
+    {"BrowserCreate", "/browser_info", [](OpenedScreens &t) { t.tap(S::createBrowser()); }},
+    {"BrowserSetting", "/browser/301", [](OpenedScreens &t) { t.tap(S::setting()); }},
+    {"BrowserProxyBetchSet", "/browser_info", [](OpenedScreens &t) { t.tap(S::betchDeal()) && t.tap(S::proxyBetchSet()); }},
+    {"BrowserFbLiveCheck", "/browser_info", [](OpenedScreens &t) { t.tap(S::betchDeal()) && t.tap(S::checkFbLive()); }},
+    {"BrowserDezeListPage", "/browser/301", [](OpenedScreens &t) { t.tap(S::task()); }},
+    {"BrowserFacebookGroupPage", "/browser/301", [](OpenedScreens &t) { t.tap(S::facebookGroup2()); }},
+    {"BrowserFacebookGroupChatPage", "/browser/301", [](OpenedScreens &t) { t.tap(S::facebookGroupChat()); }},
+    {"BrowserFacebookFriendsPage", "/browser/301", [](OpenedScreens &t) { t.tap(S::facebookFriend()); }},
+    {"BrowserFacebookMarketplacePage", "/browser/301", [](OpenedScreens &t) { t.tap(latin("Marketplace")); }},
+    {"BrowserFacebookPostPage", "/browser/301", [](OpenedScreens &t) { t.tap(S::posts()); }},
+    {"BrowserFacebookPagePage", "/browser/301", [](OpenedScreens &t) { t.tap(S::fbpage()); }},
+    {"ContactBrowserListPage", "/browser/302", [](OpenedScreens &t) { t.tap(S::addressBook()); }},
+    {"ContactBrowserImportPage", "/browser/302", [](OpenedScreens &t) { t.tap(S::importContact()); }},
     // A phone's page, the phone list and the box manager.
-    {"AndroidInfoPage", "page/android/android_phone_card.cpp", "\"/android/%1\""},
-    {"AndroidProxyPage", "page/android/android_phone_card.cpp", "/android/%1/proxy"},
-    {"AndroidSettingPage", "page/android/android_info_page.cpp", "/setting"},
-    {"AndroidDezeListPage", "page/android/android_info_page.cpp", "/deze_tasks"},
-    {"AndroidDirPage", "page/android/android_info_page.cpp", "/file_manager"},
-    {"ContactListPage", "page/android/android_info_page.cpp", "/contacts"},
-    {"ContactImportPage", "page/android/android_box_page.cpp", "/contact/import"},
-    {"AndroidLaunchLog", "page/android/android_box_page.cpp", "/sim_launch_log"},
-    {"AndroidMytManager", "page/android/android_box_page.cpp", "\"/myt_manager\""},
-    {"AndroidMytCreate", "page/android/android_box_page.cpp", "/myt_manager/create"},
-    {"AndroidMytServer", "page/box/box_manager_page.cpp", "/myt_manager/server"},
-    {"AndroidProxyBetchSet", "page/android/android_box_page.cpp", "/android_proxy_betch_set"},
-    // The phone's feature cards.
-    {"AndroidTiktokSendableUserPage", "page/android/android_feature_cards.cpp", "\"tiktok_sendable_user\""},
-    {"FBMainTain", "page/android/android_feature_cards.cpp", "\"fb_maintain\""},
-    {"InsMainTain", "page/android/android_feature_cards.cpp", "\"ins_maintain\""},
-    {"TiktokMainTain", "page/android/android_feature_cards.cpp", "\"tk_maintain\""},
-    {"FBLiteMainTain", "page/android/android_feature_cards.cpp", "\"fb_lite_maintain\""},
-    {"AndroidGoogleMapPage", "page/android/android_feature_cards.cpp", "\"google_map\""},
+    {"AndroidInfoPage", "/android_info", [](OpenedScreens &t) { t.tap(latin("401")); }},
+    {"AndroidProxyPage", "/android_info",
+     [](OpenedScreens &t) {
+         t.tapCard("AndroidPhoneCards", 0, [](const QRect &card) { return phonePart(card, AndroidPhoneCardDelegate::Part::Proxy); });
+     }},
+    {"AndroidSettingPage", "/android/401", [](OpenedScreens &t) { t.tap(S::setting()); }},
+    {"AndroidDezeListPage", "/android/401", [](OpenedScreens &t) { t.tap(S::task()); }},
+    {"AndroidDirPage", "/android/401", [](OpenedScreens &t) { t.tap(S::fileManager()); }},
+    {"ContactListPage", "/android/401", [](OpenedScreens &t) { t.tap(S::addressBook()); }},
+    {"ContactImportPage", "/android/401", [](OpenedScreens &t) { t.tap(S::betchDeal()) && t.tap(S::b5()); }},
+    {"AndroidLaunchLog", "/android_info", [](OpenedScreens &t) { t.tap(S::log()); }},
+    {"AndroidMytManager", "/android_info", [](OpenedScreens &t) { t.tap(S::mytmanager()); }},
+    {"AndroidMytCreate", "/android_info", [](OpenedScreens &t) { t.tap(S::createAndroid()); }},
+    {"AndroidMytServer", "/myt_manager", [](OpenedScreens &t) { t.tap(S::boxmanager()); }},
+    {"AndroidProxyBetchSet", "/android_info", [](OpenedScreens &t) { t.tap(S::betchDeal()) && t.tap(S::proxyBetchSet()); }},
+    // The phone's feature cards, under the platform chosen above them.
+    {"AndroidTiktokSendableUserPage", "/android/401", [](OpenedScreens &t) { t.tap(latin("tiktok")) && t.tap(S::tkFilterSend()); }},
+    {"FBMainTain", "/android/401", [](OpenedScreens &t) { t.tap(latin("facebook")) && t.tap(S::facebookMain()); }},
+    {"InsMainTain", "/android/401", [](OpenedScreens &t) { t.tap(latin("instagram")) && t.tap(S::instagramMain()); }},
+    {"TiktokMainTain", "/android/401", [](OpenedScreens &t) { t.tap(latin("tiktok")) && t.tap(S::tiktokMain()); }},
+    {"FBLiteMainTain", "/android/401", [](OpenedScreens &t) { t.tap(latin("facebook")) && t.tap(S::facebookLiteMain()); }},
+    {"AndroidGoogleMapPage", "/android/401", [](OpenedScreens &t) { t.tap(latin("google")) && t.tap(S::googleMapCus()); }},
     // The batch area: a job's devices, the create control of a command no batch screen builds
     // (an empty job), the category picker's "add", the Facebook store's pages.
-    {"TimerDezeTaskListPage", "page/timer/timer_task_list_page.cpp", "/deze/"},
-    {"TimerTaskAddPage", "page/timer/timer_task_list_page.cpp", "new TimerTaskAddPage("},
-    {"ContactCategoryPostPage", "main/wiring.cpp", "/betch/whatsapp/category/add"},
-    {"FbProductList", "page/store/store_pages.cpp", "\"fb_product_list\""},
-    {"FbProductManager", "page/store/store_pages.cpp", "/store/product_manager/"},
-    {"FbPublishWatting", "page/store/store_pages.cpp", "/watting"},
-    {"FbLocationChange", "page/store/store_pages.cpp", "/location"},
+    {"TimerDezeTaskListPage", "/timerTask/DEZE_FACEBOOK_SEND",
+     [](OpenedScreens &t) { t.tapJobControl(JobControl::Tasks); }},
+    {"TimerTaskAddPage", "/timerTask/DEZE_DOUYIN_COMMENT", [](OpenedScreens &t) { t.tap(S::betchTaskAdd()); }},
+    {"ContactCategoryPostPage", "/betch/whatsapp/category", [](OpenedScreens &t) { t.tap(S::add()); }},
+    {"FbProductList", "/store/fb_create", [](OpenedScreens &t) { t.tap(S::productList()); }},
+    {"FbProductManager", "/store/fb_product_list", [](OpenedScreens &t) { t.tap(latin("Facebook one")); }},
+    {"FbPublishWatting", "/store/product_manager/301", [](OpenedScreens &t) { t.tap(S::deviceTask()); }},
+    {"FbLocationChange", "/store/product_manager/301", [](OpenedScreens &t) { t.tap(S::setting()); }},
     // The Business API accounts, their numbers and contacts.
-    {"WaAccountAdd", "page/bizapi/wa_accounts.cpp", "/wa/account_reg"},
-    {"WaHomePage", "page/bizapi/wa_accounts.cpp", "/wa/account/%1"},
-    {"WaNumberListPage", "page/bizapi/wa_home_page.cpp", "/phone_manager"},
-    {"WaContactListPage", "page/bizapi/waapi_columns.cpp", "/contact_manager/"},
+    {"WaAccountAdd", "/wa/info", [](OpenedScreens &t) { t.tap(S::WaOriginReg()); }},
+    {"WaHomePage", "/wa/info", [](OpenedScreens &t) { t.tap(latin("Morvane Shop")); }},
+    {"WaNumberListPage", "/wa/info", [](OpenedScreens &t) { t.tap(latin("Morvane Shop")) && t.tap(S::numberManager()); }},
+    {"WaContactListPage", "/workspace", [](OpenedScreens &t) { t.tap(latin("+15555550170")) && t.tapNamed("WaapiContactManager"); }, "waapi"},
     // The advertising area's title bars.
-    {"AdvInsListPage", "page/adv/adv_pages.cpp", "/adv/admin/ins"},
-    {"AdvLabelListPage", "page/adv/adv_pages.cpp", "/adv/resource/tags"},
-    // The tool box: the workflow list, the image and text shells' cards, the listing box.
-    {"ComfyuiWorkPage", "page/tools/ai/cut_box_page.cpp", "/ai/comfyui/"},
-    {"AiImg2ImgPage", "page/tools/ai/cut_box_page.cpp", "\"img2img\""},
-    {"AiImgChangePage", "page/tools/ai/cut_box_page.cpp", "\"imgchange\""},
-    {"AiProductDescPage", "page/tools/ai/cut_box_page.cpp", "\"prointro\""},
-    {"AiProductSalePage", "page/tools/ai/cut_box_page.cpp", "\"productSale\""},
-    {"QuentaHandPublishPage", "page/tools/quenta/quenta_data_box_page.cpp", "/hand_puiblish/"},
-    {"QuentaHandPublishGroupPage", "page/tools/quenta/quenta_data_box_page.cpp", "/hand_puiblish_group/"},
-    {"QuentaAutoPublishPage", "page/tools/quenta/quenta_data_box_page.cpp", "/auto_puiblish/DEZE_"},
-    {"QuentaAutoPublishGroupPage", "page/tools/quenta/quenta_data_box_page.cpp", "/auto_puiblish_group\""},
-    {"QuentaAutoPublishCreatePage", "page/tools/quenta/quenta_auto_publish_page.cpp", "/auto_puiblish/%1/create"},
-    {"QuentaAutoPublishGroupCreatePage", "page/tools/quenta/quenta_auto_publish_page.cpp", "/auto_puiblish_group/create"},
+    {"AdvInsListPage", "/adv/admin", [](OpenedScreens &t) { t.tap(S::advIns(), 1); }},
+    {"AdvLabelListPage", "/adv/resource", [](OpenedScreens &t) { t.tap(S::tagManager()); }},
+    // The tool box: the workflow list, the image and text shells' tabs, the listing box.
+    {"ComfyuiWorkPage", "/ai/ai_img/font2img", [](OpenedScreens &t) { t.tap(S::aiCreate()) && t.tap(latin("Product photo")); }},
+    {"AiImg2ImgPage", "/ai/ai_img/font2img", [](OpenedScreens &t) { t.tap(S::img2img()); }},
+    {"AiImgChangePage", "/ai/ai_img/font2img", [](OpenedScreens &t) { t.tap(S::imgChange()); }},
+    {"AiProductDescPage", "/ai/ai_text/textchange", [](OpenedScreens &t) { t.tap(S::prointro()); }},
+    {"AiProductSalePage", "/ai/ai_text/textchange", [](OpenedScreens &t) { t.tap(S::productSale()); }},
+    {"QuentaHandPublishPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tick("tick") && t.tap(latin("Ins Hand")); }},
+    {"QuentaHandPublishGroupPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tick("tick") && t.tap(latin("FB Group Hand")); }},
+    {"QuentaAutoPublishPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tap(latin("Ins Auto")); }},
+    {"QuentaAutoPublishGroupPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tap(latin("FB Group Auto")); }},
+    {"QuentaAutoPublishCreatePage", "/ai/quenta_data/auto_puiblish/DEZE_INSTAGRAM_POST", [](OpenedScreens &t) { t.tap(S::add()); }},
+    {"QuentaAutoPublishGroupCreatePage", "/ai/quenta_data/auto_puiblish_group", [](OpenedScreens &t) { t.tap(S::add()); }},
     // The company centre: the account page's title bar and links, the nested lists.
-    {"ManagerBoxPage", "page/center/account_info_page.cpp", "/center/info/manager"},
-    {"CompanyModEmailPage", "page/center/account_info_page.cpp", "/center/info/email"},
-    {"CompanyModTranPage", "page/center/account_info_page.cpp", "/center/info/tran"},
-    {"CompanyModAiPage", "page/center/account_info_page.cpp", "/center/info/ai"},
-    {"CompanyModPwdPage", "page/center/account_info_page.cpp", "/center/password"},
-    {"ProxyGroupListPage", "page/proxy/proxy_list_page.cpp", "/center/allproxy/group"},
-    {"TagListPage", "page/resource/resource_list_page.cpp", "/center/resource/ftag"},
-    {"WaLikeCreatePage", "page/center/shunt/wa_link_pages.cpp", "WaLikeCreatePage::Location"},
-    {"WebsiteUserManagerPage", "page/inbox/website_columns.cpp", "website_user_manager/"},
+    {"ManagerBoxPage", "/center/info", [](OpenedScreens &t) { t.tap(S::server()); }},
+    {"CompanyModEmailPage", "/center/info", [](OpenedScreens &t) { t.tap(S::email()); }},
+    {"CompanyModTranPage", "/center/info", [](OpenedScreens &t) { t.tap(S::translate()); }},
+    {"CompanyModAiPage", "/center/info", [](OpenedScreens &t) { t.tap(S::faceai()); }},
+    {"CompanyModPwdPage", "/center/info", [](OpenedScreens &t) { t.tap(S::password()); }},
+    {"ProxyGroupListPage", "/center/allproxy", [](OpenedScreens &t) { t.tap(S::groupManager()); }},
+    {"TagListPage", "/center/resource", [](OpenedScreens &t) { t.tap(S::filecate()); }},
+    {"WaLikeCreatePage", "/center/wa_link", [](OpenedScreens &t) { t.tap(S::add()); }},
+    {"WebsiteUserManagerPage", "/workspace", [](OpenedScreens &t) { t.tap(S::websiteSeat()); }, "website"},
     // The site list's "Create" shows the creation form in place, the route's screen.
-    {"WebsiteCreatePage", "page/webchat/webchat_pages.cpp", "createForm()"},
+    {"WebsiteCreatePage", "/center/website", [](OpenedScreens &t) { t.tap(S::create()); }, nullptr, "WebchatFormPage"},
 };
-
-QString appSource(const QString &file)
-{
-    QFile source(QStringLiteral(MV_SOURCE_DIR "/app/") + file);
-    return source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
-}
 
 RouteTree appTree()
 {
@@ -221,9 +316,7 @@ TEST(ScreenEntries, EveryRoutedScreenHasAWayIn)
         EXPECT_TRUE(screens.contains(screen)) << "not a screen of the route tables";
         EXPECT_FALSE(reached.contains(screen)) << "already reached from " << reached.value(screen).toStdString()
                                                << "; the row is not needed";
-        EXPECT_TRUE(appSource(text(row.file)).contains(text(row.location)))
-            << row.file << " does not open " << row.location;
-        reached.insert(screen, text(row.file));
+        reached.insert(screen, text(row.from));
     }
     QStringList missing;
     for (const QString &screen : screens)
@@ -232,6 +325,56 @@ TEST(ScreenEntries, EveryRoutedScreenHasAWayIn)
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << "no way in: " << missing.join(QStringLiteral(", ")).toStdString();
     MvTest::closeStore();
+}
+
+
+
+// Each screen that another screen's action opens: the opening screen shown, its controls triggered
+// as a user would, and the screen is the one shown.
+TEST_F(OpenedScreens, EachOpensFromItsControl)
+{
+    // A Facebook device that sells on the marketplace: its page has the marketplace's button, and
+    // the store lists it.
+    for (QJsonObject &device : server->state().tables[QStringLiteral("browsers")])
+        if (device.value(QStringLiteral("id")).toInteger() == 301)
+            device.insert(QStringLiteral("market"), true);
+    // A contact of the WhatsApp device that has no WhatsApp account: a tap edits it.
+    server->state().tables[QStringLiteral("device_contacts")] << QJsonObject{
+        {QStringLiteral("id"), 3},         {QStringLiteral("uid"), 1001},           {QStringLiteral("name"), QStringLiteral("Lee")},
+        {QStringLiteral("number"), 15555550190LL}, {QStringLiteral("ws_reg"), false}, {QStringLiteral("browser_id"), 302}};
+    // A listing the Quenta program brought in, to tick for the hand publishing.
+    QuentaDataModel listing;
+    listing.id = 41;
+    listing.propertyLabel = QStringLiteral("Sale");
+    listing.quentaInfo = QStringLiteral("Three-bedroom house with garden");
+    // Signed out, the router sends every location to the sign-in form.
+    router->go(QStringLiteral("/center/info"));
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("LoginBoxPage"))) << "signed out, the hall's location showed no sign-in form";
+    bool signedIn = false;
+    for (const OpenedBy &row : openedByScreens) {
+        if (!row.way)
+            continue;
+        const QString screen = text(row.screen);
+        const QString from = text(row.from);
+        SCOPED_TRACE((screen + QStringLiteral(" from ") + from).toStdString());
+        if (!signedIn && !from.startsWith(QLatin1String("/wbox"))) {
+            openHall();
+            Boxes::quentaData().put(listing.id, listing);
+            signedIn = true;
+        }
+        // The workspace built afresh for each row: another inbox in between.
+        if (row.inbox) {
+            Settings::imPlatform.set(text(row.inbox) == QLatin1String("website") ? QStringLiteral("facebook") : QStringLiteral("website"));
+            settle();
+            Settings::imPlatform.set(text(row.inbox));
+        }
+        open(from);
+        ASSERT_FALSE(shows(screen)) << "shown before its control was triggered";
+        row.way(*this);
+        const QString shown = row.inPlace ? text(row.inPlace) : screen;
+        EXPECT_TRUE(waitUntil([&] { return shows(shown); })) << "not shown; the router is at " << router->location().toStdString();
+    }
 }
 
 } // namespace

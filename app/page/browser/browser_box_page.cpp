@@ -317,7 +317,10 @@ void BrowserBoxPage::showChips()
     for (qsizetype i = 0; i < m_chips.size(); ++i)
         m_chips.at(i)->setChecked(i == statue);
     const QString online = BrowserKeys::deviceFilter.get();
-    m_online->setText(online);
+    // The filter is stored as its word; the chip reads it in the interface language.
+    m_online->setText(online == QLatin1String("All")      ? S::all()
+                      : online == QLatin1String("Online") ? S::online()
+                                                          : S::disonline());
     // The style sheet colours the chip by its word (indigo, green, red).
     m_online->setProperty("tone", online == QLatin1String("All") || online == QLatin1String("Online")
                                       ? online

@@ -77,13 +77,23 @@ BrowserInfo::BrowserInfo(QWidget *parent)
     big.setPixelSize(26);
     big.setBold(true);
     m_heading->setFont(big);
+    // Under the theme the heading role sets its size; it stands larger than the cards' titles.
+    m_heading->setProperty("textStyle", QStringLiteral("heading"));
     m_heading->setAlignment(Qt::AlignRight);
+    // A long question (Malay runs past the column's width) breaks onto a second line rather than
+    // losing its start.
+    m_heading->setWordWrap(true);
     m_heading->installEventFilter(this);
     layout->addWidget(m_heading);
     for (const Card &c : Cards)
         layout->addWidget(card(c, column));
     layout->addStretch(1);
-    outer->addWidget(column, 1, Qt::AlignHCenter);
+    // The column takes the width there is up to its maximum, centred: its texts wrap to it, so it
+    // is as wide in every language, whatever the length of the heading.
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    outer->addStretch(1);
+    outer->addWidget(column, 1000);
+    outer->addStretch(1);
 }
 
 bool BrowserInfo::eventFilter(QObject *watched, QEvent *event)

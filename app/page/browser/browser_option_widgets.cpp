@@ -9,6 +9,7 @@
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,7 +93,7 @@ QWidget *timezoneRow(QWidget *parent, QComboBox *combo)
         combo->addItem(QString::fromLatin1(id));
     combo->completer()->setFilterMode(Qt::MatchContains);
     combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    combo->lineEdit()->setPlaceholderText(QStringLiteral("Select Timezone"));
+    Tr::placeholder(combo->lineEdit(), &S::selectTimezone);
     combo->setCurrentIndex(-1);
     auto *clear = new QToolButton(box);
     clear->setIcon(Icons::faIcon(0xF00D, 12, Theme::Icon));

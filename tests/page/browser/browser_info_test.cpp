@@ -32,3 +32,23 @@ TEST_F(BrowserFixture, HelpPageShowsTheDisplayOnlyOnADoubleClick)
     }
     Platform::setRegistry(nullptr);
 }
+
+// The heading's question runs past the column in Malay: it breaks onto a second line within the
+// page, its start and its end both shown.
+TEST_F(BrowserFixture, HelpHeadingStaysWholeInALongLanguage)
+{
+    S::load(S::localeForLang(QStringLiteral("ms")));
+    {
+        BrowserInfo page;
+        page.resize(700, 600);
+        page.show();
+        MvTest::spin(50ms);
+        QLabel *heading = page.heading();
+        const int needed = heading->fontMetrics().horizontalAdvance(heading->text());
+        ASSERT_GT(needed, heading->width()) << "the question fits on one line here: the case shows nothing";
+        EXPECT_GE(heading->x(), 0);
+        EXPECT_LE(heading->mapTo(&page, QPoint(heading->width(), 0)).x(), page.width());
+        EXPECT_GE(heading->height(), 2 * heading->fontMetrics().lineSpacing());
+    }
+    S::load(S::localeForLang(QStringLiteral("en")));
+}

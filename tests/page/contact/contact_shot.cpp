@@ -150,6 +150,32 @@ TEST_F(ContactShot, Save)
     ASSERT_NE(add, buttons.cend());
     (*add)->click();
     save("tag_form");
+
+    // The resource library opened in English with the "Cloud" filter chosen (it has no field to
+    // type into), then the interface switched to the pictures' language while it is open: its
+    // texts follow, the filter stays (resource_switched).
+    if (suffix != QLatin1String("en")) {
+        PopupDialog::closeAll();
+        Settings::lang.set(QStringLiteral("en"));
+        AppRoot::applyLanguage();
+        router->go(QStringLiteral("/center/info"));
+        MvTest::spin(std::chrono::milliseconds(300));
+        router->push(QStringLiteral("/center/resource"));
+        ResourceListPage *fresh = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (ResourceListPage *page : view->findChildren<ResourceListPage *>())
+                if (page->isVisible())
+                    fresh = page;
+            return fresh != nullptr && fresh->list()->state().items.size() == 4;
+        }));
+        auto *cloud = fresh->findChild<QToolButton *>(QStringLiteral("storage1"));
+        ASSERT_NE(cloud, nullptr);
+        cloud->click();
+        MvTest::spin(std::chrono::milliseconds(300));
+        Settings::lang.set(suffix);
+        AppRoot::applyLanguage();
+        save("resource_switched");
+    }
 }
 
 } // namespace

@@ -54,14 +54,18 @@ TEST_F(MediaShot, Save)
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("video_mix_material.png"))));
 
-    // Typed into the settings, then the interface switched to the other language while the screen
-    // is open (video_mix_switched.png): the texts follow, what was typed stays.
+    // The settings tab chosen and typed into in English, then the interface switched to the
+    // pictures' language (Chinese when that is English) while the screen is open
+    // (video_mix_switched.png): the texts follow, the tab and what was typed stay.
+    const QString shown = Settings::lang.get();
+    const QString target = shown == QLatin1String("en") ? QStringLiteral("zh") : shown;
+    Settings::lang.set(QStringLiteral("en"));
+    AppRoot::applyLanguage();
     QTest::mouseClick(panels->segment(1), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(200));
     page->cutField->setText(QStringLiteral("12"));
     page->countField->setText(QStringLiteral("35"));
-    const QString shown = Settings::lang.get();
-    Settings::lang.set(shown == QLatin1String("en") ? QStringLiteral("zh") : QStringLiteral("en"));
+    Settings::lang.set(target);
     AppRoot::applyLanguage();
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("video_mix_switched.png"))));
