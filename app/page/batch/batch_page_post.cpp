@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post.h"
+#include "batch_page_post_rules.h"
 #include "batch_page_post_state.h"
 #include "batch_submit.h"
 
@@ -37,67 +38,6 @@
 #include <QVBoxLayout>
 
 #include <QCoro/QCoroFuture>
-
-namespace Batch::PagePost {
-
-QString folderKey(qint64 recordId)
-{
-    return QStringLiteral("pubpage_dir_%1").arg(recordId);
-}
-
-void addTags(QStringList &tags, const QList<FacebookPageModel> &records)
-{
-    for (const FacebookPageModel &page : records)
-        if (!page.tag.isEmpty() && !tags.contains(page.tag))
-            tags << page.tag;
-}
-
-QList<FacebookPageModel> listed(const QList<FacebookPageModel> &records, const QString &tag,
-                                const std::function<bool(qint64 deviceId)> &hostedHere)
-{
-    QList<FacebookPageModel> out;
-    for (const FacebookPageModel &page : records)
-        if (hostedHere(page.deviceId) && (tag.isEmpty() || page.tag == tag))
-            out << page;
-    return out;
-}
-
-qint64 intervalOf(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return 1440;
-    return std::max<qint64>(n, 0);
-}
-
-QString pageAddress(const QString &pageId)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]{1,128}$"));
-    if (!plain.match(pageId).hasMatch())
-        return {};
-    return QStringLiteral("https://www.facebook.com/profile.php?id=") + pageId;
-}
-
-QList<Betch::PageMedia> publishMap(const QList<Registered> &files)
-{
-    QList<Betch::PageMedia> out;
-    QHash<QPair<QString, qint64>, qsizetype> at;
-    for (const Registered &f : files) {
-        if (f.md5.isEmpty())
-            continue; // a task without a digest would post nothing
-        const QPair<QString, qint64> key{f.pageId, f.deviceId};
-        auto it = at.find(key);
-        if (it == at.end()) {
-            it = at.insert(key, out.size());
-            out.append({f.pageId, f.deviceId, {}});
-        }
-        out[*it].files << f.md5;
-    }
-    return out;
-}
-
-} // namespace Batch::PagePost
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "batch_media_scan.h"
+#include "batch_page_post_rules.h"
 #include "kit/list/tick_set.h"
 
 #include "model/facebook_asset_model.h"
@@ -29,34 +30,6 @@ class QToolButton;
 class QVBoxLayout;
 
 // The widget-free rules of the public-page post screen.
-namespace Batch::PagePost {
-
-// The settings key of a page record's media folder.
-QString folderKey(qint64 recordId);
-// The distinct non-empty tags of the records appended to `tags`, in order of first appearance.
-void addTags(QStringList &tags, const QList<FacebookPageModel> &records);
-// The records listed: those whose device is hosted here and, with a tag, of that tag.
-QList<FacebookPageModel> listed(const QList<FacebookPageModel> &records, const QString &tag,
-                                const std::function<bool(qint64 deviceId)> &hostedHere);
-// The gap between two posts of a page: a whole number of minutes, else 1440; below 0 counts as 0.
-qint64 intervalOf(const QString &text);
-// The page's profile address, or empty when the page id is not a plain platform id (digits and
-// letters only), so that nothing else reaches the system browser.
-QString pageAddress(const QString &pageId);
-
-// A registered media file of a ticked page.
-struct Registered
-{
-    QString pageId;
-    qint64 deviceId = 0;
-    QString md5;
-};
-// The publish map: one entry per page and device, in the order the entries first received a file;
-// files without a digest are left out.
-QList<Betch::PageMedia> publishMap(const QList<Registered> &files);
-
-} // namespace Batch::PagePost
-
 // The batch screen of Facebook public-page posts from local media folders: the company's public
 // pages held by devices hosted here, a folder chosen per page (kept in the settings box), the job
 // name and the gap between two posts of a page. Submit scans the ticked pages' folders off the

@@ -11,6 +11,7 @@
 #include "service/uploads.h"
 #include "util/store/boxes.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFileInfo>
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "batch_media_scan.h"
-#include "batch_page_post.h"
+#include "batch_page_post_rules.h"
 
 #include "api/api_result.h"
 #include "model/facebook_asset_model.h"
