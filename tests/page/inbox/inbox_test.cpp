@@ -289,33 +289,7 @@ protected:
 
     // The company's devices as the back-end has them, with one device and conversation more for
     // each platform the demo data lacks.
-    void addPlatformDevices()
-    {
-        auto &browsers = server.state().tables[QStringLiteral("browsers")];
-        auto &users = server.state().tables[QStringLiteral("im_users")];
-        const QList<QPair<qint64, qint64>> extra = {{305, 3}, {306, 9}, {307, 12}};
-        for (const auto &[id, target] : extra) {
-            browsers.append(QJsonObject{{QStringLiteral("id"), id},
-                                        {QStringLiteral("uid"), 1001},
-                                        {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
-                                        {QStringLiteral("target"), target},
-                                        {QStringLiteral("name"), QStringLiteral("Device %1").arg(id)},
-                                        {QStringLiteral("task_run"), true}});
-            users.append(QJsonObject{{QStringLiteral("id"), id * 10},
-                                     {QStringLiteral("uid"), 1001},
-                                     {QStringLiteral("device_id"), id},
-                                     {QStringLiteral("is_android"), false},
-                                     {QStringLiteral("name"), QStringLiteral("Partner %1").arg(id)},
-                                     {QStringLiteral("platform"), target},
-                                     {QStringLiteral("user"), QStringLiteral("p%1").arg(id)},
-                                     {QStringLiteral("avatar"), QString()},
-                                     {QStringLiteral("extra"), QString()},
-                                     {QStringLiteral("create_at"), 1767225600},
-                                     {QStringLiteral("last"), 1767225600},
-                                     {QStringLiteral("open"), true},
-                                     {QStringLiteral("has_send"), false}});
-        }
-    }
+    void addPlatformDevices() { InboxTest::addPlatformDevices(server.state()); }
 
     void loadDevices()
     {
