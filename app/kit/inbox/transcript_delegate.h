@@ -3,6 +3,7 @@
 #pragma once
 
 #include "inbox_adapter.h"
+#include "transcript_pictures.h"
 #include "transcript_rows.h"
 
 #include <QHash>
@@ -27,8 +28,8 @@ public:
     int rowWidth(const QAbstractScrollArea &area) const;
 
     static constexpr int MaxBubble = 380;
-    static constexpr int ImageWidth = 180;
-    static constexpr int ImageMaxHeight = 320; // taller pictures show their middle
+    static constexpr int ImageWidth = TranscriptPictures::Width;
+    static constexpr int ImageMaxHeight = TranscriptPictures::MaxHeight; // taller pictures show their middle
     // The tallest row: the list view keeps each row's size in 16 bits, and a taller row's rectangle
     // is cut there while the rows under it still move down by its whole height. Such a row (an
     // estimate gone wild) would never count as in view, so its widget would never be made.

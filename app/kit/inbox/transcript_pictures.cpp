@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "transcript_pictures.h"
 
-#include "transcript_delegate.h"
-
 #include "kit/chat/media_fetch.h"
 
 #include <QPointer>
@@ -20,11 +18,11 @@ QPixmap transcriptPictureFrom(const QString &path)
 {
     QPixmap pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
     // Kept at the bubble's width: a long conversation holds many.
-    if (!pixmap.isNull() && pixmap.width() != TranscriptDelegate::ImageWidth)
-        pixmap = pixmap.scaledToWidth(TranscriptDelegate::ImageWidth, Qt::SmoothTransformation);
-    if (pixmap.height() > TranscriptDelegate::ImageMaxHeight)
-        pixmap = pixmap.copy(0, (pixmap.height() - TranscriptDelegate::ImageMaxHeight) / 2, pixmap.width(),
-                             TranscriptDelegate::ImageMaxHeight);
+    if (!pixmap.isNull() && pixmap.width() != TranscriptPictures::Width)
+        pixmap = pixmap.scaledToWidth(TranscriptPictures::Width, Qt::SmoothTransformation);
+    if (pixmap.height() > TranscriptPictures::MaxHeight)
+        pixmap = pixmap.copy(0, (pixmap.height() - TranscriptPictures::MaxHeight) / 2, pixmap.width(),
+                             TranscriptPictures::MaxHeight);
     return pixmap;
 }
 

@@ -17,6 +17,10 @@ class TranscriptPictures : public QObject
 public:
     static TranscriptPictures &instance();
 
+    // The bubble's picture: this wide, and at most this high (taller pictures show their middle).
+    static constexpr int Width = 180;
+    static constexpr int MaxHeight = 320;
+
     // The picture at the bubble's width, or a null pixmap while it is on its way (the first ask
     // starts the fetch) or missing.
     QPixmap picture(const QString &folder, const QString &address);
