@@ -10,6 +10,7 @@
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/inbox/dm_screens.h"
 #include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/config/platform.h"

@@ -2,19 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "dm_platforms.h"
 
-#include "dm_columns.h"
-#include "website_inbox.h"
-
 #include "api/browser_api.h"
 #include "api/browser_im.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_message_data.h"
 #include "model/browser_model.h"
+#include "model/platform_code.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
-#include "page/routes/screen_registry.h"
-#include "page/routes/workspace_inbox.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_im_send.h"
@@ -360,18 +356,4 @@ void DmInboxAdapter::opened(const InboxConversation &conversation)
 {
     if (m_row.historyOnOpen)
         BrowserApi::apiBrowserIMRecords(conversation.key.conversationId(), 300);
-}
-
-void registerInboxScreens(ScreenRegistry &registry)
-{
-    // Each row's screens are built from the row itself; the workspace finds them by the same names.
-    for (const DmPlatform &row : DmPlatforms::all()) {
-        registry.add(row.chatPane, [&row](const RouteState &) {
-            return new InboxShell(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
-        });
-        registry.add(row.columnScreen(), [&row](const RouteState &) { return new DmContactHome(row); });
-        registry.add(row.devicesScreen(), [&row](const RouteState &) { return new DmHostBox(row); });
-        WorkspaceInbox::addInbox({row.platform, row.chatPane, row.columnScreen(), row.devicesScreen()});
-    }
-    registerWebsiteInboxScreens(registry);
 }

@@ -12,8 +12,6 @@
 
 #include <functional>
 
-class ScreenRegistry;
-
 // The direct-message inboxes of the browser devices: one row per platform, everything in which
 // the five differ. The shell, transcript and composer are the inbox template's.
 struct DmPlatform
@@ -113,7 +111,3 @@ private:
 
     DmPlatform m_row;
 };
-
-// Each row's chat pane, conversation column and device column, under the row's names, and the
-// row's inbox in the workspace's table.
-void registerInboxScreens(ScreenRegistry &registry);
