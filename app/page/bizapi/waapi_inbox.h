@@ -50,7 +50,11 @@ bool isMuted(const WaContact &contact);
 
 } // namespace WaContactExt
 
-class WaapiInboxAdapter : public InboxAdapter
+class WaapiInboxAdapter : public InboxAdapter,
+                          public InboxChoices,
+                          public InboxDevices,
+                          public InboxHeaderActions,
+                          public InboxPartnerDetails
 {
 public:
     QString platform() const override { return WaapiInbox::Platform; }

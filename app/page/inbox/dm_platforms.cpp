@@ -100,6 +100,7 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.sendLanguageWidth = row.facebookRules ? 130 : 110;
     spec.sendLanguageBlank = row.facebookRules;
     spec.notMessageable = row.notMessageable;
+    spec.sendToAnyButton = true;
     return spec;
 }
 

@@ -23,7 +23,11 @@ InboxShellSpec shellSpec();
 
 } // namespace WebsiteInbox
 
-class WebsiteInboxAdapter : public InboxAdapter
+class WebsiteInboxAdapter : public InboxAdapter,
+                            public InboxChoices,
+                            public InboxDevices,
+                            public InboxListActions,
+                            public InboxHeaderActions
 {
 public:
     QString platform() const override { return WebsiteInbox::Platform; }
