@@ -353,8 +353,8 @@ QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
         sayWaiting();
         co_return;
     }
-    auto sending =
-        InboxSend::sendPicture(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path, caption, self.get());
+    auto sending = InboxSend::sendPicture(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
+                                          caption, self.get());
     refreshSendButton();
     co_await std::move(sending);
     if (self)
@@ -368,7 +368,8 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
         sayWaiting();
         co_return;
     }
-    auto sending = InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
+    auto sending =
+        InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
     refreshSendButton();
     co_await std::move(sending);
     if (self)

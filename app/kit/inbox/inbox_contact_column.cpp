@@ -241,7 +241,8 @@ void InboxContactColumn::reloadConversations()
         disconnect(m_followed);
     QList<InboxConversation> rows;
     if (m_scope == Scope::All) {
-        if (const QStringList keys = m_adapter->group<InboxMergedList>().allKeys(); Settings::isOpen() && !keys.isEmpty())
+        if (const QStringList keys = m_adapter->group<InboxMergedList>().allKeys();
+            Settings::isOpen() && !keys.isEmpty())
             m_followed = Settings::box().listen(keys, this, [this] { reloadConversations(); });
         if (device != 0) {
             rows = m_adapter->group<InboxMergedList>().allConversations();

@@ -83,8 +83,8 @@ bool busy(const ChatKey &chat)
     return inboxSending().contains(chat.text());
 }
 
-QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString text, bool translate,
-                              QString language, QPointer<QWidget> screen)
+QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString text,
+                              bool translate, QString language, QPointer<QWidget> screen)
 {
     text = text.trimmed();
     if (text.isEmpty() || busy(chat))
@@ -112,8 +112,8 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qi
     co_return co_await inboxPost(adapter, look, chat, deviceId, message, screen);
 }
 
-QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path, QString caption,
-                                 QPointer<QWidget> screen)
+QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
+                                 QString caption, QPointer<QWidget> screen)
 {
     return sendUpload(adapter, look, std::move(chat), deviceId, std::move(path), InboxOutgoing::Kind::Picture,
                       std::move(caption), std::move(screen));

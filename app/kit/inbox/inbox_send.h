@@ -31,11 +31,11 @@ struct Outcome
 bool busy(const ChatKey &chat);
 
 // screen: where the overlay and toasts show; nothing is shown once it is gone.
-QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString text, bool translate,
-                              QString language, QPointer<QWidget> screen);
+QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString text,
+                              bool translate, QString language, QPointer<QWidget> screen);
 // A picture with its caption (untranslated); files over 20 MB are refused by the upload.
-QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path, QString caption,
-                                 QPointer<QWidget> screen);
+QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
+                                 QString caption, QPointer<QWidget> screen);
 
 // A voice message, a video or a document (kind), uploaded and posted as the picture is, without
 // a caption.

@@ -598,7 +598,8 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
 
     if (Settings::isOpen()) {
         Settings::box().listen({WebsiteInbox::siteSel.name()}, this, [this] { rebuild(); });
-        Settings::box().listen({WebsiteInbox::visitorSel.name(), websiteVisitorSearch.name()}, this, [this] { reloadRows(); });
+        Settings::box().listen({WebsiteInbox::visitorSel.name(), websiteVisitorSearch.name()}, this,
+                               [this] { reloadRows(); });
         Settings::box().listen({websiteTab.name()}, this, [this] {
             const int stored = int(websiteTab.get());
             if (stored != m_tabs->currentIndex() && stored >= 0 && stored < m_tabs->count())
