@@ -26,7 +26,7 @@
 #include "page/inbox/dm_columns.h"
 #include "page/resource/resource_screens.h"
 #include "page/domain/domain_pages.h"
-#include "page/inbox/dm_platforms.h"
+#include "page/inbox/dm_screens.h"
 #include "page/webchat/webchat_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"

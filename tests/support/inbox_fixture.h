@@ -10,6 +10,7 @@
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/inbox/dm_screens.h"
 #include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/config/platform.h"
@@ -22,6 +23,40 @@
 
 #include <chrono>
 #include <memory>
+
+namespace InboxTest {
+
+// The company's devices as the back-end has them, with one device and conversation more for each
+// platform the demo data lacks.
+inline void addPlatformDevices(Standin::State &state)
+{
+    auto &browsers = state.tables[QStringLiteral("browsers")];
+    auto &users = state.tables[QStringLiteral("im_users")];
+    const QList<QPair<qint64, qint64>> extra = {{305, 3}, {306, 9}, {307, 12}};
+    for (const auto &[id, target] : extra) {
+        browsers.append(QJsonObject{{QStringLiteral("id"), id},
+                                    {QStringLiteral("uid"), 1001},
+                                    {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
+                                    {QStringLiteral("target"), target},
+                                    {QStringLiteral("name"), QStringLiteral("Device %1").arg(id)},
+                                    {QStringLiteral("task_run"), true}});
+        users.append(QJsonObject{{QStringLiteral("id"), id * 10},
+                                 {QStringLiteral("uid"), 1001},
+                                 {QStringLiteral("device_id"), id},
+                                 {QStringLiteral("is_android"), false},
+                                 {QStringLiteral("name"), QStringLiteral("Partner %1").arg(id)},
+                                 {QStringLiteral("platform"), target},
+                                 {QStringLiteral("user"), QStringLiteral("p%1").arg(id)},
+                                 {QStringLiteral("avatar"), QString()},
+                                 {QStringLiteral("extra"), QString()},
+                                 {QStringLiteral("create_at"), 1767225600},
+                                 {QStringLiteral("last"), 1767225600},
+                                 {QStringLiteral("open"), true},
+                                 {QStringLiteral("has_send"), false}});
+    }
+}
+
+} // namespace InboxTest
 
 // The inboxes against the stand-in without the application's start-up: the boxes, a signed-in
 // client with its channel open, the inbox screens registered in a registry of the fixture's own
@@ -108,33 +143,7 @@ protected:
 
     // The company's devices as the back-end has them, with one device and conversation more for
     // each platform the demo data lacks (then loadDevices()).
-    void addPlatformDevices()
-    {
-        auto &browsers = server->state().tables[QStringLiteral("browsers")];
-        auto &users = server->state().tables[QStringLiteral("im_users")];
-        const QList<QPair<qint64, qint64>> extra = {{305, 3}, {306, 9}, {307, 12}};
-        for (const auto &[id, target] : extra) {
-            browsers.append(QJsonObject{{QStringLiteral("id"), id},
-                                        {QStringLiteral("uid"), 1001},
-                                        {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
-                                        {QStringLiteral("target"), target},
-                                        {QStringLiteral("name"), QStringLiteral("Device %1").arg(id)},
-                                        {QStringLiteral("task_run"), true}});
-            users.append(QJsonObject{{QStringLiteral("id"), id * 10},
-                                     {QStringLiteral("uid"), 1001},
-                                     {QStringLiteral("device_id"), id},
-                                     {QStringLiteral("is_android"), false},
-                                     {QStringLiteral("name"), QStringLiteral("Partner %1").arg(id)},
-                                     {QStringLiteral("platform"), target},
-                                     {QStringLiteral("user"), QStringLiteral("p%1").arg(id)},
-                                     {QStringLiteral("avatar"), QString()},
-                                     {QStringLiteral("extra"), QString()},
-                                     {QStringLiteral("create_at"), 1767225600},
-                                     {QStringLiteral("last"), 1767225600},
-                                     {QStringLiteral("open"), true},
-                                     {QStringLiteral("has_send"), false}});
-        }
-    }
+    void addPlatformDevices() { InboxTest::addPlatformDevices(server->state()); }
 
     // An incoming message of a conversation, as the device's robot reports it to the back-end.
     void receive(qint64 conversationId, const QString &text)

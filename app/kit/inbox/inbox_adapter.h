@@ -93,17 +93,19 @@ struct InboxMenuEntry
     QString (*ask)() = nullptr;
 };
 
-// What an inbox needs of its platform: where its lists and choices live, how a message is posted,
-// how incoming texts are translated, what the lists' and header's actions do. The shell
-// (InboxShell) and its transcript draw everything else; how they look is the platform's
-// InboxShellSpec.
-class InboxAdapter
+// What an inbox needs of its platform, in the groups its screens draw. Every inbox has the three
+// groups InboxAdapter is made of: its conversation lists (InboxLists), the transcript
+// (InboxTranscript) and the send (InboxSender). The others a platform implements beside
+// InboxAdapter when it has them, and the screens ask for each with group<G>(); a group an adapter
+// leaves out answers as its defaults do (nothing chosen, no actions, no tile). How the screens look
+// is the platform's InboxShellSpec.
+
+// The conversation lists: a device's conversations, one conversation, its picture and the line
+// under its name.
+class InboxLists
 {
 public:
-    virtual ~InboxAdapter() = default;
-
-    // The platform's name as "imPlatform" holds it.
-    virtual QString platform() const = 0;
+    virtual ~InboxLists() = default;
 
     // The conversations of a device, newest first, within the window.
     virtual QList<InboxConversation> conversations(qint64 deviceId, InboxWindow window = {}) const = 0;
@@ -111,6 +113,75 @@ public:
     virtual QStringList conversationKeys(qint64 deviceId) const = 0;
     // The stored conversation of the key, if it is listed.
     virtual std::optional<InboxConversation> conversation(const ChatKey &chat) const = 0;
+    // The address of the partner's picture; empty for none.
+    virtual QString avatar(const ChatKey &chat) const = 0;
+    // The line under a conversation's name in the lists: its latest message as the lists show it;
+    // empty to show the time of that message instead.
+    virtual QString preview(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return {};
+    }
+};
+
+// The transcript of a conversation: its messages, their translation, the rows of the platform's
+// own kinds, and what opening or touching a transcript does.
+class InboxTranscript
+{
+public:
+    virtual ~InboxTranscript() = default;
+
+    // The messages of a chat, newest first, within the window.
+    virtual QList<InboxMessage> messages(const ChatKey &chat, InboxWindow window = {}) const = 0;
+    // The settings keys whose change changes that list.
+    virtual QStringList messageKeys(const ChatKey &chat) const = 0;
+    // The settings key of the language into which the chat's incoming texts are translated.
+    virtual QString languageKey(const ChatKey &chat) const = 0;
+    // Asks for the translations of the chat's incoming texts (they arrive in the settings box).
+    virtual void translate(const ChatKey &chat) = 0;
+    // The rows of the platform's own message kinds with their controls (none: texts and pictures
+    // only, painted).
+    virtual std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const
+    {
+        Q_UNUSED(conversation);
+        return nullptr;
+    }
+    // Called when a conversation's transcript is created (a history request of its own, say).
+    virtual void opened(const InboxConversation &conversation) { Q_UNUSED(conversation); }
+    // The operator scrolled or clicked the conversation's transcript.
+    virtual void touched(const InboxConversation &conversation) { Q_UNUSED(conversation); }
+};
+
+// How a message goes out.
+class InboxSender
+{
+public:
+    virtual ~InboxSender() = default;
+
+    // Posts a message; (true, …) only once the back-end took it.
+    virtual QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) = 0;
+    // Uploads a picture before it is sent; its value goes out as the picture's key. By default a
+    // chat attachment of the file store, named by its digest.
+    virtual QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path)
+    {
+        Q_UNUSED(chat);
+        return Tools::uploadChatMedia(std::move(path));
+    }
+    // Whether a message goes out through one of the company's devices (which must then be known and
+    // have its task running switched on); false where the back-end itself delivers it.
+    virtual bool sendsThroughDevice() const { return true; }
+    // Whether `send` translates a text itself (with the chat's send language, when translation is
+    // on); the send flow then leaves the text as the operator wrote it.
+    virtual bool translatesOnSend() const { return false; }
+};
+
+// Every inbox: the platform, its lists, transcript and send, and whether the stored history they
+// read is in yet.
+class InboxAdapter : public InboxLists, public InboxTranscript, public InboxSender
+{
+public:
+    // The platform's name as "imPlatform" holds it.
+    virtual QString platform() const = 0;
 
     // Whether the stored history that the lists, their previews and the transcript read can be
     // read now without waiting: a long-used installation's messages are read from their file
@@ -120,54 +191,49 @@ public:
     // Completes once it can be read; false when it cannot be opened (the start-up then says why).
     virtual QCoro::Task<bool> whenHistoryOpen() const { co_return true; }
 
-    // The messages of a chat, newest first, within the window.
-    virtual QList<InboxMessage> messages(const ChatKey &chat, InboxWindow window = {}) const = 0;
-    // The settings keys whose change changes that list.
-    virtual QStringList messageKeys(const ChatKey &chat) const = 0;
-
-    // The settings key of the language into which the chat's incoming texts are translated.
-    virtual QString languageKey(const ChatKey &chat) const = 0;
-    // Asks for the translations of the chat's incoming texts (they arrive in the settings box).
-    virtual void translate(const ChatKey &chat) = 0;
-
-    // Posts a message; (true, …) only once the back-end took it.
-    virtual QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) = 0;
-
-    // Whether a message goes out through one of the company's devices (which must then be known and
-    // have its task running switched on); false where the back-end itself delivers it.
-    virtual bool sendsThroughDevice() const { return true; }
-    // Whether `send` translates a text itself (with the chat's send language, when translation is
-    // on); the send flow then leaves the text as the operator wrote it.
-    virtual bool translatesOnSend() const { return false; }
-    // Whether the loading overlay covers a send; false where the composer shows its own sending
-    // mark (the send button's dots) and the operator may go on reading meanwhile.
-    virtual bool sendsUnderOverlay() const { return true; }
-    // Whether a picture whose upload failed says so for as long as a voice message or a video does
-    // (ten seconds) rather than for a toast's usual time.
-    virtual bool pictureFailureStays() const { return false; }
-
-    // Uploads a picture before it is sent; its value goes out as the picture's key. By default a
-    // chat attachment of the file store, named by its digest.
-    virtual QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path)
+    // The adapter's group G, if it implements it.
+    template<typename G>
+    G *find()
     {
-        Q_UNUSED(chat);
-        return Tools::uploadChatMedia(std::move(path));
+        return dynamic_cast<G *>(this);
+    }
+    template<typename G>
+    const G *find() const
+    {
+        return dynamic_cast<const G *>(this);
+    }
+    // The adapter's group G, or G's defaults where the adapter leaves it out.
+    template<typename G>
+    G &group()
+    {
+        G *own = find<G>();
+        return own ? *own : defaults<G>();
+    }
+    template<typename G>
+    const G &group() const
+    {
+        const G *own = find<G>();
+        return own ? *own : defaults<G>();
     }
 
-    // The address of the partner's picture; empty for none.
-    virtual QString avatar(const ChatKey &chat) const = 0;
-
-    // The line under a conversation's name in the lists: its latest message as the lists show it;
-    // empty to show the time of that message instead.
-    virtual QString preview(const ChatKey &chat) const
+private:
+    template<typename G>
+    static G &defaults()
     {
-        Q_UNUSED(chat);
-        return {};
+        static G none; // a group's defaults keep no state
+        return none;
     }
+};
 
-    // ---- the choices ----
-    // The chosen conversation (none: the invitation shows), choosing one, and the settings keys
-    // the choice lives under.
+// ---- the groups an adapter may leave out ----
+
+// The chosen conversation (none: the invitation shows), choosing one, and the settings keys the
+// choice lives under.
+class InboxChoices
+{
+public:
+    virtual ~InboxChoices() = default;
+
     virtual std::optional<InboxConversation> selected() const { return std::nullopt; }
     virtual void select(const InboxConversation &conversation) { Q_UNUSED(conversation); }
     virtual QStringList selectionKeys() const { return {}; }
@@ -183,14 +249,28 @@ public:
         Q_UNUSED(conversation);
         return {};
     }
-    // The chosen device (0: none), choosing one, its settings keys and the platform's devices
-    // (ids, in list order).
+};
+
+// The chosen device (0: none), choosing one, its settings keys and the platform's devices (ids,
+// in list order).
+class InboxDevices
+{
+public:
+    virtual ~InboxDevices() = default;
+
     virtual qint64 device() const { return 0; }
     virtual void selectDevice(qint64 id) { Q_UNUSED(id); }
     virtual QStringList deviceKeys() const { return {}; }
     virtual QList<qint64> devices() const { return {}; }
+};
 
-    // ---- the conversation lists ----
+// What the current-account list's controls do: read a device's conversations again, its tune
+// menu, and message any user of the platform (where the look has that button).
+class InboxListActions
+{
+public:
+    virtual ~InboxListActions() = default;
+
     // Asks the back-end for a device's conversations again (they arrive in the settings box).
     virtual void fetchConversations(qint64 deviceId) { Q_UNUSED(deviceId); }
     // The same, always asking the back-end and answering its outcome (a pull on the list).
@@ -199,26 +279,37 @@ public:
         Q_UNUSED(deviceId);
         co_return ApiResult{true, {}};
     }
-    // The conversations of every device of the platform, merged (the all-accounts tab), the
-    // settings keys that list lives under, and how it is merged again.
+    // The tune menu of the current-account list (none: no menu).
+    virtual QList<InboxMenuEntry> tuneMenu() const { return {}; }
+    // Opens the device task that messages any user of the platform.
+    virtual void sendToAny(qint64 deviceId) { Q_UNUSED(deviceId); }
+};
+
+// The conversations of every device of the platform, merged (the all-accounts tab), the settings
+// keys that list lives under, and how it is merged again.
+class InboxMergedList
+{
+public:
+    virtual ~InboxMergedList() = default;
+
     virtual QList<InboxConversation> allConversations() const { return {}; }
     virtual QStringList allKeys() const { return {}; }
     virtual void mergeAll() {}
-    // The tune menu of the current-account list (none: no menu).
-    virtual QList<InboxMenuEntry> tuneMenu() const { return {}; }
-    // Whether the current-account list offers to message any user of the platform, and opening
-    // the device task that does.
-    virtual bool sendsToAny() const { return false; }
-    virtual void sendToAny(qint64 deviceId) { Q_UNUSED(deviceId); }
+};
 
-    // ---- the header's actions (the template's header) ----
+// The header's actions: the partner's profile link, reading the conversation again and having
+// its device synchronise it (the Direct header), or the tools at its right end (the Tools header).
+class InboxHeaderActions
+{
+public:
+    virtual ~InboxHeaderActions() = default;
+
     // The partner's profile link; empty when it cannot be made safely.
     virtual QString profileLink(const InboxConversation &conversation) const
     {
         Q_UNUSED(conversation);
         return {};
     }
-    // Reads the conversation again from the back-end, and has its device synchronise it.
     virtual QCoro::Task<ApiResult> refresh(InboxConversation conversation)
     {
         Q_UNUSED(conversation);
@@ -229,9 +320,24 @@ public:
         Q_UNUSED(conversation);
         co_return ApiResult{false, {}};
     }
-    // More of the partner in the header's tile (see InboxPartner), and what the tile's line follows:
-    // registers `changed` for the life of `context`; the line alone is made again on a change while
-    // the header shows (its messages, say), and when the language changes.
+    // The tools at the header's right end where the look's header is `Tools`, from what the
+    // conversation's record holds now (the shell draws them; the header is made again when the
+    // chosen conversation's stamp changes).
+    virtual QList<InboxTool> headerTools(const InboxConversation &conversation) const
+    {
+        Q_UNUSED(conversation);
+        return {};
+    }
+};
+
+// More of the partner in the header's tile (see InboxPartner), and what the tile's line follows:
+// registers `changed` for the life of `context`; the line alone is made again on a change while
+// the header shows (its messages, say), and when the language changes.
+class InboxPartnerDetails
+{
+public:
+    virtual ~InboxPartnerDetails() = default;
+
     virtual InboxPartner partner(const InboxConversation &conversation) const
     {
         Q_UNUSED(conversation);
@@ -244,29 +350,14 @@ public:
         Q_UNUSED(context);
         Q_UNUSED(changed);
     }
-    // The tools at the header's right end where the look's header is `Tools`, from what the
-    // conversation's record holds now (the shell draws them; the header is made again when the
-    // chosen conversation's stamp changes).
-    virtual QList<InboxTool> headerTools(const InboxConversation &conversation) const
-    {
-        Q_UNUSED(conversation);
-        return {};
-    }
-    // Called when a conversation's transcript is created (a history request of its own, say).
-    virtual void opened(const InboxConversation &conversation) { Q_UNUSED(conversation); }
+};
 
-    // ---- the transcript ----
-    // The rows of the platform's own message kinds with their controls (none: texts and pictures
-    // only, painted).
-    virtual std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const
-    {
-        Q_UNUSED(conversation);
-        return nullptr;
-    }
-    // The operator scrolled or clicked the conversation's transcript.
-    virtual void touched(const InboxConversation &conversation) { Q_UNUSED(conversation); }
+// The composer's text and files.
+class InboxComposing
+{
+public:
+    virtual ~InboxComposing() = default;
 
-    // ---- the composer ----
     // Where the composer keeps its text. None (the default): a draft per conversation, loaded on
     // opening. The key of a text shared with other screens (the assistant, the emoji picker): the
     // composer then starts empty and mirrors that key both ways.
@@ -275,28 +366,25 @@ public:
         Q_UNUSED(chat);
         return std::nullopt;
     }
-    // Whether the platform records a send on its way (the send button then shows moving dots while
-    // one is, the record's or this composer's own, and a press says so); whether one is for the
-    // chat, and the settings keys that record lives under.
-    virtual bool recordsSending() const { return false; }
-    virtual bool sending(const ChatKey &chat) const
-    {
-        Q_UNUSED(chat);
-        return false;
-    }
-    virtual QStringList sendingKeys(const ChatKey &chat) const
-    {
-        Q_UNUSED(chat);
-        return {};
-    }
-    // Whether the composer sends files besides pictures (a file button), and what a chosen file
-    // is sent as: a voice message goes at once, a video or a document after its dialog.
-    virtual bool sendsFiles() const { return false; }
+    // What a file chosen with the composer's file button is sent as (where the look has that
+    // button): a voice message goes at once, a video or a document after its dialog.
     virtual InboxOutgoing::Kind fileSentAs(const QString &path) const
     {
         Q_UNUSED(path);
         return InboxOutgoing::Kind::Document;
     }
+};
+
+// The platform's record of the sends on their way: an adapter that has one makes the send button
+// show moving dots while one is (the record's or the composer's own), and a press then says so.
+class InboxSendingRecord
+{
+public:
+    virtual ~InboxSendingRecord() = default;
+
+    // Whether one is for the chat, and the settings keys that record lives under.
+    virtual bool sending(const ChatKey &chat) const = 0;
+    virtual QStringList sendingKeys(const ChatKey &chat) const = 0;
 };
 
 // Runs then on the event loop once the adapter's history is open (at once when it is), unless

@@ -102,7 +102,9 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_conversation(std::move(conversation))
     , m_languageWidth(spec.sendLanguageWidth)
     , m_languageBlank(spec.sendLanguageBlank)
-    , m_sharedText(adapter->sharedText(m_conversation.key))
+    , m_sendLook(spec.sendLook)
+    , m_record(adapter->find<InboxSendingRecord>())
+    , m_sharedText(adapter->group<InboxComposing>().sharedText(m_conversation.key))
     , m_tools(new QWidget(this))
     , m_toolItems(new QWidget(m_tools))
     , m_emoji(ChatIcons::button(ChatIcons::Smile, m_toolItems))
@@ -129,7 +131,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
     row->addWidget(m_picture);
-    if (adapter->sendsFiles()) {
+    if (spec.fileButton) {
         m_file = ChatIcons::button(ChatIcons::Clip, m_toolItems);
         m_file->setObjectName(QStringLiteral("InboxFileButton"));
         connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
@@ -204,7 +206,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
         }
         sendText();
     });
-    if (m_adapter->recordsSending()) {
+    if (m_record) {
         // The dots move while a send is on its way; once it is over, Send comes back.
         m_dots = new QTimer(this);
         m_dots->setInterval(InboxDotsEvery);
@@ -213,7 +215,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
             refreshSendButton();
         });
         if (Settings::isOpen())
-            Settings::box().listen(m_adapter->sendingKeys(chat), this, [this] { refreshSendButton(); });
+            Settings::box().listen(m_record->sendingKeys(chat), this, [this] { refreshSendButton(); });
     }
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxComposer::retranslate);
     retranslate();
@@ -230,7 +232,7 @@ QString InboxComposer::waitingDots(int phase)
 
 bool InboxComposer::busy() const
 {
-    return InboxSend::busy(m_conversation.key) || (m_adapter->recordsSending() && m_adapter->sending(m_conversation.key));
+    return InboxSend::busy(m_conversation.key) || (m_record && m_record->sending(m_conversation.key));
 }
 
 void InboxComposer::sayWaiting()
@@ -332,7 +334,7 @@ QCoro::Task<> InboxComposer::sendText()
         sayWaiting();
         co_return;
     }
-    auto sending = InboxSend::sendText(m_adapter, m_conversation.key, m_conversation.deviceId, text,
+    auto sending = InboxSend::sendText(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, text,
                                        m_translate->isChecked(), inboxSendLanguage(m_conversation.key), self.get());
     refreshSendButton();
     const InboxSend::Outcome outcome = co_await std::move(sending);
@@ -351,8 +353,8 @@ QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
         sayWaiting();
         co_return;
     }
-    auto sending =
-        InboxSend::sendPicture(m_adapter, m_conversation.key, m_conversation.deviceId, path, caption, self.get());
+    auto sending = InboxSend::sendPicture(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
+                                          caption, self.get());
     refreshSendButton();
     co_await std::move(sending);
     if (self)
@@ -366,7 +368,8 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
         sayWaiting();
         co_return;
     }
-    auto sending = InboxSend::sendFile(m_adapter, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
+    auto sending =
+        InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
     refreshSendButton();
     co_await std::move(sending);
     if (self)
@@ -385,7 +388,7 @@ QCoro::Task<> InboxComposer::selectFile()
         logger().info(QStringLiteral("取消文件选择"));
         co_return;
     }
-    const InboxOutgoing::Kind kind = m_adapter->fileSentAs(path);
+    const InboxOutgoing::Kind kind = m_adapter->group<InboxComposing>().fileSentAs(path);
     if (kind == InboxOutgoing::Kind::Voice) {
         sendFile(path, kind);
         co_return;

@@ -91,6 +91,8 @@ private:
     InboxConversation m_conversation;
     int m_languageWidth;
     bool m_languageBlank;
+    InboxShellSpec::SendLook m_sendLook;
+    const InboxSendingRecord *m_record; // none: the platform keeps no record of its sends
     std::optional<Settings::Key<QString>> m_sharedText;
     QWidget *m_tools;
     QWidget *m_toolItems;

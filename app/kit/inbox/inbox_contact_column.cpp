@@ -75,7 +75,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
 {
     auto *delegate = new InboxConversationCard;
     delegate->chosen = [this]() -> ChatKey {
-        const auto chosen = m_adapter->selected();
+        const auto chosen = m_adapter->group<InboxChoices>().selected();
         return chosen ? chosen->key : ChatKey();
     };
     delegate->showDevice = scope == Scope::All;
@@ -89,7 +89,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     column->setSpacing(4);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 0);
-    if (scope == Scope::Device && !m_adapter->tuneMenu().isEmpty()) {
+    if (scope == Scope::Device && !m_adapter->group<InboxListActions>().tuneMenu().isEmpty()) {
         m_tune = ChatIcons::button(InboxTuneGlyph, this);
         m_tune->setObjectName(QStringLiteral("TuneMenu"));
         connect(m_tune, &QPushButton::clicked, this, &InboxContactColumn::openMenu);
@@ -99,12 +99,12 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     if (Settings::isOpen())
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
-    if (scope == Scope::Device && m_adapter->sendsToAny()) {
+    if (scope == Scope::Device && m_spec.sendToAnyButton) {
         m_sendToAny = ChatIcons::button(ChatIcons::Send, this);
         m_sendToAny->setObjectName(QStringLiteral("SendToAny"));
         connect(m_sendToAny, &QPushButton::clicked, this, [this] {
-            if (const qint64 device = m_adapter->device(); device != 0)
-                m_adapter->sendToAny(device);
+            if (const qint64 device = m_adapter->group<InboxDevices>().device(); device != 0)
+                m_adapter->group<InboxListActions>().sendToAny(device);
         });
         bar->addWidget(m_sendToAny);
     }
@@ -112,19 +112,20 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     column->addWidget(m_list, 1);
     if (scope == Scope::All) {
         m_list->setPull([this]() -> QCoro::Task<ApiResult> {
-            m_adapter->mergeAll();
+            m_adapter->group<InboxMergedList>().mergeAll();
             co_return ApiResult{true, {}};
         });
     } else {
         m_list->setPull([this]() -> QCoro::Task<ApiResult> {
-            const ApiResult answer = co_await m_adapter->reloadConversations(m_adapter->device());
+            const ApiResult answer = co_await m_adapter->group<InboxListActions>().reloadConversations(
+                m_adapter->group<InboxDevices>().device());
             co_return answer;
         });
     }
     auto *empty = new QWidget;
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
-    if (scope == Scope::Device && !m_adapter->tuneMenu().isEmpty()) {
+    if (scope == Scope::Device && !m_adapter->group<InboxListActions>().tuneMenu().isEmpty()) {
         m_sync = new QPushButton(empty);
         m_sync->setObjectName(QStringLiteral("Primary"));
         connect(m_sync, &QPushButton::clicked, this, [this] { runMenuEntry(0); });
@@ -152,13 +153,13 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
         if (const InboxConversation *chosen = m_list->recordAt(index)) {
             const InboxConversation picked = *chosen;
             m_adapter->translate(picked.key);
-            m_adapter->select(picked);
+            m_adapter->group<InboxChoices>().select(picked);
             m_list->redraw();
         }
     });
     if (Settings::isOpen()) {
-        Settings::box().listen(m_adapter->deviceKeys(), this, [this] { reloadConversations(); });
-        Settings::box().listen(m_adapter->selectionKeys(), this, [this] { m_list->redraw(); });
+        Settings::box().listen(m_adapter->group<InboxDevices>().deviceKeys(), this, [this] { reloadConversations(); });
+        Settings::box().listen(m_adapter->group<InboxChoices>().selectionKeys(), this, [this] { m_list->redraw(); });
         // A card's latest-message line follows its conversation's messages.
         connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
             for (const QString &key : keys)
@@ -176,13 +177,13 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxContactColumn::retranslate);
     retranslate();
     reloadConversations();
-    const qint64 device = m_adapter->device();
+    const qint64 device = m_adapter->group<InboxDevices>().device();
     if (scope == Scope::All) {
         // The merged list as the stored device lists have it now.
-        m_adapter->mergeAll();
+        m_adapter->group<InboxMergedList>().mergeAll();
     } else if (device != 0) {
         // The chosen device's conversations as the back-end has them now.
-        m_adapter->fetchConversations(device);
+        m_adapter->group<InboxListActions>().fetchConversations(device);
     }
 }
 
@@ -193,7 +194,7 @@ void InboxContactColumn::showLoading(bool loading)
     if (m_none)
         m_none->setVisible(!loading);
     if (m_sync)
-        m_sync->setVisible(!loading && m_adapter->device() != 0);
+        m_sync->setVisible(!loading && m_adapter->group<InboxDevices>().device() != 0);
 }
 
 void InboxContactColumn::retranslate()
@@ -207,7 +208,7 @@ void InboxContactColumn::retranslate()
     if (m_sendToAny)
         m_sendToAny->setToolTip(S::sendToAny());
     if (m_sync) {
-        const QList<InboxMenuEntry> menu = m_adapter->tuneMenu();
+        const QList<InboxMenuEntry> menu = m_adapter->group<InboxListActions>().tuneMenu();
         if (!menu.isEmpty())
             m_sync->setText(menu.first().label());
     }
@@ -235,15 +236,16 @@ void InboxContactColumn::reloadConversations()
         }
         return;
     }
-    const qint64 device = m_adapter->device();
+    const qint64 device = m_adapter->group<InboxDevices>().device();
     if (m_followed)
         disconnect(m_followed);
     QList<InboxConversation> rows;
     if (m_scope == Scope::All) {
-        if (const QStringList keys = m_adapter->allKeys(); Settings::isOpen() && !keys.isEmpty())
+        if (const QStringList keys = m_adapter->group<InboxMergedList>().allKeys();
+            Settings::isOpen() && !keys.isEmpty())
             m_followed = Settings::box().listen(keys, this, [this] { reloadConversations(); });
         if (device != 0) {
-            rows = m_adapter->allConversations();
+            rows = m_adapter->group<InboxMergedList>().allConversations();
             sortMerged(rows);
         }
     } else {
@@ -286,7 +288,7 @@ void InboxContactColumn::showFound()
 void InboxContactColumn::openMenu()
 {
     auto *menu = new QMenu(this);
-    const QList<InboxMenuEntry> entries = m_adapter->tuneMenu();
+    const QList<InboxMenuEntry> entries = m_adapter->group<InboxListActions>().tuneMenu();
     for (int i = 0; i < entries.size(); ++i)
         menu->addAction(entries.at(i).label(), this, [this, i] { runMenuEntry(i); });
     Ask::menu(this, menu, m_tune->mapToGlobal(QPoint(0, m_tune->height())));
@@ -294,8 +296,8 @@ void InboxContactColumn::openMenu()
 
 QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)
 {
-    const qint64 device = m_adapter->device();
-    const QList<InboxMenuEntry> entries = m_adapter->tuneMenu();
+    const qint64 device = m_adapter->group<InboxDevices>().device();
+    const QList<InboxMenuEntry> entries = m_adapter->group<InboxListActions>().tuneMenu();
     if (entry < 0 || entry >= entries.size() || device == 0 || !entries.at(entry).run)
         co_return;
     const InboxMenuEntry item = entries.at(entry);

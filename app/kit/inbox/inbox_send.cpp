@@ -49,10 +49,10 @@ QCoro::Task<Outcome> inboxReadyDevice(qint64 deviceId)
     co_return Outcome{true, {}};
 }
 
-QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, InboxOutgoing message,
+QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, InboxOutgoing message,
                                QPointer<QWidget> screen)
 {
-    const bool overlay = adapter->sendsUnderOverlay();
+    const bool overlay = look.overlay;
     if (overlay)
         Tools::showLoading({.context = screen});
     Outcome ready{true, {}};
@@ -73,7 +73,7 @@ QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 devic
     co_return Outcome{result.ok, result.msg};
 }
 
-QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
                                 InboxOutgoing::Kind kind, QString caption, QPointer<QWidget> screen);
 
 } // namespace
@@ -83,8 +83,8 @@ bool busy(const ChatKey &chat)
     return inboxSending().contains(chat.text());
 }
 
-QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString text, bool translate,
-                              QString language, QPointer<QWidget> screen)
+QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString text,
+                              bool translate, QString language, QPointer<QWidget> screen)
 {
     text = text.trimmed();
     if (text.isEmpty() || busy(chat))
@@ -92,7 +92,7 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
     InboxSendingGuard guard(chat.text());
     QString outgoing = text;
     if (translate && !adapter->translatesOnSend()) {
-        const bool overlay = adapter->sendsUnderOverlay();
+        const bool overlay = look.overlay;
         if (overlay)
             Tools::showLoading({.context = screen});
         const ApiResult translated = co_await BusApi::apiTran(text, language);
@@ -109,25 +109,25 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
             Settings::box().put(Topic::sendTrOrigin(outgoing), text);
     }
     const InboxOutgoing message{outgoing, {}, InboxOutgoing::Kind::Text, {}};
-    co_return co_await inboxPost(adapter, chat, deviceId, message, screen);
+    co_return co_await inboxPost(adapter, look, chat, deviceId, message, screen);
 }
 
-QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path, QString caption,
-                                 QPointer<QWidget> screen)
+QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
+                                 QString caption, QPointer<QWidget> screen)
 {
-    return sendUpload(adapter, std::move(chat), deviceId, std::move(path), InboxOutgoing::Kind::Picture,
+    return sendUpload(adapter, look, std::move(chat), deviceId, std::move(path), InboxOutgoing::Kind::Picture,
                       std::move(caption), std::move(screen));
 }
 
-QCoro::Task<Outcome> sendFile(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+QCoro::Task<Outcome> sendFile(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
                               InboxOutgoing::Kind kind, QPointer<QWidget> screen)
 {
-    return sendUpload(adapter, std::move(chat), deviceId, std::move(path), kind, QString(), std::move(screen));
+    return sendUpload(adapter, look, std::move(chat), deviceId, std::move(path), kind, QString(), std::move(screen));
 }
 
 namespace {
 
-QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
                                 InboxOutgoing::Kind kind, QString caption, QPointer<QWidget> screen)
 {
     if (busy(chat))
@@ -139,7 +139,7 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 devi
         // picture's, where the platform says so).
         Tools::ToastOptions shown{.context = screen};
         if (kind == InboxOutgoing::Kind::Voice || kind == InboxOutgoing::Kind::Video
-            || (kind == InboxOutgoing::Kind::Picture && adapter->pictureFailureStays()))
+            || (kind == InboxOutgoing::Kind::Picture && look.pictureFailureStays))
             shown.toastDuration = InboxWarnFor;
         if (screen)
             Tools::showFailToast(upload.msg, shown);
@@ -148,7 +148,7 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 devi
     if (!screen)
         co_return Outcome{false, {}};
     const InboxOutgoing message{caption, upload.value, kind, path};
-    const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
+    const Outcome posted = co_await inboxPost(adapter, look, chat, deviceId, message, screen);
     co_return posted;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "inbox_adapter.h"
+#include "inbox_shell_spec.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,9 +15,11 @@
 // translation's origin key; a failed translation sends nothing and says so, so that a text is
 // never sent in a language the operator did not choose. The device's task running is switched on
 // when it is off (a device without a stored record sends nothing). The message is posted through
-// the adapter under the loading overlay (where the adapter asks for it); a failure shows the
+// the adapter under the loading overlay (where the look asks for it); a failure shows the
 // back-end's message for ten seconds.
 namespace InboxSend {
+
+using Look = InboxShellSpec::SendLook;
 
 struct Outcome
 {
@@ -28,15 +31,15 @@ struct Outcome
 bool busy(const ChatKey &chat);
 
 // screen: where the overlay and toasts show; nothing is shown once it is gone.
-QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString text, bool translate,
-                              QString language, QPointer<QWidget> screen);
+QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString text,
+                              bool translate, QString language, QPointer<QWidget> screen);
 // A picture with its caption (untranslated); files over 20 MB are refused by the upload.
-QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path, QString caption,
-                                 QPointer<QWidget> screen);
+QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
+                                 QString caption, QPointer<QWidget> screen);
 
 // A voice message, a video or a document (kind), uploaded and posted as the picture is, without
 // a caption.
-QCoro::Task<Outcome> sendFile(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+QCoro::Task<Outcome> sendFile(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, QString path,
                               InboxOutgoing::Kind kind, QPointer<QWidget> screen);
 
 } // namespace InboxSend

@@ -211,9 +211,9 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
     emptyColumn->addStretch();
     m_stack->addWidget(m_empty);
     if (Settings::isOpen()) {
-        Settings::box().listen(m_adapter->selectionKeys(), this, [this] { rebuild(); });
+        Settings::box().listen(m_adapter->group<InboxChoices>().selectionKeys(), this, [this] { rebuild(); });
         WsChat::emojiOpen.listen(this, [this] { refreshEmoji(); });
-        m_adapter->follow(this, [this] { rebuild(); });
+        m_adapter->group<InboxChoices>().follow(this, [this] { rebuild(); });
     }
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxShell::retranslate);
     retranslate();
@@ -231,8 +231,9 @@ void InboxShell::retranslate()
 
 void InboxShell::rebuild()
 {
-    const std::optional<InboxConversation> chosen = m_adapter->selected();
-    const QString stamp = chosen ? m_adapter->stamp(*chosen) : QString();
+    const InboxChoices &choices = m_adapter->group<InboxChoices>();
+    const std::optional<InboxConversation> chosen = choices.selected();
+    const QString stamp = chosen ? choices.stamp(*chosen) : QString();
     if (chosen && m_shown && chosen->key == m_shown->key && m_chat && stamp == m_shownStamp) {
         m_shown = chosen;
         return;
@@ -402,7 +403,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
             m_deviceButton->setToolTip(PlainTip::of(deviceName));
             const qint64 id = device->id;
             connect(m_deviceButton, &QPushButton::clicked, this, [this, id] {
-                m_adapter->selectDevice(id);
+                m_adapter->group<InboxDevices>().selectDevice(id);
             });
             row->addWidget(m_deviceButton);
         }
@@ -425,7 +426,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         row->addWidget(partner);
         row->addSpacing(4);
     }
-    const InboxPartner partner = m_adapter->partner(conversation);
+    const InboxPartner partner = m_adapter->group<InboxPartnerDetails>().partner(conversation);
     auto *names = new QVBoxLayout;
     auto *name = new InboxPartnerName(conversation.name, partner.tip, m_headerContent);
     m_partnerName = name;
@@ -454,7 +455,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         names->addLayout(lineRow);
         showPartnerLine(line, *partner.line);
         if (Settings::isOpen())
-            m_adapter->followPartner(conversation, line,
+            m_adapter->group<InboxPartnerDetails>().followPartner(conversation, line,
                                      [this, line, conversation] { refreshPartnerLine(line, conversation); });
     } else {
         auto *time = new QLabel(Tools::timestampToStr(conversation.last), m_headerContent);
@@ -493,7 +494,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     if (!direct) {
         row->addStretch();
         m_buttons = leadButtons;
-        for (const InboxTool &tool : m_adapter->headerTools(conversation)) {
+        for (const InboxTool &tool : m_adapter->group<InboxHeaderActions>().headerTools(conversation)) {
             QWidget *made = InboxTools::make(tool, conversation, this, m_headerContent);
             row->addWidget(made);
             if (auto *button = qobject_cast<QPushButton *>(made))
@@ -502,7 +503,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         m_headerContent->setVisible(width() > m_spec.headerMinWidth);
         return m_header;
     }
-    const QString link = m_adapter->profileLink(conversation);
+    const QString link = m_adapter->group<InboxHeaderActions>().profileLink(conversation);
     auto *copy = ChatIcons::button(ChatIcons::Copy, m_headerContent);
     copy->setToolTip(PlainTip::of(link));
     copy->setEnabled(!link.isEmpty());
@@ -524,15 +525,15 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     });
     auto *refresh = ChatIcons::button(InboxRefreshGlyph, m_headerContent);
     Tr::toolTip(refresh, &S::settingFresh);
-    connect(refresh, &QPushButton::clicked, this, [this] { runAction(&InboxAdapter::refresh, &S::success); });
+    connect(refresh, &QPushButton::clicked, this, [this] { runAction(&InboxHeaderActions::refresh, &S::success); });
     auto *sync = ChatIcons::button(ChatIcons::History, m_headerContent);
     Tr::toolTip(sync, &S::d19);
-    connect(sync, &QPushButton::clicked, this, [this] { runAction(&InboxAdapter::forceSync, &S::syncLate); });
+    connect(sync, &QPushButton::clicked, this, [this] { runAction(&InboxHeaderActions::forceSync, &S::syncLate); });
     auto *locate = ChatIcons::button(ChatIcons::Position, m_headerContent);
     Tr::toolTip(locate, &S::location);
     connect(locate, &QPushButton::clicked, this, [this] {
         if (m_shown)
-            m_adapter->selectDevice(m_shown->deviceId);
+            m_adapter->group<InboxDevices>().selectDevice(m_shown->deviceId);
     });
     m_buttons = {home, refresh, sync, locate, copy};
     for (QPushButton *button : {home, refresh, sync, locate})
@@ -543,7 +544,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
 
 void InboxShell::refreshPartnerLine(QLabel *line, const InboxConversation &conversation)
 {
-    showPartnerLine(line, m_adapter->partner(conversation).line.value_or(QString()));
+    showPartnerLine(line, m_adapter->group<InboxPartnerDetails>().partner(conversation).line.value_or(QString()));
 }
 
 // One line, cut with an ellipsis; the whole text in its tooltip when cut.
@@ -570,13 +571,16 @@ QWidget *InboxShell::receiveLanguagePicker(const InboxLanguagePick &pick, const 
     return language;
 }
 
-QCoro::Task<> InboxShell::runAction(QCoro::Task<ApiResult> (InboxAdapter::*action)(InboxConversation),
+QCoro::Task<> InboxShell::runAction(QCoro::Task<ApiResult> (InboxHeaderActions::*action)(InboxConversation),
                                     QString (*success)())
 {
     if (!m_shown)
         co_return;
     const InboxConversation conversation = *m_shown;
-    const auto call = [adapter = m_adapter, action, conversation] { return (adapter.get()->*action)(conversation); };
+    // The adapter is held for the call: the pane may go while it waits.
+    const auto call = [adapter = m_adapter, action, conversation] {
+        return (adapter->group<InboxHeaderActions>().*action)(conversation);
+    };
     co_await CallToast::run(this, call, {.okText = success});
 }
 

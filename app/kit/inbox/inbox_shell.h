@@ -61,7 +61,8 @@ private:
     QWidget *receiveLanguagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation,
                                    QWidget *parent);
     // A header action on the shown conversation, its outcome told over the pane while it is there.
-    QCoro::Task<> runAction(QCoro::Task<ApiResult> (InboxAdapter::*action)(InboxConversation), QString (*success)());
+    QCoro::Task<> runAction(QCoro::Task<ApiResult> (InboxHeaderActions::*action)(InboxConversation),
+                            QString (*success)());
 
     std::shared_ptr<InboxAdapter> m_adapter;
     InboxShellSpec m_spec;

@@ -37,4 +37,20 @@ struct InboxShellSpec
     bool sendLanguageBlank = false;
     // The text of the bar shown instead of the composer when the partner cannot be messaged.
     QString (*notMessageable)() = nullptr;
+    // A file button in the composer (files besides pictures; what a chosen file goes as is the
+    // adapter's InboxComposing::fileSentAs).
+    bool fileButton = false;
+    // A button of the current-account list that messages any user of the platform
+    // (InboxListActions::sendToAny).
+    bool sendToAnyButton = false;
+    // How a send shows: whether the loading overlay covers it (false where the composer shows its
+    // own sending mark, the send button's dots, and the operator may go on reading meanwhile), and
+    // whether a picture whose upload failed says so for as long as a voice message or a video does
+    // (ten seconds) rather than for a toast's usual time.
+    struct SendLook
+    {
+        bool overlay = true;
+        bool pictureFailureStays = false;
+    };
+    SendLook sendLook;
 };

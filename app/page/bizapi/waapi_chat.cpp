@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_chat.h"
 
-#include "waapi_inbox.h"
+#include "waapi_store.h"
 
 #include "api/bus_api_wa.h"
 #include "model/topic.h"

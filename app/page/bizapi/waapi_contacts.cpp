@@ -3,7 +3,7 @@
 #include "waapi_contacts.h"
 
 #include "kit/dialogs/confirm_dialog.h"
-#include "waapi_inbox.h"
+#include "waapi_store.h"
 #include "waapi_manage_looks.h"
 
 #include "api/contact_group_api.h"

@@ -315,11 +315,6 @@ QList<qint64> WaapiInboxAdapter::devices() const
 
 namespace WaContactExt {
 
-std::optional<WaNumber> getHostNumber(const WaContact &contact)
-{
-    return WaapiInbox::numberById(contact.waPhoneId);
-}
-
 QString lastMsgTime(const WaContact &contact)
 {
     const std::optional<WaMessage> newest = WaapiInbox::newestMessage(contact.id);

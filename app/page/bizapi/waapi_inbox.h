@@ -41,8 +41,6 @@ QCoro::Task<ApiResult> sendMedia(qint64 contactId, QString kind, QString path, Q
 
 namespace WaContactExt {
 
-// The sender number the contact is reached from (the stored number of its `wa_phone_id`).
-std::optional<WaNumber> getHostNumber(const WaContact &contact);
 // The time of the chat's newest message in its message form; empty without one or at 0.
 QString lastMsgTime(const WaContact &contact);
 // One line for the chat's newest message: "Me : " before one sent, then its text or its kind.
@@ -52,7 +50,11 @@ bool isMuted(const WaContact &contact);
 
 } // namespace WaContactExt
 
-class WaapiInboxAdapter : public InboxAdapter
+class WaapiInboxAdapter : public InboxAdapter,
+                          public InboxChoices,
+                          public InboxDevices,
+                          public InboxHeaderActions,
+                          public InboxPartnerDetails
 {
 public:
     QString platform() const override { return WaapiInbox::Platform; }

@@ -112,3 +112,12 @@ QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QStri
 }
 
 } // namespace WaapiInbox
+
+namespace WaContactExt {
+
+std::optional<WaNumber> getHostNumber(const WaContact &contact)
+{
+    return WaapiInbox::numberById(contact.waPhoneId);
+}
+
+} // namespace WaContactExt

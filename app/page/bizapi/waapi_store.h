@@ -50,3 +50,10 @@ bool matches(const WaContact &contact, const QString &search);
 QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QString &search);
 
 } // namespace WaapiInbox
+
+namespace WaContactExt {
+
+// The sender number the contact is reached from (the stored number of its `wa_phone_id`).
+std::optional<WaNumber> getHostNumber(const WaContact &contact);
+
+} // namespace WaContactExt

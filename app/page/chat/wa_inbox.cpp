@@ -313,6 +313,8 @@ InboxShellSpec WaInbox::spec()
     InboxShellSpec spec;
     spec.header = InboxShellSpec::Header::Chat;
     spec.aboveComposer = InboxShellSpec::Bar::Quote;
+    spec.fileButton = true;
+    spec.sendLook = {.overlay = false, .pictureFailureStays = true};
     return spec;
 }
 

@@ -11,7 +11,11 @@
 // by WhatsApp's own row (its eight kinds with their players, maps and buttons, the reply button,
 // the sender of a group message) while it is in view; a send goes out through the chat channel
 // as the chat's device's account.
-class WaInboxAdapter : public InboxAdapter
+class WaInboxAdapter : public InboxAdapter,
+                       public InboxChoices,
+                       public InboxDevices,
+                       public InboxComposing,
+                       public InboxSendingRecord
 {
 public:
     QString platform() const override { return QStringLiteral("whatsapp"); }
@@ -38,9 +42,6 @@ public:
     bool sendsThroughDevice() const override { return false; }
     // The chat channel translates a text when translation is on, into the chat's send language.
     bool translatesOnSend() const override { return true; }
-    // The send button's dots tell of a send on its way; no overlay hides the chat meanwhile.
-    bool sendsUnderOverlay() const override { return false; }
-    bool pictureFailureStays() const override { return true; }
 
     QString avatar(const ChatKey &chat) const override;
     std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;
@@ -58,11 +59,9 @@ public:
     // The composed text is the one the assistant and the emoji picker share.
     std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const override;
     // The chat's sending flag, raised by every send of the chat (and left stale by one that was cut off).
-    bool recordsSending() const override { return true; }
     bool sending(const ChatKey &chat) const override;
     QStringList sendingKeys(const ChatKey &chat) const override;
 
-    bool sendsFiles() const override { return true; }
     InboxOutgoing::Kind fileSentAs(const QString &path) const override { return fileKind(path); }
 
     // The device whose rows the chat shows: its record's device, else the one the key names.
@@ -74,7 +73,9 @@ public:
 
 // The template's settings for the WhatsApp chat: the chosen chat of the chosen account
 // (`current_chat`, `current_host_ws_id`), WhatsApp's own header and rows, the quote bar over the
-// composer, and the file button; touching the transcript answers the waiting chat.
+// composer, and the file button; touching the transcript answers the waiting chat. The send
+// button's dots tell of a send on its way, so no overlay hides the chat meanwhile; a picture's
+// failed upload is told as long as a video's.
 namespace WaInbox {
 InboxShellSpec spec();
 }

@@ -18,6 +18,7 @@
 #include "kit/widgets/toggle_switch.h"
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_shell.h"
+#include "kit/list/device_column.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/device_delay.h"
@@ -60,17 +61,7 @@ static void dmInitPlatformMarks()
 
 namespace {
 
-namespace DmGlyph {
-constexpr char32_t Gear = 0xF013;
-constexpr char32_t Wifi = 0xF1EB;
-constexpr char32_t Tasks = 0xF0AE;
-constexpr char32_t Lock = 0xF023;
-constexpr char32_t Laptop = 0xF109;
-constexpr char32_t Cast = 0xF0C2;
-constexpr char32_t Info = 0xF05A;
-constexpr char32_t Store = 0xF07A; // shopping cart
-constexpr char32_t Clock = 0xF017;
-} // namespace DmGlyph
+namespace DmGlyph = DeviceColumn::Glyph;
 
 constexpr int DmStatusStep = 22;
 constexpr qint64 DmDeviceListAge = 60; // how old a device list a pull on the column accepts
@@ -338,20 +329,7 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     , m_delegate(new DmHostCardDelegate(m_row))
     , m_cards(new CardList<BrowserModel>([](const BrowserModel &d) { return QString::number(d.id); }, m_delegate, this))
 {
-    setFixedWidth(280);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 8, 6, 0);
-    column->setSpacing(6);
-    auto *bar = new QHBoxLayout;
-    bar->setSpacing(6);
-    m_count->setObjectName(QStringLiteral("DmHostCount"));
-    m_count->setAlignment(Qt::AlignCenter);
-    m_count->setMinimumWidth(26);
-    m_count->setFixedHeight(22);
-    m_count->setStyleSheet(QStringLiteral("#DmHostCount { background: %1; color: white; border-radius: 11px; "
-                                          "padding: 0 6px; font-weight: bold; }")
-                               .arg(Theme::css(Theme::Primary)));
-    bar->addWidget(m_count);
+    const auto [column, bar] = DeviceColumn::frame(this, m_count, QStringLiteral("DmHostCount"));
     // The state chip sits at the end of the search field.
     m_state->setObjectName(QStringLiteral("DmStateChip"));
     m_state->setCursor(Qt::PointingHandCursor);
@@ -361,7 +339,6 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     if (Settings::isOpen())
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
-    column->addLayout(bar);
     m_cards->setPull([] { return Sync::syncAllBrowserDevice(DmDeviceListAge); });
     column->addWidget(m_cards, 1);
 
@@ -426,31 +403,10 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
 
 void DmHostBox::devicesChanged(const QList<qint64> &ids)
 {
-    // A listed card whose device still belongs is redrawn alone; any other change of what the
-    // column lists reads the list again, once for the whole write.
     const QString needle = m_search->text().toLower();
     const QString filter = AndroidKeys::deviceFilter.get();
-    std::optional<QSet<qint64>> stored;
-    QList<BrowserModel> updates;
-    for (const qint64 id : ids) {
-        const std::optional<BrowserModel> d = Boxes::browsers().find(id);
-        const bool shows = d && listable(m_row, *d, needle, filter);
-        const bool listed = m_cards->model()->rowOf(QString::number(id)) >= 0;
-        if (listed && shows) {
-            updates.append(*d);
-            continue;
-        }
-        if (!listed && shows && !stored) {
-            const QList<qint64> all = Settings::browserIds.get();
-            stored.emplace(all.cbegin(), all.cend());
-        }
-        if (listed || (shows && stored->contains(id))) {
-            rebuild();
-            return;
-        }
-    }
-    for (const BrowserModel &d : std::as_const(updates))
-        m_cards->model()->update(d);
+    DeviceColumn::devicesChanged(
+        m_cards, ids, [&](const BrowserModel &d) { return listable(m_row, d, needle, filter); }, [this] { rebuild(); });
 }
 
 QList<qint64> DmHostBox::shown() const
@@ -464,10 +420,7 @@ QList<qint64> DmHostBox::shown() const
 void DmHostBox::refreshChip()
 {
     const QString state = Settings::isOpen() ? AndroidKeys::deviceFilter.get() : QStringLiteral("All");
-    m_state->setText(state);
-    m_state->setStyleSheet(QStringLiteral("#DmStateChip { background: %1; color: white; border: none; "
-                                          "border-radius: 10px; padding: 0 8px; font-weight: bold; }")
-                               .arg(Theme::css(QColor::fromRgba(Tools::getOnlineColor(state)))));
+    DeviceColumn::showState(m_state, QStringLiteral("DmStateChip"), state, 10, 8);
 }
 
 void DmHostBox::rebuild()

@@ -2,19 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "dm_platforms.h"
 
-#include "dm_columns.h"
-#include "website_inbox.h"
-
 #include "api/browser_api.h"
 #include "api/browser_im.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_message_data.h"
 #include "model/browser_model.h"
+#include "model/platform_code.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
-#include "page/routes/screen_registry.h"
-#include "page/routes/workspace_inbox.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_im_send.h"
@@ -56,25 +52,64 @@ namespace DmPlatforms {
 const QList<DmPlatform> &all()
 {
     static const QList<DmPlatform> rows = {
-        {QStringLiteral("facebook"), 2, QStringLiteral("fb"), QStringLiteral("Fb"), QStringLiteral("FBChatBox"),
-         QStringLiteral("https://www.facebook.com"), QStringLiteral("/profile.php?id="), QStringLiteral("FACEBOOK"),
-         &S::noMessenGer, false, true, false, QStringLiteral(":/head/img/facebook.svg"),
-         &post<BrowserFbMessageData, &BrowserApi::apiBrowserFacebookSendMessage>},
-        {QStringLiteral("instagram"), 3, QStringLiteral("ins"), QStringLiteral("Ins"), QStringLiteral("InsChatBox"),
-         QStringLiteral("https://www.instagram.com"), QStringLiteral("/"), QStringLiteral("INSTAGRAM"),
-         &S::noMessenGer2, true, false, false, QStringLiteral(":/head/img/instagram.svg"),
-         &post<BrowserInsMessageData, &BrowserApi::apiBrowserInsSendMessage>},
-        {QStringLiteral("tiktok"), 5, QStringLiteral("tk"), QStringLiteral("Tk"), QStringLiteral("TkChatBox"),
-         QStringLiteral("https://www.tiktok.com"), QStringLiteral("/@"), QStringLiteral("TIKTOK"),
-         &S::noMessenGer3, false, false, false, QStringLiteral(":/android/img/tiktok.svg"),
-         &post<BrowserTiktokMessageData, &BrowserApi::apiBrowserTkSendMessage>},
-        {QStringLiteral("twitter"), 9, QStringLiteral("twitter"), QStringLiteral("Twitter"),
-         QStringLiteral("TwitterChatBox"), QStringLiteral("https://x.com"), QStringLiteral("/"),
-         QStringLiteral("TWITTER"), &S::noMessenGer3, false, false, false,
-         QStringLiteral(":/head/img/x.svg"), &post<BrowserTwitterMessageData, &BrowserApi::apiBrowserTwitterSendMessage>},
-        {QStringLiteral("vk"), 12, QStringLiteral("vk"), QStringLiteral("Vk"), QStringLiteral("VkChatBox"),
-         QStringLiteral("https://vk.com"), QStringLiteral("/id"), QStringLiteral("VK"),
-         &S::noMessenGer3, false, false, true, QStringLiteral(":/head/img/vk.svg"), &post<BrowserVkMessageData, &BrowserApi::apiBrowserVkSendMessage>},
+        {.platform = QStringLiteral("facebook"),
+         .target = PlatformCode::Facebook,
+         .infix = QStringLiteral("fb"),
+         .prefix = QStringLiteral("Fb"),
+         .chatPane = QStringLiteral("FBChatBox"),
+         .profileOrigin = QStringLiteral("https://www.facebook.com"),
+         .profilePath = QStringLiteral("/profile.php?id="),
+         .command = QStringLiteral("FACEBOOK"),
+         .notMessageable = &S::noMessenGer,
+         .facebookRules = true,
+         .icon = QStringLiteral(":/head/img/facebook.svg"),
+         .post = &post<BrowserFbMessageData, &BrowserApi::apiBrowserFacebookSendMessage>},
+        {.platform = QStringLiteral("instagram"),
+         .target = PlatformCode::Instagram,
+         .infix = QStringLiteral("ins"),
+         .prefix = QStringLiteral("Ins"),
+         .chatPane = QStringLiteral("InsChatBox"),
+         .profileOrigin = QStringLiteral("https://www.instagram.com"),
+         .profilePath = QStringLiteral("/"),
+         .command = QStringLiteral("INSTAGRAM"),
+         .notMessageable = &S::noMessenGer2,
+         .sendsName = true,
+         .icon = QStringLiteral(":/head/img/instagram.svg"),
+         .post = &post<BrowserInsMessageData, &BrowserApi::apiBrowserInsSendMessage>},
+        {.platform = QStringLiteral("tiktok"),
+         .target = PlatformCode::TikTok,
+         .infix = QStringLiteral("tk"),
+         .prefix = QStringLiteral("Tk"),
+         .chatPane = QStringLiteral("TkChatBox"),
+         .profileOrigin = QStringLiteral("https://www.tiktok.com"),
+         .profilePath = QStringLiteral("/@"),
+         .command = QStringLiteral("TIKTOK"),
+         .notMessageable = &S::noMessenGer3,
+         .icon = QStringLiteral(":/android/img/tiktok.svg"),
+         .post = &post<BrowserTiktokMessageData, &BrowserApi::apiBrowserTkSendMessage>},
+        {.platform = QStringLiteral("twitter"),
+         .target = PlatformCode::X,
+         .infix = QStringLiteral("twitter"),
+         .prefix = QStringLiteral("Twitter"),
+         .chatPane = QStringLiteral("TwitterChatBox"),
+         .profileOrigin = QStringLiteral("https://x.com"),
+         .profilePath = QStringLiteral("/"),
+         .command = QStringLiteral("TWITTER"),
+         .notMessageable = &S::noMessenGer3,
+         .icon = QStringLiteral(":/head/img/x.svg"),
+         .post = &post<BrowserTwitterMessageData, &BrowserApi::apiBrowserTwitterSendMessage>},
+        {.platform = QStringLiteral("vk"),
+         .target = PlatformCode::VK,
+         .infix = QStringLiteral("vk"),
+         .prefix = QStringLiteral("Vk"),
+         .chatPane = QStringLiteral("VkChatBox"),
+         .profileOrigin = QStringLiteral("https://vk.com"),
+         .profilePath = QStringLiteral("/id"),
+         .command = QStringLiteral("VK"),
+         .notMessageable = &S::noMessenGer3,
+         .historyOnOpen = true,
+         .icon = QStringLiteral(":/head/img/vk.svg"),
+         .post = &post<BrowserVkMessageData, &BrowserApi::apiBrowserVkSendMessage>},
     };
     return rows;
 }
@@ -104,6 +139,7 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.sendLanguageWidth = row.facebookRules ? 130 : 110;
     spec.sendLanguageBlank = row.facebookRules;
     spec.notMessageable = row.notMessageable;
+    spec.sendToAnyButton = true;
     return spec;
 }
 
@@ -360,18 +396,4 @@ void DmInboxAdapter::opened(const InboxConversation &conversation)
 {
     if (m_row.historyOnOpen)
         BrowserApi::apiBrowserIMRecords(conversation.key.conversationId(), 300);
-}
-
-void registerInboxScreens(ScreenRegistry &registry)
-{
-    // Each row's screens are built from the row itself; the workspace finds them by the same names.
-    for (const DmPlatform &row : DmPlatforms::all()) {
-        registry.add(row.chatPane, [&row](const RouteState &) {
-            return new InboxShell(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
-        });
-        registry.add(row.columnScreen(), [&row](const RouteState &) { return new DmContactHome(row); });
-        registry.add(row.devicesScreen(), [&row](const RouteState &) { return new DmHostBox(row); });
-        WorkspaceInbox::addInbox({row.platform, row.chatPane, row.columnScreen(), row.devicesScreen()});
-    }
-    registerWebsiteInboxScreens(registry);
 }

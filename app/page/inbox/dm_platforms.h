@@ -12,8 +12,6 @@
 
 #include <functional>
 
-class ScreenRegistry;
-
 // The direct-message inboxes of the browser devices: one row per platform, everything in which
 // the five differ. The shell, transcript and composer are the inbox template's.
 struct DmPlatform
@@ -62,7 +60,12 @@ InboxShellSpec shellSpec(const DmPlatform &row);
 
 // The adapter of one platform's inbox over the stored lists "imUser:<device>" and
 // "imRecord:<conversation>".
-class DmInboxAdapter : public InboxAdapter
+class DmInboxAdapter : public InboxAdapter,
+                       public InboxChoices,
+                       public InboxDevices,
+                       public InboxListActions,
+                       public InboxMergedList,
+                       public InboxHeaderActions
 {
 public:
     explicit DmInboxAdapter(DmPlatform row) : m_row(std::move(row)) {}
@@ -76,6 +79,8 @@ public:
     QStringList messageKeys(const ChatKey &chat) const override;
     QString languageKey(const ChatKey &chat) const override;
     void translate(const ChatKey &chat) override;
+    // A platform with history on opening asks the back-end for the conversation's messages.
+    void opened(const InboxConversation &conversation) override;
     QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
     QString avatar(const ChatKey &chat) const override;
     // The newest stored message: its text, "Send a picture" for a picture, "Me: …" for a sent one;
@@ -98,12 +103,10 @@ public:
     void mergeAll() override;
     // Synchronise the contacts, the account (and, with Facebook's rules, clear every conversation).
     QList<InboxMenuEntry> tuneMenu() const override;
-    bool sendsToAny() const override { return true; }
     void sendToAny(qint64 deviceId) override;
     QString profileLink(const InboxConversation &conversation) const override;
     QCoro::Task<ApiResult> refresh(InboxConversation conversation) override;
     QCoro::Task<ApiResult> forceSync(InboxConversation conversation) override;
-    void opened(const InboxConversation &conversation) override;
 
     static InboxConversation toConversation(const ImUserModel &user);
     static InboxMessage toMessage(const ImMessageModel &message);
@@ -113,7 +116,3 @@ private:
 
     DmPlatform m_row;
 };
-
-// Each row's chat pane, conversation column and device column, under the row's names, and the
-// row's inbox in the workspace's table.
-void registerInboxScreens(ScreenRegistry &registry);

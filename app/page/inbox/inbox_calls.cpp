@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "inbox_calls.h"
 
-#include "website_inbox.h"
+#include "website_store.h"
 
 #include "api/bus_api_website.h"
 #include "api/im_api.h"

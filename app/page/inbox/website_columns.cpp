@@ -3,8 +3,7 @@
 #include "website_columns.h"
 
 #include "inbox_calls.h"
-
-#include "website_inbox.h"
+#include "website_store.h"
 
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
@@ -47,8 +46,6 @@ namespace {
 const Settings::Key<QString> websiteHostSearch{QStringLiteral("search_website_host"), QString()};
 const Settings::Key<QString> websiteVisitorSearch{QStringLiteral("search_website_visitor"), QString()};
 const Settings::Key<qint64> websiteTab{QStringLiteral("show_website_all_contact"), 0};
-const QString websiteSiteSelName = QStringLiteral("browser_website_sel");
-const QString websiteVisitorSelName = QStringLiteral("browser_website_visitor_sel");
 const QColor websiteChosenBackground(0xEB, 0xEE, 0xF1);
 
 constexpr char32_t WebsiteLaptopGlyph = 0xF109;
@@ -194,7 +191,7 @@ protected:
         // The visitors load while the choice changes at once.
         BusApi::apiWebsiteVisitorList(site, 300);
         if (WebsiteInbox::chosenSite() == site)
-            Settings::box().remove(websiteSiteSelName);
+            Settings::box().remove(WebsiteInbox::siteSel.name());
         else
             WebsiteInbox::chooseSite(site);
     }
@@ -359,7 +356,7 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
 
     if (Settings::isOpen()) {
         m_search->setText(websiteHostSearch.get());
-        Settings::box().listen({Settings::site.name(), websiteSiteSelName, websiteHostSearch.name()}, this,
+        Settings::box().listen({Settings::site.name(), WebsiteInbox::siteSel.name(), websiteHostSearch.name()}, this,
                                [this] { reload(); });
         Settings::box().listen({Settings::site.name()}, this, [this] { recount(); });
         // A site's record, seats or counts redraw the cards.
@@ -600,8 +597,9 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     });
 
     if (Settings::isOpen()) {
-        Settings::box().listen({websiteSiteSelName}, this, [this] { rebuild(); });
-        Settings::box().listen({websiteVisitorSelName, websiteVisitorSearch.name()}, this, [this] { reloadRows(); });
+        Settings::box().listen({WebsiteInbox::siteSel.name()}, this, [this] { rebuild(); });
+        Settings::box().listen({WebsiteInbox::visitorSel.name(), websiteVisitorSearch.name()}, this,
+                               [this] { reloadRows(); });
         Settings::box().listen({websiteTab.name()}, this, [this] {
             const int stored = int(websiteTab.get());
             if (stored != m_tabs->currentIndex() && stored >= 0 && stored < m_tabs->count())

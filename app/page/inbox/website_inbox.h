@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "website_store.h"
+
 #include "kit/inbox/inbox_adapter.h"
 #include "kit/inbox/inbox_shell.h"
-
-#include "model/cs_msg_model.h"
-#include "model/website_model.h"
 
 #include <QString>
 
@@ -18,57 +17,17 @@ class ScreenRegistry;
 // is the inbox shell over WebsiteInboxAdapter; the site column and the visitor column are this
 // inbox's own. A visitor's chat key is "website:<visitor id>"; the "device" of the shell is the
 // chosen site.
-namespace WebsiteVisitorExt {
-
-// The seat serving the visitor, if it is stored.
-std::optional<WebsiteUserModel> getServiceUser(const WebsiteVisitorModel &visitor);
-// Whether the signed-in user holds the seat serving the visitor.
-bool isMeConnect(const WebsiteVisitorModel &visitor);
-
-} // namespace WebsiteVisitorExt
-
-namespace WebsiteVisitorMessageExt {
-
-// The picture of a message's sender: the seat's avatar, the visitor's fingerprint for a message of
-// the visitor, else nothing.
-QString getAvatar(const WebsiteVisitorMessageModel &message);
-
-} // namespace WebsiteVisitorMessageExt
-
 namespace WebsiteInbox {
-
-inline const QString Platform = QStringLiteral("website");
-
-// The message content "<kind>||<payload>": the kind and the payload (pieces after a second "||"
-// are not part of it).
-struct Content
-{
-    QString kind;
-    QString payload;
-};
-Content splitContent(const QString &message);
-
-// The frame that sends a content to a visitor over the client channel (command 344).
-CsMsgModel sendFrame(const WebsiteVisitorModel &visitor, const QString &content, qint64 frameId);
-
-// A visitor's line in the lists: the newest message's text, or what it is.
-QString preview(qint64 visitorId);
-
-// The chosen site and visitor.
-qint64 chosenSite();
-qint64 chosenVisitor();
-void chooseSite(qint64 siteId);
-void chooseVisitor(qint64 visitorId);
-
-// The visitors of a site listed with their records, newest activity first; `mine` keeps only those
-// the signed-in user serves.
-QList<WebsiteVisitorModel> visitors(qint64 siteId, bool mine);
 
 InboxShellSpec shellSpec();
 
 } // namespace WebsiteInbox
 
-class WebsiteInboxAdapter : public InboxAdapter
+class WebsiteInboxAdapter : public InboxAdapter,
+                            public InboxChoices,
+                            public InboxDevices,
+                            public InboxListActions,
+                            public InboxHeaderActions
 {
 public:
     QString platform() const override { return WebsiteInbox::Platform; }

@@ -16,6 +16,7 @@
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
@@ -40,15 +41,9 @@ namespace {
 
 using namespace WorkspaceKeys;
 
-namespace Glyph {
-constexpr char32_t Close = 0xF00D;
-constexpr char32_t Tag = 0xF02B;
-constexpr char32_t Thumbtack = 0xF08D;
-constexpr char32_t BellSlash = 0xF1F6;
-constexpr char32_t Trash = 0xF1F8;
-constexpr char32_t Plus = 0xF067;
-constexpr char32_t Link = 0xF0C1;
-} // namespace Glyph
+// The batch bar's delete and the new-group mark; the other marks are the chat's and the shared views'.
+constexpr char32_t TrashGlyph = 0xF1F8;
+constexpr char32_t PlusGlyph = 0xF067;
 
 } // namespace
 
@@ -59,7 +54,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     , m_personMode(CardPaint::iconButton(CardPaint::Glyph::User, Theme::Icon, this, 30))
     , m_groupMode(CardPaint::iconButton(CardPaint::Glyph::Users, Theme::Icon, this, 30))
     , m_search(new SimpleSearch({}, this))
-    , m_labelButton(CardPaint::iconButton(Glyph::Tag, Theme::Primary, this, 26))
+    , m_labelButton(CardPaint::iconButton(ChatIcons::Tag, Theme::Primary, this, 26))
     , m_batchBar(new QWidget(this))
     , m_selectedCount(new QLabel(m_batchBar))
     , m_chip(new LabelChip(this))
@@ -101,7 +96,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     auto *bar = new QHBoxLayout(m_batchBar);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(2);
-    for (char32_t g : {Glyph::Close, Glyph::Tag, Glyph::Thumbtack, Glyph::BellSlash, Glyph::Trash})
+    for (char32_t g : {ChatIcons::Close, ChatIcons::Tag, Icons::Fa::Thumbtack, Icons::Fa::BellSlash, TrashGlyph})
         m_batch.append(CardPaint::iconButton(g, Qt::white, m_batchBar, 30));
     bar->addWidget(m_batch.at(0));
     bar->addWidget(m_selectedCount);
@@ -124,8 +119,8 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
 
     auto *groupRow = new QHBoxLayout(m_groupBar);
     groupRow->setContentsMargins(8, 0, 8, 0);
-    m_groupCreate->setIcon(Icons::faIcon(Glyph::Plus, 12, Theme::Primary));
-    m_groupLink->setIcon(Icons::faIcon(Glyph::Link, 12, Theme::Primary));
+    m_groupCreate->setIcon(Icons::faIcon(PlusGlyph, 12, Theme::Primary));
+    m_groupLink->setIcon(Icons::faIcon(ChatIcons::Link, 12, Theme::Primary));
     m_groupCreate->setFlat(true);
     m_groupLink->setFlat(true);
     m_groupCreate->setObjectName(QStringLiteral("Link"));

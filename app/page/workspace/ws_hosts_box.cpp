@@ -11,6 +11,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/chat_icons.h"
+#include "kit/list/device_column.h"
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "kit/pick/device_statue_select.h"
@@ -61,20 +62,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     , m_emptyText(new QLabel(this))
     , m_refresh(new QPushButton(this))
 {
-    setFixedWidth(280);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 8, 6, 0);
-    column->setSpacing(6);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    m_count->setObjectName(QStringLiteral("HostCount"));
-    m_count->setAlignment(Qt::AlignCenter);
-    m_count->setMinimumWidth(26);
-    m_count->setFixedHeight(22);
-    m_count->setStyleSheet(QStringLiteral("#HostCount { background: %1; color: white; border-radius: 11px; "
-                                          "padding: 0 6px; font-weight: bold; }")
-                               .arg(Theme::css(Theme::Primary)));
-    row->addWidget(m_count);
+    const auto [column, row] = DeviceColumn::frame(this, m_count, QStringLiteral("HostCount"));
     m_state->setObjectName(QStringLiteral("StateChip"));
     m_state->setCursor(Qt::PointingHandCursor);
     m_state->setFixedHeight(22);
@@ -82,7 +70,6 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     m_search->setClearButtonEnabled(true);
     m_search->setText(WorkspaceKeys::searchWsHost.get());
     row->addWidget(m_search, 1);
-    column->addLayout(row);
 
     // Avatars arrive after the first paint.
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
@@ -188,40 +175,16 @@ void WsHostsBox::choose(qint64 device)
 void WsHostsBox::refreshChip()
 {
     const QString state = DeviceStatue::filter.get();
-    const QColor color = QColor::fromRgba(Tools::getOnlineColor(state));
-    m_state->setText(state);
-    m_state->setStyleSheet(QStringLiteral("#StateChip { background: %1; color: white; border: none; "
-                                          "border-radius: 11px; padding: 0 10px; font-weight: bold; }")
-                               .arg(Theme::css(color)));
+    DeviceColumn::showState(m_state, QStringLiteral("StateChip"), state, 11, 10);
 }
 
 void WsHostsBox::devicesChanged(const QList<qint64> &ids)
 {
-    // A listed card whose device still belongs is redrawn alone; any other change of what the
-    // column lists reads the list again, once for the whole write.
     const QString search = WorkspaceKeys::searchWsHost.get();
     const QString state = DeviceStatue::filter.get();
-    std::optional<QSet<qint64>> listable;
-    QList<BrowserModel> updates;
-    for (const qint64 id : ids) {
-        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
-        const bool shows = device && !ChatListRules::hostsShown({*device}, search, state).isEmpty();
-        const bool listed = m_cards->model()->rowOf(QString::number(id)) >= 0;
-        if (listed && shows) {
-            updates.append(*device);
-            continue;
-        }
-        if (!listed && shows && !listable) {
-            const QList<qint64> stored = Settings::browserIds.get();
-            listable.emplace(stored.cbegin(), stored.cend());
-        }
-        if (listed || (shows && listable->contains(id))) {
-            rebuild();
-            return;
-        }
-    }
-    for (const BrowserModel &device : std::as_const(updates))
-        m_cards->model()->update(device);
+    DeviceColumn::devicesChanged(
+        m_cards, ids, [&](const BrowserModel &d) { return !ChatListRules::hostsShown({d}, search, state).isEmpty(); },
+        [this] { rebuild(); });
 }
 
 void WsHostsBox::rebuild()

@@ -23,8 +23,9 @@
 
 namespace {
 
-// One conversation, always chosen; the header's tools are whatever the test lists.
-class OneChatAdapter : public InboxAdapter
+// One conversation, always chosen, on device 0 (a subclass may name another); the header's
+// tools are whatever the test lists.
+class OneChatAdapter : public InboxAdapter, public InboxChoices, public InboxDevices, public InboxHeaderActions
 {
 public:
     InboxConversation chosen{ChatKey::direct(7), 0, QStringLiteral("Ana"), {}, 0, true};

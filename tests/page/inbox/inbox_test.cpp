@@ -7,6 +7,7 @@
 #include "api/browser_im.h"
 #include "generated/l10n.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/inbox/inbox_conversation_card.h"
 #include "kit/inbox/inbox_send.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -212,6 +213,12 @@ TEST(InboxPlatforms, NamedScreensTakeTheirRow)
         ASSERT_NE(shell, nullptr);
         EXPECT_EQ(shell->adapter()->platform(), row.platform);
     }
+    // The names the platforms' screens go by, as this test spells them.
+    using VkChatBox = InboxShell;
+    using TkHostBox = DmHostBox;
+    using InsContactAllPage = InboxContactColumn;
+    using FbMessageBox = TranscriptView;
+    using TwitterInputArea = InboxComposer;
     static_assert(std::is_base_of_v<InboxShell, VkChatBox> && std::is_base_of_v<DmHostBox, TkHostBox>
                   && std::is_base_of_v<InboxContactColumn, InsContactAllPage>
                   && std::is_same_v<FbMessageBox, TranscriptView> && std::is_same_v<TwitterInputArea, InboxComposer>);
@@ -289,33 +296,7 @@ protected:
 
     // The company's devices as the back-end has them, with one device and conversation more for
     // each platform the demo data lacks.
-    void addPlatformDevices()
-    {
-        auto &browsers = server.state().tables[QStringLiteral("browsers")];
-        auto &users = server.state().tables[QStringLiteral("im_users")];
-        const QList<QPair<qint64, qint64>> extra = {{305, 3}, {306, 9}, {307, 12}};
-        for (const auto &[id, target] : extra) {
-            browsers.append(QJsonObject{{QStringLiteral("id"), id},
-                                        {QStringLiteral("uid"), 1001},
-                                        {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
-                                        {QStringLiteral("target"), target},
-                                        {QStringLiteral("name"), QStringLiteral("Device %1").arg(id)},
-                                        {QStringLiteral("task_run"), true}});
-            users.append(QJsonObject{{QStringLiteral("id"), id * 10},
-                                     {QStringLiteral("uid"), 1001},
-                                     {QStringLiteral("device_id"), id},
-                                     {QStringLiteral("is_android"), false},
-                                     {QStringLiteral("name"), QStringLiteral("Partner %1").arg(id)},
-                                     {QStringLiteral("platform"), target},
-                                     {QStringLiteral("user"), QStringLiteral("p%1").arg(id)},
-                                     {QStringLiteral("avatar"), QString()},
-                                     {QStringLiteral("extra"), QString()},
-                                     {QStringLiteral("create_at"), 1767225600},
-                                     {QStringLiteral("last"), 1767225600},
-                                     {QStringLiteral("open"), true},
-                                     {QStringLiteral("has_send"), false}});
-        }
-    }
+    void addPlatformDevices() { InboxTest::addPlatformDevices(server.state()); }
 
     void loadDevices()
     {
@@ -722,7 +703,7 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
     server->state().tables[QStringLiteral("im_users")].removeIf(
         [](const QJsonObject &u) { return u.value(QStringLiteral("device_id")).toInteger() == 307; });
     Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
-    VkContactsPage page(std::make_shared<DmInboxAdapter>(vk), DmPlatforms::shellSpec(vk));
+    InboxContactColumn page(std::make_shared<DmInboxAdapter>(vk), DmPlatforms::shellSpec(vk));
     page.show();
     ASSERT_NE(page.syncButton(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_browser_op/im_talk_user/307")); }));

@@ -11,6 +11,7 @@
 #include "page/routes/workspace_inbox.h"
 #include "page/routes/screen_registry.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/inbox/dm_screens.h"
 
 #include "model/android_model.h"
 #include "model/browser_model.h"

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "device_column.h"
+
+#include "kit/theme/theme.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/tools_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace DeviceColumn {
+
+Frame frame(QWidget *column, QLabel *count, const QString &countName)
+{
+    column->setFixedWidth(280);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(6, 8, 6, 0);
+    layout->setSpacing(6);
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    count->setObjectName(countName);
+    count->setAlignment(Qt::AlignCenter);
+    count->setMinimumWidth(26);
+    count->setFixedHeight(22);
+    count->setStyleSheet(QStringLiteral("#%1 { background: %2; color: white; border-radius: 11px; "
+                                        "padding: 0 6px; font-weight: bold; }")
+                             .arg(countName, Theme::css(Theme::Primary)));
+    bar->addWidget(count);
+    layout->addLayout(bar);
+    return {layout, bar};
+}
+
+void showState(QPushButton *chip, const QString &name, const QString &state, int radius, int padding)
+{
+    chip->setText(state);
+    chip->setStyleSheet(QStringLiteral("#%1 { background: %2; color: white; border: none; "
+                                       "border-radius: %3px; padding: 0 %4px; font-weight: bold; }")
+                            .arg(name, Theme::css(QColor::fromRgba(Tools::getOnlineColor(state))))
+                            .arg(radius)
+                            .arg(padding));
+}
+
+void devicesChanged(CardList<BrowserModel> *cards, const QList<qint64> &ids,
+                    const std::function<bool(const BrowserModel &)> &shows, const std::function<void()> &rebuild)
+{
+    std::optional<QSet<qint64>> stored;
+    QList<BrowserModel> updates;
+    for (const qint64 id : ids) {
+        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
+        const bool belongs = device && shows(*device);
+        const bool listed = cards->model()->rowOf(QString::number(id)) >= 0;
+        if (listed && belongs) {
+            updates.append(*device);
+            continue;
+        }
+        if (!listed && belongs && !stored) {
+            const QList<qint64> all = Settings::browserIds.get();
+            stored.emplace(all.cbegin(), all.cend());
+        }
+        if (listed || (belongs && stored->contains(id))) {
+            rebuild();
+            return;
+        }
+    }
+    for (const BrowserModel &device : std::as_const(updates))
+        cards->model()->update(device);
+}
+
+} // namespace DeviceColumn
