@@ -53,7 +53,7 @@ QString lookSheet(Look look)
         return QStringLiteral("QToolButton::menu-indicator { image: none; }");
     case Look::OnlineBadge:
         return QStringLiteral("background: %1; color: white; border-radius: 9px; padding: 1px 8px;")
-                               .arg(Theme::Online.name());
+            .arg(Theme::Online.name());
     case Look::LineFill:
         return QStringLiteral("background: %1;").arg(Theme::css(Theme::Line));
     case Look::Note:
@@ -73,15 +73,18 @@ QString lookSheet(Look look)
         return QStringLiteral("color: %1;").arg(css(Ink));
     case Look::Swatch:
         return QStringLiteral("QToolButton { background: %1; border: 1px solid #ddd; border-radius: 14px; }");
+    case Look::AvatarBadge:
+        return QStringLiteral("background: white; border-radius: %1px;");
     case Look::ControlChipButton:
-        return QStringLiteral("QPushButton { background: white; color: #3F51B5; border: 1px solid #C5CAE9; border-radius: 4px;"
-                       " padding: 3px 5px; font-size: 12px; }"
-                       "QPushButton:hover { background: #E8EAF6; }");
+        return QStringLiteral(
+            "QPushButton { background: white; color: #3F51B5; border: 1px solid #C5CAE9; border-radius: 4px;"
+            " padding: 3px 5px; font-size: 12px; }"
+            "QPushButton:hover { background: #E8EAF6; }");
     case Look::ControlMenuButton:
         return QStringLiteral(
-        "QPushButton { background: transparent; color: #37474F; border: none; padding: 3px 2px; font-size: 11px;"
-        " text-align: left; }"
-        "QPushButton:hover { color: #3F51B5; background: #E8EAF6; border-radius: 4px; }");
+            "QPushButton { background: transparent; color: #37474F; border: none; padding: 3px 2px; font-size: 11px;"
+            " text-align: left; }"
+            "QPushButton:hover { color: #3F51B5; background: #E8EAF6; border-radius: 4px; }");
     case Look::ControlTitle:
         return QStringLiteral("color: #212121; font-size: 18px;");
     case Look::ControlArea:
@@ -90,13 +93,14 @@ QString lookSheet(Look look)
         return QStringLiteral("color: #37474F; font-size: 12px;");
     case Look::ControlLeaveButton:
         return QStringLiteral(
-        "QPushButton { background: #3F51B5; color: white; border: none; border-radius: 4px; padding: 7px 16px;"
-        " font-size: 13px; }"
-        "QPushButton:hover { background: #3949AB; }");
+            "QPushButton { background: #3F51B5; color: white; border: none; border-radius: 4px; padding: 7px 16px;"
+            " font-size: 13px; }"
+            "QPushButton:hover { background: #3949AB; }");
     case Look::ControlCleanButton:
-        return QStringLiteral("QPushButton { background: white; color: #F44336; border: 1px solid #F44336; border-radius: 4px;"
-                       " padding: 6px 16px; font-size: 13px; }"
-                       "QPushButton:hover { background: #FFEBEE; }");
+        return QStringLiteral(
+            "QPushButton { background: white; color: #F44336; border: 1px solid #F44336; border-radius: 4px;"
+            " padding: 6px 16px; font-size: 13px; }"
+            "QPushButton:hover { background: #FFEBEE; }");
     case Look::DialogHeading:
         return QStringLiteral("color: #212121; font-size: 18pt;");
     case Look::DialogLine:
@@ -105,18 +109,18 @@ QString lookSheet(Look look)
         return QStringLiteral("#CustomerRows { background: #EFF3F6; }");
     case Look::SmallPrimaryButton:
         return QStringLiteral("QPushButton { background: #3F51B5; color: white; border: none; border-radius: 4px;"
-                                    " padding: 4px 12px; font-size: 12px; }"
-                                    "QPushButton:hover { background: #3949AB; }");
+                              " padding: 4px 12px; font-size: 12px; }"
+                              "QPushButton:hover { background: #3949AB; }");
     case Look::HeadCaption:
         return QStringLiteral("color: white; font-size: 12px;");
     case Look::HeadCount:
         return QStringLiteral("color: white; font-size: 13px; font-weight: bold;");
     case Look::ThinScrollBar:
         return QStringLiteral("QScrollBar:horizontal { height: 4px; background: transparent; }"
-                       "QScrollBar::handle:horizontal { background: #80FFFFFF; }");
+                              "QScrollBar::handle:horizontal { background: #80FFFFFF; }");
     case Look::ImPlatformStrip:
         return QStringLiteral("ImPlatform { background: transparent; border: none; }"
-                                 "#ImPlatformStrip { background: rgba(0, 0, 0, 170); }");
+                              "#ImPlatformStrip { background: rgba(0, 0, 0, 170); }");
     case Look::UpdateText:
         return QStringLiteral("font-size: 14px; color: %1;").arg(Theme::css(Theme::Text));
     case Look::HelpEmpty:
@@ -129,7 +133,7 @@ QString lookSheet(Look look)
         return QStringLiteral("QTextBrowser { background: white; color: #212121; }");
     case Look::LangRow:
         return QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; }"
-                                     "QPushButton:hover { background: #F2F4F7; }");
+                              "QPushButton:hover { background: #F2F4F7; }");
     case Look::LangHeading:
         return QStringLiteral("color: #212121; font-size: 16px; font-weight: bold;");
     case Look::LangRows:
@@ -146,7 +150,7 @@ QString lookSheet(Look look)
         return QStringLiteral("font-size: 20px; font-weight: 600; color: #263238;");
     case Look::UpdateProgress:
         return QStringLiteral("QProgressBar { background: #E8EAF6; border: none; border-radius: 3px; }"
-                                             "QProgressBar::chunk { background: #3F51B5; border-radius: 3px; }");
+                              "QProgressBar::chunk { background: #3F51B5; border-radius: 3px; }");
     case Look::UpdateTarget:
         return QStringLiteral("color: #546E7A;");
     case Look::ManagerHost:
@@ -155,12 +159,12 @@ QString lookSheet(Look look)
         return QStringLiteral("color: #4CAF50;");
     case Look::ManagerNote:
         return QStringLiteral(
-        "background: white; border: 1px solid #ECEFF1; border-radius: 8px; padding: 10px; color: #546E7A;");
+            "background: white; border: 1px solid #ECEFF1; border-radius: 8px; padding: 10px; color: #546E7A;");
     case Look::LoginSegments:
         return QStringLiteral(
-        "#Segments QPushButton { border: 1px solid #3F51B5; color: #3F51B5; background: white; padding: 0 8px; }"
-        "#Segments QPushButton:checked { background: #3F51B5; color: white; }"
-        "#Segments QPushButton:first-child { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }");
+            "#Segments QPushButton { border: 1px solid #3F51B5; color: #3F51B5; background: white; padding: 0 8px; }"
+            "#Segments QPushButton:checked { background: #3F51B5; color: white; }"
+            "#Segments QPushButton:first-child { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }");
     case Look::SegmentFirst:
         return QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;");
     case Look::SegmentLast:
@@ -178,16 +182,16 @@ QString lookSheet(Look look)
         return QStringLiteral("font-size: 24px;");
     case Look::SearchField:
         return QStringLiteral("QLineEdit { background: white; border: none;"
-                                        " border-bottom: 1px solid transparent; padding: 8px 12px 8px 8px; }"
-                                        "QLineEdit:hover { background: white; }"
-                                        "QLineEdit:focus { border-bottom: 2px solid %1; }")
-                             .arg(Theme::css(Theme::Primary));
+                              " border-bottom: 1px solid transparent; padding: 8px 12px 8px 8px; }"
+                              "QLineEdit:hover { background: white; }"
+                              "QLineEdit:focus { border-bottom: 2px solid %1; }")
+            .arg(Theme::css(Theme::Primary));
     case Look::CountryButton:
         return QStringLiteral("QToolButton { border: none; color: #3F51B5; font-weight: 600; padding: 0 4px; }"
-                                 "QToolButton:hover { background: #E8EAF6; border-radius: 4px; }");
+                              "QToolButton:hover { background: #E8EAF6; border-radius: 4px; }");
     case Look::CountryList:
         return QStringLiteral("#CountryList { background: white; border: 1px solid #CFD8DC; border-radius: 6px; }"
-                       "QListWidget { border: none; }");
+                              "QListWidget { border: none; }");
     case Look::ChipView:
         return QStringLiteral("QListView#chipView { background: transparent; }");
     case Look::ProgressCount:
@@ -196,8 +200,8 @@ QString lookSheet(Look look)
         return QStringLiteral("background: white; color: black; border-radius: 4px; padding: 5px;");
     case Look::RobotProgress:
         return QStringLiteral("QProgressBar { margin: 5px 0; border: none; border-radius: 4px;"
-                                      " background: #e0e0e0; }"
-                                      " QProgressBar::chunk { border-radius: 4px; background: #1e88e5; }");
+                              " background: #e0e0e0; }"
+                              " QProgressBar::chunk { border-radius: 4px; background: #1e88e5; }");
     case Look::EmojiTabs:
         return QStringLiteral("QTabBar::tab { height: 28px; padding: 0 8px; border: none;"
                               " border-bottom: 2px solid transparent; background: transparent; }"
@@ -215,10 +219,12 @@ QString lookSheet(Look look)
     case Look::AdvTotals:
         return QStringLiteral("QLabel{background:white;padding:10px 12px;}");
     case Look::AdvSubChosen:
-        return QStringLiteral("QPushButton{background:%1;color:white;border:1px solid %1;border-radius:4px;padding:6px;}")
+        return QStringLiteral(
+                   "QPushButton{background:%1;color:white;border:1px solid %1;border-radius:4px;padding:6px;}")
             .arg(css(Primary));
     case Look::AdvSub:
-        return QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;border-radius:4px;padding:6px;}")
+        return QStringLiteral(
+                   "QPushButton{background:white;color:%1;border:1px solid %1;border-radius:4px;padding:6px;}")
             .arg(css(Primary));
     case Look::AdvSegmentOn:
         return QStringLiteral("QToolButton{background:%1;color:white;border:1px solid %1;padding:4px 14px;}")
@@ -237,12 +243,12 @@ QString lookSheet(Look look)
         return QStringLiteral("#WaTplPreviewPane{background:#DCE1E5;}");
     case Look::TplTile:
         return QStringLiteral("QToolButton{background:white;border:1px solid #E0E0E0;border-radius:4px;}"
-                                           "QToolButton:checked{background:#E8EAF6;border-color:%1;}")
-                                .arg(Theme::css(Theme::Primary));
+                              "QToolButton:checked{background:#E8EAF6;border-color:%1;}")
+            .arg(Theme::css(Theme::Primary));
     case Look::TplBody:
         return QStringLiteral("QPlainTextEdit{background:white;border:none;border-bottom:1px solid #B0BEC5;}"
-                                         "QPlainTextEdit:focus{border-bottom:2px solid %1;}")
-                              .arg(Theme::css(Theme::Primary));
+                              "QPlainTextEdit:focus{border-bottom:2px solid %1;}")
+            .arg(Theme::css(Theme::Primary));
     case Look::PreviewButton:
         return QStringLiteral("#WaPreviewButton{background:white;border-radius:4px;}");
     case Look::PreviewBubble:
@@ -261,23 +267,26 @@ QString lookSheet(Look look)
         return QStringLiteral("background:%1;border-radius:22px;").arg(Theme::css(Theme::Primary));
     case Look::WaPickButton:
         return QStringLiteral("QPushButton{text-align:left;background:white;border:1px solid #CFD8DC;"
-                                         "border-radius:4px;padding:7px 28px 7px 10px;}QPushButton:hover{border-color:#3F51B5;}");
+                              "border-radius:4px;padding:7px 28px 7px 10px;}QPushButton:hover{border-color:#3F51B5;}");
     case Look::WaHomePreviewPane:
         return QStringLiteral("#WaHomePreviewPane{background:#DCE1E5;}");
     case Look::WaHomeHead:
         return QStringLiteral("#WaHomeHead{background:white;border-bottom:1px solid #E0E0E0;}");
     case Look::WaHomeSettings:
-        return QStringLiteral("#WaHomeSettings{background:white;border-top-left-radius:6px;border-top-right-radius:6px;}");
+        return QStringLiteral(
+            "#WaHomeSettings{background:white;border-top-left-radius:6px;border-top-right-radius:6px;}");
     case Look::WaHomeSettingsBody:
         return QStringLiteral("#WaHomeSettingsBody{background:white;}");
     case Look::WaHomeSending:
         return QStringLiteral("#WaHomeSending{background:#E8EAF6;border-radius:14px;}");
     case Look::WaCounter:
-        return QStringLiteral("background:%1;border-radius:9px;padding:1px 6px;font-weight:bold;").arg(Theme::css(Theme::Row));
+        return QStringLiteral("background:%1;border-radius:9px;padding:1px 6px;font-weight:bold;")
+            .arg(Theme::css(Theme::Row));
     case Look::WaLogo:
         return QStringLiteral("background:white;border:1px solid #e0e0e0;border-radius:18px;");
     case Look::WaBatchBar:
-        return QStringLiteral("#WaapiBatchBar{background:%1;} QLabel,QPushButton{color:white;}").arg(Theme::css(Theme::Primary));
+        return QStringLiteral("#WaapiBatchBar{background:%1;} QLabel,QPushButton{color:white;}")
+            .arg(Theme::css(Theme::Primary));
     case Look::TplSegmentFirst:
         return QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;padding:5px 14px;%2}"
                               "QPushButton:checked{background:%1;color:white;}")
@@ -301,7 +310,8 @@ QString lookSheet(Look look)
     case Look::WaAccount:
         return QStringLiteral("WaapiRow{background:white;} WaapiRow:hover{background:#f7f7f7;}");
     case Look::WaSend:
-        return QStringLiteral("QPushButton{background:%1;border:none;border-radius:28px;}QPushButton:hover{background:#303F9F;}")
+        return QStringLiteral(
+                   "QPushButton{background:%1;border:none;border-radius:28px;}QPushButton:hover{background:#303F9F;}")
             .arg(css(Primary));
     case Look::WaapiRowChosen:
         return QStringLiteral("WaapiRow{background:%1;border-bottom:1px solid #eeeeee;}").arg(css(Row));
@@ -309,31 +319,34 @@ QString lookSheet(Look look)
         return QStringLiteral("WaapiRow{background:white;border-bottom:1px solid #eeeeee;}"
                               "WaapiRow:hover{background:#f7f7f7;}");
     case Look::WaapiRowOpen:
-        return lookSheet(Look::WaapiRowChosen) + QStringLiteral("WaapiRow{border-right:4px solid %1;}").arg(css(Primary));
+        return lookSheet(Look::WaapiRowChosen)
+               + QStringLiteral("WaapiRow{border-right:4px solid %1;}").arg(css(Primary));
     case Look::AccountCard:
         return QStringLiteral("QFrame#accountCard { background: white; border-radius: 8px; }");
     case Look::DangerIconButton:
         return QStringLiteral("QPushButton { background: %1; border: none; border-radius: 4px; }")
-                              .arg(Theme::css(Theme::Danger));
+            .arg(Theme::css(Theme::Danger));
     case Look::AccountBody:
         return QStringLiteral("QWidget#accountBody { background: %1; }").arg(Theme::css(Theme::Row));
     case Look::ChargeSend:
         return QStringLiteral("QPushButton { background: %1; border: none; border-radius: 4px; padding: 6px 14px; }")
-                            .arg(Theme::css(Theme::Primary));
+            .arg(Theme::css(Theme::Primary));
     case Look::SignOutButton:
         return QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
-                                      " padding: 6px 16px; }")
-                           .arg(Theme::css(Theme::Danger));
+                              " padding: 6px 16px; }")
+            .arg(Theme::css(Theme::Danger));
     case Look::CenterEntryChosen:
         return QStringLiteral("*[look=\"centerEntryChosen\"] { background: %1; border-left: 3px solid %2; }")
             .arg(css(Row), css(Primary));
     case Look::CollectStop:
-        return QStringLiteral("QToolButton { border-radius: 28px; color: white; font-size: 22px; background: #e53935; }");
+        return QStringLiteral(
+            "QToolButton { border-radius: 28px; color: white; font-size: 22px; background: #e53935; }");
     case Look::CollectStart:
-        return QStringLiteral("QToolButton { border-radius: 28px; color: white; font-size: 22px; background: #43a047; }");
+        return QStringLiteral(
+            "QToolButton { border-radius: 28px; color: white; font-size: 22px; background: #43a047; }");
     case Look::CategoryChip:
         return QStringLiteral("#categoryChip { background: white; border: 1px solid %1; border-radius: 16px; }")
-                            .arg(Theme::css(Theme::Line));
+            .arg(Theme::css(Theme::Line));
     case Look::CategoryName:
         return QStringLiteral("QLineEdit { background: white; border: none; padding: 6px; }");
     case Look::DomainSettings:
@@ -342,8 +355,8 @@ QString lookSheet(Look look)
         return QStringLiteral("#domainSource { border-right: 1px solid %1; }").arg(Theme::Line.name());
     case Look::DomainSegment:
         return QStringLiteral("QPushButton { padding: 5px; border: 1px solid %1; background: white; }"
-                                              "QPushButton:checked { background: %1; color: white; }")
-                                   .arg(Theme::Primary.name());
+                              "QPushButton:checked { background: %1; color: white; }")
+            .arg(Theme::Primary.name());
     case Look::DomainStop:
         return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 4px; padding: 6px 16px; }")
             .arg(Danger.name());
@@ -358,13 +371,13 @@ QString lookSheet(Look look)
         return QStringLiteral("font-size: 13px; color: #6B7A8C;");
     case Look::SectionHeader:
         return QStringLiteral("font-size: 12px; color: #6B7A8C; padding: 4px 12px;"
-                                         "border-bottom: 1px solid #E4E8EE; background: #F7F9FB;");
+                              "border-bottom: 1px solid #E4E8EE; background: #F7F9FB;");
     case Look::AiModelPanel:
         return QStringLiteral("QWidget#aiModelPanel { background: white; }");
     case Look::AiModelEntry:
         return QStringLiteral("QPushButton { border: none; text-align: left; background: white; }"
-                                            " QPushButton:checked { background: %1; border-left: 3px solid %2; }")
-                                 .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary));
+                              " QPushButton:checked { background: %1; border-left: 3px solid %2; }")
+            .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary));
     case Look::AiModelTag:
         return QStringLiteral("color: %1; font-size: 11px; background: transparent;").arg(Theme::css(Theme::Muted));
     case Look::AiMessages:
@@ -372,38 +385,39 @@ QString lookSheet(Look look)
     case Look::AiWaiting:
         return QStringLiteral("color: %1; font-size: 18px; padding-left: 44px;").arg(Theme::css(Theme::Muted));
     case Look::AiInputArea:
-        return QStringLiteral("AiInputArea { background: white; border-top: 1px solid %1; }").arg(Theme::css(Theme::Line));
+        return QStringLiteral("AiInputArea { background: white; border-top: 1px solid %1; }")
+            .arg(Theme::css(Theme::Line));
     case Look::AiSend:
         return QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
-                                         " padding: 5px 14px; }")
-                              .arg(Theme::css(Theme::Primary));
+                              " padding: 5px 14px; }")
+            .arg(Theme::css(Theme::Primary));
     case Look::AiImageTile:
         return QStringLiteral("background: %1; border-radius: 6px;").arg(Theme::css(Theme::Row));
     case Look::AiDropButton:
         return QStringLiteral("QPushButton { border: 1px dashed %1; border-radius: 6px; background: white;"
-                                         " color: %2; }")
-                              .arg(Theme::css(Theme::Muted), Theme::css(Theme::Muted));
+                              " color: %2; }")
+            .arg(Theme::css(Theme::Muted), Theme::css(Theme::Muted));
     case Look::AiStart:
         return QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 5px;"
-                                          " font-weight: 600; }")
-                               .arg(Theme::css(Theme::Primary));
+                              " font-weight: 600; }")
+            .arg(Theme::css(Theme::Primary));
     case Look::ResultCard:
         return QStringLiteral("QWidget#resultCard { background: white; border: 1px solid %1; border-radius: 6px; }")
-                                .arg(Theme::css(Theme::Line));
+            .arg(Theme::css(Theme::Line));
     case Look::AiPick:
         return QStringLiteral("QPushButton { text-align: left; padding: 6px; border: 1px solid %1;"
-                                               " border-radius: 4px; background: white; }")
-                                    .arg(Theme::css(Theme::Line));
+                              " border-radius: 4px; background: white; }")
+            .arg(Theme::css(Theme::Line));
     case Look::AiChip:
         return QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 8px;")
-                                .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary));
+            .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary));
     case Look::AiChoiceChip:
         return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 12px; padding: 3px 10px;"
-                                           " background: white; } QPushButton:checked { background: %2; color: white; }")
-                                .arg(Theme::css(Theme::Line), Theme::css(Theme::Primary));
+                              " background: white; } QPushButton:checked { background: %2; color: white; }")
+            .arg(Theme::css(Theme::Line), Theme::css(Theme::Primary));
     case Look::AiWebBar:
         return QStringLiteral("QWidget#aiWebBar { background: white; border-bottom: 1px solid %1; }")
-                           .arg(Theme::css(Theme::Line));
+            .arg(Theme::css(Theme::Line));
     case Look::AiIcon:
         return QStringLiteral("background: %1; border-radius: 15px;").arg(Theme::css(Theme::Row));
     case Look::AiDescription:
@@ -412,18 +426,18 @@ QString lookSheet(Look look)
         return QStringLiteral("color: %1; font-weight: 600; padding-top: 6px;").arg(Theme::css(Theme::Ink));
     case Look::AiRun:
         return QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 5px;"
-                                         " padding: 6px 18px; font-weight: 600; }")
-                              .arg(Theme::css(Theme::Primary));
+                              " padding: 6px 18px; font-weight: 600; }")
+            .arg(Theme::css(Theme::Primary));
     case Look::AiHeading:
         return QStringLiteral("QWidget#aiHeading { background: %1; }").arg(Theme::css(Theme::Row));
     case Look::BlackTile:
         return QStringLiteral("background: black; border-radius: 6px;");
     case Look::TaskCard:
         return QStringLiteral("QWidget#taskCard { background: white; border: 1px solid %1; border-radius: 6px; }")
-                              .arg(Theme::css(Theme::Line));
+            .arg(Theme::css(Theme::Line));
     case Look::InputCard:
         return QStringLiteral("QWidget#inputCard { background: white; border: 1px solid %1; border-radius: 6px; }")
-                            .arg(Theme::css(Theme::Line));
+            .arg(Theme::css(Theme::Line));
     case Look::BlackButton:
         return QStringLiteral("QPushButton { background: black; color: white; padding: 14px; border-radius: 4px; }");
     case Look::AiSidePanel:
@@ -436,7 +450,7 @@ QString lookSheet(Look look)
         return QStringLiteral("QToolButton { font-weight: bold; border: none; padding: 2px 0; }");
     case Look::AutoRuleCard:
         return QStringLiteral("QFrame#autoRule { background: white; border: 1px solid %1; border-radius: 6px; }")
-                                .arg(Theme::css(Theme::Line));
+            .arg(Theme::css(Theme::Line));
     case Look::RoundToggle:
         return QStringLiteral("QToolButton { background: white; border-radius: 22px; border: 1px solid #eee; }");
     case Look::InfoText:
@@ -474,7 +488,8 @@ QString lookSheet(Look look)
     case Look::AiSegmentLast:
         return QStringLiteral("QPushButton { border: 1px solid %1; padding: 5px 8px; background: white;"
                               " color: %2; %3 } QPushButton:checked { background: %1; color: white; }")
-            .arg(css(Primary), css(Ink), QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px;"));
+            .arg(css(Primary), css(Ink),
+                 QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px;"));
     case Look::EntryTag:
         return QStringLiteral("color: white; background: %1; border-radius: 3px; padding: 1px 5px; font-size: 10px;");
     case Look::EntryCardCurrent:
@@ -496,15 +511,18 @@ QString lookSheet(Look look)
     case Look::HelpGreen:
         return QStringLiteral("color: #1b5e20;");
     case Look::MixBadgeOn:
-        return QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
+        return QStringLiteral(
+                   "QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
             .arg(css(Primary));
     case Look::MixBadgeOff:
-        return QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
+        return QStringLiteral(
+                   "QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
             .arg(css(Muted));
     case Look::AiRunStart:
         return lookSheet(Look::AiRun) + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }");
     case Look::ListingCard:
-        return QStringLiteral("*[look=\"listingCard\"] { background: white; border: 1px solid %1; border-radius: 6px; }")
+        return QStringLiteral(
+                   "*[look=\"listingCard\"] { background: white; border: 1px solid %1; border-radius: 6px; }")
             .arg(css(Line));
     }
     return {};
@@ -569,6 +587,8 @@ const char *lookName(Look look)
         return "inkText";
     case Look::Swatch:
         return "swatch";
+    case Look::AvatarBadge:
+        return "avatarBadge";
     case Look::ControlChipButton:
         return "controlChipButton";
     case Look::ControlMenuButton:
@@ -918,6 +938,11 @@ void give(QWidget *widget, Look look, const QString &sheet)
 void setLook(QWidget *widget, Look look)
 {
     give(widget, look, lookSheet(look));
+}
+
+void setLook(QWidget *widget, Look look, int radius)
+{
+    give(widget, look, lookSheet(look).arg(radius));
 }
 
 void setLook(QWidget *widget, Look look, const QColor &tint)

@@ -39,6 +39,7 @@ enum class Look {
     LabelBadge,
     InkText,
     Swatch,
+    AvatarBadge,
     // The window frame: caption, head bar, control panel, help, language, sign-in.
     ControlChipButton,
     ControlMenuButton,
@@ -225,6 +226,10 @@ void setLook(QWidget *widget, Look look);
 // Gives the widget a look drawn in a colour of its own record (a label's badge, a swatch, a logo):
 // the look's sheet takes the tint where the others name a theme colour.
 void setLook(QWidget *widget, Look look, const QColor &tint);
+
+// Gives the widget a look whose corner follows the widget's own size (an avatar's round badge):
+// the look's sheet takes the radius in pixels.
+void setLook(QWidget *widget, Look look, int radius);
 
 // The look's name, as the widget's `look` property holds it.
 const char *lookName(Look look);
