@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "api/browser_ext_jobs.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
 
 #include <QFrame>
@@ -59,7 +60,7 @@ QFrame *divider(QWidget *parent)
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #DDE1E6; border: none;"));
+    Theme::setLook(line, Theme::Look::ControlDivider);
     return line;
 }
 
@@ -69,10 +70,7 @@ QPushButton *smallButton(const QString &name, Tr::Make text, QWidget *parent)
     Tr::text(button, std::move(text));
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: #3F51B5; border: 1px solid #C5CAE9; border-radius: 4px;"
-                       " padding: 3px 5px; font-size: 12px; }"
-                       "QPushButton:hover { background: #E8EAF6; }"));
+    Theme::setLook(button, Theme::Look::ControlChipButton);
     return button;
 }
 
@@ -98,10 +96,7 @@ QPushButton *jobButton(const Job &job, QWidget *parent)
     // Labels are shown whole; the row's stretches give way first.
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setIconSize(QSize(20, 20));
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: transparent; color: #37474F; border: none; padding: 3px 2px; font-size: 11px;"
-        " text-align: left; }"
-        "QPushButton:hover { color: #3F51B5; background: #E8EAF6; border-radius: 4px; }"));
+    Theme::setLook(button, Theme::Look::ControlMenuButton);
     return button;
 }
 
@@ -114,12 +109,12 @@ ControlPand::ControlPand(QWidget *parent)
     setObjectName(QStringLiteral("ControlPand"));
     auto *title = new QLabel(this);
     Tr::text(title, &S::quickMenuBand);
-    title->setStyleSheet(QStringLiteral("color: #212121; font-size: 18px;"));
+    Theme::setLook(title, Theme::Look::ControlTitle);
 
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("ControlArea"));
     area->setAttribute(Qt::WA_StyledBackground);
-    area->setStyleSheet(QStringLiteral("#ControlArea { background: #F5F6F8; border-radius: 4px; }"));
+    Theme::setLook(area, Theme::Look::ControlArea);
     auto *areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(10, 10, 10, 10);
     areaLayout->setSpacing(8);
@@ -155,7 +150,7 @@ QWidget *ControlPand::switchRows()
             Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, QColor(0x3F, 0x51, 0xB5), devicePixelRatioF()));
         auto *text = new QLabel(box);
         Tr::text(text, std::move(label));
-        text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 12px;"));
+        Theme::setLook(text, Theme::Look::ControlText);
         text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         row->addWidget(icon);
         row->addWidget(text);
@@ -220,20 +215,14 @@ QWidget *ControlPand::bulkButtons()
     Tr::text(leave, &S::closeAllLeaveBrowser);
     leave->setObjectName(QStringLiteral("closeLeave"));
     leave->setCursor(Qt::PointingHandCursor);
-    leave->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #3F51B5; color: white; border: none; border-radius: 4px; padding: 7px 16px;"
-        " font-size: 13px; }"
-        "QPushButton:hover { background: #3949AB; }"));
+    Theme::setLook(leave, Theme::Look::ControlLeaveButton);
     connect(leave, &QPushButton::clicked, this,
             [this] { m_state->runSwitch([] { return BusApi::apiTaskAllCloseAndLeave(); }, ControlPandState::Refresh::Browsers); });
     auto *clean = new QPushButton(box);
     Tr::text(clean, &S::cleanAllWatting);
     clean->setObjectName(QStringLiteral("cleanWatting"));
     clean->setCursor(Qt::PointingHandCursor);
-    clean->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: #F44336; border: 1px solid #F44336; border-radius: 4px;"
-                       " padding: 6px 16px; font-size: 13px; }"
-                       "QPushButton:hover { background: #FFEBEE; }"));
+    Theme::setLook(clean, Theme::Look::ControlCleanButton);
     connect(clean, &QPushButton::clicked, this,
             [this] { m_state->runSwitch([] { return TaskApi::apiDelAllWattingTask(); }, ControlPandState::Refresh::None); });
     column->addWidget(leave, 0, Qt::AlignHCenter);

@@ -12,6 +12,7 @@
 #include "util/store/settings_records.h"
 #include "util/tables/support_contacts.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
 
@@ -36,11 +37,11 @@ QWidget *titled(const QString &title, QWidget *body)
 {
     auto *box = new QWidget;
     auto *heading = new QLabel(title, box);
-    heading->setStyleSheet(QStringLiteral("color: #212121; font-size: 18pt;"));
+    Theme::setLook(heading, Theme::Look::DialogHeading);
     auto *line = new QFrame(box);
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #E0E0E0; border: none;"));
+    Theme::setLook(line, Theme::Look::DialogLine);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -57,7 +58,7 @@ QWidget *rowsPanel(const QList<QLayout *> &rows)
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("CustomerRows"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#CustomerRows { background: #EFF3F6; }"));
+    Theme::setLook(panel, Theme::Look::CustomerRows);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(10);
@@ -74,7 +75,7 @@ QHBoxLayout *row(char32_t glyph, const QColor &color, const QString &text, const
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), glyph, 22, color, 2.0));
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("rowText"));
-    label->setStyleSheet(QStringLiteral("color: #212121; font-size: 14px;"));
+    Theme::setLook(label, Theme::Look::RowText);
     layout->addWidget(icon);
     layout->addSpacing(15);
     layout->addWidget(label, 1);
@@ -90,9 +91,7 @@ QPushButton *primaryButton(const QString &name, const QString &text)
     auto *b = new QPushButton(text);
     b->setObjectName(name);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #3F51B5; color: white; border: none; border-radius: 4px;"
-                                    " padding: 4px 12px; font-size: 12px; }"
-                                    "QPushButton:hover { background: #3949AB; }"));
+    Theme::setLook(b, Theme::Look::SmallPrimaryButton);
     return b;
 }
 

@@ -12,6 +12,7 @@
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
 
@@ -81,7 +82,7 @@ LeftSide::LeftSide(QWidget *parent)
     auto *scroll = new QScrollArea(m_content);
     // The sheet is set before the menu goes in: set after, it styles every item already inside
     // again.
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    Theme::setLook(scroll, Theme::Look::Transparent);
     scroll->setWidget(scrolled);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -103,7 +104,7 @@ LeftSide::LeftSide(QWidget *parent)
 
     auto *divider = new QFrame(m_content);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #3E5575;"));
+    Theme::setLook(divider, Theme::Look::SideDivider);
 
     m_top = new ToggleSwitch(keepOnTopLook(), m_content);
     m_top->setFixedSize(33, 40);

@@ -3,6 +3,7 @@
 #include "sys_caption.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 #include "util/config/mv.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
@@ -18,11 +19,6 @@
 
 namespace {
 
-QString hex(QRgb rgb)
-{
-    return QColor::fromRgba(rgb).name();
-}
-
 // The three window buttons, drawn as small round dots the way desktop captions without a system
 // title bar usually do.
 QToolButton *windowButton(const QString &colour, const QString &tip, QWidget *parent)
@@ -31,9 +27,7 @@ QToolButton *windowButton(const QString &colour, const QString &tip, QWidget *pa
     button->setFixedSize(12, 12);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tip);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 6px; }"
-                                         "QToolButton:hover { border: 1px solid rgba(0,0,0,90); }")
-                              .arg(colour));
+    Theme::setLook(button, Theme::Look::WindowDot, QColor(colour));
     return button;
 }
 
@@ -160,7 +154,7 @@ SysCaption::SysCaption(QWidget *parent)
     setFixedHeight(Height);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("SysCaption"));
-    setStyleSheet(QStringLiteral("#SysCaption { background: %1; }").arg(hex(Mv::color1().value(Mv::edition()))));
+    Theme::setLook(this, Theme::Look::CaptionBar, QColor::fromRgba(Mv::color1().value(Mv::edition())));
 
     auto *close = windowButton(QStringLiteral("#FF5F57"), QString(), this);
     auto *minimise = windowButton(QStringLiteral("#FEBC2E"), QString(), this);

@@ -11,6 +11,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,9 +40,9 @@ ChatWatting::ChatWatting(QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setFixedSize(24, 24);
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), CommentsGlyph, 24, Qt::white, devicePixelRatioF()));
-    m_title->setStyleSheet(QStringLiteral("color: white; font-size: 12px;"));
+    Theme::setLook(m_title, Theme::Look::HeadCaption);
     Tr::text(m_title, &S::c48);
-    m_count->setStyleSheet(QStringLiteral("color: white; font-size: 13px; font-weight: bold;"));
+    Theme::setLook(m_count, Theme::Look::HeadCount);
     m_count->setObjectName(QStringLiteral("count"));
 
     auto *texts = new QVBoxLayout;
@@ -56,14 +57,14 @@ ChatWatting::ChatWatting(QWidget *parent)
     m_rowLayout->setSpacing(0);
     m_rowLayout->addStretch(1);
     m_row->setAttribute(Qt::WA_TranslucentBackground);
-    m_row->setStyleSheet(QStringLiteral("background: transparent;"));
+    Theme::setLook(m_row, Theme::Look::Transparent);
     m_scroll->setObjectName(QStringLiteral("wattingList"));
     m_scroll->setWidget(m_row);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    Theme::setLook(m_scroll, Theme::Look::TransparentScroll);
     m_scroll->viewport()->setAutoFillBackground(false);
 
     auto *row = new QHBoxLayout(this);

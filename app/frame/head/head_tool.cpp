@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "head_tool.h"
+#include "kit/theme/looks.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,7 +15,7 @@ HeadTool::HeadTool(QWidget *icon, QWidget *parent)
     , m_caption(new QLabel(this))
 {
     setCursor(Qt::PointingHandCursor);
-    m_caption->setStyleSheet(QStringLiteral("color: white; font-size: 12px;"));
+    Theme::setLook(m_caption, Theme::Look::HeadCaption);
     m_caption->setAlignment(Qt::AlignHCenter);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 6, 20, 5);

@@ -6,6 +6,7 @@
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 
 #include <QAbstractButton>
@@ -116,12 +117,9 @@ ImPlatform::ImPlatform(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:horizontal { height: 4px; background: transparent; }"
-                       "QScrollBar::handle:horizontal { background: #80FFFFFF; }"));
+    Theme::setLook(horizontalScrollBar(), Theme::Look::ThinScrollBar);
     setWidgetResizable(true);
-    setStyleSheet(QStringLiteral("ImPlatform { background: transparent; border: none; }"
-                                 "#ImPlatformStrip { background: rgba(0, 0, 0, 170); }"));
+    Theme::setLook(this, Theme::Look::ImPlatformStrip);
     viewport()->setAutoFillBackground(false);
 
     // The strip fills the viewport and carries the translucent ground.

@@ -8,6 +8,7 @@
 #include "util/tables/material_colors.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/looks.h"
 #include "kit/widgets/spinners.h"
 #include "kit/theme/theme.h"
 
@@ -47,7 +48,7 @@ UpdateDialog::UpdateDialog()
     m_icon->setFixedSize(StatusSide, StatusSide);
     m_icon->hide();
     m_text->setWordWrap(true);
-    m_text->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(Theme::css(Theme::Text)));
+    Theme::setLook(m_text, Theme::Look::UpdateText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_note->setWordWrap(true);
     Theme::setTextStyle(m_note, Theme::TextStyle::Danger);

@@ -12,6 +12,7 @@
 #include "util/config/config.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/widgets/spinners.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -80,7 +81,7 @@ QLabel *centredText(QWidget *parent)
     auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #757575; font-size: 14px; background: white;"));
+    Theme::setLook(label, Theme::Look::HelpEmpty);
     return label;
 }
 
@@ -98,7 +99,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpAllPage"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#HelpAllPage { background: white; }"));
+    Theme::setLook(this, Theme::Look::HelpAllPage);
 
     m_list = new PullList([this] { onRefresh(); }, this);
     m_list->setModel(m_model);
@@ -126,8 +127,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("HelpList"));
     left->setFixedWidth(ListWidth);
-    left->setStyleSheet(
-        QStringLiteral("#HelpList { background: white; border: none; border-right: 1px solid #E0E0E0; }"));
+    Theme::setLook(left, Theme::Look::HelpList);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 1, 0);
     leftLayout->addWidget(m_listStack);
@@ -135,7 +135,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     m_article->setOpenLinks(false);
     m_article->setOpenExternalLinks(false);
     m_article->setFrameShape(QFrame::NoFrame);
-    m_article->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: #212121; }"));
+    Theme::setLook(m_article, Theme::Look::HelpArticle);
     m_article->document()->setDocumentMargin(0);
     QFont body = m_article->font();
     body.setPixelSize(14);
@@ -146,7 +146,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     });
     auto *articlePad = new QWidget(this);
     articlePad->setAttribute(Qt::WA_StyledBackground);
-    articlePad->setStyleSheet(QStringLiteral("background: white;"));
+    Theme::setLook(articlePad, Theme::Look::WhitePad);
     auto *padLayout = new QVBoxLayout(articlePad);
     padLayout->setContentsMargins(15, 20, 15, 20);
     padLayout->addWidget(m_article);

@@ -6,6 +6,7 @@
 #include "kit/widgets/flag_view.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"
@@ -39,8 +40,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFlat(true);
         setFixedHeight(40);
-        setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; }"
-                                     "QPushButton:hover { background: #F2F4F7; }"));
+        Theme::setLook(this, Theme::Look::LangRow);
         auto *box = new QCheckBox(this);
         box->setChecked(current);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -48,7 +48,7 @@ public:
         auto *flag = new FlagView(QSize(20, 15), 0, this);
         flag->setCountry(QString::fromLatin1(entry.country));
         auto *name = new QLabel(Config::cnName().value(code, QStringLiteral("English")), this);
-        name->setStyleSheet(QStringLiteral("color: #212121; font-size: 14px;"));
+        Theme::setLook(name, Theme::Look::RowText);
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(8, 0, 8, 0);
         layout->setSpacing(10);
@@ -74,14 +74,14 @@ LangSelectPage::LangSelectPage(QWidget *parent)
     setObjectName(QStringLiteral("LangSelectPage"));
     auto *heading = new QLabel(this);
     Tr::text(heading, &S::language);
-    heading->setStyleSheet(QStringLiteral("color: #212121; font-size: 16px; font-weight: bold;"));
+    Theme::setLook(heading, Theme::Look::LangHeading);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    Theme::setLook(divider, Theme::Look::LightRule);
 
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("LangRows"));
-    list->setStyleSheet(QStringLiteral("#LangRows { background: white; }"));
+    Theme::setLook(list, Theme::Look::LangRows);
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -96,7 +96,7 @@ LangSelectPage::LangSelectPage(QWidget *parent)
     rows->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    Theme::setLook(scroll, Theme::Look::WhiteScroll);
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

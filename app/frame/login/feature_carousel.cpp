@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -58,10 +59,10 @@ FeatureCarousel::FeatureCarousel(QWidget *parent)
     m_picture->setFixedHeight(160);
     m_picture->setAlignment(Qt::AlignCenter);
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: #263238;"));
+    Theme::setLook(m_title, Theme::Look::CarouselTitle);
     m_text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_text->setWordWrap(true);
-    m_text->setStyleSheet(QStringLiteral("color: #78909C; font-size: 13px;"));
+    Theme::setLook(m_text, Theme::Look::CarouselText);
     m_text->setMinimumHeight(80);
 
     auto *layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "websocket/sync.h"
 
@@ -44,7 +45,7 @@ LoginBoxPage::LoginBoxPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("LoginBoxPage"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#LoginBoxPage { background: white; }"));
+    Theme::setLook(this, Theme::Look::LoginBoxPage);
 
     m_update = buildUpdatePanel();
     m_manager = buildManagerPanel();
@@ -55,7 +56,7 @@ LoginBoxPage::LoginBoxPage(QWidget *parent)
 
     auto *divider = new QFrame(this);
     divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    Theme::setLook(divider, Theme::Look::GreyDivider);
     m_form = new LoginFormPage(this);
 
     auto *layout = new QHBoxLayout(this);
@@ -83,18 +84,17 @@ QWidget *LoginBoxPage::buildUpdatePanel()
 {
     auto *panel = new QWidget(m_left);
     m_updateTitle = new QLabel(panel);
-    m_updateTitle->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600; color: #263238;"));
+    Theme::setLook(m_updateTitle, Theme::Look::UpdateTitle);
     m_updateTitle->setAlignment(Qt::AlignCenter);
     m_updateTitle->setWordWrap(true);
     m_progress = new QProgressBar(panel);
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(6);
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background: #E8EAF6; border: none; border-radius: 3px; }"
-                                             "QProgressBar::chunk { background: #3F51B5; border-radius: 3px; }"));
+    Theme::setLook(m_progress, Theme::Look::UpdateProgress);
     m_target = new QLabel(panel);
     m_target->setAlignment(Qt::AlignCenter);
-    m_target->setStyleSheet(QStringLiteral("color: #546E7A;"));
+    Theme::setLook(m_target, Theme::Look::UpdateTarget);
     m_error = new QLabel(panel);
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
@@ -119,16 +119,15 @@ QWidget *LoginBoxPage::buildManagerPanel()
     cloud->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(100), 0xF0C2, 100, QColor(0x4C, 0xAF, 0x50), 2.0));
     m_host = new QLabel(panel);
     m_host->setAlignment(Qt::AlignCenter);
-    m_host->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700; color: #263238;"));
+    Theme::setLook(m_host, Theme::Look::ManagerHost);
     m_running = new QLabel(panel);
     m_running->setAlignment(Qt::AlignCenter);
-    m_running->setStyleSheet(QStringLiteral("color: #4CAF50;"));
+    Theme::setLook(m_running, Theme::Look::ManagerRunning);
     m_runningDesc = new QLabel(panel);
     m_runningDesc->setWordWrap(true);
     m_runningDesc->setAlignment(Qt::AlignCenter);
     m_runningDesc->setFixedWidth(350);
-    m_runningDesc->setStyleSheet(QStringLiteral(
-        "background: white; border: 1px solid #ECEFF1; border-radius: 8px; padding: 10px; color: #546E7A;"));
+    Theme::setLook(m_runningDesc, Theme::Look::ManagerNote);
     auto *layout = new QVBoxLayout(panel);
     layout->setSpacing(10);
     layout->addStretch();

@@ -9,6 +9,7 @@
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
@@ -50,13 +51,9 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     group->addButton(m_direct);
     auto *segments = new QWidget(this);
     segments->setObjectName(QStringLiteral("Segments"));
-    segments->setStyleSheet(QStringLiteral(
-        "#Segments QPushButton { border: 1px solid #3F51B5; color: #3F51B5; background: white; padding: 0 8px; }"
-        "#Segments QPushButton:checked { background: #3F51B5; color: white; }"
-        "#Segments QPushButton:first-child { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }"));
-    m_proxy->setStyleSheet(QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;"));
-    m_direct->setStyleSheet(
-        QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px; border-left: none;"));
+    Theme::setLook(segments, Theme::Look::LoginSegments);
+    Theme::setLook(m_proxy, Theme::Look::SegmentFirst);
+    Theme::setLook(m_direct, Theme::Look::SegmentLast);
     auto *segmentRow = new QHBoxLayout(segments);
     segmentRow->setContentsMargins(0, 0, 0, 0);
     segmentRow->setSpacing(0);

@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
@@ -45,7 +46,7 @@ QWidget *centred(QWidget *form, QWidget *parent)
 {
     auto *divider = new QFrame(parent);
     divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    Theme::setLook(divider, Theme::Look::GreyDivider);
     auto *dividerColumn = new QVBoxLayout;
     dividerColumn->setContentsMargins(0, 18, 0, 18);
     dividerColumn->addWidget(divider);
@@ -58,7 +59,7 @@ QWidget *centred(QWidget *form, QWidget *parent)
     layout->addWidget(form);
     parent->setObjectName(QStringLiteral("RegScreen"));
     parent->setAttribute(Qt::WA_StyledBackground);
-    parent->setStyleSheet(QStringLiteral("#RegScreen { background: white; }"));
+    Theme::setLook(parent, Theme::Look::RegScreen);
     return parent;
 }
 
@@ -105,7 +106,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_code));
     m_code->setInputMethodHints(Qt::ImhDigitsOnly);
     // The hint is long for the space beside the send button; a size smaller keeps it whole.
-    m_code->setStyleSheet(QStringLiteral("QLineEdit { font-size: 12px; }"));
+    Theme::setLook(m_code, Theme::Look::CodeField);
     m_code->addAction(Icons::faIcon(0xF0E0, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->code = text; });
     m_send = new QPushButton(this);

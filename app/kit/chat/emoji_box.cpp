@@ -4,6 +4,7 @@
 
 #include "kit/chat/chat_icons.h"
 
+#include "kit/theme/looks.h"
 #include "util/tables/emoji_tables.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -124,11 +125,7 @@ EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *paren
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->setFixedHeight(TabRowHeight);
     m_tabs->setIconSize(QSize(16, 16));
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; border: none;"
-                                         " border-bottom: 2px solid transparent; background: transparent; }"
-                                         "QTabBar::tab:selected { border-bottom: 2px solid %2; }")
-                              .arg(TabRowHeight - 2)
-                              .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(m_tabs, Theme::Look::EmojiTabs);
     for (const char32_t icon : ChatIcons::EmojiTabs)
         m_tabs->addTab(Icons::faIcon(icon, 16, Theme::Icon), QString());
     m_scroll->setWidgetResizable(true);

@@ -13,6 +13,7 @@
 #include "model/browser_model.h"
 #include "util/store/boxes.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -41,7 +42,7 @@ PromptDialog::PromptDialog(std::function<QString()> title, const QList<PromptFie
     auto *heading = new QLabel(this);
     Tr::text(heading, std::move(title));
     heading->setObjectName(QStringLiteral("PageTitle"));
-    heading->setStyleSheet(QStringLiteral("font-size: 24px;"));
+    Theme::setLook(heading, Theme::Look::PromptHeading);
     heading->setWordWrap(true);
     column->addWidget(heading);
     for (const PromptField &f : fields) {

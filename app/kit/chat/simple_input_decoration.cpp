@@ -3,6 +3,7 @@
 #include "simple_input_decoration.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 
 #include <QAction>
@@ -10,11 +11,7 @@
 
 void SimpleInputDecoration::applyTo(QLineEdit *field) const
 {
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none;"
-                                        " border-bottom: 1px solid transparent; padding: 8px 12px 8px 8px; }"
-                                        "QLineEdit:hover { background: white; }"
-                                        "QLineEdit:focus { border-bottom: 2px solid %1; }")
-                             .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(field, Theme::Look::SearchField);
     QPalette grey = field->palette();
     grey.setColor(QPalette::PlaceholderText, Theme::Muted);
     field->setPalette(grey);

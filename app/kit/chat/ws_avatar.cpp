@@ -9,6 +9,7 @@
 #include "util/net/media_address.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -56,7 +57,7 @@ WsAvatar::WsAvatar(const QString &address, const Options &options, QWidget *pare
         const int size = qMax(12, options.width * 2 / 5);
         m_badge = ChatIcons::label(options.badge, size - 4, options.badgeColor, this);
         m_badge->setFixedSize(size, size);
-        m_badge->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(size / 2));
+        Theme::setLook(m_badge, Theme::Look::AvatarBadge, size / 2);
         m_badge->setToolTip(PlainTip::of(options.badgeTip));
         m_badge->move(options.width - size, options.width - size);
     }

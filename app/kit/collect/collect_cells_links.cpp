@@ -3,6 +3,7 @@
 #include "collect_cells.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -90,7 +91,7 @@ CellWidget linkStrip(MessageText label, const char *key, int width)
                 strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
                 strip->setWidgetResizable(true);
-                strip->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+                Theme::setLook(strip, Theme::Look::TransparentStrip);
                 auto *inner = new QWidget;
                 auto *line = new QHBoxLayout(inner);
                 line->setContentsMargins(2, 0, 2, 0);
@@ -102,7 +103,7 @@ CellWidget linkStrip(MessageText label, const char *key, int width)
                     button->setText(name);
                     button->setToolTip(PlainTip::of(address));
                     button->setCursor(Qt::PointingHandCursor);
-                    button->setStyleSheet(QStringLiteral("QToolButton { color: #1e88e5; }"));
+                    Theme::setLook(button, Theme::Look::BlueToolButton);
                     QObject::connect(button, &QToolButton::clicked, button, [address] { openCollected(address); });
                     line->addWidget(button);
                 }

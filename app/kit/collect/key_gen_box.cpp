@@ -6,6 +6,7 @@
 #include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "model/country_model.h"
@@ -160,10 +161,9 @@ KeyGenBox::KeyGenBox(QWidget *parent)
         logo->setFixedSize(32, 32);
         logo->setCursor(Qt::PointingHandCursor);
         const QString colour = QString::fromLatin1(KeyGenLogos[i].colour);
-        logo->setStyleSheet(QStringLiteral("QToolButton { border-radius: 16px; background: %1; color: %2;"
-                                           " font-weight: bold; }")
-                                .arg(colour, colour == QLatin1String("#fffc00") ? QStringLiteral("black")
-                                                                                : QStringLiteral("white")));
+        // The yellow logo takes a dark letter; the others a white one.
+        Theme::setLook(logo, colour == QLatin1String("#fffc00") ? Theme::Look::LogoButtonDark : Theme::Look::LogoButton,
+                       QColor(colour));
         connect(logo, &QToolButton::clicked, this, [this, site] {
             m_site->setText(site);
             compose();
@@ -182,7 +182,7 @@ KeyGenBox::KeyGenBox(QWidget *parent)
         button->setText(text);
         button->setToolTip(host);
         button->setAutoRaise(true);
-        button->setStyleSheet(QStringLiteral("QToolButton { color: #1e88e5; }"));
+        Theme::setLook(button, Theme::Look::BlueToolButton);
         connect(button, &QToolButton::clicked, this, [this, host] { addHost(host); });
         hosts->addWidget(button);
         return button;

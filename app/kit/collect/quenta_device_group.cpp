@@ -4,6 +4,7 @@
 
 #include "kit/collect/collect_kind.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
@@ -50,13 +51,11 @@ QWidget *getDeviceGroup(const QuentaTaskModel &record, std::function<void(const 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    const QString flat = QStringLiteral("QPushButton { border: none; background: transparent; color: #3F51B5;"
-                                        " padding: 2px 4px; } QPushButton:hover { background: #E8EAF6; }");
     for (const DeviceGroup &pair : deviceGroups(record)) {
         auto *device = new QPushButton(pair.deviceName, row);
         device->setObjectName(QStringLiteral("device%1").arg(pair.deviceId));
         device->setCursor(Qt::PointingHandCursor);
-        device->setStyleSheet(flat);
+        Theme::setLook(device, Theme::Look::LinkButton);
         const QString location = QStringLiteral("/browser/") + QString::number(pair.deviceId);
         QObject::connect(device, &QPushButton::clicked, row, [go, location] {
             if (go)
@@ -66,7 +65,7 @@ QWidget *getDeviceGroup(const QuentaTaskModel &record, std::function<void(const 
         auto *group = new QPushButton(Icons::faIcon(Icons::Fa::UserGroup, 14, Theme::Icon), pair.groupId, row);
         group->setObjectName(QStringLiteral("group%1").arg(pair.deviceId));
         group->setCursor(Qt::PointingHandCursor);
-        group->setStyleSheet(flat);
+        Theme::setLook(group, Theme::Look::LinkButton);
         const QString url = groupPageUrl(pair.groupId);
         group->setProperty("url", url);
         group->setToolTip(PlainTip::of(url));
@@ -79,7 +78,7 @@ QWidget *getDeviceGroup(const QuentaTaskModel &record, std::function<void(const 
         auto *divider = new QFrame(row);
         divider->setFrameShape(QFrame::VLine);
         divider->setFixedSize(1, 20);
-        divider->setStyleSheet(QStringLiteral("background: #DDE1E6; border: none;"));
+        Theme::setLook(divider, Theme::Look::ControlDivider);
 
         layout->addWidget(device);
         layout->addWidget(group);

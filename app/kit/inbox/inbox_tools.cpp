@@ -4,6 +4,7 @@
 
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/looks.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -59,8 +60,7 @@ QWidget *label(const InboxLabel &label, QWidget *parent)
     shown->setTextFormat(Qt::PlainText);
     shown->setObjectName(label.name);
     if (label.badge.isValid())
-        shown->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:3px;padding:1px 4px;")
-                                 .arg(label.badge.name()));
+        Theme::setLook(shown, Theme::Look::LabelBadge, label.badge);
     return shown;
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/widgets/flag_view.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,8 +17,7 @@ CountryCodePicker::CountryCodePicker(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setIconSize(QSize(22, 16));
-    setStyleSheet(QStringLiteral("QToolButton { border: none; color: #3F51B5; font-weight: 600; padding: 0 4px; }"
-                                 "QToolButton:hover { background: #E8EAF6; border-radius: 4px; }"));
+    Theme::setLook(this, Theme::Look::CountryButton);
     connect(this, &QToolButton::clicked, this, &CountryCodePicker::openList);
     setCountry(DialCodes::find(QStringLiteral("CN")));
 }
@@ -39,9 +39,7 @@ void CountryCodePicker::openList()
     popup->setFixedSize(280, 360);
     popup->setObjectName(QStringLiteral("CountryList"));
     popup->setAttribute(Qt::WA_StyledBackground);
-    popup->setStyleSheet(
-        QStringLiteral("#CountryList { background: white; border: 1px solid #CFD8DC; border-radius: 6px; }"
-                       "QListWidget { border: none; }"));
+    Theme::setLook(popup, Theme::Look::CountryList);
     auto *search = new QLineEdit(popup);
     search->setPlaceholderText(S::searchKey());
     search->setClearButtonEnabled(true);

@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 
 #include <QAbstractListModel>
 #include <QGridLayout>
@@ -263,7 +264,7 @@ public:
         // The chips lie on the field's own ground.
         viewport()->setAutoFillBackground(false);
         setAutoFillBackground(false);
-        setStyleSheet(QStringLiteral("QListView#chipView { background: transparent; }"));
+        Theme::setLook(this, Theme::Look::ChipView);
     }
 
     std::function<void(int)> onDelete;

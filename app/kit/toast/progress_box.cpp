@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "progress_box.h"
 
+#include "kit/theme/looks.h"
 #include "kit/widgets/spinners.h"
 #include "kit/toast/toast_slot.h"
 
@@ -31,7 +32,7 @@ ProgressBox::ProgressBox(Box *settings, int total, QWidget *parent)
     QFont bold = m_count->font();
     bold.setBold(true);
     m_count->setFont(bold);
-    m_count->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Theme::setLook(m_count, Theme::Look::ProgressCount);
     m_count->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_count, 0, Qt::AlignHCenter);
     layout->addStretch();

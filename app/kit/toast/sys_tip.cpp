@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_tip.h"
+#include "kit/theme/looks.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -84,7 +85,7 @@ void SysTip::showTip()
         layout->setContentsMargins(ShadowRoom, ShadowRoom / 2, ShadowRoom, ShadowRoom + 4);
         auto *box = new QLabel(m_tip);
         box->setTextFormat(Qt::PlainText);
-        box->setStyleSheet(QStringLiteral("background: white; color: black; border-radius: 4px; padding: 5px;"));
+        Theme::setLook(box, Theme::Look::TipBox);
         auto *shadow = new QGraphicsDropShadowEffect(box);
         shadow->setColor(QColor(0, 0, 0, 50));
         shadow->setOffset(2, 8);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "robot_process.h"
 
+#include "kit/theme/looks.h"
 #include "model/task_ext.h"
 
 #include <QProgressBar>
@@ -23,9 +24,7 @@ QProgressBar *getRobotProcess(const CompanyQueueTaskModel &task, QWidget *parent
     bar->setRange(0, Steps);
     bar->setTextVisible(false);
     // The bar itself is 8 high, centred in the 18 of the cell, with rounded corners.
-    bar->setStyleSheet(QStringLiteral("QProgressBar { margin: 5px 0; border: none; border-radius: 4px;"
-                                      " background: #e0e0e0; }"
-                                      " QProgressBar::chunk { border-radius: 4px; background: #1e88e5; }"));
+    Theme::setLook(bar, Theme::Look::RobotProgress);
     setRobotProcess(bar, task);
     return bar;
 }

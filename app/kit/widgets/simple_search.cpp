@@ -3,6 +3,7 @@
 #include "simple_search.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 
 #include <QAction>
@@ -16,14 +17,6 @@ namespace {
 
 constexpr char32_t Search = 0xF002;
 
-QString searchStyle()
-{
-    return QStringLiteral("SimpleSearch { background: white; border: 1px solid %1; border-radius: 4px;"
-                          " padding: 3px 6px; }"
-                          "SimpleSearch:focus { border: 2px solid %2; border-radius: 8px; padding: 2px 5px; }")
-        .arg(Theme::Line.name(), Theme::Primary.name());
-}
-
 } // namespace
 
 SimpleSearch::SimpleSearch(Options options, QWidget *parent)
@@ -31,7 +24,7 @@ SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("SimpleSearch"));
-    setStyleSheet(searchStyle());
+    Theme::setLook(this, Theme::Look::SearchBox);
     setPlaceholderText(m_options.hint);
     QFont small = font();
     small.setPixelSize(13);

@@ -8,6 +8,7 @@
 #include "api/bus_api_balance.h"
 #include "api/bus_api_service.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/list_bar.h"
@@ -204,14 +205,10 @@ void AdvAdminPage::drawSubs()
     for (QPushButton *b : std::as_const(m_buttons))
         b->deleteLater();
     m_buttons.clear();
-    const QString filled = QStringLiteral("QPushButton{background:%1;color:white;border:1px solid %1;border-radius:4px;padding:6px;}")
-                               .arg(Theme::css(Theme::Primary));
-    const QString outlined = QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;border-radius:4px;padding:6px;}")
-                                 .arg(Theme::css(Theme::Primary));
     for (const CompanyModel &sub : std::as_const(m_subs)) {
         auto *b = new QPushButton(QStringLiteral("+%1").arg(sub.phone));
         b->setObjectName(QStringLiteral("sub_%1").arg(sub.id));
-        b->setStyleSheet(sub.id == m_chosen ? filled : outlined);
+        Theme::setLook(b, sub.id == m_chosen ? Theme::Look::AdvSubChosen : Theme::Look::AdvSub);
         const qint64 id = sub.id;
         connect(b, &QPushButton::clicked, this, [this, id] { choose(id); });
         m_subColumn->addWidget(b);

@@ -12,6 +12,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/charts/chart_views.h"
+#include "kit/theme/looks.h"
 #include "util/text/time_format.h"
 
 #include <QDateEdit>
@@ -84,14 +85,13 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("advTotals"));
     m_totals->setTextFormat(Qt::RichText);
-    m_totals->setStyleSheet(QStringLiteral("QLabel{background:white;padding:10px 12px;}"));
+    Theme::setLook(m_totals, Theme::Look::AdvTotals);
     column->addWidget(m_totals);
 
     m_cappedNote = new QLabel(AdvPandPage::cappedText(), this);
     m_cappedNote->setObjectName(QStringLiteral("advCapped"));
     m_cappedNote->setWordWrap(true);
-    m_cappedNote->setStyleSheet(QStringLiteral("QLabel{color:%1;background:white;padding:0 12px 8px 12px;}")
-                                    .arg(Theme::css(QColor::fromRgba(Material::Orange))));
+    Theme::setLook(m_cappedNote, Theme::Look::CappedNote);
     m_cappedNote->hide();
     column->addWidget(m_cappedNote);
 
@@ -101,7 +101,7 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     bandRow->setContentsMargins(0, 0, 0, 0);
     bandRow->setSpacing(8);
     auto *chartSide = new QWidget(band);
-    chartSide->setStyleSheet(QStringLiteral("background:white;"));
+    Theme::setLook(chartSide, Theme::Look::WhitePad);
     auto *chartColumn = new QVBoxLayout(chartSide);
     // Narrow margins: the figures' row beside the ranking fills the band at the window's least width.
     chartColumn->setContentsMargins(4, 8, 4, 0);

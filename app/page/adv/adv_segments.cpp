@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_segments.h"
 
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 
@@ -61,14 +62,10 @@ void AdvSegments::retranslate()
 
 void AdvSegments::mark()
 {
-    const QString on = QStringLiteral("QToolButton{background:%1;color:white;border:1px solid %1;padding:4px 14px;}")
-                           .arg(Theme::css(Theme::Primary));
-    const QString off = QStringLiteral("QToolButton{background:white;color:%1;border:1px solid %2;padding:4px 14px;}")
-                            .arg(Theme::css(Theme::Text), Theme::css(Theme::Line));
     for (int i = 0; i < m_segments.size(); ++i) {
         const bool chosen = m_segments.at(i).key == m_chosen;
         m_buttons.at(i)->setChecked(chosen);
-        m_buttons.at(i)->setStyleSheet(chosen ? on : off);
+        Theme::setLook(m_buttons.at(i), chosen ? Theme::Look::AdvSegmentOn : Theme::Look::AdvSegmentOff);
     }
 }
 

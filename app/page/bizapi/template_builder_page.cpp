@@ -10,6 +10,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
@@ -109,7 +110,7 @@ QFrame *tbDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color:#E0E0E0;"));
+    Theme::setLook(line, Theme::Look::LightRule);
     return line;
 }
 
@@ -130,13 +131,9 @@ QWidget *tbSegments(const QString &prefix, const QList<std::pair<TbText, QString
         button->setCheckable(true);
         button->setChecked(i == 0);
         button->setCursor(Qt::PointingHandCursor);
-        const QString radius = i == 0 ? QStringLiteral("border-top-left-radius:4px;border-bottom-left-radius:4px;")
-                               : i == items.size() - 1
-                                   ? QStringLiteral("border-top-right-radius:4px;border-bottom-right-radius:4px;")
-                                   : QString();
-        button->setStyleSheet(QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;padding:5px 14px;%2}"
-                                             "QPushButton:checked{background:%1;color:white;}")
-                                  .arg(Theme::css(Theme::Primary), radius));
+        Theme::setLook(button, i == 0                      ? Theme::Look::TplSegmentFirst
+                               : i == items.size() - 1 ? Theme::Look::TplSegmentLast
+                                                       : Theme::Look::TplSegment);
         group->addButton(button);
         const QString v = value;
         QObject::connect(button, &QPushButton::toggled, row, [chosen, v](bool on) {
@@ -193,7 +190,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     auto *head = new QWidget(this);
     head->setObjectName(QStringLiteral("WaTplHead"));
     head->setAttribute(Qt::WA_StyledBackground);
-    head->setStyleSheet(QStringLiteral("#WaTplHead{background:white;border-bottom:1px solid #E0E0E0;}"));
+    Theme::setLook(head, Theme::Look::TplHead);
     auto *bar = new QHBoxLayout(head);
     bar->setContentsMargins(16, 8, 16, 8);
     auto *title = new QLabel(head);
@@ -219,7 +216,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *form = new QWidget(scroll);
     form->setObjectName(QStringLiteral("WaTplFormBody"));
-    form->setStyleSheet(QStringLiteral("#WaTplFormBody{background:white;}"));
+    Theme::setLook(form, Theme::Look::TplFormBody);
     auto *sections = new QVBoxLayout(form);
     sections->setContentsMargins(20, 16, 20, 24);
     sections->setSpacing(12);
@@ -261,7 +258,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     auto *pane = new QWidget(this);
     pane->setObjectName(QStringLiteral("WaTplPreviewPane"));
     pane->setAttribute(Qt::WA_StyledBackground);
-    pane->setStyleSheet(QStringLiteral("#WaTplPreviewPane{background:#DCE1E5;}"));
+    Theme::setLook(pane, Theme::Look::TplPreviewPane);
     auto *centre = new QVBoxLayout(pane);
     m_preview = new WaTemplatePreview(pane);
     centre->addStretch();
@@ -332,9 +329,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
         tile->setCheckable(true);
         tile->setFixedSize(90, 64);
         tile->setCursor(Qt::PointingHandCursor);
-        tile->setStyleSheet(QStringLiteral("QToolButton{background:white;border:1px solid #E0E0E0;border-radius:4px;}"
-                                           "QToolButton:checked{background:#E8EAF6;border-color:%1;}")
-                                .arg(Theme::css(Theme::Primary)));
+        Theme::setLook(tile, Theme::Look::TplTile);
         const QString k = kind;
         connect(tile, &QToolButton::clicked, this, [this, k] { setMediaKind(k); });
         m_mediaTiles << tile;
@@ -370,9 +365,7 @@ QWidget *WaTemplateMarktingAdd::bodySection(QWidget *parent)
     m_body = new QPlainTextEdit(section);
     m_body->setObjectName(QStringLiteral("WaTplBody"));
     liveText(m_body, [this] { m_body->setPlaceholderText(S::inputContent()); });
-    m_body->setStyleSheet(QStringLiteral("QPlainTextEdit{background:white;border:none;border-bottom:1px solid #B0BEC5;}"
-                                         "QPlainTextEdit:focus{border-bottom:2px solid %1;}")
-                              .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(m_body, Theme::Look::TplBody);
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] { bodyEdited(); });
     connect(m_body->document(), &QTextDocument::contentsChanged, this, [this] { fitBody(); });
     column->addWidget(m_body);

@@ -6,6 +6,7 @@
 #include "template_builder_page.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "page/routes/page_route.h"
 
@@ -74,7 +75,7 @@ WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     });
     if (QToolButton *remove = actionButtons().value(4))
-        remove->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Danger)));
+        Theme::setLook(remove, Theme::Look::DangerText);
     state().openLater(std::chrono::milliseconds(200));
 }
 

@@ -5,6 +5,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ QWidget *pvButtonBox(const WaMarktingButton &button, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("WaPreviewButton"));
-    box->setStyleSheet(QStringLiteral("#WaPreviewButton{background:white;border-radius:4px;}"));
+    Theme::setLook(box, Theme::Look::PreviewButton);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(6, 7, 6, 7);
     row->setSpacing(6);
@@ -67,7 +68,7 @@ QWidget *pvButtonBox(const WaMarktingButton &button, QWidget *parent)
     }
     auto *label = new QLabel(button.text, box);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Primary)));
+    Theme::setLook(label, Theme::Look::PrimaryText);
     row->addWidget(label);
     row->addStretch();
     return box;
@@ -88,7 +89,7 @@ WaTemplatePreview::WaTemplatePreview(QWidget *parent)
     m_bubble = new QFrame(this);
     m_bubble->setObjectName(QStringLiteral("WaPreviewBubble"));
     m_bubble->setFixedWidth(PvBubbleWidth);
-    m_bubble->setStyleSheet(QStringLiteral("#WaPreviewBubble{background:white;border-radius:8px;border-top-left-radius:0px;}"));
+    Theme::setLook(m_bubble, Theme::Look::PreviewBubble);
     auto *inside = new QVBoxLayout(m_bubble);
     inside->setContentsMargins(0, 0, 0, 8);
     inside->setSpacing(6);
@@ -96,7 +97,7 @@ WaTemplatePreview::WaTemplatePreview(QWidget *parent)
     m_media->setObjectName(QStringLiteral("WaPreviewMedia"));
     m_media->setFixedSize(PvBubbleWidth, 120);
     m_media->setAlignment(Qt::AlignCenter);
-    m_media->setStyleSheet(QStringLiteral("background:#CFD8DC;border-top-right-radius:8px;"));
+    Theme::setLook(m_media, Theme::Look::PreviewMedia);
     inside->addWidget(m_media);
     m_header = pvTextLabel(m_bubble);
     m_header->setObjectName(QStringLiteral("WaPreviewHeader"));
@@ -107,7 +108,7 @@ WaTemplatePreview::WaTemplatePreview(QWidget *parent)
     m_body->setObjectName(QStringLiteral("WaPreviewBody"));
     m_footer = pvTextLabel(m_bubble);
     m_footer->setObjectName(QStringLiteral("WaPreviewFooter"));
-    m_footer->setStyleSheet(QStringLiteral("color:#8A8A8A;font-size:12px;"));
+    Theme::setLook(m_footer, Theme::Look::PreviewFooter);
     for (QLabel *label : {m_header, m_body, m_footer}) {
         label->setContentsMargins(10, 0, 10, 0);
         inside->addWidget(label);

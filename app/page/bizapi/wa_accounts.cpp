@@ -10,6 +10,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/form/form_state.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
@@ -40,7 +41,7 @@ void accountsGoSoon(const QString &location)
     QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
 }
 
-QLabel *boldLabel(const QString &text, int points, QWidget *parent)
+QLabel *boldLabel(const QString &text, Theme::Look size, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -48,8 +49,8 @@ QLabel *boldLabel(const QString &text, int points, QWidget *parent)
     f.setBold(true);
     label->setFont(f);
     // The application's style sheet sets the labels' size: a size of its own goes the same way.
-    if (points)
-        label->setStyleSheet(QStringLiteral("font-size:%1pt;font-weight:bold;").arg(points));
+    if (size != Theme::Look::None)
+        Theme::setLook(label, size);
     return label;
 }
 
@@ -65,14 +66,14 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("WaAccountColumn"));
     left->setFixedWidth(260);
-    left->setStyleSheet(QStringLiteral("#WaAccountColumn{border-right:1px solid #e0e0e0;background:white;}"));
+    Theme::setLook(left, Theme::Look::WaAccountColumn);
     auto *column = new QVBoxLayout(left);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *head = new QWidget(left);
     auto *bar = new QHBoxLayout(head);
     bar->setContentsMargins(12, 6, 6, 6);
-    QLabel *heading = boldLabel(S::whatsappBusinessApi(), 0, head);
+    QLabel *heading = boldLabel(S::whatsappBusinessApi(), Theme::Look::None, head);
     Tr::text(heading, &S::whatsappBusinessApi);
     bar->addWidget(heading, 1);
     auto *refresh = ChatIcons::button(ChatIcons::History, head);
@@ -131,7 +132,7 @@ void WaBoxPage::reload()
         old->deleteLater();
     m_cards = new QWidget(m_scroll);
     m_cards->setObjectName(QStringLiteral("WaAccountCards"));
-    m_cards->setStyleSheet(QStringLiteral("#WaAccountCards{background:white;}"));
+    Theme::setLook(m_cards, Theme::Look::WaAccountCards);
     auto *cards = new QVBoxLayout(m_cards);
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(0);
@@ -143,15 +144,13 @@ void WaBoxPage::reload()
         auto *card = new WaapiRow(m_cards);
         card->setObjectName(QStringLiteral("WaAccountCard"));
         card->setProperty("accountId", account.id);
-        card->setStyleSheet(account.id == chosen
-                                ? QStringLiteral("WaapiRow{background:%1;}").arg(Theme::css(Theme::Row))
-                                : QStringLiteral("WaapiRow{background:white;} WaapiRow:hover{background:#f7f7f7;}"));
+        Theme::setLook(card, account.id == chosen ? Theme::Look::WaAccountChosen : Theme::Look::WaAccount);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 8, 12, 8);
         auto *avatar = ChatIcons::label(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), card);
         avatar->setFixedSize(36, 36);
         avatar->setAlignment(Qt::AlignCenter);
-        avatar->setStyleSheet(QStringLiteral("background:#e8eaf6;border-radius:18px;"));
+        Theme::setLook(avatar, Theme::Look::WaAvatar);
         row->addWidget(avatar);
         auto *texts = new QVBoxLayout;
         // One line each, cut with an ellipsis in the column's width.
@@ -161,7 +160,7 @@ void WaBoxPage::reload()
             if (label->text() != text)
                 label->setToolTip(PlainTip::of(text));
         };
-        QLabel *name = boldLabel(QString(), 0, card);
+        QLabel *name = boldLabel(QString(), Theme::Look::None, card);
         name->setObjectName(QStringLiteral("WaAccountName"));
         oneLine(name, account.name);
         texts->addWidget(name);
@@ -188,7 +187,7 @@ WaInfo::WaInfo(QWidget *parent)
     auto *outer = new QHBoxLayout(this);
     auto *column = new QVBoxLayout;
     column->setSpacing(18);
-    QLabel *title = boldLabel(S::waBusinessTitle(), 30, this);
+    QLabel *title = boldLabel(S::waBusinessTitle(), Theme::Look::WaTitle, this);
     Tr::text(title, &S::waBusinessTitle);
     title->setWordWrap(true);
     column->addWidget(title);
@@ -209,10 +208,10 @@ WaInfo::WaInfo(QWidget *parent)
         auto *icon = ChatIcons::label(c.icon, 18, Qt::white, this);
         icon->setFixedSize(44, 44);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(QStringLiteral("background:%1;border-radius:22px;").arg(Theme::css(Theme::Primary)));
+        Theme::setLook(icon, Theme::Look::WaIcon);
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        QLabel *cardTitle = boldLabel(c.title(), 12, this);
+        QLabel *cardTitle = boldLabel(c.title(), Theme::Look::WaCardTitle, this);
         Tr::text(cardTitle, c.title);
         texts->addWidget(cardTitle);
         auto *text = new QLabel(this);
@@ -241,7 +240,7 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     setObjectName(given ? QStringLiteral("WaAccountMod") : QStringLiteral("WaAccountAdd"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    QLabel *heading = boldLabel(QString(), 14, this);
+    QLabel *heading = boldLabel(QString(), Theme::Look::WaHeading, this);
     Tr::text(heading, given ? &S::waBusAccountSet : &S::WaOriginReg);
     head->addWidget(heading, 1);
     m_submit = new QPushButton(this);

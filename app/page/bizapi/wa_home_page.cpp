@@ -15,6 +15,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/line_number_edit.h"
@@ -84,8 +85,7 @@ QPushButton *homeDropDown(const QString &name, QWidget *parent)
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton{text-align:left;background:white;border:1px solid #CFD8DC;"
-                                         "border-radius:4px;padding:7px 28px 7px 10px;}QPushButton:hover{border-color:#3F51B5;}"));
+    Theme::setLook(button, Theme::Look::WaPickButton);
     auto *row = new QHBoxLayout(button);
     row->setContentsMargins(0, 0, 10, 0);
     row->addStretch();
@@ -130,7 +130,7 @@ WaHomePage::WaHomePage(qint64 accountId, QWidget *parent)
     auto *pane = new QWidget(this);
     pane->setObjectName(QStringLiteral("WaHomePreviewPane"));
     pane->setAttribute(Qt::WA_StyledBackground);
-    pane->setStyleSheet(QStringLiteral("#WaHomePreviewPane{background:#DCE1E5;}"));
+    Theme::setLook(pane, Theme::Look::WaHomePreviewPane);
     pane->setFixedWidth(WaTemplatePreview::PhoneWidth + 60);
     auto *centre = new QVBoxLayout(pane);
     m_preview = new WaTemplatePreview(pane);
@@ -151,7 +151,7 @@ QWidget *WaHomePage::headBar()
     auto *head = new QWidget(this);
     head->setObjectName(QStringLiteral("WaHomeHead"));
     head->setAttribute(Qt::WA_StyledBackground);
-    head->setStyleSheet(QStringLiteral("#WaHomeHead{background:white;border-bottom:1px solid #E0E0E0;}"));
+    Theme::setLook(head, Theme::Look::WaHomeHead);
     // The title on a line of its own: a long company name never pushes the actions out.
     auto *lines = new QVBoxLayout(head);
     lines->setContentsMargins(16, 8, 12, 4);
@@ -194,7 +194,7 @@ QWidget *WaHomePage::headBar()
         const bool danger = QLatin1String(a.name) == QLatin1String("WaHomeDelete");
         button->setIcon(Icons::faIcon(a.glyph, 13, danger ? Theme::Danger : Theme::Primary));
         if (danger)
-            button->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Danger)));
+            Theme::setLook(button, Theme::Look::DangerText);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QToolButton::clicked, this, a.run);
         bar->addWidget(button);
@@ -240,7 +240,7 @@ QWidget *WaHomePage::settingsArea()
     m_middle = new QWidget(this);
     m_middle->setObjectName(QStringLiteral("WaHomeSettings"));
     m_middle->setAttribute(Qt::WA_StyledBackground);
-    m_middle->setStyleSheet(QStringLiteral("#WaHomeSettings{background:white;border-top-left-radius:6px;border-top-right-radius:6px;}"));
+    Theme::setLook(m_middle, Theme::Look::WaHomeSettings);
     auto *outer = new QVBoxLayout(m_middle);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(m_middle);
@@ -248,7 +248,7 @@ QWidget *WaHomePage::settingsArea()
     scroll->setWidgetResizable(true);
     auto *body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("WaHomeSettingsBody"));
-    body->setStyleSheet(QStringLiteral("#WaHomeSettingsBody{background:white;}"));
+    Theme::setLook(body, Theme::Look::WaHomeSettingsBody);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(20, 14, 20, HomeSendSize + 40);
     column->setSpacing(10);
@@ -327,15 +327,13 @@ QWidget *WaHomePage::settingsArea()
     m_send->setIconSize(QSize(20, 20));
     m_send->setFixedSize(HomeSendSize, HomeSendSize);
     m_send->setCursor(Qt::PointingHandCursor);
-    m_send->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:none;border-radius:%2px;}QPushButton:hover{background:#303F9F;}")
-                              .arg(Theme::css(Theme::Primary))
-                              .arg(HomeSendSize / 2));
+    Theme::setLook(m_send, Theme::Look::WaSend);
     connect(m_send, &QPushButton::clicked, this, [this] { send(); });
 
     m_progress = new QWidget(m_middle);
     m_progress->setObjectName(QStringLiteral("WaHomeSending"));
     m_progress->setAttribute(Qt::WA_StyledBackground);
-    m_progress->setStyleSheet(QStringLiteral("#WaHomeSending{background:#E8EAF6;border-radius:14px;}"));
+    Theme::setLook(m_progress, Theme::Look::WaHomeSending);
     auto *pill = new QHBoxLayout(m_progress);
     pill->setContentsMargins(10, 4, 12, 4);
     pill->addWidget(new InkDropSpinner(16, Theme::Primary, QColor(0xC5, 0xCA, 0xE9), m_progress));

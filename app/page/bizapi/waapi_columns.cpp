@@ -8,6 +8,7 @@
 #include "kit/theme/tr.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/list/pull_refresh.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
@@ -187,11 +188,9 @@ QScrollArea *makeScroll(QWidget *parent, const char *name)
     return scroll;
 }
 
-QString rowStyle(bool highlighted)
+Theme::Look rowLook(bool highlighted)
 {
-    return highlighted ? QStringLiteral("WaapiRow{background:%1;border-bottom:1px solid #eeeeee;}").arg(Theme::css(Theme::Row))
-                       : QStringLiteral("WaapiRow{background:white;border-bottom:1px solid #eeeeee;}"
-                                        "WaapiRow:hover{background:#f7f7f7;}");
+    return highlighted ? Theme::Look::WaapiRowChosen : Theme::Look::WaapiRow;
 }
 
 } // namespace
@@ -245,7 +244,7 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     m_counter->setObjectName(QStringLiteral("WaapiNumberCount"));
     m_counter->setAlignment(Qt::AlignCenter);
     m_counter->setMinimumWidth(24);
-    m_counter->setStyleSheet(QStringLiteral("background:%1;border-radius:9px;padding:1px 6px;font-weight:bold;").arg(Theme::css(Theme::Row)));
+    Theme::setLook(m_counter, Theme::Look::WaCounter);
     m_search = searchFor(searchHost, top, false);
     m_search->setObjectName(QStringLiteral("WaapiNumberSearch"));
     row->addWidget(m_counter);
@@ -302,7 +301,7 @@ void WaapiHostBox::reload()
         auto *card = new WaapiRow(m_cards);
         card->setObjectName(QStringLiteral("WaapiHostCard"));
         card->setProperty("numberId", number.id);
-        card->setStyleSheet(rowStyle(number.id == chosen));
+        Theme::setLook(card, rowLook(number.id == chosen));
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 8, 6, 8);
         auto *texts = new QVBoxLayout;
@@ -377,7 +376,7 @@ void WaapiHomeBoxPage::rebuild()
     auto *logo = ChatIcons::label(0xF232, 22, QColor(0x25, 0xD3, 0x66), head);
     logo->setFixedSize(36, 36);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setStyleSheet(QStringLiteral("background:white;border:1px solid #e0e0e0;border-radius:18px;"));
+    Theme::setLook(logo, Theme::Look::WaLogo);
     row->addWidget(logo);
     auto *texts = new QVBoxLayout;
     auto *title = new QHBoxLayout;
@@ -505,7 +504,7 @@ void WaapiContactBoxPage::reload()
         auto *card = new WaapiRow(m_cards);
         card->setObjectName(QStringLiteral("WaapiContactCard"));
         card->setProperty("contactId", contact.id);
-        card->setStyleSheet(rowStyle(false));
+        Theme::setLook(card, rowLook(false));
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 6, 6, 6);
         auto *texts = new QVBoxLayout;
@@ -524,7 +523,7 @@ void WaapiContactBoxPage::reload()
         row->addLayout(texts, 1);
         auto *start = ChatIcons::button(0xF232, card);
         start->setObjectName(QStringLiteral("WaapiStartChat"));
-        start->setStyleSheet(QStringLiteral("color:#009688;"));
+        Theme::setLook(start, Theme::Look::TealText);
         const qint64 id = contact.id;
         connect(start, &QPushButton::clicked, this, [this, id] { startChat(id); });
         row->addWidget(start);
@@ -558,7 +557,7 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     m_batch = new QWidget(this);
     m_batch->setObjectName(QStringLiteral("WaapiBatchBar"));
     m_batch->setAttribute(Qt::WA_StyledBackground);
-    m_batch->setStyleSheet(QStringLiteral("#WaapiBatchBar{background:%1;} QLabel,QPushButton{color:white;}").arg(Theme::css(Theme::Primary)));
+    Theme::setLook(m_batch, Theme::Look::WaBatchBar);
     auto *bar = new QHBoxLayout(m_batch);
     bar->setContentsMargins(4, 4, 4, 4);
     auto *close = ChatIcons::button(ChatIcons::Close, m_batch);
@@ -678,9 +677,7 @@ void WaChatsBoxPage::reload()
         auto *card = new WaapiRow(m_cards);
         card->setObjectName(QStringLiteral("WaapiChatCard"));
         card->setProperty("contactId", contact.id);
-        card->setStyleSheet(rowStyle(contact.id == open)
-                            + (contact.id == open ? QStringLiteral("WaapiRow{border-right:4px solid %1;}").arg(Theme::css(Theme::Primary))
-                                                  : QString()));
+        Theme::setLook(card, contact.id == open ? Theme::Look::WaapiRowOpen : rowLook(false));
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(8, 6, 8, 6);
         if (selected.contains(contact.id)) {

@@ -11,6 +11,7 @@
 #include "kit/list/list_bar.h"
 #include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -42,7 +43,7 @@ QFrame *accountCard(QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("accountCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#accountCard { background: white; border-radius: 8px; }"));
+    Theme::setLook(card, Theme::Look::AccountCard);
     return card;
 }
 
@@ -54,7 +55,7 @@ QLabel *accountText(const QString &text, QWidget *parent, bool bold = false, con
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+    Theme::setLook(label, color == Theme::Muted ? Theme::Look::MutedText : Theme::Look::InkText);
     return label;
 }
 
@@ -64,8 +65,7 @@ QPushButton *dangerButton(const QString &name, QWidget *parent)
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(40, 32);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 4px; }")
-                              .arg(Theme::css(Theme::Danger)));
+    Theme::setLook(button, Theme::Look::DangerIconButton);
     return button;
 }
 
@@ -112,7 +112,7 @@ public:
         , m_tap(std::move(tap))
     {
         setObjectName(QStringLiteral("accountCard"));
-        setStyleSheet(QStringLiteral("QFrame#accountCard { background: white; border-radius: 8px; }"));
+        Theme::setLook(this, Theme::Look::AccountCard);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -162,7 +162,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     scroll->setWidgetResizable(true);
     auto *body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("accountBody"));
-    body->setStyleSheet(QStringLiteral("QWidget#accountBody { background: %1; }").arg(Theme::css(Theme::Row)));
+    Theme::setLook(body, Theme::Look::AccountBody);
     auto *centre = new QHBoxLayout(body);
     auto *columnWidget = new QWidget(body);
     columnWidget->setFixedWidth(520);
@@ -287,7 +287,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     portRow->addWidget(m_port);
     auto *line = new QFrame(browsers);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(line, Theme::Look::Rule);
     auto *duringRow = new QHBoxLayout;
     duringRow->addWidget(messageText(&S::browserLaunchDuring, browsers), 1);
     duringRow->addWidget(m_during);

@@ -9,6 +9,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
@@ -68,12 +69,9 @@ public:
     void setChosen(bool chosen)
     {
         setProperty("chosen", chosen);
-        setStyleSheet(chosen ? QStringLiteral("CenterMenuEntry, QWidget#%1 { background: %2; border-left: 3px solid %3; }")
-                                   .arg(objectName(), Theme::css(Theme::Row), Theme::css(Theme::Primary))
-                             : QString());
-        const QColor ink = chosen ? Theme::Primary : Theme::Ink;
-        m_title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(ink)));
-        m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Muted)));
+        Theme::setLook(this, chosen ? Theme::Look::CenterEntryChosen : Theme::Look::None);
+        Theme::setLook(m_title, chosen ? Theme::Look::PrimaryText : Theme::Look::InkText);
+        Theme::setLook(m_subtitle, Theme::Look::MutedText);
     }
 
 protected:
@@ -162,9 +160,7 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     auto *out = new QPushButton(bar);
     out->setObjectName(QStringLiteral("signOut"));
     out->setCursor(Qt::PointingHandCursor);
-    out->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
-                                      " padding: 6px 16px; }")
-                           .arg(Theme::css(Theme::Danger)));
+    Theme::setLook(out, Theme::Look::SignOutButton);
     Tr::text(out, &S::signOut);
     barRow->addStretch();
     barRow->addWidget(out);
@@ -174,7 +170,7 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     row->addWidget(m_column);
     auto *rule = new QFrame(this);
     rule->setFrameShape(QFrame::VLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(rule, Theme::Look::Rule);
     row->addWidget(rule);
     content->setParent(this);
     row->addWidget(content, 1);

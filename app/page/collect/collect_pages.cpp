@@ -21,6 +21,7 @@
 #include "page/routes/screen_registry.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 #include "util/net/web_links.h"
 #include "model/browser_model.h"
 #include "model/android_model.h"
@@ -471,7 +472,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     headRow->addWidget(settings);
     m_times = new QLabel(head);
     m_times->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_times->setStyleSheet(QStringLiteral("color: grey"));
+    Theme::setLook(m_times, Theme::Look::GreyText);
     headRow->addWidget(m_times);
     body->addWidget(head);
 
@@ -575,9 +576,7 @@ void CollectJobPage::redraw()
     const bool run = running();
     m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
     Tr::toolTip(m_start, run ? &S::ctsp : &S::ctst);
-    m_start->setStyleSheet(QStringLiteral("QToolButton { border-radius: 28px; color: white; font-size: 22px;"
-                                          " background: %1; }")
-                               .arg(run ? QStringLiteral("#e53935") : QStringLiteral("#43a047")));
+    Theme::setLook(m_start, run ? Theme::Look::CollectStop : Theme::Look::CollectStart);
     Tr::text(m_status, [task = *m_task] { return CompanyQueueTaskExt::getStatue(task); });
     // An empty bar until the robot reports a total.
     CompanyQueueTaskExt::setRobotProcess(m_progress, *m_task);
@@ -986,7 +985,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         m_deviceMenu->setObjectName(QStringLiteral("collectDeviceMenu"));
         m_deviceMenu->setText(QStringLiteral("⋮"));
         m_deviceMenu->setPopupMode(QToolButton::InstantPopup);
-        m_deviceMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        Theme::setLook(m_deviceMenu, Theme::Look::NoMenuIndicator);
         auto *menu = new QMenu(m_deviceMenu);
         QAction *remove = menu->addAction(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger), QString());
         Tr::text(remove, &S::delete_);

@@ -14,6 +14,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QCoreApplication>
@@ -77,8 +78,7 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
 {
     auto *chip = new QFrame(parent);
     chip->setObjectName(QStringLiteral("categoryChip"));
-    chip->setStyleSheet(QStringLiteral("#categoryChip { background: white; border: 1px solid %1; border-radius: 16px; }")
-                            .arg(Theme::css(Theme::Line)));
+    Theme::setLook(chip, Theme::Look::CategoryChip);
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(4);
@@ -129,8 +129,7 @@ QToolButton *swatch(const QColor &colour, QWidget *parent)
     button->setObjectName(QStringLiteral("swatch"));
     button->setFixedSize(28, 28);
     button->setToolTip(ContactTexts::colourText(colour));
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #ddd; border-radius: 14px; }")
-                              .arg(colour.name(QColor::HexArgb)));
+    Theme::setLook(button, Theme::Look::Swatch, colour);
     return button;
 }
 
@@ -333,7 +332,7 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
     glyph->setPixmap(Icons::faIcon(CategoryGroupGlyph, 16, Theme::FieldGlyph).pixmap(16, 16));
     m_name = new QLineEdit(body);
     m_name->setObjectName(QStringLiteral("categoryName"));
-    m_name->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none; padding: 6px; }"));
+    Theme::setLook(m_name, Theme::Look::CategoryName);
     auto *suffix = new QLabel(body);
     Tr::text(suffix, &S::name);
     nameRow->addWidget(glyph);

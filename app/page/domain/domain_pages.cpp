@@ -23,6 +23,7 @@
 #include "util/text/time_format.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/theme/looks.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -321,7 +322,7 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     root->addWidget(bar);
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: %1").arg(Theme::Line.name()));
+    Theme::setLook(line, Theme::Look::Rule);
     root->addWidget(line);
 
     auto *body = new QHBoxLayout;
@@ -422,7 +423,7 @@ QWidget *DomainWorkBox::settingsColumn()
     layout->addWidget(m_progress);
 
     // The column's own edge.
-    column->setStyleSheet(QStringLiteral("#domainSettings { border-right: 1px solid %1; }").arg(Theme::Line.name()));
+    Theme::setLook(column, Theme::Look::DomainSettings);
     return column;
 }
 
@@ -441,9 +442,7 @@ void DomainWorkBox::redraw()
     const bool running = Tools::domainJobRunning();
     m_start->setText(running ? S::stop() : S::start());
     m_start->setIcon(Icons::faIcon(running ? 0xF04C : 0xF04B, 13, Qt::white));
-    m_start->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 4px; "
-                                          "padding: 6px 16px; }")
-                               .arg((running ? Theme::Danger : Theme::Primary).name()));
+    Theme::setLook(m_start, running ? Theme::Look::DomainStop : Theme::Look::DomainStart);
     const QStringList tech = DomainKeys::tech.get();
     m_tech->setText(tech.isEmpty() ? S::websiteType() : S::websiteType() + QStringLiteral(": ") + tech.join(QStringLiteral(", ")));
 }
@@ -526,7 +525,7 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("domainSource"));
     left->setFixedWidth(280);
-    left->setStyleSheet(QStringLiteral("#domainSource { border-right: 1px solid %1; }").arg(Theme::Line.name()));
+    Theme::setLook(left, Theme::Look::DomainSource);
     auto *pane = new QVBoxLayout(left);
     pane->setContentsMargins(8, 6, 8, 8);
     pane->addWidget(header());
@@ -542,9 +541,7 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
     });
     for (QPushButton *segment : {m_self, m_global}) {
         segment->setCheckable(true);
-        segment->setStyleSheet(QStringLiteral("QPushButton { padding: 5px; border: 1px solid %1; background: white; }"
-                                              "QPushButton:checked { background: %1; color: white; }")
-                                   .arg(Theme::Primary.name()));
+        Theme::setLook(segment, Theme::Look::DomainSegment);
         group->addButton(segment);
         segments->addWidget(segment);
     }
@@ -611,8 +608,7 @@ QWidget *DomainBoxPage::picker()
     auto *head = new QHBoxLayout;
     m_badge = new QLabel(box);
     m_badge->setObjectName(QStringLiteral("domainBadge"));
-    m_badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 9px; padding: 1px 8px;")
-                               .arg(Theme::Online.name()));
+    Theme::setLook(m_badge, Theme::Look::OnlineBadge);
     head->addWidget(m_badge);
     head->addStretch(1);
     auto *allLabel = new QLabel(box);

@@ -15,6 +15,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -186,7 +187,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("syncCloudCard"));
     card->setFixedWidth(600);
-    card->setStyleSheet(QStringLiteral("#syncCloudCard { background: white; border-radius: 6px; }"));
+    Theme::setLook(card, Theme::Look::SyncCloudCard);
     auto *cardRow = new QHBoxLayout(card);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(card);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "placeholder_page.h"
+#include "kit/theme/looks.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ PlaceholderPage::PlaceholderPage(const QString &screen, const RouteState &state,
     setObjectName(screen);
     auto *title = new QLabel(screen, this);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600; color: #1C293B;"));
+    Theme::setLook(title, Theme::Look::PlaceholderTitle);
 
     QStringList arguments;
     for (auto it = state.arguments.cbegin(); it != state.arguments.cend(); ++it)
@@ -34,7 +35,7 @@ PlaceholderPage::PlaceholderPage(const QString &screen, const RouteState &state,
     arguments.sort();
     auto *details = new QLabel(state.location + (arguments.isEmpty() ? QString() : QStringLiteral("\n") + arguments.join(QLatin1Char('\n'))), this);
     details->setAlignment(Qt::AlignCenter);
-    details->setStyleSheet(QStringLiteral("font-size: 13px; color: #6B7A8C;"));
+    Theme::setLook(details, Theme::Look::PlaceholderDetails);
     details->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *layout = new QVBoxLayout(this);

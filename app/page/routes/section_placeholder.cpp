@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "section_placeholder.h"
+#include "kit/theme/looks.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,8 +13,7 @@ SectionPlaceholder::SectionPlaceholder(const QString &frame, QWidget *content, Q
 {
     setObjectName(frame);
     auto *header = new QLabel(frame, this);
-    header->setStyleSheet(QStringLiteral("font-size: 12px; color: #6B7A8C; padding: 4px 12px;"
-                                         "border-bottom: 1px solid #E4E8EE; background: #F7F9FB;"));
+    Theme::setLook(header, Theme::Look::SectionHeader);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

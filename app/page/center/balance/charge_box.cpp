@@ -8,6 +8,7 @@
 #include "api/bus_api_company.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
@@ -92,8 +93,7 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     auto *send = new QPushButton(Icons::faIcon(0xF1D8, 14, Qt::white), QString(), line);
     send->setObjectName(QStringLiteral("chargeSend"));
     send->setCursor(Qt::PointingHandCursor);
-    send->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 4px; padding: 6px 14px; }")
-                            .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(send, Theme::Look::ChargeSend);
     lineRow->addWidget(m_amount, 1);
     lineRow->addWidget(unit);
     lineRow->addWidget(send);

@@ -10,6 +10,7 @@
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
@@ -59,7 +60,7 @@ QLabel *avatar(AiGlyphs::Glyph glyph, const QColor &color, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setFixedSize(34, 34);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;").arg(Theme::css(color)));
+    Theme::setLook(label, Theme::Look::AiAvatar, color);
     label->setPixmap(AiGlyphs::icon(glyph, 16, Qt::white).pixmap(16, 16));
     return label;
 }
@@ -89,11 +90,9 @@ public:
         setTextInteractionFlags(Qt::NoTextInteraction);
         setMaximumWidth(380);
         setCursor(Qt::PointingHandCursor);
-        const QString corner = nip ? (outgoing ? QStringLiteral("border-bottom-right-radius: 2px;")
-                                               : QStringLiteral("border-bottom-left-radius: 2px;"))
-                                   : QString();
-        setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 8px 11px; %3 }")
-                          .arg(outgoing ? QStringLiteral("#DCF8C6") : QStringLiteral("white"), Theme::css(Theme::Ink), corner));
+        // The last bubble of a run has a sharp corner towards its sender.
+        Theme::setLook(this, outgoing ? (nip ? Theme::Look::AiBubbleOutNip : Theme::Look::AiBubbleOut)
+                                      : (nip ? Theme::Look::AiBubbleInNip : Theme::Look::AiBubbleIn));
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         // As wide as the longest line needs, up to the bubble's width.
         int widest = 0;
@@ -127,7 +126,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     panel->setObjectName(QStringLiteral("aiModelPanel"));
     panel->setFixedWidth(280);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("QWidget#aiModelPanel { background: white; }"));
+    Theme::setLook(panel, Theme::Look::AiModelPanel);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -161,7 +160,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     column->addWidget(head);
     auto *rule = new QFrame(panel);
     rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(rule, Theme::Look::Rule);
     column->addWidget(rule);
 
     auto *scroll = new QScrollArea(panel);
@@ -193,7 +192,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     row->addWidget(panel);
     auto *vrule = new QFrame(this);
     vrule->setFrameShape(QFrame::VLine);
-    vrule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(vrule, Theme::Look::Rule);
     row->addWidget(vrule);
     content->setParent(this);
     row->addWidget(content, 1);
@@ -222,7 +221,7 @@ void AiBoxPage::redrawModels()
         if (i > 0) {
             auto *divider = new QFrame(m_listBox);
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+            Theme::setLook(divider, Theme::Look::Rule);
             m_list->addWidget(divider);
         }
         auto *entry = new QPushButton(m_listBox);
@@ -231,18 +230,15 @@ void AiBoxPage::redrawModels()
         entry->setChecked(model.name == chosen);
         entry->setCursor(Qt::PointingHandCursor);
         entry->setMinimumHeight(58);
-        entry->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: white; }"
-                                            " QPushButton:checked { background: %1; border-left: 3px solid %2; }")
-                                 .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary)));
+        Theme::setLook(entry, Theme::Look::AiModelEntry);
         auto *entryRow = new QHBoxLayout(entry);
         entryRow->setContentsMargins(14, 6, 6, 6);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
         auto *name = new QLabel(model.fullName, entry);
-        name->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; background: transparent;")
-                                .arg(Theme::css(model.name == chosen ? Theme::Primary : Theme::Ink)));
+        Theme::setLook(name, model.name == chosen ? Theme::Look::AiModelNameChosen : Theme::Look::AiModelName);
         auto *tag = new QLabel(model.size + QStringLiteral("  ") + Tools::timestampToStr(model.last), entry);
-        tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; background: transparent;").arg(Theme::css(Theme::Muted)));
+        Theme::setLook(tag, Theme::Look::AiModelTag);
         texts->addWidget(name);
         texts->addWidget(tag);
         entryRow->addLayout(texts, 1);
@@ -302,7 +298,7 @@ AiMessageBox::AiMessageBox(QWidget *parent)
     auto *inner = new QWidget(m_scroll);
     inner->setObjectName(QStringLiteral("aiMessages"));
     inner->setAttribute(Qt::WA_StyledBackground);
-    inner->setStyleSheet(QStringLiteral("QWidget#aiMessages { background: #ECE5DD; }"));
+    Theme::setLook(inner, Theme::Look::AiMessages);
     auto *outer = new QVBoxLayout(inner);
     outer->setContentsMargins(14, 14, 14, 14);
     outer->addStretch();
@@ -311,7 +307,7 @@ AiMessageBox::AiMessageBox(QWidget *parent)
     outer->addLayout(m_rows);
     m_waiting = new QLabel(QStringLiteral("• • •"), inner);
     m_waiting->setObjectName(QStringLiteral("aiWaiting"));
-    m_waiting->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; padding-left: 44px;").arg(Theme::css(Theme::Muted)));
+    Theme::setLook(m_waiting, Theme::Look::AiWaiting);
     outer->addWidget(m_waiting);
     m_scroll->setWidget(inner);
     column->addWidget(m_scroll);
@@ -360,7 +356,7 @@ AiInputArea::AiInputArea(QWidget *parent)
     setObjectName(QStringLiteral("AiInputArea"));
     setFixedHeight(150);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("AiInputArea { background: white; border-top: 1px solid %1; }").arg(Theme::css(Theme::Line)));
+    Theme::setLook(this, Theme::Look::AiInputArea);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 6, 10, 10);
     auto *bar = new QHBoxLayout;
@@ -369,9 +365,7 @@ AiInputArea::AiInputArea(QWidget *parent)
     Tr::text(m_send, &S::send);
     m_send->setObjectName(QStringLiteral("send"));
     m_send->setCursor(Qt::PointingHandCursor);
-    m_send->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
-                                         " padding: 5px 14px; }")
-                              .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(m_send, Theme::Look::AiSend);
     bar->addWidget(m_send);
     column->addLayout(bar);
     m_field = new QPlainTextEdit(this);

@@ -4,6 +4,7 @@
 
 #include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/tool_buttons.h"
 #include "util/log/logger.h"
@@ -31,13 +32,12 @@ StepsPage::StepsPage(int count, std::function<void(int)> onTap, QWidget *parent)
         if (i > 0) {
             auto *line = new QFrame(this);
             line->setFixedSize(30, 2);
-            line->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::css(Theme::Line)));
+            Theme::setLook(line, Theme::Look::LineFill);
             row->addWidget(line);
         }
         auto *step = new QPushButton(QString::number(i + 1), this);
         step->setFixedSize(32, 32);
-        step->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; color: white; background: %1; }")
-                                .arg(Theme::css(i == 0 ? Theme::Primary : Theme::Muted)));
+        Theme::setLook(step, i == 0 ? Theme::Look::AiStepOn : Theme::Look::AiStepOff);
         connect(step, &QPushButton::clicked, this, [onTap, i] {
             if (onTap)
                 onTap(i);
@@ -132,6 +132,5 @@ void AiFromPage::setCurrentStep(int index)
         m_stepForms.at(i)->setVisible(i == index);
     const QList<QPushButton *> buttons = m_steps->steps();
     for (int i = 0; i < buttons.size(); ++i)
-        buttons.at(i)->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; color: white; background: %1; }")
-                                         .arg(Theme::css(i == index ? Theme::Primary : Theme::Muted)));
+        Theme::setLook(buttons.at(i), i == index ? Theme::Look::AiStepOn : Theme::Look::AiStepOff);
 }

@@ -9,6 +9,7 @@
 #include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
@@ -50,7 +51,7 @@ public:
         setFixedSize(220, 220);
         setAlignment(Qt::AlignCenter);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;").arg(Theme::css(Theme::Row)));
+        Theme::setLook(this, Theme::Look::AiImageTile);
         auto *bar = new QProgressBar(this);
         bar->setGeometry(40, 100, 140, 12);
         bar->setTextVisible(false);
@@ -111,7 +112,7 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     row->addWidget(formColumn());
     auto *rule = new QFrame(this);
     rule->setFrameShape(QFrame::VLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(rule, Theme::Look::Rule);
     row->addWidget(rule);
 
     const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
@@ -137,9 +138,7 @@ QWidget *AiImageToolPage::imageCard(int card, QWidget *parent)
     button->setFixedSize(160, 160);
     button->setIconSize(QSize(150, 150));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: 1px dashed %1; border-radius: 6px; background: white;"
-                                         " color: %2; }")
-                              .arg(Theme::css(Theme::Muted), Theme::css(Theme::Muted)));
+    Theme::setLook(button, Theme::Look::AiDropButton);
     connect(button, &QPushButton::clicked, this, [this, card] { chooseImage(card); });
     m_imageCards.append(button);
     return button;
@@ -203,9 +202,7 @@ QWidget *AiImageToolPage::formColumn()
     m_start->setObjectName(QStringLiteral("aigen"));
     m_start->setMinimumHeight(36);
     m_start->setCursor(Qt::PointingHandCursor);
-    m_start->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 5px;"
-                                          " font-weight: 600; }")
-                               .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(m_start, Theme::Look::AiStart);
     footRow->addWidget(m_start);
     outer->addWidget(foot);
     connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });

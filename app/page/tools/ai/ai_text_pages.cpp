@@ -9,6 +9,7 @@
 #include "kit/ask/ask.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
@@ -107,8 +108,7 @@ void AiTextOutput::redraw()
         auto *card = new QWidget(this);
         card->setObjectName(QStringLiteral("resultCard"));
         card->setAttribute(Qt::WA_StyledBackground);
-        card->setStyleSheet(QStringLiteral("QWidget#resultCard { background: white; border: 1px solid %1; border-radius: 6px; }")
-                                .arg(Theme::css(Theme::Line)));
+        Theme::setLook(card, Theme::Look::ResultCard);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 10, 10, 10);
         auto *text = new CopyCard(results.at(i).text, card);
@@ -139,7 +139,7 @@ AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)
     row->addWidget(formColumn());
     auto *rule = new QFrame(this);
     rule->setFrameShape(QFrame::VLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(rule, Theme::Look::Rule);
     row->addWidget(rule);
     m_output = new AiTextOutput(&m_work, this);
     row->addWidget(m_output, 1);
@@ -209,9 +209,7 @@ QWidget *AiTextToolPage::formColumn()
             Tr::text(pick, [] { return S::productInclude() + QStringLiteral("  ▾"); });
             pick->setObjectName(QStringLiteral("productInclude"));
             pick->setCursor(Qt::PointingHandCursor);
-            pick->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; border: 1px solid %1;"
-                                               " border-radius: 4px; background: white; }")
-                                    .arg(Theme::css(Theme::Line)));
+            Theme::setLook(pick, Theme::Look::AiPick);
             connect(pick, &QPushButton::clicked, this, [this] { pickContents(); });
             column->addWidget(pick);
             m_chips = new QWidget(inner);
@@ -281,8 +279,7 @@ void AiTextToolPage::redrawContents()
     for (int i = 0; i < contents.size(); ++i) {
         auto *chip = new QLabel(contents.at(i), m_chips);
         chip->setAlignment(Qt::AlignCenter);
-        chip->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 8px;")
-                                .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary)));
+        Theme::setLook(chip, Theme::Look::AiChip);
         grid->addWidget(chip, i / 4, i % 4);
     }
 }
@@ -300,9 +297,7 @@ QCoro::Task<> AiTextToolPage::pickContents()
         auto *chip = new QPushButton(all.at(i), content);
         chip->setCheckable(true);
         chip->setChecked(m_work.contents().contains(all.at(i)));
-        chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 12px; padding: 3px 10px;"
-                                           " background: white; } QPushButton:checked { background: %2; color: white; }")
-                                .arg(Theme::css(Theme::Line), Theme::css(Theme::Primary)));
+        Theme::setLook(chip, Theme::Look::AiChoiceChip);
         const QString name = all.at(i);
         connect(chip, &QPushButton::toggled, content, [order, name](bool on) {
             order->removeAll(name);

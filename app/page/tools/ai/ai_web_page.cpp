@@ -8,6 +8,7 @@
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "util/config/deployment.h"
@@ -184,8 +185,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("aiWebBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("QWidget#aiWebBar { background: white; border-bottom: 1px solid %1; }")
-                           .arg(Theme::css(Theme::Line)));
+    Theme::setLook(bar, Theme::Look::AiWebBar);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 6, 10, 6);
     row->setSpacing(2);
@@ -233,7 +233,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
         Tr::text(none, &S::webUnavailable);
         none->setObjectName(QStringLiteral("webUnavailable"));
         none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Muted)));
+        Theme::setLook(none, Theme::Look::MutedText);
         column->addWidget(none, 1);
     }
 }

@@ -7,6 +7,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
+#include "kit/theme/looks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,13 +37,9 @@ Segments::Segments(const QStringList &labels, int chosen, QWidget *parent)
         button->setObjectName(QStringLiteral("segment%1").arg(i));
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
-        const QString corner = i == 0 ? QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;")
-                               : i == labels.size() - 1
-                                   ? QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px;")
-                                   : QString();
-        button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; padding: 5px 8px; background: white;"
-                                             " color: %2; %3 } QPushButton:checked { background: %1; color: white; }")
-                                  .arg(Theme::css(Theme::Primary), Theme::css(Theme::Ink), corner));
+        Theme::setLook(button, i == 0                       ? Theme::Look::AiSegmentFirst
+                               : i == labels.size() - 1 ? Theme::Look::AiSegmentLast
+                                                        : Theme::Look::AiSegment);
         m_group->addButton(button, i);
         row->addWidget(button, 1);
     }
@@ -99,7 +96,7 @@ EntryCard::EntryCard(AiGlyphs::Glyph glyph, QWidget *parent)
     m_icon = new QLabel(this);
     m_icon->setFixedSize(30, 30);
     m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 15px;").arg(Theme::css(Theme::Row)));
+    Theme::setLook(m_icon, Theme::Look::AiIcon);
     if (glyph)
         m_icon->setPixmap(AiGlyphs::icon(glyph, 14, Theme::Primary).pixmap(14, 14));
     else
@@ -112,7 +109,7 @@ EntryCard::EntryCard(AiGlyphs::Glyph glyph, QWidget *parent)
     m_title->setWordWrap(true);
     m_description = new QLabel(this);
     m_description->setWordWrap(true);
-    m_description->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(Theme::css(Theme::Muted)));
+    Theme::setLook(m_description, Theme::Look::AiDescription);
     m_description->hide();
     texts->addWidget(m_title);
     texts->addWidget(m_description);
@@ -136,9 +133,7 @@ void EntryCard::setTexts(const QString &title, const QString &description)
 void EntryCard::setTag(const QString &tag, const QColor &color)
 {
     m_tag->setText(tag);
-    m_tag->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 3px; padding: 1px 5px;"
-                                        " font-size: 10px;")
-                             .arg(Theme::css(color)));
+    Theme::setLook(m_tag, Theme::Look::EntryTag, color);
     m_tag->setVisible(!tag.isEmpty());
 }
 
@@ -152,11 +147,8 @@ void EntryCard::setCurrent(bool current)
 {
     m_current = current;
     setProperty("current", current);
-    setStyleSheet(current ? QStringLiteral("AiWidgets--EntryCard { background: %1; border-radius: 6px; }")
-                                .arg(Theme::css(Theme::Row))
-                          : QStringLiteral("AiWidgets--EntryCard { background: transparent; }"));
-    m_title->setStyleSheet(QStringLiteral("color: %1; font-weight: %2;")
-                               .arg(Theme::css(current ? Theme::Primary : Theme::Ink), current ? "600" : "500"));
+    Theme::setLook(this, current ? Theme::Look::EntryCardCurrent : Theme::Look::EntryCard);
+    Theme::setLook(m_title, current ? Theme::Look::EntryTitleCurrent : Theme::Look::EntryTitle);
 }
 
 QString EntryCard::title() const
@@ -185,7 +177,7 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; padding-top: 6px;").arg(Theme::css(Theme::Ink)));
+    Theme::setLook(label, Theme::Look::AiSection);
     return label;
 }
 
@@ -250,9 +242,7 @@ QPushButton *primaryButton(const QString &text, QWidget *parent)
     auto *button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(36);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 5px;"
-                                         " padding: 6px 18px; font-weight: 600; }")
-                              .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(button, Theme::Look::AiRun);
     return button;
 }
 
@@ -261,7 +251,7 @@ QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
     auto *bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("aiHeading"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("QWidget#aiHeading { background: %1; }").arg(Theme::css(Theme::Row)));
+    Theme::setLook(bar, Theme::Look::AiHeading);
     bar->setFixedHeight(44);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 0, 10, 0);

@@ -9,6 +9,7 @@
 
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
@@ -78,7 +79,7 @@ public:
         setMinimumSize(180, 180);
         setAlignment(Qt::AlignCenter);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("background: black; border-radius: 6px;"));
+        Theme::setLook(this, Theme::Look::BlackTile);
         const QString name = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
         const QString type = name.section(QLatin1Char('.'), -1);
         if (type == QLatin1String("mp4") || type == QLatin1String("flv")) {
@@ -258,7 +259,7 @@ void ComfyuiWorkPage::buildLoaded()
     body->addWidget(left);
     auto *rule = new QFrame(page);
     rule->setFrameShape(QFrame::VLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(rule, Theme::Look::Rule);
     body->addWidget(rule);
 
     auto *right = new QWidget(page);
@@ -302,8 +303,7 @@ void ComfyuiWorkPage::buildLoaded()
     m_card = new QWidget(output);
     m_card->setObjectName(QStringLiteral("taskCard"));
     m_card->setAttribute(Qt::WA_StyledBackground);
-    m_card->setStyleSheet(QStringLiteral("QWidget#taskCard { background: white; border: 1px solid %1; border-radius: 6px; }")
-                              .arg(Theme::css(Theme::Line)));
+    Theme::setLook(m_card, Theme::Look::TaskCard);
     new QHBoxLayout(m_card);
     resultColumn->addWidget(m_card);
     auto *resultScroll = new QScrollArea(output);
@@ -353,8 +353,7 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("inputCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QWidget#inputCard { background: white; border: 1px solid %1; border-radius: 6px; }")
-                            .arg(Theme::css(Theme::Line)));
+    Theme::setLook(card, Theme::Look::InputCard);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(10, 6, 10, 8);
@@ -392,8 +391,7 @@ QWidget *ComfyuiWorkPage::fileCard(const ComfyuiConfigModel &input)
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("inputCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QWidget#inputCard { background: white; border: 1px solid %1; border-radius: 6px; }")
-                            .arg(Theme::css(Theme::Line)));
+    Theme::setLook(card, Theme::Look::InputCard);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(10, 6, 10, 8);
@@ -452,7 +450,7 @@ void ComfyuiWorkPage::redrawFileCards()
         } else {
             auto *tile = new QPushButton(Icons::faIcon(type == QLatin1String("video") ? 0xF144 : 0xF028, 16, Qt::white),
                                          ComfyuiWork::fileNameOf(chosen), this);
-            tile->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; padding: 14px; border-radius: 4px; }"));
+            Theme::setLook(tile, Theme::Look::BlackButton);
             connect(tile, &QPushButton::clicked, this, [chosen] { QDesktopServices::openUrl(QUrl::fromLocalFile(chosen)); });
             body->addWidget(tile);
         }
@@ -551,10 +549,7 @@ void ComfyuiWorkPage::redrawOutput()
         chip->setObjectName(QStringLiteral("task_") + ComfyuiWork::promptIdOf(entry));
         chip->setCursor(Qt::PointingHandCursor);
         chip->setText(entry.section(QLatin1Char('|'), 1) + QStringLiteral("  ") + entry.section(QLatin1Char('-'), 0, 0));
-        chip->setStyleSheet(QStringLiteral("QPushButton { background: white; border: %1px solid %2; border-radius: 12px;"
-                                           " padding: 4px 8px; text-align: left; }")
-                                .arg(entry == selected ? 2 : 1)
-                                .arg(Theme::css(entry == selected ? Theme::Primary : Theme::Line)));
+        Theme::setLook(chip, entry == selected ? Theme::Look::ComfyTaskChosen : Theme::Look::ComfyTask);
         connect(chip, &QPushButton::clicked, this, [this, entry] { chooseTask(entry); });
         m_chips->addWidget(chip);
     }

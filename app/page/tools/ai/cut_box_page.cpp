@@ -8,6 +8,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
@@ -93,7 +94,7 @@ QWidget *sidePanel(QWidget *owner, int width, QVBoxLayout **column)
     panel->setObjectName(QStringLiteral("aiSidePanel"));
     panel->setFixedWidth(width);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("QWidget#aiSidePanel { background: white; }"));
+    Theme::setLook(panel, Theme::Look::AiSidePanel);
     *column = new QVBoxLayout(panel);
     (*column)->setContentsMargins(0, 0, 0, 0);
     (*column)->setSpacing(0);
@@ -108,7 +109,7 @@ void besideContent(QWidget *owner, QWidget *panel, QWidget *content)
     row->addWidget(panel);
     auto *rule = new QFrame(owner);
     rule->setFrameShape(QFrame::VLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(rule, Theme::Look::Rule);
     row->addWidget(rule);
     content->setParent(owner);
     row->addWidget(content, 1);
@@ -157,7 +158,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     m_serverBar = new QWidget(panel);
     m_serverBar->setObjectName(QStringLiteral("serverBar"));
     m_serverBar->setAttribute(Qt::WA_StyledBackground);
-    m_serverBar->setStyleSheet(QStringLiteral("QWidget#serverBar { border-top: 1px solid %1; }").arg(Theme::css(Theme::Line)));
+    Theme::setLook(m_serverBar, Theme::Look::ServerBar);
     auto *serverRow = new QHBoxLayout(m_serverBar);
     serverRow->setContentsMargins(14, 8, 10, 8);
     auto *serverIcon = new QLabel(m_serverBar);
@@ -167,7 +168,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     m_server->setObjectName(QStringLiteral("serverAddress"));
     m_server->setAutoRaise(true);
     m_server->setCursor(Qt::PointingHandCursor);
-    m_server->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Primary)));
+    Theme::setLook(m_server, Theme::Look::PrimaryText);
     serverRow->addWidget(serverIcon);
     serverRow->addWidget(m_serverLabel);
     serverRow->addStretch();

@@ -6,6 +6,7 @@
 
 #include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "util/media/cookie_convert.h"
@@ -45,7 +46,7 @@ QPlainTextEdit *field(Tr::Make label, const char *name, QToolButton **action, ch
     Tr::text(hint, &S::cookieHit);
     hint->setWordWrap(true);
     hint->setFixedWidth(500);
-    hint->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
+    Theme::setLook(hint, Theme::Look::Note);
     column->addWidget(hint);
     return edit;
 }
@@ -75,7 +76,7 @@ CookieChangePage::CookieChangePage(QWidget *parent)
     for (QPushButton *button : {tiktok, facebook}) {
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Theme::css(Theme::Primary)));
+        Theme::setLook(button, Theme::Look::PrimaryBold);
         buttons->addWidget(button);
     }
     buttons->addStretch();

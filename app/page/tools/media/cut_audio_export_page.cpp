@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "cut_audio_export_page.h"
 
+#include "kit/theme/looks.h"
 #include "media_cards.h"
 
 #include "page/tools/ai/ai_widgets.h"
@@ -52,7 +53,7 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     Tr::text(help, [] { return QStringLiteral(" ") + S::useHelp(); });
     help->setObjectName(QStringLiteral("audioHelp"));
     help->setFlat(true);
-    help->setStyleSheet(QStringLiteral("color: %1;").arg(darkGreen.name()));
+    Theme::setLook(help, Theme::Look::HelpGreen);
     auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
     Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
     clear->setObjectName(QStringLiteral("audioClear"));

@@ -10,6 +10,7 @@
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "util/media/media_files.h"
@@ -45,7 +46,7 @@ QWidget *labelled(Tr::Make label, QWidget *field, QWidget *owner)
     column->setSpacing(2);
     auto *text = new QLabel(box);
     Tr::text(text, std::move(label));
-    text->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
+    Theme::setLook(text, Theme::Look::Note);
     column->addWidget(text);
     column->addWidget(field);
     return box;

@@ -9,6 +9,7 @@
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -83,7 +84,7 @@ MixProgressRing::MixProgressRing(QWidget *parent)
     m_rule = new QFrame(this);
     m_rule->setFrameShape(QFrame::HLine);
     m_rule->setFixedWidth(60);
-    m_rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(m_rule, Theme::Look::Rule);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("mixProgressText"));
     m_text->setAlignment(Qt::AlignCenter);
@@ -184,7 +185,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     right->addWidget(m_ring, 0, Qt::AlignHCenter);
     auto *notice = new QFrame(this);
     notice->setObjectName(QStringLiteral("mixNotice"));
-    notice->setStyleSheet(QStringLiteral("QFrame#mixNotice { background: #FFF8E1; border-radius: 6px; }"));
+    Theme::setLook(notice, Theme::Look::MixNotice);
     auto *noticeRow = new QHBoxLayout(notice);
     auto *warn = new QLabel(notice);
     warn->setPixmap(Icons::faIcon(0xF071, 18, QColor(0xF5, 0x7C, 0x00)).pixmap(18, 18));
@@ -327,14 +328,13 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         toggle->setIcon(Icons::faIcon(open ? 0xF078 : 0xF054, 11, Theme::Muted));
         Tr::text(toggle, section.title);
-        toggle->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; border: none; padding: 2px 0; }"));
+        Theme::setLook(toggle, Theme::Look::SectionToggle);
         head->addWidget(toggle);
         auto *badge = new QLabel(QString::number(section.count), m_panel);
         badge->setObjectName(QStringLiteral("badge_") + QLatin1String(section.key));
         badge->setAlignment(Qt::AlignCenter);
         badge->setMinimumWidth(20);
-        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
-                                 .arg(Theme::css(section.count > 0 ? Theme::Primary : Theme::Muted)));
+        Theme::setLook(badge, section.count > 0 ? Theme::Look::MixBadgeOn : Theme::Look::MixBadgeOff);
         head->addWidget(badge);
         head->addStretch(1);
         auto *add = new QToolButton(m_panel);
@@ -385,7 +385,7 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         column->addWidget(area);
         auto *rule = new QFrame(m_panel);
         rule->setFrameShape(QFrame::HLine);
-        rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+        Theme::setLook(rule, Theme::Look::Rule);
         column->addWidget(rule);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "page/tools/ai/ai_widgets.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "util/media/media_files.h"
 #include "util/media/video_mix.h"
@@ -120,7 +121,7 @@ ThumbView::ThumbView(const QSize &box, QWidget *parent)
     setFixedSize(box);
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background: black;"));
+    Theme::setLook(this, Theme::Look::Black);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -180,7 +181,7 @@ MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &na
         auto *small = new QLabel(this);
         Tr::text(small, std::move(detail));
         small->setTextFormat(Qt::PlainText);
-        small->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
+        Theme::setLook(small, Theme::Look::Note);
         texts->addWidget(small);
     }
     row->addLayout(texts, 1);
@@ -213,7 +214,7 @@ AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
     texts->addWidget(title);
     auto *length = new QLabel(this);
     Tr::text(length, [seconds] { return S::duringTime(QString::number(seconds, 'f', 2)); });
-    length->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
+    Theme::setLook(length, Theme::Look::Note);
     texts->addWidget(length);
     row->addLayout(texts, 1);
     m_close = new QToolButton(this);
@@ -245,7 +246,7 @@ QWidget *emptyState(QWidget *parent)
     auto *text = new QLabel(box);
     Tr::text(text, &S::noContent);
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("color: grey;"));
+    Theme::setLook(text, Theme::Look::GreyText);
     column->addWidget(text);
     column->addStretch();
     return box;
@@ -293,7 +294,7 @@ QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName
     button->setObjectName(objectName);
     button->setIcon(Icons::faIcon(glyph, 16, Qt::white));
     button->setMinimumHeight(44);
-    button->setStyleSheet(button->styleSheet() + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }"));
+    Theme::setLook(button, Theme::Look::AiRunStart);
     button->raise();
     QObject::connect(button, &QPushButton::clicked, page, std::move(start));
     const auto follow = [button, &job] { button->setEnabled(!job.running()); };

@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/collect/quenta_device_group.h"
+#include "kit/theme/looks.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "util/store/quenta_boxes.h"
@@ -80,8 +81,7 @@ void QuentaAutoPublishPage::redraw()
         m_keys.append(key);
         auto *card = new QFrame(owner);
         card->setObjectName(QStringLiteral("autoRule"));
-        card->setStyleSheet(QStringLiteral("QFrame#autoRule { background: white; border: 1px solid %1; border-radius: 6px; }")
-                                .arg(Theme::css(Theme::Line)));
+        Theme::setLook(card, Theme::Look::AutoRuleCard);
         card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto *row = new QHBoxLayout(card);
         auto *toggle = new QToolButton(card);
@@ -89,7 +89,7 @@ void QuentaAutoPublishPage::redraw()
         toggle->setIcon(record->run ? Icons::faIcon(0xF04D, 36, Theme::Danger) : Icons::faIcon(0xF04B, 36, QColor(0x43, 0xA0, 0x47)));
         toggle->setIconSize(QSize(20, 20));
         toggle->setFixedSize(44, 44);
-        toggle->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 22px; border: 1px solid #eee; }"));
+        Theme::setLook(toggle, Theme::Look::RoundToggle);
         auto *shadow = new QGraphicsDropShadowEffect(toggle);
         shadow->setBlurRadius(8);
         shadow->setOffset(0, 1);
@@ -120,14 +120,14 @@ void QuentaAutoPublishPage::redraw()
         texts->addLayout(first);
         auto *rule = new QFrame(card);
         rule->setFrameShape(QFrame::HLine);
-        rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+        Theme::setLook(rule, Theme::Look::Rule);
         texts->addWidget(rule);
         auto *lineScroll = new QScrollArea(card);
         lineScroll->setFrameShape(QFrame::NoFrame);
         lineScroll->setWidgetResizable(true);
         lineScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lineScroll->setFixedHeight(40);
-        lineScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        Theme::setLook(lineScroll, Theme::Look::TransparentStrip);
         const auto go = [](const QString &location) { Navigation::go(location); };
         if (m_mode == QLatin1String("group")) {
             lineScroll->setWidget(QuentaTaskModelExt::getDeviceGroup(*record, go, lineScroll));
@@ -142,7 +142,7 @@ void QuentaAutoPublishPage::redraw()
                 auto *button = new QPushButton(device->name, line);
                 button->setFlat(true);
                 button->setCursor(Qt::PointingHandCursor);
-                button->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Primary)));
+                Theme::setLook(button, Theme::Look::PrimaryText);
                 connect(button, &QPushButton::clicked, this, [go, id] { go(QStringLiteral("/browser/%1").arg(id)); });
                 buttons->addWidget(button);
             }

@@ -6,6 +6,7 @@
 #include "kit/ask/ask.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -317,9 +318,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     auto *card = new QFrame(m_body->parentWidget());
     card->setObjectName(QStringLiteral("listing_%1").arg(listing.id));
     card->setFixedHeight(130);
-    card->setStyleSheet(QStringLiteral("QFrame#listing_%1 { background: white; border: 1px solid %2; border-radius: 6px; }")
-                            .arg(listing.id)
-                            .arg(Theme::css(Theme::Line)));
+    Theme::setLook(card, Theme::Look::ListingCard);
     auto *row = new QHBoxLayout(card);
     auto *left = new QWidget(card);
     left->setFixedWidth(650);
@@ -340,7 +339,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     top->addStretch();
     auto *time = new QLabel(Tools::timestampToStr(listing.updateAt), left);
     Tr::toolTip(time, &S::updateTime);
-    time->setStyleSheet(QStringLiteral("color: grey;"));
+    Theme::setLook(time, Theme::Look::GreyText);
     top->addWidget(time);
     auto *remove = new QToolButton(left);
     remove->setObjectName(QStringLiteral("delete"));
@@ -351,19 +350,19 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     leftColumn->addLayout(top);
     auto *rule = new QFrame(left);
     rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(rule, Theme::Look::Rule);
     leftColumn->addWidget(rule);
     auto *info = new QPushButton(thirtyLines(listing.quentaInfo), left);
     info->setObjectName(QStringLiteral("info"));
     info->setFlat(true);
-    info->setStyleSheet(QStringLiteral("text-align: left; color: #333;"));
+    Theme::setLook(info, Theme::Look::InfoText);
     info->setCursor(Qt::PointingHandCursor);
     connect(info, &QPushButton::clicked, this, [this, id] { edit(id); });
     leftColumn->addWidget(info, 1, Qt::AlignTop | Qt::AlignLeft);
     row->addWidget(left);
     auto *line = new QFrame(card);
     line->setFrameShape(QFrame::VLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    Theme::setLook(line, Theme::Look::Rule);
     row->addWidget(line);
     auto *media = new QHBoxLayout;
     const auto open = [](const QString &path) {
