@@ -132,6 +132,7 @@ struct PickerSpec
     QList<PickerShortcut> shortcuts{};
     PickerShape shape = PickerShape::Table;
     int width = 0;       // the list shape's column width
+    int rowHeight = 0;   // the list shape's row height (0: the standard rows)
     PickerRow<T> row{};  // the list shape's rows and the chip grid's chips
     bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
@@ -208,7 +209,7 @@ public:
             },
             true, this);
         m_model->setOnSelect([this](int row, bool on) { tick(row, on); });
-        view->setShape(m_spec.shape, m_spec.width);
+        view->setShape(m_spec.shape, m_spec.width, m_spec.rowHeight);
         view->setModel(m_model);
         view->setOnLetter([this](const QString &letter) {
             m_letter = letter;

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QJsonObject>
+#include <QListView>
 
 namespace {
 
@@ -593,6 +594,9 @@ TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
         ASSERT_NE(view, nullptr);
         settle(3);
         EXPECT_TRUE(ticked(2));
+        auto *rows = view->findChild<QListView *>(QStringLiteral("PickerList"));
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->sizeHintForRow(0), 30) << "compact rows";
         if (submit) {
             tap(2); // unticks "Disonline"
             QTest::mouseClick(view->submitButton(), Qt::LeftButton);
