@@ -136,6 +136,7 @@ struct PickerSpec
     PickerRow<T> row{};  // the list shape's rows and the chip grid's chips
     bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
+    bool submitAnyCount = false; // ... unless this is set: Submit answers every ticked record (select-all)
     bool searchable = true;   // shows the search field
     PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
@@ -444,7 +445,7 @@ private:
 
     void submit()
     {
-        if (PickRules::submit(m_spec.single, chosenCount()) == PickRules::Submit::TooMany) {
+        if (!m_spec.submitAnyCount && PickRules::submit(m_spec.single, chosenCount()) == PickRules::Submit::TooMany) {
             ListWarnings::pickOne(m_view);
             return;
         }

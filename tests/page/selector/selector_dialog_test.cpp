@@ -253,6 +253,14 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
         EXPECT_EQ(o.outcome->value()->first().id, 73);
     }
     {
+        // Single mode: select-all ticks every proxy and Submit answers them all, with no warning.
+        auto o = open(Selectors::proxies(true), 4);
+        QTest::mouseClick(view->selectAllBox(), Qt::LeftButton);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(o.outcome->value()->size(), 4);
+    }
+    {
         auto o = open(Selectors::labels(Selectors::LabelKind::Device, true), 3);
         EXPECT_EQ(cell(0, 1), QStringLiteral("Spring campaign"));
         tap(0);
