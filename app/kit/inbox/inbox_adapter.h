@@ -133,6 +133,13 @@ public:
     // Posts a message; (true, …) only once the back-end took it.
     virtual QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) = 0;
 
+    // Whether the chat's device can send at all; false: a send stops before anything is asked,
+    // with nothing told and the text left as it is.
+    virtual bool canSend(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return true;
+    }
     // Whether a message goes out through one of the company's devices (which must then be known and
     // have its task running switched on); false where the back-end itself delivers it.
     virtual bool sendsThroughDevice() const { return true; }

@@ -52,6 +52,8 @@ QCoro::Task<Outcome> inboxReadyDevice(qint64 deviceId)
 QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, InboxOutgoing message,
                                QPointer<QWidget> screen)
 {
+    if (!adapter->canSend(chat))
+        co_return Outcome{};
     const bool overlay = adapter->sendsUnderOverlay();
     if (overlay)
         Tools::showLoading({.context = screen});
@@ -87,7 +89,7 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
                               QString language, QPointer<QWidget> screen)
 {
     text = text.trimmed();
-    if (text.isEmpty() || busy(chat))
+    if (text.isEmpty() || busy(chat) || !adapter->canSend(chat))
         co_return Outcome{};
     InboxSendingGuard guard(chat.text());
     QString outgoing = text;
