@@ -57,6 +57,7 @@ Spec quentaGroupRow()
     s.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST"); // the route names no command
     s.targets.editor = false;
     s.pacing.daily = QStringLiteral("5");
+    s.pacing.gapTimers = false;
     s.pacing.window = false; // the posts run around the clock
     s.pacing.startDay = false;
     s.chooser.selectAll = true;

@@ -268,6 +268,8 @@ struct PacingRows
     bool dailyField = true;     // ... of which the daily number (false: the window and start day only)
     bool window = true;         // ... and the activity window
     bool startDay = true;       // ... and the start day
+    bool gapTimers = true;      // the gaps show a timer at their start
+    bool dailyNumbers = false;  // the daily number shows a number sign at its start
 };
 
 // The right column: the devices offered and ticked, or the screen's own list of targets.
