@@ -7,6 +7,7 @@
 #include "model/manager_model.h"
 #include "page/platform/browser_ext_views.h"
 #include "page/browser/browser_remote.h"
+#include "page/browser/browser_screens.h"
 #include "page/browser/browser_setting.h"
 #include "page/platform/platform_page.h"
 #include "kit/widgets/platform_widgets.h"
@@ -226,10 +227,11 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
     }
 }
 
-// Facebook's Setting opens the form over the page and, once it is closed, reads the device's proxy
-// again, so a proxy chosen there shows at once.
+// Facebook's Setting opens the form at its location under the page's, the page beneath it, and,
+// once it is closed, reads the device's proxy again, so a proxy chosen there shows at once.
 TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
 {
+    registerBrowserScreens(ScreenRegistry::instance()); // the form at its location
     auto &proxies = server->state().tables[QStringLiteral("proxies")];
     proxies.clear();
     for (const qint64 id : {71, 72})
