@@ -160,6 +160,13 @@ public:
 
     // Posts a message; (true, …) only once the back-end took it.
     virtual QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) = 0;
+    // Whether the chat's device can send at all; false: a send stops before anything is asked,
+    // with nothing told and the text left as it is.
+    virtual bool canSend(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return true;
+    }
     // Uploads a picture before it is sent; its value goes out as the picture's key. By default a
     // chat attachment of the file store, named by its digest.
     virtual QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path)

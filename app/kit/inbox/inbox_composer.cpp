@@ -142,10 +142,8 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);
-    // Send, with its forward arrow at its end, in the accent colour.
-    m_send->setObjectName(QStringLiteral("Primary"));
-    m_send->setIcon(Icons::faIcon(ChatIcons::Send, 14, Qt::white));
-    m_send->setLayoutDirection(Qt::RightToLeft);
+    // Send: a plain button with its forward arrow.
+    m_send->setIcon(Icons::faIcon(ChatIcons::Send, 14, Theme::Icon));
     m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     m_language->setMaximumWidth(m_languageWidth);

@@ -52,6 +52,8 @@ QCoro::Task<Outcome> inboxReadyDevice(qint64 deviceId)
 QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, Look look, ChatKey chat, qint64 deviceId, InboxOutgoing message,
                                QPointer<QWidget> screen)
 {
+    if (!adapter->canSend(chat))
+        co_return Outcome{};
     const bool overlay = look.overlay;
     if (overlay)
         Tools::showLoading({.context = screen});
@@ -87,7 +89,7 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qi
                               bool translate, QString language, QPointer<QWidget> screen)
 {
     text = text.trimmed();
-    if (text.isEmpty() || busy(chat))
+    if (text.isEmpty() || busy(chat) || !adapter->canSend(chat))
         co_return Outcome{};
     InboxSendingGuard guard(chat.text());
     QString outgoing = text;

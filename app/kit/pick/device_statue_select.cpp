@@ -21,6 +21,7 @@ PickerSpec<Row> spec(const QString &current)
     spec.pageSize = 3;
     spec.shape = PickerShape::List;
     spec.width = 300;
+    spec.rowHeight = 30; // three short options: compact tick rows
     spec.maxSize = QSize(360, 320);
     if (States.contains(current))
         spec.preselected = {QVariant(current)};

@@ -132,9 +132,11 @@ struct PickerSpec
     QList<PickerShortcut> shortcuts{};
     PickerShape shape = PickerShape::Table;
     int width = 0;       // the list shape's column width
+    int rowHeight = 0;   // the list shape's row height (0: the standard rows)
     PickerRow<T> row{};  // the list shape's rows and the chip grid's chips
     bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
+    bool submitAnyCount = false; // ... unless this is set: Submit answers every ticked record (select-all)
     bool searchable = true;   // shows the search field
     PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
@@ -208,7 +210,7 @@ public:
             },
             true, this);
         m_model->setOnSelect([this](int row, bool on) { tick(row, on); });
-        view->setShape(m_spec.shape, m_spec.width);
+        view->setShape(m_spec.shape, m_spec.width, m_spec.rowHeight);
         view->setModel(m_model);
         view->setOnLetter([this](const QString &letter) {
             m_letter = letter;
@@ -443,7 +445,7 @@ private:
 
     void submit()
     {
-        if (PickRules::submit(m_spec.single, chosenCount()) == PickRules::Submit::TooMany) {
+        if (!m_spec.submitAnyCount && PickRules::submit(m_spec.single, chosenCount()) == PickRules::Submit::TooMany) {
             ListWarnings::pickOne(m_view);
             return;
         }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int RowHeight = 52;
+constexpr int StandardRowHeight = 52;
 constexpr int BadgeSize = 30;
 constexpr QSize ChipSize{156, 46};
 constexpr int ChipGap = 8;
@@ -35,9 +35,11 @@ class ListRowDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    int rowHeight = StandardRowHeight;
+
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        return {option.rect.width(), RowHeight};
+        return {option.rect.width(), rowHeight};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -187,6 +189,14 @@ PickerChoiceView::PickerChoiceView(PickerShape shape, QWidget *parent)
         if (m_model && index.isValid())
             m_model->toggleRow(index.row());
     });
+}
+
+void PickerChoiceView::setRowHeight(int height)
+{
+    if (auto *rows = dynamic_cast<ListRowDelegate *>(itemDelegate()); rows && height > 0) {
+        rows->rowHeight = height;
+        scheduleDelayedItemsLayout();
+    }
 }
 
 void PickerChoiceView::setPickerModel(SysTableModel *model)

@@ -40,6 +40,8 @@ public:
     PickerChoiceView(PickerShape shape, QWidget *parent = nullptr);
     void setPickerModel(SysTableModel *model);
     PickerShape shape() const { return m_shape; }
+    // The list shape's rows are this high (52 unless a picker says otherwise).
+    void setRowHeight(int height);
 
 private:
     PickerShape m_shape;

@@ -107,12 +107,13 @@ PickerView::PickerView(QWidget *parent)
     retranslate();
 }
 
-void PickerView::setShape(PickerShape shape, int width)
+void PickerView::setShape(PickerShape shape, int width, int rowHeight)
 {
     if (shape == m_shape)
         return;
     m_shape = shape;
     m_choice = new PickerChoiceView(shape, this);
+    m_choice->setRowHeight(rowHeight);
     m_layout->insertWidget(m_layout->indexOf(m_table), m_choice, 1);
     m_table->hide();
     m_pager->hide();

@@ -34,8 +34,9 @@ class PickerView : public QWidget
 public:
     explicit PickerView(QWidget *parent = nullptr);
 
-    // The table (the default), a narrow list of `width`, or chips under a letter bar.
-    void setShape(PickerShape shape, int width = 0);
+    // The table (the default), a narrow list of `width` with rows `rowHeight` high (0: the
+    // standard rows), or chips under a letter bar.
+    void setShape(PickerShape shape, int width = 0, int rowHeight = 0);
     PickerShape shape() const { return m_shape; }
     void setModel(SysTableModel *model);
     void setTitle(const QString &title);

@@ -44,6 +44,7 @@ const QList<Spec> &phoneSpecs()
         comment.targets.countOnContent = true;
         comment.pacing.title = &S::sameCommentDuring;
         comment.pacing.dailyTitle = &S::dayCommentSendMax;
+        comment.pacing.dailyNumbers = true;
         comment.targets.count = {true, false, true}; // repeated links stay
         comment.chooser.selectAll = true;
         comment.chooser.firstTicks = FirstTicks::All;

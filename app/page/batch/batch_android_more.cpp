@@ -114,6 +114,7 @@ Spec amRow(const char *screen, QStringList commands)
     s.chooser.refreshTicks = RefreshTicks::None;
     s.pacing.title = &S::sameCommentDuring;
     s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.pacing.dailyNumbers = true;
     s.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
     return s;
 }

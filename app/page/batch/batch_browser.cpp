@@ -76,6 +76,7 @@ const QList<Spec> &browserSpecs()
         // Actions on target links: every account on every link, or the links shared out.
         Spec host;
         host.screen = "BrowserBetchHostPage";
+        host.pacing.gapTimers = false;
         host.commands = {"DEZE_FACEBOOK_THUMB",     "DEZE_FACEBOOK_REPOST",       "DEZE_FACEBOOK_BLOCK",
                          "DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_GROUP_CHAT_ADD", "DEZE_INSTAGRAM_FOLLOW",
                          "DEZE_INSTAGRAM_UNFOLLOW", "DEZE_INSTAGRAM_THUMB",       "DEZE_LINKEDIN_FOLLOW",

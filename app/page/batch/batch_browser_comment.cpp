@@ -379,13 +379,11 @@ const QList<Spec> &browserCommentSpecs()
         copy.chooser.refreshTicks = RefreshTicks::None;
         copy.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube,
                                     PlatformCode::Reddit};
-        // The rooms' editor is as high as the targets' above it, which holds the two-sentence
-        // hint in the narrow column.
         copy.own.sections = [](qint64, const QString &) {
             FieldSpec duration = BatchRows::number(
                 {QStringLiteral("time"), QStringLiteral("1800"), &S::syncLiveTime, BatchRows::FieldIcon::Timer});
             return QList<FormSection>{
-                {{}, {pasteLinks(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 120)}},
+                {{}, {pasteLinks(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 90)}},
                 {&S::multipleSyncLIveContent, {liveCommentGaps(), duration}}};
         };
         // Each target room needs its synchronisation room: the two lists must be as long.

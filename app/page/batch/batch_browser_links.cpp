@@ -79,6 +79,7 @@ const QList<Spec> &browserLinkSpecs()
         // WhatsApp accounts join groups by invite link, each link used by one account.
         Spec split;
         split.screen = "BrowserBetchHostSplitPage";
+        split.pacing.gapTimers = false;
         split.commands = {"WS_JOIN_GROUP"};
         split.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
         split.targets.cardSubtitleOnce = &S::taskPerOne;
@@ -95,6 +96,7 @@ const QList<Spec> &browserLinkSpecs()
         // Follows: every account on every link.
         Spec simple;
         simple.screen = "BrowserBetchHostSimplePage";
+        simple.pacing.gapTimers = false;
         simple.commands = {"DEZE_FACEBOOK_FOLLOW", "DEZE_PINTEREST_FOLLOW"};
         simple.content.frequencyScope = true;
         simple.targets.cardSubtitleOnce = &S::taskAllOne;
@@ -111,6 +113,7 @@ const QList<Spec> &browserLinkSpecs()
         // Friend requests: the profile links shared out over the personal accounts.
         Spec friends;
         friends.screen = "BrowserBetchHostSimpleSplitPage";
+        friends.pacing.gapTimers = false;
         friends.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
         friends.content.frequencyScope = true;
         friends.targets.cardSubtitleOnce = &S::taskPerOne;

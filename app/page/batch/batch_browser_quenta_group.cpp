@@ -53,6 +53,7 @@ Spec quentaGroupRow()
     s.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST"); // the route names no command
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
+    s.pacing.gapTimers = false;
     s.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay}); // the posts run around the clock
     s.chooser.selectAll = true;
     s.pacing.title = &S::sameDuring2;

@@ -266,6 +266,7 @@ const QList<Spec> &browserSeoSpecs()
     static const QList<Spec> rows = [] {
         Spec seo;
         seo.screen = "BrowserBetchSeoPage";
+        seo.pacing.gapTimers = false;
         seo.commands = {"DEZE_GOOGLE_SEO", "DEZE_YANDEX_SEO"};
         seo.pacing.minGap = QStringLiteral("15");
         seo.pacing.maxGap = QStringLiteral("30");

@@ -165,6 +165,7 @@ const QList<Spec> &browserUpkeepSpecs()
         // Every account in every live room for a while, liking and commenting.
         Spec view;
         view.screen = "BrowserBetchHostViewPage";
+        view.pacing.gapTimers = false;
         view.commands = {"DEZE_FACEBOOK_LIVE_VIEW"};
         view.targets.cardSubtitleOnce = &S::taskAllOne;
         view.pacing.title = &S::sameCommentDuring;
@@ -193,6 +194,7 @@ const QList<Spec> &browserUpkeepSpecs()
         // The personal accounts befriend one another, then accept the requests.
         Spec befriend;
         befriend.screen = "BrowserBetchAddFriendPage";
+        befriend.pacing.gapTimers = false;
         befriend.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
         befriend.title.fixed = &S::addFriendEach;
         befriend.targets.rows.removeAll(TargetsRow::Editor);

@@ -83,10 +83,11 @@ QList<FormSection> pacingSections(const Batch::PacingRows &pacing, bool scopeAtG
     QList<FormSection> out;
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
     if (pacing.has(Batch::PacingRow::Gaps)) {
+        const auto gapIcon = pacing.gapTimers ? BatchRows::FieldIcon::Timer : BatchRows::FieldIcon::None;
         FormSection gaps{pacing.title,
                          {BatchRows::numberPair(
-                             {QStringLiteral("minGap"), pacing.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
-                             {QStringLiteral("maxGap"), pacing.maxGap, &S::maxDuring, BatchRows::FieldIcon::Timer})}};
+                             {QStringLiteral("minGap"), pacing.minGap, &S::minDuring, gapIcon},
+                             {QStringLiteral("maxGap"), pacing.maxGap, &S::maxDuring, gapIcon})}};
         if (scopeAtGaps)
             gaps.rows.prepend(BatchRows::scope());
         out << gaps;
@@ -95,7 +96,8 @@ QList<FormSection> pacingSections(const Batch::PacingRows &pacing, bool scopeAtG
         out << FormSection{pacing.dailyTitle,
                            {BatchRows::number({QStringLiteral("daily"), pacing.daily,
                                                pacing.dailyCaption ? pacing.dailyCaption : &S::daySendNum,
-                                               BatchRows::FieldIcon::Numbers})}};
+                                               pacing.dailyNumbers ? BatchRows::FieldIcon::Numbers
+                                                                   : BatchRows::FieldIcon::None})}};
     const bool window = pacing.has(Batch::PacingRow::Window);
     FormSection last{window ? &S::dayActivityDuring : nullptr, {}};
     if (window)

@@ -299,6 +299,9 @@ struct PacingRows
     MessageText dailyTitle = nullptr;   // heading over the daily field
     MessageText dailyCaption = nullptr; // the daily field's caption ("daySendNum" when none)
 
+    bool gapTimers = true;     // the gaps show a timer at their start
+    bool dailyNumbers = false; // the daily number shows a number sign at its start
+
     bool has(PacingRow row) const { return rows.contains(row); }
     // Leaves the rows out; a screen's table says `pacing.leaveOut({PacingRow::Gaps})`.
     void leaveOut(std::initializer_list<PacingRow> out)

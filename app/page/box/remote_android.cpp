@@ -44,6 +44,8 @@ QPushButton *keyButton(const QString &text, QWidget *parent, char32_t glyph = 0)
 // The controls' column width: a key's text longer than that breaks into two lines at the space
 // that leaves the shorter longest line, so every word shows.
 constexpr int KeyColumnWidth = 190;
+// The picture area (or the box in its place while the phone is off): 313:540 and its frame.
+constexpr QSize ScreenAreaSize{323, 550};
 
 void fitKeyText(QPushButton *button)
 {
@@ -78,12 +80,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     if (m_online) {
         m_view = new ScreenView(this);
-        // 313:540, the containers' screen, inside the 5 px frame; shorter when the window is, the
-        // picture then fitted inside.
-        m_view->setFixedWidth(323);
-        m_view->setMinimumHeight(300);
-        m_view->setMaximumHeight(550);
-        m_view->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        // 313:540, the containers' screen, inside the 5 px frame.
+        m_view->setFixedSize(ScreenAreaSize);
         m_poller = new ScreenPoller(
             [state = m_state] { return state->screenshot(); }, [] { return BoxSettings::vquick.get(); }, this);
         connect(m_poller, &ScreenPoller::pictureChanged, m_view, &ScreenView::setPicture);
@@ -98,10 +96,7 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         Tr::text(off, m_phone.managerId ? &S::nolaunch : &S::noSupport);
         off->setObjectName(QStringLiteral("ScreenOff"));
         off->setAlignment(Qt::AlignCenter);
-        off->setFixedWidth(323);
-        off->setMinimumHeight(300);
-        off->setMaximumHeight(550);
-        off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        off->setFixedSize(ScreenAreaSize);
         off->setAutoFillBackground(true);
         QPalette palette = off->palette();
         palette.setColor(QPalette::Window, Qt::black);

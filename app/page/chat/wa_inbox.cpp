@@ -215,6 +215,13 @@ QString WaInboxAdapter::avatar(const ChatKey &chat) const
     return Tools::wsAvatarUrl(chat.text());
 }
 
+bool WaInboxAdapter::canSend(const ChatKey &chat) const
+{
+    const std::optional<BrowserModel> device = Boxes::browsers().find(chat.deviceId());
+    bool number = false;
+    return device && device->account.toLongLong(&number) != 0 && number;
+}
+
 QCoro::Task<ApiResult> WaInboxAdapter::send(ChatKey chat, InboxOutgoing message)
 {
     const std::optional<BrowserModel> device = Boxes::browsers().find(chat.deviceId());

@@ -38,7 +38,10 @@ public:
     // Text, picture, voice message, video or document, from the device's account, under the
     // chat's sending flag.
     QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
-    // The device is readied by the send itself (it must also name its WhatsApp account).
+    // A device that is gone or names no WhatsApp account (its account not a number, or 0) sends
+    // nothing, and there is nothing to tell.
+    bool canSend(const ChatKey &chat) const override;
+    // The device is readied by the send itself.
     bool sendsThroughDevice() const override { return false; }
     // The chat channel translates a text when translation is on, into the chat's send language.
     bool translatesOnSend() const override { return true; }

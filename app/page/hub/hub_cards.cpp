@@ -17,8 +17,7 @@ const QList<Hub> &hubs()
         {"instagram", "OpInstagramBoxPage", "Instagram", "InstagramBoxPage", "FetchInstagramBoxPage",
          "FilterInstagramBoxPage"},
         {"tiktok", "OpTiktokBoxPage", "Tiktok", "TiktokBoxPage", "FetchTiktokBoxPage", "FilterTiktokBoxPage",
-         // The Douyin hub's own title, a fixed text like the rail's platform names.
-         {"douyin", 0xF001, [] { return QStringLiteral("Douyin"); }, "/betch/douyin"}},
+         {"douyin", 0xF001, &S::douyin, "/betch/douyin"}},
         {"youtube", "OpYoutubeBoxPage", "Youtube", "YoutubeBoxPage", "FetchYoutubeBoxPage", nullptr},
         {"reddit", "OpRedditBoxPage", "Reddit", "RedditBoxPage", "FetchRedditBoxPage", "FilterRedditBoxPage"},
         {"twitter", "OpTwitterBoxPage", "Twitter", "TwitterBoxPage", "FetchTwitterBoxPage", "FilterTwitterBoxPage"},

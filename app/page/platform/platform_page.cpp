@@ -9,7 +9,6 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/topic.h"
-#include "page/browser/browser_setting.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/router.h"
@@ -186,10 +185,14 @@ QCoro::Task<> PlatformPage::openSetting()
         Navigation::go(under(m_id, QStringLiteral("config")));
         co_return;
     }
-    // The form opens over the page with a back arrow; once it has closed, the proxy chosen there
-    // shows at once.
+    // The form's location lies under the page's, so the page stays beneath it; once the form has
+    // closed (its way back, or any other location), the proxy chosen there shows at once.
     QPointer<PlatformPage> self(this);
-    co_await Tools::defaultPageRoute(this, new BrowserSetting(m_id));
+    const QString form = under(m_id, QStringLiteral("config"));
+    Navigation::push(form);
+    QPointer<Router> router(Navigation::router());
+    while (self && router && router->location() == form)
+        co_await qCoro(router.data(), &Router::changed);
     if (self)
         co_await m_state->initProxy();
 }

@@ -49,6 +49,9 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     PickerSpec<ProxyModel> spec;
     spec.title = &S::proxy;
     spec.single = single;
+    // Select-all ticks every row even in single mode, and Submit answers them all: the one-proxy
+    // field takes an answer of exactly one and keeps its value otherwise.
+    spec.submitAnyCount = true;
     spec.searchable = false;
     spec.shape = PickerShape::List;
     spec.width = 400;

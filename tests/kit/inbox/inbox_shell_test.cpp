@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "kit/inbox/inbox_composer.h"
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_parts.h"
 #include "kit/inbox/inbox_shell.h"
@@ -152,6 +153,10 @@ TEST_F(InboxShellLook, ChatHeaderAndQuoteBarComeFromTheInstalledParts)
     const auto top = [&](QWidget *w) { return w->mapTo(pane.get(), QPoint()).y(); };
     EXPECT_LT(top(pane->transcript()), top(quote));
     EXPECT_LT(top(quote), top(pane->composer()));
+    QPushButton *send = pane->composer()->sendButton();
+    EXPECT_EQ(send->text(), S::send());
+    EXPECT_FALSE(send->icon().isNull()) << "the forward arrow";
+    EXPECT_NE(send->objectName(), QStringLiteral("Primary")) << "a plain button, not the accent one";
 
     // A look that names neither gets neither, whatever is installed.
     const auto direct = open(InboxShellSpec{});

@@ -223,6 +223,15 @@ TEST_F(PhoneScreens, TikTokCardsShareTheLinksOut)
     BatchFrame *frame = fromJobList(QStringLiteral("DEZE_TIKTOK_CARD"), S::betchTaskAdd());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchTikTokCardPage"));
+    {
+        // A timer on each gap, a number sign on the daily number.
+        QList<qsizetype> icons;
+        for (const char *field : {"minGapField", "maxGapField", "dailyField"}) {
+            const auto *line = frame->findChild<QLineEdit *>(QLatin1String(field));
+            icons << (line ? line->actions().size() : -1);
+        }
+        EXPECT_EQ(icons, (QList<qsizetype>{1, 1, 1}));
+    }
     EXPECT_TRUE(frame->ticked().isEmpty());
     EXPECT_FALSE(frame->selectAll());
     const std::optional<Batch::DeviceRow> row = frame->chooser()->devices().rowById(402);

@@ -471,6 +471,16 @@ TEST_F(CommentScreens, LiveCommentCopying)
     // (The editor class has no meta-object of its own, so it is told by its C++ type.)
     auto *rooms = dynamic_cast<LineNumberEdit *>(frame->findChild<QPlainTextEdit *>(QStringLiteral("syncText")));
     ASSERT_NE(rooms, nullptr) << "the synchronisation rooms are typed with their line numbers";
+    EXPECT_EQ(rooms->height(), 90);
+    {
+        // A timer on each gap, nothing on the daily number.
+        QList<qsizetype> icons;
+        for (const char *field : {"minGapField", "maxGapField", "dailyField"}) {
+            const auto *line = frame->findChild<QLineEdit *>(QLatin1String(field));
+            icons << (line ? line->actions().size() : -1);
+        }
+        EXPECT_EQ(icons, (QList<qsizetype>{1, 1, 0}));
+    }
     rooms->setPlainText(QStringLiteral("https://tiktok.example/live/x\ntiktok.example/live/y\nhttps://tiktok.example/live/z"));
     expectRefused(frame, S::syncHostNotMatch());
 

@@ -307,6 +307,31 @@ TEST(BatchTable, RowsOfTheThreeScreens)
 
 // Which attachment picker each platform's message screens show, with its heading and extensions;
 // the lead-fed screen follows the source device's platform.
+// The pacing fields' icons: a timer on the gaps of the job form's screens and the phones', none on
+// the target-link and hand-publish screens; a number sign on the daily number of the phones only.
+TEST(BatchTable, PacingIconsByScreen)
+{
+    struct Case
+    {
+        const char *screen;
+        bool gapTimers;
+        bool dailyNumbers;
+    };
+    for (const Case &c : {Case{"BrowserBetchCommentPage", true, false}, Case{"BrowserBetchMessageSinglePage", true, false},
+                          Case{"BrowserBetchOutlookSendPage", true, false}, Case{"BrowserBetchPostPage", true, false},
+                          Case{"BrowserBetchHostPage", false, false}, Case{"BrowserBetchHostSplitPage", false, false},
+                          Case{"BrowserBetchHostSimplePage", false, false}, Case{"BrowserBetchHostViewPage", false, false},
+                          Case{"BrowserBetchSeoPage", false, false}, Case{"QuentaHandPublishPage", false, false},
+                          Case{"AndroidBetchCommentPage", true, true}, Case{"AndroidBetchMessagePage", true, true},
+                          Case{"AndroidBetchShopeeMessagePage", true, true}, Case{"AndroidBetchPostPage", true, true}}) {
+        SCOPED_TRACE(c.screen);
+        const Spec *spec = specOf(QString::fromLatin1(c.screen));
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(spec->pacing.gapTimers, c.gapTimers);
+        EXPECT_EQ(spec->pacing.dailyNumbers, c.dailyNumbers);
+    }
+}
+
 TEST(BatchTable, AttachmentPickersByPlatform)
 {
     struct Case

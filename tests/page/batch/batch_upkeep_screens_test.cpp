@@ -145,6 +145,15 @@ TEST_F(UpkeepScreens, FollowsEveryAccountOnEveryLink)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307, 308})) << "the public homepage starts unticked";
     EXPECT_NE(frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor")), nullptr);
+    {
+        // The pacing fields plain, with no icon.
+        QList<qsizetype> icons;
+        for (const char *field : {"minGapField", "maxGapField", "dailyField"}) {
+            const auto *line = frame->findChild<QLineEdit *>(QLatin1String(field));
+            icons << (line ? line->actions().size() : -1);
+        }
+        EXPECT_EQ(icons, (QList<qsizetype>{0, 0, 0}));
+    }
     fill(frame, QStringLiteral("fb.example/no-scheme\nwww.example"), QStringLiteral("Follows"));
     expectRefused(frame, S::pifm());
 

@@ -470,4 +470,25 @@ TEST_F(BoxScreensTest, PhoneKeysShowWholeTextsInTheColumn)
     }
 }
 
+// The picture area keeps the containers' 313:540 in its 5 px frame, whether the phone shows its
+// screen or is off, and however short the panel is.
+TEST_F(BoxScreensTest, PhonePictureAreaHasTheScreensShape)
+{
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        AndroidModel phone;
+        phone.id = 405;
+        phone.managerId = online ? 7 : 0;
+        phone.isOnline = online;
+        RemoteAndroid remote(phone);
+        remote.resize(542, 400);
+        remote.show();
+        QApplication::processEvents();
+        QWidget *area = online ? static_cast<QWidget *>(remote.findChild<ScreenView *>())
+                               : remote.findChild<QWidget *>(QStringLiteral("ScreenOff"));
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->size(), QSize(323, 550));
+    }
+}
+
 } // namespace

@@ -431,14 +431,18 @@ TEST_F(WaPaneTest, ADeviceIsSwitchedOnFirstAndAnUnusableOneSendsNothing)
     EXPECT_GE(switched, 0);
     EXPECT_GT(send, switched) << "switched on first, sent even though the switch failed";
 
-    // A device that names no account sends nothing and says so; the text stays.
-    putDevice(true, QStringLiteral("not a number"));
-    auto pane = openPane();
-    typeAndEnter(pane->composer(), QStringLiteral("Hello again"));
-    EXPECT_TRUE(waitUntil([&] { return toasted(S::deviceNotFound()); }));
-    MvTest::spin(50ms);
-    EXPECT_EQ(sentFrames().size(), 1);
-    EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Hello again"));
+    // A device that names no account (not a number, or 0) sends nothing and tells nothing; the
+    // text stays.
+    for (const char *account : {"not a number", "0"}) {
+        SCOPED_TRACE(account);
+        putDevice(true, QString::fromLatin1(account));
+        auto pane = openPane();
+        typeAndEnter(pane->composer(), QStringLiteral("Hello again"));
+        MvTest::spin(50ms);
+        EXPECT_FALSE(toasts.texts.contains(S::deviceNotFound()));
+        EXPECT_EQ(sentFrames().size(), 1);
+        EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Hello again"));
+    }
 }
 
 TEST_F(WaPaneTest, APictureGoesOutThroughItsDialogWithTheCaptionAsTyped)

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
@@ -256,6 +257,13 @@ TEST_F(HubPages, TheRailMarksThePlatformTheRouterWrote)
     page = showHub(QStringLiteral("tiktok"));
     ASSERT_NE(page->actionButton(), nullptr);
     EXPECT_EQ(page->actionButton()->text(), QStringLiteral("Douyin"));
+    {
+        // The entry's text is the catalogue's, in the interface language.
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+        EXPECT_EQ(showHub(QStringLiteral("tiktok"))->actionButton()->text(), QStringLiteral("抖音"));
+    }
+    page = showHub(QStringLiteral("tiktok"));
     page->actionButton()->click();
     ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/betch/douyin"); }));
     EXPECT_EQ(Settings::betchTabSel.get(), QStringLiteral("douyin"));

@@ -7,6 +7,7 @@
 #include "model/manager_model.h"
 #include "page/platform/browser_ext_views.h"
 #include "page/browser/browser_remote.h"
+#include "page/browser/browser_screens.h"
 #include "page/browser/browser_setting.h"
 #include "page/platform/platform_page.h"
 #include "kit/widgets/platform_widgets.h"
@@ -226,10 +227,11 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
     }
 }
 
-// Facebook's Setting opens the form over the page and, once it is closed, reads the device's proxy
-// again, so a proxy chosen there shows at once.
+// Facebook's Setting opens the form at its location under the page's, the page beneath it, and,
+// once it is closed, reads the device's proxy again, so a proxy chosen there shows at once.
 TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
 {
+    registerBrowserScreens(ScreenRegistry::instance()); // the form at its location
     auto &proxies = server->state().tables[QStringLiteral("proxies")];
     proxies.clear();
     for (const qint64 id : {71, 72})
@@ -250,13 +252,15 @@ TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
     const auto proxyText = [&] { return page->proxyLabel() ? page->proxyLabel()->toolTip() : QString(); };
     ASSERT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("71-proxy-71"); })) << qPrintable(proxyText());
 
+    const QPointer<PlatformPage> kept(page);
     page->action(QStringLiteral("setting"))->click();
     BrowserSetting *form = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         form = view->findChild<BrowserSetting *>();
         return form && form->isVisible();
     }));
-    EXPECT_EQ(router->location(), QStringLiteral("/browser/4201")) << "the page stays beneath";
+    EXPECT_EQ(router->location(), QStringLiteral("/browser/4201/config"));
+    ASSERT_FALSE(kept.isNull()) << "the page stays beneath";
     // What the form's Save stores.
     for (QJsonObject &r : server->state().tables[QStringLiteral("browsers")])
         if (r.value(QStringLiteral("id")).toInteger() == 4201)
@@ -264,10 +268,11 @@ TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
     ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
     MvTest::spin(50ms);
     EXPECT_EQ(proxyText(), QStringLiteral("71-proxy-71")) << "not before the form closes";
-    auto *back = view->findChild<QToolButton *>(QStringLiteral("pageRouteBack"));
+    auto *back = view->findChild<QToolButton *>(QStringLiteral("routeBack"));
     ASSERT_NE(back, nullptr);
     back->click();
     EXPECT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("72-proxy-72"); })) << qPrintable(proxyText());
+    EXPECT_EQ(router->location(), QStringLiteral("/browser/4201"));
 }
 
 // The second line names the device's stored label, whose chip opens the settings; the live view

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QJsonObject>
+#include <QListView>
 
 namespace {
 
@@ -250,6 +251,14 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
         ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
         ASSERT_EQ(o.outcome->value()->size(), 1);
         EXPECT_EQ(o.outcome->value()->first().id, 73);
+    }
+    {
+        // Single mode: select-all ticks every proxy and Submit answers them all, with no warning.
+        auto o = open(Selectors::proxies(true), 4);
+        QTest::mouseClick(view->selectAllBox(), Qt::LeftButton);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(o.outcome->value()->size(), 4);
     }
     {
         auto o = open(Selectors::labels(Selectors::LabelKind::Device, true), 3);
@@ -593,6 +602,9 @@ TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
         ASSERT_NE(view, nullptr);
         settle(3);
         EXPECT_TRUE(ticked(2));
+        auto *rows = view->findChild<QListView *>(QStringLiteral("PickerList"));
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->sizeHintForRow(0), 30) << "compact rows";
         if (submit) {
             tap(2); // unticks "Disonline"
             QTest::mouseClick(view->submitButton(), Qt::LeftButton);

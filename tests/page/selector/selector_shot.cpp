@@ -7,6 +7,7 @@
 
 #include "main/app_root.h"
 #include "page/selector/selector_kinds.h"
+#include "page/selector/device_statue_select.h"
 #include "api/country_phone_api.h"
 #include "kit/pick/picker_field.h"
 #include "kit/dialogs/popup_dialog.h"
@@ -102,6 +103,7 @@ TEST_F(SelectorShot, Save)
     shoot(Selectors::proxies(false, Company), 6, QStringLiteral("proxies"), [this] { tap(1); });
     shoot(Selectors::countries(Selectors::CountryKind::Country, {2}, false), 3, QStringLiteral("countries"));
     shoot(Selectors::labels(Selectors::LabelKind::Device, true), 3, QStringLiteral("labels"), [this] { tap(2); });
+    shoot(DeviceStatue::spec(QStringLiteral("Online")), 3, QStringLiteral("device_state"));
     Selectors::DocumentArgs docs;
     docs.preselected = {QVariant(qint64(903))};
     shoot(Selectors::documents(docs), 4, QStringLiteral("documents"),
