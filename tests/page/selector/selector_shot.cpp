@@ -7,7 +7,7 @@
 
 #include "main/app_root.h"
 #include "page/selector/selector_kinds.h"
-#include "page/selector/device_statue_select.h"
+#include "kit/pick/device_statue_select.h"
 #include "api/country_phone_api.h"
 #include "kit/pick/picker_field.h"
 #include "kit/dialogs/popup_dialog.h"
