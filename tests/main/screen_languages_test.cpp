@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/widgets/title_row.h"
 #include "page/routes/route_back.h"
+#include "state.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -241,10 +242,50 @@ void dropChosen(Texts &texts, const Choice &choice)
 const char *const OneLanguageKeys[] = {"myt", "block", "winInModel", "winModel", "androidNameFormat",
                                        "betchWebBlock", "betchWindow", "loadass"};
 
+// Texts of the product shown in Chinese in every interface language, by a name of the test's own:
+// the words of a fixed list (the marketplace's categories, conditions and stock states, the AI
+// writer's styles, which go into its prompt as they are), and labels that are no catalogue text.
+// A Chinese text that a screen shows in every language is one of these, a text of a one-language
+// key, or the stand-in's data.
+const std::pair<const char *, const char *> FixedChineseTexts[] = {
+    {"advAdmin", "代理中心"},
+    {"advChartTab", "投放数据"},
+    {"advTotals", "总览 广告花费 展示数 点击数 点击均价 转化数 转化率 平均转化成本"},
+    {"advFigures", "广告花费 点击均价 平均转化成本 展示次数 点击次数 转化次数"},
+    {"advRanking", "排名 推广任务 广告花费($) 转化数(次)"},
+    {"advRows", "推广任务 日期 广告花费 展示数 点击数 点击率 点击均价 转化数 转化率 平均转化成本 创建时间"},
+    {"marketCategories", "工具 家具 生活用品 园艺 电器 电子游戏 书籍、电影和音乐 行李箱包 女士服装和鞋类 男装男鞋 珠宝与配饰 "
+                         "保健/美容 宠物用品 婴幼儿用品 玩具与游戏 电子/电脑 手机 自行车 艺术与工艺品 运动/户外 汽车零件 乐器 "
+                         "古董与收藏 二手货甩卖 其他"},
+    {"marketConditions", "全新 二手 - 几乎全新 二手 - 成色好 二手 - 成色尚可"},
+    {"marketStock", "仅此一件 有货"},
+    {"aiTextStyles", "正常 活泼 幽默 热情 可爱 严肃 崇敬 愤怒 讽刺"},
+    {"robotStart", "开始养号"},
+    {"wpsTitle", "WPS 灵犀"},
+    {"shuntLink", "分流链接: "},
+};
+
+// Runs of Chinese characters: a text is the stand-in's data when each of its runs is one of the
+// demo's.
+QSet<QString> hanRuns(const QString &text)
+{
+    static const QRegularExpression run(QStringLiteral("\\p{Han}+"));
+    QSet<QString> out;
+    for (auto it = run.globalMatch(text); it.hasNext();)
+        out.insert(it.next().captured());
+    return out;
+}
+
+// The texts of a catalogue by key: its "messages" object.
 QJsonObject catalogue(const char *locale)
 {
     QFile file(QStringLiteral(MV_SOURCE_DIR "/app/generated/messages_%1.json").arg(QLatin1String(locale)));
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    const QJsonObject messages = file.open(QIODevice::ReadOnly)
+                                     ? QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("messages")).toObject()
+                                     : QJsonObject();
+    // An empty catalogue would make every check of the walk pass unseen.
+    EXPECT_GT(messages.size(), 1000) << "the catalogue " << locale << " was not read";
+    return messages;
 }
 
 QString localeOf(const QString &lang)
@@ -366,10 +407,13 @@ protected:
             if (it.value().isString())
                 englishKeys.insert(it.value().toString(), it.key());
         for (const auto &[lang, texts] : catalogues)
-            readTexts(lang, texts.value(QStringLiteral("messages")).toObject());
+            readTexts(lang, texts);
         for (auto it = chinese.constBegin(); it != chinese.constEnd(); ++it)
             if (it.value().isString() && it.value().toString().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
                 chineseKeys.insert(it.value().toString(), it.key());
+        demoRuns = hanRuns(QString::fromUtf8(QJsonDocument(Standin::State::demoData()).toJson()));
+        for (const auto &[name, texts] : FixedChineseTexts)
+            fixedRuns += hanRuns(QString::fromUtf8(texts));
     }
 
     void TearDown() override
@@ -439,6 +483,13 @@ protected:
         settle();
     }
 
+    // Counts may stand at another value in a build made a moment later.
+    static bool sameBesideCounts(QString one, QString other)
+    {
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        return one.replace(number, QStringLiteral("#")) == other.replace(number, QStringLiteral("#"));
+    }
+
     // Compares what the screen kept shows with what a screen built afresh shows; returns the
     // differences, one line each.
     static QStringList differences(const Texts &kept, const Texts &fresh)
@@ -448,32 +499,44 @@ protected:
             const auto found = kept.find(where);
             if (found == kept.end())
                 continue; // shown by one build only: data that came in another order
-            // Counts may stand at another value in a build made a moment later.
-            static const QRegularExpression number(QStringLiteral("\\d+"));
-            if (QString(found->second).replace(number, QStringLiteral("#")) != QString(text).replace(number, QStringLiteral("#")))
+            if (!sameBesideCounts(found->second, text))
                 out << QStringLiteral("%1: shows \"%2\", built afresh \"%3\"").arg(where, found->second, text);
         }
         return out;
     }
 
-    // Texts of the Chinese catalogue shown in another language, where that language has a text of
-    // its own for the key.
-    QStringList leftOver(const Texts &texts, const QString &lang) const
+    // Chinese texts shown in another language. A text that the place did not show in English at
+    // first was left over from before a switch, where that language has a text of its own (a
+    // one-language key shows its Chinese text everywhere). A text it showed in English at first
+    // too is shown so in every language: that is a fixed text of the list above, a text of a
+    // one-language key, or the stand-in's data.
+    QStringList leftOver(const Texts &texts, const Texts &atFirst, const QString &lang) const
     {
         QStringList out;
         if (lang == QLatin1String("zh"))
             return out;
         const QJsonObject &own = catalogues.at(lang);
         for (const auto &[where, text] : texts) {
-            const QString key = chineseKeys.value(text);
-            if (key.isEmpty())
+            const QSet<QString> runs = hanRuns(text);
+            if (runs.isEmpty())
                 continue;
+            const QString key = chineseKeys.value(text);
             bool oneLanguage = false;
             for (const char *fixed : OneLanguageKeys)
                 oneLanguage = oneLanguage || key == QLatin1String(fixed);
-            const QString expected = own.value(key).toString(english.value(key).toString());
-            if (!oneLanguage && expected != text)
+            // The key's text in this language (or English, which stands where it has none) may be
+            // Chinese itself.
+            const QString expected = key.isEmpty() ? QString() : own.value(key).toString(english.value(key).toString());
+            if (oneLanguage || (!key.isEmpty() && expected == text))
+                continue;
+            const auto first = atFirst.find(where);
+            const bool shownAtFirst = first != atFirst.end() && sameBesideCounts(first->second, text);
+            if (!key.isEmpty() && !shownAtFirst) {
                 out << QStringLiteral("%1: Chinese \"%2\" (key %3) where %4 shows \"%5\"").arg(where, text, key, lang, expected);
+            } else if (!(fixedRuns + demoRuns).contains(runs)) {
+                out << QStringLiteral("%1: Chinese \"%2\"%3 in %4: neither a fixed text nor data")
+                           .arg(where, text, key.isEmpty() ? QString() : QStringLiteral(" (key %1)").arg(key), lang);
+            }
         }
         return out;
     }
@@ -490,7 +553,8 @@ protected:
             if (chinese == inChinese.end() || chinese->second == text)
                 continue;
             const QStringList keys = englishKeys.values(text);
-            if (keys.isEmpty())
+            // The same word may be this language's own text of another key (Malay "Fail", a file).
+            if (keys.isEmpty() || catalogueTexts.at(lang).contains(text.trimmed()))
                 continue;
             const bool ownText = std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) {
                 return own.contains(key) && own.value(key).toString() != text;
@@ -682,7 +746,7 @@ protected:
             dropChosen(kept, choice);
             for (const QString &line : cutTitles(screen, lang))
                 faults << lang + QStringLiteral(": ") + line;
-            for (const QString &line : leftOver(kept, lang))
+            for (const QString &line : leftOver(kept, english, lang))
                 faults << lang + QStringLiteral(": ") + line;
             if (lang == QLatin1String("zh"))
                 walked.inChinese = kept;
@@ -698,7 +762,7 @@ protected:
         dropChosen(back, choice);
         for (const QString &line : differences(back, english))
             faults << QStringLiteral("back in en: ") + line;
-        for (const QString &line : leftOver(back, QStringLiteral("en")))
+        for (const QString &line : leftOver(back, english, QStringLiteral("en")))
             faults << QStringLiteral("back in en: ") + line;
         return walked;
     }
@@ -750,6 +814,8 @@ protected:
     QJsonObject english;
     QJsonObject chinese;
     QHash<QString, QString> chineseKeys; // Chinese text -> its key
+    QSet<QString> fixedRuns;             // the runs of Chinese characters in the fixed texts
+    QSet<QString> demoRuns;              // the runs of Chinese characters in the stand-in's data
     QMultiHash<QString, QString> englishKeys; // English text -> its keys
     std::map<QString, QJsonObject> catalogues; // language -> its catalogue
     std::map<QString, QSet<QString>> catalogueTexts;           // language -> its texts
