@@ -40,8 +40,9 @@
 // typed and a tab chosen, it is switched to each of the other languages and back. After the switch
 // to Chinese every text it shows (labels, buttons, tabs, placeholders, tool tips, headings, combo
 // entries) is the text the same screen shows when it is built in Chinese; after each later switch
-// no text of the Chinese catalogue is left and no English text stands where that language has its
-// own; back in English it shows what it showed at first; and the typed text and the tab stay. In
+// no text of the Chinese catalogue is left, no Chinese text stands that is neither one of the
+// product's fixed texts nor data, and no English text stands where that language has its own;
+// back in English it shows what it showed at first; and the typed text and the tab stay. In
 // every language, with the window at its least width, the screen's titles read whole: the page
 // title and the texts of its tool bar (see Titles below). A failure names the screen, the widget
 // and both texts (or the widths).
@@ -410,6 +411,10 @@ protected:
             readTexts(lang, texts);
         for (auto it = chinese.constBegin(); it != chinese.constEnd(); ++it)
             if (it.value().isString() && it.value().toString().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
+                chineseKeys.insert(it.value().toString(), it.key());
+        // The keys whose English text is Chinese (the Chinese catalogue lacks most of them).
+        for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+            if (it.value().isString() && !hanRuns(it.value().toString()).isEmpty() && !chineseKeys.contains(it.value().toString()))
                 chineseKeys.insert(it.value().toString(), it.key());
         demoRuns = hanRuns(QString::fromUtf8(QJsonDocument(Standin::State::demoData()).toJson()));
         for (const auto &[name, texts] : FixedChineseTexts)
@@ -882,6 +887,52 @@ INSTANTIATE_TEST_SUITE_P(All, HallLanguages, ::testing::ValuesIn(slices()),
                              return "Branch" + std::to_string(s.branch)
                                     + (s.of > 1 ? "_" + std::to_string(s.index + 1) + "of" + std::to_string(s.of) : "");
                          });
+
+// The walk's own checks, on texts made up for them: a Chinese text left from before a switch, a
+// Chinese text in every language that is neither fixed nor data, and an English text where the
+// language has its own are flagged; the fixed texts, the one-language keys, the demo's data, the
+// keys a catalogue lacks and a word the language shares with English are not.
+TEST_F(ScreenLanguages, ChecksFlagTextsOfAnotherLanguage)
+{
+    // The Chinese text of a key: the English one where the Chinese catalogue lacks it.
+    const auto zh = [&](const char *key) {
+        return chinese.value(QLatin1String(key)).toString(english.value(QLatin1String(key)).toString());
+    };
+    const QString at = QStringLiteral("QLabel#0 text");
+    struct Case
+    {
+        const char *lang;
+        QString shown;
+        QString atFirst;
+        bool flagged;
+    };
+    const Case chineseCases[] = {
+        {"vi", zh("cancel"), QStringLiteral("Cancel"), true},     // left from the switch
+        {"ms", zh("cancel"), QStringLiteral("Cancel"), true},     // English stands in Malay, not Chinese
+        {"ko", QStringLiteral("未知文字"), QStringLiteral("未知文字"), true}, // fixed, but not listed
+        {"ms", QStringLiteral("工具"), QStringLiteral("工具"), false},         // a marketplace category
+        {"vi", QStringLiteral("手机"), QStringLiteral("手机"), false},         // one, though a key's text too
+        {"vi", QStringLiteral("你好"), QStringLiteral("你好"), false},         // the demo's data
+        {"ko", zh("block"), zh("block"), false},                               // a one-language key
+        {"en", zh("betchCutVideo"), zh("betchCutVideo"), false},               // English's own text
+    };
+    for (const Case &c : chineseCases) {
+        SCOPED_TRACE((QLatin1String(c.lang) + QLatin1Char(' ') + c.shown).toStdString());
+        ASSERT_FALSE(c.shown.isEmpty());
+        EXPECT_EQ(leftOver({{at, c.shown}}, {{at, c.atFirst}}, QString::fromLatin1(c.lang)).size(), c.flagged ? 1 : 0);
+    }
+    const Case englishCases[] = {
+        {"vi", QStringLiteral("Cancel"), zh("cancel"), true},
+        {"ms", QStringLiteral("Cancel"), zh("cancel"), false}, // Malay has no text of its own for it
+        {"vi", QStringLiteral("Fail"), zh("fail"), true},
+        {"ms", QStringLiteral("Fail"), zh("file"), false},     // Malay's own word for a file
+        {"ko", QStringLiteral("Cancel"), QStringLiteral("Cancel"), false}, // the same in Chinese: data
+    };
+    for (const Case &c : englishCases) {
+        SCOPED_TRACE((QLatin1String(c.lang) + QLatin1Char(' ') + c.shown).toStdString());
+        EXPECT_EQ(englishLeft({{at, c.shown}}, {{at, c.atFirst}}, QString::fromLatin1(c.lang)).size(), c.flagged ? 1 : 0);
+    }
+}
 
 // The workspace shows the inbox of the platform chosen in its menu, so each direct-message inbox
 // and the website inbox are walked in turn at the workspace's location.
