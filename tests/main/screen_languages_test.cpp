@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/widgets/title_row.h"
 #include "page/routes/route_back.h"
+#include "state.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,8 +40,9 @@
 // typed and a tab chosen, it is switched to each of the other languages and back. After the switch
 // to Chinese every text it shows (labels, buttons, tabs, placeholders, tool tips, headings, combo
 // entries) is the text the same screen shows when it is built in Chinese; after each later switch
-// no text of the Chinese catalogue is left and no English text stands where that language has its
-// own; back in English it shows what it showed at first; and the typed text and the tab stay. In
+// no text of the Chinese catalogue is left, no Chinese text stands that is neither one of the
+// product's fixed texts nor data, and no English text stands where that language has its own;
+// back in English it shows what it showed at first; and the typed text and the tab stay. In
 // every language, with the window at its least width, the screen's titles read whole: the page
 // title and the texts of its tool bar (see Titles below). A failure names the screen, the widget
 // and both texts (or the widths).
@@ -241,10 +243,50 @@ void dropChosen(Texts &texts, const Choice &choice)
 const char *const OneLanguageKeys[] = {"myt", "block", "winInModel", "winModel", "androidNameFormat",
                                        "betchWebBlock", "betchWindow", "loadass"};
 
+// Texts of the product shown in Chinese in every interface language, by a name of the test's own:
+// the words of a fixed list (the marketplace's categories, conditions and stock states, the AI
+// writer's styles, which go into its prompt as they are), and labels that are no catalogue text.
+// A Chinese text that a screen shows in every language is one of these, a text of a one-language
+// key, or the stand-in's data.
+const std::pair<const char *, const char *> FixedChineseTexts[] = {
+    {"advAdmin", "代理中心"},
+    {"advChartTab", "投放数据"},
+    {"advTotals", "总览 广告花费 展示数 点击数 点击均价 转化数 转化率 平均转化成本"},
+    {"advFigures", "广告花费 点击均价 平均转化成本 展示次数 点击次数 转化次数"},
+    {"advRanking", "排名 推广任务 广告花费($) 转化数(次)"},
+    {"advRows", "推广任务 日期 广告花费 展示数 点击数 点击率 点击均价 转化数 转化率 平均转化成本 创建时间"},
+    {"marketCategories", "工具 家具 生活用品 园艺 电器 电子游戏 书籍、电影和音乐 行李箱包 女士服装和鞋类 男装男鞋 珠宝与配饰 "
+                         "保健/美容 宠物用品 婴幼儿用品 玩具与游戏 电子/电脑 手机 自行车 艺术与工艺品 运动/户外 汽车零件 乐器 "
+                         "古董与收藏 二手货甩卖 其他"},
+    {"marketConditions", "全新 二手 - 几乎全新 二手 - 成色好 二手 - 成色尚可"},
+    {"marketStock", "仅此一件 有货"},
+    {"aiTextStyles", "正常 活泼 幽默 热情 可爱 严肃 崇敬 愤怒 讽刺"},
+    {"robotStart", "开始养号"},
+    {"wpsTitle", "WPS 灵犀"},
+    {"shuntLink", "分流链接: "},
+};
+
+// Runs of Chinese characters: a text is the stand-in's data when each of its runs is one of the
+// demo's.
+QSet<QString> hanRuns(const QString &text)
+{
+    static const QRegularExpression run(QStringLiteral("\\p{Han}+"));
+    QSet<QString> out;
+    for (auto it = run.globalMatch(text); it.hasNext();)
+        out.insert(it.next().captured());
+    return out;
+}
+
+// The texts of a catalogue by key: its "messages" object.
 QJsonObject catalogue(const char *locale)
 {
     QFile file(QStringLiteral(MV_SOURCE_DIR "/app/generated/messages_%1.json").arg(QLatin1String(locale)));
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    const QJsonObject messages = file.open(QIODevice::ReadOnly)
+                                     ? QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("messages")).toObject()
+                                     : QJsonObject();
+    // An empty catalogue would make every check of the walk pass unseen.
+    EXPECT_GT(messages.size(), 1000) << "the catalogue " << locale << " was not read";
+    return messages;
 }
 
 QString localeOf(const QString &lang)
@@ -366,10 +408,17 @@ protected:
             if (it.value().isString())
                 englishKeys.insert(it.value().toString(), it.key());
         for (const auto &[lang, texts] : catalogues)
-            readTexts(lang, texts.value(QStringLiteral("messages")).toObject());
+            readTexts(lang, texts);
         for (auto it = chinese.constBegin(); it != chinese.constEnd(); ++it)
             if (it.value().isString() && it.value().toString().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
                 chineseKeys.insert(it.value().toString(), it.key());
+        // The keys whose English text is Chinese (the Chinese catalogue lacks most of them).
+        for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+            if (it.value().isString() && !hanRuns(it.value().toString()).isEmpty() && !chineseKeys.contains(it.value().toString()))
+                chineseKeys.insert(it.value().toString(), it.key());
+        demoRuns = hanRuns(QString::fromUtf8(QJsonDocument(Standin::State::demoData()).toJson()));
+        for (const auto &[name, texts] : FixedChineseTexts)
+            fixedRuns += hanRuns(QString::fromUtf8(texts));
     }
 
     void TearDown() override
@@ -439,6 +488,13 @@ protected:
         settle();
     }
 
+    // Counts may stand at another value in a build made a moment later.
+    static bool sameBesideCounts(QString one, QString other)
+    {
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        return one.replace(number, QStringLiteral("#")) == other.replace(number, QStringLiteral("#"));
+    }
+
     // Compares what the screen kept shows with what a screen built afresh shows; returns the
     // differences, one line each.
     static QStringList differences(const Texts &kept, const Texts &fresh)
@@ -448,32 +504,44 @@ protected:
             const auto found = kept.find(where);
             if (found == kept.end())
                 continue; // shown by one build only: data that came in another order
-            // Counts may stand at another value in a build made a moment later.
-            static const QRegularExpression number(QStringLiteral("\\d+"));
-            if (QString(found->second).replace(number, QStringLiteral("#")) != QString(text).replace(number, QStringLiteral("#")))
+            if (!sameBesideCounts(found->second, text))
                 out << QStringLiteral("%1: shows \"%2\", built afresh \"%3\"").arg(where, found->second, text);
         }
         return out;
     }
 
-    // Texts of the Chinese catalogue shown in another language, where that language has a text of
-    // its own for the key.
-    QStringList leftOver(const Texts &texts, const QString &lang) const
+    // Chinese texts shown in another language. A text that the place did not show in English at
+    // first was left over from before a switch, where that language has a text of its own (a
+    // one-language key shows its Chinese text everywhere). A text it showed in English at first
+    // too is shown so in every language: that is a fixed text of the list above, a text of a
+    // one-language key, or the stand-in's data.
+    QStringList leftOver(const Texts &texts, const Texts &atFirst, const QString &lang) const
     {
         QStringList out;
         if (lang == QLatin1String("zh"))
             return out;
         const QJsonObject &own = catalogues.at(lang);
         for (const auto &[where, text] : texts) {
-            const QString key = chineseKeys.value(text);
-            if (key.isEmpty())
+            const QSet<QString> runs = hanRuns(text);
+            if (runs.isEmpty())
                 continue;
+            const QString key = chineseKeys.value(text);
             bool oneLanguage = false;
             for (const char *fixed : OneLanguageKeys)
                 oneLanguage = oneLanguage || key == QLatin1String(fixed);
-            const QString expected = own.value(key).toString(english.value(key).toString());
-            if (!oneLanguage && expected != text)
+            // The key's text in this language (or English, which stands where it has none) may be
+            // Chinese itself.
+            const QString expected = key.isEmpty() ? QString() : own.value(key).toString(english.value(key).toString());
+            if (oneLanguage || (!key.isEmpty() && expected == text))
+                continue;
+            const auto first = atFirst.find(where);
+            const bool shownAtFirst = first != atFirst.end() && sameBesideCounts(first->second, text);
+            if (!key.isEmpty() && !shownAtFirst) {
                 out << QStringLiteral("%1: Chinese \"%2\" (key %3) where %4 shows \"%5\"").arg(where, text, key, lang, expected);
+            } else if (!(fixedRuns + demoRuns).contains(runs)) {
+                out << QStringLiteral("%1: Chinese \"%2\"%3 in %4: neither a fixed text nor data")
+                           .arg(where, text, key.isEmpty() ? QString() : QStringLiteral(" (key %1)").arg(key), lang);
+            }
         }
         return out;
     }
@@ -490,7 +558,8 @@ protected:
             if (chinese == inChinese.end() || chinese->second == text)
                 continue;
             const QStringList keys = englishKeys.values(text);
-            if (keys.isEmpty())
+            // The same word may be this language's own text of another key (Malay "Fail", a file).
+            if (keys.isEmpty() || catalogueTexts.at(lang).contains(text.trimmed()))
                 continue;
             const bool ownText = std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) {
                 return own.contains(key) && own.value(key).toString() != text;
@@ -682,7 +751,7 @@ protected:
             dropChosen(kept, choice);
             for (const QString &line : cutTitles(screen, lang))
                 faults << lang + QStringLiteral(": ") + line;
-            for (const QString &line : leftOver(kept, lang))
+            for (const QString &line : leftOver(kept, english, lang))
                 faults << lang + QStringLiteral(": ") + line;
             if (lang == QLatin1String("zh"))
                 walked.inChinese = kept;
@@ -698,7 +767,7 @@ protected:
         dropChosen(back, choice);
         for (const QString &line : differences(back, english))
             faults << QStringLiteral("back in en: ") + line;
-        for (const QString &line : leftOver(back, QStringLiteral("en")))
+        for (const QString &line : leftOver(back, english, QStringLiteral("en")))
             faults << QStringLiteral("back in en: ") + line;
         return walked;
     }
@@ -750,6 +819,8 @@ protected:
     QJsonObject english;
     QJsonObject chinese;
     QHash<QString, QString> chineseKeys; // Chinese text -> its key
+    QSet<QString> fixedRuns;             // the runs of Chinese characters in the fixed texts
+    QSet<QString> demoRuns;              // the runs of Chinese characters in the stand-in's data
     QMultiHash<QString, QString> englishKeys; // English text -> its keys
     std::map<QString, QJsonObject> catalogues; // language -> its catalogue
     std::map<QString, QSet<QString>> catalogueTexts;           // language -> its texts
@@ -816,6 +887,52 @@ INSTANTIATE_TEST_SUITE_P(All, HallLanguages, ::testing::ValuesIn(slices()),
                              return "Branch" + std::to_string(s.branch)
                                     + (s.of > 1 ? "_" + std::to_string(s.index + 1) + "of" + std::to_string(s.of) : "");
                          });
+
+// The walk's own checks, on texts made up for them: a Chinese text left from before a switch, a
+// Chinese text in every language that is neither fixed nor data, and an English text where the
+// language has its own are flagged; the fixed texts, the one-language keys, the demo's data, the
+// keys a catalogue lacks and a word the language shares with English are not.
+TEST_F(ScreenLanguages, ChecksFlagTextsOfAnotherLanguage)
+{
+    // The Chinese text of a key: the English one where the Chinese catalogue lacks it.
+    const auto zh = [&](const char *key) {
+        return chinese.value(QLatin1String(key)).toString(english.value(QLatin1String(key)).toString());
+    };
+    const QString at = QStringLiteral("QLabel#0 text");
+    struct Case
+    {
+        const char *lang;
+        QString shown;
+        QString atFirst;
+        bool flagged;
+    };
+    const Case chineseCases[] = {
+        {"vi", zh("cancel"), QStringLiteral("Cancel"), true},     // left from the switch
+        {"ms", zh("cancel"), QStringLiteral("Cancel"), true},     // English stands in Malay, not Chinese
+        {"ko", QStringLiteral("未知文字"), QStringLiteral("未知文字"), true}, // fixed, but not listed
+        {"ms", QStringLiteral("工具"), QStringLiteral("工具"), false},         // a marketplace category
+        {"vi", QStringLiteral("手机"), QStringLiteral("手机"), false},         // one, though a key's text too
+        {"vi", QStringLiteral("你好"), QStringLiteral("你好"), false},         // the demo's data
+        {"ko", zh("block"), zh("block"), false},                               // a one-language key
+        {"en", zh("betchCutVideo"), zh("betchCutVideo"), false},               // English's own text
+    };
+    for (const Case &c : chineseCases) {
+        SCOPED_TRACE((QLatin1String(c.lang) + QLatin1Char(' ') + c.shown).toStdString());
+        ASSERT_FALSE(c.shown.isEmpty());
+        EXPECT_EQ(leftOver({{at, c.shown}}, {{at, c.atFirst}}, QString::fromLatin1(c.lang)).size(), c.flagged ? 1 : 0);
+    }
+    const Case englishCases[] = {
+        {"vi", QStringLiteral("Cancel"), zh("cancel"), true},
+        {"ms", QStringLiteral("Cancel"), zh("cancel"), false}, // Malay has no text of its own for it
+        {"vi", QStringLiteral("Fail"), zh("fail"), true},
+        {"ms", QStringLiteral("Fail"), zh("file"), false},     // Malay's own word for a file
+        {"ko", QStringLiteral("Cancel"), QStringLiteral("Cancel"), false}, // the same in Chinese: data
+    };
+    for (const Case &c : englishCases) {
+        SCOPED_TRACE((QLatin1String(c.lang) + QLatin1Char(' ') + c.shown).toStdString());
+        EXPECT_EQ(englishLeft({{at, c.shown}}, {{at, c.atFirst}}, QString::fromLatin1(c.lang)).size(), c.flagged ? 1 : 0);
+    }
+}
 
 // The workspace shows the inbox of the platform chosen in its menu, so each direct-message inbox
 // and the website inbox are walked in turn at the workspace's location.

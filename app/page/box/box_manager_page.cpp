@@ -330,6 +330,7 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     auto *foot = new QWidget(this);
     auto *footLayout = new QHBoxLayout(foot);
     footLayout->setContentsMargins(0, 0, 0, 0);
+    // A fixed label, the same in every language: the catalogues have no text for it.
     footLayout->addWidget(new QLabel(QStringLiteral("Local Ip"), foot));
     footLayout->addWidget(localButton, 1);
     m_local = new QLabel(localButton);

@@ -128,6 +128,9 @@ public:
         , m_list(list)
         , m_empty(new EmptyState(list->viewport()))
     {
+        // The box column is narrow: the text takes a second line where one is too short for it.
+        if (auto *text = m_empty->findChild<QLabel *>(QStringLiteral("EmptyText")))
+            text->setWordWrap(true);
         list->viewport()->installEventFilter(this);
         QAbstractItemModel *model = list->model();
         connect(model, &QAbstractItemModel::rowsInserted, this, &Follower::update);

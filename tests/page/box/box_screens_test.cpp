@@ -491,4 +491,36 @@ TEST_F(BoxScreensTest, PhonePictureAreaHasTheScreensShape)
     }
 }
 
+// The manager's empty lists read whole in every language, in the narrow column of boxes too: the
+// text takes a second line where one is too short for it.
+TEST_F(BoxScreensTest, ManagerEmptyStatesReadWhole)
+{
+    Theme::apply(*qApp);
+    const auto restore = qScopeGuard([] {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        qApp->setStyleSheet(QString());
+    });
+    Settings::mips.set({});
+    for (const char *lang : {"en", "vi", "ms", "ko", "zh"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        AndroidMytManager page;
+        page.resize(1046, 720); // its room in the hall's window at its least
+        page.show();
+        QApplication::processEvents();
+        int shown = 0;
+        for (QLabel *text : page.findChildren<QLabel *>(QStringLiteral("EmptyText"))) {
+            if (!text->isVisibleTo(&page))
+                continue;
+            ++shown;
+            EXPECT_EQ(text->text(), S::noContent());
+            const bool fits = text->wordWrap() ? text->heightForWidth(text->width()) <= text->height()
+                                                     && text->width() >= text->minimumSizeHint().width()
+                                               : text->width() >= text->sizeHint().width();
+            EXPECT_TRUE(fits) << "cut: " << text->text().toStdString() << " in " << text->width() << " x " << text->height();
+        }
+        EXPECT_GE(shown, 2) << "the boxes and the containers are empty";
+    }
+}
+
 } // namespace
