@@ -6,6 +6,7 @@
 #include "adv_chart_import.h"
 #include "adv_files.h"
 #include "adv_import_progress.h"
+#include "adv_screen_state.h"
 #include "adv_list_rules.h"
 #include "api/adv_api.h"
 #include "generated/l10n.h"
@@ -36,6 +37,7 @@ ListPage<AdvChartModel>::Spec specFor()
 AdvChartListProxyPage::AdvChartListProxyPage(qint64 owner, QWidget *parent)
     : ListPage<AdvChartModel>(specFor(), parent)
     , m_owner(owner)
+    , m_import(new AdvChartImportState(this))
 {
     setObjectName(QStringLiteral("AdvChartListProxyPage"));
     // A page loads under the loading overlay, shown only while the screen is open.
@@ -68,6 +70,11 @@ QCoro::Task<> AdvChartListProxyPage::removeTicked()
     co_await AdvLists::deleteTicked<AdvChartModel>(state(), this, [](QList<qint64> ids) { return AdvChartApi::apiAdvChartDel(ids); });
 }
 
+int AdvChartListProxyPage::lastImported() const
+{
+    return m_import->lastImported();
+}
+
 QCoro::Task<> AdvChartListProxyPage::importWorkbook()
 {
     const QPointer<QWidget> self(this);
@@ -89,29 +96,25 @@ QCoro::Task<> AdvChartListProxyPage::importWorkbook()
             Tools::showFailToast(read.error.isEmpty() ? S::fail() : read.error, {.context = self.data()});
         co_return;
     }
-    // The rows go one after the other; a row the back-end refuses is not counted and the next
-    // goes on. The rows carry their owner, so an import runs to its end even when the screen closes.
-    // Cancel stops before the next row: the row on its way is answered and counted first.
+    // The rows carry their owner, so an import runs to its end even when the screen closes.
     const int total = int(read.rows.size());
     const QPointer<AdvImportProgress> progress = AdvImportProgress::showOver(self.data(), total);
-    int added = 0;
-    int sent = 0;
-    for (const AdvChartModel &row : read.rows) {
-        if (progress && progress->stopAsked())
-            break;
-        const ApiResult got = co_await AdvChartApi::apiAdvChartAdd(row);
-        ++sent;
-        if (got.ok)
-            ++added;
-        if (progress)
-            progress->setDone(sent);
-    }
-    const bool stopped = sent < total;
+    // A screen closed while the workbook was read still imports it, through a state of its own.
+    std::unique_ptr<AdvChartImportState> orphan;
+    AdvChartImportState *importer = self ? m_import : (orphan = std::make_unique<AdvChartImportState>()).get();
+    const std::optional<AdvChartImportState::Outcome> outcome = co_await importer->addRows(
+        read.rows, [progress] { return progress && progress->stopAsked(); },
+        [progress](int sent) {
+            if (progress)
+                progress->setDone(sent);
+        });
     if (progress)
         progress->finish();
-    if (!self || alive.expired())
+    if (!self || alive.expired() || !outcome)
         co_return;
-    m_imported = added;
+    const int added = outcome->added;
+    const int sent = outcome->sent;
+    const bool stopped = sent < total;
     QString text = QStringLiteral("成功添加：%1 条").arg(added);
     if (stopped)
         text += QStringLiteral("  %1 %2/%3").arg(S::stoped()).arg(sent).arg(total);

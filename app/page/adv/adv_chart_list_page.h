@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class AdvChartImportState;
+
 // The statistics tab of the agent centre: one sub-account's rows, 50 a page, with the import of a
 // workbook for that sub-account, its template and the delete of rows.
 class AdvChartListProxyPage : public ListPage<AdvChartModel>
@@ -22,10 +24,10 @@ public:
     QCoro::Task<> removeTicked();
     void download();
     // How many rows the last import stored; -1 before one ended.
-    int lastImported() const { return m_imported; }
+    int lastImported() const;
 
 private:
     qint64 m_owner;
-    int m_imported = -1;
+    AdvChartImportState *m_import = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

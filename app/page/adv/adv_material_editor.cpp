@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_material_editor.h"
 
+#include "adv_screen_state.h"
 #include "adv_segments.h"
 
-#include "api/file_api.h"
 #include "generated/l10n.h"
 #include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
@@ -35,6 +35,7 @@ void clear(QWidget *box)
 AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
     : QWidget(parent)
     , m_spec(std::move(spec))
+    , m_state(new AdvMaterialState(this))
 {
     setObjectName(QStringLiteral("AdvMaterialEditor"));
     auto *column = new QVBoxLayout(this);
@@ -159,30 +160,26 @@ QCoro::Task<> AdvMaterialEditor::submit()
 QCoro::Task<> AdvMaterialEditor::lookUpLabel(qint64 id)
 {
     const std::weak_ptr<int> alive = m_alive;
-    const ApiPage<AdvLabelModel> labels = co_await AdvLabelApi::apiAdvLabelList(1000, 1, 600);
+    const std::optional<AdvLabelModel> found = co_await m_state->label(id);
     if (alive.expired())
         co_return;
     ++m_lookups;
-    if (!labels.ok)
+    if (!found)
         co_return;
-    for (const AdvLabelModel &l : labels.list)
-        if (l.id == id) {
-            m_label = l;
-            rebuildLabel();
-            break;
-        }
+    m_label = found;
+    rebuildLabel();
 }
 
 QCoro::Task<> AdvMaterialEditor::lookUpFile(QString md5)
 {
     const std::weak_ptr<int> alive = m_alive;
-    const ApiValue<QList<FileModel>> files = co_await FileApi::apiFileByMd5s(md5, 0);
+    const std::optional<FileModel> found = co_await m_state->file(std::move(md5));
     if (alive.expired())
         co_return;
     ++m_lookups;
-    if (!files.ok || files.value.isEmpty())
+    if (!found)
         co_return;
-    m_file = files.value.first();
+    m_file = found;
     rebuildFile();
 }
 

@@ -15,6 +15,9 @@
 #include <memory>
 #include <optional>
 
+using MessageText = QString (*)();
+
+class AdvMaterialState;
 class QPushButton;
 class QLabel;
 class QVBoxLayout;
@@ -73,6 +76,7 @@ private:
     FormEdit m_fileEdit;
     std::optional<AdvLabelModel> m_label;
     std::optional<FileModel> m_file;
+    AdvMaterialState *m_state = nullptr;
     int m_lookups = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

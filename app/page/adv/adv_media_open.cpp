@@ -3,7 +3,7 @@
 #include "adv_media_open.h"
 
 #include "adv_files.h"
-#include "api/file_api.h"
+#include "adv_screen_state.h"
 #include "api/file_ext.h"
 #include "generated/l10n.h"
 #include "kit/toast/toasts.h"
@@ -36,7 +36,7 @@ QString targetIn(const QString &folder, const QString &storedName)
 QCoro::Task<Outcome> open(QWidget *screen, QString md5, QString folder)
 {
     const QPointer<QWidget> self(screen);
-    const ApiValue<QList<FileModel>> found = co_await FileApi::apiFileByMd5s(md5, 0);
+    const ApiValue<QList<FileModel>> found = co_await AdvMaterialState::filesOf(md5);
     if (!found.ok) {
         if (self)
             Tools::showFailToast(found.msg, {.context = self.data()});

@@ -4,9 +4,8 @@
 
 #include "adv_chart_list_page.h"
 #include "adv_kinds.h"
+#include "adv_screen_state.h"
 #include "adv_segments.h"
-#include "api/bus_api_balance.h"
-#include "api/bus_api_service.h"
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
@@ -14,8 +13,6 @@
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
 #include "page/routes/navigation.h"
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -94,6 +91,7 @@ void AdvResourcePage::showTab()
 
 AdvInsPage::AdvInsPage(QWidget *parent)
     : QWidget(parent)
+    , m_state(new AdvInsState(this))
 {
     setObjectName(QStringLiteral("AdvInsPage"));
     auto *column = new QVBoxLayout(this);
@@ -118,10 +116,10 @@ AdvInsPage::AdvInsPage(QWidget *parent)
 QCoro::Task<> AdvInsPage::initAdv(qint64 sec)
 {
     const std::weak_ptr<int> alive = m_alive;
-    const ApiValue<QStringList> got = co_await BusApi::apiAdvInsList(sec);
-    if (alive.expired() || !got.ok)
+    const std::optional<QStringList> got = co_await m_state->keys(sec);
+    if (alive.expired() || !got)
         co_return;
-    m_keys = got.value;
+    m_keys = *got;
     redraw();
 }
 
@@ -150,6 +148,7 @@ void AdvInsPage::redraw()
 
 AdvAdminPage::AdvAdminPage(QWidget *parent)
     : QWidget(parent)
+    , m_state(new AdvAdminState(this))
 {
     setObjectName(QStringLiteral("AdvAdminPage"));
     auto *column = new QVBoxLayout(this);
@@ -187,16 +186,11 @@ AdvAdminPage::AdvAdminPage(QWidget *parent)
 
 QCoro::Task<> AdvAdminPage::syncSubs(qint64 sec)
 {
-    // Only an agent reviews sub-accounts (the back-end checks every request as well).
-    const std::optional<LoginModel> me = Settings::user.find();
-    if (!me || !me->isProxy)
-        co_return;
     const std::weak_ptr<int> alive = m_alive;
-    const ApiPage<CompanyModel> got = co_await BusApi::apiSubList(2000, 1, sec);
-    if (alive.expired() || !got.ok)
+    std::optional<QList<CompanyModel>> got = co_await m_state->subs(sec);
+    if (alive.expired() || !got)
         co_return;
-    m_subs = got.list;
-    std::stable_sort(m_subs.begin(), m_subs.end(), [](const CompanyModel &a, const CompanyModel &b) { return a.phone < b.phone; });
+    m_subs = std::move(*got);
     drawSubs();
 }
 

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class AdvAdminState;
+class AdvInsState;
 class AdvSegments;
 class ListBar;
 class QGridLayout;
@@ -54,6 +56,7 @@ protected:
 private:
     void redraw();
 
+    AdvInsState *m_state = nullptr;
     QStringList m_keys;
     QWidget *m_wall = nullptr;
     QGridLayout *m_grid = nullptr;
@@ -80,6 +83,7 @@ private:
     void drawSubs();
     void freshData();
 
+    AdvAdminState *m_state = nullptr;
     QList<CompanyModel> m_subs;
     qint64 m_chosen = 0;
     QString m_tab = QStringLiteral("chart");

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_pand_page.h"
 
+#include "adv_screen_state.h"
 #include "adv_segments.h"
-#include "api/adv_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/theme/tr.h"
@@ -46,6 +46,7 @@ QString AdvPandPage::cappedText()
 AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     : QWidget(parent)
     , m_now(now ? std::move(now) : Now([] { return Tools::Clock::system(); }))
+    , m_state(new AdvPandState(this))
 {
     setObjectName(QStringLiteral("AdvPandPage"));
     const Tools::Clock clock = m_now();
@@ -151,22 +152,13 @@ AdvPandPage::~AdvPandPage() = default;
 QCoro::Task<> AdvPandPage::loadData(qint64 sec)
 {
     const std::weak_ptr<int> alive = m_alive;
-    const int ticket = ++m_ticket;
     const Tools::Clock clock = m_now();
-    // The range runs to the end of its last day, so that the rows of today count.
-    const qint64 start = Tools::dateToTimestamp(m_start, clock);
-    const qint64 endDay = Tools::dateToTimestamp(m_end, clock);
-    const qint64 end = endDay == 0 ? 0
-                                   : Tools::firstMomentOf(QDateTime::fromSecsSinceEpoch(endDay, clock.zone).date().addDays(1),
-                                                          clock.zone) - 1;
-    const ApiPage<AdvChartModel> answer = co_await AdvChartApi::apiAdvChartListDate(start, end, sec);
-    // Only the latest load applies: a slow answer for an older range must not replace a newer one.
-    if (alive.expired() || ticket != m_ticket || !answer.ok)
+    const std::optional<ApiPage<AdvChartModel>> answer = co_await m_state->load(m_start, m_end, clock, sec);
+    if (alive.expired() || !answer)
         co_return;
-    m_rows = answer.list;
+    m_rows = answer->list;
     // One answer carries at most 1000 rows: say so when the range holds more.
-    // (An answer without a total that comes full counts as cut too.)
-    const bool capped = answer.total > answer.list.size() || (answer.total == 0 && answer.list.size() >= 1000);
+    const bool capped = AdvPandState::capped(*answer);
     if (capped && !m_capped)
         Tools::showWarnToast(AdvPandPage::cappedText(), {.context = this});
     m_capped = capped;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class AdvPandState;
 class AdvSegments;
 class ListBar;
 class QDateEdit;
@@ -71,6 +72,7 @@ private:
     void picked();
 
     Now m_now;
+    AdvPandState *m_state = nullptr;
     QString m_start;
     QString m_end;
     QList<AdvChartModel> m_rows;
@@ -80,7 +82,6 @@ private:
     QList<AdvChartColumns::TaskRank> m_ranking;
     QList<AdvStats::Point> m_points;
     QString m_figure = QStringLiteral("cost");
-    int m_ticket = 0;
     int m_loaded = 0;
     bool m_capped = false;
 

@@ -19,7 +19,6 @@
 #include "model/task_ext.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
-#include "api/task_api.h"
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 #include "util/net/web_links.h"
@@ -243,7 +242,7 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, bool 
                QList<qint64> ids;
                for (const CollectRow &row : rows)
                    ids << row.id();
-               const ApiResult result = co_await CollectApi::exportDel(code, ids);
+               const ApiResult result = co_await CollectJobState::removeRows(code, ids);
                co_return ChangeAnswer{result.ok, result.msg};
            }},
           parent)
@@ -408,7 +407,7 @@ QCoro::Task<> CollectListPage::removeRow(qint64 id)
     Tools::showLoading({.context = this});
     const QString code = m_kind.code;
     const QList<qint64> ids{id};
-    const ApiResult result = co_await CollectApi::exportDel(code, ids);
+    const ApiResult result = co_await CollectJobState::removeRows(code, ids);
     Tools::dismissLoading();
     Q_UNUSED(result) // the page read again shows what the back-end holds
     if (alive.expired())
@@ -428,6 +427,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     , m_id(deviceId)
     , m_forPhone(forPhone)
     , m_clock(std::move(clock))
+    , m_state(new CollectJobState(kind, deviceId, forPhone, this))
 {
     askPath = [this](const QString &proposed) {
         return Ask::saveFile(this, {S::export_(), proposed, QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
@@ -525,45 +525,25 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     m_clock.every(kind.pollMs ? kind.pollMs : PollMs, this, [this] { loadQueueData(0); });
 }
 
-bool CollectJobPage::running() const
-{
-    return m_queue && (m_queue->statue == 1 || (m_queue->statue == 0 && m_queue->wattingNum != 0));
-}
-
 QCoro::Task<> CollectJobPage::loadQueueData(qint64 cacheAge)
 {
     const std::weak_ptr<int> alive = m_alive;
-    const qint64 sequence = ++m_sequence;
-    const QString code = m_kind.code;
-    const std::optional<bool> type = Collect::deviceType(m_kind, m_forPhone);
-    CollectApi::Preset answer;
-    if (m_kind.presetCall)
-        answer = co_await m_kind.presetCall(cacheAge);
-    else
-        answer = co_await CollectApi::preset(code, m_id, cacheAge, type);
+    const CollectJobState::Load outcome = co_await m_state->load(cacheAge);
     if (alive.expired())
         co_return;
-    if (!answer.ok) {
+    if (outcome.kind == CollectJobState::Load::Failed) {
         // Once per outage, not every 5 s.
-        if (!m_failureShown)
-            Tools::showFailToast(answer.msg);
-        m_failureShown = true;
+        if (outcome.firstFailure)
+            Tools::showFailToast(outcome.msg);
         co_return;
     }
-    m_failureShown = false;
-    // An answer older than the one shown is dropped, so a slow poll never undoes a newer state.
-    if (sequence < m_applied)
+    if (outcome.kind == CollectJobState::Load::Stale)
         co_return;
-    m_applied = sequence;
-    m_queue = answer.queue;
-    m_task = answer.task;
-    m_origin = answer.origin;
-    m_logs = answer.logs;
-    std::reverse(m_logs.begin(), m_logs.end());
+    const CompanyQueueTaskModel &task = *m_state->task();
     if (m_startField && m_startField->text().isEmpty())
-        m_startField->setText(collectTimeField(m_task->startAt));
+        m_startField->setText(collectTimeField(task.startAt));
     if (m_endField && m_endField->text().isEmpty())
-        m_endField->setText(m_task->stopAt ? collectTimeField(m_task->stopAt + 1) : QStringLiteral("--"));
+        m_endField->setText(task.stopAt ? collectTimeField(task.stopAt + 1) : QStringLiteral("--"));
     redraw();
 }
 
@@ -577,17 +557,19 @@ void CollectJobPage::redraw()
     m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
     Tr::toolTip(m_start, run ? &S::ctsp : &S::ctst);
     Theme::setLook(m_start, run ? Theme::Look::CollectStop : Theme::Look::CollectStart);
-    Tr::text(m_status, [task = *m_task] { return CompanyQueueTaskExt::getStatue(task); });
+    const CompanyQueueTaskModel &task = *m_state->task();
+    Tr::text(m_status, [task] { return CompanyQueueTaskExt::getStatue(task); });
     // An empty bar until the robot reports a total.
-    CompanyQueueTaskExt::setRobotProcess(m_progress, *m_task);
+    CompanyQueueTaskExt::setRobotProcess(m_progress, task);
     const Tools::TimeText head{.showTodayYear = false};
-    Tr::text(m_times, [head, startAt = m_task->startAt, stopAt = m_task->stopAt] {
+    Tr::text(m_times, [head, startAt = task.startAt, stopAt = task.stopAt] {
         return QStringLiteral("%1 : %2\n%3 : %4")
             .arg(S::sat(), Tools::timestampToStr(startAt, head), S::eat(), Tools::timestampToStr(stopAt, head));
     });
-    Tr::tab(m_tabs, 2, [logs = m_logs.size()] { return logs == 0 ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(logs); });
+    const QList<TaskLogModel> &logs = m_state->logs();
+    Tr::tab(m_tabs, 2, [logs = logs.size()] { return logs == 0 ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(logs); });
     m_log->clear();
-    for (const TaskLogModel &line : m_logs)
+    for (const TaskLogModel &line : logs)
         m_log->addItem(QStringLiteral("%1\n%2").arg(line.msg, Tools::timestampToStr(line.createAt)));
     showTab();
 }
@@ -615,8 +597,10 @@ void CollectJobPage::showTab()
     }
     if (m_tab == 0 && !m_form && taskHooks().form) {
         const QPointer<CollectJobPage> self(this);
-        m_form = taskHooks().form(TaskModelExt::getForm(*m_origin), m_task->uid,
-                                  m_task->config.isEmpty() ? std::nullopt : std::optional<QString>(m_task->config),
+        const TaskModel &origin = *m_state->origin();
+        const CompanyQueueTaskModel &task = *m_state->task();
+        m_form = taskHooks().form(TaskModelExt::getForm(origin), task.uid,
+                                  task.config.isEmpty() ? std::nullopt : std::optional<QString>(task.config),
                                   [self](const QString &config) {
                                       if (self)
                                           self->settingsChanged(config);
@@ -624,8 +608,8 @@ void CollectJobPage::showTab()
         m_form->setMaximumWidth(650);
         m_settingPage->layout()->addWidget(m_form);
         auto *formColumn = static_cast<QVBoxLayout *>(m_form->layout());
-        if (!m_origin->desc.isEmpty())
-            formColumn->addWidget(descriptionRow(m_origin->desc, m_form));
+        if (!origin.desc.isEmpty())
+            formColumn->addWidget(descriptionRow(origin.desc, m_form));
         formColumn->addStretch(1); // the form and its description stay at the top
     }
     // The list is made on each entry into the Data tab, and goes when another tab is chosen.
@@ -663,7 +647,7 @@ namespace {
 // Saves a queue task; the toast of a failure only while its page is open.
 QCoro::Task<> collectSaveTask(CompanyQueueTaskModel task, QPointer<QWidget> page)
 {
-    const ApiResult result = co_await TaskApi::apiQueueTaskMod(task);
+    const ApiResult result = co_await CollectJobState::save(std::move(task));
     if (!result.ok && page)
         Tools::showFailToast(result.msg, {.context = page.data()});
 }
@@ -672,46 +656,36 @@ QCoro::Task<> collectSaveTask(CompanyQueueTaskModel task, QPointer<QWidget> page
 
 void CollectJobPage::settingsChanged(const QString &config)
 {
-    if (!m_task)
+    if (!m_state->task())
         return;
     // A form sends an edit per key stroke: the save waits until the edits rest.
-    m_pendingConfig = config;
-    const qint64 edit = ++m_edits;
+    const qint64 edit = m_state->noteEdit(config);
     m_clock.once(SaveRestMs, this, [this, edit] {
-        if (edit == m_edits)
+        if (m_state->isLatestEdit(edit))
             saveSettings();
     });
 }
 
 void CollectJobPage::saveSettings()
 {
-    if (!m_task || !m_pendingConfig)
-        return;
-    const QString config = *std::exchange(m_pendingConfig, std::nullopt);
-    if (config == m_task->config)
-        return;
-    // The local task keeps the edit even when the save fails, so the next edit saves again.
-    m_task->config = config;
-    collectSaveTask(*m_task, this);
+    if (std::optional<CompanyQueueTaskModel> task = m_state->takeEdit())
+        collectSaveTask(std::move(*task), this);
 }
 
 CollectJobPage::~CollectJobPage()
 {
     // An edit still resting when the page closes is saved all the same.
-    if (m_task && m_pendingConfig && *m_pendingConfig != m_task->config) {
-        m_task->config = *m_pendingConfig;
-        collectSaveTask(*m_task, nullptr);
-    }
+    if (std::optional<CompanyQueueTaskModel> task = m_state->takeEdit())
+        collectSaveTask(std::move(*task), nullptr);
 }
 
 QCoro::Task<> CollectJobPage::startStop()
 {
-    if (!m_queue)
+    if (!m_state->queue())
         co_return;
     const bool stop = running();
     const std::weak_ptr<int> alive = m_alive;
-    const bool phone = m_kind.isAndroid || m_forPhone;
-    const ApiResult result = co_await TaskApi::apiQueueStaueChange(m_queue->id, stop ? 0 : 1, m_id, phone);
+    const ApiResult result = co_await m_state->setRunning(!stop);
     if (alive.expired())
         co_return;
     if (!result.ok) {
@@ -825,8 +799,8 @@ void CollectJobPage::pickDate(QLineEdit *field)
 
 QCoro::Task<> CollectJobPage::askExport()
 {
-    const QString proposed = CollectExport::proposedName(m_kind, m_task ? m_task->taskCmd : QString(),
-                                                         m_task.has_value(), m_startField->text());
+    const QString proposed = CollectExport::proposedName(m_kind, m_state->task() ? m_state->task()->taskCmd : QString(),
+                                                         m_state->task().has_value(), m_startField->text());
     const QPointer<CollectJobPage> self(this);
     const auto ask = askPath;
     const QString path = co_await ask(proposed);
@@ -902,12 +876,8 @@ QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
     if (!span)
         co_return;
     const auto [start, end] = *span;
-    // A hand-off without a single target would make an empty batch job: counted first.
     const std::weak_ptr<int> alive = m_alive;
-    const qint64 countSize = m_kind.exportTakesNum ? 10 : CollectApi::ExportPageSize;
-    const std::optional<bool> type = Collect::deviceType(m_kind, m_forPhone);
-    const ApiPage<CollectRow> count =
-        co_await CollectApi::exportQuery(m_kind.code, m_kind.schema, m_id, start, end, 1, countSize, type);
+    const ApiPage<CollectRow> count = co_await m_state->countRows(start, end);
     if (alive.expired())
         co_return;
     if (!count.ok) {
@@ -922,7 +892,7 @@ QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
     state.arguments = {{QStringLiteral("start"), start},
                        {QStringLiteral("end"), end},
                        {QStringLiteral("deviceId"), m_id},
-                       {QStringLiteral("sourceCmd"), m_origin ? m_origin->cmd : QString()},
+                       {QStringLiteral("sourceCmd"), m_state->origin() ? m_state->origin()->cmd : QString()},
                        {QStringLiteral("taskCmd"), button.taskCmd}};
     if (m_kind.isAndroid) {
         // A phone's leads: the batch screen reads them from this kind and does not look the phone's
@@ -1071,7 +1041,7 @@ QCoro::Task<> CollectShellPage::clearAll()
     if (!yes || !self)
         co_return;
     Tools::showLoading({.context = this});
-    const ApiResult result = co_await CollectApi::exportDelAll(m_kind.code, m_id);
+    const ApiResult result = co_await CollectJobState::clearRows(m_kind.code, m_id);
     Tools::dismissLoading();
     if (result.ok)
         Tools::showOkToast(S::success());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/collect/collect_kind.h"
+#include "page/collect/collect_job_state.h"
 #include "kit/list/list_page.h"
 #include "model/browser_model.h"
 #include "model/task_form.h"
@@ -107,8 +108,8 @@ public:
     QCoro::Task<> exportExcel(QString path);
     QCoro::Task<> handOff(Collect::BatchButton button);
 
-    bool loaded() const { return m_queue && m_task; }
-    bool running() const;
+    bool loaded() const { return m_state->loaded(); }
+    bool running() const { return m_state->running(); }
     int tab() const { return m_tab; }
     void selectTab(int index);
     QToolButton *startButton() const { return m_start; }
@@ -123,7 +124,8 @@ public:
     bool forPhone() const { return m_forPhone; }
     // The kind's fifth tab while it is shown (made anew on each visit).
     QWidget *freshTab() const { return m_fresh; }
-    const std::optional<CompanyQueueTaskModel> &queueTask() const { return m_task; }
+    const std::optional<CompanyQueueTaskModel> &queueTask() const { return m_state->task(); }
+    CollectJobState *state() const { return m_state; }
     // An edit of the settings form: saved after SaveRestMs without another edit.
     void settingsChanged(const QString &config);
     // Opens the date picker of a time field (the start or the end field).
@@ -152,16 +154,8 @@ private:
     qint64 m_id;
     bool m_forPhone = false;
     JobClock m_clock;
-    std::optional<CompanyQueueGroupModel> m_queue;
-    std::optional<CompanyQueueTaskModel> m_task;
-    std::optional<TaskModel> m_origin;
-    QList<TaskLogModel> m_logs;
+    CollectJobState *m_state = nullptr;
     int m_tab = 1;
-    qint64 m_sequence = 0; // of the last load asked
-    qint64 m_applied = 0;  // of the last load shown
-    bool m_failureShown = false;
-    std::optional<QString> m_pendingConfig; // an edit not saved yet
-    qint64 m_edits = 0;                      // edits so far; a save waits for the last one
 
     QLabel *m_spinner = nullptr;
     QWidget *m_body = nullptr;

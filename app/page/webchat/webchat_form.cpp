@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "webchat_form.h"
+#include "webchat_state.h"
 
 #include "generated/l10n.h"
 #include "kit/theme/tr.h"
@@ -26,10 +27,7 @@ namespace WebsiteAdmin {
 
 bool isAdmin(const WebsiteModel &site)
 {
-    if (!Settings::isOpen())
-        return false;
-    const std::optional<LoginModel> me = Settings::user.find();
-    return me && me->id == site.adminId;
+    return WebchatState::isAdmin(site);
 }
 
 QString scriptAddress(qint64 code)

@@ -3,9 +3,9 @@
 #include "webchat_pages.h"
 
 #include "webchat_form.h"
+#include "webchat_state.h"
 
 #include "api/bus_api_website.h"
-#include "api/file_api.h"
 #include "generated/l10n.h"
 #include "kit/list/list_fetch.h"
 #include "kit/form/form_builder.h"
@@ -93,25 +93,13 @@ bool webchatFilled(const QJsonObject &form, std::initializer_list<const char *> 
     return true;
 }
 
-QString webchatMd5(const QJsonObject &form, const char *key)
-{
-    return form.value(QLatin1String(key)).toObject().value(QStringLiteral("md5")).toString();
-}
-
-bool webchatFileChosen(const QJsonObject &form, const char *key)
-{
-    return form.value(QLatin1String(key)).isObject();
-}
-
 // The seat's stored avatar as the change form's chosen file, once the file store names it.
 QCoro::Task<> webchatFindAvatar(QPointer<WebchatFormPage> form, QString key)
 {
-    const auto found = co_await FileApi::apiFileByMd5s(key);
-    if (!form || !found.ok || found.value.isEmpty())
+    const std::optional<QJsonObject> found = co_await WebchatState::avatarOf(std::move(key));
+    if (!form || !found)
         co_return;
-    form->form().state->setValue(QStringLiteral("avatar"),
-                                 QJsonObject{{QStringLiteral("md5"), found.value.first().md5},
-                                             {QStringLiteral("name"), found.value.first().name}});
+    form->form().state->setValue(QStringLiteral("avatar"), *found);
 }
 
 FieldSpec webchatRule()
@@ -207,16 +195,9 @@ WebchatFormPage *WebsiteManagerPage::createForm()
                  textRow(QStringLiteral("whatsapp"), [] { return QStringLiteral("WhatsApp"); }),
                  textRow(QStringLiteral("email"), &S::email)};
     spec.complete = [](const QJsonObject &form) {
-        return webchatFilled(form, {"website", "title", "nick", "bio"}) && webchatFileChosen(form, "avatar");
+        return webchatFilled(form, {"website", "title", "nick", "bio"}) && WebchatState::fileChosen(form, "avatar");
     };
-    spec.save = [](QJsonObject form) -> QCoro::Task<ApiResult> {
-        const ApiResult answer = co_await BusApi::apiWebsiteCreate(
-            form.value(QStringLiteral("website")).toString(), form.value(QStringLiteral("nick")).toString(),
-            webchatMd5(form, "avatar"), form.value(QStringLiteral("bio")).toString(),
-            form.value(QStringLiteral("title")).toString(), form.value(QStringLiteral("whatsapp")).toString(),
-            form.value(QStringLiteral("email")).toString());
-        co_return answer;
-    };
+    spec.save = [](QJsonObject form) { return WebchatState::createSite(std::move(form)); };
     return new WebchatFormPage(std::move(spec));
 }
 
@@ -244,15 +225,8 @@ void WebsiteManagerPage::change()
                     {QStringLiteral("email"), site->email}};
     spec.complete = [](const QJsonObject &form) { return webchatFilled(form, {"website", "title"}); };
     const WebsiteModel chosen = *site;
-    spec.save = [chosen](QJsonObject form) -> QCoro::Task<ApiResult> {
-        // The rule again where the call is made: the stored user may have changed meanwhile.
-        if (!WebsiteAdmin::isAdmin(chosen))
-            co_return ApiResult{false, S::websiteNoManager()};
-        const ApiResult answer = co_await BusApi::apiWebsiteChange(
-            chosen.id, form.value(QStringLiteral("website")).toString(), form.value(QStringLiteral("title")).toString(),
-            form.value(QStringLiteral("whatsapp")).toString(), form.value(QStringLiteral("email")).toString());
-        co_return answer;
-    };
+    // The rule again where the call is made: the stored user may have changed meanwhile.
+    spec.save = [chosen](QJsonObject form) { return WebchatState::changeSite(chosen, std::move(form)); };
     auto *form = new WebchatFormPage(std::move(spec));
     pushUntil(form, &WebchatFormPage::finished, false);
     connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 2); });
@@ -275,6 +249,7 @@ QCoro::Task<> WebsiteManagerPage::remove()
 WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
     : SubScreenStack(parent)
     , m_siteId(siteId)
+    , m_state(new WebchatState(siteId, this))
 {
     setObjectName(QStringLiteral("WebsiteUserManagerPage"));
     using U = WebsiteUserModel;
@@ -306,16 +281,13 @@ QCoro::Task<> WebsiteUserManagerPage::load(int cacheAge)
 
 qint64 WebsiteUserManagerPage::phoneOf(const QString &text)
 {
-    bool ok = false;
-    const qint64 phone = text.trimmed().toLongLong(&ok, 10);
-    return ok ? phone : 0;
+    return WebchatState::phoneOf(text);
 }
 
 // The site's administrator only: its record must be stored and name the signed-in user.
 bool WebsiteUserManagerPage::allowed()
 {
-    const std::optional<WebsiteModel> site = Boxes::websites().find(m_siteId);
-    if (site && WebsiteAdmin::isAdmin(*site))
+    if (m_state->administers())
         return true;
     Tools::showWarnToast(S::websiteNoManager(), {.context = this});
     return false;
@@ -334,15 +306,9 @@ void WebsiteUserManagerPage::add()
                  WebsiteAdmin::fileRow(QStringLiteral("avatar"), &S::avatar)};
     spec.complete = [](const QJsonObject &form) {
         return phoneOf(form.value(QStringLiteral("phone")).toString()) != 0 && webchatFilled(form, {"nick", "bio"})
-               && webchatFileChosen(form, "avatar");
+               && WebchatState::fileChosen(form, "avatar");
     };
-    const qint64 site = m_siteId;
-    spec.save = [site](QJsonObject form) -> QCoro::Task<ApiResult> {
-        const ApiResult answer = co_await BusApi::apiWebsiteUserAddPost(
-            site, phoneOf(form.value(QStringLiteral("phone")).toString()), form.value(QStringLiteral("nick")).toString(),
-            webchatMd5(form, "avatar"), form.value(QStringLiteral("bio")).toString());
-        co_return answer;
-    };
+    spec.save = [state = m_state](QJsonObject form) { return state->addSeat(std::move(form)); };
     auto *form = new WebchatFormPage(std::move(spec));
     pushUntil(form, &WebchatFormPage::finished, false);
     connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
@@ -360,15 +326,10 @@ void WebsiteUserManagerPage::change()
                  WebsiteAdmin::fileRow(QStringLiteral("avatar"), &S::avatar)};
     spec.applied = {{QStringLiteral("nick"), seat->nick}, {QStringLiteral("bio"), seat->bio}};
     spec.complete = [](const QJsonObject &form) {
-        return webchatFilled(form, {"nick", "bio"}) && webchatFileChosen(form, "avatar");
+        return webchatFilled(form, {"nick", "bio"}) && WebchatState::fileChosen(form, "avatar");
     };
     const WebsiteUserModel chosen = *seat;
-    spec.save = [chosen](QJsonObject form) -> QCoro::Task<ApiResult> {
-        const ApiResult answer = co_await BusApi::apiWebsiteUserChangePost(
-            chosen.webId, chosen.id, form.value(QStringLiteral("nick")).toString(), webchatMd5(form, "avatar"),
-            form.value(QStringLiteral("bio")).toString());
-        co_return answer;
-    };
+    spec.save = [state = m_state, chosen](QJsonObject form) { return state->changeSeat(chosen, std::move(form)); };
     auto *form = new WebchatFormPage(std::move(spec));
     pushUntil(form, &WebchatFormPage::finished, false);
     connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
@@ -398,6 +359,7 @@ QCoro::Task<> WebsiteUserManagerPage::remove()
 WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *parent)
     : SubScreenStack(parent)
     , m_siteId(siteId)
+    , m_state(new WebchatState(siteId, this))
 {
     setObjectName(QStringLiteral("WebsiteReplayManagerPage"));
     using R = WebsiteReplayModel;
@@ -428,24 +390,7 @@ QCoro::Task<> WebsiteReplayManagerPage::load(int cacheAge)
 
 std::optional<WebsiteReplayModel> WebsiteReplayManagerPage::replyOf(qint64 siteId, const QJsonObject &form)
 {
-    const QString kind = form.value(QStringLiteral("rtype")).toString(QStringLiteral("text"));
-    const QString keyword = form.value(QStringLiteral("keyword")).toString();
-    WebsiteReplayModel reply;
-    reply.websiteId = siteId;
-    reply.keyword = keyword;
-    reply.matchAll = form.value(QStringLiteral("match_all")).toBool();
-    if (kind == QStringLiteral("img")) {
-        reply.rtype = kind;
-        reply.replay = webchatMd5(form, "image");
-        if (!webchatFileChosen(form, "image") || keyword.isEmpty() || reply.replay.isEmpty())
-            return std::nullopt;
-        return reply;
-    }
-    reply.rtype = QStringLiteral("text");
-    reply.replay = form.value(QStringLiteral("content")).toString();
-    if (keyword.isEmpty() || reply.replay.isEmpty())
-        return std::nullopt;
-    return reply;
+    return WebchatState::replyOf(siteId, form);
 }
 
 void WebsiteReplayManagerPage::add()
@@ -471,13 +416,7 @@ void WebsiteReplayManagerPage::add()
     spec.rows = {keyword, matchAll, kind, textRow(QStringLiteral("content"), &S::content, 5), image};
     const qint64 site = m_siteId;
     spec.complete = [site](const QJsonObject &form) { return replyOf(site, form).has_value(); };
-    spec.save = [site](QJsonObject form) -> QCoro::Task<ApiResult> {
-        const std::optional<WebsiteReplayModel> reply = replyOf(site, form);
-        if (!reply)
-            co_return ApiResult{false, S::pifm()};
-        const ApiResult answer = co_await BusApi::apiWebsiteReplayAdd(*reply);
-        co_return answer;
-    };
+    spec.save = [state = m_state](QJsonObject form) { return state->addReply(std::move(form)); };
     auto *form = new WebchatFormPage(std::move(spec));
     // The content row for a text, the picture row for an image; each keeps what it holds.
     FormState *state = form->form().state;

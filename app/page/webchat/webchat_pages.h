@@ -12,6 +12,7 @@
 
 class ScreenRegistry;
 class WebchatFormPage;
+class WebchatState;
 
 // The company's sites: copy a site's chat-script address, open its seats and its replies, create,
 // change, delete. Changing, deleting and the seats are for the site's administrator only; the
@@ -62,6 +63,7 @@ private:
     bool allowed();
 
     qint64 m_siteId;
+    WebchatState *m_state;
     ListPage<WebsiteUserModel> *m_list;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
@@ -83,6 +85,7 @@ public:
 
 private:
     qint64 m_siteId;
+    WebchatState *m_state;
     ListPage<WebsiteReplayModel> *m_list;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
