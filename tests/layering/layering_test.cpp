@@ -304,33 +304,11 @@ QList<QStringList> includeCircles(const QList<Include> &includes, const QSet<QSt
     return circles;
 }
 
-// Units still in a circle that another change is taking apart; a circle made only of these is let
-// through, and a unit leaves the list once it is in no circle.
-const QSet<QString> &circlesBeingBroken()
-{
-    static const QSet<QString> units = {
-        QStringLiteral("page/bizapi/waapi_chat"),    QStringLiteral("page/bizapi/waapi_contacts"),
-        QStringLiteral("page/bizapi/waapi_inbox"),   QStringLiteral("page/inbox/dm_columns"),
-        QStringLiteral("page/inbox/dm_platforms"),   QStringLiteral("page/inbox/inbox_calls"),
-        QStringLiteral("page/inbox/website_columns"), QStringLiteral("page/inbox/website_inbox"),
-    };
-    return units;
-}
-
 TEST(Layering, NoIncludeCircle)
 {
-    const QList<QStringList> circles = includeCircles(appIncludes(), appFiles());
-    QSet<QString> inCircles;
-    for (const QStringList &circle : circles) {
-        const bool known = std::all_of(circle.cbegin(), circle.cend(),
-                                       [](const QString &unit) { return circlesBeingBroken().contains(unit); });
-        EXPECT_TRUE(known) << "include circle: " << qPrintable(circle.join(QStringLiteral(" <-> ")))
-                           << ": move what they share into a file both include";
-        for (const QString &unit : circle)
-            inCircles.insert(unit);
-    }
-    for (const QString &unit : circlesBeingBroken())
-        EXPECT_TRUE(inCircles.contains(unit)) << qPrintable(unit) << " is in no circle any more: take it off the list";
+    for (const QStringList &circle : includeCircles(appIncludes(), appFiles()))
+        ADD_FAILURE() << "include circle: " << qPrintable(circle.join(QStringLiteral(" <-> ")))
+                      << ": move what they share into a file both include";
 }
 
 // A header and its .cpp count as one, so two files that include each other's header close a circle;
