@@ -94,7 +94,7 @@ const Translation Translations[] = {
      "toolBox user warn website winInModel winModel woman year yesterday",
      // Malay spells these words as English does.
      "chatConnect myt url useDesc useHelp whatsappBusinessApi "
-     "avatar avatarImg c72 c93 data label log model quickMenu video quentaData"},
+     "avatar avatarImg c72 c93 data douyin label log model quickMenu video quentaData"},
     {"ko_KR",
      "age androidNameFormat area avatar betchWebBlock betchWindow block body box changeCategory check "
      "city copy filetername font gender image like loadass man marktingTemplate marktingTemplateAdd "
