@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -119,10 +120,10 @@ void addBrowserDeviceRoutes(Router &r)
     });
     // A direct message for a device's robot: noted with its platform in "im_sent".
     r.api(Post, QStringLiteral("/robot_browser_op/im_send/<platform>"), Access::Token, [](RouteContext &c) {
-        static const QStringList platforms{QStringLiteral("facebook"), QStringLiteral("instagram"),
-                                           QStringLiteral("tiktok"), QStringLiteral("twitter"), QStringLiteral("vk")};
+        // Any platform named in plain lower-case letters: the robot reads the platform from the path.
+        static const QRegularExpression platformName(QStringLiteral("^[a-z]{1,32}$"));
         const QString platform = c.args.value(0);
-        if (!platforms.contains(platform))
+        if (!platformName.match(platform).hasMatch())
             return Reply::fail(404, QStringLiteral("no such platform"));
         QJsonObject body = c.body();
         if (!browser(c, c.intMember(body, QStringLiteral("device_id"))))

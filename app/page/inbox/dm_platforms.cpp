@@ -231,7 +231,11 @@ QCoro::Task<ApiResult> DmInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     if (!user)
         co_return ApiResult{false, S::c3()};
     const QJsonObject body = DmPlatforms::sendBody(m_row, *user, message);
-    const ApiResult result = co_await m_row.post(body);
+    if (m_row.post) {
+        const ApiResult result = co_await m_row.post(body);
+        co_return result;
+    }
+    const ApiResult result = co_await BrowserApi::apiBrowserImSend(m_row.platform, body);
     co_return result;
 }
 

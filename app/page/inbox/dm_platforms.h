@@ -29,7 +29,8 @@ struct DmPlatform
     bool facebookRules = false; // header over 390, send languages 130 wide with a blank
     bool historyOnOpen = false; // a transcript asks for the conversation's history when made
     QString icon;               // the platform's mark (a resource path)
-    // Posts a message's body (as sendBody makes it) through the platform's send call.
+    // Posts a message's body (as sendBody makes it) through the platform's send call; left out, the
+    // body goes to the platform's send path by its name, as is.
     QCoro::Task<ApiResult> (*post)(QJsonObject body) = nullptr;
 
     QString deviceKey() const { return QStringLiteral("browser_device_%1_save_sel").arg(infix); }

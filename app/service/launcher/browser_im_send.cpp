@@ -7,9 +7,8 @@
 #include "websocket/ws_chat.h"
 
 namespace BrowserApi {
-namespace {
 
-QCoro::Task<ApiResult> imSend(QString platform, QJsonObject payload)
+QCoro::Task<ApiResult> apiBrowserImSend(QString platform, QJsonObject payload)
 {
     WsChat::input.set(QString());
     const QString path = QStringLiteral("/robot_browser_op/im_send/") + platform;
@@ -17,31 +16,29 @@ QCoro::Task<ApiResult> imSend(QString platform, QJsonObject payload)
     co_return Api::plain(co_await ApiBox::instance().post(path, body));
 }
 
-} // namespace
-
 QCoro::Task<ApiResult> apiBrowserFacebookSendMessage(BrowserFbMessageData data)
 {
-    co_return co_await imSend(QStringLiteral("facebook"), Record::toJson(data));
+    co_return co_await apiBrowserImSend(QStringLiteral("facebook"), Record::toJson(data));
 }
 
 QCoro::Task<ApiResult> apiBrowserInsSendMessage(BrowserInsMessageData data)
 {
-    co_return co_await imSend(QStringLiteral("instagram"), Record::toJson(data));
+    co_return co_await apiBrowserImSend(QStringLiteral("instagram"), Record::toJson(data));
 }
 
 QCoro::Task<ApiResult> apiBrowserTkSendMessage(BrowserTiktokMessageData data)
 {
-    co_return co_await imSend(QStringLiteral("tiktok"), Record::toJson(data));
+    co_return co_await apiBrowserImSend(QStringLiteral("tiktok"), Record::toJson(data));
 }
 
 QCoro::Task<ApiResult> apiBrowserTwitterSendMessage(BrowserTwitterMessageData data)
 {
-    co_return co_await imSend(QStringLiteral("twitter"), Record::toJson(data));
+    co_return co_await apiBrowserImSend(QStringLiteral("twitter"), Record::toJson(data));
 }
 
 QCoro::Task<ApiResult> apiBrowserVkSendMessage(BrowserVkMessageData data)
 {
-    co_return co_await imSend(QStringLiteral("vk"), Record::toJson(data));
+    co_return co_await apiBrowserImSend(QStringLiteral("vk"), Record::toJson(data));
 }
 
 } // namespace BrowserApi

@@ -6,12 +6,18 @@
 #include "model/browser_message_data.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QString>
 
 // A direct message of a browser device's inbox, handed to the back-end, which queues it for the
 // device's robot. Each first empties the shared input text (so it lives beside the chats' settings,
 // above the client), then posts the platform's payload; (true, the answer's message) or (false, why).
 // Nothing else changes here and nothing is shown.
 namespace BrowserApi {
+
+// Any platform's payload, posted to the platform's send path by its name: a platform whose payload
+// is the common one needs no call of its own.
+QCoro::Task<ApiResult> apiBrowserImSend(QString platform, QJsonObject payload);
 
 QCoro::Task<ApiResult> apiBrowserFacebookSendMessage(BrowserFbMessageData data);
 QCoro::Task<ApiResult> apiBrowserInsSendMessage(BrowserInsMessageData data);

@@ -119,6 +119,8 @@ TEST_F(BrowserExtDeviceTest, DirectMessagesGoToTheirPlatformsPath)
         {"tiktok", [&] { return BrowserApi::apiBrowserTkSendMessage(fb); }},
         {"twitter", [&] { return BrowserApi::apiBrowserTwitterSendMessage(fb); }},
         {"vk", [&] { return BrowserApi::apiBrowserVkSendMessage(fb); }},
+        // A platform with the common payload and no call of its own goes to the path of its name.
+        {"linkedin", [&] { return BrowserApi::apiBrowserImSend(QStringLiteral("linkedin"), Record::toJson(fb)); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.platform);
