@@ -19,6 +19,16 @@ protected:
     {
         return server->requestsTo(apiPath(path));
     }
+    // A label the back-end already holds, of another owner than the one signed in.
+    static LabelModel stored()
+    {
+        LabelModel item;
+        item.id = 7;
+        item.name = QStringLiteral("Old");
+        item.createAt = 1767225600;
+        item.uid = 1002;
+        return item;
+    }
 };
 
 // Each kind adds through its own call for the owner given, or changes a copy of the item with its
@@ -26,11 +36,7 @@ protected:
 TEST_F(NameChangeStateTest, EachKindSavesThroughItsOwnCalls)
 {
     using Kind = NameChangeState::Kind;
-    LabelModel item;
-    item.id = 7;
-    item.name = QStringLiteral("Old");
-    item.createAt = 1767225600;
-    item.uid = 1002;
+    const LabelModel item = stored();
     const struct
     {
         Kind kind;
@@ -64,10 +70,7 @@ TEST_F(NameChangeStateTest, EachKindSavesThroughItsOwnCalls)
 TEST_F(NameChangeStateTest, AnAdLabelWithoutANameIsRefused)
 {
     using Kind = NameChangeState::Kind;
-    LabelModel item;
-    item.id = 7;
-    item.name = QStringLiteral("Old");
-    item.uid = 1002;
+    const LabelModel item = stored();
     for (const bool add : {true, false})
         for (const char *name : {"", "   ", "\t"}) {
             SCOPED_TRACE(std::string(add ? "add \"" : "change \"") + name + "\"");
