@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "device_statue_select.h"
+#include "util/text/tools_text.h"
 #include "generated/l10n.h"
 
+#include <QColor>
 #include <QStringList>
 
 namespace DeviceStatue {
@@ -37,6 +39,8 @@ PickerSpec<Row> spec(const QString &current)
     };
     spec.columns = {{&S::statue, [](const Row &row) { return row.text; }, SysColumn::Size::Large}};
     spec.row.title = [](const Row &row) { return row.text; };
+    // Each state's dot has the colour its badge has in the device lists.
+    spec.row.badgeColor = [](const Row &row) { return QColor::fromRgba(Tools::getOnlineColor(row.text)); };
     return spec;
 }
 

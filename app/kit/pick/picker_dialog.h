@@ -77,8 +77,9 @@ struct PickerShortcut
     QString screen{}; // the object name of the screen it shows (what the tests look for)
 };
 
-// How a record shows as a row of the list shape or as a chip: its title, the line under it, the
-// short text in its circle (or the circle's colour), its picture and its initial letter (chips).
+// How a record shows as a row of the list shape or as a chip: its title, the line under it, what
+// its circle holds (a short text, a glyph, or only the circle's colour), its picture and its
+// initial letter (chips).
 template<typename T>
 struct PickerRow
 {
@@ -86,6 +87,7 @@ struct PickerRow
     std::function<QString(const T &)> subtitle{};
     std::function<QString(const T &)> badge{};
     std::function<QColor(const T &)> badgeColor{};
+    std::function<char32_t(const T &)> badgeGlyph{};
     std::function<QIcon(const T &)> icon{};
     std::function<QString(const T &)> letter{};
 };
@@ -293,6 +295,8 @@ private:
             return look.badge ? QVariant(look.badge(row)) : QVariant();
         case PickerRole::BadgeColor:
             return look.badgeColor ? QVariant(look.badgeColor(row)) : QVariant();
+        case PickerRole::BadgeGlyph:
+            return look.badgeGlyph ? QVariant(uint(look.badgeGlyph(row))) : QVariant();
         case PickerRole::Letter:
             return look.letter ? QVariant(look.letter(row)) : QVariant();
         case Qt::DecorationRole:

@@ -316,6 +316,9 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     , m_add(new QToolButton(this))
 {
     setObjectName(QStringLiteral("PickerField"));
+    // The white box is drawn by this mark, not by the object name, which forms give their own
+    // fields (so a field on a grey form still shows its box and its chip area).
+    setProperty("pickerField", true);
     setAttribute(Qt::WA_StyledBackground);
     setMinimumWidth(200);
     setMaximumWidth(400);

@@ -3,6 +3,7 @@
 #include "picker_shapes.h"
 
 #include "kit/list/sys_table_model.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 
 #include "generated/l10n.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int StandardRowHeight = 52;
 constexpr int BadgeSize = 30;
+constexpr int GlyphSize = 16; // a glyph inside the circle
 constexpr QSize ChipSize{156, 46};
 constexpr int ChipGap = 8;
 
@@ -28,8 +30,8 @@ QString textOf(const QModelIndex &index, int role)
     return index.data(role).toString();
 }
 
-// One candidate of the list shape: the id in a circle, the title over its grey line, the tick box
-// at the right end.
+// One candidate of the list shape: its circle (the id, a glyph or a dot of colour), the title over
+// its grey line, the tick box at the right end.
 class ListRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -50,11 +52,20 @@ public:
         const bool ticked = index.data(SysTableModel::SelectedRole).toBool();
         painter->fillRect(r, ticked ? Theme::Row.darker(104) : QColor(Qt::white));
 
-        // The circle: the id in white on indigo, or a dot of the record's colour; none without either.
+        // The circle: a glyph or the id in white on indigo, or a dot of the record's colour; none
+        // without any of them.
         const QString badgeText = textOf(index, PickerRole::Badge);
         const QVariant colour = index.data(PickerRole::BadgeColor);
+        const char32_t glyph = char32_t(index.data(PickerRole::BadgeGlyph).toUInt());
         QRect badge(r.left() + 10, r.center().y() - BadgeSize / 2, BadgeSize, BadgeSize);
-        if (badgeText.isEmpty() && !colour.isValid()) {
+        if (glyph != 0) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(colour.isValid() ? colour.value<QColor>() : Theme::Primary);
+            painter->drawEllipse(badge);
+            const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+            const QRect mark = badge.adjusted(7, 7, -7, -7);
+            painter->drawPixmap(mark, Icons::glyphPixmap(Icons::fontAwesome(GlyphSize), glyph, GlyphSize, Qt::white, ratio));
+        } else if (badgeText.isEmpty() && !colour.isValid()) {
             badge.setWidth(0);
         } else {
             painter->setPen(Qt::NoPen);

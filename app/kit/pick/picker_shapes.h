@@ -27,6 +27,7 @@ enum : int {
     Subtitle,
     Badge,      // a short text in the row's circle (the id)
     BadgeColor, // the circle's colour, when it shows no text
+    BadgeGlyph, // a Font Awesome glyph in the row's circle (a tag), in place of a text
     Letter, // the chip's initial letter
 };
 }

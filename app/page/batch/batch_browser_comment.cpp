@@ -171,10 +171,11 @@ QStringList syncRooms(const QJsonObject &form)
     return BatchRules::countTargets(form.value(QStringLiteral("syncText")).toString(), LiveRooms);
 }
 
-// How long one task copies comments: an emptied field keeps the field's own default.
+// How long one task copies comments, in seconds. An emptied or unreadable field sends 2, not the
+// 1800 the field starts with: the value sent for "nothing typed" is not the field's first text.
 qint64 syncDuration(const QJsonObject &form)
 {
-    return BatchRules::wholeNumber(form.value(QStringLiteral("time")).toString(), 1800);
+    return BatchRules::wholeNumber(form.value(QStringLiteral("time")).toString(), 2);
 }
 
 // Target room i takes the comments of synchronisation room i; lists of two lengths pair nothing.

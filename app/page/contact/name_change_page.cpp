@@ -3,6 +3,7 @@
 #include "name_change_page.h"
 
 #include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <QLineEdit>
@@ -22,5 +23,9 @@ QCoro::Task<> NameChangePage::submit()
     // The state lives as long as the form, and the call starts before the form can go.
     NameChangeState *state = &m_state;
     const QString name = nameField()->text();
+    if (const std::optional<QString> refused = state->refusal(name)) {
+        Tools::showWarnToast(*refused, {.context = this});
+        co_return;
+    }
     co_await CallToast::answer(this, [state, name] { return state->save(name); });
 }

@@ -12,8 +12,9 @@
 // The editor of a named item of the company: a device label or an ad-material label (file tags
 // have the tag list's form).
 // It works on a copy (the caller's record never changes by typing), sends the name exactly as
-// typed, and stays open after a save; a second Submit in add mode adds again. The calls and the
-// copy are its state's; the form forwards Submit and tells the outcome.
+// typed (an ad-material label's empty name is refused with a warning), and stays open after a
+// save; a second Submit in add mode adds again. The calls and the copy are its state's; the form
+// forwards Submit and tells the outcome.
 class NameChangePage : public NameForm
 {
     Q_OBJECT

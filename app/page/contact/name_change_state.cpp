@@ -3,6 +3,7 @@
 #include "name_change_state.h"
 
 #include "api/label_api.h"
+#include "generated/l10n.h"
 
 namespace {
 
@@ -29,8 +30,17 @@ NameChangeState::NameChangeState(Kind kind, bool add, const LabelModel &item, qi
 
 NameChangeState::~NameChangeState() = default;
 
+std::optional<QString> NameChangeState::refusal(const QString &name) const
+{
+    if (m_kind == Kind::AdMaterialLabel && name.trimmed().isEmpty())
+        return S::b54();
+    return std::nullopt;
+}
+
 QCoro::Task<ApiResult> NameChangeState::save(QString name)
 {
+    if (const std::optional<QString> refused = refusal(name))
+        co_return ApiResult{false, *refused};
     const std::weak_ptr<int> alive = m_alive;
     m_working.name = std::move(name);
     m_sending = true;

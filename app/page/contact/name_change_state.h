@@ -10,12 +10,14 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // What the editor of a named item does, without a window: a device label or an ad-material label,
 // added for an owner or changed. It works on a copy (the caller's record never changes), sends the
-// name exactly as typed (no check here: the back-end's answer decides) and allows one save at a
-// time; after a save it stays as it was, so a second save in add mode adds again. A save that
-// waits finds the object gone when it was deleted meanwhile and changes nothing.
+// name exactly as typed and allows one save at a time; after a save it stays as it was, so a second
+// save in add mode adds again. A device label's name goes unchecked (the back-end's answer
+// decides); an ad-material label with an empty or blank name is refused here and nothing is sent.
+// A save that waits finds the object gone when it was deleted meanwhile and changes nothing.
 class NameChangeState
 {
 public:
@@ -34,7 +36,10 @@ public:
 
     // A save is under way; another is not to be started meanwhile.
     bool sending() const { return m_sending; }
-    // Adds or changes the item under `name`, through the calls of its kind.
+    // Why `name` is not to be sent (the message to show), or nothing when it may go.
+    std::optional<QString> refusal(const QString &name) const;
+    // Adds or changes the item under `name`, through the calls of its kind; a refused name answers
+    // the refusal without a call.
     QCoro::Task<ApiResult> save(QString name);
 
 private:

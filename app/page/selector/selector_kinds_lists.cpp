@@ -36,6 +36,8 @@
 namespace Selectors {
 namespace {
 
+constexpr char32_t TagGlyph = 0xF02B;
+
 // The colour of a contact category's mark.
 QColor categoryColour(const QString &color)
 {
@@ -186,6 +188,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
         {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
     };
     spec.row.title = [](const LabelModel &l) { return QStringLiteral("%1 - %2").arg(l.id).arg(l.name); };
+    spec.row.badgeGlyph = [](const LabelModel &) { return TagGlyph; };
     // An item made here shows the next time the picker opens.
     const QVariantMap makeArgs{{QStringLiteral("add"), true}, {QStringLiteral("uid"), ownerOr(ownerId)}};
     switch (kind) {

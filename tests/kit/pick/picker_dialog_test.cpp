@@ -3,6 +3,7 @@
 #include "view_fixture.h"
 
 #include "kit/pick/picker_dialog.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
@@ -274,6 +275,73 @@ TEST_F(PickerTest, SelectAllShowsTickedOnlyWhenAllAre)
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ((*outcome)->size(), 5);
+}
+
+// A row of the list shape draws the circle its kind chooses: the id on indigo, a dot of the
+// record's colour, a glyph on indigo or on the record's colour, or nothing.
+TEST_F(PickerTest, ListRowsDrawTheCircleTheirKindChooses)
+{
+    const QColor white(Qt::white);
+    const QColor green = QColor::fromRgba(Material::Green);
+    const QColor red = QColor::fromRgba(Material::Red);
+    const struct
+    {
+        const char *kind;
+        void (*look)(PickerRow<PickItem> &);
+        QColor ring;   // 10 px from the circle's centre (none: no circle, and no indigo there)
+        QColor centre; // not looked at when invalid
+        bool glyph;    // white strokes of a glyph inside
+    } cases[] = {
+        {"id", [](PickerRow<PickItem> &r) { r.badge = [](const PickItem &i) { return QString::number(i.id); }; },
+         Theme::Primary, {}, false},
+        {"dot", [](PickerRow<PickItem> &r) { r.badgeColor = [](const PickItem &) { return QColor::fromRgba(Material::Green); }; },
+         white, green, false},
+        {"glyph", [](PickerRow<PickItem> &r) { r.badgeGlyph = [](const PickItem &) { return char32_t(0xF02B); }; },
+         Theme::Primary, {}, true},
+        {"glyph on a colour",
+         [](PickerRow<PickItem> &r) {
+             r.badgeGlyph = [](const PickItem &) { return char32_t(0xF02B); };
+             r.badgeColor = [](const PickItem &) { return QColor::fromRgba(Material::Red); };
+         },
+         red, {}, true},
+        {"none", [](PickerRow<PickItem> &) {}, {}, {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        PickerSpec<PickItem> s = spec();
+        s.shape = PickerShape::List;
+        s.pageSize = 3;
+        s.row.title = [](const PickItem &item) { return item.name; };
+        c.look(s.row);
+        outcome.reset();
+        open(std::move(s));
+        QAbstractItemView *list = view->choiceView();
+        const QRect row = list->visualRect(list->model()->index(0, 1));
+        const QImage shot = list->viewport()->grab().toImage();
+        const QPoint centre(row.left() + 25, row.center().y());
+        const auto at = [&](int dx, int dy) { return QColor(shot.pixel(centre + QPoint(dx, dy))).rgb(); };
+        if (c.ring.isValid()) {
+            EXPECT_EQ(at(-10, 0), c.ring.rgb());
+        } else {
+            int indigo = 0;
+            for (int dy = -14; dy <= 14; ++dy)
+                for (int dx = -14; dx <= 14; ++dx)
+                    indigo += at(dx, dy) == Theme::Primary.rgb();
+            EXPECT_EQ(indigo, 0) << "no circle";
+        }
+        if (c.centre.isValid()) {
+            EXPECT_EQ(at(0, 0), c.centre.rgb());
+        }
+        int strokes = 0;
+        for (int dy = -7; dy <= 7; ++dy)
+            for (int dx = -7; dx <= 7; ++dx)
+                strokes += at(dx, dy) == white.rgb();
+        if (c.glyph) {
+            EXPECT_GT(strokes, 20) << "the glyph is drawn";
+            EXPECT_LT(strokes, 15 * 15) << "inside a filled circle";
+        }
+        finish(view->cancelButton());
+    }
 }
 
 // A picker whose Part says a page change replaces the list: a tick on page 1 is gone after a visit

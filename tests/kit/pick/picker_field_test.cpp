@@ -5,6 +5,7 @@
 #include "tip_text.h"
 
 #include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <QListView>
@@ -82,6 +83,34 @@ protected:
     QList<qint64> reported;
     int changes = 0;
 };
+
+// A field is a white box on the form whatever name the form gives it (forms name their fields to
+// find them), so that a many-record field's empty chip area reads as the field's own and not as a
+// gap between rows of a grey form.
+TEST_F(PickerFieldTest, ItsWhiteBoxStaysWhenAFormNamesIt)
+{
+    QWidget form;
+    form.setStyleSheet(Theme::styleSheet());
+    QPalette grey = form.palette();
+    grey.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+    form.setPalette(grey);
+    form.setAutoFillBackground(true);
+    form.resize(420, 160);
+    for (const char *name : {"PickerField", "presetProxy"}) {
+        SCOPED_TRACE(name);
+        auto *field = new PickerField(false, QStringLiteral("Preset"), QStringLiteral("hint"), &form);
+        field->setChipHeight(80);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(0, 0, 400, 130);
+        field->show();
+        form.show();
+        MvTest::spin(std::chrono::milliseconds(5));
+        const QImage shot = form.grab().toImage();
+        EXPECT_EQ(QColor(shot.pixel(3, 3)).rgb(), QColor(Qt::white).rgb()) << "inside the field's margin";
+        EXPECT_EQ(QColor(shot.pixel(410, 150)).rgb(), grey.color(QPalette::Window).rgb()) << "the form beside it";
+        delete field;
+    }
+}
 
 TEST_F(PickerFieldTest, ManyRecordsMergeByIdAndChipsDelete)
 {

@@ -276,6 +276,10 @@ TEST_F(AdvMaterialLists, LabelsAreEditedInTheLabelEditorOfThePicker)
     EXPECT_EQ(editor->nameField()->width(), 400);
     EXPECT_FALSE(editor->nameField()->actions().isEmpty());
     EXPECT_EQ(editor->findChild<QLabel *>(QStringLiteral("NameKind"))->text(), S::label());
+    // An empty name is refused with a warning and nothing goes out.
+    editor->submitButton()->click();
+    EXPECT_TRUE(toasted(S::b54()));
+    EXPECT_TRUE(requestsTo("/adv_label/add").isEmpty());
     QTest::keyClicks(editor->nameField(), QStringLiteral("Tyres"));
     editor->submitButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !requestsTo("/adv_label/add").isEmpty(); }));

@@ -458,8 +458,8 @@ TEST_F(CommentScreens, LiveRoomComments)
 }
 
 // Live comments copied from TikTok's page: the rooms must pair up line for line (a line without
-// the scheme does not count), else nothing is sent; each target room takes its own sync room, and
-// an emptied duration keeps its 1800 s.
+// the scheme does not count), else nothing is sent; each target room takes its own sync room; an
+// emptied duration sends 2 s (not the 1800 the field starts with) and emptied gaps 20 and 60.
 TEST_F(CommentScreens, LiveCommentCopying)
 {
     BatchFrame *frame = fromTile(304, "BrowserBetchSyncLiveCommentPage", "DEZE_TIKTOK_SYNC_LIVE_COMMENT");
@@ -492,6 +492,8 @@ TEST_F(CommentScreens, LiveCommentCopying)
     paste->click();
     EXPECT_EQ(rooms->blockCount(), 3);
     set(frame, "time", QString());
+    set(frame, "minSec", QString());
+    set(frame, "maxSec", QString());
     set(frame, "runMode", QStringLiteral("all"));
     tickOnly(frame, {304, 381});
     const QList<QJsonObject> tasks = submitted(frame);
@@ -500,7 +502,9 @@ TEST_F(CommentScreens, LiveCommentCopying)
     for (const QJsonObject &task : tasks) {
         const QJsonObject config = configOf(task);
         EXPECT_EQ(config.keys(), (QStringList{"host", "max_sec", "min_sec", "sync_host", "time"}));
-        EXPECT_EQ(config.value(QStringLiteral("time")).toInteger(), 1800);
+        EXPECT_EQ(config.value(QStringLiteral("time")).toInteger(), 2);
+        EXPECT_EQ(config.value(QStringLiteral("min_sec")).toInteger(), 20);
+        EXPECT_EQ(config.value(QStringLiteral("max_sec")).toInteger(), 60);
         pairs.insert(QStringLiteral("%1 %2>%3").arg(deviceOf(task))
                          .arg(config.value(QStringLiteral("host")).toString().right(1),
                               config.value(QStringLiteral("sync_host")).toString().right(1)));

@@ -3,6 +3,7 @@
 #include "api_fixture.h"
 
 #include "page/contact/name_change_state.h"
+#include "generated/l10n.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ protected:
     {
         return server->requestsTo(apiPath(path));
     }
+    // A label the back-end already holds, of another owner than the one signed in.
+    static LabelModel stored()
+    {
+        LabelModel item;
+        item.id = 7;
+        item.name = QStringLiteral("Old");
+        item.createAt = 1767225600;
+        item.uid = 1002;
+        return item;
+    }
 };
 
 // Each kind adds through its own call for the owner given, or changes a copy of the item with its
@@ -25,11 +36,7 @@ protected:
 TEST_F(NameChangeStateTest, EachKindSavesThroughItsOwnCalls)
 {
     using Kind = NameChangeState::Kind;
-    LabelModel item;
-    item.id = 7;
-    item.name = QStringLiteral("Old");
-    item.createAt = 1767225600;
-    item.uid = 1002;
+    const LabelModel item = stored();
     const struct
     {
         Kind kind;
@@ -56,6 +63,28 @@ TEST_F(NameChangeStateTest, EachKindSavesThroughItsOwnCalls)
         EXPECT_EQ(sent.last().body, QByteArray(c.body));
         EXPECT_EQ(item.name, QStringLiteral("Old"));
     }
+}
+
+// An ad-material label needs a name: an empty or blank one, added or changed, is refused with the
+// message to show and sends nothing; a device label's empty name still goes (covered above).
+TEST_F(NameChangeStateTest, AnAdLabelWithoutANameIsRefused)
+{
+    using Kind = NameChangeState::Kind;
+    const LabelModel item = stored();
+    for (const bool add : {true, false})
+        for (const char *name : {"", "   ", "\t"}) {
+            SCOPED_TRACE(std::string(add ? "add \"" : "change \"") + name + "\"");
+            NameChangeState state(Kind::AdMaterialLabel, add, add ? LabelModel{} : item, 1001);
+            EXPECT_EQ(state.refusal(QString::fromLatin1(name)), S::b54());
+            const ApiResult answer = run(state.save(QString::fromLatin1(name)));
+            EXPECT_FALSE(answer.ok);
+            EXPECT_EQ(answer.msg, S::b54());
+            EXPECT_FALSE(state.sending());
+        }
+    EXPECT_TRUE(sentTo(QStringLiteral("/adv_label/add")).isEmpty());
+    EXPECT_TRUE(sentTo(QStringLiteral("/adv_label/mod")).isEmpty());
+    EXPECT_EQ(NameChangeState(Kind::AdMaterialLabel, true, {}, 1001).refusal(QStringLiteral(" x ")), std::nullopt);
+    EXPECT_EQ(NameChangeState(Kind::DeviceLabel, true, {}, 1001).refusal(QString()), std::nullopt);
 }
 
 // A save holds `sending` while it waits; in add mode a second save adds again with id 0; a failure

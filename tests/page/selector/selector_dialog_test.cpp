@@ -12,6 +12,7 @@
 #include "api/api_box.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/tables/material_colors.h"
 #include "generated/l10n.h"
 
 #include <QCheckBox>
@@ -263,6 +264,13 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
     {
         auto o = open(Selectors::labels(Selectors::LabelKind::Device, true), 3);
         EXPECT_EQ(cell(0, 1), QStringLiteral("Spring campaign"));
+        // Each row's circle holds a tag, in the three label pickers alike.
+        EXPECT_EQ(view->choiceView()->model()->index(0, 1).data(PickerRole::BadgeGlyph).toUInt(), 0xF02Bu);
+        for (auto kind : {Selectors::LabelKind::AdMaterial, Selectors::LabelKind::FileTag}) {
+            const PickerRow<LabelModel> look = Selectors::labels(kind, false).row;
+            ASSERT_TRUE(bool(look.badgeGlyph));
+            EXPECT_EQ(look.badgeGlyph(LabelModel{}), char32_t(0xF02B));
+        }
         tap(0);
         tap(1);
         finish(o, view->submitButton());
@@ -605,6 +613,11 @@ TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
         auto *rows = view->findChild<QListView *>(QStringLiteral("PickerList"));
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(rows->sizeHintForRow(0), 30) << "compact rows";
+        // A dot before each state, of the colour its badge has in the device lists.
+        const QList<QRgb> dots{Material::Indigo, Material::Green, Material::Red};
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(rows->model()->index(row, rows->modelColumn()).data(PickerRole::BadgeColor).value<QColor>().rgba(),
+                      dots.at(row));
         if (submit) {
             tap(2); // unticks "Disonline"
             QTest::mouseClick(view->submitButton(), Qt::LeftButton);
