@@ -77,6 +77,47 @@ TEST_F(SignInFlow, LoginChecksTheInputInOrder)
     Settings::libUpdate.set(false);
 }
 
+// The user agreement is asked for where the China check says so, right after the update check.
+TEST_F(SignInFlow, TheAgreementIsAskedOnlyWhereTheChinaCheckSaysSo)
+{
+    auto *page = shown<LoginBoxPage>();
+    ASSERT_TRUE(page);
+    LoginFormState *state = page->form()->state();
+    QStringList warnings;
+    QObject::connect(state, &LoginFormState::warning, [&](const QString &w) { warnings << w; });
+
+    struct Case
+    {
+        const char *name;
+        bool china;
+        bool agreed;
+        bool updating;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"unticked in China", true, false, false, LoginFormState::agreementWarning()},
+        {"the update comes first", true, false, true, S::coreIsUpdate()},
+        {"ticked in China", true, true, false, S::phoneFormat()},
+        {"outside China", false, false, false, S::phoneFormat()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        warnings.clear();
+        state->china = c.china;
+        Settings::libUpdate.set(c.updating);
+        page->form()->agreeBox()->setChecked(c.agreed);
+        EXPECT_EQ(state->agree, c.agreed);
+        EXPECT_EQ(Settings::agree.get(), c.agreed) << "the tick is stored";
+        page->form()->phoneField()->setText(QString());
+        page->form()->passwordField()->setText(QStringLiteral("abc123"));
+        page->form()->signInButton()->click();
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings.first(), c.expected);
+    }
+    state->china = false;
+    Settings::libUpdate.set(false);
+}
+
 TEST_F(SignInFlow, DialCodeBeforeABlankIsDropped)
 {
     auto *page = shown<LoginBoxPage>();
