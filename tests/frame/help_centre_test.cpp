@@ -160,6 +160,18 @@ TEST_F(HelpCentre, TheArticleShownFollowsALanguageSwitch)
         << page->article()->toPlainText().toStdString();
 }
 
+TEST_F(HelpCentre, ShortCodesInAnArticleShowTheirEmoji)
+{
+    server->state().helps.first()[QStringLiteral("text")] = QStringLiteral("Ready :tada: type `:tada:`");
+    openHall();
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->listShown(); }));
+    Q_EMIT page->list()->clicked(page->list()->model()->index(0, 0));
+    ASSERT_TRUE(waitUntil([&] { return page->articleShown(); }));
+    EXPECT_EQ(page->article()->toPlainText(), QStringLiteral(u"Ready 🎉 type :tada:"));
+}
+
 TEST_F(HelpCentre, ArticleLinksOpenOnlyWebAndMail)
 {
     openHall();

@@ -55,6 +55,8 @@ TEST_F(SignInFlow, LoginChecksTheInputInOrder)
         const char *phone;
         const char *password;
         QString expected;
+        bool china = false; // the China check asks for the user agreement
+        bool agreed = false;
     };
     const Case cases[] = {
         {"components updating", true, "5555550100", "abc123", S::coreIsUpdate()},
@@ -63,11 +65,17 @@ TEST_F(SignInFlow, LoginChecksTheInputInOrder)
         {"no password", false, "5555550100", "", S::pifm()},
         {"letters only", false, "5555550100", "abcdef", S::a63()},
         {"five characters", false, "5555550100", "ab12c", S::a63()},
+        {"agreement unticked in China", false, "", "abc123", LoginFormState::agreementWarning(), true},
+        {"the update before the agreement", true, "", "abc123", S::coreIsUpdate(), true},
+        {"agreement ticked in China", false, "", "abc123", S::phoneFormat(), true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         warnings.clear();
         Settings::libUpdate.set(c.updating);
+        state->china = c.china;
+        page->form()->agreeBox()->setChecked(c.agreed);
+        EXPECT_EQ(Settings::agree.get(), c.agreed) << "the tick is stored";
         page->form()->phoneField()->setText(QString::fromLatin1(c.phone));
         page->form()->passwordField()->setText(QString::fromLatin1(c.password));
         page->form()->signInButton()->click();
@@ -75,6 +83,8 @@ TEST_F(SignInFlow, LoginChecksTheInputInOrder)
         EXPECT_EQ(warnings.first(), c.expected);
     }
     Settings::libUpdate.set(false);
+    state->china = false;
+    page->form()->agreeBox()->setChecked(false);
 }
 
 TEST_F(SignInFlow, DialCodeBeforeABlankIsDropped)

@@ -17,6 +17,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
+#include "util/text/emoji_codes.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QHBoxLayout>
@@ -205,7 +206,7 @@ void HelpAllPage::showArticle()
     const std::optional<HelpModel> help = HelpAllState::selectedArticle();
     m_articleStack->setCurrentIndex(help ? 1 : 0);
     if (help)
-        m_article->setMarkdown(help->text);
+        m_article->setMarkdown(EmojiCodes::expand(help->text));
     else
         m_article->clear();
 }

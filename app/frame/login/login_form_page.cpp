@@ -7,6 +7,7 @@
 
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
+#include "util/net/web_links.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -109,13 +110,18 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     // Agreement, only where the China check says so.
     m_agreementRow = new QWidget(this);
     m_agree = new QCheckBox(m_agreementRow);
-    auto *agreement = new QPushButton(QStringLiteral("同意《⽤户许可使⽤协议》"), m_agreementRow);
-    agreement->setObjectName(QStringLiteral("Link"));
-    agreement->setCursor(Qt::PointingHandCursor);
+    m_agreement = new QPushButton(LoginFormState::agreementTitle(), m_agreementRow);
+    m_agreement->setObjectName(QStringLiteral("Link"));
+    m_agreement->setCursor(Qt::PointingHandCursor);
+    connect(m_agreement, &QPushButton::clicked, this, [this] {
+        const Tools::LaunchResult opened = Tools::launchWebURL(LoginFormState::agreementAddress());
+        if (!opened.ok)
+            Tools::showFailToast(opened.msg, {.context = this});
+    });
     auto *agreementLayout = new QHBoxLayout(m_agreementRow);
     agreementLayout->setContentsMargins(0, 0, 0, 0);
     agreementLayout->addWidget(m_agree);
-    agreementLayout->addWidget(agreement);
+    agreementLayout->addWidget(m_agreement);
     agreementLayout->addStretch();
     connect(m_agree, &QCheckBox::toggled, this, [this](bool on) {
         m_state->agree = on;

@@ -23,6 +23,8 @@ public:
     QLineEdit *phoneField() const { return m_phone; }
     QLineEdit *passwordField() const { return m_password; }
     QPushButton *signInButton() const { return m_signIn; }
+    QWidget *agreementRow() const { return m_agreementRow; }
+    QCheckBox *agreeBox() const { return m_agree; }
     QPushButton *routeButton(const QString &route) const;
 
 private:
@@ -40,6 +42,7 @@ private:
     QLineEdit *m_password;
     QWidget *m_agreementRow;
     QCheckBox *m_agree;
+    QPushButton *m_agreement;
     QPushButton *m_signIn;
     QPushButton *m_reset;
 };

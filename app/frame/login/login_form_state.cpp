@@ -9,6 +9,7 @@
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "service/session.h"
+#include "util/config/config.h"
 #include "util/store/settings.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
@@ -34,6 +35,8 @@ std::optional<QString> LoginFormState::check()
 {
     if (Settings::libUpdate.get())
         return S::coreIsUpdate();
+    if (china && !agree)
+        return agreementWarning();
     phoneText = SignInRules::phoneText(phoneText);
     if (!SignInRules::isWholeNumber(phoneText))
         return S::phoneFormat();
@@ -47,6 +50,22 @@ std::optional<QString> LoginFormState::check()
 qint64 LoginFormState::phoneNumber() const
 {
     return SignInRules::phoneNumber(country.dialCode, phoneText);
+}
+
+// Chinese only, as the agreement itself: the form asks for it on mainland Chinese systems alone.
+QString LoginFormState::agreementTitle()
+{
+    return QStringLiteral("同意《⽤户许可使⽤协议》");
+}
+
+QString LoginFormState::agreementWarning()
+{
+    return QStringLiteral("请先阅读并同意《⽤户许可使⽤协议》");
+}
+
+QString LoginFormState::agreementAddress()
+{
+    return Config::webHost() + QStringLiteral("/agreement");
 }
 
 QString LoginFormState::route()

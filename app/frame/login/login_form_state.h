@@ -41,6 +41,12 @@ public:
     static QString route();
     static QCoro::Task<> setRoute(QString route);
 
+    // The user agreement asked for where the China check says so: its title as the form shows it,
+    // the warning of a sign-in without it, and its page on the maker's web site.
+    static QString agreementTitle();
+    static QString agreementWarning();
+    static QString agreementAddress();
+
 Q_SIGNALS:
     void warning(const QString &text);
     void failure(const QString &text);

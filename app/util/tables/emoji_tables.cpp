@@ -432,38 +432,6 @@ const QStringList &emojiList1()
         u"\U0001F46C", // men holding hands
         u"\U0001F46D", // women holding hands
         u"\U0001F46B", // woman and man holding hands
-        u"\U0001F468\u200D\U0001F9B0", // man: red hair
-        u"\U0001F468\u200D\U0001F9B1", // man: curly hair
-        u"\U0001F468\u200D\U0001F9B3", // man: white hair
-        u"\U0001F468\u200D\U0001F9B2", // man: bald
-        u"\U0001F469\u200D\U0001F9B0", // woman: red hair
-        u"\U0001F9D1\u200D\U0001F9B0", // person: red hair
-        u"\U0001F469\u200D\U0001F9B1", // woman: curly hair
-        u"\U0001F9D1\u200D\U0001F9B1", // person: curly hair
-        u"\U0001F469\u200D\U0001F9B3", // woman: white hair
-        u"\U0001F9D1\u200D\U0001F9B3", // person: white hair
-        u"\U0001F469\u200D\U0001F9B2", // woman: bald
-        u"\U0001F9D1\u200D\U0001F9B2", // person: bald
-        u"\U0001F9D1\u200D\U0001F9AF", // person with white cane
-        u"\U0001F468\u200D\U0001F9AF", // man with white cane
-        u"\U0001F469\u200D\U0001F9AF", // woman with white cane
-        u"\U0001F9D1\u200D\U0001F9BC", // person in motorized wheelchair
-        u"\U0001F468\u200D\U0001F9BC", // man in motorized wheelchair
-        u"\U0001F469\u200D\U0001F9BC", // woman in motorized wheelchair
-        u"\U0001F9D1\u200D\U0001F9BD", // person in manual wheelchair
-        u"\U0001F468\u200D\U0001F9BD", // man in manual wheelchair
-        u"\U0001F469\u200D\U0001F9BD", // woman in manual wheelchair
-        u"\U0001F468\u200D\U0001F466", // family: man, boy
-        u"\U0001F468\u200D\U0001F466\u200D\U0001F466", // family: man, boy, boy
-        u"\U0001F468\u200D\U0001F467", // family: man, girl
-        u"\U0001F468\u200D\U0001F467\u200D\U0001F466", // family: man, girl, boy
-        u"\U0001F468\u200D\U0001F467\u200D\U0001F467", // family: man, girl, girl
-        u"\U0001F469\u200D\U0001F466", // family: woman, boy
-        u"\U0001F469\u200D\U0001F466\u200D\U0001F466", // family: woman, boy, boy
-        u"\U0001F469\u200D\U0001F467", // family: woman, girl
-        u"\U0001F469\u200D\U0001F467\u200D\U0001F466", // family: woman, girl, boy
-        u"\U0001F469\u200D\U0001F467\u200D\U0001F467", // family: woman, girl, girl
-        u"\U0001F463", // footprints
     });
     return list;
 }
@@ -655,28 +623,6 @@ const QStringList &emojiList2()
         u"\U0001F525", // fire
         u"\U0001F4A7", // droplet
         u"\U0001F30A", // water wave
-        u"\U0001F311", // new moon
-        u"\U0001F312", // waxing crescent moon
-        u"\U0001F313", // first quarter moon
-        u"\U0001F314", // waxing gibbous moon
-        u"\U0001F315", // full moon
-        u"\U0001F316", // waning gibbous moon
-        u"\U0001F317", // last quarter moon
-        u"\U0001F318", // waning crescent moon
-        u"\U0001F31B", // first quarter moon face
-        u"\U0001F31C", // last quarter moon face
-        u"\U0001F321\uFE0F", // thermometer
-        u"\U0001F324\uFE0F", // sun behind small cloud
-        u"\U0001F325\uFE0F", // sun behind large cloud
-        u"\U0001F326\uFE0F", // sun behind rain cloud
-        u"\U0001F328\uFE0F", // cloud with snow
-        u"\U0001F329\uFE0F", // cloud with lightning
-        u"\U0001F32B\uFE0F", // fog
-        u"\U0001F32C\uFE0F", // wind face
-        u"\U0001F302", // closed umbrella
-        u"\u2602\uFE0F", // umbrella
-        u"\u26F1\uFE0F", // umbrella on ground
-        u"\u2604\uFE0F", // comet
     });
     return list;
 }
@@ -815,7 +761,6 @@ const QStringList &emojiList3()
         u"\U0001F944", // spoon
         u"\U0001F52A", // kitchen knife
         u"\U0001FAD9", // jar
-        u"\U0001F3FA", // amphora
     });
     return list;
 }
@@ -1064,31 +1009,6 @@ const QStringList &emojiList5()
         u"\U0001F3AA", // circus tent
         u"\U0001F6CE\uFE0F", // bellhop bell
         u"\U0001F9F3", // luggage
-        u"\U0001F310", // globe with meridians
-        u"\U0001F6E2\uFE0F", // oil drum
-        u"\U0001F6DE", // wheel
-        u"\U0001F69F", // suspension railway
-        u"\U0001F55B", // twelve o’clock
-        u"\U0001F550", // one o’clock
-        u"\U0001F55C", // one-thirty
-        u"\U0001F551", // two o’clock
-        u"\U0001F55D", // two-thirty
-        u"\U0001F552", // three o’clock
-        u"\U0001F55E", // three-thirty
-        u"\U0001F553", // four o’clock
-        u"\U0001F55F", // four-thirty
-        u"\U0001F554", // five o’clock
-        u"\U0001F560", // five-thirty
-        u"\U0001F555", // six o’clock
-        u"\U0001F561", // six-thirty
-        u"\U0001F556", // seven o’clock
-        u"\U0001F562", // seven-thirty
-        u"\U0001F557", // eight o’clock
-        u"\U0001F563", // eight-thirty
-        u"\U0001F558", // nine o’clock
-        u"\U0001F564", // nine-thirty
-        u"\U0001F559", // ten o’clock
-        u"\U0001F55A", // eleven o’clock
     });
     return list;
 }
@@ -1278,46 +1198,6 @@ const QStringList &emojiList6()
         u"\U0001F484", // lipstick
         u"\U0001F48D", // ring
         u"\U0001F48E", // gem stone
-        u"\U0001F9EE", // abacus
-        u"\U0001F3EE", // red paper lantern
-        u"\U0001FA94", // diya lamp
-        u"\U0001F4D4", // notebook with decorative cover
-        u"\U0001F4D2", // ledger
-        u"\U0001F4C3", // page with curl
-        u"\U0001F4DC", // scroll
-        u"\U0001F4C4", // page facing up
-        u"\U0001F5DE\uFE0F", // rolled-up newspaper
-        u"\U0001F4D1", // bookmark tabs
-        u"\U0001F516", // bookmark
-        u"\U0001F3F7\uFE0F", // label
-        u"\U0001FA99", // coin
-        u"\U0001F4B4", // yen banknote
-        u"\U0001F4B6", // euro banknote
-        u"\U0001F4B7", // pound banknote
-        u"\U0001F9FE", // receipt
-        u"\U0001F4B9", // chart increasing with yen
-        u"\U0001F4E8", // incoming envelope
-        u"\U0001F4E9", // envelope with arrow
-        u"\U0001F4E4", // outbox tray
-        u"\U0001F4E5", // inbox tray
-        u"\U0001F4EB", // closed mailbox with raised flag
-        u"\U0001F4EA", // closed mailbox with lowered flag
-        u"\U0001F4EC", // open mailbox with raised flag
-        u"\U0001F4ED", // open mailbox with lowered flag
-        u"\U0001F4EE", // postbox
-        u"\U0001F5F3\uFE0F", // ballot box with ballot
-        u"\u2712\uFE0F", // black nib
-        u"\U0001F58B\uFE0F", // fountain pen
-        u"\U0001F58A\uFE0F", // pen
-        u"\U0001F58C\uFE0F", // paintbrush
-        u"\U0001F58D\uFE0F", // crayon
-        u"\U0001F4DD", // memo
-        u"\U0001F4BC", // briefcase
-        u"\U0001F4C1", // file folder
-        u"\U0001F4C2", // open file folder
-        u"\U0001F5C2\uFE0F", // card index dividers
-        u"\U0001F4C6", // tear-off calendar
-        u"\U0001F5D2\uFE0F", // spiral notepad
     });
     return list;
 }
@@ -1506,66 +1386,6 @@ const QStringList &emojiList7()
         u"\u23F8\uFE0F", // pause button
         u"\u25B6\uFE0F", // play button
         u"\u23CF\uFE0F", // eject button
-        u"\U0001F3E7", // ATM sign
-        u"\U0001F6AE", // litter in bin sign
-        u"\U0001F6B0", // potable water
-        u"\u267F", // wheelchair symbol
-        u"\U0001F6B9", // men’s room
-        u"\U0001F6BA", // women’s room
-        u"\U0001F6BB", // restroom
-        u"\U0001F6BC", // baby symbol
-        u"\U0001F6BE", // water closet
-        u"\U0001F6C2", // passport control
-        u"\U0001F6C3", // customs
-        u"\U0001F6C4", // baggage claim
-        u"\U0001F6C5", // left luggage
-        u"\U0001F51F", // keycap: 10
-        u"\U0001F521", // input latin lowercase
-        u"\U0001F522", // input numbers
-        u"\U0001F523", // input symbols
-        u"\U0001F524", // input latin letters
-        u"\U0001F170\uFE0F", // A button (blood type)
-        u"\U0001F18E", // AB button (blood type)
-        u"\U0001F171\uFE0F", // B button (blood type)
-        u"\U0001F192", // COOL button
-        u"\U0001F193", // FREE button
-        u"\u2139\uFE0F", // information
-        u"\U0001F194", // ID button
-        u"\u24C2\uFE0F", // circled M
-        u"\U0001F195", // NEW button
-        u"\U0001F196", // NG button
-        u"\U0001F197", // OK button
-        u"\U0001F17F\uFE0F", // P button
-        u"\U0001F199", // UP! button
-        u"\U0001F19A", // VS button
-        u"\U0001F201", // Japanese “here” button
-        u"\U0001F202\uFE0F", // Japanese “service charge” button
-        u"\U0001F237\uFE0F", // Japanese “monthly amount” button
-        u"\U0001F236", // Japanese “not free of charge” button
-        u"\U0001F22F", // Japanese “reserved” button
-        u"\U0001F250", // Japanese “bargain” button
-        u"\U0001F239", // Japanese “discount” button
-        u"\U0001F21A", // Japanese “free of charge” button
-        u"\U0001F232", // Japanese “prohibited” button
-        u"\U0001F251", // Japanese “acceptable” button
-        u"\U0001F238", // Japanese “application” button
-        u"\U0001F234", // Japanese “passing grade” button
-        u"\U0001F233", // Japanese “vacancy” button
-        u"\u3297\uFE0F", // Japanese “congratulations” button
-        u"\u3299\uFE0F", // Japanese “secret” button
-        u"\U0001F23A", // Japanese “open for business” button
-        u"\U0001F235", // Japanese “no vacancy” button
-        u"\U0001F534", // red circle
-        u"\U0001F7E0", // orange circle
-        u"\U0001F7E1", // yellow circle
-        u"\U0001F7E2", // green circle
-        u"\U0001F535", // blue circle
-        u"\U0001F7E3", // purple circle
-        u"\U0001F7E4", // brown circle
-        u"\u26AB", // black circle
-        u"\u26AA", // white circle
-        u"\U0001F7E5", // red square
-        u"\U0001F7E7", // orange square
     });
     return list;
 }
@@ -1744,36 +1564,6 @@ const QStringList &emojiList8()
         u"\U0001F1F2\U0001F1FD", // flag: Mexico
         u"\U0001F1FE\U0001F1F9", // flag: Mayotte
         u"\U0001F1F2\U0001F1FA", // flag: Mauritius
-        u"\U0001F1E6\U0001F1E8", // flag: Ascension Island
-        u"\U0001F1E6\U0001F1E9", // flag: Andorra
-        u"\U0001F1E6\U0001F1EC", // flag: Antigua & Barbuda
-        u"\U0001F1E6\U0001F1EE", // flag: Anguilla
-        u"\U0001F1E6\U0001F1F6", // flag: Antarctica
-        u"\U0001F1E6\U0001F1F8", // flag: American Samoa
-        u"\U0001F1E6\U0001F1FC", // flag: Aruba
-        u"\U0001F1E6\U0001F1FD", // flag: Åland Islands
-        u"\U0001F1E7\U0001F1E7", // flag: Barbados
-        u"\U0001F1E7\U0001F1F1", // flag: St. Barthélemy
-        u"\U0001F1E7\U0001F1F2", // flag: Bermuda
-        u"\U0001F1E7\U0001F1F3", // flag: Brunei
-        u"\U0001F1E7\U0001F1F6", // flag: Caribbean Netherlands
-        u"\U0001F1E7\U0001F1F8", // flag: Bahamas
-        u"\U0001F1E7\U0001F1FB", // flag: Bouvet Island
-        u"\U0001F1E7\U0001F1FF", // flag: Belize
-        u"\U0001F1E8\U0001F1E8", // flag: Cocos (Keeling) Islands
-        u"\U0001F1E8\U0001F1F0", // flag: Cook Islands
-        u"\U0001F1E8\U0001F1F5", // flag: Clipperton Island
-        u"\U0001F1E8\U0001F1FB", // flag: Cape Verde
-        u"\U0001F1E8\U0001F1FC", // flag: Curaçao
-        u"\U0001F1E8\U0001F1FD", // flag: Christmas Island
-        u"\U0001F1E9\U0001F1EC", // flag: Diego Garcia
-        u"\U0001F1EA\U0001F1E6", // flag: Ceuta & Melilla
-        u"\U0001F1EA\U0001F1FA", // flag: European Union
-        u"\U0001F1EB\U0001F1F0", // flag: Falkland Islands
-        u"\U0001F1EB\U0001F1F2", // flag: Micronesia
-        u"\U0001F1EB\U0001F1F4", // flag: Faroe Islands
-        u"\U0001F1EC\U0001F1E9", // flag: Grenada
-        u"\U0001F1EC\U0001F1EB", // flag: French Guiana
         u"\U0001F3F3\uFE0F", // white flag
         u"\U0001F3F3", // white flag, without the variation selector
         u"\U0001F3F3\uFE0F\u200D\u26A7\uFE0F", // transgender flag

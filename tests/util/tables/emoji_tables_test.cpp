@@ -43,14 +43,14 @@ TEST(EmojiTables, SizesFirstAndLastEntries)
         QString last;
     };
     const Case cases[] = {
-        {&Config::emojiList1, 442, QStringLiteral(u"😭 😢 🥺 😩 😫 😖 😣 ☹️ 🙁 😕 😘 🥰"), QStringLiteral(u"👩‍👦 👩‍👦‍👦 👩‍👧 👩‍👧‍👦 👩‍👧‍👧 👣")},
-        {&Config::emojiList2, 205, QStringLiteral(u"🐫 🐪 🦏 🦛 🐘 🦣 🦧 🦍 🦓 🐆 🦀 🦞"), QStringLiteral(u"🌫️ 🌬️ 🌂 ☂️ ⛱️ ☄️")},
-        {&Config::emojiList3, 131, QStringLiteral(u"🍭 🍮 🎂 🍰 🧁 🥧 🍦 🍨 🍧 🍡 🍳 🥚"), QStringLiteral(u"🏺")},
+        {&Config::emojiList1, 410, QStringLiteral(u"😭 😢 🥺 😩 😫 😖 😣 ☹️ 🙁 😕 😘 🥰"), QStringLiteral(u"💏 👩‍❤️‍💋‍👩 💑 👬 👭 👫")},
+        {&Config::emojiList2, 183, QStringLiteral(u"🐫 🐪 🦏 🦛 🐘 🦣 🦧 🦍 🦓 🐆 🦀 🦞"), QStringLiteral(u"❄️ ☃️ ⛄ 🔥 💧 🌊")},
+        {&Config::emojiList3, 130, QStringLiteral(u"🍭 🍮 🎂 🍰 🧁 🥧 🍦 🍨 🍧 🍡 🍳 🥚"), QStringLiteral(u"🥢 🍽️ 🍴 🥄 🔪 🫙")},
         {&Config::emojiList4, 96, QStringLiteral(u"🏆 🚴‍♂️ 🚴 🚴‍♀️ 🚵‍♂️ 🚵 🚵‍♀️ 🧗‍♂️ 🧗 🧗‍♀️"), QStringLiteral(u"🎽 🥋 🥊 🤿 🎣 🏹 🛝 🪁")},
-        {&Config::emojiList5, 161, QStringLiteral(u"🗿 🗺️ 🚏 🚥 🚦 🚧 ⛽ 🪝 ⚓ 🛟 🚢 ⛴️"), QStringLiteral(u"🕗 🕣 🕘 🕤 🕙 🕚")},
-        {&Config::emojiList6, 221, QStringLiteral(u"🔋 📡 ⏳ ⌛ 🕰️ ⏰ ⏲️ ⏱️ 🧭 🎛️"), QStringLiteral(u"💼 📁 📂 🗂️ 📆 🗒️")},
-        {&Config::emojiList7, 240, QStringLiteral(u"💯 🚫 📛 ⛔ 🛑 ⭕ ❌ 🆘 🅾️ 🆑 ♎ ♍"), QStringLiteral(u"🟣 🟤 ⚫ ⚪ 🟥 🟧")},
-        {&Config::emojiList8, 212, QStringLiteral(u"🇪🇪 🇪🇷 🇬🇶 🇸🇻 🇪🇬 🇪🇨 🇩🇴 🇩🇲 🇩🇯 🇩🇰 🇦🇫 🇺🇳"), QStringLiteral(u"🏳️ 🏳 🏳️‍⚧️ 🏳️‍🌈 🚩 🏁 🏴‍☠️ 🏴 🎌 🕧 🕦 🕥")},
+        {&Config::emojiList5, 136, QStringLiteral(u"🗿 🗺️ 🚏 🚥 🚦 🚧 ⛽ 🪝 ⚓ 🛟 🚢 ⛴️"), QStringLiteral(u"🎡 🎢 💈 🎪 🛎️ 🧳")},
+        {&Config::emojiList6, 181, QStringLiteral(u"🔋 📡 ⏳ ⌛ 🕰️ ⏰ ⏲️ ⏱️ 🧭 🎛️"), QStringLiteral(u"🪖 ⛑️ 📿 💄 💍 💎")},
+        {&Config::emojiList7, 180, QStringLiteral(u"💯 🚫 📛 ⛔ 🛑 ⭕ ❌ 🆘 🅾️ 🆑 ♎ ♍"), QStringLiteral(u"⏪ ⏩ ⏮️ ⏭️ ⏺️ ⏹️ ⏯️ ⏸️ ▶️ ⏏️")},
+        {&Config::emojiList8, 182, QStringLiteral(u"🇪🇪 🇪🇷 🇬🇶 🇸🇻 🇪🇬 🇪🇨 🇩🇴 🇩🇲 🇩🇯 🇩🇰 🇦🇫 🇺🇳"), QStringLiteral(u"🏳️ 🏳 🏳️‍⚧️ 🏳️‍🌈 🚩 🏁 🏴‍☠️ 🏴 🎌 🕧 🕦 🕥")},
     };
     int number = 0;
     for (const Case &c : cases) {
@@ -104,9 +104,9 @@ TEST(EmojiTables, KeycapsAndCountryFlagsStandInTheirTables)
         if (points.size() == 2 && isRegionalIndicator(points.at(0)) && isRegionalIndicator(points.at(1)))
             ++countries;
     }
-    EXPECT_EQ(countries, 200);
-    // The country flags come first, as one run.
-    EXPECT_EQ(flags.at(199), QStringLiteral(u"\U0001F1EC\U0001F1EB"));
+    EXPECT_EQ(countries, 170);
+    // The country flags come first, as one run, ending with Mexico, Mayotte and Mauritius.
+    EXPECT_EQ(flags.mid(167, 3), words(QStringLiteral(u"🇲🇽 🇾🇹 🇲🇺")));
 }
 
 TEST(EmojiTables, OnlyTheNightScenesAndTheTablewareStandInTwoTables)

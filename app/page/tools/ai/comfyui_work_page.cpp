@@ -14,6 +14,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
+#include "util/text/emoji_codes.h"
 
 #include <generated/l10n.h>
 
@@ -198,7 +199,7 @@ void ComfyuiWorkPage::buildLoaded()
     if (m_pages->count() > 1) {
         buildForm();
         m_title->setText(m_work->workflow()->name);
-        m_guide->setMarkdown(m_work->workflow()->guid);
+        m_guide->setMarkdown(EmojiCodes::expand(m_work->workflow()->guid));
         redrawOutput();
         return;
     }
@@ -333,7 +334,7 @@ void ComfyuiWorkPage::buildLoaded()
     m_guide = new QTextBrowser(m_tabPages);
     m_guide->setObjectName(QStringLiteral("guide"));
     m_guide->setOpenLinks(false);
-    m_guide->setMarkdown(m_work->workflow()->guid);
+    m_guide->setMarkdown(EmojiCodes::expand(m_work->workflow()->guid));
     // Only web and mail links leave the application; anything else in the guide is ignored.
     connect(m_guide, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         const QString target = url.toString();
