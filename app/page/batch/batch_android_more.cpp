@@ -48,15 +48,6 @@ namespace E = TBetchExpand;
 
 const QString AmSep = QStringLiteral("==sep==");
 
-QList<Betch::Device> amPhones(const Job &job)
-{
-    QList<Betch::Device> out;
-    out.reserve(job.phones.size());
-    for (const AndroidModel &p : job.phones)
-        out.append({p.id, p.name});
-    return out;
-}
-
 QList<qint64> amPhoneIds(const Job &job)
 {
     QList<qint64> out;
@@ -131,9 +122,10 @@ Expand amHomeComments()
         const QString msgFiles = BatchRows::digests(job.form.value(QStringLiteral("msgFiles")));
         for (const QString &target : job.targets)
             records.append({target, job.content, job.files, thumb, friendOn, msgText, msgFiles});
-        return amOnce(job) ? E::importAndroidCommentMessageFromData(job.kind, job.jobId, records, amPhones(job), job.pacing, env)
-                         : E::importAndroidCommonAllCommentMessageFromData(job.kind, job.jobId, records, amPhones(job),
-                                                                           job.pacing, env);
+        return amOnce(job) ? E::importAndroidCommentMessageFromData(job.kind, job.jobId, records,
+                                                                    Betch::devicesOf(job.phones), job.pacing, env)
+                           : E::importAndroidCommonAllCommentMessageFromData(
+                               job.kind, job.jobId, records, Betch::devicesOf(job.phones), job.pacing, env);
     };
 }
 
@@ -141,16 +133,17 @@ Expand amHomeComments()
 Expand amHostLinks()
 {
     return [](const Job &job, const BetchEnv &env) {
-        return amOnce(job) ? E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job),
-                                                                   job.pacing, env)
-                         : E::importCommonHostFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job), job.pacing, env);
+        return amOnce(job) ? E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets,
+                                                                     Betch::devicesOf(job.phones), job.pacing, env)
+                           : E::importCommonHostFromAndroidData(job.kind, job.jobId, job.targets,
+                                                                Betch::devicesOf(job.phones), job.pacing, env);
     };
 }
 
 Expand amProfiles()
 {
     return [](const Job &job, const BetchEnv &) {
-        return E::importAndroidCommonHostInfoFromData(job.kind, job.jobId, amPhones(job), QString(),
+        return E::importAndroidCommonHostInfoFromData(job.kind, job.jobId, Betch::devicesOf(job.phones), QString(),
                                                       BatchRows::digests(job.form.value(QStringLiteral("avatars"))),
                                                       amText(job.form, "sign"));
     };
@@ -196,7 +189,8 @@ Expand amTiktokMessages()
         const bool mjust = job.form.value(QStringLiteral("mjust")).toBool();
         for (const QString &target : job.targets)
             records.append({target, message, QString(), follow, thumb, comment, mjust});
-        return E::importAndroidSplitMessageFromData(job.kind, job.jobId, records, amPhones(job), job.pacing, env);
+        return E::importAndroidSplitMessageFromData(job.kind, job.jobId, records, Betch::devicesOf(job.phones),
+                                                    job.pacing, env);
     };
 }
 
@@ -207,10 +201,10 @@ Expand amShopeeMessages()
         const QString package = amText(job.form, "package");
         for (const QString &target : job.targets)
             records.append({target, job.content, job.files, package});
-        return amOnce(job) ? E::importShopeeAndroidSplit2MessageFromData(job.kind, job.jobId, records, amPhones(job),
-                                                                       job.pacing, env)
-                         : E::importShopeeAndroidEveryMessageFromData(job.kind, job.jobId, records, amPhones(job),
-                                                                      job.pacing, env);
+        return amOnce(job) ? E::importShopeeAndroidSplit2MessageFromData(job.kind, job.jobId, records,
+                                                                         Betch::devicesOf(job.phones), job.pacing, env)
+                           : E::importShopeeAndroidEveryMessageFromData(job.kind, job.jobId, records,
+                                                                        Betch::devicesOf(job.phones), job.pacing, env);
     };
 }
 
@@ -392,7 +386,8 @@ const QList<Spec> &phoneMoreSpecs()
         card.chooser.phoneBadge = true;
         card.submit.builderOnce = "importDezeTaskHostSplitFromAndroidData";
         card.submit.expand = [](const Job &job, const BetchEnv &env) {
-            return E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job), job.pacing, env);
+            return E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets,
+                                                           Betch::devicesOf(job.phones), job.pacing, env);
         };
         out << card;
 

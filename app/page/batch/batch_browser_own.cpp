@@ -326,17 +326,11 @@ QCoro::Task<OwnLoaded> facebookFriends(OwnLoad ask)
 // with its 600 / 1800 / 30 and the 3600-s overlay.
 Spec userMessageSpec(const char *screen, const QString &command)
 {
-    Spec s;
-    s.screen = screen;
+    Spec s = messageRow(screen);
     s.commands = {command};
     s.targets.rows.removeAll(TargetsRow::Editor);
-    s.content.sectionTitle = &S::messageContent;
-    s.content.editor = true;
     s.content.codeHeight = 90;
     s.content.attachment = ownAttachment;
-    s.pacing.title = &S::sameCommentDuring;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
-    s.submit.contentRequired = true;
     s.submit.overlaySec = 3600;
     s.submit.builderOnce = "importDezeTaskFromUserData";
     s.submit.expand = userMessages();

@@ -55,15 +55,6 @@ QStringList listLines(const QString &text)
     return joined.split(QLatin1String("||"), Qt::SkipEmptyParts);
 }
 
-QList<Betch::Device> devicesOf(const Job &job)
-{
-    QList<Betch::Device> out;
-    out.reserve(job.browsers.size());
-    for (const BrowserModel &d : job.browsers)
-        out.append({d.id, d.name});
-    return out;
-}
-
 QList<Betch::PositionedPost> positionedPosts(const QString &text, const QString &files, int perPost,
                                              const QString &position)
 {
@@ -209,10 +200,12 @@ Spec pubPostRow()
         if (job.form.contains(QStringLiteral("vkclip"))) {
             const bool clip = job.form.value(QStringLiteral("vkclip")).toBool();
             QList<Betch::VkPostContent> records(posts, Betch::VkPostContent{job.content, job.files, n, clip});
-            return TBetchExpand::importCommonVkPostSplitFromData(job.kind, job.jobId, records, Publish::devicesOf(job), job.pacing, env);
+            return TBetchExpand::importCommonVkPostSplitFromData(job.kind, job.jobId, records,
+                                                                 Betch::devicesOf(job.browsers), job.pacing, env);
         }
         QList<Betch::PostContent> records(posts, Betch::PostContent{job.content, job.files, n});
-        return TBetchExpand::importCommonPostSplitFromData(job.kind, job.jobId, records, Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importCommonPostSplitFromData(job.kind, job.jobId, records, Betch::devicesOf(job.browsers),
+                                                           job.pacing, env);
     };
     return s;
 }
@@ -236,8 +229,8 @@ Spec pubPinRow()
         const qsizetype pins = job.files.isEmpty() ? 0 : job.files.split(QLatin1Char(',')).size();
         const Betch::PinRecord pin{pubText(job.form, "title"), pubText(job.form, "desc"), pubText(job.form, "link"),
                                    job.files, 1};
-        return TBetchExpand::importCommonPinterestPostSplitFromData(job.kind, job.jobId, QList<Betch::PinRecord>(pins, pin),
-                                                         Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importCommonPinterestPostSplitFromData(
+            job.kind, job.jobId, QList<Betch::PinRecord>(pins, pin), Betch::devicesOf(job.browsers), job.pacing, env);
     };
     return s;
 }
@@ -264,7 +257,8 @@ Spec pubPositionRow()
     s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const QList<Betch::PositionedPost> posts =
             Publish::positionedPosts(job.content, job.files, Publish::perPost(job.form, "attachNum"), pubText(job.form, "position"));
-        return TBetchExpand::importCommonPostPositionSplitFromData(job.kind, job.jobId, posts, Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importCommonPostPositionSplitFromData(job.kind, job.jobId, posts,
+                                                                   Betch::devicesOf(job.browsers), job.pacing, env);
     };
     return s;
 }
@@ -340,7 +334,8 @@ Spec pubRedditRow()
         const Betch::RedditRecord post{pubText(job.form, "community").trimmed(), ptype, pubText(job.form, "title"),
                                        pubText(job.form, "content"), job.files, Publish::perPost(job.form, "attachNum")};
         const QList<Betch::RedditRecord> posts(Publish::trimmedPieces(pubText(job.form, "title")).size(), post);
-        return TBetchExpand::importRedditPostFromData(job.kind, job.jobId, posts, Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importRedditPostFromData(job.kind, job.jobId, posts, Betch::devicesOf(job.browsers),
+                                                      job.pacing, env);
     };
     return s;
 }
@@ -386,8 +381,8 @@ Spec pubPageCreateRow()
     };
     s.submit.builderOnce = "importDezeTaskPageCreateFromData";
     s.submit.expand = [](const Job &job, const BetchEnv &env) {
-        return TBetchExpand::importCommonPageCreateFromData(job.kind, job.jobId, Publish::pageRecords(job.form), Publish::devicesOf(job), job.pacing,
-                                                 env);
+        return TBetchExpand::importCommonPageCreateFromData(job.kind, job.jobId, Publish::pageRecords(job.form),
+                                                            Betch::devicesOf(job.browsers), job.pacing, env);
     };
     return s;
 }
