@@ -78,11 +78,6 @@ FieldSpec amSwitch(const char *id, MessageText label, bool on)
     return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Switch, .def = on};
 }
 
-FieldSpec amLine(const char *id, MessageText label, MessageText hint, const QString &def)
-{
-    return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Text, .def = def, .placeholder = hint};
-}
-
 FieldSpec amLines(const char *id, MessageText label, MessageText hint, int lines)
 {
     return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::MultilineText, .placeholder = hint,
@@ -310,7 +305,7 @@ const QList<Spec> &phoneMoreSpecs()
         group.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{FormSection{nullptr,
                                                   {amLines("position", &S::position, &S::contentMut, 3),
-                                                   amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1")),
+                                                   BatchRows::filesEach(QStringLiteral("attachNum")),
                                                    amSwitch("anonymous", &S::anny, false)}}};
         };
         group.pacing.title = &S::sameDuring2;
@@ -412,7 +407,7 @@ const QList<Spec> &phoneMoreSpecs()
             if (command != QLatin1String("DEZE_LINKEDIN_POST"))
                 section.rows << amLines("position", &S::position, &S::contentMut, 3);
             if (command != QLatin1String("DEZE_FACEBOOK_POST_REEL"))
-                section.rows << amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1"));
+                section.rows << BatchRows::filesEach(QStringLiteral("attachNum"));
             return section.rows.isEmpty() ? QList<FormSection>{} : QList<FormSection>{section};
         };
         post.pacing.title = &S::sameDuring2;

@@ -127,15 +127,6 @@ FieldSpec pubLines(const char *id, MessageText label, int count)
                      .lines = count};
 }
 
-FieldSpec pubAttachNum()
-{
-    return FieldSpec{.id = QStringLiteral("attachNum"),
-                     .labelKey = &S::attachNum,
-                     .kind = FieldKind::Text,
-                     .def = QStringLiteral("1"),
-                     .placeholder = &S::attachNumDesc};
-}
-
 const Attachment &pubAllFiles()
 {
     static const Attachment files{&S::fileOption, QStringLiteral("all"), &S::msgFileMult};
@@ -179,7 +170,7 @@ Spec pubPostRow()
                             {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                              BatchRows::files(QStringLiteral("files"), pubAllFiles())}};
         if (command == QLatin1String("DEZE_TWITTER_POST"))
-            content.rows << pubAttachNum();
+            content.rows << BatchRows::filesEach(QStringLiteral("attachNum"));
         if (command == QLatin1String("DEZE_VK_POST"))
             content.rows << FieldSpec{.id = QStringLiteral("vkclip"), .labelKey = &S::vkclip, .kind = FieldKind::Switch, .def = false};
         return QList<FormSection>{content};
@@ -245,7 +236,8 @@ Spec pubPositionRow()
         FieldSpec position = pubLines("position", &S::position, 3);
         return QList<FormSection>{{&S::content,
                                    {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
-                                    BatchRows::files(QStringLiteral("files"), pubAllFiles()), position, pubAttachNum()}}};
+                                    BatchRows::files(QStringLiteral("files"), pubAllFiles()), position,
+                                    BatchRows::filesEach(QStringLiteral("attachNum"))}}};
     };
     s.submit.checks = {Check::Window, Check::Required};
     s.submit.contentRequired = true;
@@ -314,7 +306,7 @@ Spec pubRedditRow()
         FieldSpec files = BatchRows::files(QStringLiteral("files"),
                                            Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg"), &S::msgFileMult});
         files.hidden = true;
-        FieldSpec count = pubAttachNum();
+        FieldSpec count = BatchRows::filesEach(QStringLiteral("attachNum"));
         count.hidden = true;
         return QList<FormSection>{{nullptr, {community}},
                                   {nullptr, {pubLines("title", &S::title, 6), ptype, content, files, count}}};

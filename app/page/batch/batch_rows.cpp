@@ -561,6 +561,15 @@ FieldSpec files(const QString &id, const Batch::Attachment &attachment, const QS
                      .make = batchAttachmentRow(attachment, objectName.isEmpty() ? id : objectName)};
 }
 
+FieldSpec filesEach(const QString &id)
+{
+    return FieldSpec{.id = id,
+                     .labelKey = &S::attachNum,
+                     .kind = FieldKind::Text,
+                     .def = QStringLiteral("1"),
+                     .placeholder = &S::attachNumDesc};
+}
+
 QString digests(const QJsonValue &files)
 {
     return batchDigests(files);
