@@ -16,24 +16,6 @@ namespace TBetch {
 
 namespace E = TBetchExpand;
 
-QList<Device> devicesOf(const QList<BrowserModel> &devices)
-{
-    QList<Device> out;
-    out.reserve(devices.size());
-    for (const BrowserModel &d : devices)
-        out.append({d.id, d.name});
-    return out;
-}
-
-QList<Device> devicesOf(const QList<AndroidModel> &phones)
-{
-    QList<Device> out;
-    out.reserve(phones.size());
-    for (const AndroidModel &p : phones)
-        out.append({p.id, p.name});
-    return out;
-}
-
 QCoro::Task<BetchResult> submit(qint64 jobId, Expansion expansion, qint64 chunk)
 {
     const BusApi::BatchSubmission sent = co_await BusApi::apiBusSendBetchTask(std::move(expansion.tasks), chunk);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "util/tbetch/betch_devices.h"
 #include "util/tbetch/betch_expand.h"
 
 #include "model/android_model.h"
@@ -24,10 +25,8 @@ struct BetchResult
 namespace TBetch {
 
 using Betch::Device;
+using Betch::devicesOf;
 using TBetchExpand::Expansion;
-
-QList<Device> devicesOf(const QList<BrowserModel> &devices);
-QList<Device> devicesOf(const QList<AndroidModel> &phones);
 
 QCoro::Task<BetchResult> submit(qint64 jobId, Expansion expansion, qint64 chunk = 200);
 // A job made a piece at a time: its devices switched on, then each piece made off the window's

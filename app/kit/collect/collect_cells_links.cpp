@@ -117,24 +117,31 @@ CellWidget linkStrip(MessageText label, const char *key, int width)
 
 namespace Collect::Ex {
 
+namespace {
+
+// The k-th link of the row (from 1): its name or its address, empty where the row has fewer.
+ExportColumn linkPart(int k, const char *key, bool address, QString header)
+{
+    ExportColumn column{nullptr, [k, key, address](const CollectRow &row) {
+                            const auto links = Cells::linksOf(row.text(key));
+                            if (links.size() < k)
+                                return QVariant(QString());
+                            return QVariant(address ? links.at(k - 1).second : links.at(k - 1).first);
+                        }};
+    column.fixedHeader = std::move(header);
+    return column;
+}
+
+} // namespace
+
 ExportColumn linkName(int k, const char *key)
 {
-    ExportColumn column{nullptr, [k, key](const CollectRow &row) {
-                            const auto links = Cells::linksOf(row.text(key));
-                            return QVariant(links.size() >= k ? links.at(k - 1).first : QString());
-                        }};
-    column.fixedHeader = QStringLiteral("link%1 name").arg(k);
-    return column;
+    return linkPart(k, key, false, QStringLiteral("link%1 name").arg(k));
 }
 
 ExportColumn linkAddress(int k, const char *key)
 {
-    ExportColumn column{nullptr, [k, key](const CollectRow &row) {
-                            const auto links = Cells::linksOf(row.text(key));
-                            return QVariant(links.size() >= k ? links.at(k - 1).second : QString());
-                        }};
-    column.fixedHeader = QStringLiteral("link%1").arg(k);
-    return column;
+    return linkPart(k, key, true, QStringLiteral("link%1").arg(k));
 }
 
 QList<ExportColumn> sixLinks(const char *key)

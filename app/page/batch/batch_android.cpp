@@ -15,13 +15,8 @@ namespace E = TBetchExpand;
 Expand phoneMessages()
 {
     return [](const Job &job, const BetchEnv &env) {
-        QList<Betch::MessageTarget> records;
-        records.reserve(job.targets.size());
-        for (const QString &target : job.targets)
-            records.append({target, job.content, job.files});
-        QList<Betch::Device> phones;
-        for (const AndroidModel &p : job.phones)
-            phones.append({p.id, p.name});
+        const QList<Betch::MessageTarget> records = messageTargets(job);
+        const QList<Betch::Device> phones = Betch::devicesOf(job.phones);
         return job.runMode == QLatin1String("once")
                    ? E::importAndroidSplit2MessageFromData(job.kind, job.jobId, records, phones, job.pacing, env)
                    : E::importAndroidEveryMessageFromData(job.kind, job.jobId, records, phones, job.pacing, env);
@@ -34,16 +29,11 @@ const QList<Spec> &phoneSpecs()
 {
     static const QList<Spec> rows = [] {
         // Comments by phones on posts or videos given by their links.
-        Spec comment;
-        comment.screen = "AndroidBetchCommentPage";
+        Spec comment = messageRow("AndroidBetchCommentPage");
         comment.commands = {"DEZE_INSTAGRAM_COMMENT", "DEZE_TIKTOK_COMMENT"};
         comment.devices = Devices::Phone;
         comment.content.runMode = QStringLiteral("once");
-        comment.content.sectionTitle = &S::messageContent;
-        comment.content.editor = true;
         comment.targets.countOnContent = true;
-        comment.pacing.title = &S::sameCommentDuring;
-        comment.pacing.dailyTitle = &S::dayCommentSendMax;
         comment.pacing.dailyNumbers = true;
         comment.targets.count = {true, false, true}; // repeated links stay
         comment.chooser.selectAll = true;
@@ -52,7 +42,6 @@ const QList<Spec> &phoneSpecs()
         comment.chooser.multiLabel = false;
         comment.chooser.phoneBadge = true; // the frame's seat badge before a phone's name
         comment.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
-        comment.submit.contentRequired = true;
         comment.submit.overlaySec = 3600;
         comment.submit.builderOnce = "importSplitMessageAndroidDezeTaskFromData";
         comment.submit.builderAll = "importEveryAndroidDezeTaskFromData";

@@ -48,15 +48,6 @@ namespace E = TBetchExpand;
 
 const QString AmSep = QStringLiteral("==sep==");
 
-QList<Betch::Device> amPhones(const Job &job)
-{
-    QList<Betch::Device> out;
-    out.reserve(job.phones.size());
-    for (const AndroidModel &p : job.phones)
-        out.append({p.id, p.name});
-    return out;
-}
-
 QList<qint64> amPhoneIds(const Job &job)
 {
     QList<qint64> out;
@@ -85,11 +76,6 @@ int amPerPost(const QJsonObject &form)
 FieldSpec amSwitch(const char *id, MessageText label, bool on)
 {
     return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Switch, .def = on};
-}
-
-FieldSpec amLine(const char *id, MessageText label, MessageText hint, const QString &def)
-{
-    return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Text, .def = def, .placeholder = hint};
 }
 
 FieldSpec amLines(const char *id, MessageText label, MessageText hint, int lines)
@@ -131,9 +117,10 @@ Expand amHomeComments()
         const QString msgFiles = BatchRows::digests(job.form.value(QStringLiteral("msgFiles")));
         for (const QString &target : job.targets)
             records.append({target, job.content, job.files, thumb, friendOn, msgText, msgFiles});
-        return amOnce(job) ? E::importAndroidCommentMessageFromData(job.kind, job.jobId, records, amPhones(job), job.pacing, env)
-                         : E::importAndroidCommonAllCommentMessageFromData(job.kind, job.jobId, records, amPhones(job),
-                                                                           job.pacing, env);
+        return amOnce(job) ? E::importAndroidCommentMessageFromData(job.kind, job.jobId, records,
+                                                                    Betch::devicesOf(job.phones), job.pacing, env)
+                           : E::importAndroidCommonAllCommentMessageFromData(
+                               job.kind, job.jobId, records, Betch::devicesOf(job.phones), job.pacing, env);
     };
 }
 
@@ -141,16 +128,17 @@ Expand amHomeComments()
 Expand amHostLinks()
 {
     return [](const Job &job, const BetchEnv &env) {
-        return amOnce(job) ? E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job),
-                                                                   job.pacing, env)
-                         : E::importCommonHostFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job), job.pacing, env);
+        return amOnce(job) ? E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets,
+                                                                     Betch::devicesOf(job.phones), job.pacing, env)
+                           : E::importCommonHostFromAndroidData(job.kind, job.jobId, job.targets,
+                                                                Betch::devicesOf(job.phones), job.pacing, env);
     };
 }
 
 Expand amProfiles()
 {
     return [](const Job &job, const BetchEnv &) {
-        return E::importAndroidCommonHostInfoFromData(job.kind, job.jobId, amPhones(job), QString(),
+        return E::importAndroidCommonHostInfoFromData(job.kind, job.jobId, Betch::devicesOf(job.phones), QString(),
                                                       BatchRows::digests(job.form.value(QStringLiteral("avatars"))),
                                                       amText(job.form, "sign"));
     };
@@ -196,7 +184,8 @@ Expand amTiktokMessages()
         const bool mjust = job.form.value(QStringLiteral("mjust")).toBool();
         for (const QString &target : job.targets)
             records.append({target, message, QString(), follow, thumb, comment, mjust});
-        return E::importAndroidSplitMessageFromData(job.kind, job.jobId, records, amPhones(job), job.pacing, env);
+        return E::importAndroidSplitMessageFromData(job.kind, job.jobId, records, Betch::devicesOf(job.phones),
+                                                    job.pacing, env);
     };
 }
 
@@ -207,10 +196,10 @@ Expand amShopeeMessages()
         const QString package = amText(job.form, "package");
         for (const QString &target : job.targets)
             records.append({target, job.content, job.files, package});
-        return amOnce(job) ? E::importShopeeAndroidSplit2MessageFromData(job.kind, job.jobId, records, amPhones(job),
-                                                                       job.pacing, env)
-                         : E::importShopeeAndroidEveryMessageFromData(job.kind, job.jobId, records, amPhones(job),
-                                                                      job.pacing, env);
+        return amOnce(job) ? E::importShopeeAndroidSplit2MessageFromData(job.kind, job.jobId, records,
+                                                                         Betch::devicesOf(job.phones), job.pacing, env)
+                           : E::importShopeeAndroidEveryMessageFromData(job.kind, job.jobId, records,
+                                                                        Betch::devicesOf(job.phones), job.pacing, env);
     };
 }
 
@@ -316,7 +305,7 @@ const QList<Spec> &phoneMoreSpecs()
         group.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{FormSection{nullptr,
                                                   {amLines("position", &S::position, &S::contentMut, 3),
-                                                   amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1")),
+                                                   BatchRows::filesEach(QStringLiteral("attachNum")),
                                                    amSwitch("anonymous", &S::anny, false)}}};
         };
         group.pacing.title = &S::sameDuring2;
@@ -392,7 +381,8 @@ const QList<Spec> &phoneMoreSpecs()
         card.chooser.phoneBadge = true;
         card.submit.builderOnce = "importDezeTaskHostSplitFromAndroidData";
         card.submit.expand = [](const Job &job, const BetchEnv &env) {
-            return E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job), job.pacing, env);
+            return E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets,
+                                                           Betch::devicesOf(job.phones), job.pacing, env);
         };
         out << card;
 
@@ -417,7 +407,7 @@ const QList<Spec> &phoneMoreSpecs()
             if (command != QLatin1String("DEZE_LINKEDIN_POST"))
                 section.rows << amLines("position", &S::position, &S::contentMut, 3);
             if (command != QLatin1String("DEZE_FACEBOOK_POST_REEL"))
-                section.rows << amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1"));
+                section.rows << BatchRows::filesEach(QStringLiteral("attachNum"));
             return section.rows.isEmpty() ? QList<FormSection>{} : QList<FormSection>{section};
         };
         post.pacing.title = &S::sameDuring2;

@@ -15,12 +15,7 @@ namespace E = TBetchExpand;
 Expand hostLinks()
 {
     return [](const Job &job, const BetchEnv &env) {
-        const QList<Betch::Device> devices = [&] {
-            QList<Betch::Device> out;
-            for (const BrowserModel &d : job.browsers)
-                out.append({d.id, d.name});
-            return out;
-        }();
+        const QList<Betch::Device> devices = Betch::devicesOf(job.browsers);
         return job.runMode == QLatin1String("all")
                    ? E::importCommonHostFromData(job.kind, job.jobId, job.targets, devices, job.pacing, job.scope, env)
                    : E::importCommonHostSplitFromData(job.kind, job.jobId, job.targets, devices, job.pacing, job.scope,
@@ -30,18 +25,33 @@ Expand hostLinks()
 
 } // namespace
 
+Spec messageRow(const char *screen)
+{
+    Spec s;
+    s.screen = screen;
+    s.content.sectionTitle = &S::messageContent;
+    s.content.editor = true;
+    s.pacing.title = &S::sameCommentDuring;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.submit.contentRequired = true;
+    return s;
+}
+
+QList<Betch::MessageTarget> messageTargets(const Job &job)
+{
+    QList<Betch::MessageTarget> records;
+    records.reserve(job.targets.size());
+    for (const QString &target : job.targets)
+        records.append({target, job.content, job.files});
+    return records;
+}
+
 // One record per target, the same content and files in each, dealt over the devices.
 Expand browserMessageRecords()
 {
     return [](const Job &job, const BetchEnv &env) {
-        QList<Betch::MessageTarget> records;
-        records.reserve(job.targets.size());
-        for (const QString &target : job.targets)
-            records.append({target, job.content, job.files});
-        QList<Betch::Device> devices;
-        for (const BrowserModel &d : job.browsers)
-            devices.append({d.id, d.name});
-        return E::importCommonMessageFromData(job.kind, job.jobId, records, devices, job.pacing,
+        const QList<Betch::MessageTarget> records = messageTargets(job);
+        return E::importCommonMessageFromData(job.kind, job.jobId, records, Betch::devicesOf(job.browsers), job.pacing,
                                               QStringLiteral("one"), env);
     };
 }
@@ -106,15 +116,10 @@ const QList<Spec> &browserSpecs()
         host.submit.expand = hostLinks();
 
         // Private messages to pasted profile links.
-        Spec message;
-        message.screen = "BrowserBetchMessageSinglePage";
+        Spec message = messageRow("BrowserBetchMessageSinglePage");
         message.commands = {"DEZE_FACEBOOK_MESSENGER", "DEZE_INSTAGRAM_MESSAGE", "DEZE_PINTEREST_MESSAGE",
                             "DEZE_REDDIT_MESSAGE",     "DEZE_TWITTER_MESSAGE",   "DEZE_SHOPEE_MESSAGE",
                             "DEZE_VK_MESSAGE"};
-        message.content.sectionTitle = &S::messageContent;
-        message.content.editor = true;
-        message.pacing.title = &S::sameCommentDuring;
-        message.pacing.dailyTitle = &S::dayCommentSendMax;
         // Links only, and a link pasted twice is messaged twice; the content recounts too.
         message.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
         message.targets.countOnContent = true;
@@ -125,7 +130,6 @@ const QList<Spec> &browserSpecs()
         // The generic browser, YouTube and Reddit accounts show their platform's icon and name.
         message.chooser.iconTargets = {PlatformCode::Browser, PlatformCode::YouTube, PlatformCode::Reddit};
         message.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
-        message.submit.contentRequired = true;
         message.submit.overlaySec = 3600;
         message.submit.builderOnce = "importDezeTaskFromData";
         message.submit.expand = browserMessageRecords();

@@ -19,15 +19,6 @@ namespace E = TBetchExpand;
 
 const QString CommentPictures = QStringLiteral("jpg,png,gif,jpeg");
 
-QList<Betch::Device> commentDevicesOf(const Job &job)
-{
-    QList<Betch::Device> out;
-    out.reserve(job.browsers.size());
-    for (const BrowserModel &d : job.browsers)
-        out.append({d.id, d.name});
-    return out;
-}
-
 bool commentPicturePlatform(qint64 platform)
 {
     return platform == PlatformCode::Instagram || platform == PlatformCode::X || platform == PlatformCode::Threads
@@ -77,9 +68,9 @@ Expand homeComments()
         for (const QString &target : job.targets)
             records.append({target, job.content, job.files, thumb, befriend, msgText, msgFiles});
         return job.runMode == QLatin1String("all")
-                   ? E::importCommonAllCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
-                                                              job.pacing, env)
-                   : E::importCommonCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                   ? E::importCommonAllCommentMessageFromData(job.kind, job.jobId, records,
+                                                              Betch::devicesOf(job.browsers), job.pacing, env)
+                   : E::importCommonCommentMessageFromData(job.kind, job.jobId, records, Betch::devicesOf(job.browsers),
                                                            job.pacing, env);
     };
 }
@@ -88,15 +79,12 @@ Expand homeComments()
 Expand postComments()
 {
     return [](const Job &job, const BetchEnv &env) {
-        QList<Betch::MessageTarget> records;
-        records.reserve(job.targets.size());
-        for (const QString &target : job.targets)
-            records.append({target, job.content, job.files});
+        const QList<Betch::MessageTarget> records = messageTargets(job);
         return job.runMode == QLatin1String("all")
-                   ? E::importEveryMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job), job.pacing,
-                                                   job.scope, env)
-                   : E::importCommonMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job), job.pacing,
-                                                    job.scope, env);
+                   ? E::importEveryMessageFromData(job.kind, job.jobId, records, Betch::devicesOf(job.browsers),
+                                                   job.pacing, job.scope, env)
+                   : E::importCommonMessageFromData(job.kind, job.jobId, records, Betch::devicesOf(job.browsers),
+                                                    job.pacing, job.scope, env);
     };
 }
 
@@ -121,7 +109,7 @@ qint64 listenPosts(const QJsonObject &form)
 Stream listenPasses()
 {
     return [](const Job &job, const BetchEnv &env) {
-        return E::hostSplitListenStream(job.kind, job.jobId, job.targets, commentDevicesOf(job),
+        return E::hostSplitListenStream(job.kind, job.jobId, job.targets, Betch::devicesOf(job.browsers),
                                         listenInterval(job.form), listenDays(job.form), job.pacing.dayStart,
                                         job.pacing.dayEnd, listenPosts(job.form), job.pacing.startDay, env);
     };
@@ -156,9 +144,9 @@ Expand liveComments()
         for (const QString &target : job.targets)
             records.append({target, job.content, job.files, minSec, maxSec, like});
         return job.runMode == QLatin1String("all")
-                   ? E::importEveryLiveCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
-                                                              job.pacing, job.scope, env)
-                   : E::importLiveCommentDezeTaskFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                   ? E::importEveryLiveCommentMessageFromData(
+                       job.kind, job.jobId, records, Betch::devicesOf(job.browsers), job.pacing, job.scope, env)
+                   : E::importLiveCommentDezeTaskFromData(job.kind, job.jobId, records, Betch::devicesOf(job.browsers),
                                                           job.pacing, job.scope, env);
     };
 }
@@ -193,11 +181,30 @@ Expand liveCopies()
                 records.append({job.targets.at(i), rooms.at(i), time, minSec, maxSec});
         }
         return job.runMode == QLatin1String("all")
-                   ? E::importEverySyncLiveCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
-                                                                  job.pacing, job.scope, env)
-                   : E::importSyncLiveCommentDezeTaskFromData(job.kind, job.jobId, records, commentDevicesOf(job),
-                                                              job.pacing, job.scope, env);
+                   ? E::importEverySyncLiveCommentMessageFromData(
+                       job.kind, job.jobId, records, Betch::devicesOf(job.browsers), job.pacing, job.scope, env)
+                   : E::importSyncLiveCommentDezeTaskFromData(
+                       job.kind, job.jobId, records, Betch::devicesOf(job.browsers), job.pacing, job.scope, env);
     };
+}
+
+// A row of comments on pasted links with a frequency limit: the run mode and the limit, which the
+// pacing lists first, the content under "Message content", personal accounts ticked at opening,
+// and the 3600-s overlay.
+Spec scopedRow(const char *screen)
+{
+    Spec s;
+    s.screen = screen;
+    s.content.runMode = QStringLiteral("once");
+    s.content.frequencyScope = true;
+    s.pacing.rows.prepend(PacingRow::Scope);
+    s.content.sectionTitle = &S::messageContent;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.chooser.selectAll = false;
+    s.chooser.firstTicks = FirstTicks::NotPubPage;
+    s.chooser.refreshTicks = RefreshTicks::None;
+    s.submit.overlaySec = 3600;
+    return s;
 }
 
 } // namespace
@@ -239,31 +246,21 @@ const QList<Spec> &browserCommentSpecs()
 
         // Comments on pasted post (video, pin, comment) links; the pacing per account or over all
         // accounts on one clock.
-        Spec post;
-        post.screen = "BrowserBetchCommentSimpleSinglePage";
+        Spec post = scopedRow("BrowserBetchCommentSimpleSinglePage");
         post.commands = {"DEZE_FACEBOOK_POST_COMMENT", "DEZE_FACEBOOK_POST_REVIEW",      "DEZE_INSTAGRAM_COMMENT",
                          "DEZE_LINKEDIN_COMMENT",      "DEZE_TIKTOK_COMMENT",            "DEZE_TIKTOK_USER_VIDEO_COMMENT",
                          "DEZE_YOUTUBE_COMMENT",       "DEZE_REDDIT_COMMENT",            "DEZE_REDDIT_COMMENT_COMMENT",
                          "DEZE_TWITTER_COMMENT",       "DEZE_THREADS_COMMENT",           "DEZE_VK_COMMENT",
                          "DEZE_PINTEREST_COMMENT"};
-        post.content.runMode = QStringLiteral("once");
-        post.content.frequencyScope = true;
-        post.pacing.rows.prepend(PacingRow::Scope);
-        post.content.sectionTitle = &S::messageContent;
         post.content.editor = true;
-        post.pacing.dailyTitle = &S::dayCommentSendMax;
         // Links only; a link pasted twice is commented twice.
         post.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
         post.targets.countOnContent = true;
-        post.chooser.selectAll = false;
-        post.chooser.firstTicks = FirstTicks::NotPubPage;
-        post.chooser.refreshTicks = RefreshTicks::None;
         post.chooser.personalButton = true;
         post.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::YouTube, PlatformCode::Reddit};
         post.title.actions.prepend(TitleAction::copyLastPost({"DEZE_FACEBOOK_POST_REVIEW"}));
         post.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
         post.submit.contentRequired = true;
-        post.submit.overlaySec = 3600;
         post.submit.builderOnce = "importDezeTaskFromData";
         post.submit.builderAll = "importEveryDezeTaskFromData";
         post.submit.expand = postComments();
@@ -335,21 +332,12 @@ const QList<Spec> &browserCommentSpecs()
 
         // Comments in live rooms, several per room at the typed intervals; YouTube rooms are
         // liked too where the switch says so.
-        Spec live;
-        live.screen = "BrowserBetchLiveCommentPage";
+        Spec live = scopedRow("BrowserBetchLiveCommentPage");
         live.commands = {"DEZE_TIKTOK_LIVE_COMMENT", "DEZE_YOUTUBE_LIVE_COMMENT"};
-        live.content.runMode = QStringLiteral("once");
-        live.content.frequencyScope = true;
-        live.pacing.rows.prepend(PacingRow::Scope);
-        live.content.sectionTitle = &S::messageContent;
         live.content.editor = true;
         live.content.hint = &S::liveContentMut;
-        live.pacing.dailyTitle = &S::dayCommentSendMax;
         live.targets.count = LiveRooms;
         live.targets.countOnContent = true;
-        live.chooser.selectAll = false;
-        live.chooser.firstTicks = FirstTicks::NotPubPage;
-        live.chooser.refreshTicks = RefreshTicks::None;
         live.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube,
                                     PlatformCode::Reddit};
         live.own.sections = [](qint64, const QString &command) {
@@ -360,24 +348,14 @@ const QList<Spec> &browserCommentSpecs()
         };
         live.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
         live.submit.contentRequired = true;
-        live.submit.overlaySec = 3600;
         live.submit.builderOnce = "importLiveCommonDezeTaskFromData";
         live.submit.builderAll = "importEveryLiveCommonDezeTaskFromData";
         live.submit.expand = liveComments();
 
         // The comments of one live room copied into another, line for line.
-        Spec copy;
-        copy.screen = "BrowserBetchSyncLiveCommentPage";
+        Spec copy = scopedRow("BrowserBetchSyncLiveCommentPage");
         copy.commands = {"DEZE_TIKTOK_SYNC_LIVE_COMMENT"};
-        copy.content.runMode = QStringLiteral("once");
-        copy.content.frequencyScope = true;
-        copy.pacing.rows.prepend(PacingRow::Scope);
-        copy.content.sectionTitle = &S::messageContent;
-        copy.pacing.dailyTitle = &S::dayCommentSendMax;
         copy.targets.count = LiveRooms;
-        copy.chooser.selectAll = false;
-        copy.chooser.firstTicks = FirstTicks::NotPubPage;
-        copy.chooser.refreshTicks = RefreshTicks::None;
         copy.chooser.iconTargets = {PlatformCode::LinkedIn, PlatformCode::TikTok, PlatformCode::YouTube,
                                     PlatformCode::Reddit};
         copy.own.sections = [](qint64, const QString &) {
@@ -395,7 +373,6 @@ const QList<Spec> &browserCommentSpecs()
             return !form.value(QStringLiteral("syncText")).toString().isEmpty();
         };
         copy.submit.checks = {Check::TargetMax, Check::Own, Check::Window, Check::Required};
-        copy.submit.overlaySec = 3600;
         copy.submit.builderOnce = "importSyncLiveCommonDezeTaskFromData";
         copy.submit.builderAll = "importEverySyncLiveCommonDezeTaskFromData";
         copy.submit.expand = liveCopies();

@@ -209,13 +209,9 @@ Spec fbgPostRow()
     s.own.sections = [](qint64, const QString &command) {
         FormSection post{nullptr,
                          {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
-                          BatchRows::files(QStringLiteral("files"), Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult}),
-                          FieldSpec{.id = QStringLiteral("attachNum"),
-                                    .labelKey = &S::attachNum,
-                                    .kind = FieldKind::Text,
-                                    .def = QStringLiteral("1"),
-                                    .placeholder = &S::attachNumDesc},
-                          fbgTextRows("position", &S::position, 3)}};
+                          BatchRows::files(QStringLiteral("files"),
+                                           Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult}),
+                          BatchRows::filesEach(QStringLiteral("attachNum")), fbgTextRows("position", &S::position, 3)}};
         if (command == QLatin1String("DEZE_FACEBOOK_GROUP_POST"))
             post.rows << FieldSpec{.id = QStringLiteral("anny"), .labelKey = &S::anny, .kind = FieldKind::Switch, .def = false};
         const FormSection comment{&S::commentContent,

@@ -43,15 +43,10 @@ const QList<Spec> &browserGroupSpecs()
 {
     static const QList<Spec> rows = [] {
         // Instagram group messages: the card counts the links, the tasks are the groups.
-        Spec group;
-        group.screen = "BrowserBetchMessageSingleGroupPage";
+        Spec group = messageRow("BrowserBetchMessageSingleGroupPage");
         group.commands = {"DEZE_INSTAGRAM_MESSAGE_GROUP"};
         group.targets.groupSize = QStringLiteral("3");
-        group.content.sectionTitle = &S::messageContent;
-        group.content.editor = true;
         group.targets.countOnContent = true;
-        group.pacing.title = &S::sameCommentDuring;
-        group.pacing.dailyTitle = &S::dayCommentSendMax;
         group.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
         group.chooser.selectAll = true;
         group.chooser.firstTicks = FirstTicks::All;
@@ -59,7 +54,6 @@ const QList<Spec> &browserGroupSpecs()
         group.chooser.buttons.removeAll(ChooserButton::Labels);
         // No target limit here; the window is told first, then again as incomplete information.
         group.submit.checks = {Check::Window, Check::Complete};
-        group.submit.contentRequired = true;
         group.submit.overlaySec = 3600;
         group.submit.builderOnce = "importDezeTaskFromData";
         group.submit.expand = browserGroupRecords();

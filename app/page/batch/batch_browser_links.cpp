@@ -17,21 +17,12 @@ namespace {
 
 namespace E = TBetchExpand;
 
-QList<Betch::Device> linksDevicesOf(const Job &job)
-{
-    QList<Betch::Device> out;
-    out.reserve(job.browsers.size());
-    for (const BrowserModel &d : job.browsers)
-        out.append({d.id, d.name});
-    return out;
-}
-
 // Every account on every link, with the screen's frequency scope.
 Expand linksEveryAccount()
 {
     return [](const Job &job, const BetchEnv &env) {
-        return E::importCommonHostFromData(job.kind, job.jobId, job.targets, linksDevicesOf(job), job.pacing, job.scope,
-                                           env);
+        return E::importCommonHostFromData(job.kind, job.jobId, job.targets, Betch::devicesOf(job.browsers), job.pacing,
+                                           job.scope, env);
     };
 }
 
@@ -39,8 +30,8 @@ Expand linksEveryAccount()
 Expand linksSharedOut()
 {
     return [](const Job &job, const BetchEnv &env) {
-        return E::importCommonHostSplitFromData(job.kind, job.jobId, job.targets, linksDevicesOf(job), job.pacing,
-                                                job.scope, env);
+        return E::importCommonHostSplitFromData(job.kind, job.jobId, job.targets, Betch::devicesOf(job.browsers),
+                                                job.pacing, job.scope, env);
     };
 }
 
@@ -66,62 +57,55 @@ Expand chartDaily()
         const qint64 now = env.now();
         if (now > calendar.midnight(calendar.dayOf(now)) + timeOfDay)
             timeOfDay += 86400;
-        return E::importCommonChartFromData(job.kind, job.jobId, job.targets, linksDevicesOf(job),
+        return E::importCommonChartFromData(job.kind, job.jobId, job.targets, Betch::devicesOf(job.browsers),
                                             chartDaysOf(job.form), timeOfDay, env);
     };
 }
 
 } // namespace
 
+Spec linkRow(const char *screen)
+{
+    Spec s;
+    s.screen = screen;
+    s.pacing.gapTimers = false;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.targets.count = {true, true, true};
+    s.chooser.selectAll = false;
+    s.chooser.firstTicks = FirstTicks::NotPubPage;
+    s.chooser.refreshTicks = RefreshTicks::None;
+    s.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
+    return s;
+}
+
 const QList<Spec> &browserLinkSpecs()
 {
     static const QList<Spec> rows = [] {
         // WhatsApp accounts join groups by invite link, each link used by one account.
-        Spec split;
-        split.screen = "BrowserBetchHostSplitPage";
-        split.pacing.gapTimers = false;
+        Spec split = linkRow("BrowserBetchHostSplitPage");
         split.commands = {"WS_JOIN_GROUP"};
         split.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
         split.targets.cardSubtitleOnce = &S::taskPerOne;
         split.pacing.title = &S::sameCommentDuring;
-        split.pacing.dailyTitle = &S::dayCommentSendMax;
-        split.targets.count = {true, true, true};
-        split.chooser.selectAll = false;
-        split.chooser.firstTicks = FirstTicks::NotPubPage;
-        split.chooser.refreshTicks = RefreshTicks::None;
-        split.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
         split.submit.builderOnce = "importDezeTaskHostSplitFromData";
         split.submit.expand = linksSharedOut();
 
         // Follows: every account on every link.
-        Spec simple;
-        simple.screen = "BrowserBetchHostSimplePage";
-        simple.pacing.gapTimers = false;
+        Spec simple = linkRow("BrowserBetchHostSimplePage");
         simple.commands = {"DEZE_FACEBOOK_FOLLOW", "DEZE_PINTEREST_FOLLOW"};
         simple.content.frequencyScope = true;
         simple.targets.cardSubtitleOnce = &S::taskAllOne;
-        simple.pacing.dailyTitle = &S::dayCommentSendMax;
-        simple.targets.count = {true, true, true};
-        simple.chooser.selectAll = false;
-        simple.chooser.firstTicks = FirstTicks::NotPubPage;
-        simple.chooser.refreshTicks = RefreshTicks::None;
         simple.chooser.personalButton = true;
-        simple.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
         simple.submit.builderOnce = "importDezeTaskHostFromData";
         simple.submit.expand = linksEveryAccount();
 
         // Friend requests: the profile links shared out over the personal accounts.
-        Spec friends;
-        friends.screen = "BrowserBetchHostSimpleSplitPage";
-        friends.pacing.gapTimers = false;
+        Spec friends = linkRow("BrowserBetchHostSimpleSplitPage");
         friends.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
         friends.content.frequencyScope = true;
         friends.targets.cardSubtitleOnce = &S::taskPerOne;
-        friends.pacing.dailyTitle = &S::dayCommentSendMax;
-        friends.targets.count = {true, true, true};
         friends.chooser.selectAll = true;
         friends.chooser.firstTicks = FirstTicks::PersonalOnly; // a label choice lists them again, unticked
-        friends.chooser.refreshTicks = RefreshTicks::None;
         friends.submit.checks = {Check::TargetMax, Check::Window, Check::Required};
         friends.submit.builderOnce = "importDezeTaskHostSplitFromData";
         friends.submit.expand = linksSharedOut();

@@ -277,9 +277,7 @@ const QList<Spec> &browserMailSpecs()
             mails.reserve(job.targets.size());
             for (const QString &to : job.targets)
                 mails.append({to, titles.at(env.draw(titles.size())), bodies.at(env.draw(bodies.size()))});
-            QList<Betch::Device> devices;
-            for (const BrowserModel &d : job.browsers)
-                devices.append({d.id, d.name});
+            const QList<Betch::Device> devices = Betch::devicesOf(job.browsers);
             return TBetchExpand::importMailSendMessageFromData(job.kind, job.jobId, mails, devices, job.pacing.min,
                                                                job.pacing.max, job.pacing.dayMax, env);
         };

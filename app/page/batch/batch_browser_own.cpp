@@ -3,6 +3,7 @@
 // The private-message screens whose targets the accounts already know: their chat partners,
 // their Facebook friends and their Facebook group chats.
 #include "batch_fb_groups.h"
+#include "batch_rows.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
 
@@ -167,12 +168,7 @@ Spec groupChatSpec()
     s.content.lines = 6;
     s.content.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
     s.own.sections = [](qint64, const QString &) {
-        return QList<FormSection>{FormSection{nullptr,
-                                              {FieldSpec{.id = QStringLiteral("perMsg"),
-                                                         .labelKey = &S::attachNum,
-                                                         .kind = FieldKind::Text,
-                                                         .def = QStringLiteral("1"),
-                                                         .placeholder = &S::attachNumDesc}}}};
+        return QList<FormSection>{FormSection{nullptr, {BatchRows::filesEach(QStringLiteral("perMsg"))}}};
     };
     s.pacing.title = &S::sameDuring2;
     s.pacing.dailyTitle = &S::dayCommentSendMax;
@@ -326,17 +322,11 @@ QCoro::Task<OwnLoaded> facebookFriends(OwnLoad ask)
 // with its 600 / 1800 / 30 and the 3600-s overlay.
 Spec userMessageSpec(const char *screen, const QString &command)
 {
-    Spec s;
-    s.screen = screen;
+    Spec s = messageRow(screen);
     s.commands = {command};
     s.targets.rows.removeAll(TargetsRow::Editor);
-    s.content.sectionTitle = &S::messageContent;
-    s.content.editor = true;
     s.content.codeHeight = 90;
     s.content.attachment = ownAttachment;
-    s.pacing.title = &S::sameCommentDuring;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
-    s.submit.contentRequired = true;
     s.submit.overlaySec = 3600;
     s.submit.builderOnce = "importDezeTaskFromUserData";
     s.submit.expand = userMessages();

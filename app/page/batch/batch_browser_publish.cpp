@@ -55,15 +55,6 @@ QStringList listLines(const QString &text)
     return joined.split(QLatin1String("||"), Qt::SkipEmptyParts);
 }
 
-QList<Betch::Device> devicesOf(const Job &job)
-{
-    QList<Betch::Device> out;
-    out.reserve(job.browsers.size());
-    for (const BrowserModel &d : job.browsers)
-        out.append({d.id, d.name});
-    return out;
-}
-
 QList<Betch::PositionedPost> positionedPosts(const QString &text, const QString &files, int perPost,
                                              const QString &position)
 {
@@ -136,15 +127,6 @@ FieldSpec pubLines(const char *id, MessageText label, int count)
                      .lines = count};
 }
 
-FieldSpec pubAttachNum()
-{
-    return FieldSpec{.id = QStringLiteral("attachNum"),
-                     .labelKey = &S::attachNum,
-                     .kind = FieldKind::Text,
-                     .def = QStringLiteral("1"),
-                     .placeholder = &S::attachNumDesc};
-}
-
 const Attachment &pubAllFiles()
 {
     static const Attachment files{&S::fileOption, QStringLiteral("all"), &S::msgFileMult};
@@ -188,7 +170,7 @@ Spec pubPostRow()
                             {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                              BatchRows::files(QStringLiteral("files"), pubAllFiles())}};
         if (command == QLatin1String("DEZE_TWITTER_POST"))
-            content.rows << pubAttachNum();
+            content.rows << BatchRows::filesEach(QStringLiteral("attachNum"));
         if (command == QLatin1String("DEZE_VK_POST"))
             content.rows << FieldSpec{.id = QStringLiteral("vkclip"), .labelKey = &S::vkclip, .kind = FieldKind::Switch, .def = false};
         return QList<FormSection>{content};
@@ -209,10 +191,12 @@ Spec pubPostRow()
         if (job.form.contains(QStringLiteral("vkclip"))) {
             const bool clip = job.form.value(QStringLiteral("vkclip")).toBool();
             QList<Betch::VkPostContent> records(posts, Betch::VkPostContent{job.content, job.files, n, clip});
-            return TBetchExpand::importCommonVkPostSplitFromData(job.kind, job.jobId, records, Publish::devicesOf(job), job.pacing, env);
+            return TBetchExpand::importCommonVkPostSplitFromData(job.kind, job.jobId, records,
+                                                                 Betch::devicesOf(job.browsers), job.pacing, env);
         }
         QList<Betch::PostContent> records(posts, Betch::PostContent{job.content, job.files, n});
-        return TBetchExpand::importCommonPostSplitFromData(job.kind, job.jobId, records, Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importCommonPostSplitFromData(job.kind, job.jobId, records, Betch::devicesOf(job.browsers),
+                                                           job.pacing, env);
     };
     return s;
 }
@@ -236,8 +220,8 @@ Spec pubPinRow()
         const qsizetype pins = job.files.isEmpty() ? 0 : job.files.split(QLatin1Char(',')).size();
         const Betch::PinRecord pin{pubText(job.form, "title"), pubText(job.form, "desc"), pubText(job.form, "link"),
                                    job.files, 1};
-        return TBetchExpand::importCommonPinterestPostSplitFromData(job.kind, job.jobId, QList<Betch::PinRecord>(pins, pin),
-                                                         Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importCommonPinterestPostSplitFromData(
+            job.kind, job.jobId, QList<Betch::PinRecord>(pins, pin), Betch::devicesOf(job.browsers), job.pacing, env);
     };
     return s;
 }
@@ -252,7 +236,8 @@ Spec pubPositionRow()
         FieldSpec position = pubLines("position", &S::position, 3);
         return QList<FormSection>{{&S::content,
                                    {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
-                                    BatchRows::files(QStringLiteral("files"), pubAllFiles()), position, pubAttachNum()}}};
+                                    BatchRows::files(QStringLiteral("files"), pubAllFiles()), position,
+                                    BatchRows::filesEach(QStringLiteral("attachNum"))}}};
     };
     s.submit.checks = {Check::Window, Check::Required};
     s.submit.contentRequired = true;
@@ -264,7 +249,8 @@ Spec pubPositionRow()
     s.submit.expand = [](const Job &job, const BetchEnv &env) {
         const QList<Betch::PositionedPost> posts =
             Publish::positionedPosts(job.content, job.files, Publish::perPost(job.form, "attachNum"), pubText(job.form, "position"));
-        return TBetchExpand::importCommonPostPositionSplitFromData(job.kind, job.jobId, posts, Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importCommonPostPositionSplitFromData(job.kind, job.jobId, posts,
+                                                                   Betch::devicesOf(job.browsers), job.pacing, env);
     };
     return s;
 }
@@ -320,7 +306,7 @@ Spec pubRedditRow()
         FieldSpec files = BatchRows::files(QStringLiteral("files"),
                                            Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg"), &S::msgFileMult});
         files.hidden = true;
-        FieldSpec count = pubAttachNum();
+        FieldSpec count = BatchRows::filesEach(QStringLiteral("attachNum"));
         count.hidden = true;
         return QList<FormSection>{{nullptr, {community}},
                                   {nullptr, {pubLines("title", &S::title, 6), ptype, content, files, count}}};
@@ -340,7 +326,8 @@ Spec pubRedditRow()
         const Betch::RedditRecord post{pubText(job.form, "community").trimmed(), ptype, pubText(job.form, "title"),
                                        pubText(job.form, "content"), job.files, Publish::perPost(job.form, "attachNum")};
         const QList<Betch::RedditRecord> posts(Publish::trimmedPieces(pubText(job.form, "title")).size(), post);
-        return TBetchExpand::importRedditPostFromData(job.kind, job.jobId, posts, Publish::devicesOf(job), job.pacing, env);
+        return TBetchExpand::importRedditPostFromData(job.kind, job.jobId, posts, Betch::devicesOf(job.browsers),
+                                                      job.pacing, env);
     };
     return s;
 }
@@ -386,8 +373,8 @@ Spec pubPageCreateRow()
     };
     s.submit.builderOnce = "importDezeTaskPageCreateFromData";
     s.submit.expand = [](const Job &job, const BetchEnv &env) {
-        return TBetchExpand::importCommonPageCreateFromData(job.kind, job.jobId, Publish::pageRecords(job.form), Publish::devicesOf(job), job.pacing,
-                                                 env);
+        return TBetchExpand::importCommonPageCreateFromData(job.kind, job.jobId, Publish::pageRecords(job.form),
+                                                            Betch::devicesOf(job.browsers), job.pacing, env);
     };
     return s;
 }

@@ -73,9 +73,7 @@ Spec handPublishRow()
         QList<Betch::PositionedPost> posts;
         for (const QJsonValue &post : job.form.value(Posts).toArray())
             posts.append({post[QStringLiteral("text")].toString(), post[QStringLiteral("url")].toString(), position});
-        QList<Betch::Device> devices;
-        for (const BrowserModel &d : job.browsers)
-            devices.append({d.id, d.name});
+        const QList<Betch::Device> devices = Betch::devicesOf(job.browsers);
         return TBetchExpand::importQuentaPostPositionSplitFromData(job.kind, job.jobId, posts, devices,
                                                                    std::min(job.pacing.min, job.pacing.max), job.pacing.max, env);
     };

@@ -251,9 +251,7 @@ Expand seoVisits()
         visit.count = seoTimesOf(job.form);
         visit.reset = job.form.value(QStringLiteral("reset")).toBool(true);
         visit.ipRandom = job.form.value(QStringLiteral("ip")).toBool(true);
-        QList<Betch::Device> devices;
-        for (const BrowserModel &d : job.browsers)
-            devices.append({d.id, d.name});
+        const QList<Betch::Device> devices = Betch::devicesOf(job.browsers);
         return TBetchExpand::importCommonSeoFromData(job.kind, job.jobId, visit, devices, job.pacing.min,
                                                      job.pacing.max, env);
     };

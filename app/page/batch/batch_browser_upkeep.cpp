@@ -23,20 +23,11 @@ namespace {
 
 namespace E = TBetchExpand;
 
-QList<Betch::Device> upkeepDevicesOf(const Job &job)
-{
-    QList<Betch::Device> out;
-    out.reserve(job.browsers.size());
-    for (const BrowserModel &d : job.browsers)
-        out.append({d.id, d.name});
-    return out;
-}
-
 // One task per account: the next cover, avatar and signature variant, and the place.
 Expand upkeepProfiles()
 {
     return [](const Job &job, const BetchEnv &) {
-        return E::importCommonHostInfoFromData(job.kind, job.jobId, upkeepDevicesOf(job),
+        return E::importCommonHostInfoFromData(job.kind, job.jobId, Betch::devicesOf(job.browsers),
                                                BatchRows::digests(job.form.value(QStringLiteral("covers"))),
                                                BatchRows::digests(job.form.value(QStringLiteral("avatars"))),
                                                job.form.value(QStringLiteral("sign")).toString(),
@@ -56,7 +47,7 @@ bool upkeepProfileFilled(const QJsonObject &form)
 Expand upkeepAccountsOnly()
 {
     return [](const Job &job, const BetchEnv &) {
-        return E::importCommonEmptyFromData(job.kind, job.jobId, upkeepDevicesOf(job));
+        return E::importCommonEmptyFromData(job.kind, job.jobId, Betch::devicesOf(job.browsers));
     };
 }
 
@@ -65,8 +56,8 @@ Expand upkeepLiveViews()
     return [](const Job &job, const BetchEnv &env) {
         const qint64 stay = BatchRules::wholeNumber(job.form.value(QStringLiteral("stay")).toString(), 600);
         const bool thumb = job.form.value(QStringLiteral("thumb")).toBool(true);
-        return E::importCommonHostViewFromData(job.kind, job.jobId, job.targets, upkeepDevicesOf(job), stay, thumb,
-                                               job.content, job.pacing, env);
+        return E::importCommonHostViewFromData(job.kind, job.jobId, job.targets, Betch::devicesOf(job.browsers), stay,
+                                               thumb, job.content, job.pacing, env);
     };
 }
 
@@ -78,6 +69,23 @@ qint64 upkeepFriendCount(const QJsonObject &form)
 bool upkeepAnyHome(const QList<BrowserModel> &ticked)
 {
     return std::any_of(ticked.cbegin(), ticked.cend(), [](const BrowserModel &d) { return !d.home.isEmpty(); });
+}
+
+// A row that works the ticked personal accounts themselves: no target editor, no pacing, nothing
+// ticked at opening, and a job only where an account is ticked.
+Spec accountsRow(const char *screen)
+{
+    Spec s;
+    s.screen = screen;
+    s.targets.rows.removeAll(TargetsRow::Editor);
+    s.pacing.rows.clear();
+    s.chooser.dropPubPage = true;
+    s.chooser.selectAll = false;
+    s.chooser.firstTicks = FirstTicks::None;
+    s.chooser.refreshTicks = RefreshTicks::None;
+    s.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
+    s.submit.checks = {Check::Required};
+    return s;
 }
 
 } // namespace
@@ -119,15 +127,8 @@ const QList<Spec> &browserUpkeepSpecs()
 {
     static const QList<Spec> rows = [] {
         // Pictures and signatures dealt over the personal accounts, one task each.
-        Spec info;
-        info.screen = "BrowserBetchHostInfoPage";
+        Spec info = accountsRow("BrowserBetchHostInfoPage");
         info.commands = {"DEZE_FACEBOOK_INFO", "DEZE_INSTAGRAM_INFO", "DEZE_TIKTOK_INFO"};
-        info.targets.rows.removeAll(TargetsRow::Editor);
-        info.pacing.rows.clear();
-        info.chooser.dropPubPage = true;
-        info.chooser.selectAll = false;
-        info.chooser.firstTicks = FirstTicks::None;
-        info.chooser.refreshTicks = RefreshTicks::None;
         info.own.sections = [](qint64, const QString &command) {
             const bool facebook = command == QLatin1String("DEZE_FACEBOOK_INFO");
             const QString images = QStringLiteral("png,jpg,jpeg");
@@ -141,39 +142,21 @@ const QList<Spec> &browserUpkeepSpecs()
             return QList<FormSection>{section};
         };
         info.own.complete = upkeepProfileFilled;
-        info.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
-        info.submit.checks = {Check::Required};
         info.submit.builderOnce = "importDezeTaskHostInfoFromData";
         info.submit.expand = upkeepProfiles();
 
         // One task per personal account, with nothing to say.
-        Spec empty;
-        empty.screen = "BrowserBetchHostEmptyPage";
+        Spec empty = accountsRow("BrowserBetchHostEmptyPage");
         empty.commands = {"DEZE_FACEBOOK_CLEAN", "DEZE_FACEBOOK_POST_RANG", "DEZE_FACEBOOK_DELETE_FRIENDS",
                           "DEZE_FACEBOOK_LEAVE_NGROUP"};
-        empty.targets.rows.removeAll(TargetsRow::Editor);
-        empty.pacing.rows.clear();
-        empty.chooser.dropPubPage = true;
-        empty.chooser.selectAll = false;
-        empty.chooser.firstTicks = FirstTicks::None;
-        empty.chooser.refreshTicks = RefreshTicks::None;
-        empty.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
-        empty.submit.checks = {Check::Required};
         empty.submit.builderOnce = "importDezeTaskEmptyFromData";
         empty.submit.expand = upkeepAccountsOnly();
 
         // Every account in every live room for a while, liking and commenting.
-        Spec view;
-        view.screen = "BrowserBetchHostViewPage";
-        view.pacing.gapTimers = false;
+        Spec view = linkRow("BrowserBetchHostViewPage");
         view.commands = {"DEZE_FACEBOOK_LIVE_VIEW"};
         view.targets.cardSubtitleOnce = &S::taskAllOne;
         view.pacing.title = &S::sameCommentDuring;
-        view.pacing.dailyTitle = &S::dayCommentSendMax;
-        view.targets.count = {true, true, true};
-        view.chooser.selectAll = false;
-        view.chooser.firstTicks = FirstTicks::NotPubPage;
-        view.chooser.refreshTicks = RefreshTicks::None;
         view.chooser.personalButton = true;
         view.title.actions.prepend(TitleAction::copyLastPost());
         view.own.sections = [](qint64, const QString &) {
@@ -187,22 +170,14 @@ const QList<Spec> &browserUpkeepSpecs()
                 {&S::commentContent,
                  {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::liveContentMut, 4)}}};
         };
-        view.submit.checks = {Check::Window, Check::TargetMax, Check::Required};
         view.submit.builderOnce = "importDezeTaskHostViewFromData";
         view.submit.expand = upkeepLiveViews();
 
         // The personal accounts befriend one another, then accept the requests.
-        Spec befriend;
-        befriend.screen = "BrowserBetchAddFriendPage";
+        Spec befriend = accountsRow("BrowserBetchAddFriendPage");
         befriend.pacing.gapTimers = false;
         befriend.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
         befriend.title.fixed = &S::addFriendEach;
-        befriend.targets.rows.removeAll(TargetsRow::Editor);
-        befriend.pacing.rows.clear();
-        befriend.chooser.dropPubPage = true;
-        befriend.chooser.selectAll = false;
-        befriend.chooser.firstTicks = FirstTicks::None;
-        befriend.chooser.refreshTicks = RefreshTicks::None;
         befriend.own.sections = [](qint64, const QString &) {
             FieldSpec count = BatchRows::pasteLine(QStringLiteral("numAdd"), &S::numAdd, nullptr);
             count.def = QStringLiteral("2");
@@ -215,8 +190,6 @@ const QList<Spec> &browserUpkeepSpecs()
                 return QString();
             return upkeepFriendCount(form) >= 1 ? S::addFriendNoHome() : S::pifm();
         };
-        befriend.submit.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
-        befriend.submit.checks = {Check::Required};
         befriend.submit.secondKind = QStringLiteral("DEZE_FACEBOOK_AGREE_FRIEND");
         befriend.submit.builderOnce = "apiBusSendBetchTask";
         befriend.submit.expand = befriendingPairs();

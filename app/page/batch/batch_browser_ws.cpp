@@ -14,10 +14,7 @@ namespace {
 Expand wsNumberMessages()
 {
     return [](const Job &job, const BetchEnv &env) {
-        QList<Betch::MessageTarget> records;
-        records.reserve(job.targets.size());
-        for (const QString &number : job.targets)
-            records.append({number, job.content, job.files});
+        const QList<Betch::MessageTarget> records = messageTargets(job);
         const QHash<QString, std::optional<FileModel>> &library = job.library;
         const TBetchExpand::FileLookup lookup = [&library](const QString &digest) { return library.value(digest); };
         return TBetchExpand::importCommonMessageFromWsData(job.kind, job.jobId, records, job.browsers, job.pacing,
@@ -31,21 +28,15 @@ const QList<Spec> &browserWsSpecs()
 {
     static const QList<Spec> rows = [] {
         // WhatsApp messages to pasted numbers.
-        Spec numbers;
-        numbers.screen = "BrowserBetchMessageSingleWsPage";
+        Spec numbers = messageRow("BrowserBetchMessageSingleWsPage");
         numbers.commands = {"WS_SEND_MESSAGE"};
         numbers.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
-        numbers.content.sectionTitle = &S::messageContent;
-        numbers.content.editor = true;
         numbers.targets.countOnContent = true;
-        numbers.pacing.title = &S::sameCommentDuring;
-        numbers.pacing.dailyTitle = &S::dayCommentSendMax;
         numbers.targets.count = {.dropEmpty = true, .dedupe = false, .httpOnly = false, .phoneDigits = true};
         numbers.chooser.selectAll = true;
         numbers.chooser.firstTicks = FirstTicks::All;
         numbers.chooser.refreshTicks = RefreshTicks::None;
         numbers.submit.checks = {Check::Window, Check::TargetMax, Check::Complete};
-        numbers.submit.contentRequired = true;
         numbers.submit.overlaySec = 3600;
         numbers.submit.builderOnce = "importDezeTaskFromWsData";
         numbers.content.libraryFiles = true;

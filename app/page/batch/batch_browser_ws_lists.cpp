@@ -170,20 +170,16 @@ Expand wsListMessages(bool groups)
 
 Spec wsListSpec(const char *screen, bool groups)
 {
-    Spec s;
-    s.screen = screen;
+    Spec s = messageRow(screen);
     s.commands = {"WS_SEND_MESSAGE"};
     s.targets.rows.removeAll(TargetsRow::Editor);
-    s.content.sectionTitle = &S::messageContent;
-    s.content.editor = true;
-    s.content.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
-    s.pacing.title = &S::sameCommentDuring;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.content.attachment = [](qint64, const QString &) -> std::optional<Attachment> {
+        return Attachment{&S::fileOption};
+    };
     s.pacing.daily = QStringLiteral("5");
     // The tasks run from 00:00:01 to 23:59:50 whatever a window would say, so none is offered.
     s.pacing.leaveOut({PacingRow::Window});
     s.submit.checks = {Check::Kind};
-    s.submit.contentRequired = true;
     s.content.libraryFiles = true;
     s.submit.builderOnce = groups ? "importDezeTaskWsGroupPostFromData" : "importDezeTaskWsContactPostFromData";
     s.submit.expand = wsListMessages(groups);

@@ -16,7 +16,6 @@ int perPost(const QJsonObject &form, const char *id);
 // A list editor's entries: CR LF and LF become "||", the text is cut there, empty pieces go
 // (pieces are not trimmed, so a line of blanks is an entry).
 QStringList listLines(const QString &text);
-QList<Betch::Device> devicesOf(const Job &job);
 // The posts of a text with a position: one per non-blank piece, its files and its position picked
 // in turn over the whole job.
 QList<Betch::PositionedPost> positionedPosts(const QString &text, const QString &files, int perPost,

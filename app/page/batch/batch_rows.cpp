@@ -60,6 +60,30 @@ QString batchClipboardText()
     return QApplication::clipboard()->text(); // empty when the clipboard holds no text
 }
 
+// The paste button of a row: the clipboard's text replaces the field's whole value, and the row
+// shows it. The caller places the button.
+QToolButton *batchRowPasteButton(const FormRow &row, const QString &id)
+{
+    QToolButton *paste = batchPasteButton(row.editor);
+    FormState *state = row.state;
+    QObject::connect(paste, &QToolButton::clicked, paste, [state, id] {
+        state->setValue(id, batchClipboardText());
+        Q_EMIT state->reloaded();
+    });
+    return paste;
+}
+
+// An editor of a fixed height for a long pasted text, whose Tab moves the focus on.
+template<typename Editor>
+Editor *batchPasteEditor(QWidget *parent, const QString &id, int height)
+{
+    auto *editor = new Editor(parent);
+    editor->setObjectName(id);
+    editor->setTabChangesFocus(true);
+    editor->setFixedHeight(height);
+    return editor;
+}
+
 QString batchTimeText(qint64 seconds)
 {
     return QTime(0, 0).addSecs(int(seconds)).toString(BatchTimeFormat);
@@ -463,13 +487,7 @@ FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int 
                      .placeholder = hint,
                      .lines = lines,
                      .decorate = [id](const FormRow &row) {
-                         QToolButton *paste = batchPasteButton(row.editor);
-                         row.captionColumn->addWidget(paste, 0, Qt::AlignLeft);
-                         FormState *state = row.state;
-                         QObject::connect(paste, &QToolButton::clicked, paste, [state, id] {
-                             state->setValue(id, batchClipboardText());
-                             Q_EMIT state->reloaded();
-                         });
+                         row.captionColumn->addWidget(batchRowPasteButton(row, id), 0, Qt::AlignLeft);
                      }};
 }
 
@@ -479,10 +497,7 @@ FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int 
     row.kind = FieldKind::Custom;
     row.def = QString();
     row.make = [id, hint, height](const FormEdit &edit, QWidget *parent) {
-        auto *editor = new ListTextEdit(parent);
-        editor->setObjectName(id);
-        editor->setTabChangesFocus(true);
-        editor->setFixedHeight(height);
+        auto *editor = batchPasteEditor<ListTextEdit>(parent, id, height);
         QObject::connect(editor, &ListTextEdit::edited, editor, [edit](const QString &text) { edit(text); });
         return FormEditor{.widget = editor,
                           .show = [editor](const QJsonValue &v) { editor->showText(v.toString()); },
@@ -498,10 +513,7 @@ FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int 
     row.kind = FieldKind::Custom;
     row.def = QString();
     row.make = [id, hint, height](const FormEdit &edit, QWidget *parent) {
-        auto *editor = new LineNumberEdit(parent);
-        editor->setObjectName(id);
-        editor->setTabChangesFocus(true);
-        editor->setFixedHeight(height);
+        auto *editor = batchPasteEditor<LineNumberEdit>(parent, id, height);
         auto showing = std::make_shared<bool>(false);
         QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, showing, edit] {
             if (!*showing)
@@ -537,15 +549,7 @@ FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint)
                      .labelKey = label,
                      .kind = FieldKind::Text,
                      .placeholder = hint,
-                     .decorate = [id](const FormRow &row) {
-                         QToolButton *paste = batchPasteButton(row.editor);
-                         row.line->addWidget(paste);
-                         FormState *state = row.state;
-                         QObject::connect(paste, &QToolButton::clicked, paste, [state, id] {
-                             state->setValue(id, batchClipboardText());
-                             Q_EMIT state->reloaded();
-                         });
-                     }};
+                     .decorate = [id](const FormRow &row) { row.line->addWidget(batchRowPasteButton(row, id)); }};
 }
 
 FieldSpec files(const QString &id, const Batch::Attachment &attachment, const QString &objectName)
@@ -555,6 +559,15 @@ FieldSpec files(const QString &id, const Batch::Attachment &attachment, const QS
                      .def = QJsonArray(),
                      .span = true,
                      .make = batchAttachmentRow(attachment, objectName.isEmpty() ? id : objectName)};
+}
+
+FieldSpec filesEach(const QString &id)
+{
+    return FieldSpec{.id = id,
+                     .labelKey = &S::attachNum,
+                     .kind = FieldKind::Text,
+                     .def = QStringLiteral("1"),
+                     .placeholder = &S::attachNumDesc};
 }
 
 QString digests(const QJsonValue &files)

@@ -36,6 +36,8 @@ FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph);
 FieldSpec files(const QString &id, const Batch::Attachment &attachment, const QString &objectName = QString());
 // The digests of such a row's value, joined by ",".
 QString digests(const QJsonValue &files);
+// How many of the files go with each post or message: a one-line text, 1 at opening.
+FieldSpec filesEach(const QString &id);
 
 // A one-line number field with its caption above it, as the pacing fields are drawn; its editor
 // is named "<id>Field" and its value is the text as typed. A time in seconds shows a timer before

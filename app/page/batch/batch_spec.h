@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "util/tbetch/betch_devices.h"
 #include "util/tbetch/betch_expand.h"
 
 #include "model/android_model.h"
@@ -411,6 +412,15 @@ struct Spec
 // The phones' first table (batch_android.cpp), whose message row another table derives from. Every
 // table file's function is listed once, in `allSpecs()`'s table (batch_screens.cpp).
 const QList<Spec> &phoneSpecs();
+// The row of a screen that works pasted links (profiles, groups, live rooms) one task per link:
+// no gap timers, links counted once each, personal accounts ticked at opening and unticked by a
+// label choice, the window and the count checked before Required.
+Spec linkRow(const char *screen);
+// The row of a screen that sends a message per target: the content editor under "Message
+// content", required; the gaps and the daily number titled as the messages' pacing.
+Spec messageRow(const char *screen);
+// One record per target, in order, with the job's content and files in each.
+QList<Betch::MessageTarget> messageTargets(const Job &job);
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();

@@ -5,6 +5,7 @@
 // The loops every builder shares: targets split over the devices or handed to every device, one
 // timeline per device or one shared by all. Used by the builders only.
 
+#include "betch_expand.h"
 #include "betch_pacing.h"
 #include "betch_records.h"
 #include "config_json.h"
@@ -145,6 +146,22 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
 inline bool sharedTimeline(const QString &ed)
 {
     return ed != QLatin1String("one");
+}
+
+// The items over the devices as overDevices lays them out, each task's configuration made of its
+// item alone (`config(item)`): no item is skipped, and the remark stays the device's.
+template<typename T, typename Config>
+Expansion configsOver(const TaskModel &kind, qint64 jobId, qint64 target, const QList<T> &items,
+                      const QList<Betch::Device> &devices, const Pacing &pacing, Spread spread, bool shared,
+                      const BetchEnv &env, Config &&config)
+{
+    Expansion out;
+    overDevices(out.tasks, kind, jobId, target, items, devices, pacing, spread, shared, env,
+                [&](const T &item, const Betch::Device &, qint64, QString &into, QString &) {
+                    into = config(item);
+                    return true;
+                });
+    return out;
 }
 
 } // namespace TBetchExpand::Engine

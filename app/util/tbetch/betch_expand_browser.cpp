@@ -17,75 +17,58 @@ namespace {
 Expansion messages(const TaskModel &kind, qint64 jobId, qint64 target, const QList<MessageTarget> &targets,
                    const QList<Device> &devices, const Pacing &pacing, Spread spread, bool shared, const BetchEnv &env)
 {
-    Expansion out;
     TextPick text;
     FilePick files;
-    overDevices(
-        out.tasks, kind, jobId, target, targets, devices, pacing, spread, shared, env,
-        [&](const MessageTarget &m, const Device &, qint64, QString &config, QString &) {
-            config =
-                ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done();
-            return true;
-        });
-    return out;
+    return configsOver(kind, jobId, target, targets, devices, pacing, spread, shared, env, [&](const MessageTarget &m) {
+        return ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done();
+    });
 }
 
 Expansion comments(const TaskModel &kind, qint64 jobId, qint64 target, const QList<CommentTarget> &targets,
                    const QList<Device> &devices, const Pacing &pacing, Spread spread, const BetchEnv &env)
 {
-    Expansion out;
     TextPick text, msgText;
     FilePick files, msgFiles;
-    overDevices(out.tasks, kind, jobId, target, targets, devices, pacing, spread, false, env,
-                [&](const CommentTarget &c, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson()
-                                 .text("host", c.host)
-                                 .text("text", text.pick(c.text))
-                                 .text("url", files.pick(c.files))
-                                 .flag("thumb", c.thumb)
-                                 .flag("friend", c.friend_)
-                                 .text("msg_text", msgText.pick(c.msgText))
-                                 .text("msg_url", msgFiles.pick(c.msgFiles))
-                                 .done();
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, target, targets, devices, pacing, spread, false, env, [&](const CommentTarget &c) {
+        return ConfigJson()
+            .text("host", c.host)
+            .text("text", text.pick(c.text))
+            .text("url", files.pick(c.files))
+            .flag("thumb", c.thumb)
+            .flag("friend", c.friend_)
+            .text("msg_text", msgText.pick(c.msgText))
+            .text("msg_url", msgFiles.pick(c.msgFiles))
+            .done();
+    });
 }
 
 Expansion live(const TaskModel &kind, qint64 jobId, const QList<LiveTarget> &targets, const QList<Device> &devices,
                const Pacing &pacing, Spread spread, const QString &ed, const BetchEnv &env)
 {
-    Expansion out;
     TextPick text;
     FilePick files;
-    overDevices(out.tasks, kind, jobId, BrowserTarget, targets, devices, pacing, spread, sharedTimeline(ed), env,
-                [&](const LiveTarget &l, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson()
-                                 .text("host", l.host)
-                                 .text("text", text.pick(l.text))
-                                 .text("url", files.pick(l.files))
-                                 .number("min_sec", l.minSec)
-                                 .number("max_sec", l.maxSec)
-                                 .flag("like", l.like)
-                                 .done();
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, BrowserTarget, targets, devices, pacing, spread, sharedTimeline(ed), env,
+                       [&](const LiveTarget &l) {
+                           return ConfigJson()
+                               .text("host", l.host)
+                               .text("text", text.pick(l.text))
+                               .text("url", files.pick(l.files))
+                               .number("min_sec", l.minSec)
+                               .number("max_sec", l.maxSec)
+                               .flag("like", l.like)
+                               .done();
+                       });
 }
 
 Expansion links(const TaskModel &kind, qint64 jobId, qint64 target, const QStringList &hosts,
                 const QList<Device> &devices, const Pacing &pacing, Spread spread, bool shared, const BetchEnv &env)
 {
-    Expansion out;
     const bool joinGroup = target == BrowserTarget && spread == Spread::Split
                            && kind.cmd == QLatin1String("WS_JOIN_GROUP");
-    overDevices(out.tasks, kind, jobId, target, hosts, devices, pacing, spread, shared, env,
-                [&](const QString &link, const Device &, qint64, QString &config, QString &) {
-                    config = joinGroup ? ConfigJson().text("link", link).number("host", 0).done()
-                                       : ConfigJson().text("host", link).done();
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, target, hosts, devices, pacing, spread, shared, env, [&](const QString &link) {
+        return joinGroup ? ConfigJson().text("link", link).number("host", 0).done()
+                         : ConfigJson().text("host", link).done();
+    });
 }
 
 Expansion hostInfo(const TaskModel &kind, qint64 jobId, qint64 target, const QList<Device> &devices,
@@ -165,19 +148,16 @@ Expansion importCommonHostViewFromData(const TaskModel &kind, qint64 jobId, cons
                                        const QList<Device> &devices, qint64 sec, bool thumb, const QString &text,
                                        const Pacing &pacing, const BetchEnv &env)
 {
-    Expansion out;
     TextPick texts;
-    overDevices(out.tasks, kind, jobId, BrowserTarget, hosts, devices, pacing, Spread::Every, false, env,
-                [&](const QString &link, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson()
-                                 .text("host", link)
-                                 .number("sec", sec)
-                                 .flag("thumb", thumb)
-                                 .text("text", texts.pick(text))
-                                 .done();
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, BrowserTarget, hosts, devices, pacing, Spread::Every, false, env,
+                       [&](const QString &link) {
+                           return ConfigJson()
+                               .text("host", link)
+                               .number("sec", sec)
+                               .flag("thumb", thumb)
+                               .text("text", texts.pick(text))
+                               .done();
+                       });
 }
 
 Expansion importCommonMessageFromUserData(const TaskModel &kind, qint64 jobId,
@@ -498,23 +478,20 @@ Expansion importAndroidSplitMessageFromData(const TaskModel &kind, qint64 jobId,
                                             const QList<TikTokMessageTarget> &targets, const QList<Device> &phones,
                                             const Pacing &pacing, const BetchEnv &env)
 {
-    Expansion out;
     TextPick text, comment;
     FilePick files;
-    overDevices(out.tasks, kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Split, false, env,
-                [&](const TikTokMessageTarget &m, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson()
-                                 .text("host", m.host)
-                                 .text("text", text.pick(m.text))
-                                 .text("url", files.pick(m.files))
-                                 .flag("follow", m.follow)
-                                 .flag("thumb", m.thumb)
-                                 .text("comment", comment.pick(m.comment))
-                                 .flag("mjust", m.mjust)
-                                 .done();
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Split, false, env,
+                       [&](const TikTokMessageTarget &m) {
+                           return ConfigJson()
+                               .text("host", m.host)
+                               .text("text", text.pick(m.text))
+                               .text("url", files.pick(m.files))
+                               .flag("follow", m.follow)
+                               .flag("thumb", m.thumb)
+                               .text("comment", comment.pick(m.comment))
+                               .flag("mjust", m.mjust)
+                               .done();
+                       });
 }
 
 namespace {
@@ -522,20 +499,17 @@ namespace {
 Expansion shopee(const TaskModel &kind, qint64 jobId, const QList<ShopeeTarget> &targets, const QList<Device> &phones,
                  const Pacing &pacing, Spread spread, const BetchEnv &env)
 {
-    Expansion out;
     TextPick text;
     FilePick files;
-    overDevices(out.tasks, kind, jobId, PhoneTarget, targets, phones, pacing, spread, false, env,
-                [&](const ShopeeTarget &m, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson()
-                                 .text("host", m.host)
-                                 .text("text", text.pick(m.text))
-                                 .text("url", files.pick(m.files))
-                                 .text("package", m.package)
-                                 .done();
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, PhoneTarget, targets, phones, pacing, spread, false, env,
+                       [&](const ShopeeTarget &m) {
+                           return ConfigJson()
+                               .text("host", m.host)
+                               .text("text", text.pick(m.text))
+                               .text("url", files.pick(m.files))
+                               .text("package", m.package)
+                               .done();
+                       });
 }
 
 } // namespace

@@ -18,31 +18,23 @@ template<typename T, typename Make>
 Expansion split(const TaskModel &kind, qint64 jobId, const QList<T> &items, const QList<Device> &devices,
                 const Pacing &pacing, const BetchEnv &env, Make &&make)
 {
-    Expansion out;
-    overDevices(out.tasks, kind, jobId, BrowserTarget, items, devices, pacing, Spread::Split, false, env,
-                [&](const T &item, const Device &, qint64, QString &config, QString &) {
-                    config = make(item);
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, BrowserTarget, items, devices, pacing, Spread::Split, false, env,
+                       std::forward<Make>(make));
 }
 
 Expansion liveCopy(const TaskModel &kind, qint64 jobId, const QList<LiveCopy> &records, const QList<Device> &devices,
                    const Pacing &pacing, Spread spread, const QString &ed, const BetchEnv &env)
 {
-    Expansion out;
-    overDevices(out.tasks, kind, jobId, BrowserTarget, records, devices, pacing, spread, sharedTimeline(ed), env,
-                [&](const LiveCopy &r, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson()
-                                 .text("host", r.host)
-                                 .text("sync_host", r.syncHost)
-                                 .number("time", r.time)
-                                 .number("min_sec", r.minSec)
-                                 .number("max_sec", r.maxSec)
-                                 .done();
-                    return true;
-                });
-    return out;
+    return configsOver(kind, jobId, BrowserTarget, records, devices, pacing, spread, sharedTimeline(ed), env,
+                       [&](const LiveCopy &r) {
+                           return ConfigJson()
+                               .text("host", r.host)
+                               .text("sync_host", r.syncHost)
+                               .number("time", r.time)
+                               .number("min_sec", r.minSec)
+                               .number("max_sec", r.maxSec)
+                               .done();
+                       });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // WhatsApp message batches: every task carries the whole chat message for the device to send.
+#include "betch_devices.h"
 #include "betch_engine.h"
 #include "betch_expand.h"
 #include "betch_picks.h"
@@ -108,12 +109,10 @@ Expansion importCommonMessageFromWsData(const TaskModel &kind, qint64 jobId, con
                                         const FileLookup &file, const BetchEnv &env)
 {
     Expansion out;
-    QList<Device> plain;
+    const QList<Device> plain = devicesOf(devices);
     QHash<qint64, QString> accounts;
-    for (const BrowserModel &d : devices) {
-        plain.append({d.id, d.name});
+    for (const BrowserModel &d : devices)
         accounts.insert(d.id, d.account);
-    }
     TextPick text;
     FilePick files;
     out.skipped =

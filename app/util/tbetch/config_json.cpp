@@ -40,13 +40,8 @@ struct Escaped
 // The block the configurations of a batch go into, how far it is filled, and the long texts the
 // batch repeats. A text is kept escaped once it comes a second time: a job of 100,000 targets
 // carries as many hosts, each once, and the same few message variants over and over.
-struct Block
+struct Block : SharedPageBlock<char16_t>
 {
-    QTypedArrayData<char16_t> *d = nullptr; // the batch's reference
-    char16_t *data = nullptr;
-    qsizetype used = 0;
-    qsizetype capacity = 0;
-    bool active = false;
     bool blocks = false;
     bool writing = false; // a writer is writing at `used`
     const QString *expected = nullptr;
@@ -60,28 +55,10 @@ Block &batchBlock()
     return block;
 }
 
-void release(QTypedArrayData<char16_t> *d)
-{
-    if (d && !d->deref())
-        QTypedArrayData<char16_t>::deallocate(d);
-}
-
 // 8 MiB, in whole large pages with the headers.
 const qsizetype BlockChars = largePageRoom(8 * 1024 * 1024 - 512) / qsizetype(sizeof(char16_t));
 const qsizetype LargestShared = BlockChars / 16; // a longer text gets a string of its own
 constexpr qsizetype LongText = 64;               // a shorter text is escaped as fast as it is looked up
-
-void newBlock(Block &block)
-{
-    release(block.d);
-    const auto [d, data] = QTypedArrayData<char16_t>::allocate(BlockChars);
-    block.d = d;
-    block.data = data;
-    block.used = 0;
-    block.capacity = BlockChars;
-    // Filled front to back at once.
-    adviseLargePages(data, BlockChars * qsizetype(sizeof(char16_t)));
-}
 
 constexpr qsizetype FirstCapacity = 1024;
 constexpr qsizetype KeptCapacity = 64 * 1024;
@@ -95,7 +72,7 @@ ConfigJson::ConfigJson()
     if (block.blocks && !block.writing) {
         // The first configurations of a job are written where the last one stopped.
         if (!block.d || block.capacity - block.used < FirstCapacity)
-            newBlock(block);
+            block.renew(BlockChars);
         block.writing = true;
         m_block = block.d;
         m_block->ref();
@@ -134,7 +111,7 @@ void ConfigJson::leaveBlock()
     Block &block = batchBlock();
     if (block.d == m_block)
         block.writing = false;
-    release(m_block);
+    Block::release(m_block);
     m_block = nullptr;
 }
 
@@ -146,11 +123,11 @@ void ConfigJson::grow(qsizetype n)
         if (block.d == m_block && used + n + 1 <= LargestShared) {
             // On in a fresh block, the text so far moved along.
             QTypedArrayData<char16_t> *const old = m_block;
-            newBlock(block);
+            block.renew(BlockChars);
             std::memcpy(block.data, m_begin, size_t(used) * sizeof(char16_t));
             m_block = block.d;
             m_block->ref();
-            release(old);
+            Block::release(old);
             m_begin = block.data;
             m_at = m_begin + used;
             m_end = block.data + block.capacity - 1;
@@ -296,6 +273,6 @@ ConfigJson::Batch::~Batch()
     if (!m_outer)
         return;
     Block &block = batchBlock();
-    release(block.d);
+    Block::release(block.d);
     block = Block{};
 }

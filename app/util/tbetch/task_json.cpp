@@ -585,14 +585,7 @@ MV_WIDE __attribute__((flatten)) QByteArray encodeWide(const QList<Task> &tasks,
 // in large blocks, each a counted share of its block, in place of one allocation each (a job of
 // 100,000 tasks would otherwise ask for and fault in as many small pieces of fresh memory). A block
 // is freed with the last share in it.
-struct KeptBlock
-{
-    QTypedArrayData<char> *d = nullptr; // the thread's reference
-    char *data = nullptr;
-    qsizetype used = 0;
-    qsizetype capacity = 0;
-    bool active = false;
-};
+using KeptBlock = SharedPageBlock<char>;
 
 KeptBlock &keptBlock()
 {
@@ -600,25 +593,8 @@ KeptBlock &keptBlock()
     return block;
 }
 
-void releaseKeptBlock(QTypedArrayData<char> *d)
-{
-    if (d && !d->deref())
-        QTypedArrayData<char>::deallocate(d);
-}
-
 // 8 MiB, in whole large pages with the headers.
 const qsizetype KeptBlockBytes = largePageRoom(8 * 1024 * 1024 - 512);
-
-void newKeptBlock(KeptBlock &block)
-{
-    releaseKeptBlock(block.d);
-    const auto [d, data] = QTypedArrayData<char>::allocate(KeptBlockBytes);
-    block.d = d;
-    block.data = data;
-    block.used = 0;
-    block.capacity = KeptBlockBytes;
-    adviseLargePages(data, KeptBlockBytes);
-}
 
 } // namespace
 
@@ -631,7 +607,7 @@ QByteArray quoted(QStringView text)
     if (block.active && most + CopyRoom <= KeptBlockBytes / 16) {
         // Room for the most it can take and CopyRoom past it; its terminating zero follows it.
         if (!block.d || block.capacity - block.used < most + CopyRoom)
-            newKeptBlock(block);
+            block.renew(KeptBlockBytes);
         char *const start = block.data + block.used;
         char *const end = writeString(start, text, Wide);
         *end = '\0';
@@ -662,7 +638,7 @@ KeptBlocks::~KeptBlocks()
     if (!m_outer)
         return;
     KeptBlock &block = keptBlock();
-    releaseKeptBlock(block.d);
+    KeptBlock::release(block.d);
     block = {};
 }
 
