@@ -12,6 +12,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
@@ -325,19 +326,9 @@ WaAccount WaAccountForm::account() const
 
 QCoro::Task<> WaAccountForm::submit()
 {
-    const QPointer<WaAccountForm> self(this);
     const bool registers = m_draft.registers();
-    Tools::showLoading({.context = this});
-    const ApiResult answer = co_await m_draft.send(account());
-    Tools::dismissLoading();
-    if (!self)
-        co_return;
-    if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = this});
-        co_return;
-    }
-    Tools::showOkToast(answer.msg, {.context = this});
-    if (!registers)
+    const auto call = [this, sent = account()] { return m_draft.send(sent); };
+    if (co_await CallToast::run(this, call) && !registers)
         Q_EMIT closed();
 }
 
