@@ -148,11 +148,7 @@ void WaBoxPage::reload()
         Theme::setLook(card, account.id == chosen ? Theme::Look::WaAccountChosen : Theme::Look::WaAccount);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 8, 12, 8);
-        auto *avatar = ChatIcons::label(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), card);
-        avatar->setFixedSize(36, 36);
-        avatar->setAlignment(Qt::AlignCenter);
-        Theme::setLook(avatar, Theme::Look::WaAvatar);
-        row->addWidget(avatar);
+        row->addWidget(ChatIcons::disc(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), Theme::Look::WaAvatar, card));
         auto *texts = new QVBoxLayout;
         // One line each, cut with an ellipsis in the column's width.
         const auto oneLine = [](QLabel *label, const QString &text) {
