@@ -6,6 +6,7 @@
 
 #include "model/browser_model.h"
 #include "kit/toast/device_delay.h"
+#include "generated/l10n.h"
 
 #include <QListView>
 #include <QString>
@@ -46,6 +47,20 @@ void followTaps(CardList<BrowserModel> *cards, QWidget *context, Hit hit, std::f
             break;
         }
     });
+}
+
+// The tip of a device card's settings button, proxy or delay chip (the rects `settings`, `proxy`
+// and `badge` of its delegate's geometry) under `pos`; empty elsewhere.
+template<typename Geometry>
+QString partTip(const Geometry &g, const QPoint &pos)
+{
+    if (g.settings.contains(pos))
+        return S::setting();
+    if (g.proxy.contains(pos))
+        return S::proxy();
+    if (g.badge.contains(pos))
+        return S::freshDelay();
+    return {};
 }
 
 } // namespace DeviceColumn

@@ -257,14 +257,8 @@ bool DmHostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, c
         return false;
     const Geometry g = geometry(option.rect, *d);
     const QPoint pos = event->pos();
-    QString tip;
-    if (g.settings.contains(pos))
-        tip = S::setting();
-    else if (g.proxy.contains(pos))
-        tip = S::proxy();
-    else if (g.badge.contains(pos))
-        tip = S::freshDelay();
-    else if (QRect(g.avatar.right() + 7, g.card.top() + 31, 18, 18).contains(pos))
+    QString tip = DeviceColumn::partTip(g, pos);
+    if (tip.isEmpty() && QRect(g.avatar.right() + 7, g.card.top() + 31, 18, 18).contains(pos))
         tip = d->host;
     for (const auto &[rect, text] : g.tips)
         if (tip.isEmpty() && rect.contains(pos))
