@@ -3,6 +3,7 @@
 #include "chat_icons.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 
 #include <QLabel>
@@ -29,6 +30,14 @@ QLabel *label(char32_t glyph, int size, const QColor &color, QWidget *parent)
     l->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(size), glyph, size, color, l->devicePixelRatioF()));
     l->setFixedSize(size + 4, size + 4);
     l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel *disc(char32_t glyph, int size, const QColor &color, Theme::Look look, QWidget *parent)
+{
+    QLabel *l = label(glyph, size, color, parent);
+    l->setFixedSize(36, 36);
+    Theme::setLook(l, look);
     return l;
 }
 

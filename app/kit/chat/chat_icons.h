@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/looks.h"
+
 #include <QColor>
 
 class QLabel;
@@ -46,5 +48,7 @@ QPixmap linkedPhone(qreal ratio);
 QPushButton *button(char32_t glyph, QWidget *parent, int size = 30);
 // A label showing the mark.
 QLabel *label(char32_t glyph, int size, const QColor &color, QWidget *parent);
+// The mark centred on a ground 36 px square, drawn by `look` (a round avatar or logo).
+QLabel *disc(char32_t glyph, int size, const QColor &color, Theme::Look look, QWidget *parent);
 
 } // namespace ChatIcons

@@ -28,26 +28,29 @@ Pause &pauseHook()
     return pause;
 }
 
+// The upload command for the file `name` sent to the device as its kind of command (`Command`,
+// the browser's or the phone's record) through `send`; true once the back-end took it.
+template<typename Command, typename Send>
+QCoro::Task<bool> askDevice(qint64 deviceId, qint64 command, QString name, Send send)
+{
+    Command data;
+    data.deviceId = deviceId;
+    data.cmd = command;
+    data.data = std::move(name);
+    const ApiValue<QString> sent = co_await send(std::move(data));
+    co_return sent.ok;
+}
+
 QCoro::Task<bool> askBrowser(qint64 deviceId, QString name)
 {
-    BrowserSendData data;
-    data.deviceId = deviceId;
-    data.cmd = BrowserUploadCommand;
-    data.data = name;
-    const ApiValue<QString> sent = co_await BrowserApi::apiBrowserCmdTask(data);
-    co_return sent.ok;
+    return askDevice<BrowserSendData>(deviceId, BrowserUploadCommand, std::move(name), BrowserApi::apiBrowserCmdTask);
 }
 
 } // namespace
 
 QCoro::Task<bool> askPhone(qint64 deviceId, QString name)
 {
-    RobotSendData data;
-    data.deviceId = deviceId;
-    data.cmd = PhoneUploadCommand;
-    data.data = name;
-    const ApiValue<QString> sent = co_await DeviceApi::apiAndroidCmdTask(data);
-    co_return sent.ok;
+    return askDevice<RobotSendData>(deviceId, PhoneUploadCommand, std::move(name), DeviceApi::apiAndroidCmdTask);
 }
 
 AskPlan askPlan(View view, bool browserDevice, const std::optional<QString> &deviceFile)

@@ -13,8 +13,9 @@
 #include <type_traits>
 #include <utility>
 
-// A list screen's fetch made from a back-end call: the call answers one page (ApiPage<T>) or the
-// whole list at once (ApiValue<QList<T>>), and the fetch hands it to the list as a PageAnswer<T>.
+// A list screen's fetch made from a back-end call: the call answers one page (ApiPage<T>), the
+// whole list at once (ApiValue<QList<T>>) or a page its state has made (PageAnswer<T>), and the
+// fetch hands it to the list as a PageAnswer<T>.
 //
 //   spec.fetch = ListFetch::of([id](ListFetch::Page p) { return TaskApi::apiQueueTaskLogList(id, p.page); });
 //   spec.fetch = ListFetch::of([this](ListFetch::Page p) { return BusApi::apiWebsiteList(p.cacheAge); }, this);
@@ -45,6 +46,13 @@ PageAnswer<T> answer(const ApiValue<QList<T>> &got)
     return PageAnswer<T>{got.ok, got.msg, got.value, int(got.value.size())};
 }
 
+// A page the screen's own state has already made of the back-end's answer.
+template<typename T>
+PageAnswer<T> answer(PageAnswer<T> got)
+{
+    return got;
+}
+
 namespace Detail {
 
 template<typename Got>
@@ -56,6 +64,11 @@ struct RowOf<ApiPage<T>>
 };
 template<typename T>
 struct RowOf<ApiValue<QList<T>>>
+{
+    using type = T;
+};
+template<typename T>
+struct RowOf<PageAnswer<T>>
 {
     using type = T;
 };

@@ -13,6 +13,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/page_route.h"
 
@@ -55,6 +56,26 @@ QLabel *tbSectionLabel(TbText text, QWidget *parent)
     f.setBold(true);
     label->setFont(f);
     return label;
+}
+
+// A section of the form: its bold title over what it holds, in a column without margins, its
+// rows `spacing` apart (-1: the style's spacing).
+struct TbSection
+{
+    QWidget *widget = nullptr;
+    QVBoxLayout *column = nullptr;
+};
+
+TbSection tbSection(TbText title, QWidget *parent, int spacing = -1)
+{
+    TbSection made;
+    made.widget = new QWidget(parent);
+    made.column = new QVBoxLayout(made.widget);
+    made.column->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0)
+        made.column->setSpacing(spacing);
+    made.column->addWidget(tbSectionLabel(title, made.widget));
+    return made;
 }
 
 QLabel *tbMutedLabel(const QString &text, QWidget *parent)
@@ -277,11 +298,9 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
 
 QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
 {
-    auto *section = new QWidget(parent);
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(tbSectionLabel(&S::headOp, section));
+    const TbSection made = tbSection(&S::headOp, parent, 10);
+    QWidget *section = made.widget;
+    QVBoxLayout *column = made.column;
     column->addWidget(tbSegments(QStringLiteral("WaTplHead_"),
                                {{&S::none, QString()}, {&S::font, QStringLiteral("font")}, {&S::mt, QStringLiteral("material")}},
                                section, [this](const QString &kind) { setHeaderKind(kind); }));
@@ -357,11 +376,9 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
 
 QWidget *WaTemplateMarktingAdd::bodySection(QWidget *parent)
 {
-    auto *section = new QWidget(parent);
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    column->addWidget(tbSectionLabel(&S::body, section));
+    const TbSection made = tbSection(&S::body, parent, 8);
+    QWidget *section = made.widget;
+    QVBoxLayout *column = made.column;
     m_body = new QPlainTextEdit(section);
     m_body->setObjectName(QStringLiteral("WaTplBody"));
     liveText(m_body, [this] { m_body->setPlaceholderText(S::inputContent()); });
@@ -390,10 +407,9 @@ QWidget *WaTemplateMarktingAdd::bodySection(QWidget *parent)
 
 QWidget *WaTemplateMarktingAdd::footerSection(QWidget *parent)
 {
-    auto *section = new QWidget(parent);
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(tbSectionLabel(&S::footerop, section));
+    const TbSection made = tbSection(&S::footerop, parent);
+    QWidget *section = made.widget;
+    QVBoxLayout *column = made.column;
     auto *row = new QHBoxLayout;
     m_footer = tbField(QStringLiteral("WaTplFooter"), &S::inputContent, section);
     m_footer->setMaxLength(WaTemplateDraft::FooterLimit);
@@ -412,11 +428,9 @@ QWidget *WaTemplateMarktingAdd::footerSection(QWidget *parent)
 
 QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
 {
-    auto *section = new QWidget(parent);
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(tbSectionLabel(&S::btnop, section));
+    const TbSection made = tbSection(&S::btnop, parent, 10);
+    QWidget *section = made.widget;
+    QVBoxLayout *column = made.column;
     column->addWidget(tbSegments(QStringLiteral("WaTplButtons_"),
                                {{&S::none, QString()}, {&S::qrp, QStringLiteral("QUICK_REPLY")}, {&S::acr, QStringLiteral("ACTION")}},
                                section, [this](const QString &kind) {
@@ -674,16 +688,7 @@ QCoro::Task<> WaTemplateMarktingAdd::submit()
         Tools::showFailToast(*refused, {.context = this});
         co_return;
     }
-    const QPointer<WaTemplateMarktingAdd> self(this);
-    Tools::showLoading({.context = this});
-    const ApiResult added = co_await m_state.submit();
-    Tools::dismissLoading();
-    if (!self)
-        co_return;
-    if (!added.ok) {
-        Tools::showWarnToast(added.msg, {.context = this});
-        co_return;
-    }
-    Tools::showOkToast(added.msg, {.context = this});
-    Tools::closePageRoute(this);
+    const auto call = [this] { return m_state.submit(); };
+    if (co_await CallToast::run(this, call, {.onFail = CallToast::Toast::Warn}))
+        Tools::closePageRoute(this);
 }

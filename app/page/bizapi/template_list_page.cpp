@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "template_list_page.h"
 
+#include "kit/list/list_fetch.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "template_builder_page.h"
 
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "page/routes/page_route.h"
 
 #include <QPointer>
@@ -57,16 +59,8 @@ WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
     , m_state(new WaTemplateListState(m_account.id, this))
 {
     setObjectName(QStringLiteral("WaTemplateListPage"));
-    const QPointer<WaTemplateListPage> self(this);
     // Under the loading overlay; the pager counts 50 a page.
-    state().setFetch([self](int, int, int) -> QCoro::Task<PageAnswer<WaTemplateRow>> {
-        if (!self)
-            co_return PageAnswer<WaTemplateRow>{};
-        Tools::showLoading({.context = self.data()});
-        const PageAnswer<WaTemplateRow> page = co_await self->m_state->fetch();
-        Tools::dismissLoading();
-        co_return page;
-    });
+    state().setFetch(ListFetch::of([this](ListFetch::Page) { return m_state->fetch(); }, this));
     setActions({
         {&S::sync, 0xF0EC, [this] { sync(); }},
         {&S::marktingTemplate, 0xF0A1, [this] { create(QStringLiteral("MARKETING")); }},
@@ -102,17 +96,9 @@ QCoro::Task<> WaTemplateListPage::remove()
     const QPointer<WaTemplateListPage> self(this);
     if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || !self)
         co_return;
-    Tools::showLoading({.context = this});
-    const ApiResult answer = co_await m_state->remove(one->templ.id);
-    Tools::dismissLoading();
-    if (!self)
-        co_return;
-    if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = this});
-        co_return;
-    }
-    Tools::showOkToast(answer.msg, {.context = this});
-    co_await state().loadData(0);
+    const auto call = [listState = m_state, id = one->templ.id] { return listState->remove(id); };
+    if (co_await CallToast::run(this, call))
+        co_await state().loadData(0);
 }
 
 QCoro::Task<> WaTemplateListPage::create(QString category)

@@ -12,6 +12,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
@@ -147,11 +148,7 @@ void WaBoxPage::reload()
         Theme::setLook(card, account.id == chosen ? Theme::Look::WaAccountChosen : Theme::Look::WaAccount);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 8, 12, 8);
-        auto *avatar = ChatIcons::label(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), card);
-        avatar->setFixedSize(36, 36);
-        avatar->setAlignment(Qt::AlignCenter);
-        Theme::setLook(avatar, Theme::Look::WaAvatar);
-        row->addWidget(avatar);
+        row->addWidget(ChatIcons::disc(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), Theme::Look::WaAvatar, card));
         auto *texts = new QVBoxLayout;
         // One line each, cut with an ellipsis in the column's width.
         const auto oneLine = [](QLabel *label, const QString &text) {
@@ -325,19 +322,9 @@ WaAccount WaAccountForm::account() const
 
 QCoro::Task<> WaAccountForm::submit()
 {
-    const QPointer<WaAccountForm> self(this);
     const bool registers = m_draft.registers();
-    Tools::showLoading({.context = this});
-    const ApiResult answer = co_await m_draft.send(account());
-    Tools::dismissLoading();
-    if (!self)
-        co_return;
-    if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = this});
-        co_return;
-    }
-    Tools::showOkToast(answer.msg, {.context = this});
-    if (!registers)
+    const auto call = [this, sent = account()] { return m_draft.send(sent); };
+    if (co_await CallToast::run(this, call) && !registers)
         Q_EMIT closed();
 }
 

@@ -17,6 +17,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/spinners.h"
@@ -537,16 +538,9 @@ QCoro::Task<> WaHomePage::remove()
     const QPointer<WaHomePage> self(this);
     if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizAccountDelAsk(), S::delete_()) || !self)
         co_return;
-    Tools::showLoading({.context = this});
-    const ApiResult answer = co_await WaHomeState::removeAccount(m_id);
-    Tools::dismissLoading();
-    if (!self)
+    const auto call = [id = m_id] { return WaHomeState::removeAccount(id); };
+    if (!co_await CallToast::run(this, call))
         co_return;
-    if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = this});
-        co_return;
-    }
-    Tools::showOkToast(answer.msg, {.context = this});
     Sync::syncWsBusinessApiData(2);
     homeGoSoon(QStringLiteral("/wa/info"));
 }

@@ -373,11 +373,7 @@ void WaapiHomeBoxPage::rebuild()
     head->setObjectName(QStringLiteral("WaapiNumberHeader"));
     auto *row = new QHBoxLayout(head);
     row->setContentsMargins(10, 8, 10, 8);
-    auto *logo = ChatIcons::label(0xF232, 22, QColor(0x25, 0xD3, 0x66), head);
-    logo->setFixedSize(36, 36);
-    logo->setAlignment(Qt::AlignCenter);
-    Theme::setLook(logo, Theme::Look::WaLogo);
-    row->addWidget(logo);
+    row->addWidget(ChatIcons::disc(0xF232, 22, QColor(0x25, 0xD3, 0x66), Theme::Look::WaLogo, head));
     auto *texts = new QVBoxLayout;
     auto *title = new QHBoxLayout;
     title->addWidget(Tools::getCountryIcon(QString::number(chosen->number.from), 16, head));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_contacts.h"
 
+#include "kit/list/list_fetch.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "waapi_store.h"
 #include "waapi_manage_looks.h"
@@ -10,8 +11,7 @@
 #include "api/wa_contact_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "kit/pick/picker_dialog.h"
-#include "kit/pick/picker_kinds.h"
+#include "kit/pick/contact_category_pick.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -75,17 +75,6 @@ QList<qint64> idsOf(const QList<Contact> &rows)
     return ids;
 }
 
-// The category the operator picks in the category dialog, with nothing preselected; none when the
-// dialog is closed without one.
-QCoro::Task<std::optional<qint64>> askCategory(QWidget *context)
-{
-    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
-    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(context, std::move(spec));
-    if (!chosen || chosen->isEmpty())
-        co_return std::nullopt;
-    co_return chosen->first().id;
-}
-
 } // namespace
 
 namespace WaapiContacts {
@@ -111,12 +100,7 @@ WaContactListPage::WaContactListPage(qint64 numberId, qint64 accountId, QWidget 
     ListPage<Contact>::Spec spec;
     spec.title = &S::contact;
     spec.columns = contactColumns(m_book.codes());
-    spec.fetch = [this](int page, int pageSize, int) -> QCoro::Task<PageAnswer<Contact>> {
-        Tools::showLoading({.context = this});
-        const ApiPage<Contact> answer = co_await m_book.page(page, pageSize);
-        Tools::dismissLoading();
-        co_return PageAnswer<Contact>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
+    spec.fetch = ListFetch::of([this](ListFetch::Page p) { return m_book.page(p.page, p.pageSize); }, this);
     spec.actions = {
         {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
         {&S::setting, 0xF013, [this] { change(); }},
@@ -161,7 +145,7 @@ void WaContactListPage::redrawFilter()
 QCoro::Task<> WaContactListPage::chooseCategoryFilter()
 {
     const std::weak_ptr<int> alive = m_alive;
-    const std::optional<qint64> chosen = co_await askCategory(this);
+    const std::optional<qint64> chosen = co_await ContactCategoryPick::one(this);
     if (alive.expired())
         co_return;
     m_book.setCategory(chosen);
@@ -178,7 +162,7 @@ QCoro::Task<> WaContactListPage::changeCategory()
         co_return;
     const QList<qint64> ids = idsOf(*ticked);
     const std::weak_ptr<int> alive = m_alive;
-    const std::optional<qint64> chosen = co_await askCategory(this);
+    const std::optional<qint64> chosen = co_await ContactCategoryPick::one(this);
     if (alive.expired() || !chosen)
         co_return;
     const qint64 category = *chosen;

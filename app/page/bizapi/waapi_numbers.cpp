@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_numbers.h"
 
+#include "kit/list/list_fetch.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "waapi_contacts.h"
 #include "waapi_manage_looks.h"
@@ -39,12 +40,7 @@ WaNumberListPage::WaNumberListPage(qint64 accountId, QWidget *parent)
     spec.title = &S::waBusNumberManager;
     spec.columns = numberColumns();
     // The back-end lists every number of the account at once: the page asked for changes nothing.
-    spec.fetch = [this](int, int, int) -> QCoro::Task<PageAnswer<WaNumber>> {
-        Tools::showLoading({.context = this});
-        const PageAnswer<WaNumber> page = co_await m_book.fetch();
-        Tools::dismissLoading();
-        co_return page;
-    };
+    spec.fetch = ListFetch::of([this](ListFetch::Page) { return m_book.fetch(); }, this);
     spec.actions = {
         {&S::contact, 0xF2B9, [this] { openContacts(); }},
         {&S::add, 0xF067, [this] { add(); }},

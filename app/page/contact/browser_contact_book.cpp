@@ -5,7 +5,6 @@
 #include "contact_texts.h"
 
 #include "api/contact_calls.h"
-#include "util/store/settings.h"
 
 BrowserContactBook::BrowserContactBook(qint64 browserId)
     : m_browser(browserId)
@@ -34,16 +33,12 @@ QCoro::Task<ApiResult> BrowserContactBook::remove(QList<qint64> ids)
 
 std::optional<ContactModel> BrowserContactBook::record(const QString &name, const QString &number) const
 {
-    const qint64 digits = ContactTexts::wholeNumber(number).value_or(0);
-    if (name.isEmpty() || digits == 0)
-        return std::nullopt;
-    ContactModel sent;
-    sent.uid = Settings::userId();
-    sent.name = name;
-    sent.number = digits;
-    sent.statue = 0;
-    sent.wsReg = true;
-    sent.browserId = m_browser;
+    std::optional<ContactModel> sent = ContactTexts::typedContact(std::nullopt, name, number);
+    if (sent) {
+        sent->statue = 0;
+        sent->wsReg = true;
+        sent->browserId = m_browser;
+    }
     return sent;
 }
 

@@ -5,22 +5,15 @@
 
 #include "contact_import_page.h"
 #include "contact_form.h"
-#include "contact_list_actions.h"
 #include "contact_texts.h"
 
-#include "api/contact_calls.h"
 #include "model/browser_model.h"
-#include "model/contact_group_model.h"
 #include "util/store/boxes.h"
-#include "util/store/settings.h"
 #include "kit/theme/tr.h"
-#include "kit/pick/picker_dialog.h"
-#include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <QHBoxLayout>
@@ -58,41 +51,19 @@ QList<Column<BrowserContact>> browserContactColumns()
     };
 }
 
-QList<qint64> browserContactIds(const QList<BrowserContact> &rows)
-{
-    QList<qint64> ids;
-    for (const BrowserContact &c : rows)
-        ids << c.id;
-    return ids;
-}
-
 } // namespace
 
 ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent)
-    : SubScreenStack(parent)
-    , m_book(browserId)
+    : ContactBookList(BrowserContactBook(browserId), AfterRemove::Reload, parent)
 {
     setObjectName(QStringLiteral("ContactBrowserListPage"));
-    ListPage<BrowserContact>::Spec spec;
-    spec.title = &S::contact;
-    spec.columns = browserContactColumns();
-    spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<BrowserContact>> {
-        Tools::showLoading({.context = this});
-        const ApiPage<BrowserContact> answer = co_await m_book.page(page);
-        Tools::dismissLoading();
-        co_return PageAnswer<BrowserContact>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
-    spec.actions = {
+    makeList(browserContactColumns(), {
         {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
         {&S::add, 0xF067, [this] { add(); }},
         {&S::importContact, 0xF093, [this] { import(); }},
         {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
         {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
-    };
-    m_list = new ListPage<BrowserContact>(std::move(spec), this);
-    m_list->state().pageSize = int(ContactApi::ContactPageSize);
-    m_list->pager()->setOnRefresh({});
-    ToolButtons::paintDanger(m_list->actionButtons().value(4));
+    });
     const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
     const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
     Tr::text(m_list->title(), [deviceName] { return deviceName + QLatin1Char(' ') + S::contact(); });
@@ -105,51 +76,7 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     Tr::text(m_categoryButton, [this] { return categoryText(); });
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
     m_list->addTrailing(m_categoryButton);
-
-    addWidget(m_list);
-    setReload([this] { load(CacheAge::OwnChange); });
-    m_list->state().openLater();
-}
-
-QString ContactBrowserListPage::categoryText() const
-{
-    const qint64 category = m_book.category();
-    const QString name = category == BrowserContactBook::Any ? QString() : ContactTexts::categoryName(category);
-    return name.isEmpty() ? S::anyCategory() : name;
-}
-
-QCoro::Task<> ContactBrowserListPage::load(int cacheAge)
-{
-    m_categoryButton->setText(categoryText());
-    co_await m_list->state().loadData(cacheAge);
-}
-
-QCoro::Task<> ContactBrowserListPage::chooseCategoryFilter()
-{
-    if (co_await ContactListActions::chooseCategoryFilter(this, m_book))
-        co_await load();
-}
-
-QCoro::Task<> ContactBrowserListPage::changeCategory()
-{
-    const std::optional<QList<BrowserContact>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    if (co_await ContactListActions::moveToChosenCategory<BrowserContactBook>(this, browserContactIds(*ticked)))
-        co_await load(CacheAge::OwnChange);
-}
-
-QCoro::Task<> ContactBrowserListPage::removeTicked()
-{
-    const std::optional<QList<BrowserContact>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    const QList<qint64> ids = browserContactIds(*ticked);
-    const std::weak_ptr<int> alive = m_alive;
-    const auto call = [ids] { return BrowserContactBook::remove(ids); };
-    const bool done = co_await CallToast::run(this, call);
-    if (done && !alive.expired())
-        co_await load(CacheAge::OwnChange);
+    open();
 }
 
 void ContactBrowserListPage::add()
@@ -170,20 +97,7 @@ ContactBrowserChangePage::ContactBrowserChangePage(qint64 browserId, QWidget *pa
     , m_book(browserId)
 {
     setObjectName(QStringLiteral("ContactBrowserChangePage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(this);
-    Tr::text(title, &S::contact);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
-    Tr::text(submitButton, &S::submit);
-    submitButton->setObjectName(QStringLiteral("Primary"));
-    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(submitButton);
-    column->addLayout(bar);
+    QVBoxLayout *column = ContactForm::addHead(this, &S::contact, [this] { submit(); }).column;
     const ContactForm::Fields fields = ContactForm::addNameAndNumber(this, column);
     m_name = fields.name;
     m_number = fields.number;

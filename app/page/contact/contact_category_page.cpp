@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_category_page.h"
 
+#include "contact_form.h"
 #include "contact_texts.h"
 
 #include "api/contact_group_api.h"
@@ -308,20 +309,7 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
     , m_state(new ContactCategoryState(this))
 {
     setObjectName(QStringLiteral("ContactCategoryPostPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(this);
-    Tr::text(title, &S::b8);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
-    Tr::text(submitButton, &S::submit);
-    submitButton->setObjectName(QStringLiteral("Primary"));
-    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(submitButton);
-    column->addLayout(bar);
+    QVBoxLayout *column = ContactForm::addHead(this, &S::b8, [this] { submit(); }).column;
 
     auto *body = new QWidget(this);
     body->setMaximumWidth(360);
@@ -344,11 +332,7 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
             [this](const QColor &colour) { m_colour = ContactTexts::colourText(colour); });
     fields->addWidget(picker);
     fields->addStretch();
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, 0, Qt::AlignTop);
-    centre->addStretch();
-    column->addLayout(centre, 1);
+    ContactForm::addCentred(column, body, 0);
 }
 
 QCoro::Task<> ContactCategoryPostPage::submit()

@@ -10,9 +10,41 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ContactForm {
+
+Head addHead(QWidget *page, MessageText title, std::function<void()> submit, const QList<QWidget *> &buttons)
+{
+    Head head;
+    head.column = new QVBoxLayout(page);
+    head.column->setContentsMargins(16, 12, 16, 12);
+    auto *bar = new QHBoxLayout;
+    auto *label = new QLabel(page);
+    Tr::text(label, title);
+    label->setObjectName(QStringLiteral("PageTitle"));
+    head.submit = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), page);
+    Tr::text(head.submit, &S::submit);
+    head.submit->setObjectName(QStringLiteral("Primary"));
+    QObject::connect(head.submit, &QPushButton::clicked, page, std::move(submit));
+    bar->addWidget(label);
+    bar->addStretch();
+    for (QWidget *button : buttons)
+        bar->addWidget(button);
+    bar->addWidget(head.submit);
+    head.column->addLayout(bar);
+    return head;
+}
+
+void addCentred(QVBoxLayout *column, QWidget *body, int stretch)
+{
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(body, stretch, Qt::AlignTop);
+    centre->addStretch();
+    column->addLayout(centre, 1);
+}
 
 Fields addNameAndNumber(QWidget *page, QVBoxLayout *column)
 {
@@ -38,11 +70,7 @@ Fields addNameAndNumber(QWidget *page, QVBoxLayout *column)
     made.name = field(0xF2C2, &S::nickname, "nickname");
     made.number = field(0xF095, &S::phone, "phone");
     fields->addStretch();
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, 1, Qt::AlignTop);
-    centre->addStretch();
-    column->addLayout(centre, 1);
+    addCentred(column, body);
     return made;
 }
 

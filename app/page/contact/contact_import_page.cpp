@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_import_page.h"
 
+#include "contact_form.h"
+
 #include "util/store/settings.h"
 #include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
@@ -37,26 +39,14 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
                                  kind == Kind::Phone ? QStringLiteral("xlsx") : QString()});
     };
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(this);
-    Tr::text(title, &S::b10);
-    title->setObjectName(QStringLiteral("PageTitle"));
     auto *templateButton = new QPushButton(Icons::faIcon(0xF019, 14, Theme::Primary), QString(), this);
     Tr::text(templateButton, kind == Kind::Phone ? &S::excelTaskTemplate : &S::outTemplate);
     templateButton->setObjectName(QStringLiteral("templateButton"));
     templateButton->setFlat(true);
     connect(templateButton, &QPushButton::clicked, this, [this] { writeTemplate(); });
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
-    Tr::text(m_submit, &S::submit);
-    m_submit->setObjectName(QStringLiteral("Primary"));
-    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(templateButton);
-    bar->addWidget(m_submit);
-    column->addLayout(bar);
+    const ContactForm::Head head = ContactForm::addHead(this, &S::b10, [this] { submit(); }, {templateButton});
+    QVBoxLayout *column = head.column;
+    m_submit = head.submit;
 
     auto *body = new QWidget(this);
     body->setMaximumWidth(520);
@@ -130,11 +120,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     fields->addWidget(deviceField);
     fields->addStretch();
 
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, 1, Qt::AlignTop);
-    centre->addStretch();
-    column->addLayout(centre, 1);
+    ContactForm::addCentred(column, body);
     setIdle(true);
     connect(m_state, &ContactImportState::idleChanged, this, &ContactImportPage::setIdle);
     connect(m_state, &ContactImportState::counted, this, [this](qint64 count) { m_progress->setText(S::b11(count)); });

@@ -3,26 +3,20 @@
 #include "contact_list_page.h"
 
 #include "contact_form.h"
-#include "contact_list_actions.h"
 #include "contact_texts.h"
 #include "phone_contact_book.h"
 
 #include "api/android_api.h"
 #include "kit/theme/tr.h"
 #include "kit/chat/android_contact_ext.h"
-#include "api/contact_calls.h"
 #include "model/android_model.h"
-#include "model/contact_group_model.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "kit/pick/picker_dialog.h"
-#include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <QComboBox>
@@ -50,14 +44,6 @@ QList<Column<Contact>> phoneContactColumns()
     };
 }
 
-QList<qint64> contactIds(const QList<Contact> &rows)
-{
-    QList<qint64> ids;
-    for (const Contact &c : rows)
-        ids << c.id;
-    return ids;
-}
-
 // A drop-down whose entry n stands for the filter value n - 1.
 QComboBox *filterBox(const QList<MessageText> &entries, const char *name, QWidget *parent)
 {
@@ -73,20 +59,10 @@ QComboBox *filterBox(const QList<MessageText> &entries, const char *name, QWidge
 } // namespace
 
 ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
-    : SubScreenStack(parent)
-    , m_book(phoneId)
+    : ContactBookList(PhoneContactBook(phoneId), AfterRemove::Redraw, parent)
 {
     setObjectName(QStringLiteral("ContactListPage"));
-    ListPage<Contact>::Spec spec;
-    spec.title = &S::contact;
-    spec.columns = phoneContactColumns();
-    spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<Contact>> {
-        Tools::showLoading({.context = this});
-        const ApiPage<Contact> answer = co_await m_book.page(page);
-        Tools::dismissLoading();
-        co_return PageAnswer<Contact>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
-    spec.actions = {
+    makeList(phoneContactColumns(), {
         {&S::b5, 0xF093, [this] {
              // The phone whose shell was opened last (the list's own route makes it this list's
              // phone); this list's phone while none is kept.
@@ -100,11 +76,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
         {&S::sync, 0xF0EC, [this] { sync(); }},
         {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
         {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
-    };
-    m_list = new ListPage<Contact>(std::move(spec), this);
-    m_list->state().pageSize = int(ContactApi::ContactPageSize);
-    m_list->pager()->setOnRefresh({});
-    ToolButtons::paintDanger(m_list->actionButtons().value(7));
+    });
     // The phone's name before "Contact", set again after the bar's own change of language.
     const auto title = [this] {
         const std::optional<AndroidModel> phone = Boxes::phones().find(m_book.phoneId());
@@ -137,54 +109,15 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     row->addWidget(m_whatsappBox);
     redrawFilters();
     Tr::onSwitch(this, [this] { redrawFilters(); }); // "Any category" while none is chosen
-
-    addWidget(m_list);
-    setReload([this] { load(CacheAge::OwnChange); });
-    m_list->state().openLater();
-}
-
-QCoro::Task<> ContactListPage::load(int cacheAge)
-{
-    redrawFilters();
-    co_await m_list->state().loadData(cacheAge);
+    open();
 }
 
 void ContactListPage::redrawFilters()
 {
-    const qint64 category = categoryFilter();
-    const QString name = category == PhoneContactBook::Any ? QString() : ContactTexts::categoryName(category);
-    m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
+    ContactBookList::redrawFilters();
     m_stateBox->setCurrentIndex(int(stateFilter() + 1));
     m_sourceBox->setCurrentIndex(int(sourceFilter() + 1));
     m_whatsappBox->setCurrentIndex(int(whatsappFilter() + 1));
-}
-
-QCoro::Task<> ContactListPage::chooseCategoryFilter()
-{
-    if (co_await ContactListActions::chooseCategoryFilter(this, m_book))
-        co_await load();
-}
-
-QCoro::Task<> ContactListPage::changeCategory()
-{
-    const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    if (co_await ContactListActions::moveToChosenCategory<PhoneContactBook>(this, contactIds(*ticked)))
-        co_await load(CacheAge::OwnChange);
-}
-
-QCoro::Task<> ContactListPage::removeTicked()
-{
-    const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    const QList<qint64> ids = contactIds(*ticked);
-    const auto call = [ids] { return PhoneContactBook::remove(ids); };
-    const bool done = co_await CallToast::run(this, call);
-    // The rows stay until the next load shows their new state ("pending deleted").
-    if (done)
-        m_list->state().redraw();
 }
 
 QCoro::Task<> ContactListPage::sync()
@@ -227,20 +160,7 @@ ContactChangePage::ContactChangePage(qint64 deviceId, std::optional<ContactModel
     , m_contact(std::move(contact))
 {
     setObjectName(QStringLiteral("ContactChangePage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(this);
-    Tr::text(title, &S::contact);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), this);
-    Tr::text(submitButton, &S::submit);
-    submitButton->setObjectName(QStringLiteral("Primary"));
-    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(submitButton);
-    column->addLayout(bar);
+    QVBoxLayout *column = ContactForm::addHead(this, &S::contact, [this] { submit(); }).column;
 
     const ContactForm::Fields fields = ContactForm::addNameAndNumber(this, column);
     m_name = fields.name;

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "contact_book_list.h"
 #include "phone_contact_book.h"
 
 #include "model/contact_model.h"
-#include "kit/list/list_page.h"
-#include "kit/list/sub_screen_stack.h"
 
 #include <QWidget>
 
@@ -17,18 +16,16 @@
 
 class QComboBox;
 class QLineEdit;
-class QToolButton;
 
 // The address book of one phone, 30 contacts a page, with the state, source, WhatsApp and
 // category filters (-1: any). Import, category management, category change, change, add, sync,
 // refresh and delete stand in the tool bar.
-class ContactListPage : public SubScreenStack
+class ContactListPage : public ContactBookList<PhoneContactBook>
 {
     Q_OBJECT
 public:
     explicit ContactListPage(qint64 phoneId, QWidget *parent = nullptr);
 
-    ListPage<ContactModel> *list() const { return m_list; }
     qint64 phoneId() const { return m_book.phoneId(); }
     qint64 stateFilter() const { return m_book.filter(PhoneContactBook::Filter::State); }
     qint64 sourceFilter() const { return m_book.filter(PhoneContactBook::Filter::Source); }
@@ -37,25 +34,17 @@ public:
     QComboBox *stateBox() const { return m_stateBox; }
     QComboBox *sourceBox() const { return m_sourceBox; }
     QComboBox *whatsappBox() const { return m_whatsappBox; }
-    QToolButton *categoryButton() const { return m_categoryButton; }
 
-    QCoro::Task<> load(int cacheAge = CacheAge::PageChange);
-    QCoro::Task<> chooseCategoryFilter();
-    QCoro::Task<> changeCategory();
-    QCoro::Task<> removeTicked();
     QCoro::Task<> sync();
     void change();
     void add();
 
 private:
-    void redrawFilters();
+    void redrawFilters() override;
 
-    PhoneContactBook m_book;
-    ListPage<ContactModel> *m_list = nullptr;
     QComboBox *m_stateBox = nullptr;
     QComboBox *m_sourceBox = nullptr;
     QComboBox *m_whatsappBox = nullptr;
-    QToolButton *m_categoryButton = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_texts.h"
 
+#include "model/contact_group_model.h"
 #include "util/store/boxes.h"
+#include "util/store/settings.h"
 #include "model/country_model.h"
 #include "util/text/country_match.h"
 #include "util/text/tools_text.h"
@@ -80,6 +82,21 @@ std::optional<qint64> wholeNumber(const QString &text)
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+std::optional<ContactModel> typedContact(const std::optional<ContactModel> &contact, const QString &name,
+                                         const QString &number)
+{
+    const qint64 digits = wholeNumber(number).value_or(0);
+    if (name.isEmpty() || digits == 0)
+        return std::nullopt;
+    // A copy is sent: a failed save leaves the caller's record as it was.
+    ContactModel sent = contact.value_or(ContactModel{});
+    if (!contact)
+        sent.uid = Settings::userId();
+    sent.name = name;
+    sent.number = digits;
+    return sent;
 }
 
 Column<ContactModel> phoneColumn(int width)

@@ -24,6 +24,11 @@ QColor categoryColour(const QString &text);
 QString colourText(const QColor &colour);
 // A decimal whole number with blanks around it and one sign allowed; nothing when it is none.
 std::optional<qint64> wholeNumber(const QString &text);
+// The contact an editor sends for the typed name and number: a copy of `contact` when it changes
+// one, else a new contact of the signed-in user; none when the name is empty or the number is not
+// a whole number.
+std::optional<ContactModel> typedContact(const std::optional<ContactModel> &contact, const QString &name,
+                                         const QString &number);
 
 // The phone cell: the country's flag, "+" and the number, and the WhatsApp mark when registered.
 Column<ContactModel> phoneColumn(int width = 220);

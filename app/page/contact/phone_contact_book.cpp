@@ -6,7 +6,6 @@
 
 #include "api/android_api.h"
 #include "api/contact_calls.h"
-#include "util/store/settings.h"
 
 PhoneContactBook::PhoneContactBook(qint64 phoneId)
     : m_phone(phoneId)
@@ -74,18 +73,12 @@ QCoro::Task<ApiResult> PhoneContactBook::sync() const
 std::optional<ContactModel> PhoneContactBook::record(qint64 deviceId, const std::optional<ContactModel> &contact,
                                                      const QString &name, const QString &number)
 {
-    const qint64 digits = ContactTexts::wholeNumber(number).value_or(0);
-    if (name.isEmpty() || digits == 0)
-        return std::nullopt;
-    // A copy is sent: a failed save leaves the caller's record as it was.
-    ContactModel sent = contact.value_or(ContactModel{});
-    if (!contact)
-        sent.uid = Settings::userId();
-    sent.name = name;
-    sent.number = digits;
-    sent.statue = 1;
-    sent.androidId = deviceId;
-    sent.selected = false;
+    std::optional<ContactModel> sent = ContactTexts::typedContact(contact, name, number);
+    if (sent) {
+        sent->statue = 1;
+        sent->androidId = deviceId;
+        sent->selected = false;
+    }
     return sent;
 }
 

@@ -26,6 +26,7 @@ public:
 
     qint64 phoneId() const { return m_phone; }
     qint64 filter(Filter which) const;
+    qint64 category() const { return m_category; }
     void setFilter(Filter which, qint64 value);
     // The category the picker answered: the first one chosen, none (or a cancel) clears the filter.
     void setCategory(const std::optional<QList<qint64>> &chosen);

@@ -18,10 +18,10 @@
 #include "kit/widgets/toggle_switch.h"
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_shell.h"
+#include "kit/list/device_card_tap.h"
 #include "kit/list/device_column.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/device_delay.h"
 #include "kit/toast/toasts.h"
 #include "model/browser_send_data.h"
 #include "page/routes/navigation.h"
@@ -257,14 +257,8 @@ bool DmHostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, c
         return false;
     const Geometry g = geometry(option.rect, *d);
     const QPoint pos = event->pos();
-    QString tip;
-    if (g.settings.contains(pos))
-        tip = S::setting();
-    else if (g.proxy.contains(pos))
-        tip = S::proxy();
-    else if (g.badge.contains(pos))
-        tip = S::freshDelay();
-    else if (QRect(g.avatar.right() + 7, g.card.top() + 31, 18, 18).contains(pos))
+    QString tip = DeviceColumn::partTip(g, pos);
+    if (tip.isEmpty() && QRect(g.avatar.right() + 7, g.card.top() + 31, 18, 18).contains(pos))
         tip = d->host;
     for (const auto &[rect, text] : g.tips)
         if (tip.isEmpty() && rect.contains(pos))
@@ -342,31 +336,16 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     m_cards->setPull([] { return Sync::syncAllBrowserDevice(DmDeviceListAge); });
     column->addWidget(m_cards, 1);
 
-    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
-        const BrowserModel *d = m_cards->recordAt(index);
-        if (!d)
-            return;
-        const qint64 id = d->id;
-        switch (m_delegate->hit(*d, m_cards->view()->visualRect(index), pos)) {
-        case DmHostCardDelegate::Part::Settings:
-            Navigation::go(QStringLiteral("/browser/%1").arg(id));
-            break;
-        case DmHostCardDelegate::Part::Proxy:
-            Navigation::go(QStringLiteral("/browser/%1/config").arg(id));
-            break;
-        case DmHostCardDelegate::Part::Badge:
-            DeviceOps::measureDelay(id, this);
-            break;
-        case DmHostCardDelegate::Part::Card: {
-            BrowserApi::apiBrowserIMUsers(id);
-            const Settings::Key<qint64> chosen(m_row.deviceKey(), 0);
-            if (chosen.get() == id)
-                chosen.remove();
-            else
-                chosen.set(id);
-            break;
-        }
-        }
+    const auto hit = [delegate = m_delegate](const BrowserModel &d, const QRect &rect, const QPoint &pos) {
+        return delegate->hit(d, rect, pos);
+    };
+    DeviceColumn::followTaps(m_cards, this, hit, [](const QString &to) { Navigation::go(to); }, [this](qint64 id) {
+        BrowserApi::apiBrowserIMUsers(id);
+        const Settings::Key<qint64> chosen(m_row.deviceKey(), 0);
+        if (chosen.get() == id)
+            chosen.remove();
+        else
+            chosen.set(id);
     });
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (Settings::box().get(searchKey()).toString() != text)

@@ -5,6 +5,8 @@
 #include "resource_previews.h"
 #include "upload_box.h"
 
+#include "file_tag_menu.h"
+
 #include "api/file_api.h"
 #include "api/file_ext.h"
 #include "model/ftag_model.h"
@@ -38,7 +40,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTableView>
@@ -223,11 +224,7 @@ void ResourceListPage::redrawFilters()
 {
     if (QAbstractButton *segment = m_storageButtons->button(int(m_storage + 1)))
         segment->setChecked(true);
-    QString name;
-    if (m_category != -1)
-        if (const std::optional<FtagModel> tag = Boxes::ftags().find(m_category))
-            name = tag->name;
-    m_categoryButton->setText(name.isEmpty() ? S::all() : name);
+    m_categoryButton->setText(FileTagMenu::buttonText(m_category, S::all()));
 }
 
 void ResourceListPage::setStorage(qint64 storage)
@@ -244,15 +241,8 @@ void ResourceListPage::setCategory(qint64 tag)
 
 QCoro::Task<> ResourceListPage::showCategoryMenu()
 {
-    const QPointer<ResourceListPage> self(this);
-    auto *menu = new QMenu(this);
-    menu->addAction(S::selAll())->setData(qint64(-1));
-    for (const FtagModel &tag : Boxes::ftags().all())
-        menu->addAction(tag.name)->setData(tag.id);
-    QAction *chosen = co_await Ask::menu(this, menu, m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
-    if (!self)
-        co_return;
-    setCategory(chosen ? chosen->data().toLongLong() : -1);
+    if (const std::optional<qint64> chosen = co_await FileTagMenu::ask(this, m_categoryButton, S::selAll()))
+        setCategory(*chosen);
 }
 
 QCoro::Task<> ResourceListPage::changeCategory()

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "upload_box.h"
 
+#include "file_tag_menu.h"
+
 #include "api/file_api.h"
 #include "model/ftag_model.h"
 #include "page/routes/navigation.h"
@@ -25,7 +27,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMetaEnum>
 #include <QPainter>
 #include <QTimer>
@@ -262,25 +263,14 @@ void UploadBoxPage::redraw()
     m_notice->setToolButtonStyle(m_notice->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
     m_notice->setObjectName(QStringLiteral("uploadNotice"));
     m_notice->setProperty("statue", statueText(m_statue));
-    QString name;
-    if (m_category != -1)
-        if (const std::optional<FtagModel> tag = Boxes::ftags().find(m_category))
-            name = tag->name;
-    m_categoryButton->setText(name.isEmpty() ? S::cate() : name);
+    m_categoryButton->setText(FileTagMenu::buttonText(m_category, S::cate()));
 }
 
 QCoro::Task<> UploadBoxPage::showCategoryMenu()
 {
-    const QPointer<UploadBoxPage> self(this);
-    auto *menu = new QMenu(this);
-    menu->addAction(S::cate())->setData(qint64(-1));
-    for (const FtagModel &tag : Boxes::ftags().all())
-        menu->addAction(tag.name)->setData(tag.id);
-    QAction *chosen = co_await Ask::menu(this, menu, m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
-    if (!self)
-        co_return;
     // Closing the menu without a choice sets the category back to none.
-    setCategory(chosen ? chosen->data().toLongLong() : -1);
+    if (const std::optional<qint64> chosen = co_await FileTagMenu::ask(this, m_categoryButton, S::cate()))
+        setCategory(*chosen);
 }
 
 void UploadBoxPage::tap()

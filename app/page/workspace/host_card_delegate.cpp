@@ -5,6 +5,7 @@
 #include "card_paint.h"
 
 #include "generated/l10n.h"
+#include "kit/list/device_card_tap.h"
 #include "kit/widgets/delay_badge.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
@@ -120,12 +121,8 @@ bool HostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
     QString tip;
     const QPoint pos = event->pos();
     const int statusTop = g.card.top() + 64;
-    if (g.settings.contains(pos))
-        tip = S::setting();
-    else if (g.proxy.contains(pos))
-        tip = S::proxy();
-    else if (g.badge.contains(pos))
-        tip = S::freshDelay();
+    if (const QString part = DeviceColumn::partTip(g, pos); !part.isEmpty())
+        tip = part;
     else if (QRect(g.card.left() + 8, statusTop, Step, 18).contains(pos))
         tip = d->isOnline ? S::online() : S::disonline();
     else if (QRect(g.card.left() + 8 + Step, statusTop, Step, 18).contains(pos))

@@ -6,10 +6,9 @@
 #include "workspace_keys.h"
 
 #include "api/contact_group_api.h"
-#include "kit/pick/picker_kinds.h"
+#include "kit/pick/contact_category_pick.h"
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
-#include "kit/pick/picker_dialog.h"
 #include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
@@ -79,8 +78,6 @@ QCoro::Task<> LabelChip::refresh()
 
 QCoro::Task<> LabelChip::selectChatLabel(QWidget *context)
 {
-    auto spec = PickerKinds::get().contactCategories({}, true);
-    const auto picked = co_await pick(context, std::move(spec));
-    if (picked && !picked->isEmpty())
-        WorkspaceKeys::labelFilter.set(picked->first().id);
+    if (const std::optional<qint64> picked = co_await ContactCategoryPick::one(context))
+        WorkspaceKeys::labelFilter.set(*picked);
 }

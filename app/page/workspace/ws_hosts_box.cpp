@@ -21,7 +21,7 @@
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/device_delay.h"
+#include "kit/list/device_card_tap.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
@@ -94,26 +94,8 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     m_cards->setEmptyState(empty);
     column->addWidget(m_cards, 1);
 
-    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
-        const BrowserModel *d = m_cards->recordAt(index);
-        if (!d)
-            return;
-        const qint64 id = d->id;
-        switch (HostCardDelegate::hit(*d, list()->visualRect(index), pos)) {
-        case HostCardDelegate::Part::Settings:
-            Navigation::go(QStringLiteral("/browser/%1").arg(id));
-            break;
-        case HostCardDelegate::Part::Proxy:
-            Navigation::go(QStringLiteral("/browser/%1/config").arg(id));
-            break;
-        case HostCardDelegate::Part::Badge:
-            DeviceOps::measureDelay(id, this);
-            break;
-        case HostCardDelegate::Part::Card:
-            choose(id);
-            break;
-        }
-    });
+    DeviceColumn::followTaps(m_cards, this, &HostCardDelegate::hit, [](const QString &to) { Navigation::go(to); },
+                             &WsHostsBox::choose);
     connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
         if (WorkspaceKeys::searchWsHost.get() != text)
             WorkspaceKeys::searchWsHost.set(text);

@@ -63,6 +63,15 @@ TEST_F(ListFetchTest, APageOrTheWholeListReachesTheListAsAsked)
     EXPECT_EQ(all.rows.size(), 3);
     EXPECT_EQ(all.total, 3);
 
+    // A page the screen's state has made already reaches the list as it is, its total kept.
+    const auto made = ListFetch::of([](ListFetch::Page) -> QCoro::Task<PageAnswer<FetchRow>> {
+        co_return PageAnswer<FetchRow>{true, QString(), fetchRows({4, 5}), 9};
+    });
+    const PageAnswer<FetchRow> kept = waitTask(made(1, 50, 0));
+    EXPECT_TRUE(kept.ok);
+    EXPECT_EQ(kept.rows.size(), 2);
+    EXPECT_EQ(kept.total, 9);
+
     // A refusal keeps its message for the list's failure toast.
     const auto refused = ListFetch::of([](ListFetch::Page) -> QCoro::Task<ApiPage<FetchRow>> {
         co_return ApiPage<FetchRow>{false, QStringLiteral("No permission"), 0, {}};

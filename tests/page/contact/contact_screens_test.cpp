@@ -392,6 +392,35 @@ TEST_F(ContactScreens, BrowserEditorAddsAWhatsAppContactToItsDevice)
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
 }
 
+// Unlike the phone's address book, a browser device's list is read again after a move and after a
+// delete, the deleted rows gone at once.
+TEST_F(ContactScreens, BrowserListReadsAgainAfterAMoveAndADelete)
+{
+    ContactBrowserListPage page(302);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    const QString lists = QStringLiteral("/robot_browser_op/contact/list/");
+    const qsizetype read = pathsTo(lists).size();
+
+    ContactGroupModel suppliers;
+    suppliers.id = 7032;
+    suppliers.name = QStringLiteral("Suppliers");
+    categories.next = QList<ContactGroupModel>{suppliers};
+    const qint64 moved = page.list()->state().items[0].id;
+    page.list()->state().items[0].selected = true;
+    MvTest::waitTask(page.changeCategory());
+    ASSERT_TRUE(answered(QStringLiteral("/robot_android_op/contact/group/7032")));
+    EXPECT_EQ(bodyOf(server->requestsTo(apiPath(QStringLiteral("/robot_android_op/contact/group/7032"))).last()),
+              QJsonValue(QJsonArray{moved}));
+    EXPECT_EQ(pathsTo(lists).size(), read + 1);
+
+    page.list()->state().items[1].selected = true;
+    MvTest::waitTask(page.removeTicked());
+    EXPECT_TRUE(answered(QStringLiteral("/robot_browser_op/contact/del")));
+    EXPECT_EQ(pathsTo(lists).size(), read + 2);
+    EXPECT_EQ(page.list()->state().items.size(), 1);
+}
+
 TEST_F(ContactScreens, TagEditorWorksOnACopyAndRefreshesTheTagBox)
 {
     LabelModel tag;
