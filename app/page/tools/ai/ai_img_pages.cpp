@@ -293,28 +293,20 @@ void AiImageToolPage::redrawResults()
 
 QCoro::Task<> AiImageToolPage::downloadOne(QString address)
 {
-    std::weak_ptr<int> alive = m_alive;
-    const std::optional<QString> folder = co_await askFolder(this);
-    if (alive.expired() || !folder)
-        co_return;
-    Tools::showLoading({this});
-    const AiImageWork::Saved saved = co_await m_work.save({address}, *folder);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (saved.failed)
-        Tools::showFailToast(saved.lastError, {this});
-    else
-        Tools::showOkToast(S::success(), {this});
+    return saveInto({address});
 }
 
 QCoro::Task<> AiImageToolPage::downloadSelected()
 {
     const QStringList addresses = m_work.selectedAddresses();
-    if (addresses.isEmpty()) {
+    if (addresses.isEmpty())
         Tools::showOkToast(S::success(), {this});
-        co_return;
-    }
+    else
+        co_await saveInto(addresses);
+}
+
+QCoro::Task<> AiImageToolPage::saveInto(QStringList addresses)
+{
     // One folder for all of them.
     std::weak_ptr<int> alive = m_alive;
     const std::optional<QString> folder = co_await askFolder(this);

@@ -101,33 +101,3 @@ private:
     AiTextOutput *m_output = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
-
-class AiProductDescPage : public AiTextToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiProductDescPage(QWidget *parent = nullptr)
-        : AiTextToolPage(Kind::ProductDesc, parent)
-    {
-    }
-};
-
-class AiProductSalePage : public AiTextToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiProductSalePage(QWidget *parent = nullptr)
-        : AiTextToolPage(Kind::ProductSale, parent)
-    {
-    }
-};
-
-class AiTextChangePage : public AiTextToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiTextChangePage(QWidget *parent = nullptr)
-        : AiTextToolPage(Kind::TextChange, parent)
-    {
-    }
-};

@@ -122,15 +122,17 @@ protected:
         Deployment::setCurrent(deployment);
     }
 
-    template<typename Page>
-    Page *openTool(const QString &location)
+    // The tool's route opened and its screen shown, the one for the tool of `kind`.
+    AiImageToolPage *openTool(const QString &location, Kind kind)
     {
         openHall();
         server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
         EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
         router->go(location);
-        Page *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        AiImageToolPage *page = nullptr;
+        waitUntil([&] {
+            return (page = view->findChild<AiImageToolPage *>()) != nullptr && page->kind() == kind && page->isVisible();
+        });
         if (page) {
             page->askPng = [this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return nextPng; };
             page->askFolder = [this](QWidget *) -> QCoro::Task<std::optional<QString>> {
@@ -158,7 +160,7 @@ protected:
 
 TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
 {
-    auto *page = openTool<AiImg2ImgPage>(QStringLiteral("/ai/ai_img/img2img"));
+    auto *page = openTool(QStringLiteral("/ai/ai_img/img2img"), Kind::Img2Img);
     ASSERT_TRUE(page);
     EXPECT_EQ(Settings::aiTabSel.get(), "img2img");
 
@@ -207,7 +209,7 @@ TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
 
 TEST_F(AiImageToolsTest, GenerationCountsAndFailures)
 {
-    auto *page = openTool<AiFont2ImgPage>(QStringLiteral("/ai/ai_img/font2img"));
+    auto *page = openTool(QStringLiteral("/ai/ai_img/font2img"), Kind::Font2Img);
     ASSERT_TRUE(page);
     page->descriptionField()->setPlainText(QStringLiteral("a red helmet"));
     service.imagesPerAnswer = 2;

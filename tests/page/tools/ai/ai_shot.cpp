@@ -94,7 +94,7 @@ TEST_F(AiShot, Save)
     run(BusApi::apiCompanyInfo(0));
     router->go(QStringLiteral("/ai/ai_text/productSale"));
     AiTextToolPage *text = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (text = view->findChild<AiProductSalePage *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return (text = view->findChild<AiTextToolPage *>(QStringLiteral("AiProductSalePage"))) != nullptr; }));
     text->nameField()->setText(QStringLiteral("Trail helmet"));
     text->field(QStringLiteral("productIntroGood"))->setPlainText(QStringLiteral("Light, vented, certified for mountain bikes"));
     text->countField()->setText(QStringLiteral("2"));

@@ -79,15 +79,16 @@ protected:
     }
 
     // The hall signed in, the company's AI credential fetched, and the tool's route opened.
-    template<typename Page>
-    Page *openTool(const QString &location)
+    AiTextToolPage *openTool(const QString &location, AiTextToolPage::Kind kind)
     {
         openHall();
         server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
         EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
         router->go(location);
-        Page *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        AiTextToolPage *page = nullptr;
+        waitUntil([&] {
+            return (page = view->findChild<AiTextToolPage *>()) != nullptr && page->kind() == kind && page->isVisible();
+        });
         return page;
     }
 
@@ -96,7 +97,7 @@ protected:
 
 TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfTheSettings)
 {
-    auto *page = openTool<AiTextChangePage>(QStringLiteral("/ai/ai_text/textchange"));
+    auto *page = openTool(QStringLiteral("/ai/ai_text/textchange"), AiTextToolPage::Kind::TextChange);
     ASSERT_TRUE(page);
     EXPECT_EQ(Settings::aiTabSel.get(), "textchange");
     EXPECT_EQ(Settings::exportAudio.get(), "ai_text");
@@ -157,7 +158,7 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
 
 TEST_F(AiTextToolsTest, IntroductionNeedsNameAndContents)
 {
-    auto *page = openTool<AiProductDescPage>(QStringLiteral("/ai/ai_text/prointro"));
+    auto *page = openTool(QStringLiteral("/ai/ai_text/prointro"), AiTextToolPage::Kind::ProductDesc);
     ASSERT_TRUE(page);
     EXPECT_EQ(Settings::aiTabSel.get(), "prointro");
     page->nameField()->setText(QStringLiteral("Desk lamp"));
