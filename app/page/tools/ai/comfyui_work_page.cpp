@@ -220,16 +220,7 @@ void ComfyuiWorkPage::buildLoaded()
     barRow->addWidget(check);
     barRow->addWidget(refreshButton);
     column->addWidget(bar);
-    connect(check, &QPushButton::clicked, this, [this]() -> QCoro::Task<> {
-        std::weak_ptr<int> alive = m_alive;
-        const ApiResult result = co_await envCheck();
-        if (alive.expired())
-            co_return;
-        if (result.ok)
-            Tools::showOkToast(result.msg, {this});
-        else
-            Tools::showFailToast(result.msg, {this});
-    });
+    connect(check, &QPushButton::clicked, this, [this] { tellOutcome(envCheck()); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
 
     auto *body = new QHBoxLayout;
@@ -509,20 +500,18 @@ QCoro::Task<> ComfyuiWorkPage::submitTask()
 
 QCoro::Task<> ComfyuiWorkPage::deleteSelected()
 {
-    std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await m_work->deleteSelected();
-    if (alive.expired())
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(result.msg, {this});
-    else
-        Tools::showFailToast(result.msg, {this});
+    return tellOutcome(m_work->deleteSelected());
 }
 
 QCoro::Task<> ComfyuiWorkPage::clearTasks()
 {
+    return tellOutcome(m_work->clearTasks());
+}
+
+QCoro::Task<> ComfyuiWorkPage::tellOutcome(QCoro::Task<ApiResult> call)
+{
     std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await m_work->clearTasks();
+    const ApiResult result = co_await std::move(call);
     if (alive.expired())
         co_return;
     if (result.ok)

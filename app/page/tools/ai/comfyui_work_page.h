@@ -96,6 +96,8 @@ private:
     QCoro::Task<> addFile(QString node, QString type);
     void redrawOutput();
     void showLoadFailure(const QString &message);
+    // Awaits one of the work's calls and tells its outcome, while the screen is there.
+    QCoro::Task<> tellOutcome(QCoro::Task<ApiResult> call);
 
     ComfyuiWork *m_work;
     QList<QPlainTextEdit *> m_editors;
