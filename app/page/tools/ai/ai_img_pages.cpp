@@ -254,13 +254,13 @@ QCoro::Task<> AiImageToolPage::genWord()
 
 void AiImageToolPage::setSelected(int index, bool selected)
 {
-    m_work.setSelected(index, selected);
+    m_work.setTicked(index, selected);
 }
 
 void AiImageToolPage::selectAll(bool selected)
 {
     m_all->setChecked(selected);
-    m_work.selectAll(selected);
+    m_work.tickAll(selected);
 }
 
 void AiImageToolPage::redrawResults()
@@ -273,10 +273,10 @@ void AiImageToolPage::redrawResults()
         auto *card = new QWidget(this);
         auto *cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(0, 0, 0, 0);
-        const QString address = results.at(i).address;
+        const QString address = results.at(i).value;
         cardColumn->addWidget(new ResultPicture(address, [this, address] { downloadOne(address); }, card));
         auto *tick = new QCheckBox(card);
-        tick->setChecked(results.at(i).selected);
+        tick->setChecked(results.at(i).ticked);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setSelected(i, on); });
         cardColumn->addWidget(tick);
         grid->addWidget(card);
@@ -298,7 +298,7 @@ QCoro::Task<> AiImageToolPage::downloadOne(QString address)
 
 QCoro::Task<> AiImageToolPage::downloadSelected()
 {
-    const QStringList addresses = m_work.selectedAddresses();
+    const QStringList addresses = m_work.tickedValues();
     if (addresses.isEmpty())
         Tools::showOkToast(S::success(), {this});
     else

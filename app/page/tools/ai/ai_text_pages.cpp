@@ -111,7 +111,7 @@ void AiTextOutput::redraw()
         Theme::setLook(card, Theme::Look::ResultCard);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 10, 10, 10);
-        auto *text = new CopyCard(results.at(i).text, card);
+        auto *text = new CopyCard(results.at(i).value, card);
         auto *tick = new QCheckBox(card);
         tick->setChecked(results.at(i).ticked);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });

@@ -126,16 +126,16 @@ TEST_F(AiImageState, TickedResultsAreSaved)
     service.imagesPerAnswer = 2;
     ASSERT_FALSE(run(work->run("a red helmet", 1)));
     ASSERT_EQ(work->results().size(), 2);
-    work->selectAll(false);
-    EXPECT_TRUE(work->selectedAddresses().isEmpty());
-    work->setSelected(1, true);
-    work->setSelected(5, true);
-    ASSERT_EQ(work->selectedAddresses().size(), 1);
+    work->tickAll(false);
+    EXPECT_TRUE(work->tickedValues().isEmpty());
+    work->setTicked(1, true);
+    work->setTicked(5, true);
+    ASSERT_EQ(work->tickedValues().size(), 1);
     const QString output = folder.file("out");
     ASSERT_TRUE(QDir().mkpath(output));
-    AiImageWork::Saved saved = run(work->save(work->selectedAddresses(), output));
+    AiImageWork::Saved saved = run(work->save(work->tickedValues(), output));
     EXPECT_EQ(saved.failed, 0);
-    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{AiDownload::nameOfAddress(work->results().at(1).address)});
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{AiDownload::nameOfAddress(work->results().at(1).value)});
 
     saved = run(work->save({service.baseUrl() + "/no/such.png"}, output));
     EXPECT_EQ(saved.failed, 1);

@@ -201,9 +201,9 @@ TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
     page->setSelected(0, false);
     run(page->downloadSelected());
     EXPECT_EQ(foldersAsked, 1);
-    const QString name = AiDownload::nameOfAddress(page->results().at(1).address);
+    const QString name = AiDownload::nameOfAddress(page->results().at(1).value);
     EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(name))) << name.toStdString();
-    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AiDownload::nameOfAddress(page->results().at(0).address))));
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AiDownload::nameOfAddress(page->results().at(0).value))));
     EXPECT_EQ(toastText(), S::success());
 }
 

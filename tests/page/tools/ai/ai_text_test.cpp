@@ -120,8 +120,8 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
     // New results enter ticked whatever the header box says; Copy joins the ticked ones.
     page->output()->setTicked(1, false);
     page->output()->copyButton()->click();
-    const QString first = page->output()->results().at(0).text;
-    const QString third = page->output()->results().at(2).text;
+    const QString first = page->output()->results().at(0).value;
+    const QString third = page->output()->results().at(2).value;
     EXPECT_EQ(QApplication::clipboard()->text(), first + "\n==sep==\n" + third);
     // Each card's text wears the shared tip "Copy".
     QList<SysTip *> tips;

@@ -40,7 +40,7 @@ protected:
     {
         QStringList found;
         for (const AiTextWork::Result &result : work.results())
-            found.append(result.text);
+            found.append(result.value);
         return found;
     }
 
