@@ -79,17 +79,14 @@ QLabel *userAvatar(QWidget *parent)
 }
 
 // A bubble: a click copies its text.
-class Bubble : public QLabel
+class Bubble : public AiWidgets::CopyLabel
 {
 public:
     Bubble(const QString &text, bool outgoing, bool nip, QWidget *parent)
-        : QLabel(text, parent)
+        : CopyLabel(text, parent)
     {
         setObjectName(outgoing ? QStringLiteral("bubbleOut") : QStringLiteral("bubbleIn"));
-        setWordWrap(true);
-        setTextInteractionFlags(Qt::NoTextInteraction);
         setMaximumWidth(380);
-        setCursor(Qt::PointingHandCursor);
         // The last bubble of a run has a sharp corner towards its sender.
         Theme::setLook(this, outgoing ? (nip ? Theme::Look::AiBubbleOutNip : Theme::Look::AiBubbleOut)
                                       : (nip ? Theme::Look::AiBubbleInNip : Theme::Look::AiBubbleIn));
@@ -99,15 +96,6 @@ public:
         for (const QString &line : text.split(QLatin1Char('\n')))
             widest = std::max(widest, fontMetrics().horizontalAdvance(line));
         setMinimumWidth(std::min(380, widest + 24));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        QApplication::clipboard()->setText(text());
-        Tools::showOkToast(S::copySuccess(), {this});
     }
 };
 

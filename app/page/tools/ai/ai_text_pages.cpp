@@ -37,32 +37,6 @@ using AiWidgets::clearLayout;
 using AiWidgets::fieldLabel;
 using AiWidgets::primaryButton;
 
-namespace {
-
-// A result's text: a click copies it.
-class CopyCard : public QLabel
-{
-public:
-    CopyCard(const QString &text, QWidget *parent)
-        : QLabel(text, parent)
-    {
-        setWordWrap(true);
-        setCursor(Qt::PointingHandCursor);
-        setTextInteractionFlags(Qt::NoTextInteraction);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        QApplication::clipboard()->setText(text());
-        Tools::showOkToast(S::copySuccess(), {this});
-    }
-};
-
-} // namespace
-
 AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
     : QWidget(parent)
     , m_work(work)
@@ -111,7 +85,7 @@ void AiTextOutput::redraw()
         Theme::setLook(card, Theme::Look::ResultCard);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 10, 10, 10);
-        auto *text = new CopyCard(results.at(i).value, card);
+        auto *text = new AiWidgets::CopyLabel(results.at(i).value, card);
         auto *tick = new QCheckBox(card);
         tick->setChecked(results.at(i).ticked);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });

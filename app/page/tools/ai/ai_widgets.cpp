@@ -9,7 +9,9 @@
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -160,6 +162,22 @@ void EntryCard::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap)
         onTap();
+}
+
+CopyLabel::CopyLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setWordWrap(true);
+    setCursor(Qt::PointingHandCursor);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void CopyLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QApplication::clipboard()->setText(text());
+    Tools::showOkToast(S::copySuccess(), {this});
 }
 
 void clearLayout(QLayout *layout)

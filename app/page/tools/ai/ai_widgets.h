@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -106,6 +107,17 @@ private:
     QLabel *m_tag;
     QLabel *m_trailing;
     bool m_current = false;
+};
+
+// A text of a result or a message: a left click copies the whole text and says so.
+class CopyLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    CopyLabel(const QString &text, QWidget *parent);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 // Removes and deletes every item of the layout (nested layouts included).
