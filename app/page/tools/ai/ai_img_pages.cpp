@@ -146,19 +146,21 @@ QWidget *AiImageToolPage::imageCard(int card, QWidget *parent)
 
 QWidget *AiImageToolPage::formColumn()
 {
-    auto *box = new QWidget(this);
-    box->setFixedWidth(340);
-    auto *outer = new QVBoxLayout(box);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(AiWidgets::headingBar(&S::startAi, box));
-    auto *scroll = new QScrollArea(box);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *inner = new QWidget(scroll);
-    auto *column = new QVBoxLayout(inner);
-    column->setContentsMargins(14, 8, 14, 8);
-    column->setSpacing(4);
+    const AiWidgets::FormColumn form = AiWidgets::formColumn(
+        {.width = 340}, this, [this](QVBoxLayout *column, QWidget *inner) { fillForm(column, inner); });
+    m_start = new QPushButton(form.foot);
+    Tr::text(m_start, &S::aigen);
+    m_start->setObjectName(QStringLiteral("aigen"));
+    m_start->setMinimumHeight(36);
+    m_start->setCursor(Qt::PointingHandCursor);
+    Theme::setLook(m_start, Theme::Look::AiStart);
+    form.footRow->addWidget(m_start);
+    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
+    return form.box;
+}
+
+void AiImageToolPage::fillForm(QVBoxLayout *column, QWidget *inner)
+{
     if (m_kind == Kind::Img2Img) {
         column->addWidget(fieldLabel(&S::productImg, inner));
         column->addWidget(imageCard(0, inner));
@@ -191,22 +193,6 @@ QWidget *AiImageToolPage::formColumn()
     m_count->setObjectName(QStringLiteral("ainum"));
     m_count->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(m_count);
-    column->addStretch();
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
-    auto *foot = new QWidget(box);
-    auto *footRow = new QHBoxLayout(foot);
-    footRow->setContentsMargins(14, 8, 14, 12);
-    m_start = new QPushButton(foot);
-    Tr::text(m_start, &S::aigen);
-    m_start->setObjectName(QStringLiteral("aigen"));
-    m_start->setMinimumHeight(36);
-    m_start->setCursor(Qt::PointingHandCursor);
-    Theme::setLook(m_start, Theme::Look::AiStart);
-    footRow->addWidget(m_start);
-    outer->addWidget(foot);
-    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
-    return box;
 }
 
 void AiImageToolPage::setSize(const QString &size)

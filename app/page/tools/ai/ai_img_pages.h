@@ -68,6 +68,8 @@ public:
 
 private:
     QWidget *formColumn();
+    // The form's fields, into the column of the form column.
+    void fillForm(QVBoxLayout *column, QWidget *inner);
     QWidget *imageCard(int card, QWidget *parent);
     void redrawImages();
     void redrawResults();

@@ -134,20 +134,18 @@ QPlainTextEdit *AiTextToolPage::addText(QVBoxLayout *column, const QString &key,
 
 QWidget *AiTextToolPage::formColumn()
 {
-    auto *box = new QWidget(this);
-    box->setFixedWidth(380);
-    auto *outer = new QVBoxLayout(box);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(AiWidgets::headingBar(&S::startAi, box));
-    auto *scroll = new QScrollArea(box);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *inner = new QWidget(scroll);
-    auto *column = new QVBoxLayout(inner);
-    column->setContentsMargins(14, 8, 14, 8);
-    column->setSpacing(4);
+    const AiWidgets::FormColumn form =
+        AiWidgets::formColumn({.width = 380, .scrollsAcross = false}, this,
+                              [this](QVBoxLayout *column, QWidget *inner) { fillForm(column, inner); });
+    m_start = primaryButton(&S::aigen, form.foot);
+    m_start->setObjectName(QStringLiteral("aigen"));
+    form.footRow->addWidget(m_start);
+    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
+    return form.box;
+}
+
+void AiTextToolPage::fillForm(QVBoxLayout *column, QWidget *inner)
+{
     const Kind kind = m_work.kind();
     if (kind == Kind::TextChange) {
         m_mode = new AiWidgets::Segments(QList<Tr::Make>{&S::wagx, &S::wacz}, m_work.mode(), inner);
@@ -204,18 +202,6 @@ QWidget *AiTextToolPage::formColumn()
     m_count->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(m_count);
     m_requirement = addText(column, QStringLiteral("oneed"), &S::oneed, 3);
-    column->addStretch();
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
-    auto *foot = new QWidget(box);
-    auto *footRow = new QHBoxLayout(foot);
-    footRow->setContentsMargins(14, 8, 14, 12);
-    m_start = primaryButton(&S::aigen, foot);
-    m_start->setObjectName(QStringLiteral("aigen"));
-    footRow->addWidget(m_start);
-    outer->addWidget(foot);
-    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
-    return box;
 }
 
 QPlainTextEdit *AiTextToolPage::field(const QString &key) const

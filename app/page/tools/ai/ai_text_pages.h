@@ -83,6 +83,8 @@ public:
 
 private:
     QWidget *formColumn();
+    // The form's fields, into the column of the form column.
+    void fillForm(QVBoxLayout *column, QWidget *inner);
     QPlainTextEdit *addText(QVBoxLayout *column, const QString &key, Tr::Make label, int lines);
     QCoro::Task<> pickContents();
     void redrawContents();

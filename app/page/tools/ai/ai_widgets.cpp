@@ -255,6 +255,36 @@ OutputPanel outputPanel(const OutputLook &look, QWidget *parent)
     return made;
 }
 
+FormColumn formColumn(const FormLook &look, QWidget *parent,
+                      const std::function<void(QVBoxLayout *column, QWidget *inner)> &fill)
+{
+    FormColumn made;
+    made.box = new QWidget(parent);
+    made.box->setFixedWidth(look.width);
+    auto *outer = new QVBoxLayout(made.box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(headingBar(&S::startAi, made.box));
+    auto *scroll = new QScrollArea(made.box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    if (!look.scrollsAcross)
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget(scroll);
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(14, 8, 14, 8);
+    column->setSpacing(4);
+    fill(column, inner);
+    column->addStretch();
+    scroll->setWidget(inner);
+    outer->addWidget(scroll, 1);
+    made.foot = new QWidget(made.box);
+    made.footRow = new QHBoxLayout(made.foot);
+    made.footRow->setContentsMargins(14, 8, 14, 12);
+    outer->addWidget(made.foot);
+    return made;
+}
+
 QPushButton *primaryButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);

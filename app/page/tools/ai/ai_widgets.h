@@ -155,6 +155,23 @@ struct OutputLook
 };
 OutputPanel outputPanel(const OutputLook &look, QWidget *parent);
 
+// The form column of a tool that makes texts or images: a heading bar ("Start creating") over a
+// scrolling column of fields, and a foot under it for the run button. `fill` lays the fields into
+// the column (`inner` is the column's widget); the column's stretch follows them.
+struct FormColumn
+{
+    QWidget *box = nullptr;
+    QWidget *foot = nullptr;
+    QHBoxLayout *footRow = nullptr;
+};
+struct FormLook
+{
+    int width = 0;
+    bool scrollsAcross = true; // false: the fields never scroll sideways
+};
+FormColumn formColumn(const FormLook &look, QWidget *parent,
+                      const std::function<void(QVBoxLayout *column, QWidget *inner)> &fill);
+
 // The toast a tool's state asked for, over the screen.
 void showNotice(const ToolNotice &notice, QWidget *over);
 
