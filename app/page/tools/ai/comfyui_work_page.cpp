@@ -339,7 +339,8 @@ void ComfyuiWorkPage::buildLoaded()
     redrawOutput();
 }
 
-QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
+QWidget *ComfyuiWorkPage::inputCard(const QString &name, const QIcon &icon, QToolButton **actionOut,
+                                    QVBoxLayout **columnOut)
 {
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("inputCard"));
@@ -349,12 +350,22 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(10, 6, 10, 8);
     auto *head = new QHBoxLayout;
-    head->addWidget(fieldLabel(input.name, card), 1);
-    auto *paste = new QToolButton(card);
-    paste->setAutoRaise(true);
-    paste->setIcon(Icons::faIcon(0xF0EA, 12, Theme::Primary));
-    head->addWidget(paste);
+    head->addWidget(fieldLabel(name, card), 1);
+    auto *action = new QToolButton(card);
+    action->setAutoRaise(true);
+    action->setIcon(icon);
+    head->addWidget(action);
     column->addLayout(head);
+    *actionOut = action;
+    *columnOut = column;
+    return card;
+}
+
+QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
+{
+    QToolButton *paste = nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *card = inputCard(input.name, Icons::faIcon(0xF0EA, 12, Theme::Primary), &paste, &column);
     QPlainTextEdit *editor = m_editors.value(int(input.index));
     if (!editor) {
         column->addWidget(new QLabel(QStringLiteral("-"), card));
@@ -379,21 +390,10 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
 
 QWidget *ComfyuiWorkPage::fileCard(const ComfyuiConfigModel &input)
 {
-    auto *card = new QWidget(this);
-    card->setObjectName(QStringLiteral("inputCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(card, Theme::Look::InputCard);
-    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(10, 6, 10, 8);
-    auto *head = new QHBoxLayout;
-    head->addWidget(fieldLabel(input.name, card), 1);
-    auto *clear = new QToolButton(card);
+    QToolButton *clear = nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *card = inputCard(input.name, Icons::faIcon(0xF1F8, 12, Theme::Danger), &clear, &column);
     clear->setObjectName(QStringLiteral("clear_") + input.node);
-    clear->setAutoRaise(true);
-    clear->setIcon(Icons::faIcon(0xF1F8, 12, Theme::Danger));
-    head->addWidget(clear);
-    column->addLayout(head);
     auto *body = new QVBoxLayout;
     column->addLayout(body);
     m_fileBodies.append({input.node, body});

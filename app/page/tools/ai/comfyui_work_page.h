@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QIcon;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -90,6 +91,8 @@ public:
 private:
     void buildLoaded();
     void buildForm();
+    // An input's card: its name at the head, the card's one small button at the head's end.
+    QWidget *inputCard(const QString &name, const QIcon &icon, QToolButton **action, QVBoxLayout **column);
     QWidget *textCard(const ComfyuiConfigModel &input);
     QWidget *fileCard(const ComfyuiConfigModel &input);
     void redrawFileCards();
