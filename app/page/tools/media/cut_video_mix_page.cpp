@@ -139,10 +139,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     column->setSpacing(0);
     QHBoxLayout *bar = nullptr;
     column->addWidget(AiWidgets::headingBar(&S::betchCutVideo, this, &bar));
-    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
-    Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
-    clear->setObjectName(QStringLiteral("mixClear"));
-    clear->setFlat(true);
+    QPushButton *clear = MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("mixClear"));
     auto *start = AiWidgets::primaryButton([] { return QStringLiteral(" ") + S::startCutMix(); }, this);
     start->setObjectName(QStringLiteral("mixStart"));
     start->setIcon(Icons::faIcon(0xF0C4, 14, Qt::white));

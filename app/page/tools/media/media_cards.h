@@ -6,6 +6,7 @@
 
 #include "model/media_models.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QLayout>
 #include <QList>
@@ -121,6 +122,9 @@ void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
 // in, the answer its column (top: the room above the cards; below them, room for the corner
 // button).
 QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget **body);
+
+// A flat button of a tool page's heading bar: its glyph, then a space and its text.
+QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make text, const QString &objectName);
 
 // A tool page's main button, with its glyph, floating in the corner (see placeCornerButton):
 // clicked calls start, and it is greyed while job runs, one run at a time.
