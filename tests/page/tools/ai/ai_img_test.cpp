@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
+#include "ai_service_fixture.h"
 
 #include "ai_service.h"
 #include "api/bus_api_company.h"
@@ -110,29 +111,13 @@ TEST(AiDownloadSize, AnOversizedPreviewIsGivenUp)
     delete reply;
 }
 
-class AiImageToolsTest : public AiToolsFixture
+class AiImageToolsTest : public WithAiService<AiToolsFixture>
 {
 protected:
-    void SetUp() override
-    {
-        AiToolsFixture::SetUp();
-        service.listen();
-        Deployment deployment = Deployment::current();
-        deployment.aiServiceHost = service.baseUrl();
-        Deployment::setCurrent(deployment);
-    }
-
-    // The tool's route opened and its screen shown, the one for the tool of `kind`.
+    // The tool's screen, its pickers answered by the test.
     AiImageToolPage *openTool(const QString &location, Kind kind)
     {
-        openHall();
-        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
-        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
-        router->go(location);
-        AiImageToolPage *page = nullptr;
-        waitUntil([&] {
-            return (page = view->findChild<AiImageToolPage *>()) != nullptr && page->kind() == kind && page->isVisible();
-        });
+        AiImageToolPage *page = WithAiService::openTool<AiImageToolPage>(location, kind);
         if (page) {
             page->askPng = [this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return nextPng; };
             page->askFolder = [this](QWidget *) -> QCoro::Task<std::optional<QString>> {
@@ -143,17 +128,6 @@ protected:
         return page;
     }
 
-    QString png(const QString &name, int w, int h)
-    {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        const QString path = folder.file(name);
-        image.save(path, "PNG");
-        return path;
-    }
-
-    Standin::AiServiceServer service;
-    MvTest::TempFolder folder;
     std::optional<QString> nextPng;
     int foldersAsked = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
+#include "ai_service_fixture.h"
 
 #include "ai_service.h"
 #include "api/ai_service.h"
@@ -66,33 +67,13 @@ TEST(AiTextPrompts, ExactTexts)
                          R"("max_tokens":1000,"model":"gpt-4-turbo","stream":false,"temperature":1})"));
 }
 
-class AiTextToolsTest : public AiToolsFixture
+class AiTextToolsTest : public WithAiService<AiToolsFixture>
 {
 protected:
-    void SetUp() override
-    {
-        AiToolsFixture::SetUp();
-        service.listen();
-        Deployment deployment = Deployment::current();
-        deployment.aiServiceHost = service.baseUrl();
-        Deployment::setCurrent(deployment);
-    }
-
-    // The hall signed in, the company's AI credential fetched, and the tool's route opened.
     AiTextToolPage *openTool(const QString &location, AiTextToolPage::Kind kind)
     {
-        openHall();
-        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
-        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
-        router->go(location);
-        AiTextToolPage *page = nullptr;
-        waitUntil([&] {
-            return (page = view->findChild<AiTextToolPage *>()) != nullptr && page->kind() == kind && page->isVisible();
-        });
-        return page;
+        return WithAiService::openTool<AiTextToolPage>(location, kind);
     }
-
-    Standin::AiServiceServer service;
 };
 
 TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfTheSettings)
