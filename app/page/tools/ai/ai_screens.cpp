@@ -31,13 +31,14 @@ void registerAiToolScreens(ScreenRegistry &registry)
     });
     // The AI text and image tools: one screen class each, built for the tool its name gives.
     using Text = AiTextToolPage::Kind;
-    for (const auto &[name, kind] : {std::pair{"AiProductDescPage", Text::ProductDesc},
-                                     std::pair{"AiProductSalePage", Text::ProductSale},
-                                     std::pair{"AiTextChangePage", Text::TextChange}})
+    for (const auto &[name, kind] :
+         {std::pair{"AiProductDescPage", Text::ProductDesc}, std::pair{"AiProductSalePage", Text::ProductSale},
+          std::pair{"AiTextChangePage", Text::TextChange}})
         registry.add(QString::fromLatin1(name), [kind](const RouteState &) { return new AiTextToolPage(kind); });
     using Image = AiImageToolPage::Kind;
-    for (const auto &[name, kind] : {std::pair{"AiFont2ImgPage", Image::Font2Img}, std::pair{"AiImg2ImgPage", Image::Img2Img},
-                                     std::pair{"AiImgChangePage", Image::Change}})
+    for (const auto &[name, kind] :
+         {std::pair{"AiFont2ImgPage", Image::Font2Img}, std::pair{"AiImg2ImgPage", Image::Img2Img},
+          std::pair{"AiImgChangePage", Image::Change}})
         registry.add(QString::fromLatin1(name), [kind](const RouteState &) { return new AiImageToolPage(kind); });
     registry.add(QStringLiteral("ChatGPTPage"), [](const RouteState &) { return new ChatGPTPage; });
     registry.add(QStringLiteral("DeepSeekPage"), [](const RouteState &) { return new DeepSeekPage; });
