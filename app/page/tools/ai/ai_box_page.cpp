@@ -107,9 +107,6 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
 {
     setObjectName(QStringLiteral("AiBoxPage"));
     AiChat::clearLeftOverFlags();
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("aiModelPanel"));
     panel->setFixedWidth(280);
@@ -146,10 +143,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     headRow->addWidget(m_uninstall);
     headRow->addWidget(m_refresh);
     column->addWidget(head);
-    auto *rule = new QFrame(panel);
-    rule->setFrameShape(QFrame::HLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    column->addWidget(rule);
+    column->addWidget(AiWidgets::rule(Qt::Horizontal, panel));
 
     auto *scroll = new QScrollArea(panel);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -177,13 +171,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     downloadRow->addWidget(m_downloadText, 1);
     column->addWidget(m_download);
 
-    row->addWidget(panel);
-    auto *vrule = new QFrame(this);
-    vrule->setFrameShape(QFrame::VLine);
-    Theme::setLook(vrule, Theme::Look::Rule);
-    row->addWidget(vrule);
-    content->setParent(this);
-    row->addWidget(content, 1);
+    AiWidgets::besideRule(this, panel, content);
 
     askModelName = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
         co_return co_await PromptDialog::ask(context, Prompts::aiAddModel());
@@ -207,10 +195,7 @@ void AiBoxPage::redrawModels()
     for (qsizetype i = 0; i < models.size(); ++i) {
         const AiModel &model = models.at(i);
         if (i > 0) {
-            auto *divider = new QFrame(m_listBox);
-            divider->setFrameShape(QFrame::HLine);
-            Theme::setLook(divider, Theme::Look::Rule);
-            m_list->addWidget(divider);
+            m_list->addWidget(AiWidgets::rule(Qt::Horizontal, m_listBox));
         }
         auto *entry = new QPushButton(m_listBox);
         entry->setObjectName(QStringLiteral("model_") + model.name);

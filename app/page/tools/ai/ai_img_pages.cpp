@@ -102,19 +102,8 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
         const QString file = co_await Ask::openFile(context, {QString(), QString(), QStringLiteral("PNG (*.png)")});
         co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
     };
-    askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = co_await Ask::folder(context);
-        co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
-    };
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(formColumn());
-    auto *rule = new QFrame(this);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    row->addWidget(rule);
-
+    askFolder = AiWidgets::chooseFolder;
+    QWidget *form = formColumn();
     const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
         {.actionGlyph = 0xF019, .actionText = &S::downloadFile, .actionName = "downloadFile", .allName = "selectAll",
          .margin = 14},
@@ -122,7 +111,7 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     QPushButton *download = output.action;
     m_all = output.all;
     m_list = output.list;
-    row->addWidget(output.panel, 1);
+    AiWidgets::besideRule(this, form, output.panel);
     connect(download, &QPushButton::clicked, this, [this] { downloadSelected(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(&m_work, &AiImageWork::resultsChanged, this, [this] { redrawResults(); });

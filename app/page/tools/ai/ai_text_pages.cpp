@@ -107,16 +107,9 @@ AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)
     setObjectName(kind == Kind::ProductDesc   ? QStringLiteral("AiProductDescPage")
                   : kind == Kind::ProductSale ? QStringLiteral("AiProductSalePage")
                                               : QStringLiteral("AiTextChangePage"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(formColumn());
-    auto *rule = new QFrame(this);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    row->addWidget(rule);
+    QWidget *form = formColumn();
     m_output = new AiTextOutput(&m_work, this);
-    row->addWidget(m_output, 1);
+    AiWidgets::besideRule(this, form, m_output);
 }
 
 AiTextToolPage::~AiTextToolPage() = default;

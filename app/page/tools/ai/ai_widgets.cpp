@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_widgets.h"
 
+#include "kit/ask/ask.h"
 #include "kit/toast/toasts.h"
 
 #include "kit/theme/icon_fonts.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -180,6 +182,25 @@ void CopyLabel::mouseReleaseEvent(QMouseEvent *event)
     Tools::showOkToast(S::copySuccess(), {this});
 }
 
+QFrame *rule(Qt::Orientation orientation, QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(orientation == Qt::Vertical ? QFrame::VLine : QFrame::HLine);
+    Theme::setLook(line, Theme::Look::Rule);
+    return line;
+}
+
+void besideRule(QWidget *owner, QWidget *left, QWidget *right)
+{
+    auto *row = new QHBoxLayout(owner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(left);
+    row->addWidget(rule(Qt::Vertical, owner));
+    right->setParent(owner);
+    row->addWidget(right, 1);
+}
+
 void clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -312,6 +333,12 @@ QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
     if (rowOut)
         *rowOut = row;
     return bar;
+}
+
+QCoro::Task<std::optional<QString>> chooseFolder(QWidget *context)
+{
+    const QString folder = co_await Ask::folder(context);
+    co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
 }
 
 void showNotice(const ToolNotice &notice, QWidget *over)

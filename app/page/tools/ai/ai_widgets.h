@@ -6,6 +6,8 @@
 
 #include "kit/theme/tr.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
@@ -14,12 +16,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
 
 class QButtonGroup;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -120,6 +124,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
+// A thin line in the rule colour: across a column (horizontal) or between two columns (vertical).
+QFrame *rule(Qt::Orientation orientation, QWidget *parent);
+// Lays `owner` out as two columns with a rule between them: `left` at its own width, `right`
+// taking the rest.
+void besideRule(QWidget *owner, QWidget *left, QWidget *right);
+
 // Removes and deletes every item of the layout (nested layouts included).
 void clearLayout(QLayout *layout);
 // The label over a form field.
@@ -171,6 +181,9 @@ struct FormLook
 };
 FormColumn formColumn(const FormLook &look, QWidget *parent,
                       const std::function<void(QVBoxLayout *column, QWidget *inner)> &fill);
+
+// The system's folder picker: the folder chosen, none when the operator cancelled.
+QCoro::Task<std::optional<QString>> chooseFolder(QWidget *context);
 
 // The toast a tool's state asked for, over the screen.
 void showNotice(const ToolNotice &notice, QWidget *over);

@@ -129,10 +129,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
         const QString file = co_await Ask::openFile(context, {QString(), QString(), filter});
         co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
     };
-    askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = co_await Ask::folder(context);
-        co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
-    };
+    askFolder = AiWidgets::chooseFolder;
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -248,10 +245,7 @@ void ComfyuiWorkPage::buildLoaded()
     leftColumn->addWidget(foot);
     connect(m_submit, &QPushButton::clicked, this, [this] { submitTask(); });
     body->addWidget(left);
-    auto *rule = new QFrame(page);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    body->addWidget(rule);
+    body->addWidget(AiWidgets::rule(Qt::Vertical, page));
 
     auto *right = new QWidget(page);
     auto *rightColumn = new QVBoxLayout(right);

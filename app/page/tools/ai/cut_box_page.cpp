@@ -101,20 +101,6 @@ QWidget *sidePanel(QWidget *owner, int width, QVBoxLayout **column)
     return panel;
 }
 
-void besideContent(QWidget *owner, QWidget *panel, QWidget *content)
-{
-    auto *row = new QHBoxLayout(owner);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(panel);
-    auto *rule = new QFrame(owner);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    row->addWidget(rule);
-    content->setParent(owner);
-    row->addWidget(content, 1);
-}
-
 } // namespace
 
 QStringList CutBoxPage::entryLocations()
@@ -176,7 +162,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     column->addWidget(m_serverBar);
     connect(m_server, &QToolButton::clicked, this, [this] { editServer(); });
 
-    besideContent(this, panel, content);
+    AiWidgets::besideRule(this, panel, content);
 
     askAddress = [](QWidget *context, QString initial) -> QCoro::Task<std::optional<QString>> {
         co_return co_await PromptDialog::ask(context, Prompts::rpaTextInput(QStringLiteral("AI Server"), AiGlyphs::Server,
@@ -295,7 +281,7 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
     m_list->setSpacing(4);
     column->addLayout(m_list);
     column->addStretch();
-    besideContent(this, panel, content);
+    AiWidgets::besideRule(this, panel, content);
     Settings::aiTabSel.listen(this, [this] { redraw(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redraw(); });
     redraw();

@@ -81,10 +81,8 @@ MixProgressRing::MixProgressRing(QWidget *parent)
     m_stop->setIconSize(QSize(22, 22));
     m_stop->setAutoRaise(true);
     m_stop->setCursor(Qt::PointingHandCursor);
-    m_rule = new QFrame(this);
-    m_rule->setFrameShape(QFrame::HLine);
+    m_rule = AiWidgets::rule(Qt::Horizontal, this);
     m_rule->setFixedWidth(60);
-    Theme::setLook(m_rule, Theme::Look::Rule);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("mixProgressText"));
     m_text->setAlignment(Qt::AlignCenter);
@@ -380,10 +378,7 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         area->setWidget(items);
         area->setVisible(open);
         column->addWidget(area);
-        auto *rule = new QFrame(m_panel);
-        rule->setFrameShape(QFrame::HLine);
-        Theme::setLook(rule, Theme::Look::Rule);
-        column->addWidget(rule);
+        column->addWidget(AiWidgets::rule(Qt::Horizontal, m_panel));
     }
 }
 
