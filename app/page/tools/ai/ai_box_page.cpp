@@ -126,9 +126,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
     auto *title = new QLabel(head);
     Tr::text(title, &S::aiAssient);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    AiWidgets::makeBold(title);
     m_install = iconButton(0xF0FE, S::installModel(), head);
     Tr::toolTip(m_install, &S::installModel);
     m_install->setObjectName(QStringLiteral("installModel"));
@@ -404,9 +402,7 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     barRow->setContentsMargins(16, 0, 10, 0);
     m_title = new QLabel(Settings::aiModelSel.get(), bar);
     m_title->setObjectName(QStringLiteral("aiChatTitle"));
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
+    AiWidgets::makeBold(m_title);
     barRow->addWidget(m_title, 1);
     m_clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
     Tr::text(m_clear, &S::cleanTalk);

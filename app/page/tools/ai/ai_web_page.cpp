@@ -188,10 +188,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
     row->setSpacing(2);
     auto *title = new QLabel(m_service.title, bar);
     title->setObjectName(QStringLiteral("aiWebTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    title->setFont(bold);
+    AiWidgets::makeBold(title, 1.15);
     row->addWidget(title, 1);
     m_home = barButton(0xF015, QStringLiteral("webHome"), bar);
     m_back = barButton(0xF060, QStringLiteral("webBack"), bar);

@@ -201,6 +201,15 @@ void besideRule(QWidget *owner, QWidget *left, QWidget *right)
     row->addWidget(right, 1);
 }
 
+void makeBold(QLabel *label, qreal scale)
+{
+    QFont bold = label->font();
+    bold.setBold(true);
+    if (scale != 1)
+        bold.setPointSizeF(bold.pointSizeF() * scale);
+    label->setFont(bold);
+}
+
 void clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -326,9 +335,7 @@ QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
     row->setContentsMargins(14, 0, 10, 0);
     auto *label = new QLabel(text, bar);
     label->setObjectName(QStringLiteral("headingText"));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    makeBold(label);
     row->addWidget(label, 1);
     if (rowOut)
         *rowOut = row;

@@ -130,6 +130,9 @@ QFrame *rule(Qt::Orientation orientation, QWidget *parent);
 // taking the rest.
 void besideRule(QWidget *owner, QWidget *left, QWidget *right);
 
+// Draws the label's text in the bold of its font, `scale` times as large.
+void makeBold(QLabel *label, qreal scale = 1);
+
 // Removes and deletes every item of the layout (nested layouts included).
 void clearLayout(QLayout *layout);
 // The label over a form field.

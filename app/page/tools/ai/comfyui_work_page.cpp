@@ -138,9 +138,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     auto *loading = new QWidget(m_pages);
     auto *loadColumn = new QVBoxLayout(loading);
     auto *loadTitle = new QLabel(QStringLiteral("AI"), loading);
-    QFont bold = loadTitle->font();
-    bold.setBold(true);
-    loadTitle->setFont(bold);
+    AiWidgets::makeBold(loadTitle);
     loadColumn->addWidget(loadTitle);
     loadColumn->addStretch();
     loadColumn->addWidget(new InkDropSpinner(48, Theme::Primary, Theme::Line, loading), 0, Qt::AlignCenter);

@@ -270,10 +270,7 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
     auto *headRow = new QHBoxLayout(heading);
     headRow->setContentsMargins(16, 14, 12, 6);
     m_heading = new QLabel(heading);
-    QFont bold = m_heading->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    m_heading->setFont(bold);
+    AiWidgets::makeBold(m_heading, 1.15);
     headRow->addWidget(m_heading);
     column->addWidget(heading);
     m_list = new QVBoxLayout;
