@@ -43,11 +43,8 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
         return Ask::openFiles(context, {{}, {}, QStringLiteral("Video (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v)")});
     };
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     QHBoxLayout *heading = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::cutExportAudio, this, &heading));
+    QVBoxLayout *column = MediaCards::headedColumn(this, &S::cutExportAudio, &heading);
     const QColor darkGreen(0x1B, 0x5E, 0x20);
     QPushButton *help = MediaCards::barButton(this, 0xF02D, darkGreen, &S::useHelp, QStringLiteral("audioHelp"));
     Theme::setLook(help, Theme::Look::HelpGreen);

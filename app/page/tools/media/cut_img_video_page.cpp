@@ -66,11 +66,8 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
         return Ask::openFile(context, {{}, {}, QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)")});
     };
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     QHBoxLayout *heading = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::imgVideo, this, &heading));
+    QVBoxLayout *column = MediaCards::headedColumn(this, &S::imgVideo, &heading);
     QPushButton *clear = MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("imgClear"));
     QPushButton *select =
         MediaCards::barButton(this, 0xF0AE, Theme::Primary, &S::selectImg, QStringLiteral("imgSelect"));

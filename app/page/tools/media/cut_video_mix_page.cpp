@@ -132,11 +132,8 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     pickFolder = [](QWidget *context) { return Ask::folder(context); };
     pickFiles = [](QWidget *context, const QString &filter) { return Ask::openFiles(context, {{}, {}, filter}); };
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     QHBoxLayout *bar = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::betchCutVideo, this, &bar));
+    QVBoxLayout *column = MediaCards::headedColumn(this, &S::betchCutVideo, &bar);
     QPushButton *clear = MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("mixClear"));
     auto *start = AiWidgets::primaryButton([] { return QStringLiteral(" ") + S::startCutMix(); }, this);
     start->setObjectName(QStringLiteral("mixStart"));

@@ -293,6 +293,15 @@ QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget 
     return cards;
 }
 
+QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading)
+{
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(AiWidgets::headingBar(std::move(title), page, heading));
+    return column;
+}
+
 QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make text, const QString &objectName)
 {
     auto *button = new QPushButton(Icons::faIcon(glyph, 14, color), QString(), page);
