@@ -107,14 +107,9 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
 {
     setObjectName(QStringLiteral("AiBoxPage"));
     AiChat::clearLeftOverFlags();
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("aiModelPanel"));
-    panel->setFixedWidth(280);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(panel, Theme::Look::AiModelPanel);
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = nullptr;
+    QWidget *panel =
+        AiWidgets::sidePanel(this, 280, Theme::Look::AiModelPanel, QStringLiteral("aiModelPanel"), &column);
 
     auto *head = new QWidget(panel);
     head->setFixedHeight(48);

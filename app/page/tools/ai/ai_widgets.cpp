@@ -182,6 +182,19 @@ void CopyLabel::mouseReleaseEvent(QMouseEvent *event)
     Tools::showOkToast(S::copySuccess(), {this});
 }
 
+QWidget *sidePanel(QWidget *owner, int width, Theme::Look look, const QString &name, QVBoxLayout **column)
+{
+    auto *panel = new QWidget(owner);
+    panel->setObjectName(name);
+    panel->setFixedWidth(width);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    Theme::setLook(panel, look);
+    *column = new QVBoxLayout(panel);
+    (*column)->setContentsMargins(0, 0, 0, 0);
+    (*column)->setSpacing(0);
+    return panel;
+}
+
 QFrame *rule(Qt::Orientation orientation, QWidget *parent)
 {
     auto *line = new QFrame(parent);

@@ -4,6 +4,7 @@
 
 #include "tool_notice.h"
 
+#include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 
 #include <QCoro/QCoroTask>
@@ -123,6 +124,10 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// A side panel of the AI screens: `width` pixels wide on the background of `look`, named `name`;
+// its column (no margins, no spacing) in `column`.
+QWidget *sidePanel(QWidget *owner, int width, Theme::Look look, const QString &name, QVBoxLayout **column);
 
 // A thin line in the rule colour: across a column (horizontal) or between two columns (vertical).
 QFrame *rule(Qt::Orientation orientation, QWidget *parent);

@@ -88,19 +88,6 @@ QString withoutScheme(QString address)
     return address;
 }
 
-QWidget *sidePanel(QWidget *owner, int width, QVBoxLayout **column)
-{
-    auto *panel = new QWidget(owner);
-    panel->setObjectName(QStringLiteral("aiSidePanel"));
-    panel->setFixedWidth(width);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(panel, Theme::Look::AiSidePanel);
-    *column = new QVBoxLayout(panel);
-    (*column)->setContentsMargins(0, 0, 0, 0);
-    (*column)->setSpacing(0);
-    return panel;
-}
-
 } // namespace
 
 QStringList CutBoxPage::entryLocations()
@@ -116,7 +103,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
 {
     setObjectName(QStringLiteral("CutBoxPage"));
     QVBoxLayout *column = nullptr;
-    QWidget *panel = sidePanel(this, 280, &column);
+    QWidget *panel = AiWidgets::sidePanel(this, 280, Theme::Look::AiSidePanel, QStringLiteral("aiSidePanel"), &column);
     m_switch = new AiWidgets::Segments({S::chatai(), S::aiCreate(), S::toolBox()}, 0, panel);
     m_switch->setObjectName(QStringLiteral("sectionSwitch"));
     auto *switchBox = new QWidget(panel);
@@ -265,7 +252,7 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
 {
     setObjectName(kind == Kind::Image ? QStringLiteral("AiImgBoxPage") : QStringLiteral("AiTextBoxPage"));
     QVBoxLayout *column = nullptr;
-    QWidget *panel = sidePanel(this, 300, &column);
+    QWidget *panel = AiWidgets::sidePanel(this, 300, Theme::Look::AiSidePanel, QStringLiteral("aiSidePanel"), &column);
     auto *heading = new QWidget(panel);
     auto *headRow = new QHBoxLayout(heading);
     headRow->setContentsMargins(16, 14, 12, 6);
