@@ -7,8 +7,8 @@
 #include "generated/l10n.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/form_head_bar.h"
 #include "kit/widgets/press_guard.h"
-#include "kit/widgets/tool_buttons.h"
 #include "page/routes/screen_registry.h"
 #include <generated/language_notifier.h>
 
@@ -48,18 +48,12 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
     setObjectName(QString::fromLatin1(row.screen));
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QWidget(this);
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(16, 8, 16, 8);
-    m_title = new QLabel(bar);
-    m_title->setObjectName(QStringLiteral("PageTitle"));
-    barRow->addWidget(m_title);
-    barRow->addStretch();
-    m_submit = ToolButtons::titleBar(QString(), MaintainCheckGlyph, bar);
+    const FormHeadBar head = formHeadBar(MaintainCheckGlyph, this);
+    m_title = head.title;
+    m_submit = head.action;
     m_submit->setObjectName(QStringLiteral("submitButton"));
     connect(m_submit, &QToolButton::clicked, this, [this] { submit(); });
-    barRow->addWidget(m_submit);
-    root->addWidget(bar);
+    root->addWidget(head.bar);
 
     auto *column = new QWidget(this);
     column->setFixedWidth(MaintainColumnWidth);

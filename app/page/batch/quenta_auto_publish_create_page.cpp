@@ -8,7 +8,7 @@
 #include "batch_targets.h"
 
 #include "kit/theme/theme.h"
-#include "kit/widgets/tool_buttons.h"
+#include "kit/widgets/form_head_bar.h"
 #include "model/label_model.h"
 #include "model/record_json_text.h"
 #include "page/routes/navigation.h"
@@ -229,18 +229,12 @@ void QuentaAutoPublishCreatePage::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *bar = new QWidget(this);
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(16, 8, 16, 8);
-    m_title = new QLabel(bar);
-    m_title->setObjectName(QStringLiteral("PageTitle"));
-    barRow->addWidget(m_title);
-    barRow->addStretch();
-    m_save = ToolButtons::titleBar(QString(), QuentaSaveGlyph, bar);
+    const FormHeadBar head = formHeadBar(QuentaSaveGlyph, this);
+    m_title = head.title;
+    m_save = head.action;
     m_save->setObjectName(QStringLiteral("saveButton"));
     connect(m_save, &QToolButton::clicked, this, &QuentaAutoPublishCreatePage::save);
-    barRow->addWidget(m_save);
-    column->addWidget(bar);
+    column->addWidget(head.bar);
 
     auto *body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);

@@ -79,17 +79,14 @@ QLabel *userAvatar(QWidget *parent)
 }
 
 // A bubble: a click copies its text.
-class Bubble : public QLabel
+class Bubble : public AiWidgets::CopyLabel
 {
 public:
     Bubble(const QString &text, bool outgoing, bool nip, QWidget *parent)
-        : QLabel(text, parent)
+        : CopyLabel(text, parent)
     {
         setObjectName(outgoing ? QStringLiteral("bubbleOut") : QStringLiteral("bubbleIn"));
-        setWordWrap(true);
-        setTextInteractionFlags(Qt::NoTextInteraction);
         setMaximumWidth(380);
-        setCursor(Qt::PointingHandCursor);
         // The last bubble of a run has a sharp corner towards its sender.
         Theme::setLook(this, outgoing ? (nip ? Theme::Look::AiBubbleOutNip : Theme::Look::AiBubbleOut)
                                       : (nip ? Theme::Look::AiBubbleInNip : Theme::Look::AiBubbleIn));
@@ -99,15 +96,6 @@ public:
         for (const QString &line : text.split(QLatin1Char('\n')))
             widest = std::max(widest, fontMetrics().horizontalAdvance(line));
         setMinimumWidth(std::min(380, widest + 24));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        QApplication::clipboard()->setText(text());
-        Tools::showOkToast(S::copySuccess(), {this});
     }
 };
 
@@ -119,17 +107,9 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
 {
     setObjectName(QStringLiteral("AiBoxPage"));
     AiChat::clearLeftOverFlags();
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("aiModelPanel"));
-    panel->setFixedWidth(280);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(panel, Theme::Look::AiModelPanel);
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = nullptr;
+    QWidget *panel =
+        AiWidgets::sidePanel(this, 280, Theme::Look::AiModelPanel, QStringLiteral("aiModelPanel"), &column);
 
     auto *head = new QWidget(panel);
     head->setFixedHeight(48);
@@ -141,9 +121,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
     auto *title = new QLabel(head);
     Tr::text(title, &S::aiAssient);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    AiWidgets::makeBold(title);
     m_install = iconButton(0xF0FE, S::installModel(), head);
     Tr::toolTip(m_install, &S::installModel);
     m_install->setObjectName(QStringLiteral("installModel"));
@@ -158,10 +136,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     headRow->addWidget(m_uninstall);
     headRow->addWidget(m_refresh);
     column->addWidget(head);
-    auto *rule = new QFrame(panel);
-    rule->setFrameShape(QFrame::HLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    column->addWidget(rule);
+    column->addWidget(AiWidgets::rule(Qt::Horizontal, panel));
 
     auto *scroll = new QScrollArea(panel);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -189,13 +164,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     downloadRow->addWidget(m_downloadText, 1);
     column->addWidget(m_download);
 
-    row->addWidget(panel);
-    auto *vrule = new QFrame(this);
-    vrule->setFrameShape(QFrame::VLine);
-    Theme::setLook(vrule, Theme::Look::Rule);
-    row->addWidget(vrule);
-    content->setParent(this);
-    row->addWidget(content, 1);
+    AiWidgets::besideRule(this, panel, content);
 
     askModelName = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
         co_return co_await PromptDialog::ask(context, Prompts::aiAddModel());
@@ -219,10 +188,7 @@ void AiBoxPage::redrawModels()
     for (qsizetype i = 0; i < models.size(); ++i) {
         const AiModel &model = models.at(i);
         if (i > 0) {
-            auto *divider = new QFrame(m_listBox);
-            divider->setFrameShape(QFrame::HLine);
-            Theme::setLook(divider, Theme::Look::Rule);
-            m_list->addWidget(divider);
+            m_list->addWidget(AiWidgets::rule(Qt::Horizontal, m_listBox));
         }
         auto *entry = new QPushButton(m_listBox);
         entry->setObjectName(QStringLiteral("model_") + model.name);
@@ -431,9 +397,7 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     barRow->setContentsMargins(16, 0, 10, 0);
     m_title = new QLabel(Settings::aiModelSel.get(), bar);
     m_title->setObjectName(QStringLiteral("aiChatTitle"));
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
+    AiWidgets::makeBold(m_title);
     barRow->addWidget(m_title, 1);
     m_clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
     Tr::text(m_clear, &S::cleanTalk);

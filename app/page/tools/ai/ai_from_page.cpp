@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_from_page.h"
 
+#include "ai_widgets.h"
+
 #include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -81,9 +83,7 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     barRow->setContentsMargins(16, 10, 10, 10);
     auto *title = new QLabel(QStringLiteral("modelName"), bar);
     title->setObjectName(QStringLiteral("formTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    AiWidgets::makeBold(title);
     barRow->addWidget(title, 1);
     QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
     Tr::text(clear, &S::cleanTalk);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_image_work.h"
-#include "result_ticks.h"
 
 #include "ai_download.h"
 
@@ -14,7 +13,7 @@
 #include <QImageReader>
 
 AiImageWork::AiImageWork(Kind kind, QObject *parent)
-    : QObject(parent)
+    : AiRunResults(parent)
     , m_kind(kind)
     , m_size(sizes(kind).first())
 {
@@ -75,30 +74,11 @@ std::optional<QString> AiImageWork::setImage(int card, const QString &file)
     return std::nullopt;
 }
 
-void AiImageWork::setSelected(int index, bool selected)
-{
-    ResultTicks::set(m_results, &Result::selected, index, selected);
-}
-
-void AiImageWork::selectAll(bool selected)
-{
-    ResultTicks::all(m_results, &Result::selected, selected);
-    Q_EMIT resultsChanged();
-}
-
-QStringList AiImageWork::selectedAddresses() const
-{
-    return ResultTicks::ticked(m_results, &Result::selected, &Result::address);
-}
-
 QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int count)
 {
-    if (m_running)
+    if (!begin())
         co_return std::nullopt;
-    m_running = true;
     const std::weak_ptr<int> alive = m_alive;
-    m_results.clear();
-    Q_EMIT resultsChanged();
     const bool logged = m_kind != Kind::Font2Img;
     for (int i = 0; i < count; ++i) {
         QString failure;
@@ -125,16 +105,14 @@ QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int co
         if (!answer.ok) {
             if (logged)
                 logger().info(QStringLiteral("AI image: ") + answer.msg);
-            m_running = false;
+            end();
             co_return answer.msg;
         }
         if (logged)
             logger().info(QStringLiteral("AI image answer: ") + answer.value.join(QStringLiteral(", ")));
-        for (const QString &address : answer.value)
-            m_results.append({address, true});
-        Q_EMIT resultsChanged();
+        add(answer.value);
     }
-    m_running = false;
+    end();
     co_return std::nullopt;
 }
 

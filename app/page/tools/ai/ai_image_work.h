@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "ai_run_results.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QByteArray>
@@ -14,19 +16,15 @@
 
 // What an AI image tool knows and does, without a window: its kind (a new image from a
 // description, an edit of a product image inside a mask, variations of one image), the chosen
-// size and pictures, the results with their ticks, a run of one request per wanted image (each for
-// exactly one image, one after the other) and the saving of results into a folder. Every call
-// that waits finds the object gone when it was deleted meanwhile and does nothing more.
-class AiImageWork : public QObject
+// size and pictures, the results (the made images' addresses) with their ticks, a run of one
+// request per wanted image (each for exactly one image, one after the other) and the saving of
+// results into a folder. Every call that waits finds the object gone when it was deleted meanwhile
+// and does nothing more.
+class AiImageWork : public AiRunResults
 {
     Q_OBJECT
 public:
     enum class Kind { Font2Img, Img2Img, Change };
-    struct Result
-    {
-        QString address;
-        bool selected = true;
-    };
 
     explicit AiImageWork(Kind kind, QObject *parent = nullptr);
     ~AiImageWork() override;
@@ -46,12 +44,6 @@ public:
     // image. The reason to show when it is refused.
     std::optional<QString> setImage(int card, const QString &file);
 
-    const QList<Result> &results() const { return m_results; }
-    void setSelected(int index, bool selected);
-    void selectAll(bool selected);
-    QStringList selectedAddresses() const;
-
-    bool running() const { return m_running; }
     // Starts afresh with no results and asks for `count` images, one request each; the results
     // grow as the answers come. The failure to show, which ends the run; none when it ran through
     // or the object was deleted meanwhile (`running` is still true then, nothing else changes).
@@ -66,15 +58,8 @@ public:
     // Saves the results at `addresses` into `folder` under their own names, one after the other.
     QCoro::Task<Saved> save(QStringList addresses, QString folder);
 
-Q_SIGNALS:
-    // The results or their ticks changed.
-    void resultsChanged();
-
 private:
     Kind m_kind;
     QString m_size;
     QList<QString> m_images = {QString(), QString()};
-    QList<Result> m_results;
-    bool m_running = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -102,19 +102,8 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
         const QString file = co_await Ask::openFile(context, {QString(), QString(), QStringLiteral("PNG (*.png)")});
         co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
     };
-    askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = co_await Ask::folder(context);
-        co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
-    };
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(formColumn());
-    auto *rule = new QFrame(this);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    row->addWidget(rule);
-
+    askFolder = AiWidgets::chooseFolder;
+    QWidget *form = formColumn();
     const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
         {.actionGlyph = 0xF019, .actionText = &S::downloadFile, .actionName = "downloadFile", .allName = "selectAll",
          .margin = 14},
@@ -122,7 +111,7 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     QPushButton *download = output.action;
     m_all = output.all;
     m_list = output.list;
-    row->addWidget(output.panel, 1);
+    AiWidgets::besideRule(this, form, output.panel);
     connect(download, &QPushButton::clicked, this, [this] { downloadSelected(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(&m_work, &AiImageWork::resultsChanged, this, [this] { redrawResults(); });
@@ -146,19 +135,21 @@ QWidget *AiImageToolPage::imageCard(int card, QWidget *parent)
 
 QWidget *AiImageToolPage::formColumn()
 {
-    auto *box = new QWidget(this);
-    box->setFixedWidth(340);
-    auto *outer = new QVBoxLayout(box);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(AiWidgets::headingBar(&S::startAi, box));
-    auto *scroll = new QScrollArea(box);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *inner = new QWidget(scroll);
-    auto *column = new QVBoxLayout(inner);
-    column->setContentsMargins(14, 8, 14, 8);
-    column->setSpacing(4);
+    const AiWidgets::FormColumn form = AiWidgets::formColumn(
+        {.width = 340}, this, [this](QVBoxLayout *column, QWidget *inner) { fillForm(column, inner); });
+    m_start = new QPushButton(form.foot);
+    Tr::text(m_start, &S::aigen);
+    m_start->setObjectName(QStringLiteral("aigen"));
+    m_start->setMinimumHeight(36);
+    m_start->setCursor(Qt::PointingHandCursor);
+    Theme::setLook(m_start, Theme::Look::AiStart);
+    form.footRow->addWidget(m_start);
+    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
+    return form.box;
+}
+
+void AiImageToolPage::fillForm(QVBoxLayout *column, QWidget *inner)
+{
     if (m_kind == Kind::Img2Img) {
         column->addWidget(fieldLabel(&S::productImg, inner));
         column->addWidget(imageCard(0, inner));
@@ -191,22 +182,6 @@ QWidget *AiImageToolPage::formColumn()
     m_count->setObjectName(QStringLiteral("ainum"));
     m_count->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(m_count);
-    column->addStretch();
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
-    auto *foot = new QWidget(box);
-    auto *footRow = new QHBoxLayout(foot);
-    footRow->setContentsMargins(14, 8, 14, 12);
-    m_start = new QPushButton(foot);
-    Tr::text(m_start, &S::aigen);
-    m_start->setObjectName(QStringLiteral("aigen"));
-    m_start->setMinimumHeight(36);
-    m_start->setCursor(Qt::PointingHandCursor);
-    Theme::setLook(m_start, Theme::Look::AiStart);
-    footRow->addWidget(m_start);
-    outer->addWidget(foot);
-    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
-    return box;
 }
 
 void AiImageToolPage::setSize(const QString &size)
@@ -254,13 +229,13 @@ QCoro::Task<> AiImageToolPage::genWord()
 
 void AiImageToolPage::setSelected(int index, bool selected)
 {
-    m_work.setSelected(index, selected);
+    m_work.setTicked(index, selected);
 }
 
 void AiImageToolPage::selectAll(bool selected)
 {
     m_all->setChecked(selected);
-    m_work.selectAll(selected);
+    m_work.tickAll(selected);
 }
 
 void AiImageToolPage::redrawResults()
@@ -273,10 +248,10 @@ void AiImageToolPage::redrawResults()
         auto *card = new QWidget(this);
         auto *cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(0, 0, 0, 0);
-        const QString address = results.at(i).address;
+        const QString address = results.at(i).value;
         cardColumn->addWidget(new ResultPicture(address, [this, address] { downloadOne(address); }, card));
         auto *tick = new QCheckBox(card);
-        tick->setChecked(results.at(i).selected);
+        tick->setChecked(results.at(i).ticked);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setSelected(i, on); });
         cardColumn->addWidget(tick);
         grid->addWidget(card);
@@ -293,28 +268,20 @@ void AiImageToolPage::redrawResults()
 
 QCoro::Task<> AiImageToolPage::downloadOne(QString address)
 {
-    std::weak_ptr<int> alive = m_alive;
-    const std::optional<QString> folder = co_await askFolder(this);
-    if (alive.expired() || !folder)
-        co_return;
-    Tools::showLoading({this});
-    const AiImageWork::Saved saved = co_await m_work.save({address}, *folder);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (saved.failed)
-        Tools::showFailToast(saved.lastError, {this});
-    else
-        Tools::showOkToast(S::success(), {this});
+    return saveInto({address});
 }
 
 QCoro::Task<> AiImageToolPage::downloadSelected()
 {
-    const QStringList addresses = m_work.selectedAddresses();
-    if (addresses.isEmpty()) {
+    const QStringList addresses = m_work.tickedValues();
+    if (addresses.isEmpty())
         Tools::showOkToast(S::success(), {this});
-        co_return;
-    }
+    else
+        co_await saveInto(addresses);
+}
+
+QCoro::Task<> AiImageToolPage::saveInto(QStringList addresses)
+{
     // One folder for all of them.
     std::weak_ptr<int> alive = m_alive;
     const std::optional<QString> folder = co_await askFolder(this);

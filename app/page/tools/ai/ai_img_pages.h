@@ -35,6 +35,8 @@ public:
     explicit AiImageToolPage(Kind kind, QWidget *parent = nullptr);
     ~AiImageToolPage() override;
 
+    Kind kind() const { return m_kind; }
+
     static QString path(Kind kind) { return AiImageWork::path(kind); }
     static QStringList sizes(Kind kind) { return AiImageWork::sizes(kind); }
     static QByteArray body(Kind kind, const QString &description, const QString &size, const QByteArray &image,
@@ -66,9 +68,13 @@ public:
 
 private:
     QWidget *formColumn();
+    // The form's fields, into the column of the form column.
+    void fillForm(QVBoxLayout *column, QWidget *inner);
     QWidget *imageCard(int card, QWidget *parent);
     void redrawImages();
     void redrawResults();
+    // Asks for a folder and saves the results at `addresses` into it, telling the outcome.
+    QCoro::Task<> saveInto(QStringList addresses);
 
     Kind m_kind;
     AiImageWork m_work;
@@ -80,34 +86,4 @@ private:
     QCheckBox *m_all = nullptr;
     QPushButton *m_start = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-};
-
-class AiFont2ImgPage : public AiImageToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiFont2ImgPage(QWidget *parent = nullptr)
-        : AiImageToolPage(Kind::Font2Img, parent)
-    {
-    }
-};
-
-class AiImg2ImgPage : public AiImageToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiImg2ImgPage(QWidget *parent = nullptr)
-        : AiImageToolPage(Kind::Img2Img, parent)
-    {
-    }
-};
-
-class AiImgChangePage : public AiImageToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiImgChangePage(QWidget *parent = nullptr)
-        : AiImageToolPage(Kind::Change, parent)
-    {
-    }
 };

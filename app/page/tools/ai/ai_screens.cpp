@@ -26,15 +26,20 @@ void registerAiToolScreens(ScreenRegistry &registry)
         return new AiBoxPage(content, parent);
     });
     registry.add(QStringLiteral("AiWorkBox"), [](const RouteState &, QWidget *parent) { return new AiWorkBox(parent); });
-    registry.add(QStringLiteral("AiProductDescPage"), [](const RouteState &) { return new AiProductDescPage; });
-    registry.add(QStringLiteral("AiProductSalePage"), [](const RouteState &) { return new AiProductSalePage; });
-    registry.add(QStringLiteral("AiTextChangePage"), [](const RouteState &) { return new AiTextChangePage; });
     registry.add(QStringLiteral("ComfyuiWorkPage"), [](const RouteState &s) {
         return new ComfyuiWorkPage(s.arguments.value(QStringLiteral("workflowId")).toLongLong());
     });
-    registry.add(QStringLiteral("AiFont2ImgPage"), [](const RouteState &) { return new AiFont2ImgPage; });
-    registry.add(QStringLiteral("AiImg2ImgPage"), [](const RouteState &) { return new AiImg2ImgPage; });
-    registry.add(QStringLiteral("AiImgChangePage"), [](const RouteState &) { return new AiImgChangePage; });
+    // The AI text and image tools: one screen class each, built for the tool its name gives.
+    using Text = AiTextToolPage::Kind;
+    for (const auto &[name, kind] :
+         {std::pair{"AiProductDescPage", Text::ProductDesc}, std::pair{"AiProductSalePage", Text::ProductSale},
+          std::pair{"AiTextChangePage", Text::TextChange}})
+        registry.add(QString::fromLatin1(name), [kind](const RouteState &) { return new AiTextToolPage(kind); });
+    using Image = AiImageToolPage::Kind;
+    for (const auto &[name, kind] :
+         {std::pair{"AiFont2ImgPage", Image::Font2Img}, std::pair{"AiImg2ImgPage", Image::Img2Img},
+          std::pair{"AiImgChangePage", Image::Change}})
+        registry.add(QString::fromLatin1(name), [kind](const RouteState &) { return new AiImageToolPage(kind); });
     registry.add(QStringLiteral("ChatGPTPage"), [](const RouteState &) { return new ChatGPTPage; });
     registry.add(QStringLiteral("DeepSeekPage"), [](const RouteState &) { return new DeepSeekPage; });
     registry.add(QStringLiteral("DoubaoPage"), [](const RouteState &) { return new DoubaoPage; });

@@ -37,32 +37,6 @@ using AiWidgets::clearLayout;
 using AiWidgets::fieldLabel;
 using AiWidgets::primaryButton;
 
-namespace {
-
-// A result's text: a click copies it.
-class CopyCard : public QLabel
-{
-public:
-    CopyCard(const QString &text, QWidget *parent)
-        : QLabel(text, parent)
-    {
-        setWordWrap(true);
-        setCursor(Qt::PointingHandCursor);
-        setTextInteractionFlags(Qt::NoTextInteraction);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        QApplication::clipboard()->setText(text());
-        Tools::showOkToast(S::copySuccess(), {this});
-    }
-};
-
-} // namespace
-
 AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
     : QWidget(parent)
     , m_work(work)
@@ -111,7 +85,7 @@ void AiTextOutput::redraw()
         Theme::setLook(card, Theme::Look::ResultCard);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 10, 10, 10);
-        auto *text = new CopyCard(results.at(i).text, card);
+        auto *text = new AiWidgets::CopyLabel(results.at(i).value, card);
         auto *tick = new QCheckBox(card);
         tick->setChecked(results.at(i).ticked);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });
@@ -133,16 +107,9 @@ AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)
     setObjectName(kind == Kind::ProductDesc   ? QStringLiteral("AiProductDescPage")
                   : kind == Kind::ProductSale ? QStringLiteral("AiProductSalePage")
                                               : QStringLiteral("AiTextChangePage"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(formColumn());
-    auto *rule = new QFrame(this);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    row->addWidget(rule);
+    QWidget *form = formColumn();
     m_output = new AiTextOutput(&m_work, this);
-    row->addWidget(m_output, 1);
+    AiWidgets::besideRule(this, form, m_output);
 }
 
 AiTextToolPage::~AiTextToolPage() = default;
@@ -160,20 +127,18 @@ QPlainTextEdit *AiTextToolPage::addText(QVBoxLayout *column, const QString &key,
 
 QWidget *AiTextToolPage::formColumn()
 {
-    auto *box = new QWidget(this);
-    box->setFixedWidth(380);
-    auto *outer = new QVBoxLayout(box);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(AiWidgets::headingBar(&S::startAi, box));
-    auto *scroll = new QScrollArea(box);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *inner = new QWidget(scroll);
-    auto *column = new QVBoxLayout(inner);
-    column->setContentsMargins(14, 8, 14, 8);
-    column->setSpacing(4);
+    const AiWidgets::FormColumn form =
+        AiWidgets::formColumn({.width = 380, .scrollsAcross = false}, this,
+                              [this](QVBoxLayout *column, QWidget *inner) { fillForm(column, inner); });
+    m_start = primaryButton(&S::aigen, form.foot);
+    m_start->setObjectName(QStringLiteral("aigen"));
+    form.footRow->addWidget(m_start);
+    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
+    return form.box;
+}
+
+void AiTextToolPage::fillForm(QVBoxLayout *column, QWidget *inner)
+{
     const Kind kind = m_work.kind();
     if (kind == Kind::TextChange) {
         m_mode = new AiWidgets::Segments(QList<Tr::Make>{&S::wagx, &S::wacz}, m_work.mode(), inner);
@@ -230,18 +195,6 @@ QWidget *AiTextToolPage::formColumn()
     m_count->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(m_count);
     m_requirement = addText(column, QStringLiteral("oneed"), &S::oneed, 3);
-    column->addStretch();
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
-    auto *foot = new QWidget(box);
-    auto *footRow = new QHBoxLayout(foot);
-    footRow->setContentsMargins(14, 8, 14, 12);
-    m_start = primaryButton(&S::aigen, foot);
-    m_start->setObjectName(QStringLiteral("aigen"));
-    footRow->addWidget(m_start);
-    outer->addWidget(foot);
-    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
-    return box;
 }
 
 QPlainTextEdit *AiTextToolPage::field(const QString &key) const

@@ -83,6 +83,8 @@ public:
 
 private:
     QWidget *formColumn();
+    // The form's fields, into the column of the form column.
+    void fillForm(QVBoxLayout *column, QWidget *inner);
     QPlainTextEdit *addText(QVBoxLayout *column, const QString &key, Tr::Make label, int lines);
     QCoro::Task<> pickContents();
     void redrawContents();
@@ -100,34 +102,4 @@ private:
     QPushButton *m_start = nullptr;
     AiTextOutput *m_output = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-};
-
-class AiProductDescPage : public AiTextToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiProductDescPage(QWidget *parent = nullptr)
-        : AiTextToolPage(Kind::ProductDesc, parent)
-    {
-    }
-};
-
-class AiProductSalePage : public AiTextToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiProductSalePage(QWidget *parent = nullptr)
-        : AiTextToolPage(Kind::ProductSale, parent)
-    {
-    }
-};
-
-class AiTextChangePage : public AiTextToolPage
-{
-    Q_OBJECT
-public:
-    explicit AiTextChangePage(QWidget *parent = nullptr)
-        : AiTextToolPage(Kind::TextChange, parent)
-    {
-    }
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_text_work.h"
-#include "result_ticks.h"
 
 #include "ai_text_prompts.h"
 
@@ -11,7 +10,7 @@
 #include <generated/l10n.h>
 
 AiTextWork::AiTextWork(Kind kind, QObject *parent)
-    : QObject(parent)
+    : AiRunResults(parent)
     , m_kind(kind)
     , m_style(AiTextPrompts::styles().first())
 {
@@ -54,20 +53,9 @@ std::optional<ToolNotice> AiTextWork::refusal(const Fields &fields) const
     return std::nullopt;
 }
 
-void AiTextWork::setTicked(int index, bool ticked)
-{
-    ResultTicks::set(m_results, &Result::ticked, index, ticked);
-}
-
-void AiTextWork::tickAll(bool ticked)
-{
-    ResultTicks::all(m_results, &Result::ticked, ticked);
-    Q_EMIT resultsChanged();
-}
-
 QString AiTextWork::tickedText() const
 {
-    return ResultTicks::ticked(m_results, &Result::ticked, &Result::text).join(QStringLiteral("\n==sep==\n"));
+    return tickedValues().join(QStringLiteral("\n==sep==\n"));
 }
 
 QCoro::Task<std::optional<ToolNotice>> AiTextWork::run(Fields fields)
@@ -75,12 +63,9 @@ QCoro::Task<std::optional<ToolNotice>> AiTextWork::run(Fields fields)
     if (std::optional<ToolNotice> refused = refusal(fields))
         co_return refused;
     // One run at a time: a second press while answers are awaited starts nothing.
-    if (m_running)
+    if (!begin())
         co_return std::nullopt;
-    m_running = true;
     const std::weak_ptr<int> alive = m_alive;
-    m_results.clear();
-    Q_EMIT resultsChanged();
     const QString prompt = this->prompt(fields);
     if (m_kind != Kind::ProductDesc)
         logger().info(QStringLiteral("AI text prompt: ") + prompt);
@@ -91,12 +76,11 @@ QCoro::Task<std::optional<ToolNotice>> AiTextWork::run(Fields fields)
         if (alive.expired())
             co_return std::nullopt;
         if (!answer.ok) {
-            m_running = false;
+            end();
             co_return ToolNotice{ToolNotice::Fail, answer.msg};
         }
-        m_results.append({answer.value, true});
-        Q_EMIT resultsChanged();
+        add({answer.value});
     }
-    m_running = false;
+    end();
     co_return std::nullopt;
 }

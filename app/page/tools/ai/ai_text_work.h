@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "ai_run_results.h"
 #include "tool_notice.h"
 
 #include <QCoro/QCoroTask>
@@ -17,19 +18,14 @@
 // What an AI text tool knows and does, without a window: its kind (a product introduction,
 // selling points, a rewrite or a new text), the choices its form makes beside the typed fields
 // (the contents an introduction covers, the style and the mode of a rewrite), the prompt they
-// give, the results with their ticks and a run that sends the prompt as many times as asked, one
-// request after the other. Every call that waits finds the object gone when it was deleted
-// meanwhile and does nothing more.
-class AiTextWork : public QObject
+// give, the results (the answers' texts) with their ticks and a run that sends the prompt as many
+// times as asked, one request after the other. Every call that waits finds the object gone when it
+// was deleted meanwhile and does nothing more.
+class AiTextWork : public AiRunResults
 {
     Q_OBJECT
 public:
     enum class Kind { ProductDesc, ProductSale, TextChange };
-    struct Result
-    {
-        QString text;
-        bool ticked = true;
-    };
     // What the form's typed fields say, as typed.
     struct Fields
     {
@@ -60,29 +56,18 @@ public:
     // Why a run cannot start: an introduction needs the product's name and at least one content.
     std::optional<ToolNotice> refusal(const Fields &fields) const;
 
-    const QList<Result> &results() const { return m_results; }
-    void setTicked(int index, bool ticked);
-    void tickAll(bool ticked);
     // The ticked texts joined by the separator of alternative texts.
     QString tickedText() const;
 
-    bool running() const { return m_running; }
     // Starts afresh with no results and sends the prompt "Generate number" times, adding each
     // answer as it arrives (ticked). What to tell the operator: the refusal, or the failure that
     // ends the run; none when it ran through, when a run already goes on (nothing sent) or when
     // the object was deleted meanwhile.
     QCoro::Task<std::optional<ToolNotice>> run(Fields fields);
 
-Q_SIGNALS:
-    // The results or all their ticks changed.
-    void resultsChanged();
-
 private:
     Kind m_kind;
     QStringList m_contents;
     QString m_style;
     int m_mode = 0;
-    QList<Result> m_results;
-    bool m_running = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -3,9 +3,9 @@
 #include "ai_web_page.h"
 
 #include "ai_download.h"
+#include "ai_widgets.h"
 
 #include "kit/theme/tr.h"
-#include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -174,10 +174,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
         co_return co_await ConfirmDialog::ask(context, origin.host(), S::webDeviceAsk(origin.host(), deviceText(device)),
                                               S::webAllow());
     };
-    askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = co_await Ask::folder(context);
-        co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
-    };
+    askFolder = AiWidgets::chooseFolder;
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -191,10 +188,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
     row->setSpacing(2);
     auto *title = new QLabel(m_service.title, bar);
     title->setObjectName(QStringLiteral("aiWebTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    title->setFont(bold);
+    AiWidgets::makeBold(title, 1.15);
     row->addWidget(title, 1);
     m_home = barButton(0xF015, QStringLiteral("webHome"), bar);
     m_back = barButton(0xF060, QStringLiteral("webBack"), bar);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_widgets.h"
 
+#include "kit/ask/ask.h"
 #include "kit/toast/toasts.h"
 
 #include "kit/theme/icon_fonts.h"
@@ -9,8 +10,11 @@
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -162,6 +166,63 @@ void EntryCard::mouseReleaseEvent(QMouseEvent *event)
         onTap();
 }
 
+CopyLabel::CopyLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setWordWrap(true);
+    setCursor(Qt::PointingHandCursor);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void CopyLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QApplication::clipboard()->setText(text());
+    Tools::showOkToast(S::copySuccess(), {this});
+}
+
+QWidget *sidePanel(QWidget *owner, int width, Theme::Look look, const QString &name, QVBoxLayout **column)
+{
+    auto *panel = new QWidget(owner);
+    panel->setObjectName(name);
+    panel->setFixedWidth(width);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    Theme::setLook(panel, look);
+    *column = new QVBoxLayout(panel);
+    (*column)->setContentsMargins(0, 0, 0, 0);
+    (*column)->setSpacing(0);
+    return panel;
+}
+
+QFrame *rule(Qt::Orientation orientation, QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(orientation == Qt::Vertical ? QFrame::VLine : QFrame::HLine);
+    Theme::setLook(line, Theme::Look::Rule);
+    return line;
+}
+
+void besideRule(QWidget *owner, QWidget *left, QWidget *right)
+{
+    auto *row = new QHBoxLayout(owner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(left);
+    row->addWidget(rule(Qt::Vertical, owner));
+    right->setParent(owner);
+    row->addWidget(right, 1);
+}
+
+void makeBold(QLabel *label, qreal scale)
+{
+    QFont bold = label->font();
+    bold.setBold(true);
+    if (scale != 1)
+        bold.setPointSizeF(bold.pointSizeF() * scale);
+    label->setFont(bold);
+}
+
 void clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -237,6 +298,36 @@ OutputPanel outputPanel(const OutputLook &look, QWidget *parent)
     return made;
 }
 
+FormColumn formColumn(const FormLook &look, QWidget *parent,
+                      const std::function<void(QVBoxLayout *column, QWidget *inner)> &fill)
+{
+    FormColumn made;
+    made.box = new QWidget(parent);
+    made.box->setFixedWidth(look.width);
+    auto *outer = new QVBoxLayout(made.box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(headingBar(&S::startAi, made.box));
+    auto *scroll = new QScrollArea(made.box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    if (!look.scrollsAcross)
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget(scroll);
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(14, 8, 14, 8);
+    column->setSpacing(4);
+    fill(column, inner);
+    column->addStretch();
+    scroll->setWidget(inner);
+    outer->addWidget(scroll, 1);
+    made.foot = new QWidget(made.box);
+    made.footRow = new QHBoxLayout(made.foot);
+    made.footRow->setContentsMargins(14, 8, 14, 12);
+    outer->addWidget(made.foot);
+    return made;
+}
+
 QPushButton *primaryButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -257,13 +348,17 @@ QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
     row->setContentsMargins(14, 0, 10, 0);
     auto *label = new QLabel(text, bar);
     label->setObjectName(QStringLiteral("headingText"));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    makeBold(label);
     row->addWidget(label, 1);
     if (rowOut)
         *rowOut = row;
     return bar;
+}
+
+QCoro::Task<std::optional<QString>> chooseFolder(QWidget *context)
+{
+    const QString folder = co_await Ask::folder(context);
+    co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
 }
 
 void showNotice(const ToolNotice &notice, QWidget *over)

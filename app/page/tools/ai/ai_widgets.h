@@ -4,21 +4,27 @@
 
 #include "tool_notice.h"
 
+#include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QColor>
 #include <QIcon>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
 
 class QButtonGroup;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -108,6 +114,30 @@ private:
     bool m_current = false;
 };
 
+// A text of a result or a message: a left click copies the whole text and says so.
+class CopyLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    CopyLabel(const QString &text, QWidget *parent);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A side panel of the AI screens: `width` pixels wide on the background of `look`, named `name`;
+// its column (no margins, no spacing) in `column`.
+QWidget *sidePanel(QWidget *owner, int width, Theme::Look look, const QString &name, QVBoxLayout **column);
+
+// A thin line in the rule colour: across a column (horizontal) or between two columns (vertical).
+QFrame *rule(Qt::Orientation orientation, QWidget *parent);
+// Lays `owner` out as two columns with a rule between them: `left` at its own width, `right`
+// taking the rest.
+void besideRule(QWidget *owner, QWidget *left, QWidget *right);
+
+// Draws the label's text in the bold of its font, `scale` times as large.
+void makeBold(QLabel *label, qreal scale = 1);
+
 // Removes and deletes every item of the layout (nested layouts included).
 void clearLayout(QLayout *layout);
 // The label over a form field.
@@ -142,6 +172,26 @@ struct OutputLook
     int spacing = -1;      // between them: the style's when negative
 };
 OutputPanel outputPanel(const OutputLook &look, QWidget *parent);
+
+// The form column of a tool that makes texts or images: a heading bar ("Start creating") over a
+// scrolling column of fields, and a foot under it for the run button. `fill` lays the fields into
+// the column (`inner` is the column's widget); the column's stretch follows them.
+struct FormColumn
+{
+    QWidget *box = nullptr;
+    QWidget *foot = nullptr;
+    QHBoxLayout *footRow = nullptr;
+};
+struct FormLook
+{
+    int width = 0;
+    bool scrollsAcross = true; // false: the fields never scroll sideways
+};
+FormColumn formColumn(const FormLook &look, QWidget *parent,
+                      const std::function<void(QVBoxLayout *column, QWidget *inner)> &fill);
+
+// The system's folder picker: the folder chosen, none when the operator cancelled.
+QCoro::Task<std::optional<QString>> chooseFolder(QWidget *context);
 
 // The toast a tool's state asked for, over the screen.
 void showNotice(const ToolNotice &notice, QWidget *over);

@@ -130,10 +130,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
         const QString file = co_await Ask::openFile(context, {QString(), QString(), filter});
         co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
     };
-    askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = co_await Ask::folder(context);
-        co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
-    };
+    askFolder = AiWidgets::chooseFolder;
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -142,9 +139,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     auto *loading = new QWidget(m_pages);
     auto *loadColumn = new QVBoxLayout(loading);
     auto *loadTitle = new QLabel(QStringLiteral("AI"), loading);
-    QFont bold = loadTitle->font();
-    bold.setBold(true);
-    loadTitle->setFont(bold);
+    AiWidgets::makeBold(loadTitle);
     loadColumn->addWidget(loadTitle);
     loadColumn->addStretch();
     loadColumn->addWidget(new InkDropSpinner(48, Theme::Primary, Theme::Line, loading), 0, Qt::AlignCenter);
@@ -221,16 +216,7 @@ void ComfyuiWorkPage::buildLoaded()
     barRow->addWidget(check);
     barRow->addWidget(refreshButton);
     column->addWidget(bar);
-    connect(check, &QPushButton::clicked, this, [this]() -> QCoro::Task<> {
-        std::weak_ptr<int> alive = m_alive;
-        const ApiResult result = co_await envCheck();
-        if (alive.expired())
-            co_return;
-        if (result.ok)
-            Tools::showOkToast(result.msg, {this});
-        else
-            Tools::showFailToast(result.msg, {this});
-    });
+    connect(check, &QPushButton::clicked, this, [this] { tellOutcome(envCheck()); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
 
     auto *body = new QHBoxLayout;
@@ -258,10 +244,7 @@ void ComfyuiWorkPage::buildLoaded()
     leftColumn->addWidget(foot);
     connect(m_submit, &QPushButton::clicked, this, [this] { submitTask(); });
     body->addWidget(left);
-    auto *rule = new QFrame(page);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    body->addWidget(rule);
+    body->addWidget(AiWidgets::rule(Qt::Vertical, page));
 
     auto *right = new QWidget(page);
     auto *rightColumn = new QVBoxLayout(right);
@@ -349,7 +332,8 @@ void ComfyuiWorkPage::buildLoaded()
     redrawOutput();
 }
 
-QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
+QWidget *ComfyuiWorkPage::inputCard(const QString &name, const QIcon &icon, QToolButton **actionOut,
+                                    QVBoxLayout **columnOut)
 {
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("inputCard"));
@@ -359,12 +343,22 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(10, 6, 10, 8);
     auto *head = new QHBoxLayout;
-    head->addWidget(fieldLabel(input.name, card), 1);
-    auto *paste = new QToolButton(card);
-    paste->setAutoRaise(true);
-    paste->setIcon(Icons::faIcon(0xF0EA, 12, Theme::Primary));
-    head->addWidget(paste);
+    head->addWidget(fieldLabel(name, card), 1);
+    auto *action = new QToolButton(card);
+    action->setAutoRaise(true);
+    action->setIcon(icon);
+    head->addWidget(action);
     column->addLayout(head);
+    *actionOut = action;
+    *columnOut = column;
+    return card;
+}
+
+QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
+{
+    QToolButton *paste = nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *card = inputCard(input.name, Icons::faIcon(0xF0EA, 12, Theme::Primary), &paste, &column);
     QPlainTextEdit *editor = m_editors.value(int(input.index));
     if (!editor) {
         column->addWidget(new QLabel(QStringLiteral("-"), card));
@@ -389,21 +383,10 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
 
 QWidget *ComfyuiWorkPage::fileCard(const ComfyuiConfigModel &input)
 {
-    auto *card = new QWidget(this);
-    card->setObjectName(QStringLiteral("inputCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(card, Theme::Look::InputCard);
-    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(10, 6, 10, 8);
-    auto *head = new QHBoxLayout;
-    head->addWidget(fieldLabel(input.name, card), 1);
-    auto *clear = new QToolButton(card);
+    QToolButton *clear = nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *card = inputCard(input.name, Icons::faIcon(0xF1F8, 12, Theme::Danger), &clear, &column);
     clear->setObjectName(QStringLiteral("clear_") + input.node);
-    clear->setAutoRaise(true);
-    clear->setIcon(Icons::faIcon(0xF1F8, 12, Theme::Danger));
-    head->addWidget(clear);
-    column->addLayout(head);
     auto *body = new QVBoxLayout;
     column->addLayout(body);
     m_fileBodies.append({input.node, body});
@@ -510,20 +493,18 @@ QCoro::Task<> ComfyuiWorkPage::submitTask()
 
 QCoro::Task<> ComfyuiWorkPage::deleteSelected()
 {
-    std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await m_work->deleteSelected();
-    if (alive.expired())
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(result.msg, {this});
-    else
-        Tools::showFailToast(result.msg, {this});
+    return tellOutcome(m_work->deleteSelected());
 }
 
 QCoro::Task<> ComfyuiWorkPage::clearTasks()
 {
+    return tellOutcome(m_work->clearTasks());
+}
+
+QCoro::Task<> ComfyuiWorkPage::tellOutcome(QCoro::Task<ApiResult> call)
+{
     std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await m_work->clearTasks();
+    const ApiResult result = co_await std::move(call);
     if (alive.expired())
         co_return;
     if (result.ok)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QIcon;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -90,12 +91,16 @@ public:
 private:
     void buildLoaded();
     void buildForm();
+    // An input's card: its name at the head, the card's one small button at the head's end.
+    QWidget *inputCard(const QString &name, const QIcon &icon, QToolButton **action, QVBoxLayout **column);
     QWidget *textCard(const ComfyuiConfigModel &input);
     QWidget *fileCard(const ComfyuiConfigModel &input);
     void redrawFileCards();
     QCoro::Task<> addFile(QString node, QString type);
     void redrawOutput();
     void showLoadFailure(const QString &message);
+    // Awaits one of the work's calls and tells its outcome, while the screen is there.
+    QCoro::Task<> tellOutcome(QCoro::Task<ApiResult> call);
 
     ComfyuiWork *m_work;
     QList<QPlainTextEdit *> m_editors;

@@ -88,33 +88,6 @@ QString withoutScheme(QString address)
     return address;
 }
 
-QWidget *sidePanel(QWidget *owner, int width, QVBoxLayout **column)
-{
-    auto *panel = new QWidget(owner);
-    panel->setObjectName(QStringLiteral("aiSidePanel"));
-    panel->setFixedWidth(width);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(panel, Theme::Look::AiSidePanel);
-    *column = new QVBoxLayout(panel);
-    (*column)->setContentsMargins(0, 0, 0, 0);
-    (*column)->setSpacing(0);
-    return panel;
-}
-
-void besideContent(QWidget *owner, QWidget *panel, QWidget *content)
-{
-    auto *row = new QHBoxLayout(owner);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(panel);
-    auto *rule = new QFrame(owner);
-    rule->setFrameShape(QFrame::VLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    row->addWidget(rule);
-    content->setParent(owner);
-    row->addWidget(content, 1);
-}
-
 } // namespace
 
 QStringList CutBoxPage::entryLocations()
@@ -130,7 +103,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
 {
     setObjectName(QStringLiteral("CutBoxPage"));
     QVBoxLayout *column = nullptr;
-    QWidget *panel = sidePanel(this, 280, &column);
+    QWidget *panel = AiWidgets::sidePanel(this, 280, Theme::Look::AiSidePanel, QStringLiteral("aiSidePanel"), &column);
     m_switch = new AiWidgets::Segments({S::chatai(), S::aiCreate(), S::toolBox()}, 0, panel);
     m_switch->setObjectName(QStringLiteral("sectionSwitch"));
     auto *switchBox = new QWidget(panel);
@@ -176,7 +149,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     column->addWidget(m_serverBar);
     connect(m_server, &QToolButton::clicked, this, [this] { editServer(); });
 
-    besideContent(this, panel, content);
+    AiWidgets::besideRule(this, panel, content);
 
     askAddress = [](QWidget *context, QString initial) -> QCoro::Task<std::optional<QString>> {
         co_return co_await PromptDialog::ask(context, Prompts::rpaTextInput(QStringLiteral("AI Server"), AiGlyphs::Server,
@@ -279,15 +252,12 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
 {
     setObjectName(kind == Kind::Image ? QStringLiteral("AiImgBoxPage") : QStringLiteral("AiTextBoxPage"));
     QVBoxLayout *column = nullptr;
-    QWidget *panel = sidePanel(this, 300, &column);
+    QWidget *panel = AiWidgets::sidePanel(this, 300, Theme::Look::AiSidePanel, QStringLiteral("aiSidePanel"), &column);
     auto *heading = new QWidget(panel);
     auto *headRow = new QHBoxLayout(heading);
     headRow->setContentsMargins(16, 14, 12, 6);
     m_heading = new QLabel(heading);
-    QFont bold = m_heading->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    m_heading->setFont(bold);
+    AiWidgets::makeBold(m_heading, 1.15);
     headRow->addWidget(m_heading);
     column->addWidget(heading);
     m_list = new QVBoxLayout;
@@ -295,7 +265,7 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
     m_list->setSpacing(4);
     column->addLayout(m_list);
     column->addStretch();
-    besideContent(this, panel, content);
+    AiWidgets::besideRule(this, panel, content);
     Settings::aiTabSel.listen(this, [this] { redraw(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redraw(); });
     redraw();

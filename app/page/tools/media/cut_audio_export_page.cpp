@@ -43,25 +43,15 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
         return Ask::openFiles(context, {{}, {}, QStringLiteral("Video (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v)")});
     };
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     QHBoxLayout *heading = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::cutExportAudio, this, &heading));
+    QVBoxLayout *column = MediaCards::headedColumn(this, &S::cutExportAudio, &heading);
     const QColor darkGreen(0x1B, 0x5E, 0x20);
-    auto *help = new QPushButton(Icons::faIcon(0xF02D, 14, darkGreen), QString(), this);
-    Tr::text(help, [] { return QStringLiteral(" ") + S::useHelp(); });
-    help->setObjectName(QStringLiteral("audioHelp"));
-    help->setFlat(true);
+    QPushButton *help = MediaCards::barButton(this, 0xF02D, darkGreen, &S::useHelp, QStringLiteral("audioHelp"));
     Theme::setLook(help, Theme::Look::HelpGreen);
-    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
-    Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
-    clear->setObjectName(QStringLiteral("audioClear"));
-    clear->setFlat(true);
-    auto *select = new QPushButton(Icons::faIcon(0xF0AE, 14, Theme::Primary), QString(), this);
-    Tr::text(select, [] { return QStringLiteral(" ") + S::selectVideo(); });
-    select->setObjectName(QStringLiteral("audioSelect"));
-    select->setFlat(true);
+    QPushButton *clear =
+        MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("audioClear"));
+    QPushButton *select =
+        MediaCards::barButton(this, 0xF0AE, Theme::Primary, &S::selectVideo, QStringLiteral("audioSelect"));
     for (QPushButton *button : {help, clear, select}) {
         button->setCursor(Qt::PointingHandCursor);
         heading->addWidget(button);

@@ -66,19 +66,11 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
         return Ask::openFile(context, {{}, {}, QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)")});
     };
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     QHBoxLayout *heading = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::imgVideo, this, &heading));
-    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
-    Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
-    clear->setObjectName(QStringLiteral("imgClear"));
-    clear->setFlat(true);
-    auto *select = new QPushButton(Icons::faIcon(0xF0AE, 14, Theme::Primary), QString(), this);
-    Tr::text(select, [] { return QStringLiteral(" ") + S::selectImg(); });
-    select->setObjectName(QStringLiteral("imgSelect"));
-    select->setFlat(true);
+    QVBoxLayout *column = MediaCards::headedColumn(this, &S::imgVideo, &heading);
+    QPushButton *clear = MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("imgClear"));
+    QPushButton *select =
+        MediaCards::barButton(this, 0xF0AE, Theme::Primary, &S::selectImg, QStringLiteral("imgSelect"));
     heading->addWidget(clear);
     heading->addWidget(select);
     connect(clear, &QPushButton::clicked, this, [this] { clearAll(); });

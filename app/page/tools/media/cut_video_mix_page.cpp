@@ -81,10 +81,8 @@ MixProgressRing::MixProgressRing(QWidget *parent)
     m_stop->setIconSize(QSize(22, 22));
     m_stop->setAutoRaise(true);
     m_stop->setCursor(Qt::PointingHandCursor);
-    m_rule = new QFrame(this);
-    m_rule->setFrameShape(QFrame::HLine);
+    m_rule = AiWidgets::rule(Qt::Horizontal, this);
     m_rule->setFixedWidth(60);
-    Theme::setLook(m_rule, Theme::Look::Rule);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("mixProgressText"));
     m_text->setAlignment(Qt::AlignCenter);
@@ -134,15 +132,9 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     pickFolder = [](QWidget *context) { return Ask::folder(context); };
     pickFiles = [](QWidget *context, const QString &filter) { return Ask::openFiles(context, {{}, {}, filter}); };
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     QHBoxLayout *bar = nullptr;
-    column->addWidget(AiWidgets::headingBar(&S::betchCutVideo, this, &bar));
-    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QString(), this);
-    Tr::text(clear, [] { return QStringLiteral(" ") + S::clearAll(); });
-    clear->setObjectName(QStringLiteral("mixClear"));
-    clear->setFlat(true);
+    QVBoxLayout *column = MediaCards::headedColumn(this, &S::betchCutVideo, &bar);
+    QPushButton *clear = MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("mixClear"));
     auto *start = AiWidgets::primaryButton([] { return QStringLiteral(" ") + S::startCutMix(); }, this);
     start->setObjectName(QStringLiteral("mixStart"));
     start->setIcon(Icons::faIcon(0xF0C4, 14, Qt::white));
@@ -383,10 +375,7 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         area->setWidget(items);
         area->setVisible(open);
         column->addWidget(area);
-        auto *rule = new QFrame(m_panel);
-        rule->setFrameShape(QFrame::HLine);
-        Theme::setLook(rule, Theme::Look::Rule);
-        column->addWidget(rule);
+        column->addWidget(AiWidgets::rule(Qt::Horizontal, m_panel));
     }
 }
 

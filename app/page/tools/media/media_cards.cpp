@@ -53,6 +53,27 @@ QImage readFitted(const QString &path, const QSize &box)
     return image;
 }
 
+// A file's name cut to `room` pixels, the whole name in its tip.
+QLabel *nameLabel(const QString &name, int room, QWidget *parent)
+{
+    auto *title = new QLabel(parent);
+    title->setTextFormat(Qt::PlainText);
+    title->setToolTip(PlainTip::of(name));
+    title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, room));
+    return title;
+}
+
+// The red cross that takes a file out of the list.
+QToolButton *removeButton(QWidget *parent)
+{
+    auto *close = new QToolButton(parent);
+    close->setObjectName(QStringLiteral("mediaCardClose"));
+    close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
+    close->setAutoRaise(true);
+    Tr::toolTip(close, &S::delete_);
+    return close;
+}
+
 } // namespace
 
 FlowLayout::FlowLayout(QWidget *parent, int spacing)
@@ -169,12 +190,9 @@ MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &na
     row->setSpacing(2);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    auto *title = new QLabel(this);
-    title->setObjectName(QStringLiteral("mediaCardName"));
-    title->setTextFormat(Qt::PlainText);
-    title->setToolTip(PlainTip::of(name));
     const int room = box.width() - 28;
-    title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, room));
+    QLabel *title = nameLabel(name, room, this);
+    title->setObjectName(QStringLiteral("mediaCardName"));
     title->setFixedWidth(room);
     texts->addWidget(title);
     if (detail) {
@@ -185,11 +203,7 @@ MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &na
         texts->addWidget(small);
     }
     row->addLayout(texts, 1);
-    m_close = new QToolButton(this);
-    m_close->setObjectName(QStringLiteral("mediaCardClose"));
-    m_close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
-    m_close->setAutoRaise(true);
-    Tr::toolTip(m_close, &S::delete_);
+    m_close = removeButton(this);
     m_close->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_close, 0, Qt::AlignTop);
     column->addLayout(row);
@@ -207,21 +221,13 @@ AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    auto *title = new QLabel(this);
-    title->setTextFormat(Qt::PlainText);
-    title->setToolTip(PlainTip::of(name));
-    title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, 220));
-    texts->addWidget(title);
+    texts->addWidget(nameLabel(name, 220, this));
     auto *length = new QLabel(this);
     Tr::text(length, [seconds] { return S::duringTime(QString::number(seconds, 'f', 2)); });
     Theme::setLook(length, Theme::Look::Note);
     texts->addWidget(length);
     row->addLayout(texts, 1);
-    m_close = new QToolButton(this);
-    m_close->setObjectName(QStringLiteral("mediaCardClose"));
-    m_close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
-    m_close->setAutoRaise(true);
-    Tr::toolTip(m_close, &S::delete_);
+    m_close = removeButton(this);
     row->addWidget(m_close, 0, Qt::AlignVCenter);
 }
 
@@ -285,6 +291,24 @@ QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget 
     scroll->setWidget(*body);
     column->addWidget(scroll, 1);
     return cards;
+}
+
+QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading)
+{
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(AiWidgets::headingBar(std::move(title), page, heading));
+    return column;
+}
+
+QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make text, const QString &objectName)
+{
+    auto *button = new QPushButton(Icons::faIcon(glyph, 14, color), QString(), page);
+    Tr::text(button, [text = std::move(text)] { return QStringLiteral(" ") + text(); });
+    button->setObjectName(objectName);
+    button->setFlat(true);
+    return button;
 }
 
 QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName, int glyph,

@@ -6,6 +6,7 @@
 
 #include "model/media_models.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QLayout>
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -121,6 +123,12 @@ void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
 // in, the answer its column (top: the room above the cards; below them, room for the corner
 // button).
 QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget **body);
+
+// A tool page's column under its heading bar (`title`); the bar's row, for its buttons, in `heading`.
+QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading);
+
+// A flat button of a tool page's heading bar: its glyph, then a space and its text.
+QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make text, const QString &objectName);
 
 // A tool page's main button, with its glyph, floating in the corner (see placeCornerButton):
 // clicked calls start, and it is greyed while job runs, one run at a time.

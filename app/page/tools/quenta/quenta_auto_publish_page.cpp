@@ -118,10 +118,7 @@ void QuentaAutoPublishPage::redraw()
         connect(remove, &QToolButton::clicked, this, [key] { Boxes::quentaTasks().remove(key); });
         first->addWidget(remove);
         texts->addLayout(first);
-        auto *rule = new QFrame(card);
-        rule->setFrameShape(QFrame::HLine);
-        Theme::setLook(rule, Theme::Look::Rule);
-        texts->addWidget(rule);
+        texts->addWidget(AiWidgets::rule(Qt::Horizontal, card));
         auto *lineScroll = new QScrollArea(card);
         lineScroll->setFrameShape(QFrame::NoFrame);
         lineScroll->setWidgetResizable(true);

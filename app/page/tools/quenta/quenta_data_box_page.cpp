@@ -348,10 +348,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     connect(remove, &QToolButton::clicked, this, [id] { Boxes::quentaData().remove(id); });
     top->addWidget(remove);
     leftColumn->addLayout(top);
-    auto *rule = new QFrame(left);
-    rule->setFrameShape(QFrame::HLine);
-    Theme::setLook(rule, Theme::Look::Rule);
-    leftColumn->addWidget(rule);
+    leftColumn->addWidget(AiWidgets::rule(Qt::Horizontal, left));
     auto *info = new QPushButton(thirtyLines(listing.quentaInfo), left);
     info->setObjectName(QStringLiteral("info"));
     info->setFlat(true);
@@ -360,10 +357,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     connect(info, &QPushButton::clicked, this, [this, id] { edit(id); });
     leftColumn->addWidget(info, 1, Qt::AlignTop | Qt::AlignLeft);
     row->addWidget(left);
-    auto *line = new QFrame(card);
-    line->setFrameShape(QFrame::VLine);
-    Theme::setLook(line, Theme::Look::Rule);
-    row->addWidget(line);
+    row->addWidget(AiWidgets::rule(Qt::Vertical, card));
     auto *media = new QHBoxLayout;
     const auto open = [](const QString &path) {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "ai_service_fixture.h"
 #include "api_fixture.h"
 
 #include "ai_service.h"
@@ -22,32 +23,16 @@ namespace {
 
 using Kind = AiImageWork::Kind;
 
-class AiImageState : public ApiFixture
+// Signed in with the company's AI credential and the AI service's stand-in; no window.
+class AiImageState : public WithAiService<ApiFixture>
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
-        service.listen();
-        Deployment deployment = Deployment::current();
-        deployment.aiServiceHost = service.baseUrl();
-        Deployment::setCurrent(deployment);
+        WithAiService::SetUp();
         signIn();
-        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
-        ASSERT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+        ASSERT_TRUE(fetchCredential());
     }
-
-    QString png(const QString &name, int w, int h)
-    {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        const QString path = folder.file(name);
-        image.save(path, "PNG");
-        return path;
-    }
-
-    Standin::AiServiceServer service;
-    MvTest::TempFolder folder;
 };
 
 // Only square pictures are taken, and a refused one leaves the earlier choice.
@@ -126,16 +111,16 @@ TEST_F(AiImageState, TickedResultsAreSaved)
     service.imagesPerAnswer = 2;
     ASSERT_FALSE(run(work->run("a red helmet", 1)));
     ASSERT_EQ(work->results().size(), 2);
-    work->selectAll(false);
-    EXPECT_TRUE(work->selectedAddresses().isEmpty());
-    work->setSelected(1, true);
-    work->setSelected(5, true);
-    ASSERT_EQ(work->selectedAddresses().size(), 1);
+    work->tickAll(false);
+    EXPECT_TRUE(work->tickedValues().isEmpty());
+    work->setTicked(1, true);
+    work->setTicked(5, true);
+    ASSERT_EQ(work->tickedValues().size(), 1);
     const QString output = folder.file("out");
     ASSERT_TRUE(QDir().mkpath(output));
-    AiImageWork::Saved saved = run(work->save(work->selectedAddresses(), output));
+    AiImageWork::Saved saved = run(work->save(work->tickedValues(), output));
     EXPECT_EQ(saved.failed, 0);
-    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{AiDownload::nameOfAddress(work->results().at(1).address)});
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{AiDownload::nameOfAddress(work->results().at(1).value)});
 
     saved = run(work->save({service.baseUrl() + "/no/such.png"}, output));
     EXPECT_EQ(saved.failed, 1);

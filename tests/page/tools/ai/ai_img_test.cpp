@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
+#include "ai_service_fixture.h"
 
 #include "ai_service.h"
 #include "api/bus_api_company.h"
@@ -110,27 +111,13 @@ TEST(AiDownloadSize, AnOversizedPreviewIsGivenUp)
     delete reply;
 }
 
-class AiImageToolsTest : public AiToolsFixture
+class AiImageToolsTest : public WithAiService<AiToolsFixture>
 {
 protected:
-    void SetUp() override
+    // The tool's screen, its pickers answered by the test.
+    AiImageToolPage *openTool(const QString &location, Kind kind)
     {
-        AiToolsFixture::SetUp();
-        service.listen();
-        Deployment deployment = Deployment::current();
-        deployment.aiServiceHost = service.baseUrl();
-        Deployment::setCurrent(deployment);
-    }
-
-    template<typename Page>
-    Page *openTool(const QString &location)
-    {
-        openHall();
-        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
-        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
-        router->go(location);
-        Page *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        AiImageToolPage *page = WithAiService::openTool<AiImageToolPage>(location, kind);
         if (page) {
             page->askPng = [this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return nextPng; };
             page->askFolder = [this](QWidget *) -> QCoro::Task<std::optional<QString>> {
@@ -141,24 +128,13 @@ protected:
         return page;
     }
 
-    QString png(const QString &name, int w, int h)
-    {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        const QString path = folder.file(name);
-        image.save(path, "PNG");
-        return path;
-    }
-
-    Standin::AiServiceServer service;
-    MvTest::TempFolder folder;
     std::optional<QString> nextPng;
     int foldersAsked = 0;
 };
 
 TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
 {
-    auto *page = openTool<AiImg2ImgPage>(QStringLiteral("/ai/ai_img/img2img"));
+    auto *page = openTool(QStringLiteral("/ai/ai_img/img2img"), Kind::Img2Img);
     ASSERT_TRUE(page);
     EXPECT_EQ(Settings::aiTabSel.get(), "img2img");
 
@@ -199,15 +175,15 @@ TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
     page->setSelected(0, false);
     run(page->downloadSelected());
     EXPECT_EQ(foldersAsked, 1);
-    const QString name = AiDownload::nameOfAddress(page->results().at(1).address);
+    const QString name = AiDownload::nameOfAddress(page->results().at(1).value);
     EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(name))) << name.toStdString();
-    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AiDownload::nameOfAddress(page->results().at(0).address))));
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AiDownload::nameOfAddress(page->results().at(0).value))));
     EXPECT_EQ(toastText(), S::success());
 }
 
 TEST_F(AiImageToolsTest, GenerationCountsAndFailures)
 {
-    auto *page = openTool<AiFont2ImgPage>(QStringLiteral("/ai/ai_img/font2img"));
+    auto *page = openTool(QStringLiteral("/ai/ai_img/font2img"), Kind::Font2Img);
     ASSERT_TRUE(page);
     page->descriptionField()->setPlainText(QStringLiteral("a red helmet"));
     service.imagesPerAnswer = 2;

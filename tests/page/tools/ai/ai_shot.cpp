@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: opens the tool box in the application's window against the stand-ins and saves
 // pictures of its home (ai_home.png, its ToolBox list ai_home_tools.png), the assistant in a conversation (ai_assistant.png), a text
-// tool with results (ai_text.png), a workflow's results (ai_workflow.png) and an AI web page
+// tool with results (ai_text.png), an image tool's form (ai_image.png), a workflow's results (ai_workflow.png) and an AI web page
 // showing the AI service stand-in's chat (ai_web.png) into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "ai_fixture.h"
@@ -13,6 +13,7 @@
 #include "main/app_root.h"
 #include "kit/theme/theme.h"
 #include "page/tools/ai/ai_chat.h"
+#include "page/tools/ai/ai_img_pages.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_web_page.h"
 #include "page/tools/ai/comfyui_work_page.h"
@@ -94,13 +95,22 @@ TEST_F(AiShot, Save)
     run(BusApi::apiCompanyInfo(0));
     router->go(QStringLiteral("/ai/ai_text/productSale"));
     AiTextToolPage *text = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (text = view->findChild<AiProductSalePage *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return (text = view->findChild<AiTextToolPage *>(QStringLiteral("AiProductSalePage"))) != nullptr; }));
     text->nameField()->setText(QStringLiteral("Trail helmet"));
     text->field(QStringLiteral("productIntroGood"))->setPlainText(QStringLiteral("Light, vented, certified for mountain bikes"));
     text->countField()->setText(QStringLiteral("2"));
     run(text->genWord());
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_text.png"))));
+
+    // An image tool's form: the two picture cards, the description, the size and the count.
+    router->go(QStringLiteral("/ai/ai_img/img2img"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *image = view->findChild<AiImageToolPage *>();
+        return image && image->isVisible();
+    }));
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_image.png"))));
 
     // A workflow submitted and finished.
     router->go(QStringLiteral("/ai/comfyui/12"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
+#include "ai_service_fixture.h"
 
 #include "ai_service.h"
 #include "api/ai_service.h"
@@ -66,37 +67,18 @@ TEST(AiTextPrompts, ExactTexts)
                          R"("max_tokens":1000,"model":"gpt-4-turbo","stream":false,"temperature":1})"));
 }
 
-class AiTextToolsTest : public AiToolsFixture
+class AiTextToolsTest : public WithAiService<AiToolsFixture>
 {
 protected:
-    void SetUp() override
+    AiTextToolPage *openTool(const QString &location, AiTextToolPage::Kind kind)
     {
-        AiToolsFixture::SetUp();
-        service.listen();
-        Deployment deployment = Deployment::current();
-        deployment.aiServiceHost = service.baseUrl();
-        Deployment::setCurrent(deployment);
+        return WithAiService::openTool<AiTextToolPage>(location, kind);
     }
-
-    // The hall signed in, the company's AI credential fetched, and the tool's route opened.
-    template<typename Page>
-    Page *openTool(const QString &location)
-    {
-        openHall();
-        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
-        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
-        router->go(location);
-        Page *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
-        return page;
-    }
-
-    Standin::AiServiceServer service;
 };
 
 TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfTheSettings)
 {
-    auto *page = openTool<AiTextChangePage>(QStringLiteral("/ai/ai_text/textchange"));
+    auto *page = openTool(QStringLiteral("/ai/ai_text/textchange"), AiTextToolPage::Kind::TextChange);
     ASSERT_TRUE(page);
     EXPECT_EQ(Settings::aiTabSel.get(), "textchange");
     EXPECT_EQ(Settings::exportAudio.get(), "ai_text");
@@ -119,8 +101,8 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
     // New results enter ticked whatever the header box says; Copy joins the ticked ones.
     page->output()->setTicked(1, false);
     page->output()->copyButton()->click();
-    const QString first = page->output()->results().at(0).text;
-    const QString third = page->output()->results().at(2).text;
+    const QString first = page->output()->results().at(0).value;
+    const QString third = page->output()->results().at(2).value;
     EXPECT_EQ(QApplication::clipboard()->text(), first + "\n==sep==\n" + third);
     // Each card's text wears the shared tip "Copy".
     QList<SysTip *> tips;
@@ -157,7 +139,7 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
 
 TEST_F(AiTextToolsTest, IntroductionNeedsNameAndContents)
 {
-    auto *page = openTool<AiProductDescPage>(QStringLiteral("/ai/ai_text/prointro"));
+    auto *page = openTool(QStringLiteral("/ai/ai_text/prointro"), AiTextToolPage::Kind::ProductDesc);
     ASSERT_TRUE(page);
     EXPECT_EQ(Settings::aiTabSel.get(), "prointro");
     page->nameField()->setText(QStringLiteral("Desk lamp"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "ai_service_fixture.h"
 #include "api_fixture.h"
 
 #include "ai_service.h"
@@ -21,30 +22,23 @@ using TextKind = AiTextWork::Kind;
 using TextFields = AiTextWork::Fields;
 
 // Signed in with the company's AI credential and the AI service's stand-in; no window.
-class AiTextState : public ApiFixture
+class AiTextState : public WithAiService<ApiFixture>
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
-        service.listen();
-        Deployment deployment = Deployment::current();
-        deployment.aiServiceHost = service.baseUrl();
-        Deployment::setCurrent(deployment);
+        WithAiService::SetUp();
         signIn();
-        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
-        ASSERT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+        ASSERT_TRUE(fetchCredential());
     }
 
     static QStringList texts(const AiTextWork &work)
     {
         QStringList found;
         for (const AiTextWork::Result &result : work.results())
-            found.append(result.text);
+            found.append(result.value);
         return found;
     }
-
-    Standin::AiServiceServer service;
 };
 
 // An introduction needs the product's name and a content; the others go with any form. What is
