@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_fixture.h"
+#include "chat_demo.h"
 
 #include "api/label_api.h"
 #include "api/host_avatar.h"
@@ -516,13 +517,7 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
 {
     signIn();
     storeDevice();
-    CountryModel us;
-    us.id = 232;
-    us.nameEn = QStringLiteral("United States");
-    us.nameCn = QStringLiteral("美国");
-    us.codeEn = QStringLiteral("US");
-    us.code = 1;
-    Boxes::countries().put(us.id, us);
+    Boxes::countries().put(232, ChatDemo::unitedStates(232));
     WsAccountInfo panel(302, QStringLiteral("15555550177"));
     panel.resize(600, 500);
     panel.show();
