@@ -77,7 +77,7 @@ class WebchatAdmin : public AppTest::AppFixture
 {
 protected:
     template<typename Page>
-    std::unique_ptr<Page> open(Page *page)
+    static std::unique_ptr<Page> open(Page *page)
     {
         std::unique_ptr<Page> owned(page);
         owned->resize(1200, 700);
@@ -114,16 +114,39 @@ protected:
 
     // The pushed form on top of a page's stack.
     static WebchatFormPage *topForm(SubScreenStack *stack) { return qobject_cast<WebchatFormPage *>(stack->top()); }
+
+    // Site 22 of the stand-in administered by someone else.
+    void giveSite22Away()
+    {
+        for (QJsonObject &site : server.state().tables[QStringLiteral("websites")])
+            if (site.value(QStringLiteral("id")).toInteger() == 22)
+                site.insert(QStringLiteral("admin_id"), 9); // someone else's
+    }
+
+    // The seats of a site, reached by its address.
+    static std::unique_ptr<WebsiteUserManagerPage> openSeats(qint64 websiteId)
+    {
+        RouteState route;
+        route.arguments.insert(QStringLiteral("websiteId"), websiteId);
+        return open(qobject_cast<WebsiteUserManagerPage *>(
+            ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    }
+
+    // The row of the seat of that id; -1 when it is not listed.
+    static int rowOf(WebsiteUserManagerPage *page, qint64 id)
+    {
+        for (int i = 0; i < page->list()->state().items.size(); ++i)
+            if (page->list()->state().items.at(i).id == id)
+                return i;
+        return -1;
+    }
 };
 
 // Sites: create (incomplete first), copy the script address, change, delete; the administrator
 // rule refuses a site of another administrator where each call is made.
 TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
 {
-    auto &sites = server.state().tables[QStringLiteral("websites")];
-    for (QJsonObject &site : sites)
-        if (site.value(QStringLiteral("id")).toInteger() == 22)
-            site.insert(QStringLiteral("admin_id"), 9); // someone else's
+    giveSite22Away();
     signIn();
     auto page = open(qobject_cast<WebsiteManagerPage *>(
         ScreenRegistry::instance().build(QStringLiteral("WebsiteManagerPage"), RouteState())));
@@ -207,10 +230,7 @@ TEST_F(WebchatAdmin, SeatsAddAndDelete)
 {
     signIn();
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
-    RouteState route;
-    route.arguments.insert(QStringLiteral("websiteId"), 21);
-    auto page = open(qobject_cast<WebsiteUserManagerPage *>(
-        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    auto page = openSeats(21);
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
     ToastLog toasts;
@@ -235,9 +255,9 @@ TEST_F(WebchatAdmin, SeatsAddAndDelete)
     ASSERT_TRUE(loaded(page->list(), 3));
 
     // Bob's seat (id 2) goes by its holder, 1002.
-    for (int i = 0; i < page->list()->state().items.size(); ++i)
-        if (page->list()->state().items.at(i).id == 2)
-            tick(page->list(), i);
+    const int bob = rowOf(page.get(), 2);
+    ASSERT_GE(bob, 0);
+    tick(page->list(), bob);
     MvTest::waitTask(page->remove());
     ASSERT_EQ(posts(QStringLiteral("/website/user/del/")).size(), 1);
     EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).first().path.endsWith(QStringLiteral("/del/21/1002")));
@@ -258,24 +278,16 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
                                                   {"name", "bob.png"}, {"path", QStringLiteral("1001/%1/bob.png").arg(avatar)},
                                                   {"size", 68}, {"create_at", 1767225600}, {"update_at", 1767225600},
                                                   {"did", 0}, {"dtype", 0}, {"ftype", 1}, {"public", false}});
-    for (QJsonObject &site : server.state().tables[QStringLiteral("websites")])
-        if (site.value(QStringLiteral("id")).toInteger() == 22)
-            site.insert(QStringLiteral("admin_id"), 9);
+    giveSite22Away();
     signIn();
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
-    RouteState route;
-    route.arguments.insert(QStringLiteral("websiteId"), 21);
-    auto page = open(qobject_cast<WebsiteUserManagerPage *>(
-        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    auto page = openSeats(21);
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
     ToastLog toasts;
     qApp->installEventFilter(&toasts);
 
-    int bob = -1;
-    for (int i = 0; i < page->list()->state().items.size(); ++i)
-        if (page->list()->state().items.at(i).id == 2)
-            bob = i;
+    const int bob = rowOf(page.get(), 2);
     ASSERT_GE(bob, 0);
     tick(page->list(), bob);
     page->change();
@@ -306,10 +318,7 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
     })) << "the form went and the list reloaded";
 
     // Someone else's site, reached by its address: the seats show, no action goes through.
-    RouteState other;
-    other.arguments.insert(QStringLiteral("websiteId"), 22);
-    auto foreign = open(qobject_cast<WebsiteUserManagerPage *>(
-        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), other)));
+    auto foreign = openSeats(22);
     ASSERT_TRUE(foreign);
     ASSERT_TRUE(loaded(foreign->list(), 1));
     tick(foreign->list(), 0);
