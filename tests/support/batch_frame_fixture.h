@@ -10,6 +10,8 @@
 #include "toast_log.h"
 #include "wait.h"
 
+#include "model/browser_model.h"
+#include "model/platform_code.h"
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_spec.h"
 #include "page/platform/platform_page_spec.h"
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -120,6 +123,32 @@ protected:
             for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
                 tasks << task.toObject();
         return tasks;
+    }
+
+    // The batch jobs of that name on the stand-in.
+    qsizetype jobsNamed(const QString &name)
+    {
+        const QList<QJsonObject> &jobs = backEnd().state().tables[QStringLiteral("timer_tasks")];
+        return std::count_if(jobs.cbegin(), jobs.cend(),
+                             [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
+    }
+
+    // Two Facebook accounts in the box, 301 and 305, the second a public homepage.
+    static void storeFacebookPair()
+    {
+        QList<qint64> browserIds;
+        for (const auto &[id, pub] : {std::pair<qint64, bool>{301, false}, {305, true}}) {
+            BrowserModel b;
+            b.id = id;
+            b.uuid = QStringLiteral("b-%1").arg(id);
+            b.name = QStringLiteral("Facebook %1").arg(id);
+            b.nick = QStringLiteral("Account %1").arg(id);
+            b.target = PlatformCode::Facebook;
+            b.pubPage = pub;
+            MvTest::store().browser->putRecord(QString::number(id), b);
+            browserIds << id;
+        }
+        Settings::browserIds.set(browserIds);
     }
 
     bool jobAdded() const { return !backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }

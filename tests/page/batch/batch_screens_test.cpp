@@ -79,19 +79,7 @@ protected:
             {QStringLiteral("host"), QStringLiteral("desk-9")}};
         ASSERT_NO_FATAL_FAILURE(this->signIn());
         // Two Facebook accounts, one of them a public homepage, and three phones.
-        QList<qint64> browserIds;
-        for (const auto &[id, pub] : {std::pair<qint64, bool>{301, false}, {305, true}}) {
-            BrowserModel b;
-            b.id = id;
-            b.uuid = QStringLiteral("b-%1").arg(id);
-            b.name = QStringLiteral("Facebook %1").arg(id);
-            b.nick = QStringLiteral("Account %1").arg(id);
-            b.target = 2;
-            b.pubPage = pub;
-            MvTest::store().browser->putRecord(QString::number(id), b);
-            browserIds << id;
-        }
-        Settings::browserIds.set(browserIds);
+        this->storeFacebookPair();
         QList<qint64> phoneIds;
         for (qint64 id : {401, 402, 403}) {
             AndroidModel p;
@@ -107,12 +95,6 @@ protected:
         this->watchToasts();
     }
 
-    qsizetype jobsNamed(const QString &name)
-    {
-        const QList<QJsonObject> &jobs = this->backEnd().state().tables[QStringLiteral("timer_tasks")];
-        return std::count_if(jobs.cbegin(), jobs.cend(),
-                             [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
-    }
 };
 
 // The screens built from their rows, without the start-up.
