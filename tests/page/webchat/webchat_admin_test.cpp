@@ -76,6 +76,22 @@ TEST(WebsiteAdminRules, ReplyOfTheForm)
 class WebchatAdmin : public AppTest::AppFixture
 {
 protected:
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppFixture::TearDown();
+    }
+
+    // From here on the toasts are logged in `toasts`.
+    void watchToasts() { qApp->installEventFilter(&toasts); }
+
+    // Signed in, with the sites stored.
+    void signInWithSites()
+    {
+        signIn();
+        ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    }
+
     template<typename Page>
     static std::unique_ptr<Page> open(Page *page)
     {
@@ -140,6 +156,8 @@ protected:
                 return i;
         return -1;
     }
+
+    ToastLog toasts;
 };
 
 // Sites: create (incomplete first), copy the script address, change, delete; the administrator
@@ -152,8 +170,7 @@ TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
         ScreenRegistry::instance().build(QStringLiteral("WebsiteManagerPage"), RouteState())));
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
-    ToastLog toasts;
-    qApp->installEventFilter(&toasts);
+    watchToasts();
 
     // Someone else's site: change, delete and the seats are refused; the address and replies are not.
     tick(page->list(), 1);
@@ -221,20 +238,17 @@ TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
     MvTest::waitTask(page->remove());
     EXPECT_EQ(posts(QStringLiteral("/website/del/")).size(), 1);
     ASSERT_TRUE(loaded(page->list(), 2));
-    qApp->removeEventFilter(&toasts);
 }
 
 // Seats: the account must read as a number, a seat is deleted by its holder, the list marks the
 // signed-in user's own seat.
 TEST_F(WebchatAdmin, SeatsAddAndDelete)
 {
-    signIn();
-    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    ASSERT_NO_FATAL_FAILURE(signInWithSites());
     auto page = openSeats(21);
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
-    ToastLog toasts;
-    qApp->installEventFilter(&toasts);
+    watchToasts();
 
     page->add();
     WebchatFormPage *form = topForm(page.get());
@@ -262,7 +276,6 @@ TEST_F(WebchatAdmin, SeatsAddAndDelete)
     ASSERT_EQ(posts(QStringLiteral("/website/user/del/")).size(), 1);
     EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).first().path.endsWith(QStringLiteral("/del/21/1002")));
     ASSERT_TRUE(loaded(page->list(), 2));
-    qApp->removeEventFilter(&toasts);
 }
 
 // Changing a seat: the form opens with the seat's texts and finds its stored avatar by its key; an
@@ -279,13 +292,11 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
                                                   {"size", 68}, {"create_at", 1767225600}, {"update_at", 1767225600},
                                                   {"did", 0}, {"dtype", 0}, {"ftype", 1}, {"public", false}});
     giveSite22Away();
-    signIn();
-    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    ASSERT_NO_FATAL_FAILURE(signInWithSites());
     auto page = openSeats(21);
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
-    ToastLog toasts;
-    qApp->installEventFilter(&toasts);
+    watchToasts();
 
     const int bob = rowOf(page.get(), 2);
     ASSERT_GE(bob, 0);
@@ -329,7 +340,6 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
     EXPECT_EQ(toasts.texts.count(S::websiteNoManager()), 3);
     EXPECT_EQ(foreign->depth(), 0);
     EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).isEmpty());
-    qApp->removeEventFilter(&toasts);
 }
 
 // Replies: a text reply added and listed, then deleted with a fresh reload.
