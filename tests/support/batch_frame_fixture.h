@@ -154,10 +154,10 @@ protected:
     bool jobAdded() const { return !backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
 
     // A refusal: told by the toast, and nothing was created.
-    void expectRefused(BatchFrame *frame, const QString &text)
+    void expectRefused(BatchFrame *frame, const QString &text, const char *why = "")
     {
         backEnd().clearRequests();
-        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << why;
         EXPECT_FALSE(jobAdded());
         ASSERT_FALSE(toasts.texts.isEmpty());
         EXPECT_EQ(toasts.texts.last(), text);

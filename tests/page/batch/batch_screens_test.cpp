@@ -188,10 +188,7 @@ TEST_F(BatchStartUp, PrivateMessagesFromAPlatformTile)
     frame->setTicked(301, true);
     // Blank variants would make empty messages: refused before any job exists.
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("  ==sep== "));
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
+    expectRefused(frame, S::pifm());
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi \"there\"==sep==Hello, friend"));
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
@@ -372,10 +369,7 @@ TEST_F(LeadFedMessages, LeadsBecomeOneTaskEach)
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello==sep==Hi"));
     // A window that does not open is incomplete information on this screen.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::pifm());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("21:00")});
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("30"));
     frame->form().state->setValue(QStringLiteral("maxGap"), QStringLiteral("60"));
@@ -505,10 +499,7 @@ TEST_F(BatchScreens, InstagramGroupMessages)
     // A window that ends when it starts: told first, whatever else is missing.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("09:00")});
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->clear();
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::dayStartEnd());
 
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Groups"));
@@ -580,10 +571,7 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Contacts"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody ticked";
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::pifm(), "nobody ticked");
 
     for (const QString &key : keys())
         targets->setTicked(key, true);
@@ -725,10 +713,7 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
     frame->form().state->setValue(QStringLiteral("bodies"), QStringLiteral("Body one==sep==Body two"));
     EXPECT_EQ(frame->targets(), (QStringList{"ana@example.com", "bob@example.org"}));
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(2));
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "blank titles";
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::pifm(), "blank titles");
 
     frame->form().state->setValue(QStringLiteral("titles"), QStringLiteral("Hello\nNews"));
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("900"));
