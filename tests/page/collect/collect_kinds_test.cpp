@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_fixture.h"
+#include "workbook_text.h"
 #include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
@@ -178,25 +179,9 @@ QList<QList<QStringList>> collectReadBook(const QString &path)
     if (!names.contains(QStringLiteral("[Content_Types].xml")) || !names.contains(QStringLiteral("xl/workbook.xml")))
         return sheets;
     for (int n = 1; names.contains(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)); ++n) {
-        zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n));
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QXmlStreamReader xml(file.readAll());
-        QList<QStringList> rows;
-        QString cell;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("row"))
-                rows.append(QStringList());
-            else if (xml.isStartElement() && xml.name() == QLatin1String("c"))
-                cell.clear();
-            else if (xml.isStartElement() && (xml.name() == QLatin1String("t") || xml.name() == QLatin1String("v")))
-                cell = xml.readElementText();
-            else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                rows.last().append(cell);
-        }
-        if (xml.hasError())
+        bool whole = false;
+        const QList<QStringList> rows = MvTest::sheetRows(MvTest::sheetXml(zip, n), &whole);
+        if (!whole)
             return {};
         sheets.append(rows);
     }

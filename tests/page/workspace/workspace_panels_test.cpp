@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_fixture.h"
 #include "chat_demo.h"
+#include "workbook_text.h"
 
 #include "api/label_api.h"
 #include "api/host_avatar.h"
@@ -75,13 +76,7 @@ using WorkspacePanels = WorkspaceTest::WorkspaceFixture;
 // The sheet's XML of a workbook written by the export.
 QString sheetOf(const QString &path)
 {
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")))
-        return {};
-    QuaZipFile sheet(&zip);
-    if (!sheet.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(sheet.readAll());
+    return MvTest::sheetXml(path);
 }
 
 // The contact panel: the switches write the chat's mute and pin; deleting asks first, and a yes
