@@ -178,6 +178,18 @@ protected:
     }
 
     static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
+
+    // The configurations of the tasks, each task checked to go to the device with the command.
+    static QList<QJsonObject> configsOn(const QList<QJsonObject> &tasks, qint64 device, const char *command)
+    {
+        QList<QJsonObject> configs;
+        for (const QJsonObject &task : tasks) {
+            EXPECT_EQ(deviceOf(task), device);
+            EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QLatin1String(command));
+            configs << configOf(task);
+        }
+        return configs;
+    }
     static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
 
     // Every start lies inside the window, and no device has more than `cap` on one local date.

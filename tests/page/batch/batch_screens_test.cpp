@@ -377,10 +377,7 @@ TEST_F(LeadFedMessages, LeadsBecomeOneTaskEach)
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     QStringList hosts;
-    for (const QJsonObject &task : postedTasks()) {
-        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 301);
-        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
-        const QJsonObject config = configOf(task);
+    for (const QJsonObject &config : configsOn(postedTasks(), 301, "DEZE_FACEBOOK_MESSENGER")) {
         EXPECT_EQ(config.keys(), (QStringList{QStringLiteral("host"), QStringLiteral("text"), QStringLiteral("url")}));
         EXPECT_TRUE((QStringList{QStringLiteral("Hello"), QStringLiteral("Hi")}).contains(config.value(QStringLiteral("text")).toString()));
         hosts << config.value(QStringLiteral("host")).toString();
@@ -506,10 +503,7 @@ TEST_F(BatchScreens, InstagramGroupMessages)
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     QStringList hosts;
-    for (const QJsonObject &task : postedTasks()) {
-        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 371);
-        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"));
-        const QJsonObject config = configOf(task);
+    for (const QJsonObject &config : configsOn(postedTasks(), 371, "DEZE_INSTAGRAM_MESSAGE_GROUP")) {
         EXPECT_EQ(config.value(QStringLiteral("text")).toString(), QStringLiteral("Welcome all"));
         hosts << config.value(QStringLiteral("host")).toString();
     }
