@@ -73,6 +73,10 @@ protected:
 
     void TearDown() override
     {
+        // A send the test left on its way (it may end once the stand-in has the frame) finishes
+        // while the stand-in is still there: cut off, it would leave the chat marked as sending
+        // for the tests after it.
+        waitUntil([] { return !InboxSend::busy(ChatKey::parse(Chat)) && !InboxSend::busy(ChatKey::parse(OtherChat)); });
         qApp->removeEventFilter(&toasts);
         InboxComposer::setFilePicker({});
         ToastSlot::instance().resetForTest();
