@@ -10,6 +10,8 @@
 #include "toast_log.h"
 #include "wait.h"
 
+#include "model/browser_model.h"
+#include "model/platform_code.h"
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_spec.h"
 #include "page/platform/platform_page_spec.h"
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -122,13 +125,39 @@ protected:
         return tasks;
     }
 
+    // The batch jobs of that name on the stand-in.
+    qsizetype jobsNamed(const QString &name)
+    {
+        const QList<QJsonObject> &jobs = backEnd().state().tables[QStringLiteral("timer_tasks")];
+        return std::count_if(jobs.cbegin(), jobs.cend(),
+                             [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
+    }
+
+    // Two Facebook accounts in the box, 301 and 305, the second a public homepage.
+    static void storeFacebookPair()
+    {
+        QList<qint64> browserIds;
+        for (const auto &[id, pub] : {std::pair<qint64, bool>{301, false}, {305, true}}) {
+            BrowserModel b;
+            b.id = id;
+            b.uuid = QStringLiteral("b-%1").arg(id);
+            b.name = QStringLiteral("Facebook %1").arg(id);
+            b.nick = QStringLiteral("Account %1").arg(id);
+            b.target = PlatformCode::Facebook;
+            b.pubPage = pub;
+            MvTest::store().browser->putRecord(QString::number(id), b);
+            browserIds << id;
+        }
+        Settings::browserIds.set(browserIds);
+    }
+
     bool jobAdded() const { return !backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
 
     // A refusal: told by the toast, and nothing was created.
-    void expectRefused(BatchFrame *frame, const QString &text)
+    void expectRefused(BatchFrame *frame, const QString &text, const char *why = "")
     {
         backEnd().clearRequests();
-        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << why;
         EXPECT_FALSE(jobAdded());
         ASSERT_FALSE(toasts.texts.isEmpty());
         EXPECT_EQ(toasts.texts.last(), text);
@@ -149,6 +178,18 @@ protected:
     }
 
     static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
+
+    // The configurations of the tasks, each task checked to go to the device with the command.
+    static QList<QJsonObject> configsOn(const QList<QJsonObject> &tasks, qint64 device, const char *command)
+    {
+        QList<QJsonObject> configs;
+        for (const QJsonObject &task : tasks) {
+            EXPECT_EQ(deviceOf(task), device);
+            EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QLatin1String(command));
+            configs << configOf(task);
+        }
+        return configs;
+    }
     static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
 
     // Every start lies inside the window, and no device has more than `cap` on one local date.

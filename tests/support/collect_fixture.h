@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "fake_job_clock.h"
 #include "toast_log.h"
 
 #include "kit/collect/collect_kind.h"

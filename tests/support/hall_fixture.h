@@ -93,6 +93,20 @@ protected:
 
     Hall *hall() const { return qobject_cast<Hall *>(view->frame()); }
 
+    // The screen of that type the window shows, once it shows one; null when it never does.
+    template<typename T>
+    T *shown()
+    {
+        T *found = nullptr;
+        waitUntil([&] {
+            for (T *p : view->findChildren<T *>())
+                if (p->isVisible())
+                    found = p;
+            return found != nullptr;
+        });
+        return found;
+    }
+
     // Lets the settings listeners (called on the event loop after a write) run.
     static void settle() { MvTest::spin(std::chrono::milliseconds(20)); }
 

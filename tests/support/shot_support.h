@@ -29,13 +29,32 @@ inline void applyLook()
     }
 }
 
-inline QString path(const QString &name)
+// The folder the pictures go to.
+inline QDir folder()
 {
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    return dir.filePath(QStringLiteral("%1_%2.png").arg(name, qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"))));
+    return QDir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
 }
 
-// The widget as it stands once the window has settled, saved; false when the file was not written.
+// The language the pictures are named after.
+inline QString lang()
+{
+    return qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+}
+
+inline QString path(const QString &name)
+{
+    return folder().filePath(QStringLiteral("%1_%2.png").arg(name, lang()));
+}
+
+// The widget as it stands once the window has settled, saved as the file of that name in the
+// folder; false when the file was not written.
+inline bool saveFile(QWidget *widget, const QString &file, std::chrono::milliseconds settle)
+{
+    MvTest::spin(settle);
+    return widget->grab().save(folder().filePath(file));
+}
+
+// The same, saved as <name>_<language>.png.
 inline bool save(QWidget *widget, const QString &name, std::chrono::milliseconds settle = std::chrono::milliseconds(600))
 {
     MvTest::spin(settle);

@@ -6,6 +6,7 @@
 // through the real start-up.
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
+#include "fake_job_clock.h"
 #include "toast_log.h"
 
 #include "kit/collect/collect_export.h"
@@ -488,34 +489,6 @@ TEST_F(PhoneScreens, LeadListPollsUntilClosed)
 // next outage again; "Data clear" asks first and deletes nothing when cancelled.
 TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
 {
-    struct FakeClock
-    {
-        struct Call
-        {
-            int ms;
-            QPointer<QObject> owner;
-            std::function<void()> what;
-        };
-        QList<Call> once;
-        QList<Call> every;
-        JobClock clock()
-        {
-            return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
-                    [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
-        }
-        void runOnce()
-        {
-            for (const Call &call : std::exchange(once, {}))
-                if (call.owner)
-                    call.what();
-        }
-        void tick()
-        {
-            for (const Call &call : every)
-                if (call.owner)
-                    call.what();
-        }
-    };
     const auto answered = [this] {
         const QList<Standin::LoggedRequest> all = backEnd().requests();
         return std::all_of(all.cbegin(), all.cend(), [](const Standin::LoggedRequest &r) { return r.status != 0; });
@@ -537,7 +510,7 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
         SCOPED_TRACE(code);
         const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
         ASSERT_NE(kind, nullptr);
-        FakeClock clock;
+        FakeJobClock clock;
         auto shell = std::make_unique<CollectShellPage>(*kind, 401, clock.clock());
         shell->resize(1000, 700);
         shell->show();
@@ -609,7 +582,7 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
     }
 
     // The company's store-link queue: only the change of state.
-    FakeClock clock;
+    FakeJobClock clock;
     CollectShellPage company(*Collect::kind(QStringLiteral("android_shopee_store_link")), 0, clock.clock());
     company.resize(1000, 700);
     company.show();
@@ -652,13 +625,8 @@ TEST_F(PhoneStartUp, SendableUsersGoToTheBrowserMessageScreen)
             message = button;
     ASSERT_NE(message, nullptr);
     message->click();
-    BatchFrame *frame = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (BatchFrame *f : view->findChildren<BatchFrame *>())
-            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
-                frame = f;
-        return frame != nullptr;
-    }));
+    BatchFrame *frame = this->leadFrame();
+    ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->objectName(), QStringLiteral("BrowserBetchMessagePage"));
     EXPECT_EQ(frame->command(), QStringLiteral("DEZE_TIKTOK_MESSAGE"));
     EXPECT_EQ(frame->leadCount(), 2);

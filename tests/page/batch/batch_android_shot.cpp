@@ -198,12 +198,7 @@ TEST_F(BatchAndroidShot, Save)
     for (QPushButton *button : users->findChildren<QPushButton *>())
         if (button->isVisible() && button->text() == QStringLiteral("✉ ") + S::betchMessage())
             button->click();
-    EXPECT_TRUE(waitUntil([&] {
-        for (BatchFrame *f : view->findChildren<BatchFrame *>())
-            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
-                return true;
-        return false;
-    }));
+    EXPECT_NE(leadFrame(), nullptr);
     save("batch_android_sendable_users_message");
 
     Navigation::go(QStringLiteral("/android/951/shopee_store_link"));

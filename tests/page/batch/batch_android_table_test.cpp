@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The further phone rows: how the post screens deal their posts, and what the group-post, post,
 // profile, message and Shopee jobs expand to on a fixed clock.
+#include "batch_table_job.h"
+
 #include "page/batch/batch_android_deal.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
@@ -39,13 +41,8 @@ AndroidModel phone(qint64 id)
 
 Job phoneJob(const char *command, QList<AndroidModel> phones)
 {
-    Job job;
-    job.jobId = 12;
-    job.kind.id = 70;
-    job.kind.cmd = QString::fromLatin1(command);
-    job.kind.name = QStringLiteral("Kind");
+    Job job = BatchTest::tableJob(command, 12, 70);
     job.phones = std::move(phones);
-    job.pacing = {60, 60, 30, 32400, 82800, 0};
     job.runMode = QStringLiteral("once");
     return job;
 }

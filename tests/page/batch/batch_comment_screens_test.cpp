@@ -332,13 +332,8 @@ TEST_F(CommentStartUp, CollectionTrackingOpensTheLeadComments)
             tracking = button;
     ASSERT_NE(tracking, nullptr);
     tracking->click();
-    BatchFrame *frame = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (BatchFrame *f : view->findChildren<BatchFrame *>())
-            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
-                frame = f;
-        return frame != nullptr;
-    }));
+    BatchFrame *frame = this->leadFrame();
+    ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchCommentPage"));
     EXPECT_EQ(frame->command(), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"));
     EXPECT_EQ(frame->opening().sourceCmd, QStringLiteral("FACEBOOK_USER_GEO"));

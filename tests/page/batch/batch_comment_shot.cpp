@@ -35,45 +35,18 @@ class BatchCommentShot : public BatchTest::ShotFixture
 
 TEST_F(BatchCommentShot, Save)
 {
-    struct Account
-    {
-        qint64 id;
-        qint64 target;
-        const char *name;
-        const char *nick;
-        bool pubPage;
+    const std::initializer_list<BatchTest::ShotAccount> accounts = {
+        {.id = 921, .target = 2, .name = "FB-1", .nick = "Lina Moreau", .pubPage = false, .label = BatchTest::SpringSale},
+        {.id = 922, .target = 2, .name = "FB-2", .nick = "Tom's Garden", .pubPage = false, .label = 0},
+        {.id = 923, .target = 2, .name = "FB-3", .nick = "Bike Corner", .pubPage = true, .label = BatchTest::SpringSale},
+        {.id = 924, .target = 2, .name = "FB-4", .nick = "", .pubPage = false, .label = 0},
+        {.id = 941, .target = 5, .name = "TikTok shop", .nick = "shop.daily", .pubPage = false, .label = BatchTest::SpringSale},
+        {.id = 942, .target = 5, .name = "TikTok flowers", .nick = "flowers.lyon", .pubPage = false, .label = 0},
+        {.id = 943, .target = 5, .name = "TikTok brand page", .nick = "", .pubPage = true, .label = BatchTest::SpringSale},
     };
-    const Account accounts[] = {
-        {921, 2, "FB-1", "Lina Moreau", false}, {922, 2, "FB-2", "Tom's Garden", false},
-        {923, 2, "FB-3", "Bike Corner", true},  {924, 2, "FB-4", "", false},
-        {941, 5, "TikTok shop", "shop.daily", false}, {942, 5, "TikTok flowers", "flowers.lyon", false},
-        {943, 5, "TikTok brand page", "", true},
-    };
-    for (const Account &a : accounts)
-        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
-            {QStringLiteral("id"), a.id},          {QStringLiteral("uid"), 1001},
-            {QStringLiteral("target"), a.target},  {QStringLiteral("uuid"), QStringLiteral("s-%1").arg(a.id)},
-            {QStringLiteral("name"), a.name},      {QStringLiteral("nick"), QString::fromUtf8(a.nick)},
-            {QStringLiteral("pub_page"), a.pubPage}, {QStringLiteral("label"), a.id % 2 ? 7001 : 0}};
+    putAccounts(accounts);
     signIn();
-    LabelModel spring;
-    spring.id = 7001;
-    spring.name = QStringLiteral("Spring sale");
-    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
-    QList<qint64> ids;
-    for (const Account &a : accounts) {
-        BrowserModel b;
-        b.id = a.id;
-        b.uuid = QStringLiteral("s-%1").arg(a.id);
-        b.target = a.target;
-        b.name = QString::fromLatin1(a.name);
-        b.nick = QString::fromUtf8(a.nick);
-        b.pubPage = a.pubPage;
-        b.label = a.id % 2 ? 7001 : 0;
-        MvTest::store().browser->putRecord(QString::number(b.id), b);
-        ids << b.id;
-    }
-    Settings::browserIds.set(ids);
+    Settings::browserIds.set(storeAccounts(accounts));
 
 
     BatchFrame *home = fromTile(921, "BrowserBetchCommentSinglePage", "DEZE_FACEBOOK_HOME_COMMENT");

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The rows of the commenting screens: which builder the run mode and the frequency scope choose,
 // the passes of comment listening, the checks and what the jobs expand to, on a fixed clock.
+#include "batch_table_job.h"
+
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
 #include "page/batch/batch_submit.h"
@@ -41,11 +43,7 @@ const Spec &commentRow(const char *screen)
 
 Job commentJob(const char *command, int accounts, QStringList targets)
 {
-    Job job;
-    job.jobId = 9;
-    job.kind.id = 70;
-    job.kind.cmd = QString::fromLatin1(command);
-    job.kind.name = QStringLiteral("Kind");
+    Job job = BatchTest::tableJob(command, 9, 70);
     for (int i = 0; i < accounts; ++i) {
         BrowserModel b;
         b.id = 301 + i;
@@ -54,7 +52,6 @@ Job commentJob(const char *command, int accounts, QStringList targets)
     }
     job.targets = std::move(targets);
     job.content = QStringLiteral("Nice");
-    job.pacing = {60, 60, 30, 32400, 82800, 0};
     return job;
 }
 

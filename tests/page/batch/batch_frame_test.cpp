@@ -37,27 +37,24 @@ protected:
         BatchTest::FrameFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(signIn());
         // Two Facebook accounts, one of them a public homepage.
-        QList<qint64> browserIds;
-        for (const auto &[id, pub] : {std::pair<qint64, bool>{301, false}, {305, true}}) {
-            BrowserModel b;
-            b.id = id;
-            b.uuid = QStringLiteral("b-%1").arg(id);
-            b.name = QStringLiteral("Facebook %1").arg(id);
-            b.nick = QStringLiteral("Account %1").arg(id);
-            b.target = PlatformCode::Facebook;
-            b.pubPage = pub;
-            MvTest::store().browser->putRecord(QString::number(id), b);
-            browserIds << id;
-        }
-        Settings::browserIds.set(browserIds);
+        storeFacebookPair();
         watchToasts();
     }
 
-    qsizetype jobsNamed(const QString &name)
+    // The likes screen with 250 links under the job's name, whose second chunk of 200 the
+    // stand-in refuses with "queue is full".
+    BatchFrame *openTwoChunks(const QString &name)
     {
-        const QList<QJsonObject> &jobs = server->state().tables[QStringLiteral("timer_tasks")];
-        return std::count_if(jobs.cbegin(), jobs.cend(),
-                             [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
+        BatchFrame *frame = open("BrowserBetchHostPage", QStringLiteral("DEZE_FACEBOOK_THUMB"));
+        if (!frame)
+            return nullptr;
+        QStringList links;
+        for (int i = 0; i < 250; ++i)
+            links << QStringLiteral("https://fb.example/p/%1").arg(i);
+        fill(frame, links.join(QLatin1Char('\n')), name);
+        server->setFault(QStringLiteral("POST /common/betch_task"),
+                        Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
+        return frame;
     }
 };
 
@@ -83,14 +80,8 @@ TEST_F(BatchFrames, TwoScreensKeepTheirOwnTicks)
 // tasks of the first chunk; the operator hears the failure.
 TEST_F(BatchFrames, FailurePartWayRollsTheJobBack)
 {
-    BatchFrame *frame = open("BrowserBetchHostPage", QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    BatchFrame *frame = openTwoChunks(QStringLiteral("Too many at once"));
     ASSERT_NE(frame, nullptr);
-    QStringList links;
-    for (int i = 0; i < 250; ++i)
-        links << QStringLiteral("https://fb.example/p/%1").arg(i);
-    fill(frame, links.join(QLatin1Char('\n')), QStringLiteral("Too many at once"));
-    server->setFault(QStringLiteral("POST /common/betch_task"),
-                    Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
     server->clearRequests();
 
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
@@ -109,14 +100,8 @@ TEST_F(BatchFrames, FailurePartWayRollsTheJobBack)
 // and will run, which the operator hears, with their number, instead of a roll-back.
 TEST_F(BatchFrames, AFailedRollBackSaysWhatStaysQueued)
 {
-    BatchFrame *frame = open("BrowserBetchHostPage", QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    BatchFrame *frame = openTwoChunks(QStringLiteral("Half queued"));
     ASSERT_NE(frame, nullptr);
-    QStringList links;
-    for (int i = 0; i < 250; ++i)
-        links << QStringLiteral("https://fb.example/p/%1").arg(i);
-    fill(frame, links.join(QLatin1Char('\n')), QStringLiteral("Half queued"));
-    server->setFault(QStringLiteral("POST /common/betch_task"),
-                    Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
     server->setFault(QStringLiteral("POST /task/time_task/del/<job>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
     server->clearRequests();
 

@@ -33,37 +33,13 @@ class BatchPublishShot : public BatchTest::ShotFixture
 
 TEST_F(BatchPublishShot, Save)
 {
-    struct Account
-    {
-        qint64 id;
-        qint64 target;
-        const char *name;
-        const char *nick;
-        bool pubPage;
-    };
-    const Account accounts[] = {{921, 2, "FB-1", "Lina Moreau", false}, {922, 2, "FB-2", "Tom's Garden", false},
-                                {923, 2, "FB-3", "Bike Corner", true},  {951, 15, "Pin-1", "pins.daily", false},
-                                {952, 15, "Pin-2", "", false}};
-    for (const Account &a : accounts) // on the stand-in too, so that a synchronisation keeps them
-        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
-            {QStringLiteral("id"), a.id},          {QStringLiteral("uid"), 1001},
-            {QStringLiteral("target"), a.target},  {QStringLiteral("uuid"), QStringLiteral("s-%1").arg(a.id)},
-            {QStringLiteral("name"), a.name},      {QStringLiteral("nick"), QString::fromUtf8(a.nick)},
-            {QStringLiteral("pub_page"), a.pubPage}};
+    const std::initializer_list<BatchTest::ShotAccount> accounts = {
+        {921, 2, "FB-1", "Lina Moreau", false}, {922, 2, "FB-2", "Tom's Garden", false},
+        {923, 2, "FB-3", "Bike Corner", true},  {951, 15, "Pin-1", "pins.daily", false},
+        {952, 15, "Pin-2", "", false}};
+    putAccounts(accounts);
     signIn();
-    QList<qint64> ids;
-    for (const Account &a : accounts) {
-        BrowserModel b;
-        b.id = a.id;
-        b.uuid = QStringLiteral("s-%1").arg(a.id);
-        b.target = a.target;
-        b.name = QString::fromLatin1(a.name);
-        b.nick = QString::fromUtf8(a.nick);
-        b.pubPage = a.pubPage;
-        MvTest::store().browser->putRecord(QString::number(b.id), b);
-        ids << b.id;
-    }
-    Settings::browserIds.set(ids);
+    Settings::browserIds.set(storeAccounts(accounts));
     QList<QJsonObject> &groups = server.state().tables[QStringLiteral("fb_groups")];
     groups.clear();
     const char *names[] = {"Gardening Club Lyon", "Bike Sellers of the Rhône valley and beyond", "Book swap",

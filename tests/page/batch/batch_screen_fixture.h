@@ -10,6 +10,8 @@
 #include "shot_support.h"
 #include "toast_log.h"
 
+#include "model/browser_model.h"
+#include "model/label_model.h"
 #include "page/batch/batch_device_chooser.h"
 #include "page/batch/batch_pages.h"
 #include "page/platform/platform_page.h"
@@ -30,7 +32,10 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
+#include <initializer_list>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +59,20 @@ protected:
                     frame = f;
             return frame != nullptr;
         })) << "a batch screen opened and loaded its task kind " << (screen ? screen : "");
+        return frame;
+    }
+
+    // The batch screen shown with the leads a collection list handed over, once it has counted
+    // them; null (and a failure) when none shows.
+    BatchFrame *leadFrame()
+    {
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
+                    frame = f;
+            return frame != nullptr;
+        })) << "a batch screen showed with its leads counted";
         return frame;
     }
 
@@ -109,6 +128,23 @@ protected:
 
 };
 
+// A browser account of the pictures; the members left unset are not sent.
+struct ShotAccount
+{
+    qint64 id;
+    qint64 target;
+    QString name;
+    const char *nick = nullptr;
+    std::optional<bool> pubPage = {};
+    const char *home = nullptr;
+    const char *host = nullptr;
+    std::optional<qint64> label = {};
+    QString uuid = {}; // empty: "s-<id>"
+};
+
+// The label the pictures' accounts carry.
+inline constexpr qint64 SpringSale = 7001;
+
 // The picture programs: the screens in the theme and language of the pictures.
 class ShotFixture : public ScreenFixture
 {
@@ -117,6 +153,62 @@ protected:
     {
         ScreenFixture::SetUp();
         MvShot::applyLook();
+    }
+
+    static LabelModel springSale()
+    {
+        LabelModel spring;
+        spring.id = SpringSale;
+        spring.name = QStringLiteral("Spring sale");
+        return spring;
+    }
+
+    static QString uuidOf(const ShotAccount &a) { return a.uuid.isEmpty() ? QStringLiteral("s-%1").arg(a.id) : a.uuid; }
+
+    // The accounts on the stand-in, before the sign-in, so that its synchronisation keeps them.
+    void putAccounts(std::initializer_list<ShotAccount> accounts)
+    {
+        for (const ShotAccount &a : accounts) {
+            QJsonObject row{{QStringLiteral("id"), a.id},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("target"), a.target},
+                            {QStringLiteral("uuid"), uuidOf(a)},
+                            {QStringLiteral("name"), a.name}};
+            if (a.nick)
+                row.insert(QStringLiteral("nick"), QString::fromUtf8(a.nick));
+            if (a.pubPage)
+                row.insert(QStringLiteral("pub_page"), *a.pubPage);
+            if (a.home)
+                row.insert(QStringLiteral("home"), QString::fromLatin1(a.home));
+            if (a.host)
+                row.insert(QStringLiteral("host"), QString::fromLatin1(a.host));
+            if (a.label)
+                row.insert(QStringLiteral("label"), *a.label);
+            server.state().tables[QStringLiteral("browsers")] << row;
+        }
+    }
+
+    // The accounts in the client's box, after the sign-in, with the label they carry; their ids.
+    static QList<qint64> storeAccounts(std::initializer_list<ShotAccount> accounts)
+    {
+        if (std::any_of(accounts.begin(), accounts.end(), [](const ShotAccount &a) { return a.label == SpringSale; }))
+            MvTest::store().label->replaceAll({{QString::number(SpringSale), QVariant::fromValue(springSale())}});
+        QList<qint64> ids;
+        for (const ShotAccount &a : accounts) {
+            BrowserModel b;
+            b.id = a.id;
+            b.uuid = uuidOf(a);
+            b.target = a.target;
+            b.name = a.name;
+            b.nick = QString::fromUtf8(a.nick);
+            b.pubPage = a.pubPage.value_or(false);
+            b.home = QString::fromLatin1(a.home);
+            b.host = QString::fromLatin1(a.host);
+            b.label = a.label.value_or(0);
+            MvTest::store().browser->putRecord(QString::number(b.id), b);
+            ids << b.id;
+        }
+        return ids;
     }
 
     // The window as it stands once it has settled, saved as <name>_<language>.png.

@@ -79,19 +79,7 @@ protected:
             {QStringLiteral("host"), QStringLiteral("desk-9")}};
         ASSERT_NO_FATAL_FAILURE(this->signIn());
         // Two Facebook accounts, one of them a public homepage, and three phones.
-        QList<qint64> browserIds;
-        for (const auto &[id, pub] : {std::pair<qint64, bool>{301, false}, {305, true}}) {
-            BrowserModel b;
-            b.id = id;
-            b.uuid = QStringLiteral("b-%1").arg(id);
-            b.name = QStringLiteral("Facebook %1").arg(id);
-            b.nick = QStringLiteral("Account %1").arg(id);
-            b.target = 2;
-            b.pubPage = pub;
-            MvTest::store().browser->putRecord(QString::number(id), b);
-            browserIds << id;
-        }
-        Settings::browserIds.set(browserIds);
+        this->storeFacebookPair();
         QList<qint64> phoneIds;
         for (qint64 id : {401, 402, 403}) {
             AndroidModel p;
@@ -107,12 +95,6 @@ protected:
         this->watchToasts();
     }
 
-    qsizetype jobsNamed(const QString &name)
-    {
-        const QList<QJsonObject> &jobs = this->backEnd().state().tables[QStringLiteral("timer_tasks")];
-        return std::count_if(jobs.cbegin(), jobs.cend(),
-                             [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
-    }
 };
 
 // The screens built from their rows, without the start-up.
@@ -206,10 +188,7 @@ TEST_F(BatchStartUp, PrivateMessagesFromAPlatformTile)
     frame->setTicked(301, true);
     // Blank variants would make empty messages: refused before any job exists.
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("  ==sep== "));
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
+    expectRefused(frame, S::pifm());
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi \"there\"==sep==Hello, friend"));
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
@@ -390,10 +369,7 @@ TEST_F(LeadFedMessages, LeadsBecomeOneTaskEach)
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello==sep==Hi"));
     // A window that does not open is incomplete information on this screen.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::pifm());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("21:00")});
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("30"));
     frame->form().state->setValue(QStringLiteral("maxGap"), QStringLiteral("60"));
@@ -401,10 +377,7 @@ TEST_F(LeadFedMessages, LeadsBecomeOneTaskEach)
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     QStringList hosts;
-    for (const QJsonObject &task : postedTasks()) {
-        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 301);
-        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
-        const QJsonObject config = configOf(task);
+    for (const QJsonObject &config : configsOn(postedTasks(), 301, "DEZE_FACEBOOK_MESSENGER")) {
         EXPECT_EQ(config.keys(), (QStringList{QStringLiteral("host"), QStringLiteral("text"), QStringLiteral("url")}));
         EXPECT_TRUE((QStringList{QStringLiteral("Hello"), QStringLiteral("Hi")}).contains(config.value(QStringLiteral("text")).toString()));
         hosts << config.value(QStringLiteral("host")).toString();
@@ -523,20 +496,14 @@ TEST_F(BatchScreens, InstagramGroupMessages)
     // A window that ends when it starts: told first, whatever else is missing.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("09:00")});
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->clear();
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-    EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::dayStartEnd());
 
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Groups"));
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     QStringList hosts;
-    for (const QJsonObject &task : postedTasks()) {
-        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 371);
-        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"));
-        const QJsonObject config = configOf(task);
+    for (const QJsonObject &config : configsOn(postedTasks(), 371, "DEZE_INSTAGRAM_MESSAGE_GROUP")) {
         EXPECT_EQ(config.value(QStringLiteral("text")).toString(), QStringLiteral("Welcome all"));
         hosts << config.value(QStringLiteral("host")).toString();
     }
@@ -598,10 +565,7 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Contacts"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody ticked";
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::pifm(), "nobody ticked");
 
     for (const QString &key : keys())
         targets->setTicked(key, true);
@@ -743,10 +707,7 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
     frame->form().state->setValue(QStringLiteral("bodies"), QStringLiteral("Body one==sep==Body two"));
     EXPECT_EQ(frame->targets(), (QStringList{"ana@example.com", "bob@example.org"}));
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(2));
-    backEnd().clearRequests();
-    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "blank titles";
-    EXPECT_EQ(toasts.texts.last(), S::pifm());
-    EXPECT_TRUE(backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    expectRefused(frame, S::pifm(), "blank titles");
 
     frame->form().state->setValue(QStringLiteral("titles"), QStringLiteral("Hello\nNews"));
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("900"));

@@ -45,21 +45,15 @@ class BatchShot : public BatchTest::ShotFixture
 TEST_F(BatchShot, Save)
 {
     // The accounts live in the stand-in too, so a synchronisation keeps them.
-    const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner", ""};
-    for (int i = 0; i < 4; ++i)
-        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
-            {QStringLiteral("id"), 901 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 2},
-            {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(901 + i)},
-            {QStringLiteral("name"), QStringLiteral("FB-%1").arg(i + 1)}, {QStringLiteral("nick"), QString::fromUtf8(nicks[i])},
-            {QStringLiteral("pub_page"), i == 2}, {QStringLiteral("label"), i == 1 ? 0 : 7001}};
-    server.state().tables[QStringLiteral("browsers")] << QJsonObject{
-        {QStringLiteral("id"), 911}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 3},
-        {QStringLiteral("uuid"), QStringLiteral("i-911")}, {QStringLiteral("name"), QStringLiteral("IG-1")},
-        {QStringLiteral("nick"), QStringLiteral("bike.corner")}};
-    server.state().tables[QStringLiteral("browsers")] << QJsonObject{
-        {QStringLiteral("id"), 921}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 6},
-        {QStringLiteral("uuid"), QStringLiteral("g-921")}, {QStringLiteral("name"), QStringLiteral("Mail desk")},
-        {QStringLiteral("host"), QStringLiteral("office-pc")}};
+    const std::initializer_list<BatchTest::ShotAccount> accounts = {
+        {.id = 901, .target = 2, .name = "FB-1", .nick = "Lina Moreau", .pubPage = false, .label = BatchTest::SpringSale, .uuid = "b-901"},
+        {.id = 902, .target = 2, .name = "FB-2", .nick = "Tom's Garden", .pubPage = false, .label = 0, .uuid = "b-902"},
+        {.id = 903, .target = 2, .name = "FB-3", .nick = "Bike Corner", .pubPage = true, .label = BatchTest::SpringSale, .uuid = "b-903"},
+        {.id = 904, .target = 2, .name = "FB-4", .nick = "", .pubPage = false, .label = BatchTest::SpringSale, .uuid = "b-904"},
+        {.id = 911, .target = 3, .name = "IG-1", .nick = "bike.corner", .uuid = "i-911"},
+        {.id = 921, .target = 6, .name = "Mail desk", .host = "office-pc", .uuid = "g-921"},
+    };
+    putAccounts(accounts);
     // Synced WhatsApp contacts and groups of the demo's WhatsApp device.
     const char *people[] = {"Ana Silva", "", "Marc Dupont", "Yuki Tanaka"};
     for (int i = 0; i < 4; ++i)
@@ -75,39 +69,7 @@ TEST_F(BatchShot, Save)
             {QStringLiteral("create_at"), 0}, {QStringLiteral("browser_id"), 302}, {QStringLiteral("only_read"), i == 1}};
     signIn();
 
-    LabelModel spring;
-    spring.id = 7001;
-    spring.name = QStringLiteral("Spring sale");
-    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
-    QList<qint64> ids;
-    for (int i = 0; i < 4; ++i) {
-        BrowserModel b;
-        b.id = 901 + i;
-        b.uuid = QStringLiteral("b-%1").arg(b.id);
-        b.name = QStringLiteral("FB-%1").arg(i + 1);
-        b.nick = QString::fromUtf8(nicks[i]);
-        b.target = 2;
-        b.pubPage = i == 2;
-        b.label = i == 1 ? 0 : 7001;
-        MvTest::store().browser->putRecord(QString::number(b.id), b);
-        ids << b.id;
-    }
-    BrowserModel gram;
-    gram.id = 911;
-    gram.uuid = QStringLiteral("i-911");
-    gram.name = QStringLiteral("IG-1");
-    gram.nick = QStringLiteral("bike.corner");
-    gram.target = 3;
-    MvTest::store().browser->putRecord(QString::number(gram.id), gram);
-    ids << gram.id;
-    BrowserModel desk;
-    desk.id = 921;
-    desk.uuid = QStringLiteral("g-921");
-    desk.name = QStringLiteral("Mail desk");
-    desk.host = QStringLiteral("office-pc");
-    desk.target = 6;
-    MvTest::store().browser->putRecord(QString::number(desk.id), desk);
-    ids << desk.id;
+    QList<qint64> ids = storeAccounts(accounts);
     if (const std::optional<BrowserModel> ws = Boxes::browsers().find(302))
         ids << 302;
     Settings::browserIds.set(ids);
@@ -133,7 +95,7 @@ TEST_F(BatchShot, Save)
     save("batch_host");
 
     // The label filter over many labels: a search over a scrolling list, kept on the screen.
-    QList<QPair<QString, QVariant>> many{{QStringLiteral("7001"), QVariant::fromValue(spring)}};
+    QList<QPair<QString, QVariant>> many{{QStringLiteral("7001"), QVariant::fromValue(springSale())}};
     for (int i = 1; i <= 40; ++i) {
         LabelModel team;
         team.id = 7100 + i;
@@ -146,7 +108,7 @@ TEST_F(BatchShot, Save)
     ASSERT_NE(labels, nullptr);
     MvShot::save(labels, QStringLiteral("batch_label_filter"));
     labels->close();
-    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(springSale())}});
 
     // The recent posts, picked into the targets.
     QList<QJsonObject> &posts = server.state().tables[QStringLiteral("posts")];

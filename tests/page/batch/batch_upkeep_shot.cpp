@@ -33,52 +33,18 @@ class BatchUpkeepShot : public BatchTest::ShotFixture
 
 TEST_F(BatchUpkeepShot, Save)
 {
-    struct Account
-    {
-        qint64 id;
-        qint64 target;
-        const char *name;
-        const char *nick;
-        bool pubPage;
-        const char *home;
+    const std::initializer_list<BatchTest::ShotAccount> accounts = {
+        {921, 2, "FB-1", "Lina Moreau", false, "https://www.facebook.com/lina.moreau", "desk-2", BatchTest::SpringSale},
+        {922, 2, "FB-2", "Tom's Garden", false, "https://www.facebook.com/toms.garden", "desk-2", 0},
+        {923, 2, "FB-3", "Bike Corner", true, "https://www.facebook.com/bikecorner", "desk-2", BatchTest::SpringSale},
+        {924, 2, "FB-4", "", false, "", "desk-2", 0},
+        {931, 6, "Search desk 1", "", false, "", "desk-2", BatchTest::SpringSale},
+        {932, 6, "Search desk 2", "", false, "", "desk-2", 0},
+        {941, 5, "TikTok shop", "shop.daily", false, "", "desk-2", BatchTest::SpringSale},
     };
-    const Account accounts[] = {
-        {921, 2, "FB-1", "Lina Moreau", false, "https://www.facebook.com/lina.moreau"},
-        {922, 2, "FB-2", "Tom's Garden", false, "https://www.facebook.com/toms.garden"},
-        {923, 2, "FB-3", "Bike Corner", true, "https://www.facebook.com/bikecorner"},
-        {924, 2, "FB-4", "", false, ""},
-        {931, 6, "Search desk 1", "", false, ""},
-        {932, 6, "Search desk 2", "", false, ""},
-        {941, 5, "TikTok shop", "shop.daily", false, ""},
-    };
-    for (const Account &a : accounts)
-        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
-            {QStringLiteral("id"), a.id},          {QStringLiteral("uid"), 1001},
-            {QStringLiteral("target"), a.target},  {QStringLiteral("uuid"), QStringLiteral("s-%1").arg(a.id)},
-            {QStringLiteral("name"), a.name},      {QStringLiteral("nick"), QString::fromUtf8(a.nick)},
-            {QStringLiteral("pub_page"), a.pubPage}, {QStringLiteral("home"), a.home},
-            {QStringLiteral("host"), QStringLiteral("desk-2")}, {QStringLiteral("label"), a.id % 2 ? 7001 : 0}};
+    putAccounts(accounts);
     signIn();
-    LabelModel spring;
-    spring.id = 7001;
-    spring.name = QStringLiteral("Spring sale");
-    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
-    QList<qint64> ids;
-    for (const Account &a : accounts) {
-        BrowserModel b;
-        b.id = a.id;
-        b.uuid = QStringLiteral("s-%1").arg(a.id);
-        b.target = a.target;
-        b.name = QString::fromLatin1(a.name);
-        b.nick = QString::fromUtf8(a.nick);
-        b.pubPage = a.pubPage;
-        b.home = QString::fromLatin1(a.home);
-        b.host = QStringLiteral("desk-2");
-        b.label = a.id % 2 ? 7001 : 0;
-        MvTest::store().browser->putRecord(QString::number(b.id), b);
-        ids << b.id;
-    }
-    Settings::browserIds.set(ids);
+    Settings::browserIds.set(storeAccounts(accounts));
 
     auto name = [](BatchFrame *frame, const QString &text) {
         frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(text);

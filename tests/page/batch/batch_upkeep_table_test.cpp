@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The rows of the link, upkeep, chart and search-visit screens: their checks and what their jobs
 // expand to, on a fixed clock and fixed draws.
+#include "batch_table_job.h"
+
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
 #include "page/batch/batch_submit.h"
@@ -49,13 +51,8 @@ QJsonObject configOf(const CompanyQueueTaskModel &task)
 
 Job upkeepJob(const char *command, QList<BrowserModel> accounts)
 {
-    Job job;
-    job.jobId = 9;
-    job.kind.id = 66;
-    job.kind.cmd = QString::fromLatin1(command);
-    job.kind.name = QStringLiteral("Kind");
+    Job job = BatchTest::tableJob(command, 9, 66);
     job.browsers = std::move(accounts);
-    job.pacing = {60, 60, 30, 32400, 82800, 0};
     return job;
 }
 

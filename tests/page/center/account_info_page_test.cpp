@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-#include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
@@ -32,21 +32,9 @@
 
 namespace {
 
-class AccountInfo : public AppTest::AppFixture
+class AccountInfo : public SignedIn<AppTest::AppFixture>
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        qApp->installEventFilter(&toasts);
-        signIn();
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppFixture::TearDown();
-    }
 
     QJsonObject &company() { return server.state().companies[1001]; }
 
@@ -74,8 +62,6 @@ protected:
                 ++n;
         return n;
     }
-
-    ToastLog toasts;
 };
 
 TEST_F(AccountInfo, TheNotificationSwitchFollowsTheEmailRule)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "api_fixture.h"
-#include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include <generated/l10n.h>
 
@@ -14,21 +14,13 @@
 // A signed-in session against the stand-in, in English, with its toasts recorded. `page` is the
 // screen under test; it goes before the session does.
 template <class Page>
-class CenterScreenTest : public ApiTest::ApiFixture
+class CenterScreenTest : public SignedIn<ApiTest::ApiFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
     void TearDown() override
     {
-        qApp->removeEventFilter(&toasts);
         page.reset();
-        ApiFixture::TearDown();
+        SignedIn::TearDown();
     }
 
     // The bodies posted to `path`, oldest first.
@@ -41,6 +33,5 @@ protected:
         return out;
     }
 
-    ToastLog toasts;
     std::unique_ptr<Page> page;
 };

@@ -4,7 +4,7 @@
 // lists, the shunt links) and the risk interception rules and log of the demo's Facebook device in
 // the application's window against the stand-in and saves a picture of each into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -26,23 +26,12 @@
 
 namespace {
 
-class CenterShot : public HallTest::HallFixture
-{
-};
+using CenterShot = HallTest::HallShot;
 
 TEST_F(CenterShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     run(Sync::browserChange(301, 0));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
     const struct
     {
         const char *location;
@@ -64,8 +53,7 @@ TEST_F(CenterShot, Save)
         router->go(QString::fromLatin1(page.location));
         ASSERT_TRUE(waitUntil([&] { return view->findChild<QWidget *>(QLatin1String(page.screen)) != nullptr; }))
             << page.location;
-        MvTest::spin(std::chrono::milliseconds(1200));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(page.file), suffix))));
+        save(QLatin1String(page.file), std::chrono::milliseconds(1200));
     }
     // The end of the centre's menu, with the entries of the other branches' screens.
     router->go(QStringLiteral("/center/info"));
@@ -74,26 +62,22 @@ TEST_F(CenterShot, Save)
     for (QScrollArea *scroll : view->findChild<CenterBoxPage *>()->findChildren<QScrollArea *>())
         if (scroll->findChild<QWidget *>(QStringLiteral("centerEntry_ws_card")))
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    MvTest::spin(std::chrono::milliseconds(200));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("center_menu_end_%1.png").arg(suffix))));
+    save(QStringLiteral("center_menu_end"), std::chrono::milliseconds(200));
     // "Add" of the shunt links: the creation route over the list.
     router->go(QStringLiteral("/center/wa_link"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaLikePage *>() != nullptr; }));
     view->findChild<WaLikePage *>()->add();
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaLikeCreatePage *>() != nullptr; }));
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("shunt_create_%1.png").arg(suffix))));
+    save(QStringLiteral("shunt_create"), std::chrono::milliseconds(400));
     router->push(QStringLiteral("/browser/301/browser_risk_block_rule"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<BrowserRiskRulePage *>() != nullptr; }));
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("risk_rules_%1.png").arg(suffix))));
+    save(QStringLiteral("risk_rules"), std::chrono::milliseconds(400));
     router->push(QStringLiteral("/browser/301/browser_risk_block"));
     ASSERT_TRUE(waitUntil([&] {
         auto *log = view->findChild<BrowserRiskPage *>();
         return log && !log->list()->state().items.isEmpty();
     }));
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("risk_log_%1.png").arg(suffix))));
+    save(QStringLiteral("risk_log"), std::chrono::milliseconds(400));
 }
 
 } // namespace

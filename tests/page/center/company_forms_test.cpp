@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-#include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
@@ -38,21 +38,9 @@ TEST(CompanyFormsRule, NewPasswords)
     }
 }
 
-class CompanyFormPages : public AppTest::AppFixture
+class CompanyFormPages : public SignedIn<AppTest::AppFixture>
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        qApp->installEventFilter(&toasts);
-        signIn();
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppFixture::TearDown();
-    }
 
     CompanyModPage *open(const QString &location, const QString &screen)
     {
@@ -83,8 +71,6 @@ protected:
                 out << r.body;
         return out;
     }
-
-    ToastLog toasts;
 };
 
 TEST_F(CompanyFormPages, EachFormChecksThenSendsItsCall)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "chat_demo.h"
 
 #include "generated/l10n.h"
 #include "model/browser_model.h"
@@ -85,13 +86,7 @@ protected:
         ana.number = 15555550188;
         ana.wa = true;
         MvTest::store().contact->putRecord(Ana, ana);
-        CountryModel us;
-        us.id = 1;
-        us.nameEn = QStringLiteral("United States");
-        us.nameCn = QStringLiteral("美国");
-        us.codeEn = QStringLiteral("US");
-        us.code = 1;
-        MvTest::store().country->putRecord(QStringLiteral("1"), us);
+        MvTest::store().country->putRecord(QStringLiteral("1"), ChatDemo::unitedStates(1));
         window.resize(900, 200);
     }
 

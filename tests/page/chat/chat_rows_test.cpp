@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "chat_demo.h"
 #include "toast_log.h"
 
 #include "generated/l10n.h"
@@ -41,9 +42,9 @@ namespace {
 
 using namespace ApiTest;
 
-const QString Chat = QStringLiteral("302:15555550189");
-const QString Host = QStringLiteral("15555550177@s.whatsapp.net");
-const QString Partner = QStringLiteral("15555550189@s.whatsapp.net");
+using ChatDemo::Chat;
+using ChatDemo::Host;
+using ChatDemo::Partner;
 
 class ChatRowsTest : public ApiFixture
 {
@@ -53,27 +54,16 @@ protected:
         ApiFixture::SetUp();
         useStandinStore();
         Uploader::setInstance(nullptr);
-        BrowserModel device;
-        device.id = 302;
-        device.uid = 1001;
-        device.target = 1;
-        device.account = QStringLiteral("15555550177");
-        device.nick = QStringLiteral("Morvane Shop");
+        BrowserModel device = ChatDemo::device();
         device.taskRun = true;
-        MvTest::store().browser->putRecord(QStringLiteral("302"), device);
+        ChatDemo::putDevice(device);
         Settings::browserIds.set({302});
-        ContactModel tom;
-        tom.name = QStringLiteral("Tom");
-        tom.number = 15555550189;
-        tom.browserId = 302;
-        MvTest::store().contact->putRecord(Chat, tom);
+        ChatDemo::putContact(Chat, QStringLiteral("Tom"), 15555550189);
     }
 
-    WsMessage stored(qint64 mtype, bool inout, qint64 time, const QString &id)
+    static WsMessage stored(qint64 mtype, bool inout, qint64 time, const QString &id)
     {
-        WsMessage m = WsMessageExt::make(mtype, id, Host, Partner, inout);
-        m.time = time;
-        return m;
+        return ChatDemo::message(mtype, inout, time, id);
     }
 
     QString put(const WsMessage &m)
@@ -82,21 +72,11 @@ protected:
         return WsMessageExt::getStoreKey(m);
     }
 
-    QStringList sentFrames() const
-    {
-        QStringList out;
-        for (const QJsonObject &row : server->state().tables.value(QStringLiteral("sent_messages")))
-            out << row.value(QStringLiteral("data")).toString();
-        return out;
-    }
+    QStringList sentFrames() const { return ChatDemo::sentFrames(*server); }
 
-    QString makeFile(const QString &name, const QByteArray &bytes)
+    QString makeFile(const QString &name, const QByteArray &bytes) const
     {
-        const QString path = documents.path() + QLatin1Char('/') + name;
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return path;
+        return ChatDemo::makeFile(documents.path(), name, bytes);
     }
 };
 

@@ -3,7 +3,8 @@
 // Not a test: opens a WhatsApp conversation of the demo device with bubbles of several kinds
 // against the stand-in in the workspace's chat pane, answers a pushed message, and saves pictures into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
-#include "api_fixture.h"
+#include "chat_fixture.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 #include "model/browser_model.h"
@@ -38,57 +39,24 @@ namespace {
 
 using namespace ApiTest;
 
-class ChatShot : public ApiFixture
-{
-protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        // The chat branch's header and quote bar, as the start-up installs them.
-        InboxParts::install(ChatParts::inboxParts());
-    }
-    void TearDown() override
-    {
-        InboxParts::install({});
-        ApiFixture::TearDown();
-    }
-};
+using ChatShot = ChatDemo::Fixture;
 
 TEST_F(ChatShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
+    MvShot::applyLook();
     useStandinStore();
     signIn();
-    const QString chat = QStringLiteral("302:15555550189");
-    const QString host = QStringLiteral("15555550177@s.whatsapp.net");
-    const QString partner = QStringLiteral("15555550189@s.whatsapp.net");
-    BrowserModel device;
-    device.id = 302;
-    device.uid = 1001;
-    device.target = 1;
-    device.account = QStringLiteral("15555550177");
-    device.nick = QStringLiteral("Morvane Shop");
-    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
+    const QString chat = ChatDemo::Chat;
+    const QString host = ChatDemo::Host;
+    const QString partner = ChatDemo::Partner;
+    ChatDemo::putDevice(ChatDemo::device());
     Settings::browserIds.set({302});
-    ContactModel tom;
-    tom.name = QStringLiteral("Tom Weber");
-    tom.number = 15555550189;
-    tom.browserId = 302;
+    ContactModel tom = ChatDemo::contact(QStringLiteral("Tom Weber"), 15555550189);
     tom.wsReg = true;
     tom.wa = true;
     tom.groupId = 7031; // "Customers"
     MvTest::store().contact->putRecord(chat, tom);
-    CountryModel us;
-    us.id = 1;
-    us.nameEn = QStringLiteral("United States");
-    us.nameCn = QStringLiteral("美国");
-    us.codeEn = QStringLiteral("US");
-    us.code = 1;
-    MvTest::store().country->putRecord(QStringLiteral("1"), us);
+    MvTest::store().country->putRecord(QStringLiteral("1"), ChatDemo::unitedStates(1));
     WsChat::chatMute.set({chat});
     Settings::box().put(QStringLiteral("pin"), QStringList{chat});
     qputenv("MV_TILE_HOST", (server->baseUrl() + QStringLiteral("/standin/tiles")).toUtf8());
@@ -163,10 +131,8 @@ TEST_F(ChatShot, Save)
 
     const qint64 yesterday = QDateTime::currentSecsSinceEpoch() - 86400 - 3600;
     const qint64 today = QDateTime::currentSecsSinceEpoch() - 1800;
-    auto make = [&](qint64 mtype, bool inout, qint64 time, const char *id) {
-        WsMessage m = WsMessageExt::make(mtype, QString::fromLatin1(id), host, partner, inout);
-        m.time = time;
-        return m;
+    auto make = [](qint64 mtype, bool inout, qint64 time, const char *id) {
+        return ChatDemo::message(mtype, inout, time, QString::fromLatin1(id));
     };
     WsMessage hello = make(0, true, yesterday, "S1");
     hello.conversation = WsMessageConversation{QStringLiteral("Bonjour, avez-vous encore la lampe bleue ?")};
@@ -239,10 +205,8 @@ TEST_F(ChatShot, Save)
     auto *pane = new WaInboxPane(&window);
     layout->addWidget(pane);
     window.show();
-    MvTest::spin(std::chrono::milliseconds(300));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_none_%1.png").arg(lang))));
+    ASSERT_TRUE(MvShot::save(&window, QStringLiteral("chat_none"), std::chrono::milliseconds(300)));
+    const QString lang = MvShot::lang();
 
     // The customer writes; the operator quotes and answers.
     WsChat::currentChat.set(chat);
@@ -268,30 +232,25 @@ TEST_F(ChatShot, Save)
     QTest::keyClicks(composer->field(), QStringLiteral("Sure, delivery takes three days."));
     QTest::keyClick(composer->field(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 15; }));
-    MvTest::spin(std::chrono::milliseconds(1500));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1.png").arg(lang))));
+    ASSERT_TRUE(MvShot::save(&window, QStringLiteral("chat_view"), std::chrono::milliseconds(1500)));
 
     // A send on its way: the send button's dots.
     QTest::keyClicks(composer->field(), QStringLiteral("And the lamp shade?"));
     WsChat::toggleChatSend(chat, true);
-    MvTest::spin(std::chrono::milliseconds(900));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_sending_%1.png").arg(lang))));
+    ASSERT_TRUE(MvShot::save(&window, QStringLiteral("chat_sending"), std::chrono::milliseconds(900)));
     WsChat::toggleChatSend(chat, false);
     composer->field()->clear();
 
     // The older part of the conversation, with the picture, and its middle.
     QScrollBar *bar = pane->transcript()->verticalScrollBar();
     bar->setValue(bar->minimum());
-    MvTest::spin(std::chrono::milliseconds(1200));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1_older.png").arg(lang))));
+    ASSERT_TRUE(MvShot::saveFile(&window, QStringLiteral("chat_view_%1_older.png").arg(lang), std::chrono::milliseconds(1200)));
     bar->setValue(bar->maximum() / 2);
-    MvTest::spin(std::chrono::milliseconds(600));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1_middle.png").arg(lang))));
+    ASSERT_TRUE(MvShot::saveFile(&window, QStringLiteral("chat_view_%1_middle.png").arg(lang), std::chrono::milliseconds(600)));
 
     // The group, its header and its participants.
     WsChat::currentChat.set(groupKey);
-    MvTest::spin(std::chrono::milliseconds(1000));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_group_%1.png").arg(lang))));
+    ASSERT_TRUE(MvShot::save(&window, QStringLiteral("chat_group"), std::chrono::milliseconds(1000)));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // Not a test: saves pictures of the chat's input side against the stand-in (the input area, its
 // waiting mark, the emoji picker, the image and file dialogs and the shared prompts) into the
 // folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
-#include "api_fixture.h"
+#include "chat_fixture.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 #include "model/browser_model.h"
@@ -36,52 +37,25 @@ namespace {
 using namespace ApiTest;
 using namespace std::chrono_literals;
 
-class InputShot : public ApiFixture
+class InputShot : public ChatDemo::Fixture
 {
 protected:
-    void SetUp() override
+    static void save(QWidget &window, const QString &name)
     {
-        ApiFixture::SetUp();
-        // The chat branch's header and quote bar, as the start-up installs them.
-        InboxParts::install(ChatParts::inboxParts());
-    }
-    void TearDown() override
-    {
-        InboxParts::install({});
-        ApiFixture::TearDown();
-    }
-    void save(QWidget &window, const QString &name)
-    {
-        MvTest::spin(300ms);
-        const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-        const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-        ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("input_%1_%2.png").arg(name, lang))));
+        ASSERT_TRUE(MvShot::save(&window, QStringLiteral("input_") + name, 300ms));
     }
 };
 
 TEST_F(InputShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
+    MvShot::applyLook();
     signIn();
-    const QString chat = QStringLiteral("302:15555550189");
-    BrowserModel device;
-    device.id = 302;
-    device.uid = 1001;
-    device.target = 1;
-    device.account = QStringLiteral("15555550177");
-    device.nick = QStringLiteral("Morvane Shop");
+    const QString chat = ChatDemo::Chat;
+    BrowserModel device = ChatDemo::device();
     device.msgReadDuring = 60;
-    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
+    ChatDemo::putDevice(device);
     Settings::browserIds.set({302});
-    ContactModel tom;
-    tom.name = QStringLiteral("Tom Weber");
-    tom.number = 15555550189;
-    tom.browserId = 302;
-    MvTest::store().contact->putRecord(chat, tom);
+    ChatDemo::putContact(chat, QStringLiteral("Tom Weber"), 15555550189);
     WsChat::trSend.set(true);
     Settings::chatMeSendLang(chat).set(QStringLiteral("fra"));
 

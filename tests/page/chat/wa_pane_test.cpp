@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "chat_fixture.h"
 #include "toast_log.h"
 
 #include "generated/l10n.h"
@@ -42,10 +43,10 @@ namespace WaPaneTests {
 using namespace ApiTest;
 using namespace std::chrono_literals;
 
-const QString Chat = QStringLiteral("302:15555550189");
+using ChatDemo::Chat;
+using ChatDemo::Host;
+using ChatDemo::Partner;
 const QString OtherChat = QStringLiteral("302:15555550188");
-const QString Host = QStringLiteral("15555550177@s.whatsapp.net");
-const QString Partner = QStringLiteral("15555550189@s.whatsapp.net");
 
 QString md5(const QString &text)
 {
@@ -53,14 +54,12 @@ QString md5(const QString &text)
 }
 
 // The workspace's WhatsApp pane (the inbox template) over device 302 and Tom's chat.
-class WaPaneTest : public ApiFixture
+class WaPaneTest : public ChatDemo::Fixture
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
-        // The chat branch's header and quote bar, as the start-up installs them.
-        InboxParts::install(ChatParts::inboxParts());
+        Fixture::SetUp();
         useStandinStore();
         Uploader::setInstance(nullptr);
         putDevice(true);
@@ -74,39 +73,32 @@ protected:
 
     void TearDown() override
     {
+        // A send the test left on its way (it may end once the stand-in has the frame) finishes
+        // while the stand-in is still there: cut off, it would leave the chat marked as sending
+        // for the tests after it.
+        waitUntil([] { return !InboxSend::busy(ChatKey::parse(Chat)) && !InboxSend::busy(ChatKey::parse(OtherChat)); });
         qApp->removeEventFilter(&toasts);
         InboxComposer::setFilePicker({});
         ToastSlot::instance().resetForTest();
-        InboxParts::install({});
-        ApiFixture::TearDown();
+        Fixture::TearDown();
     }
 
-    void putDevice(bool taskRun, const QString &account = QStringLiteral("15555550177"))
+    static void putDevice(bool taskRun, const QString &account = QStringLiteral("15555550177"))
     {
-        BrowserModel device;
-        device.id = 302;
-        device.uid = 1001;
-        device.target = 1;
+        BrowserModel device = ChatDemo::device();
         device.account = account;
-        device.nick = QStringLiteral("Morvane Shop");
         device.taskRun = taskRun;
-        MvTest::store().browser->putRecord(QStringLiteral("302"), device);
+        ChatDemo::putDevice(device);
     }
 
     static void putContact(const QString &chat, const QString &name, qint64 number)
     {
-        ContactModel c;
-        c.name = name;
-        c.number = number;
-        c.browserId = 302;
-        MvTest::store().contact->putRecord(chat, c);
+        ChatDemo::putContact(chat, name, number);
     }
 
-    WsMessage stored(qint64 mtype, bool inout, qint64 time, const QString &id)
+    static WsMessage stored(qint64 mtype, bool inout, qint64 time, const QString &id)
     {
-        WsMessage m = WsMessageExt::make(mtype, id, Host, Partner, inout);
-        m.time = time;
-        return m;
+        return ChatDemo::message(mtype, inout, time, id);
     }
 
     QString putText(const QString &id, const QString &text, qint64 time = 1767261600, bool inout = true)
@@ -127,23 +119,6 @@ protected:
         pane->show();
         EXPECT_NE(pane->composer(), nullptr);
         return pane;
-    }
-
-    QStringList sentFrames() const
-    {
-        QStringList out;
-        for (const QJsonObject &row : server->state().tables.value(QStringLiteral("sent_messages")))
-            out << row.value(QStringLiteral("data")).toString();
-        return out;
-    }
-
-    QString makeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = documents.path() + QLatin1Char('/') + name;
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return path;
     }
 
     QString makeImage()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_fixture.h"
+#include "workbook_text.h"
 #include "page/routes/page_route.h"
 #include "api_fixture.h"
 #include "toast_log.h"
@@ -178,25 +179,9 @@ QList<QList<QStringList>> collectReadBook(const QString &path)
     if (!names.contains(QStringLiteral("[Content_Types].xml")) || !names.contains(QStringLiteral("xl/workbook.xml")))
         return sheets;
     for (int n = 1; names.contains(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)); ++n) {
-        zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n));
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QXmlStreamReader xml(file.readAll());
-        QList<QStringList> rows;
-        QString cell;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("row"))
-                rows.append(QStringList());
-            else if (xml.isStartElement() && xml.name() == QLatin1String("c"))
-                cell.clear();
-            else if (xml.isStartElement() && (xml.name() == QLatin1String("t") || xml.name() == QLatin1String("v")))
-                cell = xml.readElementText();
-            else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                rows.last().append(cell);
-        }
-        if (xml.hasError())
+        bool whole = false;
+        const QList<QStringList> rows = MvTest::sheetRows(MvTest::sheetXml(zip, n), &whole);
+        if (!whole)
             return {};
         sheets.append(rows);
     }
@@ -310,39 +295,6 @@ TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
     }
 }
 
-// A clock whose callbacks the test runs itself.
-struct CollectFakeClock
-{
-    struct Call
-    {
-        int ms;
-        QPointer<QObject> owner;
-        std::function<void()> what;
-    };
-    QList<Call> once;
-    QList<Call> every;
-
-    JobClock clock()
-    {
-        return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
-                [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
-    }
-    // Runs the one-off callbacks due so far, as a timer would (not when the owner is gone).
-    void runOnce()
-    {
-        const QList<Call> due = std::exchange(once, {});
-        for (const Call &call : due)
-            if (call.owner)
-                call.what();
-    }
-    void tick()
-    {
-        for (const Call &call : every)
-            if (call.owner)
-                call.what();
-    }
-};
-
 // The stand-in's job forms read as the client reads them: every kind's Setting tab draws its
 // fields, among them a text field to paste the links into.
 TEST_F(CollectKinds, EveryKindsSettingFormDrawsItsFields)
@@ -372,7 +324,7 @@ TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     ASSERT_TRUE(kind);
-    CollectFakeClock clock;
+    FakeJobClock clock;
     auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
     page->resize(900, 700);
     page->show();
@@ -529,7 +481,7 @@ TEST_F(CollectKinds, TheListDeletesOneRowAndShowsPictures)
 TEST_F(CollectKinds, TheSaveDialogNamesTheFileThatIsWritten)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
-    CollectFakeClock clock;
+    FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
     page.show();
     QTemporaryDir folder;
@@ -579,7 +531,7 @@ TEST_F(CollectKinds, AFractionalTotalFailsThePage)
 TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
-    CollectFakeClock clock;
+    FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
     page.resize(900, 700);
     page.show();
@@ -626,7 +578,7 @@ TEST_F(CollectKinds, TheTaskButtonFollowsTheDeviceBox)
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     constexpr qint64 device = 777001;
     Boxes::browsers().remove(device);
-    CollectFakeClock clock;
+    FakeJobClock clock;
     CollectShellPage shell(*kind, device, clock.clock());
     shell.show();
     EXPECT_FALSE(shell.taskButton()->isVisible());
@@ -648,7 +600,7 @@ TEST_F(CollectKinds, TheTaskButtonFollowsTheDeviceBox)
 TEST_F(CollectKinds, SettingsEditsAreSavedOnceTheyRest)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
-    CollectFakeClock clock;
+    FakeJobClock clock;
     auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
     ASSERT_TRUE(waitUntil([&] { return page->loaded(); }));
     clock.once.clear(); // the 300 ms refresh
@@ -769,7 +721,7 @@ TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
     const Collect::CollectKind *search = Collect::kind(QStringLiteral("instagram_account"));
     constexpr qint64 device = 777002;
     Boxes::browsers().remove(device);
-    CollectFakeClock clock;
+    FakeJobClock clock;
     CollectShellPage shell(*search, device, clock.clock());
     shell.resize(1000, 700);
     shell.show();
@@ -850,7 +802,7 @@ TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("instagram_follow_user"));
     ASSERT_TRUE(kind && kind->batch.size() == 2);
-    CollectFakeClock clock;
+    FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
     page.resize(900, 700);
     page.show();
@@ -887,7 +839,7 @@ TEST_F(CollectKinds, TheExportProgressIsAPanelAndClosingItCancels)
     ASSERT_TRUE(kind);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
-    CollectFakeClock clock;
+    FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
     page.resize(900, 700);
     page.show();
@@ -917,7 +869,7 @@ TEST_F(CollectKinds, AnEmptyRangeWarnsBeforeAnyRowIsRead)
     ASSERT_TRUE(kind && !kind->batch.isEmpty());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
-    CollectFakeClock clock;
+    FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
     page.resize(900, 700);
     page.show();

@@ -4,7 +4,7 @@
 // window against the stand-in, with collected rows and a running job, and saves a picture of the
 // job page (Log), the result list (Data), the export tab and the export's progress dialog into
 // the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -34,19 +34,10 @@
 
 namespace {
 
-class CollectShot : public HallTest::HallFixture
-{
-};
+using CollectShot = HallTest::HallShot;
 
 TEST_F(CollectShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     // MV_SHOT_KIND picks another kind (its route word in MV_SHOT_ROUTE when that differs), whose
     // rows the running job collects; the pictures are named after MV_SHOT_PREFIX.
@@ -82,7 +73,7 @@ TEST_F(CollectShot, Save)
                                                        {QStringLiteral("ext"), QStringLiteral("png")},
                                                        {QStringLiteral("path"), key}});
     }
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QDir dir = MvShot::folder();
     router->push(QStringLiteral("/browser/301/") + route);
     CollectShellPage *shell = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (shell = view->findChild<CollectShellPage *>()) != nullptr; }));
@@ -98,33 +89,27 @@ TEST_F(CollectShot, Save)
         MvTest::spin(std::chrono::milliseconds(300));
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
-        MvTest::spin(std::chrono::milliseconds(500));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_switched_") + lang + QStringLiteral(".png"))));
+        saveFile(prefix + QStringLiteral("_switched_") + lang + QStringLiteral(".png"), std::chrono::milliseconds(500));
         job->selectTab(2);
-        MvTest::spin(std::chrono::milliseconds(300));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_switched_log_") + lang + QStringLiteral(".png"))));
+        saveFile(prefix + QStringLiteral("_switched_log_") + lang + QStringLiteral(".png"), std::chrono::milliseconds(300));
         return;
     }
     job->selectTab(2);
-    MvTest::spin(std::chrono::milliseconds(500));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_job.png"))));
+    saveFile(prefix + QStringLiteral("_job.png"), std::chrono::milliseconds(500));
 
     job->selectTab(1);
     ASSERT_TRUE(waitUntil([&] { return job->list() && job->list()->model()->rowCount() > 0; }));
-    MvTest::spin(std::chrono::milliseconds(500));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_list.png"))));
+    saveFile(prefix + QStringLiteral("_list.png"), std::chrono::milliseconds(500));
 
     job->selectTab(3);
     job->startField()->setText(QStringLiteral("2026-01-01 00:00:00"));
     job->endField()->setText(QStringLiteral("2026-12-31 00:00:00"));
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_export.png"))));
+    saveFile(prefix + QStringLiteral("_export.png"), std::chrono::milliseconds(400));
 
     // The start field's date picker.
     if (QAction *calendar = job->startField()->findChild<QAction *>(QStringLiteral("collectPickDate"))) {
         calendar->trigger();
-        MvTest::spin(std::chrono::milliseconds(400));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_calendar.png"))));
+        saveFile(prefix + QStringLiteral("_calendar.png"), std::chrono::milliseconds(400));
         for (QWidget *widget : QApplication::allWidgets())
             if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
                 Q_EMIT static_cast<QCalendarWidget *>(widget)->activated(QDate(2026, 1, 1));
@@ -150,8 +135,7 @@ TEST_F(CollectShot, Save)
             malaysia.longitude = 101.97;
             points->choose(malaysia);
         }
-        MvTest::spin(std::chrono::milliseconds(400));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_tab5.png"))));
+        saveFile(prefix + QStringLiteral("_tab5.png"), std::chrono::milliseconds(400));
     }
     if (!groupMembers)
         return;

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "picker_answers.h"
-#include "toast_log.h"
+#include "shown_texts.h"
+#include "signed_in_fixture.h"
 
 #include "api/android_api.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -39,21 +40,9 @@ using namespace ApiTest;
 
 namespace {
 
-class ContactScreens : public ApiFixture
+class ContactScreens : public SignedIn<ApiFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
 
     QList<QJsonObject> &table(const char *name) { return server->state().tables[QString::fromLatin1(name)]; }
     QList<QJsonObject> phoneContacts(qint64 phone)
@@ -72,7 +61,6 @@ protected:
         return out;
     }
 
-    ToastLog toasts;
     MvTest::PickerAnswers<ContactGroupModel> categories;
 };
 
@@ -440,28 +428,6 @@ TEST_F(ContactScreens, TagEditorWorksOnACopyAndRefreshesTheTagBox)
     }));
 }
 
-// The texts a person sees of a screen: its labels, buttons (with their tips), combo entries and
-// table headings, in order.
-QStringList contactShownTexts(QWidget *root)
-{
-    QStringList out;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(root))
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(w))
-            out << label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            out << button->text() + QLatin1Char('|') + button->toolTip();
-        else if (auto *box = qobject_cast<QComboBox *>(w))
-            for (int i = 0; i < box->count(); ++i)
-                out << box->itemText(i);
-    }
-    for (QTableView *table : root->findChildren<QTableView *>())
-        for (int c = 0; c < table->model()->columnCount(); ++c)
-            out << table->model()->headerData(c, Qt::Horizontal).toString();
-    return out;
-}
-
 // The contact screens follow a language switch while open, as built afresh in that language,
 // and keep what was typed and chosen.
 TEST_F(ContactScreens, TheScreensFollowALanguageSwitch)
@@ -501,8 +467,8 @@ TEST_F(ContactScreens, TheScreensFollowALanguageSwitch)
                 freshTyped->setText(QStringLiteral("typed"));
             // Both lists load a moment after opening: the texts are compared once they agree, or
             // shown side by side when they never do.
-            if (!waitUntil([&] { return contactShownTexts(open.get()) == contactShownTexts(fresh.get()); }))
-                EXPECT_EQ(contactShownTexts(open.get()), contactShownTexts(fresh.get()));
+            if (!waitUntil([&] { return MvTest::shownTexts(open.get()) == MvTest::shownTexts(fresh.get()); }))
+                EXPECT_EQ(MvTest::shownTexts(open.get()), MvTest::shownTexts(fresh.get()));
             if (typed)
                 EXPECT_EQ(typed->text(), QStringLiteral("typed"));
         }

@@ -3,7 +3,7 @@
 // Not a test: opens the phone contact list, the contact categories, the resource library and its
 // upload page in the application's window against the stand-in and saves a picture of each into
 // the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -37,26 +37,12 @@
 
 namespace {
 
-class ContactShot : public HallTest::HallFixture
-{
-};
+using ContactShot = HallTest::HallShot;
 
 TEST_F(ContactShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const auto save = [&](const char *name) {
-        MvTest::spin(std::chrono::milliseconds(500));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QString::fromLatin1(name), suffix))));
-    };
+    const QString suffix = MvShot::lang();
 
     QList<QJsonObject> &contacts = server->state().tables[QStringLiteral("phone_contacts")];
     const QStringList names = {QStringLiteral("Oliver Grant"), QStringLiteral("Chen Wei"), QStringLiteral("Kim Minji"),
@@ -76,26 +62,26 @@ TEST_F(ContactShot, Save)
     ASSERT_TRUE(waitUntil([&] { return list->list()->state().items.size() >= 8; }));
     list->list()->state().items[1].selected = true;
     list->list()->state().redraw();
-    save("contact_list");
+    save(QStringLiteral("contact_list"), std::chrono::milliseconds(500));
 
     router->push(QStringLiteral("/betch/whatsapp/category"));
     ContactCategoryPage *categories = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (categories = view->findChild<ContactCategoryPage *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return categories->categories().size() == 3; }));
-    save("contact_categories");
+    save(QStringLiteral("contact_categories"), std::chrono::milliseconds(500));
     {
         // The category picker a contact's "change category" opens, with its category ticked.
         QCoro::Task<std::optional<qint64>> asked = ContactCategorySelectPage::ask(view.get(), 7032);
         ContactCategorySelectPage *picker = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (picker = view->window()->findChild<ContactCategorySelectPage *>()) != nullptr; }));
         MvTest::spin(std::chrono::milliseconds(200));
-        save("contact_category_select");
+        save(QStringLiteral("contact_category_select"), std::chrono::milliseconds(500));
         if (PopupDialog *dialog = PopupDialog::of(picker))
             dialog->closeDialog();
         MvTest::waitTask(std::move(asked));
     }
     categories->add();
-    save("contact_category_form");
+    save(QStringLiteral("contact_category_form"), std::chrono::milliseconds(500));
 
     QList<QJsonObject> &files = server->state().store.files;
     const QStringList fileNames = {QStringLiteral("spring-banner.png"), QStringLiteral("price-list.pdf"),
@@ -132,24 +118,24 @@ TEST_F(ContactShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (resources = view->findChild<ResourceListPage *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return resources->list()->state().items.size() == 4; }));
     ASSERT_TRUE(waitUntil([&] { return resources->previews()->kept() == 2; }));
-    save("resource_list");
+    save(QStringLiteral("resource_list"), std::chrono::milliseconds(500));
     resources->upload();
     UploadBoxPage *box = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (box = view->findChild<UploadBoxPage *>()) != nullptr; }));
     box->setCategory(7021);
-    save("upload_box");
+    save(QStringLiteral("upload_box"), std::chrono::milliseconds(500));
 
     // The file tags, and the form that adds one.
     router->push(QStringLiteral("/center/resource/ftag"));
     QWidget *tags = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (tags = view->findChild<QWidget *>(QStringLiteral("TagListPage"))) != nullptr; }));
     MvTest::spin(std::chrono::milliseconds(700));
-    save("tag_list");
+    save(QStringLiteral("tag_list"), std::chrono::milliseconds(500));
     const QList<QToolButton *> buttons = tags->findChildren<QToolButton *>();
     const auto add = std::find_if(buttons.cbegin(), buttons.cend(), [](const QToolButton *b) { return b->text() == S::add(); });
     ASSERT_NE(add, buttons.cend());
     (*add)->click();
-    save("tag_form");
+    save(QStringLiteral("tag_form"), std::chrono::milliseconds(500));
 
     // The resource library opened in English with the "Cloud" filter chosen (it has no field to
     // type into), then the interface switched to the pictures' language while it is open: its
@@ -174,7 +160,7 @@ TEST_F(ContactShot, Save)
         MvTest::spin(std::chrono::milliseconds(300));
         Settings::lang.set(suffix);
         AppRoot::applyLanguage();
-        save("resource_switched");
+        save(QStringLiteral("resource_switched"), std::chrono::milliseconds(500));
     }
 }
 

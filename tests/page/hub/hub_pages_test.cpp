@@ -42,17 +42,7 @@ protected:
         router->go(QStringLiteral("/betch/") + platform);
         return visibleHub();
     }
-    HubPage *visibleHub()
-    {
-        HubPage *found = nullptr;
-        waitUntil([&] {
-            for (HubPage *p : view->findChildren<HubPage *>())
-                if (p->isVisible())
-                    found = p;
-            return found != nullptr;
-        });
-        return found;
-    }
+    HubPage *visibleHub() { return shown<HubPage>(); }
     SideMenuShell *rail()
     {
         for (SideMenuShell *s : view->findChildren<SideMenuShell *>())

@@ -3,7 +3,7 @@
 // Not a test: opens the batch area's hubs and the WhatsApp tools in the application's window
 // against the stand-in and saves a picture of each into the folder in MV_SHOT_DIR (default: the
 // working folder). MV_SHOT_LANG picks the language.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -27,35 +27,13 @@
 
 namespace {
 
-class HubShot : public HallTest::HallFixture
-{
-};
+using HubShot = HallTest::HallShot;
 
 TEST_F(HubShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    auto save = [&](const QString &name) {
-        MvTest::spin(std::chrono::milliseconds(500));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(name, suffix))));
-    };
-    auto hub = [&]() -> HubPage * {
-        HubPage *found = nullptr;
-        waitUntil([&] {
-            for (HubPage *p : view->findChildren<HubPage *>())
-                if (p->isVisible())
-                    found = p;
-            return found != nullptr;
-        });
-        return found;
-    };
+    const QString suffix = MvShot::lang();
+    auto hub = [&] { return shown<HubPage>(); };
     if (qEnvironmentVariableIsSet("MV_SHOT_SWITCH")) {
         // Opened in English with the collection segment chosen, then switched to MV_SHOT_LANG.
         Settings::lang.set(QStringLiteral("en"));
@@ -66,24 +44,24 @@ TEST_F(HubShot, Save)
         MvTest::spin(std::chrono::milliseconds(400));
         Settings::lang.set(suffix);
         AppRoot::applyLanguage();
-        save(QStringLiteral("hub_facebook_switched"));
+        save(QStringLiteral("hub_facebook_switched"), std::chrono::milliseconds(500));
         return;
     }
     router->go(QStringLiteral("/betch/facebook"));
     ASSERT_NE(hub(), nullptr);
-    save(QStringLiteral("hub_facebook"));
+    save(QStringLiteral("hub_facebook"), std::chrono::milliseconds(500));
     // The TikTok hub's title bar leads to the Douyin hub, which has no rail row.
     router->go(QStringLiteral("/betch/tiktok"));
     ASSERT_NE(hub(), nullptr);
-    save(QStringLiteral("hub_tiktok"));
+    save(QStringLiteral("hub_tiktok"), std::chrono::milliseconds(500));
     router->go(QStringLiteral("/betch/browser"));
     hub()->choose(HubPage::Fetch);
-    save(QStringLiteral("hub_browser_fetch"));
+    save(QStringLiteral("hub_browser_fetch"), std::chrono::milliseconds(500));
     router->go(QStringLiteral("/betch/whatsapp"));
     hub()->choose(HubPage::Filter);
-    save(QStringLiteral("hub_whatsapp_filter"));
+    save(QStringLiteral("hub_whatsapp_filter"), std::chrono::milliseconds(500));
     hub()->choose(HubPage::Batch);
-    save(QStringLiteral("hub_whatsapp"));
+    save(QStringLiteral("hub_whatsapp"), std::chrono::milliseconds(500));
 
     // Direct sending with a few messages sent, then the template list over it.
     QList<QJsonObject> &sent = server->state().tables[QStringLiteral("message_out")];
@@ -104,15 +82,15 @@ TEST_F(HubShot, Save)
         auto *page = view->findChild<AdvDirectPage *>();
         return page && page->job()->loaded();
     }));
-    save(QStringLiteral("direct"));
+    save(QStringLiteral("direct"), std::chrono::milliseconds(500));
     view->findChild<AdvDirectPage *>()->job()->selectTab(0);
-    save(QStringLiteral("direct_setting"));
+    save(QStringLiteral("direct_setting"), std::chrono::milliseconds(500));
     router->push(QStringLiteral("/betch/whatsapp/template"));
     ASSERT_TRUE(waitUntil([&] {
         auto *page = view->findChild<AdvTemplatePage *>();
         return page && page->model()->rowCount() > 0;
     }));
-    save(QStringLiteral("templates"));
+    save(QStringLiteral("templates"), std::chrono::milliseconds(500));
     // The editor of a new template: a text, then a contact card.
     view->findChild<AdvTemplatePage *>()->actionButtons().at(0)->click();
     ASSERT_TRUE(waitUntil([&] { return view->findChild<AdvAddPage *>() != nullptr; }));
@@ -120,7 +98,7 @@ TEST_F(HubShot, Save)
     QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("title")), QStringLiteral("Spring offer"));
     QTest::keyClicks(editor->partEditor()->findChild<QPlainTextEdit *>(QStringLiteral("text")),
                      QStringLiteral("Hello! Our spring prices are in."));
-    save(QStringLiteral("template_add"));
+    save(QStringLiteral("template_add"), std::chrono::milliseconds(500));
     editor->toggle(2)->click();
     auto *contacts = qobject_cast<WsMessageContactsPage *>(editor->partEditor());
     const QList<std::pair<const char *, const char *>> typed = {
@@ -128,10 +106,10 @@ TEST_F(HubShot, Save)
     for (const auto &[field, text] : typed)
         QTest::keyClicks(contacts->findChild<QLineEdit *>(QString::fromLatin1(field)), QString::fromLatin1(text));
     contacts->findChild<QAbstractButton *>(QStringLiteral("addContact"))->click();
-    save(QStringLiteral("template_contacts"));
+    save(QStringLiteral("template_contacts"), std::chrono::milliseconds(500));
     router->go(QStringLiteral("/betch/whatsapp/call_config"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<CallSettingPage *>() != nullptr; }));
-    save(QStringLiteral("call_settings"));
+    save(QStringLiteral("call_settings"), std::chrono::milliseconds(500));
 }
 
 } // namespace

@@ -192,18 +192,6 @@ protected:
         HallFixture::TearDown();
     }
 
-    template<typename T>
-    T *shown()
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            for (T *p : view->findChildren<T *>())
-                if (p->isVisible())
-                    found = p;
-            return found != nullptr;
-        });
-        return found;
-    }
     AdvTemplatePage *templateList()
     {
         router->go(QStringLiteral("/betch/whatsapp/template"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
+#include <collect_fixture.h>
 #include <toast_log.h>
 
 #include "api/api_keys.h"
@@ -32,61 +32,12 @@ using namespace ApiTest;
 
 namespace {
 
-// A clock whose callbacks the test runs itself.
-struct FakeClock
-{
-    struct Call
-    {
-        int ms;
-        QPointer<QObject> owner;
-        std::function<void()> what;
-    };
-    QList<Call> once;
-    QList<Call> every;
-
-    JobClock clock()
-    {
-        return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
-                [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
-    }
-    void runOnce()
-    {
-        const QList<Call> due = std::exchange(once, {});
-        for (const Call &call : due)
-            if (call.owner)
-                call.what();
-    }
-    void tick()
-    {
-        for (const Call &call : every)
-            if (call.owner)
-                call.what();
-    }
-};
-
-class WsTools : public ApiFixture
-{
-protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        qApp->installEventFilter(&toasts);
-        // The direct-sending job page shows the task's settings form as the product does.
-        CollectTaskHooks::install(Wiring::collectTaskHooks());
-    }
-    void TearDown() override
-    {
-        CollectTaskHooks::install({});
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
-    ToastLog toasts;
-};
+// The direct-sending job page shows the task's settings form as the product does.
+using WsTools = CollectPageFixture;
 
 TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
 {
-    FakeClock clock;
+    FakeJobClock clock;
     auto page = std::make_unique<AdvDirectPage>(clock.clock());
     page->resize(1000, 700);
     page->show();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "picker_answers.h"
+#include "shown_texts.h"
 #include "toast_log.h"
 
 #include "page/resource/resource_list_page.h"
@@ -306,24 +307,6 @@ TEST_F(ResourceScreens, PreviewsReadEachPictureOnceFromTheSavedPathFirst)
     EXPECT_FALSE(ResourcePreviews::localSources(cloud).contains(red)) << "a cloud file has no saved path to show";
 }
 
-// The texts a person sees of a screen: its labels, buttons and table headings, in order.
-QStringList resourceShownTexts(QWidget *root)
-{
-    QStringList out;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(root))
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(w))
-            out << label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            out << button->text() + QLatin1Char('|') + button->toolTip();
-    }
-    for (QTableView *table : root->findChildren<QTableView *>())
-        for (int c = 0; c < table->model()->columnCount(); ++c)
-            out << table->model()->headerData(c, Qt::Horizontal).toString();
-    return out;
-}
-
 // The library and its upload page follow a language switch while open, as built afresh in that
 // language, and keep the chosen storage segment.
 TEST_F(ResourceScreens, TheLibraryFollowsALanguageSwitch)
@@ -346,12 +329,12 @@ TEST_F(ResourceScreens, TheLibraryFollowsALanguageSwitch)
         ResourceUploadPage freshUpload(false);
         freshUpload.show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(resourceShownTexts(&page), resourceShownTexts(&fresh));
-        EXPECT_EQ(resourceShownTexts(&upload), resourceShownTexts(&freshUpload));
+        EXPECT_EQ(MvTest::shownTexts(&page), MvTest::shownTexts(&fresh));
+        EXPECT_EQ(MvTest::shownTexts(&upload), MvTest::shownTexts(&freshUpload));
         EXPECT_EQ(page.storage(), 1);
         EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->isChecked());
     }
-    EXPECT_TRUE(resourceShownTexts(&page).contains(S::local() + QLatin1Char('|')));
+    EXPECT_TRUE(MvTest::shownTexts(&page).contains(S::local() + QLatin1Char('|')));
 }
 
 TEST(ResourceNames, DownloadsUseOnlyAPlainFileName)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-#include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include "model/task_ext.h"
 #include "page/task/browser_add_task.h"
@@ -34,20 +34,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class DeviceQueue : public ApiFixture
+class DeviceQueue : public SignedIn<ApiFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
     void TearDown() override
     {
-        qApp->removeEventFilter(&toasts);
         page.reset();
-        ApiFixture::TearDown();
+        SignedIn::TearDown();
     }
 
     QList<QJsonObject> &queue() { return server->state().tables[QStringLiteral("queue_tasks")]; }
@@ -94,7 +87,6 @@ protected:
     QToolButton *button(int index) { return page->list()->actionButtons().at(index); }
     enum { Add, Change, Stop, Restart, Log, Refresh, Delete };
 
-    ToastLog toasts;
     std::unique_ptr<DeviceQueuePage> page;
 };
 

@@ -3,7 +3,7 @@
 // Not a test: opens the task queue of the demo browser device and the settings form of the demo's
 // largest task kind in the application's window against the stand-in, and saves a picture of
 // each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -30,20 +30,10 @@
 
 namespace {
 
-class TaskShot : public HallTest::HallFixture
-{
-};
+using TaskShot = HallTest::HallShot;
 
 TEST_F(TaskShot, Save)
 {
-    Theme::apply(*qApp);
-    // MV_SHOT_LANG picks the interface language ("zh", "vi", ...); English by default.
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     QList<QJsonObject> &queue = server->state().tables[QStringLiteral("queue_tasks")];
     const QStringList commands{QStringLiteral("DEZE_FACEBOOK_SEND"), QStringLiteral("DEZE_FACEBOOK_LIKE"),
@@ -61,23 +51,20 @@ TEST_F(TaskShot, Save)
                              {QStringLiteral("next_start_at"), i % 2 ? 1767229200 + i * 600 : 0},
                              {QStringLiteral("start_at"), i % 6 >= 1 ? 1767229300 + i * 600 : 0},
                              {QStringLiteral("stop_at"), i % 6 >= 2 ? 1767229500 + i * 600 : 0}};
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     router->push(QStringLiteral("/browser/301/browser_deze_tasks"));
     DeviceQueuePage *page = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (page = view->findChild<DeviceQueuePage *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() >= 24; }));
     page->list()->state().items[1].selected = true;
     page->list()->state().redraw();
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("device_queue.png"))));
+    saveFile(QStringLiteral("device_queue.png"), std::chrono::milliseconds(400));
 
     // The task kind picker the queue's Add opens.
     const auto savePicker = [&](const QString &file) {
         PickerView *picker = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (picker = view->findChild<PickerView *>()) != nullptr; }));
         ASSERT_TRUE(waitUntil([&] { return picker->table()->model() && picker->table()->model()->rowCount() > 0; }));
-        MvTest::spin(std::chrono::milliseconds(400));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(file)));
+        saveFile(file, std::chrono::milliseconds(400));
         QPointer<PickerView> open(picker);
         picker->cancelButton()->click();
         ASSERT_TRUE(waitUntil([&] { return open.isNull(); }));
@@ -89,13 +76,11 @@ TEST_F(TaskShot, Save)
     ASSERT_TRUE(kind.ok) << kind.msg.toStdString();
     page->openEditor(TaskEditorPage::commonTask(kind.value, 1001, 301, 2,
                                                 QStringLiteral(R"({"text":"Hello!\nSpring is here.","country":86,"browsers":[301]})")));
-    MvTest::spin(std::chrono::milliseconds(1300));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("task_settings_form.png"))));
+    saveFile(QStringLiteral("task_settings_form.png"), std::chrono::milliseconds(1300));
     for (QScrollArea *scroll : view->findChildren<QScrollArea *>())
         if (scroll->isVisible())
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    MvTest::spin(std::chrono::milliseconds(300));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("task_settings_form_pickers.png"))));
+    saveFile(QStringLiteral("task_settings_form_pickers.png"), std::chrono::milliseconds(300));
 
     // The browser device picker a selection item of the form opens.
     for (QAbstractButton *b : view->findChildren<QAbstractButton *>())

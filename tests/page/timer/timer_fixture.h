@@ -3,7 +3,7 @@
 #pragma once
 
 #include "api_fixture.h"
-#include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/toast_pill.h"
@@ -18,21 +18,14 @@ using namespace ApiTest;
 using namespace std::chrono_literals;
 
 // The stand-in with the demo account signed in, the toasts that showed, and one screen at a time.
-class TimerPages : public ApiFixture
+class TimerPages : public SignedIn<ApiFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
     void TearDown() override
     {
-        qApp->removeEventFilter(&toasts);
         screen.reset();
         resetClocks();
-        ApiFixture::TearDown();
+        SignedIn::TearDown();
     }
 
     QList<QJsonObject> &table(const char *name) { return server->state().tables[QString::fromLatin1(name)]; }
@@ -73,7 +66,6 @@ protected:
         co_await timer;
     }
 
-    ToastLog toasts;
     std::unique_ptr<QWidget> screen;
 };
 

@@ -3,7 +3,7 @@
 // Not a test: opens the batch-job list, the Facebook robot, the account statistics and the product
 // list in the application's window against the stand-in, and saves a picture of each into the
 // folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -32,31 +32,17 @@
 
 namespace {
 
-class TimerShot : public HallTest::HallFixture
-{
-};
+using TimerShot = HallTest::HallShot;
 
 TEST_F(TimerShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them: the job lists stand in the batch
-    // area's frame, as they do in the product.
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    auto save = [&](const char *name) {
-        MvTest::spin(std::chrono::milliseconds(600));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QString::fromLatin1(name))));
-    };
+    const QDir dir = MvShot::folder();
 
     router->go(QStringLiteral("/timerTask/DEZE_FACEBOOK_POST"));
     TimerTaskListPage *jobs = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (jobs = view->findChild<TimerTaskListPage *>()) && jobs->jobs().size() == 4; }));
-    save("batch_job_list.png");
+    saveFile(QStringLiteral("batch_job_list.png"), std::chrono::milliseconds(600));
     // A command no batch screen builds: its create control makes an empty job.
     router->go(QStringLiteral("/timerTask/DEZE_FACEBOOK_SEND"));
     TimerTaskListPage *plain = nullptr;
@@ -68,7 +54,7 @@ TEST_F(TimerShot, Save)
         return plain != nullptr;
     }));
     plain->create();
-    save("batch_job_empty_add.png");
+    saveFile(QStringLiteral("batch_job_empty_add.png"), std::chrono::milliseconds(600));
     plain->pop();
 
     // Three Facebook accounts for the robot, one of them a public page, two with a label.
@@ -102,7 +88,7 @@ TEST_F(TimerShot, Save)
     robot->panel()->setKindOn(63, true);
     robot->panel()->setDeviceSelected(901, true);
     robot->panel()->setDeviceSelected(903, true);
-    save("robot_panel.png");
+    saveFile(QStringLiteral("robot_panel.png"), std::chrono::milliseconds(600));
 
     // A day of statistics of a dozen accounts and their videos.
     const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
@@ -126,7 +112,7 @@ TEST_F(TimerShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (chart = view->findChild<TikTokAccountChart *>()) != nullptr; }));
     run(chart->refresh());
     ASSERT_EQ(chart->totals().accounts, 12);
-    save("account_chart.png");
+    saveFile(QStringLiteral("account_chart.png"), std::chrono::milliseconds(600));
 
     // Photos of the catalogue, already in the download cache.
     const QColor shades[] = {QColor(0xE5, 0x73, 0x73), QColor(0x64, 0xB5, 0xF6), QColor(0x81, 0xC7, 0x84)};
@@ -154,7 +140,7 @@ TEST_F(TimerShot, Save)
     ProductListPage *products = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (products = view->findChild<ProductListPage *>()) != nullptr
                                        && products->list()->state().total >= 2; }));
-    save("product_list.png");
+    saveFile(QStringLiteral("product_list.png"), std::chrono::milliseconds(600));
 
     // The batch publishing screen with every listed product and the marketplace account chosen.
     for (auto &p : products->list()->state().items)
@@ -167,7 +153,7 @@ TEST_F(TimerShot, Save)
     shop.nick = QString::fromUtf8(nicks[0]);
     shop.location = QStringLiteral("Austin, Texas");
     publish->setAccounts({shop});
-    save("product_publish.png");
+    saveFile(QStringLiteral("product_publish.png"), std::chrono::milliseconds(600));
 
     for (qint64 status : {0, 0, 1})
         server->state().tables[QStringLiteral("queue_tasks")]
@@ -185,7 +171,7 @@ TEST_F(TimerShot, Save)
     ASSERT_TRUE(store);
     store->accounts()->tap(901);
     MvTest::spin(std::chrono::milliseconds(500));
-    save("product_manager.png");
+    saveFile(QStringLiteral("product_manager.png"), std::chrono::milliseconds(600));
 }
 
 } // namespace

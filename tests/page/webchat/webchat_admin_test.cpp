@@ -76,8 +76,24 @@ TEST(WebsiteAdminRules, ReplyOfTheForm)
 class WebchatAdmin : public AppTest::AppFixture
 {
 protected:
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppFixture::TearDown();
+    }
+
+    // From here on the toasts are logged in `toasts`.
+    void watchToasts() { qApp->installEventFilter(&toasts); }
+
+    // Signed in, with the sites stored.
+    void signInWithSites()
+    {
+        signIn();
+        ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    }
+
     template<typename Page>
-    std::unique_ptr<Page> open(Page *page)
+    static std::unique_ptr<Page> open(Page *page)
     {
         std::unique_ptr<Page> owned(page);
         owned->resize(1200, 700);
@@ -114,23 +130,47 @@ protected:
 
     // The pushed form on top of a page's stack.
     static WebchatFormPage *topForm(SubScreenStack *stack) { return qobject_cast<WebchatFormPage *>(stack->top()); }
+
+    // Site 22 of the stand-in administered by someone else.
+    void giveSite22Away()
+    {
+        for (QJsonObject &site : server.state().tables[QStringLiteral("websites")])
+            if (site.value(QStringLiteral("id")).toInteger() == 22)
+                site.insert(QStringLiteral("admin_id"), 9); // someone else's
+    }
+
+    // The seats of a site, reached by its address.
+    static std::unique_ptr<WebsiteUserManagerPage> openSeats(qint64 websiteId)
+    {
+        RouteState route;
+        route.arguments.insert(QStringLiteral("websiteId"), websiteId);
+        return open(qobject_cast<WebsiteUserManagerPage *>(
+            ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    }
+
+    // The row of the seat of that id; -1 when it is not listed.
+    static int rowOf(WebsiteUserManagerPage *page, qint64 id)
+    {
+        for (int i = 0; i < page->list()->state().items.size(); ++i)
+            if (page->list()->state().items.at(i).id == id)
+                return i;
+        return -1;
+    }
+
+    ToastLog toasts;
 };
 
 // Sites: create (incomplete first), copy the script address, change, delete; the administrator
 // rule refuses a site of another administrator where each call is made.
 TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
 {
-    auto &sites = server.state().tables[QStringLiteral("websites")];
-    for (QJsonObject &site : sites)
-        if (site.value(QStringLiteral("id")).toInteger() == 22)
-            site.insert(QStringLiteral("admin_id"), 9); // someone else's
+    giveSite22Away();
     signIn();
     auto page = open(qobject_cast<WebsiteManagerPage *>(
         ScreenRegistry::instance().build(QStringLiteral("WebsiteManagerPage"), RouteState())));
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
-    ToastLog toasts;
-    qApp->installEventFilter(&toasts);
+    watchToasts();
 
     // Someone else's site: change, delete and the seats are refused; the address and replies are not.
     tick(page->list(), 1);
@@ -198,23 +238,17 @@ TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
     MvTest::waitTask(page->remove());
     EXPECT_EQ(posts(QStringLiteral("/website/del/")).size(), 1);
     ASSERT_TRUE(loaded(page->list(), 2));
-    qApp->removeEventFilter(&toasts);
 }
 
 // Seats: the account must read as a number, a seat is deleted by its holder, the list marks the
 // signed-in user's own seat.
 TEST_F(WebchatAdmin, SeatsAddAndDelete)
 {
-    signIn();
-    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
-    RouteState route;
-    route.arguments.insert(QStringLiteral("websiteId"), 21);
-    auto page = open(qobject_cast<WebsiteUserManagerPage *>(
-        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    ASSERT_NO_FATAL_FAILURE(signInWithSites());
+    auto page = openSeats(21);
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
-    ToastLog toasts;
-    qApp->installEventFilter(&toasts);
+    watchToasts();
 
     page->add();
     WebchatFormPage *form = topForm(page.get());
@@ -235,14 +269,13 @@ TEST_F(WebchatAdmin, SeatsAddAndDelete)
     ASSERT_TRUE(loaded(page->list(), 3));
 
     // Bob's seat (id 2) goes by its holder, 1002.
-    for (int i = 0; i < page->list()->state().items.size(); ++i)
-        if (page->list()->state().items.at(i).id == 2)
-            tick(page->list(), i);
+    const int bob = rowOf(page.get(), 2);
+    ASSERT_GE(bob, 0);
+    tick(page->list(), bob);
     MvTest::waitTask(page->remove());
     ASSERT_EQ(posts(QStringLiteral("/website/user/del/")).size(), 1);
     EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).first().path.endsWith(QStringLiteral("/del/21/1002")));
     ASSERT_TRUE(loaded(page->list(), 2));
-    qApp->removeEventFilter(&toasts);
 }
 
 // Changing a seat: the form opens with the seat's texts and finds its stored avatar by its key; an
@@ -258,24 +291,14 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
                                                   {"name", "bob.png"}, {"path", QStringLiteral("1001/%1/bob.png").arg(avatar)},
                                                   {"size", 68}, {"create_at", 1767225600}, {"update_at", 1767225600},
                                                   {"did", 0}, {"dtype", 0}, {"ftype", 1}, {"public", false}});
-    for (QJsonObject &site : server.state().tables[QStringLiteral("websites")])
-        if (site.value(QStringLiteral("id")).toInteger() == 22)
-            site.insert(QStringLiteral("admin_id"), 9);
-    signIn();
-    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
-    RouteState route;
-    route.arguments.insert(QStringLiteral("websiteId"), 21);
-    auto page = open(qobject_cast<WebsiteUserManagerPage *>(
-        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    giveSite22Away();
+    ASSERT_NO_FATAL_FAILURE(signInWithSites());
+    auto page = openSeats(21);
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page->list(), 2));
-    ToastLog toasts;
-    qApp->installEventFilter(&toasts);
+    watchToasts();
 
-    int bob = -1;
-    for (int i = 0; i < page->list()->state().items.size(); ++i)
-        if (page->list()->state().items.at(i).id == 2)
-            bob = i;
+    const int bob = rowOf(page.get(), 2);
     ASSERT_GE(bob, 0);
     tick(page->list(), bob);
     page->change();
@@ -306,10 +329,7 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
     })) << "the form went and the list reloaded";
 
     // Someone else's site, reached by its address: the seats show, no action goes through.
-    RouteState other;
-    other.arguments.insert(QStringLiteral("websiteId"), 22);
-    auto foreign = open(qobject_cast<WebsiteUserManagerPage *>(
-        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), other)));
+    auto foreign = openSeats(22);
     ASSERT_TRUE(foreign);
     ASSERT_TRUE(loaded(foreign->list(), 1));
     tick(foreign->list(), 0);
@@ -320,7 +340,6 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
     EXPECT_EQ(toasts.texts.count(S::websiteNoManager()), 3);
     EXPECT_EQ(foreign->depth(), 0);
     EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).isEmpty());
-    qApp->removeEventFilter(&toasts);
 }
 
 // Replies: a text reply added and listed, then deleted with a fresh reload.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_fixture.h"
+#include "chat_demo.h"
 #include "toast_log.h"
 
 #include "kit/chat/attachment_dialog.h"
@@ -35,9 +36,9 @@
 
 namespace {
 
-const QString Chat = QStringLiteral("302:15555550189");
-const QString Host = QStringLiteral("15555550177@s.whatsapp.net");
-const QString Partner = QStringLiteral("15555550189@s.whatsapp.net");
+using ChatDemo::Chat;
+using ChatDemo::Host;
+using ChatDemo::Partner;
 
 class WaInboxTest : public WorkspaceTest::WorkspaceFixture
 {
@@ -49,47 +50,27 @@ protected:
     }
 
     // Device 302 sending as its account, with Tom's contact stored.
-    void storeChat()
+    static void storeChat()
     {
-        BrowserModel device;
-        device.id = deviceId;
-        device.uid = 1001;
-        device.target = 1;
-        device.account = QStringLiteral("15555550177");
-        device.nick = QStringLiteral("Morvane Shop");
+        BrowserModel device = ChatDemo::device(deviceId);
         device.taskRun = true;
-        MvTest::store().browser->putRecord(QString::number(deviceId), device);
-        ContactModel tom;
-        tom.name = QStringLiteral("Tom");
-        tom.number = 15555550189;
-        tom.browserId = deviceId;
-        MvTest::store().contact->putRecord(Chat, tom);
+        ChatDemo::putDevice(device);
+        ChatDemo::putContact(Chat, QStringLiteral("Tom"), 15555550189, deviceId);
     }
 
-    QString put(qint64 mtype, qint64 time, const QString &id, const std::function<void(WsMessage &)> &fill)
+    static QString put(qint64 mtype, qint64 time, const QString &id, const std::function<void(WsMessage &)> &fill)
     {
-        WsMessage m = WsMessageExt::make(mtype, id, Host, Partner, true);
-        m.time = time;
+        WsMessage m = ChatDemo::message(mtype, true, time, id);
         fill(m);
         WsChat::store(Chat, m);
         return WsMessageExt::getStoreKey(m);
     }
 
-    QStringList sentFrames()
-    {
-        QStringList out;
-        for (const QJsonObject &row : server.state().tables.value(QStringLiteral("sent_messages")))
-            out << row.value(QStringLiteral("data")).toString();
-        return out;
-    }
+    QStringList sentFrames() { return ChatDemo::sentFrames(server); }
 
-    QString makeFile(const QString &name, const QByteArray &bytes)
+    QString makeFile(const QString &name, const QByteArray &bytes) const
     {
-        const QString path = documents.path() + QLatin1Char('/') + name;
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return path;
+        return ChatDemo::makeFile(documents.path(), name, bytes);
     }
 
     // The WhatsApp pane the workspace shows, once it shows the chat.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_fixture.h"
+#include "chat_demo.h"
+#include "workbook_text.h"
 
 #include "api/label_api.h"
 #include "api/host_avatar.h"
@@ -74,13 +76,7 @@ using WorkspacePanels = WorkspaceTest::WorkspaceFixture;
 // The sheet's XML of a workbook written by the export.
 QString sheetOf(const QString &path)
 {
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")))
-        return {};
-    QuaZipFile sheet(&zip);
-    if (!sheet.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(sheet.readAll());
+    return MvTest::sheetXml(path);
 }
 
 // The contact panel: the switches write the chat's mute and pin; deleting asks first, and a yes
@@ -516,13 +512,7 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
 {
     signIn();
     storeDevice();
-    CountryModel us;
-    us.id = 232;
-    us.nameEn = QStringLiteral("United States");
-    us.nameCn = QStringLiteral("美国");
-    us.codeEn = QStringLiteral("US");
-    us.code = 1;
-    Boxes::countries().put(us.id, us);
+    Boxes::countries().put(232, ChatDemo::unitedStates(232));
     WsAccountInfo panel(302, QStringLiteral("15555550177"));
     panel.resize(600, 500);
     panel.show();

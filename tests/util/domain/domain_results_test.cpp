@@ -6,6 +6,7 @@
 
 #include <temp_folder.h>
 #include <wait.h>
+#include <workbook_text.h>
 
 #include <QXmlStreamReader>
 
@@ -32,27 +33,7 @@ DomainSearchModel domainLead(int n)
 // Every row of the first sheet as its cell texts (empty cells are not written).
 QList<QStringList> domainReadSheet(const QString &path)
 {
-    QList<QStringList> rows;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")))
-        return rows;
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly))
-        return rows;
-    QXmlStreamReader xml(file.readAll());
-    QString cell;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("row"))
-            rows.append(QStringList());
-        else if (xml.isStartElement() && xml.name() == QLatin1String("c"))
-            cell.clear();
-        else if (xml.isStartElement() && (xml.name() == QLatin1String("t") || xml.name() == QLatin1String("v")))
-            cell = xml.readElementText();
-        else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-            rows.last().append(cell);
-    }
-    return rows;
+    return MvTest::sheetRows(MvTest::sheetXml(path));
 }
 
 class DomainResultsTest : public ::testing::Test
