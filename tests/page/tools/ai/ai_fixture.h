@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "ai_service_fixture.h"
 #include "hall_fixture.h"
 
 #include "api/ai_client.h"
@@ -68,11 +69,18 @@ protected:
             home = openToolBox();
         if (!home)
             return nullptr;
+        return enterFrom<AiBoxPage>(home, QStringLiteral("ai_chat"));
+    }
+
+    // A tool through its entry of the home's list as it stands.
+    template<typename Screen>
+    Screen *enterFrom(CutBoxPage *home, const QString &key)
+    {
         for (AiWidgets::EntryCard *card : home->entries())
-            if (card->objectName() == QLatin1String("entry_ai_chat"))
+            if (card->objectName() == QStringLiteral("entry_") + key)
                 QTest::mouseClick(card, Qt::LeftButton);
-        AiBoxPage *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<AiBoxPage *>()) != nullptr && page->isVisible(); });
+        Screen *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Screen *>()) != nullptr && page->isVisible(); });
         return page;
     }
 
@@ -87,4 +95,21 @@ protected:
 
     Standin::ModelServer models;
     int formsShown = 0;
+};
+
+// The AI tools' pages with the AI service's stand-in answering.
+class AiToolPagesFixture : public AiTest::WithAiService<AiToolsFixture>
+{
+protected:
+    // The hall signed in, the company's AI credential fetched, and the tool's route opened.
+    template<typename Page>
+    Page *openTool(const QString &location)
+    {
+        openHall();
+        EXPECT_TRUE(fetchCredential());
+        router->go(location);
+        Page *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        return page;
+    }
 };

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
 
-#include "ai_service.h"
-#include "api/bus_api_company.h"
 #include "page/tools/ai/ai_download.h"
 #include "page/tools/ai/ai_img_pages.h"
 
@@ -12,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -110,27 +107,14 @@ TEST(AiDownloadSize, AnOversizedPreviewIsGivenUp)
     delete reply;
 }
 
-class AiImageToolsTest : public AiToolsFixture
+class AiImageToolsTest : public AiToolPagesFixture
 {
 protected:
-    void SetUp() override
-    {
-        AiToolsFixture::SetUp();
-        service.listen();
-        Deployment deployment = Deployment::current();
-        deployment.aiServiceHost = service.baseUrl();
-        Deployment::setCurrent(deployment);
-    }
-
+    // The tool's page, its file questions answered here.
     template<typename Page>
     Page *openTool(const QString &location)
     {
-        openHall();
-        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
-        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
-        router->go(location);
-        Page *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        Page *page = AiToolPagesFixture::openTool<Page>(location);
         if (page) {
             page->askPng = [this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return nextPng; };
             page->askFolder = [this](QWidget *) -> QCoro::Task<std::optional<QString>> {
@@ -141,16 +125,8 @@ protected:
         return page;
     }
 
-    QString png(const QString &name, int w, int h)
-    {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        const QString path = folder.file(name);
-        image.save(path, "PNG");
-        return path;
-    }
+    QString png(const QString &name, int w, int h) { return AiTest::redPng(folder, name, w, h); }
 
-    Standin::AiServiceServer service;
     MvTest::TempFolder folder;
     std::optional<QString> nextPng;
     int foldersAsked = 0;
