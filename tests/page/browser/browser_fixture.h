@@ -152,14 +152,7 @@ protected:
     {
         return MvTest::store().browser->record<BrowserModel>(QString::number(id));
     }
-    QList<QJsonObject> requestsTo(const QString &path)
-    {
-        QList<QJsonObject> out;
-        for (const Standin::LoggedRequest &r : server->requests())
-            if (r.path == apiPath(path))
-                out << r.json().object();
-        return out;
-    }
+    QList<QJsonObject> requestsTo(const QString &path) { return bodiesTo(path); }
 
     ToastLog toasts;
     QTimer answerer;
