@@ -3,6 +3,7 @@
 #include "upload_fixture.h"
 #include "picker_answers.h"
 #include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include "page/resource/resource_list_page.h"
 #include "page/resource/resource_previews.h"
@@ -27,22 +28,9 @@ using Statue = UploadBoxPage::UploadStatue;
 
 namespace {
 
-class ResourceScreens : public UploadFixture
+class ResourceScreens : public SignedIn<UploadFixture>
 {
 protected:
-    void SetUp() override
-    {
-        UploadFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
-
     QList<QJsonObject> &library() { return server->state().store.files; }
     const QJsonObject *fileWith(const QString &digest)
     {
@@ -61,7 +49,6 @@ protected:
         return page;
     }
 
-    ToastLog toasts;
 };
 
 TEST_F(ResourceScreens, AFailedFileIsToldOnceAndThePickGoesOn)
