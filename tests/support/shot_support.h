@@ -29,10 +29,21 @@ inline void applyLook()
     }
 }
 
+// The folder the pictures go into.
+inline QDir dir()
+{
+    return QDir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+}
+
+// The language of the pictures, as their names carry it.
+inline QString lang()
+{
+    return qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+}
+
 inline QString path(const QString &name)
 {
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    return dir.filePath(QStringLiteral("%1_%2.png").arg(name, qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"))));
+    return dir().filePath(QStringLiteral("%1_%2.png").arg(name, lang()));
 }
 
 // The widget as it stands once the window has settled, saved; false when the file was not written.

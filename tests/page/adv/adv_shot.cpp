@@ -4,7 +4,7 @@
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder).
 // MV_SHOT_LANG picks the language.
 #include "adv_demo_rows.h"
-#include "hall_fixture.h"
+#include "hall_shot.h"
 #include "routes/png_bytes.h"
 
 #include <QCryptographicHash>
@@ -33,9 +33,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-class AdvShot : public HallTest::HallFixture
+class AdvShot : public MvShot::HallShot
 {
 };
 
@@ -51,19 +53,11 @@ W *visible(QWidget *root)
 
 TEST_F(AdvShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    Wiring::registerScreens(ScreenRegistry::instance());
     AdvDemo::seed(server->state());
     openHall();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const QString suffix = MvShot::lang();
     auto save = [&](const QString &name) {
-        MvTest::spin(std::chrono::milliseconds(600));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(name, suffix))));
+        ASSERT_TRUE(MvShot::save(view->window(), name));
     };
     router->go(QStringLiteral("/adv/pand"));
     ASSERT_TRUE(waitUntil([&] {
@@ -212,8 +206,7 @@ TEST_F(AdvShot, Save)
         box->cancelButton()->click();
         ASSERT_TRUE(waitUntil([&] { return list->lastImported() >= 0; }, std::chrono::seconds(10)));
         server->clearFaults();
-        MvTest::spin(std::chrono::milliseconds(200));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("adv_statistics_imported_%1.png").arg(suffix))));
+        ASSERT_TRUE(saveWindow(QStringLiteral("adv_statistics_imported_%1.png").arg(suffix), 200ms));
         AdvFiles::setDesktop({});
     }
 

@@ -4,7 +4,7 @@
 // window against the stand-in, and saves a picture of each into the folder in MV_SHOT_DIR
 // (default: the working folder). MV_SHOT_LANG picks the language. Run it on a display. The second
 // case goes the operator's way: the device list read from the stand-in, then a device's page.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -24,27 +24,21 @@
 #include <QDir>
 #include <QJsonObject>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-class PlatformShot : public HallTest::HallFixture
+class PlatformShot : public MvShot::HallShot
 {
 };
 
 TEST_F(PlatformShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     // MV_SHOT_WIDTH sets the window's width (the header wraps its actions where they do not fit).
     if (const int width = qEnvironmentVariableIntValue("MV_SHOT_WIDTH"); width > 0)
         view->resize(width, view->height());
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString suffix = MvShot::lang();
 
     struct Shot
     {
@@ -83,20 +77,12 @@ TEST_F(PlatformShot, Save)
             FBrowserModelExt::save(profile);
         }
         router->go(QStringLiteral("/browser/%1").arg(s.id));
-        MvTest::spin(std::chrono::milliseconds(900));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(s.file), suffix))));
+        ASSERT_TRUE(saveWindow(QStringLiteral("%1_%2.png").arg(QLatin1String(s.file), suffix), 900ms));
     }
 }
 
 TEST_F(PlatformShot, ListThenFacebookPage)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     for (QJsonObject &device : server->state().tables[QStringLiteral("browsers")]) {
         if (device.value(QStringLiteral("id")).toInteger() != 301)
             continue;
@@ -111,14 +97,11 @@ TEST_F(PlatformShot, ListThenFacebookPage)
     openHall();
     ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString suffix = MvShot::lang();
     router->go(QStringLiteral("/browser_info"));
-    MvTest::spin(std::chrono::milliseconds(900));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("device_list_%1.png").arg(suffix))));
+    ASSERT_TRUE(saveWindow(QStringLiteral("device_list_%1.png").arg(suffix), 900ms));
     router->go(QStringLiteral("/browser/301"));
-    MvTest::spin(std::chrono::milliseconds(900));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("device_list_facebook_%1.png").arg(suffix))));
+    ASSERT_TRUE(saveWindow(QStringLiteral("device_list_facebook_%1.png").arg(suffix), 900ms));
 }
 
 } // namespace

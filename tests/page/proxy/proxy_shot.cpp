@@ -3,7 +3,7 @@
 // Not a test: opens the proxy pool of the demo company in the application's window against the
 // stand-in, then the editor of two kinds and the bulk import, and saves a picture of each into the
 // folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -24,22 +24,16 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-class ProxyShot : public HallTest::HallFixture
+class ProxyShot : public MvShot::HallShot
 {
 };
 
 TEST_F(ProxyShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them: the proxy list stands in the company
-    // centre's frame, as it does in the product.
-    Wiring::registerScreens(ScreenRegistry::instance());
     openHall();
     QList<QJsonObject> &groups = server->state().tables[QStringLiteral("proxy_groups")];
     groups << QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("US West")}}
@@ -66,7 +60,6 @@ TEST_F(ProxyShot, Save)
         if (delays[i % 5] >= 0)
             Settings::box().put(Topic::proxyDelay(500 + i), QVariant(delays[i % 5]));
     }
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     router->push(QStringLiteral("/center/allproxy"));
     ProxyListPage *page = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (page = view->findChild<ProxyListPage *>()) != nullptr; }));
@@ -74,16 +67,14 @@ TEST_F(ProxyShot, Save)
     page->list()->state().items[1].selected = true;
     page->list()->state().items[2].selected = true;
     page->list()->state().redraw();
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("proxy_pool.png"))));
+    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_pool.png"), 400ms));
 
     const auto editor = [&](int row, const QString &file) {
         for (ProxyModel &p : page->list()->state().items)
             p.selected = false;
         page->list()->state().items[row].selected = true;
         page->change();
-        MvTest::spin(std::chrono::milliseconds(400));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(file)));
+        ASSERT_TRUE(saveWindow(file, 400ms));
         auto *change = qobject_cast<ProxyChangePage *>(page->currentWidget());
         ASSERT_NE(change, nullptr);
         Q_EMIT change->closed(false);
@@ -96,23 +87,20 @@ TEST_F(ProxyShot, Save)
     auto *add = qobject_cast<ProxyChangePage *>(page->currentWidget());
     ASSERT_NE(add, nullptr);
     add->detail()->chooseKind(10);
-    MvTest::spin(std::chrono::milliseconds(300));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("proxy_editor_new_snell.png"))));
+    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_editor_new_snell.png"), 300ms));
     Q_EMIT add->closed(false);
     MvTest::spin(std::chrono::milliseconds(100));
 
     page->openImport();
     auto *import = qobject_cast<ProxyImportCommonPage *>(page->currentWidget());
     ASSERT_NE(import, nullptr);
-    MvTest::spin(std::chrono::milliseconds(300));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("proxy_import_empty.png"))));
+    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_import_empty.png"), 300ms));
     import->paste()->setPlainText(QStringLiteral("socks5://192.0.2.10:45001:user-01:pass01\n"
                                                  "socks5://192.0.2.11:45001\n"
                                                  "http://[2001:db8::5]:8080:team:pa:ss\n"));
     import->setCloseDelay(std::chrono::hours(1));
     import->import();
-    MvTest::spin(std::chrono::milliseconds(1200));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("proxy_import_report.png"))));
+    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_import_report.png"), 1200ms));
 }
 
 } // namespace
