@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "ai_service_fixture.h"
 #include "hall_fixture.h"
 
 #include "api/ai_client.h"
@@ -95,21 +94,4 @@ protected:
 
     Standin::ModelServer models;
     int formsShown = 0;
-};
-
-// The AI tools' pages with the AI service's stand-in answering.
-class AiToolPagesFixture : public AiTest::WithAiService<AiToolsFixture>
-{
-protected:
-    // The hall signed in, the company's AI credential fetched, and the tool's route opened.
-    template<typename Page>
-    Page *openTool(const QString &location)
-    {
-        openHall();
-        EXPECT_TRUE(fetchCredential());
-        router->go(location);
-        Page *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
-        return page;
-    }
 };

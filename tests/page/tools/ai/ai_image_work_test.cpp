@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "ai_service_fixture.h"
+#include "api_fixture.h"
 
+#include "ai_service.h"
+#include "api/bus_api_company.h"
 #include "page/tools/ai/ai_download.h"
 #include "page/tools/ai/ai_image_work.h"
+#include "util/config/deployment.h"
 
 #include <generated/l10n.h>
+#include <temp_folder.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 
 using namespace ApiTest;
@@ -17,11 +22,31 @@ namespace {
 
 using Kind = AiImageWork::Kind;
 
-class AiImageState : public AiTest::AiWorkFixture
+class AiImageState : public ApiFixture
 {
 protected:
-    QString png(const QString &name, int w, int h) { return AiTest::redPng(folder, name, w, h); }
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        service.listen();
+        Deployment deployment = Deployment::current();
+        deployment.aiServiceHost = service.baseUrl();
+        Deployment::setCurrent(deployment);
+        signIn();
+        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+        ASSERT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+    }
 
+    QString png(const QString &name, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = folder.file(name);
+        image.save(path, "PNG");
+        return path;
+    }
+
+    Standin::AiServiceServer service;
     MvTest::TempFolder folder;
 };
 

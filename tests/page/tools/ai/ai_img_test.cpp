@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
 
+#include "ai_service.h"
+#include "api/bus_api_company.h"
 #include "page/tools/ai/ai_download.h"
 #include "page/tools/ai/ai_img_pages.h"
 
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -107,14 +110,27 @@ TEST(AiDownloadSize, AnOversizedPreviewIsGivenUp)
     delete reply;
 }
 
-class AiImageToolsTest : public AiToolPagesFixture
+class AiImageToolsTest : public AiToolsFixture
 {
 protected:
-    // The tool's page, its file questions answered here.
+    void SetUp() override
+    {
+        AiToolsFixture::SetUp();
+        service.listen();
+        Deployment deployment = Deployment::current();
+        deployment.aiServiceHost = service.baseUrl();
+        Deployment::setCurrent(deployment);
+    }
+
     template<typename Page>
     Page *openTool(const QString &location)
     {
-        Page *page = AiToolPagesFixture::openTool<Page>(location);
+        openHall();
+        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+        router->go(location);
+        Page *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
         if (page) {
             page->askPng = [this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return nextPng; };
             page->askFolder = [this](QWidget *) -> QCoro::Task<std::optional<QString>> {
@@ -125,8 +141,16 @@ protected:
         return page;
     }
 
-    QString png(const QString &name, int w, int h) { return AiTest::redPng(folder, name, w, h); }
+    QString png(const QString &name, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = folder.file(name);
+        image.save(path, "PNG");
+        return path;
+    }
 
+    Standin::AiServiceServer service;
     MvTest::TempFolder folder;
     std::optional<QString> nextPng;
     int foldersAsked = 0;

@@ -36,7 +36,7 @@ class AiShot : public AiToolsFixture
 TEST_F(AiShot, Save)
 {
     MvShot::applyLook();
-    const QDir dir = MvShot::dir();
+    const QDir dir = MvShot::folder();
     Standin::AiServiceServer service;
     service.listen();
     Standin::ComfyServer comfy;

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
 
+#include "ai_service.h"
 #include "api/ai_service.h"
 #include "api/api_keys.h"
+#include "api/bus_api_company.h"
 #include "kit/toast/sys_tip.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_text_prompts.h"
@@ -64,8 +66,32 @@ TEST(AiTextPrompts, ExactTexts)
                          R"("max_tokens":1000,"model":"gpt-4-turbo","stream":false,"temperature":1})"));
 }
 
-class AiTextToolsTest : public AiToolPagesFixture
+class AiTextToolsTest : public AiToolsFixture
 {
+protected:
+    void SetUp() override
+    {
+        AiToolsFixture::SetUp();
+        service.listen();
+        Deployment deployment = Deployment::current();
+        deployment.aiServiceHost = service.baseUrl();
+        Deployment::setCurrent(deployment);
+    }
+
+    // The hall signed in, the company's AI credential fetched, and the tool's route opened.
+    template<typename Page>
+    Page *openTool(const QString &location)
+    {
+        openHall();
+        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+        router->go(location);
+        Page *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        return page;
+    }
+
+    Standin::AiServiceServer service;
 };
 
 TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfTheSettings)

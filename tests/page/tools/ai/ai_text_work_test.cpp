@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "ai_service_fixture.h"
+#include "api_fixture.h"
 
+#include "ai_service.h"
 #include "api/ai_service.h"
+#include "api/bus_api_company.h"
 #include "page/tools/ai/ai_text_prompts.h"
 #include "page/tools/ai/ai_text_work.h"
+#include "util/config/deployment.h"
 
 #include <generated/l10n.h>
 
@@ -17,9 +20,22 @@ namespace {
 using TextKind = AiTextWork::Kind;
 using TextFields = AiTextWork::Fields;
 
-class AiTextState : public AiTest::AiWorkFixture
+// Signed in with the company's AI credential and the AI service's stand-in; no window.
+class AiTextState : public ApiFixture
 {
 protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        service.listen();
+        Deployment deployment = Deployment::current();
+        deployment.aiServiceHost = service.baseUrl();
+        Deployment::setCurrent(deployment);
+        signIn();
+        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+        ASSERT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+    }
+
     static QStringList texts(const AiTextWork &work)
     {
         QStringList found;
@@ -27,6 +43,8 @@ protected:
             found.append(result.text);
         return found;
     }
+
+    Standin::AiServiceServer service;
 };
 
 // An introduction needs the product's name and a content; the others go with any form. What is
