@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+// The picture programs over the application's window: the real frames, every screen and frame as
+// the product registers them (so that each shows in its frame), in the theme and the language of
+// the pictures.
 #pragma once
 
 #include "hall_fixture.h"
@@ -8,26 +11,31 @@
 #include "main/wiring.h"
 #include "page/routes/screen_registry.h"
 
-namespace MvShot {
+#include <chrono>
 
-// A picture program over the signed-in hall: the look of the pictures, and every screen and frame
-// registered as the product registers them, so that each shows in its frame.
-class HallShot : public HallTest::HallFixture
+namespace HallTest {
+
+class HallShot : public HallFixture
 {
 protected:
     void SetUp() override
     {
         HallFixture::SetUp();
-        applyLook();
+        MvShot::applyLook();
         Wiring::registerScreens(ScreenRegistry::instance());
     }
 
-    // The window as it stands once it has settled, saved as `file` under MV_SHOT_DIR.
-    bool saveWindow(const QString &file, std::chrono::milliseconds settle)
+    // The window once it has settled, saved as <name>_<language>.png.
+    void save(const QString &name, std::chrono::milliseconds settle)
     {
-        MvTest::spin(settle);
-        return view->window()->grab().save(dir().filePath(file));
+        ASSERT_TRUE(MvShot::save(view->window(), name, settle)) << name.toStdString();
+    }
+
+    // The window once it has settled, saved under the file name as given.
+    void saveFile(const QString &file, std::chrono::milliseconds settle)
+    {
+        ASSERT_TRUE(MvShot::saveFile(view->window(), file, settle)) << file.toStdString();
     }
 };
 
-} // namespace MvShot
+} // namespace HallTest

@@ -29,13 +29,13 @@ inline void applyLook()
     }
 }
 
-// The folder the pictures go into.
-inline QDir dir()
+// The folder the pictures go to.
+inline QDir folder()
 {
     return QDir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
 }
 
-// The language of the pictures, as their names carry it.
+// The language the pictures are named after.
 inline QString lang()
 {
     return qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
@@ -43,10 +43,18 @@ inline QString lang()
 
 inline QString path(const QString &name)
 {
-    return dir().filePath(QStringLiteral("%1_%2.png").arg(name, lang()));
+    return folder().filePath(QStringLiteral("%1_%2.png").arg(name, lang()));
 }
 
-// The widget as it stands once the window has settled, saved; false when the file was not written.
+// The widget as it stands once the window has settled, saved as the file of that name in the
+// folder; false when the file was not written.
+inline bool saveFile(QWidget *widget, const QString &file, std::chrono::milliseconds settle)
+{
+    MvTest::spin(settle);
+    return widget->grab().save(folder().filePath(file));
+}
+
+// The same, saved as <name>_<language>.png.
 inline bool save(QWidget *widget, const QString &name, std::chrono::milliseconds settle = std::chrono::milliseconds(600))
 {
     MvTest::spin(settle);

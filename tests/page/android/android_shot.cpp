@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class AndroidShot : public MvShot::HallShot
+class AndroidShot : public HallTest::HallShot
 {
 };
 
@@ -45,9 +45,9 @@ TEST_F(AndroidShot, Save)
 
     router->go(QStringLiteral("/android/403"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<AndroidInfoPage *>() != nullptr; }));
-    ASSERT_TRUE(saveWindow(QStringLiteral("android_dashboard.png"), 800ms));
+    saveFile(QStringLiteral("android_dashboard.png"), 800ms);
     AndroidKeys::funSel.set(QStringLiteral("google"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("android_dashboard_google.png"), 400ms));
+    saveFile(QStringLiteral("android_dashboard_google.png"), 400ms);
     AndroidKeys::funSel.set(QStringLiteral("tiktok"));
 
     router->go(QStringLiteral("/android/401/file_manager"));
@@ -55,16 +55,16 @@ TEST_F(AndroidShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (files = view->findChild<AndroidDirPage *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return files->entries()->model()->rowCount() == 4; }));
     run(files->state()->list(QStringLiteral("/storage/emulated/0/Download")));
-    ASSERT_TRUE(saveWindow(QStringLiteral("android_files.png"), 400ms));
+    saveFile(QStringLiteral("android_files.png"), 400ms);
 
     router->go(QStringLiteral("/android/403/setting"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("android_setting.png"), 600ms));
+    saveFile(QStringLiteral("android_setting.png"), 600ms);
 
     router->go(QStringLiteral("/android/401/proxy"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("android_proxy.png"), 1600ms));
+    saveFile(QStringLiteral("android_proxy.png"), 1600ms);
 
     router->go(QStringLiteral("/android_info"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("android_list.png"), 600ms));
+    saveFile(QStringLiteral("android_list.png"), 600ms);
 }
 
 } // namespace

@@ -267,7 +267,7 @@ TEST_F(BizApiShot, Save)
     settings.resize(900, 420);
     settings.show();
     MvTest::spin(std::chrono::milliseconds(300));
-    const QDir dir = MvShot::dir();
+    const QDir dir = MvShot::folder();
     ASSERT_TRUE(settings.grab().save(dir.filePath(QStringLiteral("bizapi_account_settings_%1.png").arg(lang))));
     Navigation::go(QStringLiteral("/wa/account/1/phone_manager"));
     WaNumberListPage *numbers = nullptr;

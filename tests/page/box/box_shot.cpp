@@ -53,7 +53,7 @@ class BoxShot : public BoxTest::BoxFixture
 TEST_F(BoxShot, Save)
 {
     MvShot::applyLook();
-    const QDir dir = MvShot::dir();
+    const QDir dir = MvShot::folder();
     const QString suffix = MvShot::lang();
     Standin::PhoneBox *second = addBox(QStringLiteral("127.0.0.3"));
     box->containers = {{QStringLiteral("9f2c_1_shop01"), 1, QStringLiteral("running"), {}},

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class BrowserShot : public MvShot::HallShot
+class BrowserShot : public HallTest::HallShot
 {
 };
 
@@ -86,26 +86,26 @@ TEST_F(BrowserShot, Save)
     Settings::box().put(Topic::proxyDelay(6), QVariant(qint64(2300)));
 
     router->go(QStringLiteral("/browser_info"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("browser_list.png"), 800ms));
+    saveFile(QStringLiteral("browser_list.png"), 800ms);
 
     router->go(QStringLiteral("/browser_create"));
     BrowserCreate *create = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (create = view->findChild<BrowserCreate *>()) != nullptr; }));
     create->current()->name->setText(QStringLiteral("Shop Madrid"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("browser_create.png"), 500ms));
+    saveFile(QStringLiteral("browser_create.png"), 500ms);
     create->choose(QStringLiteral("mut"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("browser_create_mut.png"), 500ms));
+    saveFile(QStringLiteral("browser_create_mut.png"), 500ms);
     create->choose(QStringLiteral("2fa"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("browser_create_2fa.png"), 500ms));
+    saveFile(QStringLiteral("browser_create_2fa.png"), 500ms);
 
     router->go(QStringLiteral("/browser/304/config"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<BrowserSetting *>() != nullptr; }));
-    ASSERT_TRUE(saveWindow(QStringLiteral("browser_setting.png"), 800ms));
+    saveFile(QStringLiteral("browser_setting.png"), 800ms);
 
     // The two pages that act on many devices at once, opened from the batch menu.
     for (const char *route : {"/browser_proxy_betch_set", "/browser_check_fb_live"}) {
         router->go(QString::fromLatin1(route));
-        ASSERT_TRUE(saveWindow(QString::fromLatin1(route + 1) + QStringLiteral(".png"), 500ms));
+        saveFile(QString::fromLatin1(route + 1) + QStringLiteral(".png"), 500ms);
     }
 }
 

@@ -27,7 +27,7 @@ class DomainShot : public DomainScreenFixture
 TEST_F(DomainShot, Save)
 {
     MvShot::applyLook();
-    const QDir dir = MvShot::dir();
+    const QDir dir = MvShot::folder();
     QStringList sites;
     for (int i = 1; i <= 90; ++i)
         sites << QStringLiteral("%1%2.com").arg(i % 7 == 0 ? QStringLiteral("plain") : QStringLiteral("shop")).arg(i);

@@ -24,13 +24,9 @@
 #include <QDir>
 #include <QJsonObject>
 
-using namespace std::chrono_literals;
-
 namespace {
 
-class PlatformShot : public MvShot::HallShot
-{
-};
+using PlatformShot = HallTest::HallShot;
 
 TEST_F(PlatformShot, Save)
 {
@@ -38,7 +34,6 @@ TEST_F(PlatformShot, Save)
     // MV_SHOT_WIDTH sets the window's width (the header wraps its actions where they do not fit).
     if (const int width = qEnvironmentVariableIntValue("MV_SHOT_WIDTH"); width > 0)
         view->resize(width, view->height());
-    const QString suffix = MvShot::lang();
 
     struct Shot
     {
@@ -77,7 +72,7 @@ TEST_F(PlatformShot, Save)
             FBrowserModelExt::save(profile);
         }
         router->go(QStringLiteral("/browser/%1").arg(s.id));
-        ASSERT_TRUE(saveWindow(QStringLiteral("%1_%2.png").arg(QLatin1String(s.file), suffix), 900ms));
+        save(QLatin1String(s.file), std::chrono::milliseconds(900));
     }
 }
 
@@ -97,11 +92,10 @@ TEST_F(PlatformShot, ListThenFacebookPage)
     openHall();
     ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
-    const QString suffix = MvShot::lang();
     router->go(QStringLiteral("/browser_info"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("device_list_%1.png").arg(suffix), 900ms));
+    save(QStringLiteral("device_list"), std::chrono::milliseconds(900));
     router->go(QStringLiteral("/browser/301"));
-    ASSERT_TRUE(saveWindow(QStringLiteral("device_list_facebook_%1.png").arg(suffix), 900ms));
+    save(QStringLiteral("device_list_facebook"), std::chrono::milliseconds(900));
 }
 
 } // namespace

@@ -24,13 +24,9 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 
-using namespace std::chrono_literals;
-
 namespace {
 
-class ProxyShot : public MvShot::HallShot
-{
-};
+using ProxyShot = HallTest::HallShot;
 
 TEST_F(ProxyShot, Save)
 {
@@ -67,14 +63,14 @@ TEST_F(ProxyShot, Save)
     page->list()->state().items[1].selected = true;
     page->list()->state().items[2].selected = true;
     page->list()->state().redraw();
-    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_pool.png"), 400ms));
+    saveFile(QStringLiteral("proxy_pool.png"), std::chrono::milliseconds(400));
 
     const auto editor = [&](int row, const QString &file) {
         for (ProxyModel &p : page->list()->state().items)
             p.selected = false;
         page->list()->state().items[row].selected = true;
         page->change();
-        ASSERT_TRUE(saveWindow(file, 400ms));
+        saveFile(file, std::chrono::milliseconds(400));
         auto *change = qobject_cast<ProxyChangePage *>(page->currentWidget());
         ASSERT_NE(change, nullptr);
         Q_EMIT change->closed(false);
@@ -87,20 +83,20 @@ TEST_F(ProxyShot, Save)
     auto *add = qobject_cast<ProxyChangePage *>(page->currentWidget());
     ASSERT_NE(add, nullptr);
     add->detail()->chooseKind(10);
-    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_editor_new_snell.png"), 300ms));
+    saveFile(QStringLiteral("proxy_editor_new_snell.png"), std::chrono::milliseconds(300));
     Q_EMIT add->closed(false);
     MvTest::spin(std::chrono::milliseconds(100));
 
     page->openImport();
     auto *import = qobject_cast<ProxyImportCommonPage *>(page->currentWidget());
     ASSERT_NE(import, nullptr);
-    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_import_empty.png"), 300ms));
+    saveFile(QStringLiteral("proxy_import_empty.png"), std::chrono::milliseconds(300));
     import->paste()->setPlainText(QStringLiteral("socks5://192.0.2.10:45001:user-01:pass01\n"
                                                  "socks5://192.0.2.11:45001\n"
                                                  "http://[2001:db8::5]:8080:team:pa:ss\n"));
     import->setCloseDelay(std::chrono::hours(1));
     import->import();
-    ASSERT_TRUE(saveWindow(QStringLiteral("proxy_import_report.png"), 1200ms));
+    saveFile(QStringLiteral("proxy_import_report.png"), std::chrono::milliseconds(1200));
 }
 
 } // namespace

@@ -81,7 +81,7 @@ protected:
         if (pose)
             pose();
         MvTest::spin(std::chrono::milliseconds(300));
-        const QDir dir = MvShot::dir();
+        const QDir dir = MvShot::folder();
         const QString lang = MvShot::lang();
         EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("picker_%1_%2.png").arg(name, lang))));
         finish(o, view->cancelButton());
@@ -134,7 +134,7 @@ TEST_F(SelectorShot, Save)
     column->addStretch();
     form.show();
     MvTest::spin(std::chrono::milliseconds(200));
-    const QDir dir = MvShot::dir();
+    const QDir dir = MvShot::folder();
     const QString lang = MvShot::lang();
     EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("picker_fields_%1.png").arg(lang))));
 }

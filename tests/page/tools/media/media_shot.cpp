@@ -31,7 +31,7 @@ class MediaShot : public MediaFixture
 TEST_F(MediaShot, Save)
 {
     MvShot::applyLook();
-    const QDir dir = MvShot::dir();
+    const QDir dir = MvShot::folder();
     view->resize(1440, 860);
     MediaKeys::mixVideo.set({{"beach walk.mp4", 42.3, "/v/beach walk.mp4", ""}, {"harbour.mp4", 18, "/v/harbour.mp4", ""},
                              {"sunset.jpg", 0, "/v/sunset.jpg", "/v/sunset.jpg"}});

@@ -48,7 +48,7 @@ protected:
     void grab(const QString &name)
     {
         MvTest::spin(std::chrono::milliseconds(400));
-        const QDir dir = MvShot::dir();
+        const QDir dir = MvShot::folder();
         ASSERT_TRUE(view->window()->grab().save(dir.filePath(name)));
     }
     // A further tool through the home's list, in the hall already open.
