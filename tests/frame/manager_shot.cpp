@@ -4,6 +4,7 @@
 // application draws it (its style sheet applied), and saves a picture of the window to the path in
 // MV_SHOT (default manager_box_page.png). Run it on a display to look at the screen.
 #include "hall_fixture.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 
@@ -24,12 +25,7 @@ class ManagerShot : public HallTest::HallFixture
 
 TEST_F(ManagerShot, Save)
 {
-    Theme::apply(*qApp);
-    // MV_SHOT_LANG picks the interface language ("zh", "vi", ...); English by default.
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
+    MvShot::applyLook();
     Settings::phone.set(ApiTest::DemoPhone);
     Settings::password.set(ApiTest::digest(ApiTest::DemoPassword));
     HeadTool *managerTool = nullptr;

@@ -36,11 +36,7 @@ TEST(SecretService, TheCredentialStoreReadsWithoutLibsecret)
     if (MvTest::runsInOwnProcess())
         return;
     MvTest::PrivateKeyring keyring;
-    ASSERT_TRUE(keyring.startKeyring());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", keyring.address().toUtf8());
-    // Not a KDE desktop, where QtKeychain keeps its entries in KWallet.
-    qunsetenv("XDG_CURRENT_DESKTOP");
-    qunsetenv("KDE_FULL_SESSION");
+    ASSERT_TRUE(keyring.startAsSessionKeyring());
     ASSERT_FALSE(MvTest::libsecretLoaded());
     const QByteArray key = MvTest::everyByte().left(32);
     MvTest::keepAsQtKeychainDoes(keyring.bus(), QStringLiteral("Morvane"), QStringLiteral("box-key"), key);
@@ -55,10 +51,7 @@ TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
     if (MvTest::runsInOwnProcess())
         return;
     MvTest::PrivateKeyring keyring;
-    ASSERT_TRUE(keyring.startKeyring());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", keyring.address().toUtf8());
-    qunsetenv("XDG_CURRENT_DESKTOP");
-    qunsetenv("KDE_FULL_SESSION");
+    ASSERT_TRUE(keyring.startAsSessionKeyring());
 
     Standin::Server server;
     server.listen();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
+#include <upload_fixture.h>
 
 #include "api/file_api.h"
 #include "generated/l10n.h"
@@ -18,15 +18,9 @@ namespace {
 
 using namespace ApiTest;
 
-class UploadTest : public ApiFixture
+class UploadTest : public UploadFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        useStandinStore();
-        Uploader::setInstance(nullptr);
-    }
 
     // A file of pseudo-random bytes (so that parts differ and a mixed-up order shows).
     QString makeFile(const QString &name, qint64 size, quint32 seed = 1)
@@ -34,25 +28,9 @@ protected:
         QByteArray bytes((size + 3) / 4 * 4, Qt::Uninitialized);
         QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
         bytes.truncate(size);
-        const QString path = files.file(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
+        const QString path = writeFile(name, bytes);
         contents.insert(path, bytes);
         return path;
-    }
-
-    static QString md5(const QByteArray &bytes)
-    {
-        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-    }
-
-    int countOf(const QString &method, const QString &prefix) const
-    {
-        int n = 0;
-        for (const auto &r : server->requests())
-            n += r.method == method && r.path.startsWith(prefix);
-        return n;
     }
 
     QString companyKey(const QString &md5, const QString &name) const
@@ -60,7 +38,6 @@ protected:
         return QStringLiteral("%1/%2/%3").arg(Settings::user.find()->id).arg(md5, name);
     }
 
-    MvTest::TempFolder files;
     QHash<QString, QByteArray> contents;
 };
 

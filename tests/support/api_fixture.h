@@ -122,13 +122,7 @@ protected:
     // Runs the event loop until the condition holds (work a call leaves running on its own).
     bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
     {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            MvTest::spin(std::chrono::milliseconds(5));
-        }
-        return true;
+        return MvTest::waitUntil(condition, limit);
     }
 
     void signIn(qint64 phone = DemoPhone, const QString &password = DemoPassword);
@@ -169,6 +163,15 @@ protected:
         return true;
     }
     const Standin::LoggedRequest &lastRequest() const { return server->requests().last(); }
+    // The bodies of the requests to the path, in order.
+    QList<QJsonObject> bodiesTo(const QString &path) const
+    {
+        QList<QJsonObject> out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path == apiPath(path))
+                out << r.json().object();
+        return out;
+    }
     static QJsonValue bodyOf(const Standin::LoggedRequest &request)
     {
         const QJsonDocument doc = request.json();

@@ -41,6 +41,20 @@
 #include <memory>
 #include <optional>
 
+namespace MvTest {
+
+// The first widget of the kind under the root that is visible in it, else null.
+template<typename T>
+T *firstShown(QWidget *root)
+{
+    for (T *w : root->findChildren<T *>())
+        if (w->isVisibleTo(root))
+            return w;
+    return nullptr;
+}
+
+} // namespace MvTest
+
 namespace AppTest {
 
 // The application as the runner starts it (the library's own start-up, fake plug-ins), with the
@@ -132,13 +146,7 @@ protected:
 
     static bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
     {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            MvTest::spin(std::chrono::milliseconds(5));
-        }
-        return true;
+        return MvTest::waitUntil(condition, limit);
     }
 
     // Moves the client's clock on, as if that time had passed (past the age of cached answers).
@@ -160,10 +168,7 @@ protected:
     template<typename T>
     T *shown()
     {
-        for (T *w : view->findChildren<T *>())
-            if (w->isVisibleTo(view.get()))
-                return w;
-        return nullptr;
+        return MvTest::firstShown<T>(view.get());
     }
 
     // The deployment's hosts, pointed at the stand-in.

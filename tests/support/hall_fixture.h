@@ -110,6 +110,21 @@ protected:
     // Lets the settings listeners (called on the event loop after a write) run.
     static void settle() { MvTest::spin(std::chrono::milliseconds(20)); }
 
+    // The work a navigation, a trigger or a language switch started has ended: every request but
+    // the channels' is answered and the event loop has run a while without a new one.
+    void settleScreenWork()
+    {
+        for (int quiet = 0, rounds = 0; quiet < 2 && rounds < 100; ++rounds) {
+            const int before = requestCount();
+            MvTest::spin(std::chrono::milliseconds(25));
+            const auto &requests = server->requests();
+            const bool answeredAll = std::all_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+                return r.status != 0 || r.path.contains(QLatin1String("/ws"));
+            });
+            quiet = answeredAll && requestCount() == before ? quiet + 1 : 0;
+        }
+    }
+
     template<typename T>
     T *open() const
     {

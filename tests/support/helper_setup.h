@@ -8,7 +8,9 @@
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
+#include "util/helpers/shell.h"
 #include "util/net/ports.h"
 
 #include <QDir>
@@ -98,6 +100,29 @@ inline void useLoopbackHelpers(std::chrono::milliseconds requestTimeout)
     search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
     search.draw = &drawPort;
     Tools::setPortSearch(search);
+}
+
+// Ends the helpers that still run and puts back the component table, the process registry, the
+// helpers' settings and the port search.
+inline void endHelpers()
+{
+    for (auto *map : {&Config::shellWeb(), &Config::shellProxy()}) {
+        qDeleteAll(*map);
+        map->clear();
+    }
+    ProcessRegistry::resetForTest();
+    Config::resetCoreLibForTest();
+    Tools::setHelperOptions({});
+    Tools::setPortSearch({});
+}
+
+// Puts a stand-in program where the component `key` is installed; tells whether it was copied
+// (not over a file that is there).
+inline bool installComponent(const QString &key, const QString &program)
+{
+    const Libx lib = Config::coreLib().value(key);
+    QDir().mkpath(QFileInfo(lib.filePath).path());
+    return QFile::copy(program, lib.filePath);
 }
 
 // The proxy core wants its geolocation database to exist; an empty one will do.

@@ -56,6 +56,48 @@ inline void addPlatformDevices(Standin::State &state)
     }
 }
 
+// An incoming message of a conversation, as the device's robot reports it to the back-end.
+inline void receive(Standin::State &state, qint64 conversationId, const QString &text)
+{
+    const QJsonObject content{{QStringLiteral("ctype"), 0}, {QStringLiteral("content"), text}};
+    state.tables[QStringLiteral("im_records")].append(
+        QJsonObject{{QStringLiteral("id"), state.nextId()},
+                    {QStringLiteral("uid"), 1001},
+                    {QStringLiteral("user_id"), conversationId},
+                    {QStringLiteral("is_in"), true},
+                    {QStringLiteral("content"), QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact))},
+                    {QStringLiteral("sid"), 0},
+                    {QStringLiteral("statue"), 1},
+                    {QStringLiteral("reson"), QString()},
+                    {QStringLiteral("extra"), QString()},
+                    {QStringLiteral("create_at"), 1767226000}});
+}
+
+// The texts of the pane's transcript, top to bottom.
+inline QStringList texts(const InboxShell &pane)
+{
+    QStringList all;
+    const TranscriptModel *model = pane.transcript()->transcript();
+    for (int i = 0; i < model->rowCount(); ++i)
+        all << model->at(i).text;
+    return all;
+}
+
+// Chooses the conversation as the waiting queue does (both selection keys), after loading the
+// device's conversations and the conversation's messages; false when the conversations did not
+// load.
+inline bool choose(const DmPlatform &row, qint64 deviceId, qint64 conversationId)
+{
+    if (!MvTest::waitTask(BrowserApi::apiBrowserIMUsers(deviceId, 0)).ok)
+        return false;
+    MvTest::waitTask(BrowserApi::apiBrowserIMRecords(conversationId, 0));
+    Settings::Key<qint64>(row.deviceKey(), 0).set(deviceId);
+    for (const ImUserModel &user : ImLists::users(deviceId))
+        if (user.id == conversationId)
+            Settings::RecordKey<ImUserModel>(row.conversationKey()).set(user);
+    return true;
+}
+
 } // namespace InboxTest
 
 // The inboxes against the stand-in without the application's start-up: the boxes, a signed-in
@@ -107,14 +149,7 @@ protected:
         return waitUntil([&] { return server->channels().clients() > 0; });
     }
 
-    static QStringList texts(const InboxShell &pane)
-    {
-        QStringList all;
-        const TranscriptModel *model = pane.transcript()->transcript();
-        for (int i = 0; i < model->rowCount(); ++i)
-            all << model->at(i).text;
-        return all;
-    }
+    static QStringList texts(const InboxShell &pane) { return InboxTest::texts(pane); }
 
     Mv::Platform::PluginRegistry registry;
     ScreenRegistry panes;
@@ -148,30 +183,14 @@ protected:
     // An incoming message of a conversation, as the device's robot reports it to the back-end.
     void receive(qint64 conversationId, const QString &text)
     {
-        const QJsonObject content{{QStringLiteral("ctype"), 0}, {QStringLiteral("content"), text}};
-        server->state().tables[QStringLiteral("im_records")].append(
-            QJsonObject{{QStringLiteral("id"), server->state().nextId()},
-                        {QStringLiteral("uid"), 1001},
-                        {QStringLiteral("user_id"), conversationId},
-                        {QStringLiteral("is_in"), true},
-                        {QStringLiteral("content"), QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact))},
-                        {QStringLiteral("sid"), 0},
-                        {QStringLiteral("statue"), 1},
-                        {QStringLiteral("reson"), QString()},
-                        {QStringLiteral("extra"), QString()},
-                        {QStringLiteral("create_at"), 1767226000}});
+        InboxTest::receive(server->state(), conversationId, text);
     }
 
     // Chooses the conversation as the waiting queue does (both selection keys), after loading the
     // device's conversations and the conversation's messages.
     void choose(const DmPlatform &row, qint64 deviceId, qint64 conversationId)
     {
-        ASSERT_TRUE(run(BrowserApi::apiBrowserIMUsers(deviceId, 0)).ok);
-        run(BrowserApi::apiBrowserIMRecords(conversationId, 0));
-        Settings::Key<qint64>(row.deviceKey(), 0).set(deviceId);
-        for (const ImUserModel &user : ImLists::users(deviceId))
-            if (user.id == conversationId)
-                Settings::RecordKey<ImUserModel>(row.conversationKey()).set(user);
+        ASSERT_TRUE(InboxTest::choose(row, deviceId, conversationId));
         // Answers cached for the choice are not taken for the next change's.
         skipClock(std::chrono::milliseconds(1100));
     }

@@ -50,15 +50,8 @@ protected:
 
     void TearDown() override
     {
-        for (auto *map : {&Config::shellWeb(), &Config::shellProxy()}) {
-            qDeleteAll(*map);
-            map->clear();
-        }
+        HelperSetup::endHelpers();
         qunsetenv("MV_STANDIN_ORNIS_DELAY_MS");
-        ProcessRegistry::resetForTest();
-        Config::resetCoreLibForTest();
-        Tools::setHelperOptions({});
-        Tools::setPortSearch({});
         Tools::setBrowserProfileStops(nullptr);
         Launcher::setOptions({});
         ApiFixture::TearDown();

@@ -23,9 +23,41 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace BoxTest {
+
+// This computer's file server as the boxes pull from it: the served folder under /vessa/ on
+// 127.0.0.1, on the robot's port the box driver hands them, with this computer's address on
+// loopback. `asked` hears each path asked for, `served` each file sent. The port, 0 when it
+// cannot listen.
+inline quint16 serveFolderToBoxes(QHttpServer &files, std::function<void(const QString &)> asked = {},
+                                  std::function<void(const QFile &)> served = {})
+{
+    files.setMissingHandler([asked, served](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        const QString path = QUrl::fromPercentEncoding(request.url().path(QUrl::FullyEncoded).toUtf8());
+        if (asked)
+            asked(path);
+        QFile file(Tools::serverPath() + path.mid(QStringLiteral("/vessa").size()));
+        if (!path.startsWith(QLatin1String("/vessa/")) || path.contains(QLatin1String("..")) || !file.open(QIODevice::ReadOnly)) {
+            responder.write("missing", "text/plain", QHttpServerResponder::StatusCode::NotFound);
+            return;
+        }
+        if (served)
+            served(file);
+        responder.write(file.readAll(), "application/octet-stream");
+    });
+    const quint16 filePort = files.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    if (filePort == 0)
+        return 0;
+    MytApi::Options options;
+    options.robotPort = filePort;
+    options.callTimeout = std::chrono::seconds(10);
+    MytApi::setOptions(options);
+    Settings::localIp.set(QStringLiteral("127.0.0.1"));
+    return filePort;
+}
 
 // Open boxes, one cloud-phone box stand-in on 127.0.0.2 (more on request, on the same port), and
 // this computer's file server over the served folder on 127.0.0.1, as the boxes pull from it.
@@ -37,24 +69,10 @@ protected:
         MvTest::openStore(documents.path());
         box = addBox(QStringLiteral("127.0.0.2"));
         ASSERT_TRUE(box);
-        files.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-            const QString path = QUrl::fromPercentEncoding(request.url().path(QUrl::FullyEncoded).toUtf8());
-            servedAsked << path;
-            QFile file(Tools::serverPath() + path.mid(QStringLiteral("/vessa").size()));
-            if (!path.startsWith(QLatin1String("/vessa/")) || path.contains(QLatin1String("..")) || !file.open(QIODevice::ReadOnly)) {
-                responder.write("missing", "text/plain", QHttpServerResponder::StatusCode::NotFound);
-                return;
-            }
-            servedPermissions << file.permissions();
-            responder.write(file.readAll(), "application/octet-stream");
-        });
-        const quint16 filePort = files.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-        ASSERT_NE(filePort, 0);
-        MytApi::Options options;
-        options.robotPort = filePort;
-        options.callTimeout = std::chrono::seconds(10);
-        MytApi::setOptions(options);
-        Settings::localIp.set(QStringLiteral("127.0.0.1"));
+        ASSERT_NE(serveFolderToBoxes(
+                      files, [this](const QString &path) { servedAsked << path; },
+                      [this](const QFile &file) { servedPermissions << file.permissions(); }),
+                  0);
     }
     void TearDown() override
     {

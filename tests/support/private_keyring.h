@@ -86,6 +86,18 @@ public:
         return MvTest::waitUntil([&] { return connection.interface()->isServiceRegistered(SecretsName).value(); });
     }
 
+    // Starts the keyring and makes its bus this process's session bus, outside a KDE desktop
+    // (where QtKeychain keeps its entries in KWallet); tells whether the keyring came.
+    bool startAsSessionKeyring()
+    {
+        if (!startKeyring())
+            return false;
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        qunsetenv("KDE_FULL_SESSION");
+        return true;
+    }
+
 private:
     MvTest::TempFolder m_folder;
     QProcess m_bus;

@@ -183,18 +183,7 @@ protected:
     }
 
     // The work a navigation or a trigger started has ended.
-    void settle()
-    {
-        for (int quiet = 0, rounds = 0; quiet < 2 && rounds < 100; ++rounds) {
-            const int before = requestCount();
-            MvTest::spin(std::chrono::milliseconds(25));
-            const auto &requests = server->requests();
-            const bool answeredAll = std::all_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
-                return r.status != 0 || r.path.contains(QLatin1String("/ws"));
-            });
-            quiet = answeredAll && requestCount() == before ? quiet + 1 : 0;
-        }
-    }
+    void settle() { settleScreenWork(); }
 
     void open(const QString &location)
     {

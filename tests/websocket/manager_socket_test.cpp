@@ -45,6 +45,25 @@ QCoro::Task<> noteEnd(QCoro::Task<> task, bool *ended)
     *ended = true;
 }
 
+// An opening of the channel to an address that takes the connection and never answers: it waits
+// in its handshake until something ends it. The deployment is left pointing there.
+class HangingOpening
+{
+public:
+    HangingOpening(ManagerSocket &channel, const Deployment &standin)
+    {
+        Deployment stalled = standin;
+        stalled.directHost = silent.address();
+        Deployment::setCurrent(stalled);
+        channel.disconnectChannel();
+        opening = noteEnd(channel.connectChannel(), &ended);
+    }
+
+    SilentServer silent;
+    bool ended = false;
+    QCoro::Task<> opening;
+};
+
 class ManagerSocketTest : public ApiFixture
 {
 protected:
@@ -123,22 +142,16 @@ TEST_F(ManagerSocketTest, ADisconnectOrReconnectDuringTheOpeningEndsIt)
     };
     for (const Then then : {Then::Disconnect, Then::Reconnect, Then::DisconnectAndConnectAtOnce}) {
         SCOPED_TRACE(int(then));
-        SilentServer silent;
-        Deployment stalled = standin;
-        stalled.directHost = silent.address();
-        Deployment::setCurrent(stalled);
-        channel.disconnectChannel();
-        bool ended = false;
-        QCoro::Task<> opening = noteEnd(channel.connectChannel(), &ended);
-        ASSERT_TRUE(waitUntil([&] { return silent.askedHandshake(); }));
-        ASSERT_FALSE(ended);
+        HangingOpening hanging(channel, standin);
+        ASSERT_TRUE(waitUntil([&] { return hanging.silent.askedHandshake(); }));
+        ASSERT_FALSE(hanging.ended);
         Deployment::setCurrent(standin);
         server->clearRequests();
 
         switch (then) {
         case Then::Disconnect:
             channel.disconnectChannel();
-            ASSERT_TRUE(waitUntil([&] { return ended; })) << "the opening ended with its socket";
+            ASSERT_TRUE(waitUntil([&] { return hanging.ended; })) << "the opening ended with its socket";
             EXPECT_FALSE(channel.isOpen());
             run(channel.connectChannel());
             break;
@@ -152,7 +165,7 @@ TEST_F(ManagerSocketTest, ADisconnectOrReconnectDuringTheOpeningEndsIt)
             EXPECT_TRUE(channel.isOpen()) << "the old opening did not hold the new one back";
             break;
         }
-        ASSERT_TRUE(waitUntil([&] { return ended; }));
+        ASSERT_TRUE(waitUntil([&] { return hanging.ended; }));
         EXPECT_TRUE(waitUntil([&] { return channel.isOpen() && server->channels().managers() == 1; }));
         EXPECT_FALSE(channel.needsReconnect());
         EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), 1) << "one opening to the stand-in";
@@ -168,22 +181,16 @@ TEST_F(ManagerSocketTest, ASignInEndsAHangingOpeningAndOpensAgain)
     ManagerSocket &channel = ManagerSocket::instance();
     ASSERT_TRUE(waitUntil([&] { return channel.isOpen(); }));
     const Deployment standin = Deployment::current();
-    SilentServer silent;
-    Deployment stalled = standin;
-    stalled.directHost = silent.address();
-    Deployment::setCurrent(stalled);
-    channel.disconnectChannel();
-    bool ended = false;
-    QCoro::Task<> opening = noteEnd(channel.connectChannel(), &ended);
-    ASSERT_TRUE(waitUntil([&] { return silent.askedHandshake(); }));
-    ASSERT_FALSE(ended);
+    HangingOpening hanging(channel, standin);
+    ASSERT_TRUE(waitUntil([&] { return hanging.silent.askedHandshake(); }));
+    ASSERT_FALSE(hanging.ended);
 
     // What the sign-in asks, with the phone number and the address the opening uses.
     EXPECT_TRUE(channel.needsReconnect()) << "an opening under way has not connected";
     bool reconnected = false;
     QCoro::Task<> again = noteEnd(channel.reconnect(), &reconnected);
-    EXPECT_TRUE(waitUntil([&] { return ended; })) << "the hanging opening ended";
-    EXPECT_TRUE(waitUntil([&] { return silent.handshakes() == 2; })) << "the next opening started";
+    EXPECT_TRUE(waitUntil([&] { return hanging.ended; })) << "the hanging opening ended";
+    EXPECT_TRUE(waitUntil([&] { return hanging.silent.handshakes() == 2; })) << "the next opening started";
     EXPECT_FALSE(reconnected);
     channel.disconnectChannel();
     ASSERT_TRUE(waitUntil([&] { return reconnected; }));

@@ -83,6 +83,21 @@ protected:
         return page;
     }
 
+    // Starts the category change of the contact on the device and gives its picker; `done` turns
+    // true once the change ends.
+    ContactCategorySelectPage *startCategoryChange(const ContactModel &contact)
+    {
+        done = false;
+        [](ContactModel c, QWidget *w, bool *flag) -> QCoro::Task<> {
+            QCoro::Task<> change = AndroidContactExt::changeCategory(c, ExtDevice, w);
+            co_await std::move(change);
+            *flag = true;
+        }(contact, &window, &done);
+        ContactCategorySelectPage *page = nullptr;
+        waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; });
+        return page;
+    }
+
     void press(ContactCategorySelectPage *page, const char *name)
     {
         QPushButton *button = page->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -264,21 +279,15 @@ TEST_F(AndroidContactExtTest, ChangeCategoryMovesTheContactAndStoresItWhenHeld)
             Boxes::contacts().put(key, tom);
         }
         const int before = sentTo();
-        bool finished = false;
-        [](ContactModel c, QWidget *w, bool *flag) -> QCoro::Task<> {
-            QCoro::Task<> change = AndroidContactExt::changeCategory(c, ExtDevice, w);
-            co_await std::move(change);
-            *flag = true;
-        }(tom, &window, &finished);
-        ContactCategorySelectPage *page = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; }));
+        ContactCategorySelectPage *page = startCategoryChange(tom);
+        ASSERT_TRUE(page);
         for (QCheckBox *row : page->rows()) {
             if (row->property("categoryId").toLongLong() == 7033) {
                 row->click();
             }
         }
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("Primary")), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return finished; }));
+        ASSERT_TRUE(waitUntil([&] { return done; }));
         ASSERT_TRUE(waitUntil([&] { return window.findChild<ContactCategorySelectPage *>() == nullptr; }));
         EXPECT_EQ(sentTo(), before + 1);
         EXPECT_EQ(bodyOf(server->requests().last()).toArray(), QJsonArray{2});
@@ -291,16 +300,10 @@ TEST_F(AndroidContactExtTest, ChangeCategoryMovesTheContactAndStoresItWhenHeld)
 
     // A cancelled picker sends nothing.
     const int before = sentTo();
-    bool finished = false;
-    [](ContactModel c, QWidget *w, bool *flag) -> QCoro::Task<> {
-        QCoro::Task<> change = AndroidContactExt::changeCategory(c, ExtDevice, w);
-        co_await std::move(change);
-        *flag = true;
-    }(tom, &window, &finished);
-    ContactCategorySelectPage *page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; }));
+    ContactCategorySelectPage *page = startCategoryChange(tom);
+    ASSERT_TRUE(page);
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("cancel")), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return finished; }));
+    ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(sentTo(), before);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "png_bytes.h"
 #include "toast_log.h"
 
 #include "kit/chat/media_views.h"
@@ -87,13 +88,7 @@ protected:
 
     static QByteArray png(int width, int height, const QColor &colour)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
+        return MvTest::plainPng(width, height, colour);
     }
 
     // Presses the view for a short click, or holds it past the long-press time.

@@ -27,39 +27,62 @@ TEST(PromptLinks, LinksComeApartAtBreaksBlanksAndEachHttps)
     EXPECT_TRUE(Prompts::groupLinks(QStringLiteral("no link here")).isEmpty());
 }
 
+// The device the join-group form queues its tasks for.
+BrowserModel whatsAppDevice()
+{
+    BrowserModel device;
+    device.id = 302;
+    device.account = QStringLiteral("15555550177");
+    return device;
+}
+
+// A window for the forms to stand over, gone before the stand-in.
 class PromptTest : public ApiFixture
 {
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        window = std::make_unique<QWidget>();
+        window->resize(800, 600);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ApiFixture::TearDown();
+    }
+
+    // Signed in with the device stored; the window shown.
+    void signInWith(const BrowserModel &device)
+    {
+        signIn();
+        MvTest::store().browser->putRecord(QString::number(device.id), device);
+        window->show();
+    }
+
+    std::unique_ptr<QWidget> window;
 };
 
 TEST_F(PromptTest, TextAndTimeCloseWithTheirValueAndCancelWithNothing)
 {
-    QWidget window;
-    window.resize(800, 600);
-    window.show();
+    window->show();
     PromptDialog *timed = Prompts::rpaTextTimeInput(QStringLiteral("Show"));
-    auto asked = PromptDialog::ask(&window, timed);
+    auto asked = PromptDialog::ask(window.get(), timed);
     QTest::keyClicks(qobject_cast<QLineEdit *>(timed->fields().at(0)), QStringLiteral("Hello"));
     QTest::mouseClick(timed->submitButton(), Qt::LeftButton);
     EXPECT_EQ(run(std::move(asked)), std::optional<QString>(QStringLiteral("Hello:3")));
 
     PromptDialog *note = Prompts::websiteTagChange();
-    auto cancelled = PromptDialog::ask(&window, note);
+    auto cancelled = PromptDialog::ask(window.get(), note);
     QTest::mouseClick(note->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(run(std::move(cancelled)), std::nullopt);
 }
 
 TEST_F(PromptTest, JoinGroupQueuesOneTaskPerLinkAndAnEmptyFormStaysOpen)
 {
-    signIn();
-    BrowserModel device;
-    device.id = 302;
-    device.account = QStringLiteral("15555550177");
-    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
-    QWidget window;
-    window.resize(800, 600);
-    window.show();
+    signInWith(whatsAppDevice());
     PromptDialog *join = Prompts::groupLinkInput(302);
-    auto asked = PromptDialog::ask(&window, join);
+    auto asked = PromptDialog::ask(window.get(), join);
     QTest::mouseClick(join->submitButton(), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(50));
     EXPECT_TRUE(PopupDialog::of(join) && PopupDialog::of(join)->isOpen());
@@ -89,16 +112,9 @@ TEST_F(PromptTest, JoinGroupQueuesOneTaskPerLinkAndAnEmptyFormStaysOpen)
 
 TEST_F(PromptTest, JoinGroupWithoutALinkFailsClosesAndWakesNothing)
 {
-    signIn();
-    BrowserModel device;
-    device.id = 302;
-    device.account = QStringLiteral("15555550177");
-    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
-    QWidget window;
-    window.resize(800, 600);
-    window.show();
+    signInWith(whatsAppDevice());
     PromptDialog *join = Prompts::groupLinkInput(302);
-    auto asked = PromptDialog::ask(&window, join);
+    auto asked = PromptDialog::ask(window.get(), join);
     qobject_cast<QPlainTextEdit *>(join->fields().at(0))->setPlainText(QStringLiteral("join my group please"));
     QTest::mouseClick(join->submitButton(), Qt::LeftButton);
     // The device is woken a while after a task was queued, and only then: with the dialog's answer
@@ -112,14 +128,10 @@ TEST_F(PromptTest, JoinGroupWithoutALinkFailsClosesAndWakesNothing)
 
 TEST_F(PromptTest, ReadingIntervalSavesWhatIsTypedOr300)
 {
-    signIn();
     BrowserModel device;
     device.id = 302;
     device.msgReadDuring = 45;
-    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
-    QWidget window;
-    window.resize(800, 600);
-    window.show();
+    signInWith(device);
     struct Case
     {
         QString typed;
@@ -134,7 +146,7 @@ TEST_F(PromptTest, ReadingIntervalSavesWhatIsTypedOr300)
         PromptDialog *interval = Prompts::browserMsgDuringInput(302);
         auto *field = qobject_cast<QLineEdit *>(interval->fields().at(0));
         EXPECT_EQ(field->text(), QStringLiteral("45"));
-        auto asked = PromptDialog::ask(&window, interval);
+        auto asked = PromptDialog::ask(window.get(), interval);
         field->clear();
         QTest::keyClicks(field, c.typed);
         QTest::mouseClick(interval->submitButton(), Qt::LeftButton);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "png_bytes.h"
 
 #include "model/topic.h"
 #include "kit/chat/ws_avatar.h"
@@ -21,13 +22,7 @@ using namespace ApiTest;
 
 QByteArray png(const QColor &colour)
 {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return MvTest::plainPng(64, 64, colour);
 }
 
 QColor centre(QWidget &view)

@@ -41,6 +41,56 @@ QList<InboxMessage> newestFirst(const QList<bool> &incomingOldestFirst)
     return rows;
 }
 
+// A conversation of `count` messages, newest first, every third one sent.
+QList<InboxMessage> conversation(int count)
+{
+    QList<InboxMessage> rows;
+    for (int i = count; i >= 1; --i)
+        rows << message(i, i % 3 != 0);
+    return rows;
+}
+
+// `count` messages of a platform's own kind, newest first.
+QList<InboxMessage> ownMessages(int count, bool (*incoming)(int))
+{
+    QList<InboxMessage> rows;
+    for (int i = count; i >= 1; --i) {
+        InboxMessage m = message(i, incoming(i));
+        m.kind = InboxMessage::Kind::Own;
+        rows << m;
+    }
+    return rows;
+}
+
+int rowHeight(const TranscriptView &view, int row)
+{
+    return view.sizeHintForIndex(view.model()->index(row, 0)).height();
+}
+
+// A further message after the newest of `rows` is followed: it comes into view and the bar
+// stays at its end.
+void expectFurtherFollowed(TranscriptView &view, QList<InboxMessage> rows)
+{
+    const int next = int(rows.size());
+    rows.prepend(message(next + 1, true));
+    view.setMessages(rows);
+    const QModelIndex further = view.model()->index(next, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->rect().intersects(view.visualRect(further)); }));
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+}
+
+// A transcript of 500 by 400 on screen.
+class ShownTranscript : public ::testing::Test
+{
+protected:
+    ShownTranscript()
+    {
+        view.resize(500, 400);
+        view.show();
+    }
+    TranscriptView view{QString()};
+};
+
 TEST(Transcript, MarksTheFirstMessageOfEachRun)
 {
     struct Case
@@ -123,14 +173,11 @@ TEST_F(TranscriptTranslations, TheLineUnderATextFollowsItsKey)
 }
 
 // A row's height is measured once per message, width and second line; a second line makes it taller.
-TEST(Transcript, RowsAreAsTallAsTheirText)
+TEST_F(ShownTranscript, RowsAreAsTallAsTheirText)
 {
-    TranscriptView view({});
-    view.resize(500, 400);
-    view.show();
     const QString longText = QString(QStringLiteral("word ")).repeated(80);
     view.setMessages({message(2, true, longText), message(1, true, QStringLiteral("short"))});
-    const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+    const auto height = [&](int row) { return rowHeight(view, row); };
     EXPECT_GT(height(1), 2 * height(0)) << "a long text wraps into several lines";
     EXPECT_EQ(view.transcript()->rowCount(), 2);
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum()) << "the newest is shown";
@@ -138,41 +185,27 @@ TEST(Transcript, RowsAreAsTallAsTheirText)
 
 // Setting many rows lays none out in the call; the view shows the newest once it has laid them
 // out, and following them is not the operator touching the transcript.
-TEST(Transcript, ShowsTheNewestOnceLaidOutWithoutATouch)
+TEST_F(ShownTranscript, ShowsTheNewestOnceLaidOutWithoutATouch)
 {
-    TranscriptView view({});
-    view.resize(500, 400);
-    view.show();
     int touched = 0;
     QObject::connect(&view, &TranscriptView::touched, [&touched] { ++touched; });
-    QList<InboxMessage> rows;
-    for (int i = 500; i >= 1; --i)
-        rows << message(i, i % 3 != 0);
+    const QList<InboxMessage> rows = conversation(500);
     view.setMessages(rows);
     QScrollBar *bar = view.verticalScrollBar();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
     EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(view.model()->index(499, 0)))) << "the newest";
     // A further message is followed as well.
-    rows.prepend(message(501, true));
-    view.setMessages(rows);
-    const QModelIndex newest = view.model()->index(500, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->rect().intersects(view.visualRect(newest)); }));
-    EXPECT_EQ(bar->value(), bar->maximum());
+    expectFurtherFollowed(view, rows);
     EXPECT_EQ(touched, 0);
 }
 
 // A chat of many thousands read anew is laid out a batch of rows per turn, and shows its newest
 // once the last row is placed; nothing of its oldest rows is drawn on the way.
-TEST(Transcript, ALongChatIsLaidOutOverTurnsThenShowsTheNewest)
+TEST_F(ShownTranscript, ALongChatIsLaidOutOverTurnsThenShowsTheNewest)
 {
-    TranscriptView view({});
-    view.resize(500, 400);
-    view.show();
     int touched = 0;
     QObject::connect(&view, &TranscriptView::touched, [&touched] { ++touched; });
-    QList<InboxMessage> rows;
-    for (int i = 9000; i >= 1; --i)
-        rows << message(i, i % 3 != 0);
+    const QList<InboxMessage> rows = conversation(9000);
     view.setMessages(rows);
     QScrollBar *bar = view.verticalScrollBar();
     const QModelIndex newest = view.model()->index(8999, 0);
@@ -184,22 +217,15 @@ TEST(Transcript, ALongChatIsLaidOutOverTurnsThenShowsTheNewest)
     EXPECT_TRUE(partly) << "laid out over more than one turn";
     EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(newest)));
     // Laid out in one pass again: a further message is followed at once.
-    rows.prepend(message(9001, true));
-    view.setMessages(rows);
-    const QModelIndex further = view.model()->index(9000, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->rect().intersects(view.visualRect(further)); }));
-    EXPECT_EQ(bar->value(), bar->maximum());
+    expectFurtherFollowed(view, rows);
     EXPECT_EQ(touched, 0);
 }
 
 // A row is measured again when what its height depends on changed, with the same key: its text,
 // whether it starts a run.
-TEST(Transcript, AChangedRowIsMeasuredAgain)
+TEST_F(ShownTranscript, AChangedRowIsMeasuredAgain)
 {
-    TranscriptView view({});
-    view.resize(500, 400);
-    view.show();
-    const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+    const auto height = [&](int row) { return rowHeight(view, row); };
     view.setMessages({message(2, true, QStringLiteral("short")), message(1, true)});
     const int continuing = height(1);
     const QString longText = QString(QStringLiteral("word ")).repeated(80);
@@ -213,13 +239,10 @@ TEST(Transcript, AChangedRowIsMeasuredAgain)
 }
 
 // A word longer than the bubble breaks inside it instead of running out as one line.
-TEST(Transcript, AHugeWordWrapsInItsBubble)
+TEST_F(ShownTranscript, AHugeWordWrapsInItsBubble)
 {
-    TranscriptView view({});
-    view.resize(500, 400);
-    view.show();
     view.setMessages({message(2, true, QString(1'000'000, QLatin1Char('w'))), message(1, true, QStringLiteral("short"))});
-    const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+    const auto height = [&](int row) { return rowHeight(view, row); };
     EXPECT_GT(height(1), 5 * height(0));
 }
 
@@ -267,22 +290,22 @@ public:
     mutable QSet<int> widths;
 };
 
+// Shows the messages in a view of 400 by 300 whose own rows come from `rows`.
+void showOwnRows(TranscriptView &view, std::shared_ptr<BlockRows> rows, const QList<InboxMessage> &messages)
+{
+    view.setRows(std::move(rows));
+    view.resize(400, 300);
+    view.show();
+    view.setMessages(messages);
+}
+
 // A long chat is measured once: its first layout comes before the scroll bar shows, and the rows
 // are measured at the width they have beside it, so the bar's coming measures nothing again.
 TEST(Transcript, ALongChatIsMeasuredOnceWhenItsScrollBarShows)
 {
     TranscriptView view({});
     auto rows = std::make_shared<BlockRows>();
-    view.setRows(rows);
-    view.resize(400, 300);
-    view.show();
-    QList<InboxMessage> messages;
-    for (int i = 200; i >= 1; --i) {
-        InboxMessage m = message(i, i % 2 == 0);
-        m.kind = InboxMessage::Kind::Own;
-        messages << m;
-    }
-    view.setMessages(messages);
+    showOwnRows(view, rows, ownMessages(200, [](int i) { return i % 2 == 0; }));
     QScrollBar *bar = view.verticalScrollBar();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && view.rowWidget(QStringLiteral("200")) != nullptr; }));
     QTest::qWait(50);
@@ -299,16 +322,7 @@ TEST(Transcript, OwnRowsAreWidgetsOnlyWhileInView)
 {
     TranscriptView view({});
     auto rows = std::make_shared<BlockRows>();
-    view.setRows(rows);
-    view.resize(400, 300);
-    view.show();
-    QList<InboxMessage> messages;
-    for (int i = 200; i >= 1; --i) {
-        InboxMessage m = message(i, i % 2 == 0);
-        m.kind = InboxMessage::Kind::Own;
-        messages << m;
-    }
-    view.setMessages(messages);
+    showOwnRows(view, rows, ownMessages(200, [](int i) { return i % 2 == 0; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.rowWidget(QStringLiteral("200")) != nullptr; })) << "the newest";
     // Estimated until made, then as tall as its widget.
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(view.model()->index(199, 0)).height() == 40; }));
@@ -334,18 +348,15 @@ TEST(Transcript, OwnRowsAreWidgetsOnlyWhileInView)
 // The DM and website transcripts draw their texts themselves: a word of any length up to 1 MB
 // gives a row measured by the at most 20,000 characters its bubble shows, and the rows about it
 // are drawn in view.
-TEST(Transcript, AWordOfAnyLengthIsMeasuredByWhatItsBubbleShows)
+TEST_F(ShownTranscript, AWordOfAnyLengthIsMeasuredByWhatItsBubbleShows)
 {
-    TranscriptView view({});
-    view.resize(500, 400);
-    view.show();
     QScrollBar *bar = view.verticalScrollBar();
     int shortRow = 0;
     for (const qsizetype length : {qsizetype(5'000), qsizetype(25'000), qsizetype(200'000), qsizetype(1'000'000)}) {
         SCOPED_TRACE(length);
         view.setMessages({message(3, true, QStringLiteral("after it")), message(2, true, QString(length, QLatin1Char('w'))),
                           message(1, false, QStringLiteral("before it"))});
-        const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+        const auto height = [&](int row) { return rowHeight(view, row); };
         if (length == 5'000)
             shortRow = height(1);
         EXPECT_GT(height(1), shortRow / 2);
@@ -374,16 +385,7 @@ TEST(Transcript, AnOwnRowEstimatedTooTallIsStillMadeInView)
     TranscriptView view({});
     auto rows = std::make_shared<WildGuessRows>();
     rows->heights.insert(QStringLiteral("2"), 300);
-    view.setRows(rows);
-    view.resize(400, 300);
-    view.show();
-    QList<InboxMessage> messages;
-    for (int i = 3; i >= 1; --i) {
-        InboxMessage m = message(i, true);
-        m.kind = InboxMessage::Kind::Own;
-        messages << m;
-    }
-    view.setMessages(messages);
+    showOwnRows(view, rows, ownMessages(3, [](int) { return true; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.rowWidget(QStringLiteral("3")) != nullptr; })) << "the newest";
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.rowWidget(QStringLiteral("2")) != nullptr; })) << "the one above it";
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(view.model()->index(1, 0)).height() == 300; }));

@@ -4,7 +4,7 @@
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder).
 // MV_SHOT_LANG picks the language.
 #include "adv_demo_rows.h"
-#include "hall_fixture.h"
+#include "hall_shot.h"
 #include "routes/png_bytes.h"
 
 #include <QCryptographicHash>
@@ -33,9 +33,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-class AdvShot : public HallTest::HallFixture
+class AdvShot : public HallTest::HallShot
 {
 };
 
@@ -51,26 +53,14 @@ W *visible(QWidget *root)
 
 TEST_F(AdvShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    Wiring::registerScreens(ScreenRegistry::instance());
     AdvDemo::seed(server->state());
     openHall();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    auto save = [&](const QString &name) {
-        MvTest::spin(std::chrono::milliseconds(600));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(name, suffix))));
-    };
     router->go(QStringLiteral("/adv/pand"));
     ASSERT_TRUE(waitUntil([&] {
         auto *page = visible<AdvPandPage>(view.get());
         return page && page->loads() > 0;
     }));
-    save(QStringLiteral("adv_dashboard"));
+    save(QStringLiteral("adv_dashboard"), 600ms);
 
     // A range without rows: the value axis in whole, distinct steps.
     if (auto *page = visible<AdvPandPage>(view.get())) {
@@ -81,7 +71,7 @@ TEST_F(AdvShot, Save)
         ASSERT_TRUE(waitUntil([&] { return page->loads() > before; }));
         page->pickEnd(QDate(2023, 1, 2));
         ASSERT_TRUE(waitUntil([&] { return page->loads() > before + 1; }));
-        save(QStringLiteral("adv_dashboard_empty"));
+        save(QStringLiteral("adv_dashboard_empty"), 600ms);
         page->pickStart(start);
         ASSERT_TRUE(waitUntil([&] { return page->loads() > before + 2; }));
         page->pickEnd(end);
@@ -101,7 +91,7 @@ TEST_F(AdvShot, Save)
         const int before = page->loads();
         page->loadData(0);
         ASSERT_TRUE(waitUntil([&] { return page->loads() > before; }));
-        save(QStringLiteral("adv_dashboard_capped"));
+        save(QStringLiteral("adv_dashboard_capped"), 600ms);
         chart = demo;
     }
 
@@ -110,18 +100,18 @@ TEST_F(AdvShot, Save)
         auto *list = visible<AdvTextListPage>(view.get());
         return list && list->list()->model()->rowCount() > 0 && list->labelLoads() > 0;
     }));
-    save(QStringLiteral("adv_texts"));
+    save(QStringLiteral("adv_texts"), 600ms);
     visible<AdvResourcePage>(view.get())->chooseTab(QStringLiteral("media"));
     ASSERT_TRUE(waitUntil([&] {
         auto *list = visible<AdvMediaListPage>(view.get());
         return list && list->list()->model()->rowCount() > 0;
     }));
-    save(QStringLiteral("adv_media"));
+    save(QStringLiteral("adv_media"), 600ms);
     {
         auto *media = visible<AdvMediaListPage>(view.get());
         AdvMaterialEditor *editor = media->openEditor(media->list()->state().items.first(), false, false);
         ASSERT_TRUE(waitUntil([&] { return editor->currentFile().has_value() && editor->currentLabel().has_value(); }));
-        save(QStringLiteral("adv_media_editor"));
+        save(QStringLiteral("adv_media_editor"), 600ms);
         media->stack()->pop();
     }
     {
@@ -136,7 +126,7 @@ TEST_F(AdvShot, Save)
         clip.md5 = md5;
         AdvMaterialEditor *editor = media->openEditor(clip, false, false);
         ASSERT_TRUE(waitUntil([&] { return editor->currentFile().has_value(); }));
-        save(QStringLiteral("adv_media_editor_local"));
+        save(QStringLiteral("adv_media_editor_local"), 600ms);
         media->stack()->pop();
     }
     visible<AdvResourcePage>(view.get())->chooseTab(QStringLiteral("people"));
@@ -148,14 +138,14 @@ TEST_F(AdvShot, Save)
         // The interests and behaviours stand at the table's right.
         QScrollBar *sideways = visible<AdvTargetListPage>(view.get())->list()->table()->view()->horizontalScrollBar();
         sideways->setValue(sideways->maximum());
-        save(QStringLiteral("adv_people"));
+        save(QStringLiteral("adv_people"), 600ms);
         sideways->setValue(0);
     }
     {
         auto *people = visible<AdvTargetListPage>(view.get());
         AdvMaterialEditor *editor = people->openEditor(people->list()->state().items.first(), false, false);
         ASSERT_TRUE(waitUntil([&] { return editor->currentLabel().has_value(); }));
-        save(QStringLiteral("adv_people_editor"));
+        save(QStringLiteral("adv_people_editor"), 600ms);
         people->stack()->pop();
     }
     visible<AdvResourcePage>(view.get())->chooseTab(QStringLiteral("ws"));
@@ -163,29 +153,29 @@ TEST_F(AdvShot, Save)
         auto *list = visible<AdvWsListPage>(view.get());
         return list && list->list()->model()->rowCount() > 0 && list->labelLoads() > 0;
     }));
-    save(QStringLiteral("adv_ws"));
+    save(QStringLiteral("adv_ws"), 600ms);
 
     router->go(QStringLiteral("/adv/resource/tags"));
     ASSERT_TRUE(waitUntil([&] {
         auto *list = visible<AdvLabelListPage>(view.get());
         return list && list->list()->model()->rowCount() > 0;
     }));
-    save(QStringLiteral("adv_labels"));
+    save(QStringLiteral("adv_labels"), 600ms);
     visible<AdvLabelListPage>(view.get())->openEditor(std::nullopt, true, false);
-    save(QStringLiteral("adv_label_editor"));
+    save(QStringLiteral("adv_label_editor"), 600ms);
 
     router->go(QStringLiteral("/adv/admin"));
     ASSERT_TRUE(waitUntil([&] {
         auto *page = visible<AdvAdminPage>(view.get());
         return page && !page->subs().isEmpty();
     }));
-    save(QStringLiteral("adv_admin"));
+    save(QStringLiteral("adv_admin"), 600ms);
     visible<AdvAdminPage>(view.get())->choose(1002);
     ASSERT_TRUE(waitUntil([&] {
         auto *list = visible<AdvChartListProxyPage>(view.get());
         return list && list->model()->rowCount() > 0;
     }));
-    save(QStringLiteral("adv_statistics_list"));
+    save(QStringLiteral("adv_statistics_list"), 600ms);
 
     // An import on its way: the third row waits at the back-end.
     {
@@ -205,15 +195,14 @@ TEST_F(AdvShot, Save)
             box = view->window()->findChild<AdvImportProgress *>();
             return box && box->done() == 4;
         }));
-        save(QStringLiteral("adv_statistics_import"));
+        save(QStringLiteral("adv_statistics_import"), 600ms);
         // A toast meanwhile shows beside the box.
         Tools::showWarnToast(QStringLiteral("Another screen's notice"), {.context = list});
-        save(QStringLiteral("adv_statistics_import_toast"));
+        save(QStringLiteral("adv_statistics_import_toast"), 600ms);
         box->cancelButton()->click();
         ASSERT_TRUE(waitUntil([&] { return list->lastImported() >= 0; }, std::chrono::seconds(10)));
         server->clearFaults();
-        MvTest::spin(std::chrono::milliseconds(200));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("adv_statistics_imported_%1.png").arg(suffix))));
+        save(QStringLiteral("adv_statistics_imported"), 200ms);
         AdvFiles::setDesktop({});
     }
 
@@ -237,7 +226,7 @@ TEST_F(AdvShot, Save)
         return list && list->list()->model()->rowCount() > 0;
     }));
     MvTest::spin(std::chrono::milliseconds(1500));
-    save(QStringLiteral("adv_cases_list"));
+    save(QStringLiteral("adv_cases_list"), 600ms);
 }
 
 } // namespace

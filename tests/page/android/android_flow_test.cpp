@@ -3,6 +3,8 @@
 #include "api_fixture.h"
 
 #include "phone_box.h"
+#include "loopback_proxy.h"
+#include "phone_box_fixture.h"
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
@@ -61,11 +63,7 @@ protected:
     }
     qint64 addProxy(const QString &name)
     {
-        ProxyModel p;
-        p.name = name;
-        p.ptype = 1;
-        p.content = QStringLiteral(R"({"name":"%1","type":"http","server":"127.0.0.1","port":1})").arg(name);
-        EXPECT_TRUE(run(ProxyApi::apiProxyAdd(p)).ok);
+        EXPECT_TRUE(run(ProxyApi::apiProxyAdd(loopbackProxy(name))).ok);
         const ApiPage<ProxyModel> pool = run(ProxyApi::apiProxyList(1, 100, 0));
         return pool.list.isEmpty() ? 0 : pool.list.last().id;
     }
@@ -325,22 +323,7 @@ protected:
         Tools::LanOptions lan;
         lan.boxPort = box.port();
         Tools::setLanOptions(lan);
-        files.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-            const QString path = QUrl::fromPercentEncoding(request.url().path(QUrl::FullyEncoded).toUtf8());
-            QFile file(Tools::serverPath() + path.mid(QStringLiteral("/vessa").size()));
-            if (!path.startsWith(QLatin1String("/vessa/")) || path.contains(QLatin1String("..")) || !file.open(QIODevice::ReadOnly)) {
-                responder.write(QHttpServerResponder::StatusCode::NotFound);
-                return;
-            }
-            responder.write(file.readAll(), "application/octet-stream");
-        });
-        const quint16 filePort = files.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-        ASSERT_NE(filePort, 0);
-        MytApi::Options options;
-        options.robotPort = filePort;
-        options.callTimeout = std::chrono::seconds(10);
-        MytApi::setOptions(options);
-        Settings::localIp.set(QStringLiteral("127.0.0.1"));
+        ASSERT_NE(BoxTest::serveFolderToBoxes(files), 0);
         box.containers = {{QStringLiteral("c0ffee_3_Seat three"), 3, QStringLiteral("running"), {}},
                           {QStringLiteral("c0ffee_1_Other"), 1, QStringLiteral("exited"), {}}};
         phone.id = 403;

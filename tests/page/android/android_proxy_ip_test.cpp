@@ -51,20 +51,13 @@ protected:
 
     void TearDown() override
     {
-        qDeleteAll(Config::shellProxy());
-        Config::shellProxy().clear();
-        ProcessRegistry::resetForTest();
-        Config::resetCoreLibForTest();
-        Tools::setHelperOptions({});
-        Tools::setPortSearch({});
+        HelperSetup::endHelpers();
         ApiFixture::TearDown();
     }
 
     void installCore()
     {
-        const Libx lib = Config::coreLib().value(QStringLiteral("pb"));
-        QDir().mkpath(QFileInfo(lib.filePath).path());
-        ASSERT_TRUE(QFile::copy(MvTest::helperPrograms() + QStringLiteral("/pb"), lib.filePath));
+        ASSERT_TRUE(HelperSetup::installComponent(QStringLiteral("pb"), MvTest::helperPrograms() + QStringLiteral("/pb")));
     }
 
     QString testFolder() const { return Tools::cachePath() + QStringLiteral("/proxy/test"); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "hall_fixture.h"
+#include "loopback_proxy.h"
 
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
@@ -157,11 +158,7 @@ TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
 TEST_F(AndroidScreens, ThePhonesProxyIsLookedUpAgainOnceTheProxyScreenCloses)
 {
     for (const QString &name : {QStringLiteral("first"), QStringLiteral("second")}) {
-        ProxyModel p;
-        p.name = name;
-        p.ptype = 1;
-        p.content = QStringLiteral(R"({"name":"%1","type":"http","server":"127.0.0.1","port":1})").arg(name);
-        ASSERT_TRUE(run(ProxyApi::apiProxyAdd(p)).ok);
+        ASSERT_TRUE(run(ProxyApi::apiProxyAdd(loopbackProxy(name))).ok);
     }
     const ApiPage<ProxyModel> pool = run(ProxyApi::apiProxyList(1, 100, 0));
     ASSERT_EQ(pool.list.size(), 2);

@@ -3,7 +3,7 @@
 // Not a test: opens the phone list with a dashboard, a phone's file manager, settings and proxy, in the
 // application's window against the stand-in, and saves a picture of each into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -22,21 +22,16 @@
 #include <QListView>
 #include <QListWidget>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-class AndroidShot : public HallTest::HallFixture
+class AndroidShot : public HallTest::HallShot
 {
 };
 
 TEST_F(AndroidShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     view->resize(1600, 960);
     openHall();
     ManagerModel desk;
@@ -47,15 +42,12 @@ TEST_F(AndroidShot, Save)
     Settings::mips.set({QStringLiteral("127.0.0.1")});
     run(AndroidSync::syncAllAndroidDevice(0));
     Settings::box().put(QStringLiteral("android_watting_403"), 2);
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
 
     router->go(QStringLiteral("/android/403"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<AndroidInfoPage *>() != nullptr; }));
-    MvTest::spin(std::chrono::milliseconds(800));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_dashboard.png"))));
+    saveFile(QStringLiteral("android_dashboard.png"), 800ms);
     AndroidKeys::funSel.set(QStringLiteral("google"));
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_dashboard_google.png"))));
+    saveFile(QStringLiteral("android_dashboard_google.png"), 400ms);
     AndroidKeys::funSel.set(QStringLiteral("tiktok"));
 
     router->go(QStringLiteral("/android/401/file_manager"));
@@ -63,20 +55,16 @@ TEST_F(AndroidShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (files = view->findChild<AndroidDirPage *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return files->entries()->model()->rowCount() == 4; }));
     run(files->state()->list(QStringLiteral("/storage/emulated/0/Download")));
-    MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_files.png"))));
+    saveFile(QStringLiteral("android_files.png"), 400ms);
 
     router->go(QStringLiteral("/android/403/setting"));
-    MvTest::spin(std::chrono::milliseconds(600));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_setting.png"))));
+    saveFile(QStringLiteral("android_setting.png"), 600ms);
 
     router->go(QStringLiteral("/android/401/proxy"));
-    MvTest::spin(std::chrono::milliseconds(1600));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_proxy.png"))));
+    saveFile(QStringLiteral("android_proxy.png"), 1600ms);
 
     router->go(QStringLiteral("/android_info"));
-    MvTest::spin(std::chrono::milliseconds(600));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_list.png"))));
+    saveFile(QStringLiteral("android_list.png"), 600ms);
 }
 
 } // namespace

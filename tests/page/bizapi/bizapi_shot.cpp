@@ -4,6 +4,7 @@
 // workspace on a conversation and the screens of the Business API area, and saves their pictures
 // into the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "app_fixture.h"
+#include "shot_support.h"
 
 #include "kit/chat/media_views.h"
 #include "kit/inbox/inbox_shell.h"
@@ -50,10 +51,7 @@ class BizApiShot : public AppTest::AppFixture
 protected:
     void save(const QString &name)
     {
-        MvTest::spin(std::chrono::milliseconds(900));
-        const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-        const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-        ASSERT_TRUE(view->grab().save(dir.filePath(QStringLiteral("bizapi_%1_%2.png").arg(name, lang))));
+        ASSERT_TRUE(MvShot::save(view.get(), QStringLiteral("bizapi_") + name, std::chrono::milliseconds(900)));
     }
 
     void addMessage(qint64 id, bool in, const WaMessageSend &body, qint64 at, const QString &status = QStringLiteral("read"))
@@ -72,7 +70,7 @@ protected:
 
 TEST_F(BizApiShot, Save)
 {
-    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const QString lang = MvShot::lang();
     addMessage(3, true, WaMessageSend::ofText(QStringLiteral("Do you have the red helmet in size M?")), 1767225700);
     addMessage(4, false, WaMessageSend::ofText(QStringLiteral("Yes, we have it in stock.")), 1767225760);
     WaMessageSend templ;
@@ -269,7 +267,7 @@ TEST_F(BizApiShot, Save)
     settings.resize(900, 420);
     settings.show();
     MvTest::spin(std::chrono::milliseconds(300));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QDir dir = MvShot::folder();
     ASSERT_TRUE(settings.grab().save(dir.filePath(QStringLiteral("bizapi_account_settings_%1.png").arg(lang))));
     Navigation::go(QStringLiteral("/wa/account/1/phone_manager"));
     WaNumberListPage *numbers = nullptr;

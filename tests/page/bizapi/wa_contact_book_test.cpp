@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include "wa_contacts_fixture.h"
 
 #include "api/country_phone_api.h"
 #include "api/wa_contact_api.h"
@@ -14,17 +14,9 @@ using namespace ApiTest;
 
 namespace {
 
-class WaContactState : public ApiFixture
+class WaContactState : public WaContactsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        signIn();
-        ASSERT_TRUE(run(Sync::syncAllWaContactByNumber(11, 0)).ok);
-        ASSERT_TRUE(Boxes::waContacts().contains(61) && Boxes::waContacts().contains(62));
-    }
-
     QStringList pathsTo(const QString &prefix) const
     {
         QStringList out;

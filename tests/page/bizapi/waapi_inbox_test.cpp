@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "business_contact.h"
 #include "inbox_fixture.h"
 #include "long_used_store.h"
 #include "toast_log.h"
@@ -132,10 +133,7 @@ protected:
     template<typename T>
     T *shown()
     {
-        for (T *w : view->findChildren<T *>())
-            if (w->isVisibleTo(view.get()))
-                return w;
-        return nullptr;
+        return MvTest::firstShown<T>(view.get());
     }
 
     // A small picture of one colour in the documents folder; "" when it could not be written.
@@ -602,14 +600,7 @@ TEST_F(WaapiInboxFixture, AFailedTranslationSendsTheTypedText)
 TEST_F(WaapiInboxFixture, NoSenderNumberNoUpload)
 {
     signIn();
-    WaContact stray;
-    stray.id = 77;
-    stray.uid = 1001;
-    stray.waId = 1;
-    stray.waPhoneId = 999;
-    stray.name = QStringLiteral("Stray");
-    stray.number = 15555550199;
-    Boxes::waContacts().put(77, stray);
+    Boxes::waContacts().put(77, MvTest::businessContact(77, 999, QStringLiteral("Stray"), 15555550199));
     const qsizetype before = server->requests().size();
     const ApiResult sent = MvTest::waitTask(WaapiInbox::sendMedia(77, QStringLiteral("video"), documents.path() + QStringLiteral("/x.mp4"), {}));
     EXPECT_FALSE(sent.ok);

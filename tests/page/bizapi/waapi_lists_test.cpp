@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include "wa_contacts_fixture.h"
 
 #include "model/topic.h"
 #include "page/bizapi/waapi_lists.h"
@@ -13,15 +13,12 @@ using namespace WaapiInbox;
 
 namespace {
 
-class WaapiListsTest : public ApiFixture
+class WaapiListsTest : public WaContactsFixture
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
-        signIn();
-        ASSERT_TRUE(run(Sync::syncAllWaContactByNumber(11, 0)).ok);
-        ASSERT_TRUE(Boxes::waContacts().contains(61) && Boxes::waContacts().contains(62));
+        WaContactsFixture::SetUp();
         ASSERT_TRUE(Boxes::contactCategories().contains(7031));
     }
 

@@ -4,6 +4,8 @@
 // and saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder).
 // MV_SHOT_LANG picks the interface language. Run it on a display.
 #include "phone_box_fixture.h"
+#include "png_bytes.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 #include "page/box/box_manager_page.h"
@@ -41,11 +43,7 @@ QString picture(QColor ground, int seed)
     }
     p.fillRect(0, 500, 313, 40, QColor(245, 245, 245));
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
+    return QString::fromLatin1(MvTest::pngBytes(image).toBase64());
 }
 
 class BoxShot : public BoxTest::BoxFixture
@@ -54,13 +52,9 @@ class BoxShot : public BoxTest::BoxFixture
 
 TEST_F(BoxShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    MvShot::applyLook();
+    const QDir dir = MvShot::folder();
+    const QString suffix = MvShot::lang();
     Standin::PhoneBox *second = addBox(QStringLiteral("127.0.0.3"));
     box->containers = {{QStringLiteral("9f2c_1_shop01"), 1, QStringLiteral("running"), {}},
                        {QStringLiteral("9f2c_1_shop02"), 1, QStringLiteral("exited"), {}},

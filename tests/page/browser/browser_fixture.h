@@ -4,7 +4,7 @@
 
 #include "api_fixture.h"
 #include "picker_answers.h"
-#include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include "page/browser/browser_labels.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -30,15 +30,12 @@ using namespace std::chrono_literals;
 
 // Signed in with the demo account against the stand-in; devices are seeded into the stand-in's
 // table and synchronised into the box; the choosers answer what the test sets.
-class BrowserFixture : public ApiFixture
+class BrowserFixture : public SignedIn<ApiFixture>
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
+        SignedIn::SetUp();
         // The pickers answer what the test sets, and say which platform they were fixed to.
         MvTest::installPickerKinds();
         PickSeams::answerForTest<Pickable<BrowserModel>> =
@@ -101,9 +98,8 @@ protected:
         PickSeams::answerForTest<Pickable<BrowserModel>> = {};
         PickSeams::answerForTest<ProxyModel> = {};
         PickSeams::answerForTest<LabelModel> = {};
-        qApp->removeEventFilter(&toasts);
         ToastSlot::instance().resetForTest();
-        ApiFixture::TearDown();
+        SignedIn::TearDown();
     }
 
     QList<QJsonObject> &table(const char *name) { return server->state().tables[QString::fromLatin1(name)]; }
@@ -152,16 +148,8 @@ protected:
     {
         return MvTest::store().browser->record<BrowserModel>(QString::number(id));
     }
-    QList<QJsonObject> requestsTo(const QString &path)
-    {
-        QList<QJsonObject> out;
-        for (const Standin::LoggedRequest &r : server->requests())
-            if (r.path == apiPath(path))
-                out << r.json().object();
-        return out;
-    }
+    QList<QJsonObject> requestsTo(const QString &path) { return bodiesTo(path); }
 
-    ToastLog toasts;
     QTimer answerer;
     std::optional<QList<BrowserModel>> pickDevices;
     std::optional<QList<ProxyModel>> pickProxies;

@@ -197,14 +197,7 @@ protected:
         return d;
     }
     QList<QJsonObject> changes() { return requestsTo(QStringLiteral("/robot_browser_op/change")); }
-    QList<QJsonObject> requestsTo(const QString &path)
-    {
-        QList<QJsonObject> out;
-        for (const Standin::LoggedRequest &r : server->requests())
-            if (r.path == apiPath(path))
-                out << r.json().object();
-        return out;
-    }
+    QList<QJsonObject> requestsTo(const QString &path) { return bodiesTo(path); }
     GraphServer graph;
 };
 

@@ -4,7 +4,7 @@
 // device's settings form in the application's window against the stand-in, and saves a picture of
 // each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display;
 // MV_SHOT_LANG picks the interface language ("zh", ...).
-#include "hall_fixture.h"
+#include "hall_shot.h"
 
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -25,21 +25,16 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-class BrowserShot : public HallTest::HallFixture
+class BrowserShot : public HallTest::HallShot
 {
 };
 
 TEST_F(BrowserShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    // Every screen and frame as the product registers them, so that each shows in its frame.
-    Wiring::registerScreens(ScreenRegistry::instance());
     QList<QJsonObject> &devices = server->state().tables[QStringLiteral("browsers")];
     struct Seed
     {
@@ -89,35 +84,28 @@ TEST_F(BrowserShot, Save)
     local.cookie = QStringLiteral(R"([{"domain":".facebook.com","name":"c_user","value":"1000"}])");
     FBrowserModelExt::save(local);
     Settings::box().put(Topic::proxyDelay(6), QVariant(qint64(2300)));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
 
     router->go(QStringLiteral("/browser_info"));
-    MvTest::spin(std::chrono::milliseconds(800));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_list.png"))));
+    saveFile(QStringLiteral("browser_list.png"), 800ms);
 
     router->go(QStringLiteral("/browser_create"));
     BrowserCreate *create = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (create = view->findChild<BrowserCreate *>()) != nullptr; }));
     create->current()->name->setText(QStringLiteral("Shop Madrid"));
-    MvTest::spin(std::chrono::milliseconds(500));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_create.png"))));
+    saveFile(QStringLiteral("browser_create.png"), 500ms);
     create->choose(QStringLiteral("mut"));
-    MvTest::spin(std::chrono::milliseconds(500));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_create_mut.png"))));
+    saveFile(QStringLiteral("browser_create_mut.png"), 500ms);
     create->choose(QStringLiteral("2fa"));
-    MvTest::spin(std::chrono::milliseconds(500));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_create_2fa.png"))));
+    saveFile(QStringLiteral("browser_create_2fa.png"), 500ms);
 
     router->go(QStringLiteral("/browser/304/config"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<BrowserSetting *>() != nullptr; }));
-    MvTest::spin(std::chrono::milliseconds(800));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_setting.png"))));
+    saveFile(QStringLiteral("browser_setting.png"), 800ms);
 
     // The two pages that act on many devices at once, opened from the batch menu.
     for (const char *route : {"/browser_proxy_betch_set", "/browser_check_fb_live"}) {
         router->go(QString::fromLatin1(route));
-        MvTest::spin(std::chrono::milliseconds(500));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QString::fromLatin1(route + 1) + QStringLiteral(".png"))));
+        saveFile(QString::fromLatin1(route + 1) + QStringLiteral(".png"), 500ms);
     }
 }
 

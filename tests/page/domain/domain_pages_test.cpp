@@ -26,17 +26,23 @@ namespace {
 
 class DomainScreen : public DomainScreenFixture
 {
+protected:
+    // The job's waits short, with `takePause` between the entries a worker takes.
+    static void useTimings(std::chrono::milliseconds takePause)
+    {
+        Tools::DomainJobTimings timings;
+        timings.feederWait = 5ms;
+        timings.drainWait = 5ms;
+        timings.idleWait = 5ms;
+        timings.takePause = takePause;
+        timings.progressEvery = 5ms;
+        Tools::setDomainJobTimings(timings);
+    }
 };
 
 TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
 {
-    Tools::DomainJobTimings quick;
-    quick.feederWait = 5ms;
-    quick.drainWait = 5ms;
-    quick.idleWait = 5ms;
-    quick.takePause = 1ms;
-    quick.progressEvery = 5ms;
-    Tools::setDomainJobTimings(quick);
+    useTimings(1ms);
     DomainBoxPage *page = openDomainSearch();
     ASSERT_NE(page, nullptr);
     ToastLog toasts;
@@ -103,13 +109,7 @@ TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
 // position up to which every entry was dealt with.
 TEST_F(DomainScreen, StopEndsARunMidwayAndKeepsItsPosition)
 {
-    Tools::DomainJobTimings slow;
-    slow.feederWait = 5ms;
-    slow.drainWait = 5ms;
-    slow.idleWait = 5ms;
-    slow.takePause = 20ms;
-    slow.progressEvery = 5ms;
-    Tools::setDomainJobTimings(slow);
+    useTimings(20ms);
     DomainBoxPage *page = openDomainSearch();
     ASSERT_NE(page, nullptr);
     page->findChild<QLineEdit *>(QStringLiteral("domainPaller"))->setText(QStringLiteral("2"));

@@ -6,6 +6,7 @@
 // the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 // Run it on a display.
 #include "domain_fixture.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 
@@ -25,12 +26,8 @@ class DomainShot : public DomainScreenFixture
 
 TEST_F(DomainShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    MvShot::applyLook();
+    const QDir dir = MvShot::folder();
     QStringList sites;
     for (int i = 1; i <= 90; ++i)
         sites << QStringLiteral("%1%2.com").arg(i % 7 == 0 ? QStringLiteral("plain") : QStringLiteral("shop")).arg(i);

@@ -4,6 +4,8 @@
 // of the workspace on a conversation each and saves their pictures into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "app_fixture.h"
+#include "inbox_fixture.h"
+#include "shot_support.h"
 
 #include "api/browser_im.h"
 #include "kit/inbox/inbox_shell.h"
@@ -27,22 +29,14 @@ class InboxShot : public AppTest::AppFixture
 protected:
     void save(const QString &name)
     {
-        MvTest::spin(std::chrono::milliseconds(800));
-        const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-        const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-        ASSERT_TRUE(view->grab().save(dir.filePath(QStringLiteral("inbox_%1_%2.png").arg(name, lang))));
+        ASSERT_TRUE(MvShot::save(view.get(), QStringLiteral("inbox_") + name, std::chrono::milliseconds(800)));
     }
 
     // Opens the platform's inbox on a conversation of the device.
     void open(const QString &platform, qint64 deviceId, qint64 conversationId, int rows)
     {
         const DmPlatform &row = *DmPlatforms::byPlatform(platform);
-        MvTest::waitTask(BrowserApi::apiBrowserIMUsers(deviceId, 0));
-        MvTest::waitTask(BrowserApi::apiBrowserIMRecords(conversationId, 0));
-        Settings::Key<qint64>(row.deviceKey(), 0).set(deviceId);
-        for (const ImUserModel &user : ImLists::users(deviceId))
-            if (user.id == conversationId)
-                Settings::RecordKey<ImUserModel>(row.conversationKey()).set(user);
+        InboxTest::choose(row, deviceId, conversationId);
         Settings::imPlatform.set(platform);
         Navigation::go(QStringLiteral("/workspace"));
         ASSERT_TRUE(waitUntil([&] {
@@ -57,7 +51,7 @@ protected:
 
 TEST_F(InboxShot, Save)
 {
-    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const QString lang = MvShot::lang();
     server.state().addDemoRunRows(Standin::State::demoData()); // as scripts/run shows them
     // Partners with a picture on the back-end (Fiona, lily.dance); Kenji keeps his initial.
     for (QJsonObject &user : server.state().tables[QStringLiteral("im_users")])

@@ -307,30 +307,14 @@ protected:
     // An incoming message of a conversation, as the device's robot reports it to the back-end.
     void receive(qint64 conversationId, const QString &text)
     {
-        const QJsonObject content{{QStringLiteral("ctype"), 0}, {QStringLiteral("content"), text}};
-        server.state().tables[QStringLiteral("im_records")].append(
-            QJsonObject{{QStringLiteral("id"), server.state().nextId()},
-                        {QStringLiteral("uid"), 1001},
-                        {QStringLiteral("user_id"), conversationId},
-                        {QStringLiteral("is_in"), true},
-                        {QStringLiteral("content"), QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact))},
-                        {QStringLiteral("sid"), 0},
-                        {QStringLiteral("statue"), 1},
-                        {QStringLiteral("reson"), QString()},
-                        {QStringLiteral("extra"), QString()},
-                        {QStringLiteral("create_at"), 1767226000}});
+        InboxTest::receive(server.state(), conversationId, text);
     }
 
     // Chooses the conversation as the waiting queue does (both selection keys), after loading the
     // device's conversations.
     void choose(const DmPlatform &row, qint64 deviceId, qint64 conversationId)
     {
-        ASSERT_TRUE(MvTest::waitTask(BrowserApi::apiBrowserIMUsers(deviceId, 0)).ok);
-        MvTest::waitTask(BrowserApi::apiBrowserIMRecords(conversationId, 0));
-        Settings::Key<qint64>(row.deviceKey(), 0).set(deviceId);
-        for (const ImUserModel &user : ImLists::users(deviceId))
-            if (user.id == conversationId)
-                Settings::RecordKey<ImUserModel>(row.conversationKey()).set(user);
+        ASSERT_TRUE(InboxTest::choose(row, deviceId, conversationId));
         // The channel's reloads take answers up to a second old from the cache: the next change
         // must come later than that to be seen.
         skipClock(std::chrono::milliseconds(1100));
@@ -343,14 +327,7 @@ protected:
                            [&](const Standin::LoggedRequest &r) { return r.path.endsWith(path) && r.status != 0; });
     }
 
-    static QStringList texts(const InboxShell &pane)
-    {
-        QStringList all;
-        const TranscriptModel *model = pane.transcript()->transcript();
-        for (int i = 0; i < model->rowCount(); ++i)
-            all << model->at(i).text;
-        return all;
-    }
+    static QStringList texts(const InboxShell &pane) { return InboxTest::texts(pane); }
 };
 
 // Through the workspace: the Facebook inbox shows its conversation column and chat pane; a

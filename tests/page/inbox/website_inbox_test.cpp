@@ -104,14 +104,7 @@ protected:
         return out;
     }
 
-    static QStringList texts(const InboxShell &pane)
-    {
-        QStringList all;
-        const TranscriptModel *model = pane.transcript()->transcript();
-        for (int i = 0; i < model->rowCount(); ++i)
-            all << model->at(i).text;
-        return all;
-    }
+    static QStringList texts(const InboxShell &pane) { return InboxTest::texts(pane); }
 
     // A visitor's message, as the back-end pushes it.
     void visitorWrites(qint64 id, const QString &text)

@@ -56,21 +56,14 @@ protected:
 
     void TearDown() override
     {
-        qDeleteAll(Config::shellProxy());
-        Config::shellProxy().clear();
-        ProcessRegistry::resetForTest();
-        Config::resetCoreLibForTest();
-        Tools::setHelperOptions({});
-        Tools::setPortSearch({});
+        HelperSetup::endHelpers();
         ApiFixture::TearDown();
     }
 
     void installCore(const QString &program = MvTest::helperPrograms() + QStringLiteral("/pb"))
     {
-        const Libx lib = Config::coreLib().value(QStringLiteral("pb"));
-        QDir().mkpath(QFileInfo(lib.filePath).path());
-        QFile::remove(lib.filePath);
-        ASSERT_TRUE(QFile::copy(program, lib.filePath));
+        QFile::remove(Config::coreLib().value(QStringLiteral("pb")).filePath);
+        ASSERT_TRUE(HelperSetup::installComponent(QStringLiteral("pb"), program));
     }
 
     static QVariant delayOf(qint64 id) { return Settings::box().get(Topic::proxyDelay(id)); }

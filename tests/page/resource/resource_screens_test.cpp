@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include "upload_fixture.h"
 #include "picker_answers.h"
 #include "shown_texts.h"
 #include "toast_log.h"
+#include "signed_in_fixture.h"
 
 #include "page/resource/resource_list_page.h"
 #include "page/resource/resource_previews.h"
@@ -28,43 +29,9 @@ using Statue = UploadBoxPage::UploadStatue;
 
 namespace {
 
-class ResourceScreens : public ApiFixture
+class ResourceScreens : public SignedIn<UploadFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        useStandinStore();
-        Uploader::setInstance(nullptr);
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
-
-    QString makeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files.file(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return path;
-    }
-    static QString md5(const QByteArray &bytes)
-    {
-        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-    }
-    int countOf(const QString &method, const QString &prefix) const
-    {
-        int n = 0;
-        for (const auto &r : server->requests())
-            n += r.method == method && r.path.startsWith(prefix);
-        return n;
-    }
     QList<QJsonObject> &library() { return server->state().store.files; }
     const QJsonObject *fileWith(const QString &digest)
     {
@@ -83,15 +50,13 @@ protected:
         return page;
     }
 
-    ToastLog toasts;
-    MvTest::TempFolder files;
 };
 
 TEST_F(ResourceScreens, AFailedFileIsToldOnceAndThePickGoesOn)
 {
     const QByteArray one("first file"), two("second file"), three("third file");
-    const QStringList picked = {makeFile(QStringLiteral("one.txt"), one), makeFile(QStringLiteral("two.txt"), two),
-                                makeFile(QStringLiteral("three.txt"), three)};
+    const QStringList picked = {writeFile(QStringLiteral("one.txt"), one), writeFile(QStringLiteral("two.txt"), two),
+                                writeFile(QStringLiteral("three.txt"), three)};
     Standin::Fault busy{Standin::Fault::Kind::PlainStatus, 503, QStringLiteral("busy"), {}, 1};
     server->setFault(QStringLiteral("POST /store/put"), busy.afterRequests(1));
     auto page = box(true, picked);
@@ -117,14 +82,14 @@ TEST_F(ResourceScreens, AFailedFileIsToldOnceAndThePickGoesOn)
 TEST_F(ResourceScreens, AKnownDigestOrALocalFileSendsNothingToTheStore)
 {
     const QByteArray bytes("the same content");
-    const QString first = makeFile(QStringLiteral("a.png"), bytes);
+    const QString first = writeFile(QStringLiteral("a.png"), bytes);
     auto cloudBox = box(true, {first});
     MvTest::waitTask(cloudBox->pickFile());
     ASSERT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/put")), 1);
     const int credentials = countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/replace_cred")));
 
     // The same content under another name: the library's record is reused and re-tagged.
-    const QString again = makeFile(QStringLiteral("again.png"), bytes);
+    const QString again = writeFile(QStringLiteral("again.png"), bytes);
     auto second = box(true, {again});
     second->setCategory(7022);
     MvTest::waitTask(second->pickFile());
@@ -135,7 +100,7 @@ TEST_F(ResourceScreens, AKnownDigestOrALocalFileSendsNothingToTheStore)
 
     // With the switch off the file is only registered, as a local file with its copy's path.
     const QByteArray local("kept on this computer");
-    auto localBox = box(false, {makeFile(QStringLiteral("local.pdf"), local)});
+    auto localBox = box(false, {writeFile(QStringLiteral("local.pdf"), local)});
     MvTest::waitTask(localBox->pickFile());
     EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/put")), 1);
     const QJsonObject *registered = fileWith(md5(local));
@@ -148,7 +113,7 @@ TEST_F(ResourceScreens, AKnownDigestOrALocalFileSendsNothingToTheStore)
 TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
 {
     QByteArray big(3 * 1024 * 1024, 'x');
-    const QStringList picked = {makeFile(QStringLiteral("big.bin"), big), makeFile(QStringLiteral("next.bin"), "next")};
+    const QStringList picked = {writeFile(QStringLiteral("big.bin"), big), writeFile(QStringLiteral("next.bin"), "next")};
     server->setFault(QStringLiteral("POST /store/put"), Standin::Fault::delayed(std::chrono::milliseconds(1500)));
     auto page = box(true, picked);
     page->tap();

@@ -4,6 +4,7 @@
 // against the stand-in and saves a picture of each into MV_SHOT_DIR (default: the working folder),
 // in the language of MV_SHOT_LANG ("zh", ...; English by default). Run it on a display.
 #include "selector_fixture.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 #include "page/selector/selector_kinds.h"
@@ -80,8 +81,8 @@ protected:
         if (pose)
             pose();
         MvTest::spin(std::chrono::milliseconds(300));
-        const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-        const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+        const QDir dir = MvShot::folder();
+        const QString lang = MvShot::lang();
         EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("picker_%1_%2.png").arg(name, lang))));
         finish(o, view->cancelButton());
         MvTest::spin(std::chrono::milliseconds(50));
@@ -90,11 +91,7 @@ protected:
 
 TEST_F(SelectorShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
+    MvShot::applyLook();
     window->resize(1100, 700);
     seed();
     shoot(Selectors::browsers({Company, {501, 503}, false, 0}), 10, QStringLiteral("devices"));
@@ -137,8 +134,8 @@ TEST_F(SelectorShot, Save)
     column->addStretch();
     form.show();
     MvTest::spin(std::chrono::milliseconds(200));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const QDir dir = MvShot::folder();
+    const QString lang = MvShot::lang();
     EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("picker_fields_%1.png").arg(lang))));
 }
 

@@ -139,25 +139,26 @@ protected:
 
     void TearDown() override
     {
-        for (auto *map : {&Config::shellWeb(), &Config::shellProxy()}) {
-            qDeleteAll(*map); // ends what still runs
-            map->clear();
-        }
-        ProcessRegistry::resetForTest();
-        Config::resetCoreLibForTest();
-        Tools::setHelperOptions({});
+        HelperSetup::endHelpers();
         Tools::setLanOptions({});
-        Tools::setPortSearch({});
         ApiFixture::TearDown();
     }
 
     // Puts a stand-in program where its component is installed.
     Libx install(const QString &key, const QString &program)
     {
-        const Libx lib = Config::coreLib().value(key);
-        QDir().mkpath(QFileInfo(lib.filePath).path());
-        EXPECT_TRUE(QFile::copy(MvTest::helperPrograms() + QLatin1Char('/') + program, lib.filePath));
-        return lib;
+        EXPECT_TRUE(HelperSetup::installComponent(key, MvTest::helperPrograms() + QLatin1Char('/') + program));
+        return Config::coreLib().value(key);
+    }
+
+    // The proxy core's stand-in with its empty geolocation database, for the signed-in account
+    // whose configuration it asks the back-end for.
+    void installProxyCore()
+    {
+        Settings::phone.set(DemoPhone);
+        Settings::password.set(digest(DemoPassword));
+        install(QStringLiteral("pb"), QStringLiteral("pb"));
+        HelperSetup::placeEmptyGeoDatabase();
     }
 
     QString robotAddress(const QString &path) const
@@ -168,6 +169,26 @@ protected:
     bool answers(const QString &address)
     {
         return waitUntil([&] { return run(fetch(address)).status == 200; });
+    }
+
+    // The media server's stand-in installed with its configuration (%1 the free port its HTTP API
+    // listens on); `written` false when the configuration could not be written.
+    struct MediaServer
+    {
+        Libx lib;
+        quint16 port = 0;
+        bool written = false;
+        QString address(const char *path) const
+        {
+            return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path));
+        }
+    };
+    MediaServer installMediaServer(const QString &configuration)
+    {
+        MediaServer media{install(QStringLiteral("srs"), QStringLiteral("srs")), freeHelperPort()};
+        QFile conf(media.lib.binDir + QStringLiteral("/srs.conf"));
+        media.written = conf.open(QIODevice::WriteOnly) && conf.write(configuration.arg(media.port).toUtf8()) > 0;
+        return media;
     }
 };
 
@@ -295,12 +316,8 @@ TEST_F(HelperProcessTest, RobotRestartsAskedTogetherRunOneAfterTheOther)
 
 TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExchange)
 {
-    const Libx srs = install(QStringLiteral("srs"), QStringLiteral("srs"));
-    const quint16 port = freeHelperPort();
-    QFile conf(srs.binDir + QStringLiteral("/srs.conf"));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write(QStringLiteral("listen 1935;\nhttp_api {\n    enabled on;\n    listen %1;\n}\n").arg(port).toUtf8());
-    conf.close();
+    const MediaServer srs = installMediaServer(QStringLiteral("listen 1935;\nhttp_api {\n    enabled on;\n    listen %1;\n}\n"));
+    ASSERT_TRUE(srs.written);
     // The application's own limit is low: the server's must be its own.
     rlimit own{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
@@ -310,8 +327,8 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
 
     run(Tools::restartSRS());
     ::setrlimit(RLIMIT_NOFILE, &saved);
-    const QString play = QStringLiteral("http://127.0.0.1:%1/rtc/v1/play/").arg(port);
-    ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
+    const QString play = srs.address("/rtc/v1/play/");
+    ASSERT_TRUE(answers(srs.address("/api/v1/versions")));
     const Fetched answer = run(fetch(play, "POST", playRequest(BrowserOffer)));
     EXPECT_EQ(answer.status, 200);
     EXPECT_TRUE(QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("sdp")).isString());
@@ -324,9 +341,9 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
     const QString openFiles = QString::fromUtf8(limits.readAll()).section(QStringLiteral("Max open files"), 1).simplified();
     EXPECT_EQ(openFiles.section(QLatin1Char(' '), 0, 0), QString::number(expected)) << openFiles.toStdString();
     run(Tools::restartSRS());
-    ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
+    ASSERT_TRUE(answers(srs.address("/api/v1/versions")));
     EXPECT_NE(Config::shellWeb().value(QStringLiteral("srs"))->processId(), first);
-    EXPECT_FALSE(ProcessRegistry::runs(first, srs.filePath));
+    EXPECT_FALSE(ProcessRegistry::runs(first, srs.lib.filePath));
 }
 
 // The player page lives on the robot's origin: the server lets it ask, answers its offer with a
@@ -334,15 +351,11 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
 // answer, and refuses what is not an offer with an error code of its own.
 TEST_F(HelperProcessTest, MediaServerAnswersTheBrowserOfferWithAVideoStream)
 {
-    const Libx srs = install(QStringLiteral("srs"), QStringLiteral("srs"));
-    const quint16 port = freeHelperPort();
-    QFile conf(srs.binDir + QStringLiteral("/srs.conf"));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write(QStringLiteral("http_api {\n    listen %1;\n}\n").arg(port).toUtf8());
-    conf.close();
+    const MediaServer srs = installMediaServer(QStringLiteral("http_api {\n    listen %1;\n}\n"));
+    ASSERT_TRUE(srs.written);
     run(Tools::restartSRS());
-    ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
-    const QString play = QStringLiteral("http://127.0.0.1:%1/rtc/v1/play/").arg(port);
+    ASSERT_TRUE(answers(srs.address("/api/v1/versions")));
+    const QString play = srs.address("/rtc/v1/play/");
 
     const Fetched preflight = run(fetch(play, "OPTIONS"));
     EXPECT_EQ(preflight.status, 200);
@@ -378,12 +391,7 @@ TEST_F(HelperProcessTest, MediaServerAnswersTheBrowserOfferWithAVideoStream)
 
 TEST_F(HelperProcessTest, TestProxyCoreForwardsToLoopbackOnlyAndStops)
 {
-    Settings::phone.set(DemoPhone);
-    Settings::password.set(digest(DemoPassword));
-    install(QStringLiteral("pb"), QStringLiteral("pb"));
-    const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
-    QDir().mkpath(QFileInfo(mmdb.filePath).path());
-    QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+    installProxyCore();
 
     const QString folder = Tools::cachePath() + QStringLiteral("/proxy/test");
     const ClashTestLaunch core = run(Tools::launchClashForTest(5, folder));
@@ -415,12 +423,7 @@ TEST_F(HelperProcessTest, TestProxyCoreForwardsToLoopbackOnlyAndStops)
 
 TEST_F(HelperProcessTest, ProfileProxyCoreKeepsItsFreePortsAndSavesThemFirst)
 {
-    Settings::phone.set(DemoPhone);
-    Settings::password.set(digest(DemoPassword));
-    install(QStringLiteral("pb"), QStringLiteral("pb"));
-    const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
-    QDir().mkpath(QFileInfo(mmdb.filePath).path());
-    QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+    installProxyCore();
 
     const quint16 proxyPort = freeHelperPort();
     quint16 controlPort = freeHelperPort();

@@ -2,8 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/media/media_runner.h"
+#include "temp_folder.h"
 
+#include "util/media/media_runner.h"
+#include "util/media/video_mix.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -56,6 +60,36 @@ public:
     }
     void kill() override { ++kills; }
 };
+
+// Stand-in ffmpeg and ffprobe files under the folder's bin, executable, holding `script`; the two.
+inline Media::Programs fakeTools(const TempFolder &folder, const QByteArray &script = {})
+{
+    QDir().mkpath(folder.file("bin"));
+    for (const char *name : {"ffmpeg", "ffprobe"}) {
+        QFile program(folder.file(QStringLiteral("bin/") + QLatin1String(name)));
+        program.open(QIODevice::WriteOnly);
+        program.write(script);
+        program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return Media::Programs{folder.file("bin/ffmpeg"), folder.file("bin/ffprobe")};
+}
+
+// A media job's surroundings in the test's folder: the fake runner, the stand-in programs, the
+// folder's cache, every random draw at its first choice and the job's working folders named 1000.
+template<typename Env>
+void fakeJobEnv(Env &env, const TempFolder &folder, FakeRunner &runner, const QByteArray &script = {})
+{
+    env.runner = &runner;
+    env.tools = fakeTools(folder, script);
+    env.cacheFolder = folder.file("cache");
+    env.random = [](int) { return 0; };
+    env.startSeconds = 1000;
+}
+
+// The fit filter of a picture on a 320 by 240 canvas, written out once.
+inline const QString PictureFit320 = QStringLiteral(
+    "[0:v]scale=320:240:force_original_aspect_ratio=decrease[over];[0:v]scale=320:240,boxblur=luma_radius=min(h\\,w)/20:"
+    "luma_power=3:chroma_radius=min(cw\\,ch)/20:chroma_power=1[bg];[bg][over]overlay=(W-w)/2:(H-h)/2");
 
 // Every shared runner made from now on hands its runs to `fake` (which outlives them).
 inline void runAllThrough(FakeRunner &fake)

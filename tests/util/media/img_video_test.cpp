@@ -105,28 +105,14 @@ TEST(ImgVideoCombinations, LazyChoicesMatchTheBacktrack)
     EXPECT_EQ(results, (QList<QList<int>>{{9, 1}, {9, 2}, {9, 3}}));
 }
 
-const QString PictureFit320 = QStringLiteral(
-    "[0:v]scale=320:240:force_original_aspect_ratio=decrease[over];[0:v]scale=320:240,boxblur=luma_radius=min(h\\,w)/20:"
-    "luma_power=3:chroma_radius=min(cw\\,ch)/20:chroma_power=1[bg];[bg][over]overlay=(W-w)/2:(H-h)/2");
-
 class ImgVideoTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         MvTest::openStore(folder.path());
-        QDir().mkpath(folder.file("bin"));
-        for (const char *name : {"ffmpeg", "ffprobe"}) {
-            QFile program(folder.file(QStringLiteral("bin/") + QLatin1String(name)));
-            program.open(QIODevice::WriteOnly);
-            program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
         QDir().mkpath(out());
-        env.runner = &runner;
-        env.tools = Programs{folder.file("bin/ffmpeg"), folder.file("bin/ffprobe")};
-        env.cacheFolder = folder.file("cache");
-        env.random = [](int) { return 0; };
-        env.startSeconds = 1000;
+        MvTest::fakeJobEnv(env, folder, runner);
         env.job = &job;
         env.toPng = [this](QString picture, QString png) -> QCoro::Task<bool> {
             converted.append({picture, png});
@@ -181,9 +167,9 @@ TEST_F(ImgVideoTest, GoldenCommands)
     };
     const QList<QStringList> expected = {
         {"ffmpeg", "-i", "/s/tune.mp3", "-filter:a", "apad=pad_dur=6", bg},
-        {"ffmpeg", "-i", named("img00001.png"), "-lavfi", PictureFit320, "-qscale", "1", "-y", sized("img00001.png")},
-        {"ffmpeg", "-i", named("img00002.png"), "-lavfi", PictureFit320, "-qscale", "1", "-y", sized("img00002.png")},
-        {"ffmpeg", "-i", named("img00003.png"), "-lavfi", PictureFit320, "-qscale", "1", "-y", sized("img00003.png")},
+        {"ffmpeg", "-i", named("img00001.png"), "-lavfi", MvTest::PictureFit320, "-qscale", "1", "-y", sized("img00001.png")},
+        {"ffmpeg", "-i", named("img00002.png"), "-lavfi", MvTest::PictureFit320, "-qscale", "1", "-y", sized("img00002.png")},
+        {"ffmpeg", "-i", named("img00003.png"), "-lavfi", MvTest::PictureFit320, "-qscale", "1", "-y", sized("img00003.png")},
         // the choices [1,2], [1,3], [2,3], each shuffled (with these draws: reversed)
         video(2, 1, "2_1 (2).mp4"),
         video(3, 1, "3_1.mp4"),

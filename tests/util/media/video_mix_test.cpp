@@ -73,29 +73,14 @@ const QString Fit320 = QStringLiteral(
     "boxblur=10:5,colorchannelmixer=rr=0.5:gg=0.5:bb=0.5:aa=0.7[bg]; [scaled]scale='if(lt(dar,320/240),-1,320)':"
     "'if(lt(dar,320/240),240,-1)':force_original_aspect_ratio=decrease,pad=320:240:(ow-iw)/2:(oh-ih)/2:"
     "color=0x80000000[fg]; [bg][fg]overlay=(W-w)/2:(H-h)/2:format=auto");
-const QString PicFit320 = QStringLiteral(
-    "[0:v]scale=320:240:force_original_aspect_ratio=decrease[over];[0:v]scale=320:240,boxblur=luma_radius=min(h\\,w)/20:"
-    "luma_power=3:chroma_radius=min(cw\\,ch)/20:chroma_power=1[bg];[bg][over]overlay=(W-w)/2:(H-h)/2");
-
 class VideoMixTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         MvTest::openStore(folder.path());
-        QDir().mkpath(folder.file("bin"));
-        for (const char *name : {"ffmpeg", "ffprobe"}) {
-            QFile program(folder.file(QStringLiteral("bin/") + QLatin1String(name)));
-            program.open(QIODevice::WriteOnly);
-            program.write("#!/bin/sh\nexit 1\n");
-            program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
         QDir().mkpath(out());
-        env.runner = &runner;
-        env.tools = Programs{folder.file("bin/ffmpeg"), folder.file("bin/ffprobe")};
-        env.cacheFolder = folder.file("cache");
-        env.random = [](int) { return 0; };
-        env.startSeconds = 1000;
+        MvTest::fakeJobEnv(env, folder, runner, "#!/bin/sh\nexit 1\n");
         env.toPng = [this](QString picture, QString png) -> QCoro::Task<bool> {
             pictures.append({picture, png});
             QFile file(png);
@@ -161,11 +146,11 @@ TEST_F(VideoMixTest, GoldenCommandsOfEveryPhase)
         L + QStringList{"-i", shared("video_cache_1.mp4"), "-filter_complex", Fit320} + fit + QStringList{job("video_1.mp4")},
         // the short video fitted whole, the picture made a still of the cut length
         L + QStringList{"-i", "/m/short.mp4", "-filter_complex", Fit320} + fit + QStringList{job("video_2.mp4")},
-        L + QStringList{"-i", shared("img3.png"), "-lavfi", PicFit320, "-qscale", "1", "-y", shared("img_size_3.png")},
+        L + QStringList{"-i", shared("img3.png"), "-lavfi", MvTest::PictureFit320, "-qscale", "1", "-y", shared("img_size_3.png")},
         L + QStringList{"-loop", "1", "-i", shared("img_size_3.png"), "-t", "5"} + still + QStringList{job("video_3.mp4")},
         // title and ending
         L + QStringList{"-i", "/m/title.mp4", "-filter_complex", Fit320} + fit + QStringList{job("start_video_0.mp4")},
-        L + QStringList{"-i", shared("end_img0.png"), "-lavfi", PicFit320, "-qscale", "1", "-y", shared("end_img_size_0.png")},
+        L + QStringList{"-i", shared("end_img0.png"), "-lavfi", MvTest::PictureFit320, "-qscale", "1", "-y", shared("end_img_size_0.png")},
         L + QStringList{"-loop", "1", "-i", shared("end_img_size_0.png"), "-t", "2"} + still + QStringList{job("end_video_0.mp4")},
         // the one video: probes of the clips but the last, join, watermark, probe, music, narration
         QStringList{"ffprobe", "-i", clips[0]} + probeTail,

@@ -62,6 +62,18 @@ protected:
         return QDir(Tools::dbPath()).entryList({QStringLiteral("*.box")}, QDir::Files, QDir::Name);
     }
 
+    // Opening the whole store fails naming the contact box, and leaves no store open.
+    static void expectStartFailsAtTheContactBox()
+    {
+        try {
+            waitTask(DBUtil::getInstance());
+            ADD_FAILURE() << "opened";
+        } catch (const BoxError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
+        }
+        EXPECT_EQ(StoreAccess::store(), nullptr);
+    }
+
     MvTest::TempFolder documents;
     std::shared_ptr<MemoryKeyStore> keys;
 };
@@ -211,13 +223,7 @@ TEST_F(DBUtilTest, ADamagedBoxFailsTheStartNamingItAndLeavesTheOthers)
     }
     const QByteArray browserBefore = fileBytes(boxFile("browser.box"));
     const QByteArray contactBefore = fileBytes(boxFile("contact.box"));
-    try {
-        waitTask(DBUtil::getInstance());
-        ADD_FAILURE() << "opened";
-    } catch (const BoxError &e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
-    }
-    EXPECT_EQ(StoreAccess::store(), nullptr);
+    expectStartFailsAtTheContactBox();
     EXPECT_EQ(fileBytes(boxFile("contact.box")), contactBefore);
     EXPECT_EQ(fileBytes(boxFile("browser.box")), browserBefore);
 
@@ -453,13 +459,7 @@ TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)
     EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
     EXPECT_THROW(waitTask(first->contact->whenOpen()), BoxError);
     EXPECT_THROW(first->contact->keys(), BoxError);
-    try {
-        waitTask(DBUtil::getInstance());
-        ADD_FAILURE() << "opened";
-    } catch (const BoxError &e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
-    }
-    EXPECT_EQ(StoreAccess::store(), nullptr);
+    expectStartFailsAtTheContactBox();
 }
 
 // A credential store that lost the key must not cost the operator their boxes: no new key is made

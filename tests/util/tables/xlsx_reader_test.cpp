@@ -22,6 +22,17 @@ namespace {
 
 using Rows = QList<QStringList>;
 
+// A file in the folder that starts as the old binary workbooks do; its path, empty when it could
+// not be written.
+QString oldBinaryWorkbook(const MvTest::TempFolder &folder)
+{
+    QFile xls(folder.file(QStringLiteral("old.xls")));
+    if (!xls.open(QIODevice::WriteOnly))
+        return {};
+    xls.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(512, '\0'));
+    return xls.fileName();
+}
+
 // A package of the given parts, written as they are (for the XML a writer of ours never makes).
 QString package(const QString &path, const QMap<QString, QByteArray> &parts)
 {
@@ -109,10 +120,8 @@ TEST(XlsxReader, ReadsCellKindsSheetOrderAndSparseRows)
 TEST(XlsxReader, RefusesWhatItCannotReadSafely)
 {
     MvTest::TempFolder folder;
-    QFile xls(folder.file(QStringLiteral("old.xls")));
-    ASSERT_TRUE(xls.open(QIODevice::WriteOnly));
-    xls.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(512, '\0'));
-    xls.close();
+    const QString xls = oldBinaryWorkbook(folder);
+    ASSERT_FALSE(xls.isEmpty());
 
     QFile cut(folder.file(QStringLiteral("cut.xlsx")));
     {
@@ -149,7 +158,7 @@ TEST(XlsxReader, RefusesWhatItCannotReadSafely)
         XlsxReader::Limits limits;
         const char *because;
     } cases[] = {
-        {"old .xls", xls.fileName(), {}, "not an Excel workbook"},
+        {"old .xls", xls, {}, "not an Excel workbook"},
         {"damaged", cut.fileName(), {}, ""},
         {"document type", withDtd, {}, "document type"},
         {"missing file", folder.file(QStringLiteral("none.xlsx")), {}, "not an Excel workbook"},
@@ -262,17 +271,15 @@ TEST(XlsxReader, CountsItemsNotBytesAndSaysWhichBoundRefused)
 TEST(XlsxReader, RefusalsAreInTheInterfaceLanguage)
 {
     MvTest::TempFolder folder;
-    QFile xls(folder.file(QStringLiteral("old.xls")));
-    ASSERT_TRUE(xls.open(QIODevice::WriteOnly));
-    xls.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(512, '\0'));
-    xls.close();
+    const QString xls = oldBinaryWorkbook(folder);
+    ASSERT_FALSE(xls.isEmpty());
     QMap<QString, QByteArray> parts = twoSheetParts("<row/>", {}, "<sst/>");
     parts.remove(QStringLiteral("xl/worksheets/sheet2.xml"));
     const QString noSheet = package(folder.file(QStringLiteral("nosheet.xlsx")), parts);
     const QString damaged = package(folder.file(QStringLiteral("damaged.xlsx")), twoSheetParts("<row><c>", "<row/>", "<sst/>"));
 
     S::load(S::localeForLang(QStringLiteral("zh")));
-    const Read old = readAll(xls.fileName());
+    const Read old = readAll(xls);
     const Read missing = readAll(noSheet);
     const Read broken = readAll(damaged);
     const QString expectOld = S::xlsxNotWorkbook();

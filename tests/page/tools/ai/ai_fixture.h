@@ -68,11 +68,18 @@ protected:
             home = openToolBox();
         if (!home)
             return nullptr;
+        return enterFrom<AiBoxPage>(home, QStringLiteral("ai_chat"));
+    }
+
+    // A tool through its entry of the home's list as it stands.
+    template<typename Screen>
+    Screen *enterFrom(CutBoxPage *home, const QString &key)
+    {
         for (AiWidgets::EntryCard *card : home->entries())
-            if (card->objectName() == QLatin1String("entry_ai_chat"))
+            if (card->objectName() == QStringLiteral("entry_") + key)
                 QTest::mouseClick(card, Qt::LeftButton);
-        AiBoxPage *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<AiBoxPage *>()) != nullptr && page->isVisible(); });
+        Screen *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Screen *>()) != nullptr && page->isVisible(); });
         return page;
     }
 

@@ -6,6 +6,7 @@
 // showing the AI service stand-in's chat (ai_web.png) into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "ai_fixture.h"
+#include "shot_support.h"
 
 #include "ai_service.h"
 #include "api/bus_api_company.h"
@@ -35,12 +36,8 @@ class AiShot : public AiToolsFixture
 
 TEST_F(AiShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    MvShot::applyLook();
+    const QDir dir = MvShot::folder();
     Standin::AiServiceServer service;
     service.listen();
     Standin::ComfyServer comfy;

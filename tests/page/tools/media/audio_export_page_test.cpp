@@ -82,17 +82,12 @@ TEST_F(AudioExportPageTest, ExportsUniqueNamesAndTellsTheFailures)
                                    {"bad.avi", thumb("/v/bad.avi"), "/v/bad.avi"}});
     auto *page = openEntry<CutAudioExportPage>("audio_export");
     ASSERT_TRUE(page);
-    int asked = 0;
-    QString answer;
-    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
-        ++asked;
-        co_return QString(answer); // a copy: QCoro's co_return moves from a named value
-    };
+    answerFolders(page);
     run(page->exportAll());
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(foldersAsked, 1);
     EXPECT_TRUE(fake.commands.isEmpty());
 
-    answer = out.path();
+    folderAnswer = out.path();
     fake.react = [](const QStringList &c) { return c.at(2) != "/v/bad.avi"; };
     QTest::mouseClick(page->findChild<QPushButton *>("audioExport"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return toastText() == S::audioExportFailed(2, 1); }));
@@ -109,7 +104,7 @@ TEST_F(AudioExportPageTest, ExportsUniqueNamesAndTellsTheFailures)
     page->clearAll();
     run(page->exportAll());
     EXPECT_EQ(toastText(), S::audioExportEmpty());
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(foldersAsked, 3);
 }
 
 TEST_F(AudioExportPageTest, ProgressStopAndOneRunAtATime)
@@ -117,11 +112,8 @@ TEST_F(AudioExportPageTest, ProgressStopAndOneRunAtATime)
     MediaKeys::audioExportSel.set({{"a.mp4", thumb("/v/a.mp4"), "/v/a.mp4"}, {"b.mp4", thumb("/v/b.mp4"), "/v/b.mp4"}});
     auto *page = openEntry<CutAudioExportPage>("audio_export");
     ASSERT_TRUE(page);
-    int asked = 0;
-    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
-        ++asked;
-        co_return out.path();
-    };
+    folderAnswer = out.path();
+    answerFolders(page);
     fake.hold = [&](const QStringList &) { return fake.kills == 0; };
     QTest::mouseClick(page->findChild<QPushButton *>("audioExport"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return fake.commands.size() == 1; }));
@@ -132,7 +124,7 @@ TEST_F(AudioExportPageTest, ProgressStopAndOneRunAtATime)
     EXPECT_FALSE(page->findChild<QPushButton *>("audioExport")->isEnabled());
     run(page->exportAll());
     EXPECT_EQ(toastText(), S::toolRunning());
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(foldersAsked, 1);
     QTest::mouseClick(page->jobBar()->stopButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return toastText() == S::stoped(); }));
     EXPECT_EQ(fake.commands.size(), 1);

@@ -134,11 +134,7 @@ TEST_F(ImgVideoPageTest, GenerateChecksItsSettingsFirst)
     MediaKeys::imgVideoSel.set(pictures(12));
     auto *page = openEntry<CutImgVideoPage>("img_video");
     ASSERT_TRUE(page);
-    int asked = 0;
-    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
-        ++asked;
-        co_return QString();
-    };
+    answerFolders(page);
     struct Case
     {
         const char *perVideo, *width, *seconds;
@@ -157,7 +153,7 @@ TEST_F(ImgVideoPageTest, GenerateChecksItsSettingsFirst)
         run(page->generate());
         EXPECT_EQ(toastText(), c.toast) << c.perVideo << " " << c.width;
     }
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(foldersAsked, 0);
     EXPECT_FALSE(QDir(tools.file("cache/imgmix")).exists());
 
     // 792 videos are asked about; "Cancel" starts nothing
@@ -169,12 +165,12 @@ TEST_F(ImgVideoPageTest, GenerateChecksItsSettingsFirst)
     EXPECT_EQ(ConfirmDialog::current(page)->text(), S::imgVideoManyAsk(792));
     ConfirmDialog::current(page)->cancelButton()->click();
     settle();
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(foldersAsked, 0);
     // confirmed, the folder is asked for; cancelling it makes nothing
     QTest::mouseClick(page->findChild<QPushButton *>("imgGenerate"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; }));
     ConfirmDialog::current(page)->yesButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return asked == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return foldersAsked == 1; }));
     settle();
     EXPECT_TRUE(fake.commands.isEmpty());
     EXPECT_FALSE(page->lastJob);
@@ -186,11 +182,8 @@ TEST_F(ImgVideoPageTest, GenerateRunsWithProgressStopAndOneRunAtATime)
     MediaKeys::audioSel.set(AudioFile{"tune.mp3", 13.5, "/s/tune.mp3"});
     auto *page = openEntry<CutImgVideoPage>("img_video");
     ASSERT_TRUE(page);
-    int asked = 0;
-    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
-        ++asked;
-        co_return out.path();
-    };
+    folderAnswer = out.path();
+    answerFolders(page);
     page->countField->setText("3");
     page->widthField->setText("wide"); // 900
     page->findChild<QToolButton *>("imgTransition")->menu()->actions().at(38)->trigger();
@@ -218,7 +211,7 @@ TEST_F(ImgVideoPageTest, GenerateRunsWithProgressStopAndOneRunAtATime)
     EXPECT_FALSE(page->findChild<QPushButton *>("imgGenerate")->isEnabled());
     run(page->generate());
     EXPECT_EQ(toastText(), S::toolRunning());
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(foldersAsked, 1);
     // the stop kills the run under way, and the run ends there
     QTest::mouseClick(page->jobBar()->stopButton(), Qt::LeftButton);
     EXPECT_EQ(fake.kills, 1);

@@ -12,8 +12,6 @@
 
 #include <temp_folder.h>
 
-#include <QDir>
-#include <QFile>
 
 // The hall with the media screens registered; the shared runners are fakes that keep their
 // commands, and the ffmpeg programs are two empty executables.
@@ -26,13 +24,7 @@ protected:
         registerMediaScreens(ScreenRegistry::instance());
         Media::resetRunnersForTest();
         MvTest::runAllThrough(fake);
-        QDir().mkpath(tools.file("bin"));
-        for (const char *name : {"ffmpeg", "ffprobe"}) {
-            QFile program(tools.file(QStringLiteral("bin/") + QLatin1String(name)));
-            program.open(QIODevice::WriteOnly);
-            program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        Media::setProgramsForTest(Media::Programs{tools.file("bin/ffmpeg"), tools.file("bin/ffprobe")});
+        Media::setProgramsForTest(MvTest::fakeTools(tools));
     }
     void TearDown() override
     {
@@ -43,19 +35,7 @@ protected:
     }
 
     // The video mix through the tool box's entry.
-    CutVideoMixPage *openVideoMix()
-    {
-        CutBoxPage *home = openToolBox();
-        if (!home)
-            return nullptr;
-        home->setSection(CutBoxPage::Section::Tool);
-        for (AiWidgets::EntryCard *card : home->entries())
-            if (card->objectName() == QLatin1String("entry_cutMut"))
-                QTest::mouseClick(card, Qt::LeftButton);
-        CutVideoMixPage *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<CutVideoMixPage *>()) != nullptr && page->isVisible(); });
-        return page;
-    }
+    CutVideoMixPage *openVideoMix() { return openEntry<CutVideoMixPage>(QStringLiteral("cutMut")); }
 
     // Another media tool through its entry of the tool box.
     template<typename Screen>
@@ -65,14 +45,22 @@ protected:
         if (!home)
             return nullptr;
         home->setSection(CutBoxPage::Section::Tool);
-        for (AiWidgets::EntryCard *card : home->entries())
-            if (card->objectName() == QStringLiteral("entry_") + key)
-                QTest::mouseClick(card, Qt::LeftButton);
-        Screen *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Screen *>()) != nullptr && page->isVisible(); });
-        return page;
+        return enterFrom<Screen>(home, key);
+    }
+
+    // The page's folder question answered with `folderAnswer` (empty: cancelled), each time
+    // counted in `foldersAsked`.
+    template<typename Page>
+    void answerFolders(Page *page)
+    {
+        page->pickFolder = [this](QWidget *) -> QCoro::Task<QString> {
+            ++foldersAsked;
+            co_return QString(folderAnswer); // a copy: QCoro's co_return moves from a named value
+        };
     }
 
     MvTest::FakeRunner fake;
     MvTest::TempFolder tools;
+    int foldersAsked = 0;
+    QString folderAnswer;
 };

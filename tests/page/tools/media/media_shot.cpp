@@ -4,6 +4,7 @@
 // a job under way (video_mix.png) and its material panel (video_mix_material.png) into the folder
 // in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "media_fixture.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 #include "kit/theme/theme.h"
@@ -29,12 +30,8 @@ class MediaShot : public MediaFixture
 
 TEST_F(MediaShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    MvShot::applyLook();
+    const QDir dir = MvShot::folder();
     view->resize(1440, 860);
     MediaKeys::mixVideo.set({{"beach walk.mp4", 42.3, "/v/beach walk.mp4", ""}, {"harbour.mp4", 18, "/v/harbour.mp4", ""},
                              {"sunset.jpg", 0, "/v/sunset.jpg", "/v/sunset.jpg"}});

@@ -5,6 +5,7 @@
 // audio_export_run.png), and the video mix's material panel with its stills
 // (video_mix_stills.png), into the folder in MV_SHOT_DIR. MV_SHOT_LANG picks the language.
 #include "media_fixture.h"
+#include "shot_support.h"
 
 #include "main/app_root.h"
 #include "kit/theme/theme.h"
@@ -47,7 +48,7 @@ protected:
     void grab(const QString &name)
     {
         MvTest::spin(std::chrono::milliseconds(400));
-        const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+        const QDir dir = MvShot::folder();
         ASSERT_TRUE(view->window()->grab().save(dir.filePath(name)));
     }
     // A further tool through the home's list, in the hall already open.
@@ -55,14 +56,7 @@ protected:
     Screen *openAgain(const QString &key)
     {
         auto *home = view->findChild<CutBoxPage *>();
-        if (!home)
-            return nullptr;
-        for (AiWidgets::EntryCard *card : home->entries())
-            if (card->objectName() == QStringLiteral("entry_") + key)
-                QTest::mouseClick(card, Qt::LeftButton);
-        Screen *page = nullptr;
-        waitUntil([&] { return (page = view->findChild<Screen *>()) != nullptr && page->isVisible(); });
-        return page;
+        return home ? enterFrom<Screen>(home, key) : nullptr;
     }
 
     MvTest::TempFolder files;
@@ -71,11 +65,7 @@ protected:
 
 TEST_F(MediaToolsShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
+    MvShot::applyLook();
     view->resize(1440, 860);
 
     // The image-to-video with seven pictures and a sound.

@@ -124,20 +124,15 @@ TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
 {
     CutVideoMixPage *page = openVideoMix();
     ASSERT_TRUE(page);
-    int asked = 0;
-    QString answer;
-    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
-        ++asked;
-        co_return QString(answer); // a copy: QCoro's co_return moves from a named value
-    };
+    answerFolders(page);
     // cancelled: nothing starts, nothing is written
     run(page->startCutMix());
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(foldersAsked, 1);
     EXPECT_FALSE(page->lastJob);
     EXPECT_EQ(Settings::videoMixProcess.get(), 0.0);
 
     MvTest::TempFolder out;
-    answer = out.path();
+    folderAnswer = out.path();
     page->volumeField->setText("abc");
     page->widthField->setText("wide");
     page->countField->setText("0");
@@ -156,7 +151,7 @@ TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
     page->volumeField->setText("1");
     Settings::videoMixProcess.set(40);
     run(page->startCutMix());
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(foldersAsked, 2);
     EXPECT_EQ(page->lastJob->volume, 0.1);
 
     // the stop writes 0 and ends only the shared runner's run
@@ -166,7 +161,7 @@ TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
     EXPECT_EQ(fake.kills, kills + 1);
     waitUntil([&] { return page->findChild<QLabel *>("mixProgressText")->text() == S::stoped(); });
     run(page->startCutMix());
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(foldersAsked, 3);
     EXPECT_EQ(page->lastJob->volume, 1.0);
 }
 
@@ -178,22 +173,19 @@ TEST_F(VideoMixPageTest, AStoppedJobCountsAsRunningUntilItsWorkReturns)
     CutVideoMixPage *page = openVideoMix();
     ASSERT_TRUE(page);
     MvTest::TempFolder out;
-    int asked = 0;
-    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
-        ++asked;
-        co_return out.path();
-    };
+    folderAnswer = out.path();
+    answerFolders(page);
     bool holding = true;
     fake.hold = [&](const QStringList &command) { return holding && command.contains("/m/a.mp4"); };
     run(page->startCutMix());
-    ASSERT_EQ(asked, 1);
+    ASSERT_EQ(foldersAsked, 1);
     ASSERT_TRUE(waitUntil([&] { return fake.commands.size() == 1; }));
 
     QTest::mouseClick(page->findChild<QToolButton *>("mixStop"), Qt::LeftButton);
     EXPECT_EQ(Settings::videoMixProcess.get(), 0.0);
     EXPECT_TRUE(Media::videoMixRunning()) << "the stopped job has not returned";
     run(page->startCutMix());
-    EXPECT_EQ(asked, 1) << "refused before the folder is asked for";
+    EXPECT_EQ(foldersAsked, 1) << "refused before the folder is asked for";
     EXPECT_EQ(toastText(), S::mixRunning());
 
     // The stopped job's run returns: it starts nothing more and leaves the key at 0.
@@ -205,7 +197,7 @@ TEST_F(VideoMixPageTest, AStoppedJobCountsAsRunningUntilItsWorkReturns)
     fake.commands.clear();
     page->countField->setText("1");
     run(page->startCutMix());
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(foldersAsked, 2);
     ASSERT_TRUE(waitUntil([] { return Settings::videoMixProcess.get() == 100.0; }));
     EXPECT_FALSE(Media::videoMixRunning());
     EXPECT_TRUE(QFile::exists(out.file("video_0.mp4")));
