@@ -361,7 +361,7 @@ TEST(CommentTable, PickersAndSwitchesByPlatform)
 
 // The records of the live rooms: the comment gaps as typed (even the wrong way round) or 20 and
 // 60, the like where the screen has no switch; live copying pairs the rooms in order and an
-// emptied duration keeps its 1800 s.
+// emptied duration sends 2 s.
 TEST(CommentTable, LiveRecords)
 {
     Job live = commentJob("DEZE_TIKTOK_LIVE_COMMENT", 1, commentLinks(1));
@@ -383,7 +383,7 @@ TEST(CommentTable, LiveRecords)
     out = BatchSubmit::expand(commentRow("BrowserBetchSyncLiveCommentPage"), copy, commentEnv());
     ASSERT_EQ(out.tasks.size(), 2);
     EXPECT_EQ(out.tasks.at(0).config,
-              QStringLiteral(R"({"host":"https://x.test/p1","sync_host":"https://live.test/a","time":1800,"min_sec":20,"max_sec":60})"));
+              QStringLiteral(R"({"host":"https://x.test/p1","sync_host":"https://live.test/a","time":2,"min_sec":20,"max_sec":60})"));
     EXPECT_EQ(commentConfigOf(out.tasks.at(1)).value(QStringLiteral("sync_host")).toString(), QStringLiteral("https://live.test/b"));
     // Lists that no longer pair up make no task (Submit then deletes the job).
     copy.targets << QStringLiteral("https://x.test/p3");
