@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "file_api.h"
 
+#include "api_ids.h"
 #include "api_box.h"
 #include "api_calls.h"
 #include "api_path.h"
@@ -43,11 +44,7 @@ QCoro::Task<ApiPage<FileModel>> apiFileCloudExtsList(qint64 first, QString exts,
 
 QCoro::Task<ApiResult> apiFileDel(QList<qint64> ids)
 {
-    QJsonArray list;
-    for (qint64 id : ids)
-        list.append(id);
-    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
-    co_return co_await Api::postPlain(QStringLiteral("/resource/delete"), body);
+    co_return co_await Api::postPlain(QStringLiteral("/resource/delete"), Api::idsBody(ids));
 }
 
 QCoro::Task<ApiResult> apiFileTagChange(qint64 id, qint64 tag)

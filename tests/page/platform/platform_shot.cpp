@@ -109,7 +109,7 @@ TEST_F(PlatformShot, ListThenFacebookPage)
         device.insert(QStringLiteral("proxy_delay"), 182);
     }
     openHall();
-    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list()).ok);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
     const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
