@@ -23,10 +23,7 @@ QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime)
 
 QCoro::Task<ApiValue<QList<BrowserModel>>> apiBrowsers(QList<qint64> ids)
 {
-    QStringList joined;
-    for (const qint64 id : ids)
-        joined << QString::number(id);
-    const QString path = QStringLiteral("/robot_browser_op/query_list/") + joined.join(QLatin1Char(','));
+    const QString path = QStringLiteral("/robot_browser_op/query_list/") + Api::idsJoined(ids);
     co_return Api::readValue(co_await ApiBox::instance().get(path), Api::records<BrowserModel>);
 }
 

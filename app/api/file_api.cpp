@@ -27,10 +27,7 @@ QJsonObject credentialBody(const QString &key, bool isPublic)
 
 QCoro::Task<ApiPage<FileModel>> apiFileLocalList(QList<qint64> kinds, qint64 storage, qint64 page, qint64 tag)
 {
-    QStringList parts;
-    for (qint64 kind : kinds)
-        parts << QString::number(kind);
-    const QString joined = parts.isEmpty() ? QStringLiteral("100") : parts.join(QLatin1Char(','));
+    const QString joined = kinds.isEmpty() ? QStringLiteral("100") : Api::idsJoined(kinds);
     co_return co_await Api::getPage<FileModel>(Api::path("/resource/list3", storage, tag, joined, page, FilePageSize));
 }
 

@@ -24,14 +24,6 @@ QCoro::Task<ApiPage<MessageHistoryModel>> apiMessageOutList(qint64 page, qint64 
 }
 namespace {
 
-QString joined(const QList<qint64> &ids)
-{
-    QStringList parts;
-    for (qint64 id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
-}
-
 // The back-end may answer a task's `config` as an object (or another JSON value); the record
 // keeps it as its JSON text.
 QJsonValue withTextConfigs(const QJsonValue &data)
@@ -270,7 +262,7 @@ QCoro::Task<Api::Reply> exportQueryReply(QString kind, qint64 deviceId, qint64 s
 QCoro::Task<ApiResult> apiExportDel(QString kind, QList<qint64> rowIds)
 {
     co_return Api::plain(
-        co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/') + joined(rowIds)));
+        co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/') + Api::idsJoined(rowIds)));
 }
 
 QCoro::Task<ApiResult> apiExportDelAll(QString kind, qint64 deviceId)
