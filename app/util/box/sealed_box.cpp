@@ -367,10 +367,25 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
             if (const auto number = BoxIds::idOf(item))
                 ids->insert(*number);
     }
-    it = entryToChange(key, it);
+    const qint64 seq = it ? it->seq : m_nextSeq;
+    if (!it) {
+        it = &m_entries.insert(key, Entry::at(seq));
+        m_nextSeq = std::max(m_nextSeq, seq + 1);
+    }
+    it->value = QVariant();
     list.prepend(id);
     ids->insert(id);
-    keepChanged(key, it, std::move(list), std::move(ids));
+    it->value = QVariant(list);
+    it->encoded = QByteArray();
+    it->offset = 0;
+    it->decoded = true;
+    it->ids = std::move(ids);
+    Collected &c = m_collected[key];
+    c.encoded.reset();
+    c.fromMemory = true;
+    c.seq = seq;
+    BoxWriteGroup::instance().enlist(this, this);
+    Q_EMIT changed({key});
     return true;
 }
 
@@ -385,34 +400,23 @@ void SealedBox::putFirst(const QString &key, const QVariantList &items)
     // Taken out of the entry, the list is the only holder of its items: growing it copies nothing.
     QVariantList list = stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList();
     stored = QVariant();
-    it = entryToChange(key, it);
-    for (auto item = items.crbegin(); item != items.crend(); ++item)
-        list.prepend(*item);
-    keepChanged(key, it, std::move(list), nullptr);
-}
-
-SealedBox::Entry *SealedBox::entryToChange(const QString &key, Entry *found)
-{
-    if (!found) {
-        const qint64 seq = m_nextSeq;
-        found = &m_entries.insert(key, Entry::at(seq));
+    const qint64 seq = it ? it->seq : m_nextSeq;
+    if (!it) {
+        it = &m_entries.insert(key, Entry::at(seq));
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     }
-    found->value = QVariant();
-    return found;
-}
-
-void SealedBox::keepChanged(const QString &key, Entry *entry, QVariantList list, std::shared_ptr<QSet<qint64>> ids)
-{
-    entry->value = QVariant(std::move(list));
-    entry->encoded = QByteArray();
-    entry->offset = 0;
-    entry->decoded = true;
-    entry->ids = std::move(ids);
+    it->value = QVariant();
+    for (auto item = items.crbegin(); item != items.crend(); ++item)
+        list.prepend(*item);
+    it->value = QVariant(std::move(list));
+    it->encoded = QByteArray();
+    it->offset = 0;
+    it->decoded = true;
+    it->ids.reset();
     Collected &c = m_collected[key];
     c.encoded.reset();
     c.fromMemory = true;
-    c.seq = entry->seq;
+    c.seq = seq;
     BoxWriteGroup::instance().enlist(this, this);
     Q_EMIT changed({key});
 }

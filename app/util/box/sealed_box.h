@@ -141,11 +141,6 @@ private:
     void inTransaction(Write write);
     void collectPut(qint64 seq, const QString &key, const QByteArray &encoded);
     void collectRemove(const QString &key);
-    // A list changed in place (putIdFirst, putFirst): the entry to hold it, made at the next place
-    // when the box has none, its value let go so that the list being changed is its only holder;
-    // then the changed list kept decoded in it, encoded when the collected writes go out.
-    Entry *entryToChange(const QString &key, Entry *found);
-    void keepChanged(const QString &key, Entry *entry, QVariantList list, std::shared_ptr<QSet<qint64>> ids);
     // Whether a write goes to the collected writes instead of the file.
     bool deferred() const { return BoxWriteGroup::collecting() || m_flying; }
     // Hands the collected writes to a worker (after the one running, when one runs).
