@@ -2,18 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_api.h"
 
-namespace AdvCalls {
-
-QJsonValue idsBody(const QList<qint64> &ids)
-{
-    QJsonArray list;
-    for (qint64 id : ids)
-        list.append(id);
-    return QJsonObject{{QStringLiteral("ids"), list}};
-}
-
-} // namespace AdvCalls
-
 namespace AdvChartApi {
 
 QCoro::Task<ApiPage<AdvChartModel>> apiAdvChartListDate(qint64 start, qint64 end, qint64 sec)

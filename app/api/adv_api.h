@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_calls.h"
+#include "api_ids.h"
 #include "api_path.h"
 #include "api_result.h"
 
@@ -23,8 +24,6 @@ using AdvLabelModel = LabelModel;
 namespace AdvCalls {
 
 inline constexpr qint64 PageSize = 1000;
-
-QJsonValue idsBody(const QList<qint64> &ids);
 
 template<Record::IsRecord T>
 QCoro::Task<ApiPage<T>> list(QString prefix, qint64 page, qint64 sec)
@@ -63,7 +62,7 @@ QCoro::Task<ApiResult> mod(QString prefix, T record)
 
 inline QCoro::Task<ApiResult> del(QString prefix, QList<qint64> ids)
 {
-    co_return co_await Api::postPlain(prefix + QStringLiteral("/delete"), idsBody(ids));
+    co_return co_await Api::postPlain(prefix + QStringLiteral("/delete"), Api::idsBody(ids));
 }
 
 } // namespace AdvCalls

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_api.h"
 
+#include "api_ids.h"
 #include "api_box.h"
 #include "model/record_json_text.h"
 #include "api_calls.h"
@@ -18,23 +19,6 @@
 
 namespace DeviceApi {
 namespace {
-
-QCoro::Task<Api::Reply> slowPost(QString path, std::chrono::milliseconds timeout)
-{
-    Api::Request request;
-    request.method = "POST";
-    request.path = std::move(path);
-    request.receiveTimeout = timeout;
-    co_return co_await ApiBox::instance().send(std::move(request));
-}
-
-QJsonArray idArray(const QList<qint64> &ids)
-{
-    QJsonArray out;
-    for (const qint64 id : ids)
-        out.append(id);
-    return out;
-}
 
 // The robot's reply: `data` as text (a reply that is not a text, such as null, reads as "").
 QString replyText(const QJsonValue &data)
@@ -73,18 +57,17 @@ QCoro::Task<ApiValue<QList<AndroidModel>>> apiAndroids(QString ids)
 
 QCoro::Task<ApiResult> apiAndroidDel(QList<qint64> ids)
 {
-    const QJsonObject body{{QStringLiteral("ids"), idArray(ids)}};
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/delete"), body);
+    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/delete"), Api::idsBody(ids));
 }
 
 QCoro::Task<ApiResult> apiAndroidStart(QString uuid, std::chrono::milliseconds timeout)
 {
-    co_return Api::plain(co_await slowPost(Api::path("/robot_android_op/start", uuid), timeout));
+    return Api::postPlainSlow(Api::path("/robot_android_op/start", uuid), timeout);
 }
 
 QCoro::Task<ApiResult> apiAndroidStop(QString uuid, std::chrono::milliseconds timeout)
 {
-    co_return Api::plain(co_await slowPost(Api::path("/robot_android_op/stop", uuid), timeout));
+    return Api::postPlainSlow(Api::path("/robot_android_op/stop", uuid), timeout);
 }
 
 QCoro::Task<ApiResult> apiReconnection(qint64 id)
@@ -137,7 +120,7 @@ QCoro::Task<ApiResult> apiAndroidModProxyApps(qint64 id, ProxyApps apps)
 {
     const QJsonObject body{
         {QStringLiteral("open"), apps.open},
-        {QStringLiteral("list"), idArray(apps.appIds)},
+        {QStringLiteral("list"), Api::idArray(apps.appIds)},
         {QStringLiteral("proxy_id"), apps.proxyId},
         {QStringLiteral("pre_proxys"), apps.preProxys},
     };

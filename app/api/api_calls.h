@@ -10,9 +10,9 @@
 
 #include <optional>
 
-// The three shapes most calls take, one line each in a call group: a GET whose `data` is a list of
+// The shapes most calls take, one line each in a call group: a GET whose `data` is a list of
 // records, a GET whose `data` is a page of records, and a POST whose answer carries nothing but its
-// message. A cache age (seconds) lets a young cached answer serve the GET. A list of more than
+// message (also one that may answer late). A cache age (seconds) lets a young cached answer serve the GET. A list of more than
 // RowsReadInPlace rows becomes records on a worker.
 namespace Api {
 
@@ -37,6 +37,24 @@ inline QCoro::Task<ApiResult> postPlain(QString path, std::optional<QJsonValue> 
 inline QCoro::Task<ApiResult> postPlain(QString path, QByteArray jsonBody)
 {
     co_return plain(co_await ApiBox::instance().post(std::move(path), std::move(jsonBody)));
+}
+
+// A POST whose answer comes late on purpose (the back-end waits on a device or a provider): the
+// whole answer may take `wait` instead of the usual time. The request carries the path and body.
+inline QCoro::Task<ApiResult> postPlainSlow(Request request, std::chrono::milliseconds wait)
+{
+    request.method = "POST";
+    request.receiveTimeout = wait;
+    co_return plain(co_await ApiBox::instance().send(std::move(request)));
+}
+
+inline QCoro::Task<ApiResult> postPlainSlow(QString path, std::chrono::milliseconds wait,
+                                            std::optional<QJsonValue> body = std::nullopt)
+{
+    Request request;
+    request.path = std::move(path);
+    request.body = std::move(body);
+    return postPlainSlow(std::move(request), wait);
 }
 
 } // namespace Api

@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 
-// Id lists as the back-end takes them: a JSON array of integers, or the object {"ids": [...]}.
+// Id lists as the back-end takes them: a JSON array of integers, the object {"ids": [...]}, or
+// one path segment of decimal ids between commas.
 namespace Api {
 
 inline QJsonArray idArray(const QList<qint64> &ids)
@@ -20,6 +22,16 @@ inline QJsonArray idArray(const QList<qint64> &ids)
 inline QJsonObject idsBody(const QList<qint64> &ids)
 {
     return {{QStringLiteral("ids"), idArray(ids)}};
+}
+
+// "3,1,2": decimal ids and commas only, so nothing in it needs encoding; "" for no ids.
+inline QString idsJoined(const QList<qint64> &ids)
+{
+    QStringList parts;
+    parts.reserve(ids.size());
+    for (qint64 id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
 }
 
 } // namespace Api

@@ -28,11 +28,16 @@ requires std::integral<T> QString segment(T value)
 
 // path("/common/sub/list", 1, 50) gives "/common/sub/list/1/50".
 template<typename... Values>
+QString path(QString start, const Values &...values)
+{
+    ((start += QLatin1Char('/') + segment(values)), ...);
+    return start;
+}
+
+template<typename... Values>
 QString path(const char *start, const Values &...values)
 {
-    QString out = QString::fromLatin1(start);
-    ((out += QLatin1Char('/') + segment(values)), ...);
-    return out;
+    return path(QString::fromLatin1(start), values...);
 }
 
 } // namespace Api

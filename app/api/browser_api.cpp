@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_api.h"
 
+#include "api_ids.h"
 #include "api_box.h"
+#include "api_calls.h"
 #include "model/record_json_text.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -12,23 +14,6 @@
 #include <QStringList>
 
 namespace BrowserApi {
-namespace {
-
-QCoro::Task<Api::Reply> slowPost(QString path, std::chrono::milliseconds timeout)
-{
-    Api::Request request;
-    request.method = "POST";
-    request.path = std::move(path);
-    request.receiveTimeout = timeout;
-    co_return co_await ApiBox::instance().send(std::move(request));
-}
-
-QJsonObject idsBody(qint64 id)
-{
-    return QJsonObject{{QStringLiteral("ids"), QJsonArray{id}}};
-}
-
-} // namespace
 
 QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime)
 {
@@ -38,10 +23,7 @@ QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime)
 
 QCoro::Task<ApiValue<QList<BrowserModel>>> apiBrowsers(QList<qint64> ids)
 {
-    QStringList joined;
-    for (const qint64 id : ids)
-        joined << QString::number(id);
-    const QString path = QStringLiteral("/robot_browser_op/query_list/") + joined.join(QLatin1Char(','));
+    const QString path = QStringLiteral("/robot_browser_op/query_list/") + Api::idsJoined(ids);
     co_return Api::readValue(co_await ApiBox::instance().get(path), Api::records<BrowserModel>);
 }
 
@@ -95,17 +77,17 @@ QCoro::Task<ApiResult> apiBrowserLocation(qint64 deviceId, QString location)
 QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId)
 {
     co_return Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/delete"), idsBody(deviceId)));
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/delete"), Api::idsBody({deviceId})));
 }
 
 QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout)
 {
-    co_return Api::plain(co_await slowPost(Api::path("/robot_browser_op/start", uuid), timeout));
+    return Api::postPlainSlow(Api::path("/robot_browser_op/start", uuid), timeout);
 }
 
 QCoro::Task<ApiResult> apiBrowserStop(QString uuid, std::chrono::milliseconds timeout)
 {
-    co_return Api::plain(co_await slowPost(Api::path("/robot_browser_op/stop", uuid), timeout));
+    return Api::postPlainSlow(Api::path("/robot_browser_op/stop", uuid), timeout);
 }
 
 QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId)
@@ -115,10 +97,7 @@ QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId)
 
 QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids)
 {
-    QJsonArray list;
-    for (const qint64 id : std::as_const(ids))
-        list.append(id);
-    const QJsonObject body{{QStringLiteral("manager_id"), managerId}, {QStringLiteral("ids"), list}};
+    const QJsonObject body{{QStringLiteral("manager_id"), managerId}, {QStringLiteral("ids"), Api::idArray(ids)}};
     co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/manager_update"), body));
 }
 

@@ -20,23 +20,9 @@
 namespace {
 
 template<typename T>
-QVariantList variants(const QList<T> &records)
-{
-    QVariantList out;
-    out.reserve(records.size());
-    for (const T &record : records)
-        out.append(QVariant::fromValue(record));
-    return out;
-}
-
-template<typename T>
 QList<T> stored(const QString &key)
 {
-    QList<T> out;
-    for (const QVariant &v : Settings::box().get(key).toList())
-        if (v.metaType() == QMetaType::fromType<T>())
-            out.append(v.value<T>());
-    return out;
+    return Settings::recordsOf<T>(Settings::box().get(key).toList());
 }
 
 // The conversation ids of each device's stored list, counted; a list is read again after a write
@@ -109,7 +95,7 @@ QCoro::Task<ApiValue<QList<ImUserModel>>> apiBrowserIMUsers(qint64 deviceId, qin
     if (!users.ok)
         co_return users;
     // Thousands of conversations: encoded and written off the window's thread, in one write.
-    Settings::box().putAllLater({{Topic::imUser(deviceId), variants(users.value)}});
+    Settings::box().putAllLater({{Topic::imUser(deviceId), Settings::variants(users.value)}});
     if (syncAllHistory) {
         const auto d = device(deviceId);
         Sync::syncAllImHistory(d ? d->target : 0);
@@ -123,7 +109,7 @@ QCoro::Task<ApiValue<QList<ImMessageModel>>> apiBrowserIMRecords(qint64 conversa
         co_await ApiBox::instance().get(Api::path("/robot_browser_op/im_talk_record", conversationId), sec);
     ApiValue<QList<ImMessageModel>> records = Api::readValue(reply, Api::records<ImMessageModel>);
     if (records.ok)
-        Settings::box().putAllLater({{Topic::imRecord(conversationId), variants(records.value)}});
+        Settings::box().putAllLater({{Topic::imRecord(conversationId), Settings::variants(records.value)}});
     co_return records;
 }
 
@@ -161,7 +147,7 @@ void syncAllImHistory(qint64 target)
     for (const qint64 id : devicesOf(target))
         all += ImLists::users(id);
     std::stable_sort(all.begin(), all.end(), [](const ImUserModel &a, const ImUserModel &b) { return a.last > b.last; });
-    Settings::box().putAllLater({{Topic::imTarget(target), variants(all)}});
+    Settings::box().putAllLater({{Topic::imTarget(target), Settings::variants(all)}});
 }
 
 QCoro::Task<> syncAllImUserAndMessageHistory(qint64 target)

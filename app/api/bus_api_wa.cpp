@@ -23,16 +23,6 @@ using namespace std::chrono_literals;
 // Line feeds travel as "<->" inside the one query text.
 const QString LineMark = QStringLiteral("<->");
 
-template<typename T>
-QVariantList variants(const QList<T> &records)
-{
-    QVariantList out;
-    out.reserve(records.size());
-    for (const T &record : records)
-        out.append(QVariant::fromValue(record));
-    return out;
-}
-
 // The texts to translate (one, its line feeds marked) and the target language; `chat_id` is empty
 // outside a chat.
 struct TranslateRequest
@@ -92,7 +82,7 @@ QCoro::Task<ApiPage<WaAccount>> apiWaAccountList(qint64 cTime)
     if (!accounts.ok)
         co_return accounts;
     if (!reply.answer().fromCache())
-        Settings::waBusinessApi.set(variants(WaCredentials::keep(accounts.list))); // no credentials in the box
+        Settings::waBusinessApi.set(Settings::variants(WaCredentials::keep(accounts.list))); // no credentials in the box
     QList<WaNumber> numbers;
     for (const WaAccount &account : accounts.list) {
         // A fresh read of the accounts reads their numbers fresh too: a number registered a moment
@@ -101,7 +91,7 @@ QCoro::Task<ApiPage<WaAccount>> apiWaAccountList(qint64 cTime)
         if (some.ok)
             numbers += some.list;
     }
-    Settings::waBusinessApiAllNumber.set(variants(numbers));
+    Settings::waBusinessApiAllNumber.set(Settings::variants(numbers));
     co_return accounts;
 }
 
@@ -158,12 +148,10 @@ QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, QJsonArray components,
                                         QString name)
 {
     Api::Request request;
-    request.method = "POST";
     request.path = Api::path("/bus/wa_api/template/add", accountId);
     request.jsonBytes = Record::toJsonText(TemplateAddRequest{name, language, category, components});
     // The provider reviews the template while the back-end waits.
-    request.receiveTimeout = 600s;
-    co_return Api::plain(co_await ApiBox::instance().send(request));
+    return Api::postPlainSlow(std::move(request), 600s);
 }
 
 QCoro::Task<ApiResult> apiWaTemplateSync(qint64 accountId)
@@ -178,12 +166,7 @@ QCoro::Task<ApiResult> apiWaTemplateDel(qint64 templateId)
 
 QCoro::Task<ApiResult> apiWaTemplateSend(QJsonObject send, qint64 accountId)
 {
-    Api::Request request;
-    request.method = "POST";
-    request.path = Api::path("/bus/wa_api/send", accountId);
-    request.body = send;
-    request.receiveTimeout = 360s;
-    co_return Api::plain(co_await ApiBox::instance().send(request));
+    return Api::postPlainSlow(Api::path("/bus/wa_api/send", accountId), 360s, send);
 }
 
 } // namespace BusApi

@@ -3,6 +3,7 @@
 #include "collect_api.h"
 
 #include "api_box.h"
+#include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
 #include "im_api.h"
@@ -22,15 +23,6 @@ namespace {
 QString collectDevicePath(const char *start, const QString &kind, qint64 deviceId, std::optional<bool> deviceType)
 {
     return deviceType ? Api::path(start, kind, deviceId, *deviceType) : Api::path(start, kind, deviceId);
-}
-
-QString collectIdsJoined(const QList<qint64> &ids)
-{
-    QStringList parts;
-    parts.reserve(ids.size());
-    for (qint64 id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
 }
 
 QList<CollectRow> collectRowsOf(const Schema &schema, const QJsonValue &list)
@@ -168,7 +160,7 @@ QCoro::Task<ApiPage<CollectRow>> exportQuery(QString kind, Schema schema, qint64
 QCoro::Task<ApiResult> exportDel(QString kind, QList<qint64> rowIds)
 {
     co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/')
-                                                          + collectIdsJoined(rowIds)));
+                                                          + Api::idsJoined(rowIds)));
 }
 
 QCoro::Task<ApiResult> exportDelAll(QString kind, qint64 deviceId)

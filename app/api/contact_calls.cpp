@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_calls.h"
 
+#include "api_ids.h"
 #include "api/api_box.h"
 #include "api/api_calls.h"
 #include "api/api_path.h"
@@ -12,19 +13,6 @@
 #include <QJsonObject>
 
 namespace {
-
-QJsonArray contactIdArray(const QList<qint64> &ids)
-{
-    QJsonArray out;
-    for (qint64 id : ids)
-        out.append(id);
-    return out;
-}
-
-QJsonValue contactIdsBody(const QList<qint64> &ids)
-{
-    return QJsonObject{{QStringLiteral("ids"), contactIdArray(ids)}};
-}
 
 // The bulk body: the JSON array of the contacts' maps, keys in their declared order.
 QByteArray contactsText(const QList<ContactModel> &contacts)
@@ -47,7 +35,7 @@ namespace ContactGroupApi {
 
 QCoro::Task<ApiResult> apiContactUpdateGroup(qint64 category, QList<qint64> contactIds)
 {
-    const QJsonValue body(contactIdArray(contactIds));
+    const QJsonValue body(Api::idArray(contactIds));
     co_return co_await Api::postPlain(Api::path("/robot_android_op/contact/group", category), body);
 }
 
@@ -75,7 +63,7 @@ QCoro::Task<ApiResult> apiContactMod(ContactModel contact)
 
 QCoro::Task<ApiResult> apiContactDel(QList<qint64> contactIds)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/contact/del"), contactIdsBody(contactIds));
+    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/contact/del"), Api::idsBody(contactIds));
 }
 
 QCoro::Task<ApiValue<qint64>> apiContactsAdd(QList<ContactModel> contacts)
@@ -96,7 +84,7 @@ QCoro::Task<ApiValue<qint64>> apiContactsBrowsersAdd(QList<ContactModel> contact
 
 QCoro::Task<ApiResult> apiContactBrowserDel(QList<qint64> contactIds)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/contact/del"), contactIdsBody(contactIds));
+    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/contact/del"), Api::idsBody(contactIds));
 }
 
 } // namespace ContactApi

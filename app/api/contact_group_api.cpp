@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_group_api.h"
 
+#include "api_ids.h"
 #include "api_calls.h"
 #include "api_path.h"
 
@@ -25,11 +26,7 @@ QCoro::Task<ApiResult> apiContactGroupAdd(ContactGroupModel category)
 
 QCoro::Task<ApiResult> apiContactGroupDel(QList<qint64> ids)
 {
-    QJsonArray list;
-    for (qint64 id : ids)
-        list.append(id);
-    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/contact_group/del"), body);
+    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/contact_group/del"), Api::idsBody(ids));
 }
 
 QCoro::Task<ApiResult> apiWaContactUpdateGroup(qint64 category, QList<qint64> contactIds)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "file_api.h"
 
+#include "api_ids.h"
 #include "api_box.h"
 #include "api_calls.h"
 #include "api_path.h"
@@ -26,10 +27,7 @@ QJsonObject credentialBody(const QString &key, bool isPublic)
 
 QCoro::Task<ApiPage<FileModel>> apiFileLocalList(QList<qint64> kinds, qint64 storage, qint64 page, qint64 tag)
 {
-    QStringList parts;
-    for (qint64 kind : kinds)
-        parts << QString::number(kind);
-    const QString joined = parts.isEmpty() ? QStringLiteral("100") : parts.join(QLatin1Char(','));
+    const QString joined = kinds.isEmpty() ? QStringLiteral("100") : Api::idsJoined(kinds);
     co_return co_await Api::getPage<FileModel>(Api::path("/resource/list3", storage, tag, joined, page, FilePageSize));
 }
 
@@ -43,11 +41,7 @@ QCoro::Task<ApiPage<FileModel>> apiFileCloudExtsList(qint64 first, QString exts,
 
 QCoro::Task<ApiResult> apiFileDel(QList<qint64> ids)
 {
-    QJsonArray list;
-    for (qint64 id : ids)
-        list.append(id);
-    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
-    co_return co_await Api::postPlain(QStringLiteral("/resource/delete"), body);
+    co_return co_await Api::postPlain(QStringLiteral("/resource/delete"), Api::idsBody(ids));
 }
 
 QCoro::Task<ApiResult> apiFileTagChange(qint64 id, qint64 tag)

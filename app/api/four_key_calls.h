@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_calls.h"
+#include "api_ids.h"
 #include "api_path.h"
 
 #include "model/four_key_record.h"
@@ -13,8 +14,8 @@
 #include <QJsonObject>
 
 // The calls of a company list whose records are the four keys of a name (device labels, file
-// tags): a page of the list kept in its box, and the add, change and delete calls under the list's
-// path. Each group is a row of these, so the lists cannot drift apart.
+// tags, proxy groups): a page of the list kept in its box, and the add, change and delete calls
+// under the list's path. Each list is a row (a Group), so the lists cannot drift apart.
 namespace FourKeyCalls {
 
 // What a listing that holds every record does to the box: replaces its content in one write, or
@@ -25,10 +26,9 @@ enum class Whole { Replace, Sync };
 // later page or a page shorter than the total adds its records and drops none of the others. A
 // failure leaves the box as it was.
 template<typename Model>
-QCoro::Task<ApiPage<Model>> list(const char *path, RecordBox<Model> box, Whole whole, qint64 page, qint64 num,
-                                 qint64 sec)
+QCoro::Task<ApiPage<Model>> list(QString path, RecordBox<Model> box, Whole whole, qint64 page, qint64 num, qint64 sec)
 {
-    ApiPage<Model> answer = co_await Api::getPage<Model>(Api::path(path, page, num), sec);
+    ApiPage<Model> answer = co_await Api::getPage<Model>(Api::path(std::move(path), page, num), sec);
     if (answer.ok) {
         QList<QPair<qint64, Model>> entries;
         entries.reserve(answer.list.size());
@@ -54,11 +54,27 @@ QCoro::Task<ApiResult> post(QString path, Model record)
 // POST <path> {"ids": [...]}.
 inline QCoro::Task<ApiResult> remove(QString path, QList<qint64> ids)
 {
-    QJsonArray list;
-    for (qint64 id : ids)
-        list.append(id);
-    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
-    co_return co_await Api::postPlain(path, body);
+    co_return co_await Api::postPlain(path, Api::idsBody(ids));
 }
+
+// One list: <root>/list/<page>/<num> kept in the box, <root>/add, <root>/mod and <root>/delete.
+// The add, change and delete calls leave the box as it is: the next list brings it up to date.
+template<typename Model>
+struct Group
+{
+    const char *root;
+    RecordBox<Model> (*box)();
+    Whole whole;
+
+    QCoro::Task<ApiPage<Model>> list(qint64 page = 1, qint64 num = 1000, qint64 sec = 2) const
+    {
+        return FourKeyCalls::list<Model>(at("/list"), box(), whole, page, num, sec);
+    }
+    QCoro::Task<ApiResult> add(Model record) const { return post(at("/add"), std::move(record)); }
+    QCoro::Task<ApiResult> mod(Model record) const { return post(at("/mod"), std::move(record)); }
+    QCoro::Task<ApiResult> del(QList<qint64> ids) const { return remove(at("/delete"), std::move(ids)); }
+
+    QString at(const char *call) const { return QString::fromLatin1(root) + QLatin1String(call); }
+};
 
 } // namespace FourKeyCalls

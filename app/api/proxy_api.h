@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_result.h"
+#include "four_key_calls.h"
 
 #include "model/proxy_model.h"
 
@@ -18,13 +19,11 @@ QCoro::Task<ApiResult> apiProxyDel(QList<qint64> ids);
 
 } // namespace ProxyApi
 
-// The proxy groups (served beside the device labels, hence the group's name). A successful list
-// replaces the box `proxyGroup` with the groups it fetched.
+// The proxy groups under /proxy_group (served beside the device labels, hence the group's name). A
+// successful list that holds every group replaces the box `proxyGroup` with them.
 namespace LabelApi {
 
-QCoro::Task<ApiPage<ProxyGroupModel>> apiProxyGroupList(qint64 num = 1000, qint64 page = 1, qint64 sec = 2);
-QCoro::Task<ApiResult> apiProxyGroupAdd(ProxyGroupModel group);
-QCoro::Task<ApiResult> apiProxyGroupMod(ProxyGroupModel group);
-QCoro::Task<ApiResult> apiProxyGroupDel(QList<qint64> ids);
+inline constexpr FourKeyCalls::Group<ProxyGroupModel> proxyGroups{"/proxy_group", &Boxes::proxyGroups,
+                                                                  FourKeyCalls::Whole::Replace};
 
 } // namespace LabelApi

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_api.h"
 
+#include "api_ids.h"
+#include "api_calls.h"
 #include "api_path.h"
 #include "model/record_json_text.h"
 
@@ -21,22 +23,6 @@ QCoro::Task<ApiPage<MessageHistoryModel>> apiMessageOutList(qint64 page, qint64 
     return Api::getPage<MessageHistoryModel>(Api::path("/task/message/out", page, KindPageSize), sec);
 }
 namespace {
-
-QJsonArray idArray(const QList<qint64> &ids)
-{
-    QJsonArray array;
-    for (qint64 id : ids)
-        array.append(id);
-    return array;
-}
-
-QString joined(const QList<qint64> &ids)
-{
-    QStringList parts;
-    for (qint64 id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
-}
 
 // The back-end may answer a task's `config` as an object (or another JSON value); the record
 // keeps it as its JSON text.
@@ -122,11 +108,7 @@ QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64
 
 QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)
 {
-    Api::Request request;
-    request.method = "POST";
-    request.path = Api::path("/task/time_task/start", jobId);
-    request.receiveTimeout = std::chrono::seconds(360);
-    co_return Api::plain(co_await ApiBox::instance().send(request));
+    return Api::postPlainSlow(Api::path("/task/time_task/start", jobId), std::chrono::seconds(360));
 }
 
 QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId)
@@ -230,9 +212,7 @@ QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
 
 QCoro::Task<ApiResult> apiQueueTaskDel(QList<qint64> ids)
 {
-    QJsonObject body;
-    body.insert(QStringLiteral("ids"), idArray(ids));
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/delete"), body));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/delete"), Api::idsBody(ids)));
 }
 
 QCoro::Task<ApiResult> apiDezeTaskStop(qint64 queueTaskId)
@@ -242,12 +222,12 @@ QCoro::Task<ApiResult> apiDezeTaskStop(qint64 queueTaskId)
 
 QCoro::Task<ApiResult> apiDezeTaskStopAll(QList<qint64> ids)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/stop_all"), idArray(ids)));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/stop_all"), Api::idArray(ids)));
 }
 
 QCoro::Task<ApiResult> apiDezeTaskRestartAll(QList<qint64> ids)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/restart_all"), idArray(ids)));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/restart_all"), Api::idArray(ids)));
 }
 
 QCoro::Task<ApiValue<qint64>> apiDezeTaskQuickAddBrowser(qint64 browserId, QString config, QString command,
@@ -282,7 +262,7 @@ QCoro::Task<Api::Reply> exportQueryReply(QString kind, qint64 deviceId, qint64 s
 QCoro::Task<ApiResult> apiExportDel(QString kind, QList<qint64> rowIds)
 {
     co_return Api::plain(
-        co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/') + joined(rowIds)));
+        co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/') + Api::idsJoined(rowIds)));
 }
 
 QCoro::Task<ApiResult> apiExportDelAll(QString kind, qint64 deviceId)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_contact_api.h"
 
+#include "api_ids.h"
 #include "api_calls.h"
 #include "api_path.h"
 
@@ -35,12 +36,7 @@ QCoro::Task<ApiResult> apiWaContactMod(WaContact contact)
 
 QCoro::Task<ApiResult> apiWaContactDel(QList<qint64> contactIds)
 {
-    QJsonArray ids;
-    for (const qint64 id : std::as_const(contactIds))
-        ids.append(id);
-    QJsonObject body;
-    body.insert(QStringLiteral("ids"), ids);
-    co_return co_await Api::postPlain(QStringLiteral("/bus/wa_contact/del"), QJsonValue(body));
+    co_return co_await Api::postPlain(QStringLiteral("/bus/wa_contact/del"), Api::idsBody(contactIds));
 }
 
 } // namespace ContactApi

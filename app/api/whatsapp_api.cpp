@@ -57,10 +57,7 @@ QCoro::Task<ApiPage<WsMessageTemplateModel>> apiWsMessageTemplateList(qint64 pag
 
 QCoro::Task<ApiValue<QList<WsMessageTemplateModel>>> apiWsMessageTemplates(QList<qint64> ids)
 {
-    QStringList parts;
-    for (qint64 id : ids)
-        parts << QString::number(id);
-    const QString joined = parts.isEmpty() ? QStringLiteral("0") : parts.join(QLatin1Char(','));
+    const QString joined = ids.isEmpty() ? QStringLiteral("0") : Api::idsJoined(ids);
     // Decimal ids and commas only: nothing here needs encoding, and the back-end reads the commas.
     return Api::getList<WsMessageTemplateModel>(QStringLiteral("/whatsapp/message_template/list_query/") + joined, 0);
 }

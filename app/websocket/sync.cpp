@@ -104,17 +104,17 @@ QCoro::Task<ApiPage<WaAccount>> syncWsBusinessApiData(qint64 cTime)
 
 QCoro::Task<ApiPage<LabelModel>> syncLabelData()
 {
-    co_return co_await LabelApi::apiLabelList(1, 1000, 20);
+    co_return co_await LabelApi::labels.list(1, 1000, 20);
 }
 
 QCoro::Task<ApiPage<ProxyGroupModel>> syncProxyGroupData(qint64 cTime)
 {
-    co_return co_await LabelApi::apiProxyGroupList(1000, 1, cTime);
+    co_return co_await LabelApi::proxyGroups.list(1, 1000, cTime);
 }
 
 QCoro::Task<ApiPage<FtagModel>> syncFtagData(qint64 cTime)
 {
-    co_return co_await FtagApi::apiFtagList(1, 1000, cTime);
+    co_return co_await FtagApi::tags.list(1, 1000, cTime);
 }
 
 QCoro::Task<> updateAllBrowserManager()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include <api_fixture.h>
 
+#include "api/api_calls.h"
 #include "api/api_read.h"
 #include "api/derr_ext.h"
 #include "generated/l10n.h"
@@ -161,6 +162,24 @@ TEST_F(ApiBoxTest, PostIsNeitherAnsweredFromNorStoredInTheCache)
     EXPECT_EQ(run(ApiBox::instance().send(request)).answer().status, 200);
     EXPECT_EQ(requestCount(), 2);
     EXPECT_TRUE(cached(QStringLiteral("/phone/countrys")).isEmpty());
+}
+
+// A call the back-end answers late on purpose (it waits on a device or a provider) has its own wait:
+// the same late answer that fails a plain call within the usual time reaches the slow one.
+TEST_F(ApiBoxTest, ASlowPostWaitsPastTheUsualReceiveTime)
+{
+    resetClient(std::chrono::milliseconds(300));
+    signIn();
+    const QJsonObject ids{{QStringLiteral("ids"), QJsonArray{1}}};
+    server->setFault(QStringLiteral("POST /phone/countrys"), Fault::delayed(std::chrono::seconds(1)));
+    const ApiResult plain = run(Api::postPlain(QStringLiteral("/phone/countrys"), ids));
+    EXPECT_FALSE(plain.ok);
+    EXPECT_EQ(plain.msg, S::netTimeout());
+    server->setFault(QStringLiteral("POST /phone/countrys"), Fault::delayed(std::chrono::seconds(1)));
+    const ApiResult slow =
+        run(Api::postPlainSlow(QStringLiteral("/phone/countrys"), std::chrono::seconds(60), ids));
+    EXPECT_TRUE(slow.ok) << slow.msg.toStdString();
+    EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(ids));
 }
 
 TEST_F(ApiBoxTest, HeadersCarryTheTokenTheLanguageAndTheContentType)

@@ -105,7 +105,7 @@ TEST_F(BodyOrderTest, BodiesKeepTheirFormatsOrder)
               (QStringList{"id", "name", "ptype", "content", "create_at", "uid", "group"}));
     ProxyGroupModel group;
     group.name = QStringLiteral("eu");
-    run(LabelApi::apiProxyGroupAdd(group));
+    run(LabelApi::proxyGroups.add(group));
     EXPECT_EQ(keysInOrder(sent(QStringLiteral("/proxy_group/add"))), (QStringList{"id", "name", "create_at", "uid"}));
 
     CompanyQueueTaskModel task;

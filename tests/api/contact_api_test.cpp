@@ -73,7 +73,7 @@ TEST_F(ContactApiTest, EveryCallSendsItsRequestAndReadsItsRows)
          QStringLiteral("/robot_browser_op/contact/list/302/-1/1/30"), {}, 2, 2},
         {"category list", outcome([] { return ContactGroupApi::apiContactGroupList(0); }), Get,
          QStringLiteral("/robot_android_op/contact_group/list/1/5000"), {}, 3, 3},
-        {"label list", outcome([] { return LabelApi::apiLabelList(1, 1000, 0); }), Get, QStringLiteral("/label/list/1/1000"), {}, 3},
+        {"label list", outcome([] { return LabelApi::labels.list(1, 1000, 0); }), Get, QStringLiteral("/label/list/1/1000"), {}, 3},
         {"change", outcome([changed] { return apiContactMod(changed); }), Post,
          QStringLiteral("/robot_android_op/contact/change"),
          json(R"({"id":4102,"uid":1001,"android_id":401,"name":"Ben C.","number":15555550142,"ws_reg":false,
@@ -87,13 +87,13 @@ TEST_F(ContactApiTest, EveryCallSendsItsRequestAndReadsItsRows)
          json(R"({"id":0,"uid":0,"name":"VIP","create_at":0,"color":"FF3F51B5"})")},
         {"category delete", outcome([] { return ContactGroupApi::apiContactGroupDel({7032}); }), Post,
          QStringLiteral("/robot_android_op/contact_group/del"), json(R"({"ids":[7032]})")},
-        {"label add", outcome([label] { return LabelApi::apiLabelAdd(label); }), Post, QStringLiteral("/label/add"),
+        {"label add", outcome([label] { return LabelApi::labels.add(label); }), Post, QStringLiteral("/label/add"),
          json(R"({"id":0,"name":"Night shift","create_at":0,"uid":1001})")},
-        {"label delete", outcome([] { return LabelApi::apiLabelDel({7011}); }), Post, QStringLiteral("/label/delete"),
+        {"label delete", outcome([] { return LabelApi::labels.del({7011}); }), Post, QStringLiteral("/label/delete"),
          json(R"({"ids":[7011]})")},
-        {"tag change", outcome([tag] { return FtagApi::apiFtagMod(tag); }), Post, QStringLiteral("/ftag/mod"),
+        {"tag change", outcome([tag] { return FtagApi::tags.mod(tag); }), Post, QStringLiteral("/ftag/mod"),
          json(R"({"id":7021,"name":"Photos","create_at":0,"uid":1001})")},
-        {"tag delete", outcome([] { return FtagApi::apiFtagDel({7022}); }), Post, QStringLiteral("/ftag/delete"),
+        {"tag delete", outcome([] { return FtagApi::tags.del({7022}); }), Post, QStringLiteral("/ftag/delete"),
          json(R"({"ids":[7022]})")},
     };
     expectRequests(cases);
@@ -137,9 +137,9 @@ TEST_F(ContactApiTest, OnlyACompleteListingReplacesStoredLabelsAndTags)
         qsizetype total;
     };
     const QList<Kind> kinds = {
-        {"labels", [this](qint64 p, qint64 n) { return run(LabelApi::apiLabelList(p, n, 0)).ok; },
+        {"labels", [this](qint64 p, qint64 n) { return run(LabelApi::labels.list(p, n, 0)).ok; },
          [] { return Boxes::labels().all().size(); }, 3},
-        {"file tags", [this](qint64 p, qint64 n) { return run(FtagApi::apiFtagList(p, n, 0)).ok; },
+        {"file tags", [this](qint64 p, qint64 n) { return run(FtagApi::tags.list(p, n, 0)).ok; },
          [] { return Boxes::ftags().all().size(); }, 2},
     };
     for (const Kind &kind : kinds) {

@@ -75,13 +75,13 @@ TEST_F(ProxyApiTest, PoolAndGroupCallsSendTheirRequests)
         {"short page", outcome([] { return ProxyApi::apiProxyList(2, 1, 0); }), Get, QStringLiteral("/proxy/list/2/1"), {},
          1, 2},
         {"delete", outcome([] { return ProxyApi::apiProxyDel({2}); }), Post, QStringLiteral("/proxy/delete"), ids({2})},
-        {"group add", outcome([eu] { return LabelApi::apiProxyGroupAdd(eu); }), Post, QStringLiteral("/proxy_group/add"),
+        {"group add", outcome([eu] { return LabelApi::proxyGroups.add(eu); }), Post, QStringLiteral("/proxy_group/add"),
          Record::toJson(eu)},
-        {"group change", outcome([renamed] { return LabelApi::apiProxyGroupMod(renamed); }), Post,
+        {"group change", outcome([renamed] { return LabelApi::proxyGroups.mod(renamed); }), Post,
          QStringLiteral("/proxy_group/mod"), Record::toJson(renamed)},
-        {"group list", outcome([] { return LabelApi::apiProxyGroupList(1000, 1, 0); }), Get,
+        {"group list", outcome([] { return LabelApi::proxyGroups.list(1, 1000, 0); }), Get,
          QStringLiteral("/proxy_group/list/1/1000"), {}, 1, 1},
-        {"group delete", outcome([] { return LabelApi::apiProxyGroupDel({1}); }), Post,
+        {"group delete", outcome([] { return LabelApi::proxyGroups.del({1}); }), Post,
          QStringLiteral("/proxy_group/delete"), ids({1})},
     };
     expectRequests(cases);
@@ -97,13 +97,13 @@ TEST_F(ProxyApiTest, AGroupListReplacesTheBoxAndAFailedOneLeavesIt)
     groupsBox().put(QStringLiteral("99"), QVariant::fromValue(ProxyGroupModel{{}, 99, QStringLiteral("old"), 0, 5}));
     ProxyGroupModel eu;
     eu.name = QStringLiteral("eu");
-    run(LabelApi::apiProxyGroupAdd(eu));
-    ASSERT_TRUE(run(LabelApi::apiProxyGroupList()).ok);
+    run(LabelApi::proxyGroups.add(eu));
+    ASSERT_TRUE(run(LabelApi::proxyGroups.list()).ok);
     EXPECT_EQ(groupsBox().keys(), QStringList{QStringLiteral("1")});
     EXPECT_EQ(groupsBox().record<ProxyGroupModel>(QStringLiteral("1"))->name, QStringLiteral("eu"));
 
     server->setFault(QStringLiteral("*"), Standin::Fault::envelope(500, QStringLiteral("down")));
-    EXPECT_FALSE(run(LabelApi::apiProxyGroupList(1000, 1, 0)).ok);
+    EXPECT_FALSE(run(LabelApi::proxyGroups.list(1, 1000, 0)).ok);
     EXPECT_EQ(groupsBox().keys(), QStringList{QStringLiteral("1")});
 }
 

@@ -74,7 +74,7 @@ qint64 AndroidBoxState::company()
 void AndroidBoxState::open()
 {
     []() -> QCoro::Task<> { co_await AndroidSync::syncAllAndroidDevice(300); }();
-    LabelApi::apiLabelList();
+    LabelApi::labels.list();
 }
 
 QCoro::Task<ApiResult> AndroidBoxState::refresh()

@@ -128,7 +128,7 @@ QCoro::Task<std::optional<QString>> AndroidSettingWork::lookUpLabel()
     const qint64 wanted = m_state.label;
     if (wanted == 0)
         co_return std::nullopt;
-    const ApiPage<LabelModel> labels = co_await LabelApi::apiLabelList(1, 10000, 10);
+    const ApiPage<LabelModel> labels = co_await LabelApi::labels.list(1, 10000, 10);
     if (labels.ok)
         for (const LabelModel &label : labels.list)
             if (label.id == wanted)

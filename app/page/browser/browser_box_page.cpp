@@ -161,7 +161,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, &BrowserBoxPage::retranslate);
     rebuild();
     Sync::syncAllBrowserDevice(300); // shown as soon as it lands
-    LabelApi::apiLabelList();
+    LabelApi::labels.list();
 }
 
 QWidget *BrowserBoxPage::header()

@@ -9,21 +9,12 @@
 #include "util/config/tools_paths.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <QCoro/QCoroTimer>
 
 namespace {
 
 const QString ProfilePrefix = QStringLiteral("https://www.facebook.com/profile.php?id=");
-
-QCoro::Task<> waitFor(std::chrono::milliseconds ms)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await timer;
-}
 
 } // namespace
 
@@ -59,7 +50,7 @@ QCoro::Task<BrowserFbLiveState::Outcome> BrowserFbLiveState::check(QList<Browser
         controlPort = core.controlPort;
         out.controlPort = controlPort;
         address = QStringLiteral("127.0.0.1:%1").arg(core.mixedPort);
-        co_await waitFor(std::chrono::seconds(3));
+        co_await QCoro::sleepFor(std::chrono::seconds(3));
     }
     for (BrowserModel d : devices) {
         const QString id = accountId(d);

@@ -66,7 +66,7 @@ QCoro::Task<> BrowserSettingState::loadProxies()
 
 QCoro::Task<> BrowserSettingState::loadLabels()
 {
-    co_await LabelApi::apiLabelList(1, 10000, 10);
+    co_await LabelApi::labels.list(1, 10000, 10);
 }
 
 void BrowserSettingState::fillStartPage()

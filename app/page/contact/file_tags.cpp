@@ -14,7 +14,7 @@ QCoro::Task<ApiResult> refreshAfter(QCoro::Task<ApiResult> save)
 {
     const ApiResult saved = co_await std::move(save);
     if (saved.ok)
-        FtagApi::apiFtagList(1, 1000, 0);
+        FtagApi::tags.list(1, 1000, 0);
     co_return saved;
 }
 
@@ -23,10 +23,10 @@ QCoro::Task<ApiResult> refreshAfter(QCoro::Task<ApiResult> save)
 NameListKind FileTags::kind()
 {
     return {QStringLiteral("TagListPage"), &S::label, &S::addCategory,
-            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(FtagApi::apiFtagList(page, rows, sec)); },
-            [](NameRecord n) { return refreshAfter(FtagApi::apiFtagAdd(NameRows::as<FtagModel>(n))); },
-            [](NameRecord n) { return refreshAfter(FtagApi::apiFtagMod(NameRows::as<FtagModel>(n))); },
-            [](QList<qint64> ids) { return FtagApi::apiFtagDel(std::move(ids)); },
+            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(FtagApi::tags.list(page, rows, sec)); },
+            [](NameRecord n) { return refreshAfter(FtagApi::tags.add(NameRows::as<FtagModel>(n))); },
+            [](NameRecord n) { return refreshAfter(FtagApi::tags.mod(NameRows::as<FtagModel>(n))); },
+            [](QList<qint64> ids) { return FtagApi::tags.del(std::move(ids)); },
             {.suffix = &S::cate, .staysOpenAfterAdd = true},
             600};
 }

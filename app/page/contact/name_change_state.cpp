@@ -10,7 +10,7 @@ namespace {
 QCoro::Task<ApiResult> saveNamed(NameChangeState::Kind kind, bool add, LabelModel item)
 {
     if (kind == NameChangeState::Kind::DeviceLabel)
-        co_return add ? co_await LabelApi::apiLabelAdd(item) : co_await LabelApi::apiLabelMod(item);
+        co_return add ? co_await LabelApi::labels.add(item) : co_await LabelApi::labels.mod(item);
     co_return add ? co_await AdvLabelApi::apiAdvLabelAdd(item) : co_await AdvLabelApi::apiAdvLabelMod(item);
 }
 

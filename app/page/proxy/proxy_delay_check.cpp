@@ -20,17 +20,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
 namespace {
-
-QCoro::Task<> oneSecond()
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(std::chrono::seconds(1));
-    co_await timer;
-}
 
 QUrl controlUrl(int port, const QString &path)
 {
@@ -60,10 +51,7 @@ QCoro::Task<> ended(QPointer<Shell> shell, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (shell && shell->isRunning() && std::chrono::steady_clock::now() < end) {
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(std::chrono::milliseconds(20));
-        co_await timer;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
     }
 }
 
@@ -78,7 +66,7 @@ ProxyDelayCheck::ProxyDelayCheck(Options options)
     : m_options(std::move(options))
 {
     if (!m_options.pause)
-        m_options.pause = oneSecond;
+        m_options.pause = [] { return QCoro::sleepFor(std::chrono::seconds(1)); };
 }
 
 QCoro::Task<bool> ProxyDelayCheck::run(QList<qint64> proxyIds)

@@ -23,22 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
-
-namespace {
-
-QCoro::Task<> pause(std::chrono::milliseconds delay)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(delay);
-    co_await timer;
-}
-
-} // namespace
 
 ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     : QWidget(parent)
@@ -153,7 +140,7 @@ QCoro::Task<> ProxyImportCommonPage::import()
     Tools::showOkToast(S::succAddProxy(added.added), {.context = where});
     if (added.added == 0 || added.failed > 0 || !parsed->problems.isEmpty())
         co_return; // stays open, with what was left out in view
-    co_await pause(m_closeDelay);
+    co_await QCoro::sleepFor(m_closeDelay);
     if (!alive.expired())
         Q_EMIT closed();
 }

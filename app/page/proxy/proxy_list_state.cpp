@@ -32,5 +32,5 @@ QCoro::Task<> ProxyListState::fileInto(QList<ProxyModel> rows, qint64 group)
         proxy.selected = false;
         co_await ProxyApi::apiProxyMod(proxy);
     }
-    co_await LabelApi::apiProxyGroupList(1000, 1, 5);
+    co_await LabelApi::proxyGroups.list(1, 1000, 5);
 }

@@ -83,20 +83,33 @@ bool DeviceFilter::keeps(const BrowserModel &device, bool local) const
     return true;
 }
 
-PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
+namespace {
+
+// What the device pickers share: each load (a page, the refresh button) reads the box again and
+// starts the choice from the pre-selected ids; the filters only narrow what is shown and keep
+// every tick.
+template<typename Model>
+PickerSpec<Pickable<Model>> deviceSpec(const DeviceArgs &args, int pageSize)
 {
-    using Row = Pickable<BrowserModel>;
+    using Row = Pickable<Model>;
     PickerSpec<Row> spec;
     spec.title = &S::selDevice;
     spec.single = args.single;
     spec.preselected = idList(args.preselected);
     spec.searchable = false;
-    // Each load (a page, the refresh button) reads the box again and starts the choice from the
-    // pre-selected ids; the filters only narrow what is shown and keep every tick.
     spec.ticks = PickerTicks::PerLoad;
-    spec.pageSize = 3000;
-    spec.maxSize = QSize(900, 560);
+    spec.pageSize = pageSize;
     spec.id = [](const Row &row) { return QVariant(row.record.id); };
+    return spec;
+}
+
+} // namespace
+
+PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
+{
+    using Row = Pickable<BrowserModel>;
+    PickerSpec<Row> spec = deviceSpec<BrowserModel>(args, 3000);
+    spec.maxSize = QSize(900, 560);
 
     PickerFilter status;
     status.label = &S::statue;
@@ -178,16 +191,7 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
 PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
 {
     using Row = Pickable<AndroidModel>;
-    PickerSpec<Row> spec;
-    spec.title = &S::selDevice;
-    spec.single = args.single;
-    spec.preselected = idList(args.preselected);
-    spec.searchable = false;
-    // Each load (a page, the refresh button) reads the box again and starts the choice from the
-    // pre-selected ids; the filters only narrow what is shown and keep every tick.
-    spec.ticks = PickerTicks::PerLoad;
-    spec.pageSize = 50;
-    spec.id = [](const Row &row) { return QVariant(row.record.id); };
+    PickerSpec<Row> spec = deviceSpec<AndroidModel>(args, 50);
     spec.filters = {labelFilter()};
     const qint64 owner = args.ownerId;
     spec.query = [owner](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {

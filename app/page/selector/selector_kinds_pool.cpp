@@ -65,7 +65,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     group.label = &S::group;
     group.options = [] { return QList<PickerOption>{{S::selAll(), qint64(0)}}; };
     group.load = []() -> QCoro::Task<QList<PickerOption>> {
-        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::apiProxyGroupList(10000, 1, 2);
+        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::proxyGroups.list(1, 10000, 2);
         QList<PickerOption> out;
         for (const ProxyGroupModel &g : answer.list)
             out << PickerOption{g.name, g.id};
@@ -132,7 +132,7 @@ PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
     spec.pageSize = 10000;
     spec.id = [](const ProxyGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyGroupModel>> {
-        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::apiProxyGroupList(10000, 1, 2);
+        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::proxyGroups.list(1, 10000, 2);
         if (!answer.ok)
             co_return PageAnswer<ProxyGroupModel>{false, answer.msg, {}, 0};
         co_return pageOf(answer.list, q.page, q.pageSize);

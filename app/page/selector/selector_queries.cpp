@@ -25,10 +25,10 @@ QCoro::Task<ApiValue<QList<CountryModel>>> serviceCountries(CountryKind kind)
 QCoro::Task<ApiPage<LabelModel>> labels(LabelKind kind)
 {
     if (kind == LabelKind::Device)
-        co_return co_await LabelApi::apiLabelList(1, 10000);
+        co_return co_await LabelApi::labels.list(1, 10000);
     if (kind == LabelKind::AdMaterial)
         co_return co_await SelectorApi::apiAdvLabelList(1, 10000);
-    const ApiPage<FtagModel> tags = co_await FtagApi::apiFtagList(1, 10000);
+    const ApiPage<FtagModel> tags = co_await FtagApi::tags.list(1, 10000);
     ApiPage<LabelModel> answer{tags.ok, tags.msg, tags.total, {}};
     for (const FtagModel &t : tags.list) {
         LabelModel label;

@@ -35,6 +35,17 @@ bool DomainLineReader::fill()
     return true;
 }
 
+std::optional<QString> DomainLineReader::decoded(const QByteArray &line)
+{
+    QString text = m_decoder.decode(line);
+    if (m_decoder.hasError()) {
+        m_error = QStringLiteral("line %1 is not UTF-8").arg(m_line);
+        return std::nullopt;
+    }
+    ++m_line;
+    return text;
+}
+
 std::optional<QString> DomainLineReader::next()
 {
     if (failed() || !m_file.isOpen())
@@ -61,13 +72,7 @@ std::optional<QString> DomainLineReader::next()
             if (m_buffer.at(i) == '\r' && after < m_buffer.size() && m_buffer.at(after) == '\n')
                 ++after;
             m_pos = after;
-            QString text = m_decoder.decode(line);
-            if (m_decoder.hasError()) {
-                m_error = QStringLiteral("line %1 is not UTF-8").arg(m_line);
-                return std::nullopt;
-            }
-            ++m_line;
-            return text;
+            return decoded(line);
         }
         const qsizetype scanned = i - m_pos;
         if (!fill()) {
@@ -76,13 +81,7 @@ std::optional<QString> DomainLineReader::next()
             // The last line has no line end.
             const QByteArray line = m_buffer.mid(m_pos);
             m_pos = m_buffer.size();
-            QString text = m_decoder.decode(line);
-            if (m_decoder.hasError()) {
-                m_error = QStringLiteral("line %1 is not UTF-8").arg(m_line);
-                return std::nullopt;
-            }
-            ++m_line;
-            return text;
+            return decoded(line);
         }
         from = m_pos + scanned;
     }

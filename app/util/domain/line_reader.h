@@ -23,6 +23,8 @@ public:
 
 private:
     bool fill();
+    // The line's text, counted; none (and the error set) where its bytes are not UTF-8.
+    std::optional<QString> decoded(const QByteArray &line);
 
     QFile m_file;
     QByteArray m_buffer;

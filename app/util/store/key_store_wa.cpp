@@ -51,14 +51,6 @@ QList<WaAccount> storedAccounts()
     return out;
 }
 
-QVariantList variants(const QList<WaAccount> &accounts)
-{
-    QVariantList out;
-    for (const WaAccount &account : accounts)
-        out << QVariant::fromValue(account);
-    return out;
-}
-
 // Writes and removals in the background, in the order given.
 QCoro::Task<> update(std::shared_ptr<SecretStore> store, QList<std::pair<qint64, std::optional<Pair>>> changes)
 {
@@ -155,7 +147,7 @@ QCoro::Task<> moveStored()
     }
     state().known = known;
     if (moved && store)
-        Settings::waBusinessApi.set(variants(accounts));
+        Settings::waBusinessApi.set(Settings::variants(accounts));
 }
 
 void forget()

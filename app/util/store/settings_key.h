@@ -110,6 +110,28 @@ struct Stored<QList<qint64>>
     }
 };
 
+// A list of records as the box keeps it, one item a record; read back, the items of another type
+// are skipped.
+template<typename T>
+QVariantList variants(const QList<T> &records)
+{
+    QVariantList list;
+    list.reserve(records.size());
+    for (const T &record : records)
+        list.append(QVariant::fromValue(record));
+    return list;
+}
+
+template<typename T>
+QList<T> recordsOf(const QVariantList &items)
+{
+    QList<T> out;
+    for (const QVariant &item : items)
+        if (item.metaType() == QMetaType::fromType<T>())
+            out.append(item.value<T>());
+    return out;
+}
+
 // Lists of records keep the records of their type and skip the other items.
 template<Record::IsRecord T>
 struct Stored<QList<T>>
@@ -118,20 +140,9 @@ struct Stored<QList<T>>
     {
         if (v.typeId() != QMetaType::QVariantList)
             return std::nullopt;
-        QList<T> out;
-        for (const QVariant &item : v.toList())
-            if (item.metaType() == QMetaType::fromType<T>())
-                out.append(item.value<T>());
-        return out;
+        return recordsOf<T>(v.toList());
     }
-    static QVariant to(const QList<T> &value)
-    {
-        QVariantList list;
-        list.reserve(value.size());
-        for (const T &record : value)
-            list.append(QVariant::fromValue(record));
-        return list;
-    }
+    static QVariant to(const QList<T> &value) { return variants(value); }
 };
 
 // A default worked out when it is read (the system language, for instance).

@@ -189,7 +189,7 @@ TEST_F(BrowserBatch, LabelAppliesTheFirstTickedLabelInListOrder)
     for (const auto &[id, name] : {std::pair{5, "VIP"}, std::pair{6, "New"}, std::pair{9, "Old"}})
         table("labels").append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001},
                                            {QStringLiteral("name"), QString::fromLatin1(name)}});
-    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list()).ok);
     ASSERT_EQ(storedLabels().size(), 3);
     pickDevices = devices({11, 12});
     pickLabels = QList<LabelModel>{storedLabels()[2], storedLabels()[1], storedLabels()[0]}; // ticked 9, 6, 5

@@ -75,7 +75,7 @@ TEST_F(BrowserShot, Save)
     // An account with a picture: it lies over the platform's mark.
     devices[devices.size() - 5].insert(QStringLiteral("avatar"), server->baseUrl() + QStringLiteral("/static/avatar/447700900123.png"));
     openHall();
-    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list()).ok);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
     FBrowserModel local;
     local.uuid = QStringLiteral("b-304");

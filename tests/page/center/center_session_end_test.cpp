@@ -60,7 +60,7 @@ protected:
     void refuseTheTokenSoon()
     {
         server->setFault(QStringLiteral("GET /label/list/<page>/<size>"), Standin::Fault::unauthorized(QStringLiteral("expired")));
-        QTimer::singleShot(0, qApp, [] { LabelApi::apiLabelList(1, 10, 0); });
+        QTimer::singleShot(0, qApp, [] { LabelApi::labels.list(1, 10, 0); });
     }
 
     ApiScreensImpl appScreens;

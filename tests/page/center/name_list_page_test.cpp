@@ -121,12 +121,12 @@ TEST_F(NameLists, ProxyGroupsUseTheSameScreen)
 TEST_F(NameLists, ALaterPageKeepsTheOtherLabelsInTheBox)
 {
     seed("labels", 5);
-    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 1000, 0)).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list(1, 1000, 0)).ok);
     EXPECT_EQ(Boxes::labels().all().size(), 5);
-    ASSERT_TRUE(run(LabelApi::apiLabelList(2, 2, 0)).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list(2, 2, 0)).ok);
     EXPECT_EQ(Boxes::labels().all().size(), 5) << "page 2 adds, it does not replace";
     rows("labels").removeLast();
-    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 1000, 0)).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list(1, 1000, 0)).ok);
     EXPECT_EQ(Boxes::labels().all().size(), 4) << "a full list replaces";
 }
 
@@ -136,24 +136,24 @@ TEST_F(NameLists, PagesPastTheFirstThousandKeepEveryEntry)
 {
     seed("labels", 1500);
     seed("ftags", 1500);
-    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 10000, 0)).ok);
-    ASSERT_TRUE(run(FtagApi::apiFtagList(1, 10000, 0)).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list(1, 10000, 0)).ok);
+    ASSERT_TRUE(run(FtagApi::tags.list(1, 10000, 0)).ok);
     EXPECT_EQ(Boxes::labels().all().size(), 1500) << "the whole list replaces";
     EXPECT_EQ(Boxes::ftags().all().size(), 1500);
     rows("labels").removeLast();
     rows("ftags").removeLast();
     for (const qint64 page : {1, 2}) {
         SCOPED_TRACE(page);
-        ASSERT_TRUE(run(LabelApi::apiLabelList(page, 1000, 0)).ok);
-        ASSERT_TRUE(run(FtagApi::apiFtagList(page, 1000, 0)).ok);
+        ASSERT_TRUE(run(LabelApi::labels.list(page, 1000, 0)).ok);
+        ASSERT_TRUE(run(FtagApi::tags.list(page, 1000, 0)).ok);
         EXPECT_EQ(Boxes::labels().all().size(), 1500) << "a page of 1,000 drops none of the others";
         EXPECT_EQ(Boxes::ftags().all().size(), 1500);
     }
     rows("labels").first().insert(QStringLiteral("name"), QStringLiteral("renamed"));
-    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 1000, 0)).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list(1, 1000, 0)).ok);
     EXPECT_EQ(Boxes::labels().find(1)->name, QStringLiteral("renamed")) << "a page updates its entries";
-    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 10000, 0)).ok);
-    ASSERT_TRUE(run(FtagApi::apiFtagList(1, 10000, 0)).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list(1, 10000, 0)).ok);
+    ASSERT_TRUE(run(FtagApi::tags.list(1, 10000, 0)).ok);
     EXPECT_EQ(Boxes::labels().all().size(), 1499) << "the whole list again replaces";
     EXPECT_EQ(Boxes::ftags().all().size(), 1499);
 }

@@ -112,7 +112,7 @@ TEST_F(ContactShot, Save)
         paint.end();
         picture.save(QDir(folder).filePath(fileNames[i]), "PNG");
     }
-    MvTest::waitTask(FtagApi::apiFtagList(1, 1000, 0));
+    MvTest::waitTask(FtagApi::tags.list(1, 1000, 0));
     router->push(QStringLiteral("/center/resource"));
     ResourceListPage *resources = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (resources = view->findChild<ResourceListPage *>()) != nullptr; }));

@@ -90,7 +90,7 @@ TEST_F(PlatformShot, ListThenFacebookPage)
         device.insert(QStringLiteral("proxy_delay"), 182);
     }
     openHall();
-    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
+    ASSERT_TRUE(run(LabelApi::labels.list()).ok);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
     router->go(QStringLiteral("/browser_info"));
     save(QStringLiteral("device_list"), std::chrono::milliseconds(900));

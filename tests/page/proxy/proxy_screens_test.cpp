@@ -72,7 +72,7 @@ protected:
         QList<QJsonObject> &groups = server->state().tables[QStringLiteral("proxy_groups")];
         groups << QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("Alpha")}}
                << QJsonObject{{QStringLiteral("id"), 2}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("Beta")}};
-        ASSERT_TRUE(run(LabelApi::apiProxyGroupList(1000, 1, 0)).ok); // fills the box the screen reads
+        ASSERT_TRUE(run(LabelApi::proxyGroups.list(1, 1000, 0)).ok); // fills the box the screen reads
     }
 
     void openPool(int rows)

@@ -34,7 +34,7 @@ TEST_F(ProxyShot, Save)
     QList<QJsonObject> &groups = server->state().tables[QStringLiteral("proxy_groups")];
     groups << QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("US West")}}
            << QJsonObject{{QStringLiteral("id"), 2}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("Europe")}};
-    ASSERT_TRUE(run(LabelApi::apiProxyGroupList(1000, 1, 0)).ok);
+    ASSERT_TRUE(run(LabelApi::proxyGroups.list(1, 1000, 0)).ok);
     QList<QJsonObject> &proxies = server->state().tables[QStringLiteral("proxies")];
     const QStringList contents = {
         QStringLiteral(R"({"name":"%1","type":"socks5","server":"203.0.113.%2","port":1080,"username":"team","password":"x","skip-cert-verify":false,"udp":true})"),

@@ -497,7 +497,7 @@ TEST_F(WorkspacePanels, AnAccountSyncFinishesWhenItsPanelGoesMeanwhile)
         ASSERT_TRUE(waitUntil([&] { return waiting(server, QStringLiteral("/robot_browser_op/send_task_to_robot")); }));
         server.setFault(QStringLiteral("GET /label/list/<page>/<size>"),
                         Standin::Fault::unauthorized(QStringLiteral("expired")));
-        MvTest::waitTask(LabelApi::apiLabelList(1, 10, 0));
+        MvTest::waitTask(LabelApi::labels.list(1, 10, 0));
         ASSERT_TRUE(waitUntil([&] { return panel.isNull(); })) << "the sign-out took the panel";
         ASSERT_TRUE(waitUntil([&] { return !waiting(server, QStringLiteral("/robot_browser_op/send_task_to_robot")); }));
         MvTest::spin(std::chrono::milliseconds(300));

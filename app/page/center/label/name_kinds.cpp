@@ -12,10 +12,10 @@ using N = NameRecord;
 NameListKind NameKinds::labels()
 {
     return {QStringLiteral("LabelListPage"), &S::label, &S::addLabel,
-            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(LabelApi::apiLabelList(page, rows, sec)); },
-            [](N n) { return LabelApi::apiLabelAdd(NameRows::as<LabelModel>(n)); },
-            [](N n) { return LabelApi::apiLabelMod(NameRows::as<LabelModel>(n)); },
-            [](QList<qint64> ids) { return LabelApi::apiLabelDel(std::move(ids)); },
+            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(LabelApi::labels.list(page, rows, sec)); },
+            [](N n) { return LabelApi::labels.add(NameRows::as<LabelModel>(n)); },
+            [](N n) { return LabelApi::labels.mod(NameRows::as<LabelModel>(n)); },
+            [](QList<qint64> ids) { return LabelApi::labels.del(std::move(ids)); },
             // The label form stays open after an add (the operator leaves it with its back arrow,
             // a second Submit adds again), and the list shows the new label at its next load.
             {nullptr, true}};
@@ -24,9 +24,9 @@ NameListKind NameKinds::labels()
 NameListKind NameKinds::proxyGroups()
 {
     return {QStringLiteral("ProxyGroupListPage"), &S::groupManager, &S::add,
-            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(LabelApi::apiProxyGroupList(rows, page, sec)); },
-            [](N n) { return LabelApi::apiProxyGroupAdd(NameRows::as<ProxyGroupModel>(n)); },
-            [](N n) { return LabelApi::apiProxyGroupMod(NameRows::as<ProxyGroupModel>(n)); },
-            [](QList<qint64> ids) { return LabelApi::apiProxyGroupDel(std::move(ids)); },
+            [](qint64 page, qint64 rows, qint64 sec) { return NameRows::page(LabelApi::proxyGroups.list(page, rows, sec)); },
+            [](N n) { return LabelApi::proxyGroups.add(NameRows::as<ProxyGroupModel>(n)); },
+            [](N n) { return LabelApi::proxyGroups.mod(NameRows::as<ProxyGroupModel>(n)); },
+            [](QList<qint64> ids) { return LabelApi::proxyGroups.del(std::move(ids)); },
             {}};
 }
