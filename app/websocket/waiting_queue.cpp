@@ -114,8 +114,16 @@ public:
     void flush()
     {
         m_settle.stop();
-        if (!m_dirty || !bind())
+        if (!m_dirty)
             return;
+        // Changes made in a store that has closed since are not written into the one open now
+        // (another session's, or the same reopened): that store's own queue is read from it when
+        // the queue is next used.
+        if (Box *box = Settings::isOpen() ? &Settings::box() : nullptr; !box || box != m_box.data()) {
+            m_dirty = false;
+            m_dirtySince.invalidate();
+            return;
+        }
         // Someone else's write that this queue has not heard of yet wins over what it holds.
         if (const QStringList now = Settings::wattingChat.get(); now != m_written) {
             adopt(now);

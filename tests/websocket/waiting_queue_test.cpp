@@ -219,6 +219,25 @@ TEST_F(WaitingQueueTest, ABurstIsStoredOnceItSettles)
     EXPECT_EQ(writes, 1);
 }
 
+// A burst left unwritten when its store closed is not written into the store opened next, and the
+// queue of that store is what it holds, also when the store's key was written just before.
+TEST_F(WaitingQueueTest, ABurstOfAClosedStoreStaysOutOfTheNextOne)
+{
+    Settings::wattingChat.set({QStringLiteral("1:kept")});
+    pushWattingChat(QStringLiteral("1:late"));
+    MvTest::closeStore();
+    MvTest::openStore(documents.path());
+    int writes = 0;
+    QObject context;
+    Settings::wattingChat.listen(&context, [&writes] { ++writes; });
+    flush(); // as the settle timer of the closed store's burst would
+    Settings::wattingChat.set({QStringLiteral("2:new")});
+    EXPECT_EQ(entries(), QStringList({"2:new"}));
+    EXPECT_TRUE(waitUntil([&] { return writes > 0; }));
+    EXPECT_EQ(writes, 1) << "only the test's own write";
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"2:new"}));
+}
+
 TEST_F(WaitingQueueTest, FlushWritesAtOnceAndAWriteOfTheKeyReplacesTheQueue)
 {
     pushWattingChat(QStringLiteral("1:a"));
