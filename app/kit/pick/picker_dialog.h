@@ -140,6 +140,9 @@ struct PickerSpec
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
     bool submitAnyCount = false; // ... unless this is set: Submit answers every ticked record (select-all)
     bool searchable = true;   // shows the search field
+    // Offers a refresh button that loads the page again: in the table's pager, beside the title of
+    // the list and chip shapes. A picker that loads once per opening has none.
+    bool refresh = true;
     PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
     std::optional<int> limit; // most records that may be chosen together
@@ -268,10 +271,11 @@ public:
             m_paging = true;
             m_state.changePage(page);
         });
-        view->pager()->setOnRefresh([this] {
-            m_paging = true;
-            m_state.refresh();
-        });
+        if (m_spec.refresh)
+            view->setOnRefresh([this] {
+                m_paging = true;
+                m_state.refresh();
+            });
         view->setOnSubmit([this] { submit(); });
         m_state.setRedraw([this] { redraw(); });
         redraw();

@@ -117,7 +117,7 @@ void PickerView::setShape(PickerShape shape, int width, int rowHeight)
     m_layout->insertWidget(m_layout->indexOf(m_table), m_choice, 1);
     m_table->hide();
     m_pager->hide();
-    m_refresh->show();
+    m_refresh->setVisible(m_refreshable);
     if (shape == PickerShape::ChipGrid) {
         m_letters = new PickerLetterBar(this);
         m_layout->insertWidget(m_layout->indexOf(m_choice), m_letters);
@@ -272,6 +272,13 @@ void PickerView::setOnSearch(std::function<void(const QString &)> onSearch)
 void PickerView::setOnSubmit(std::function<void()> onSubmit)
 {
     m_onSubmit = std::move(onSubmit);
+}
+
+void PickerView::setOnRefresh(std::function<void()> onRefresh)
+{
+    m_refreshable = bool(onRefresh);
+    m_pager->setOnRefresh(std::move(onRefresh));
+    m_refresh->setVisible(m_refreshable && m_shape != PickerShape::Table);
 }
 
 void PickerView::retranslate()

@@ -398,6 +398,48 @@ TEST_F(PickerTest, PerLoadTicksGoWithEveryPageLoad)
     EXPECT_EQ(ids(**outcome), (QList<int>{2}));
 }
 
+// A refresh button shows only in a picker whose kind has one: in the table's pager, beside the
+// title of the list and chip shapes; pressed, it loads the list again.
+TEST_F(PickerTest, TheRefreshButtonShowsWhereTheShapeDrawsItOnlyWhenTheKindHasOne)
+{
+    const struct
+    {
+        const char *name;
+        PickerShape shape;
+        bool refresh;
+    } cases[] = {
+        {"table", PickerShape::Table, true},   {"table without", PickerShape::Table, false},
+        {"list", PickerShape::List, true},     {"list without", PickerShape::List, false},
+        {"chips", PickerShape::ChipGrid, true}, {"chips without", PickerShape::ChipGrid, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto loads = std::make_shared<int>(0);
+        PickerSpec<PickItem> s = spec();
+        s.shape = c.shape;
+        s.refresh = c.refresh;
+        s.row.title = [](const PickItem &item) { return item.name; };
+        s.fetch = [loads, inner = s.fetch](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<PickItem>> {
+            ++*loads;
+            co_return co_await inner(page, pageSize, search);
+        };
+        outcome.reset();
+        open(std::move(s));
+        QAbstractButton *inTitle = view->titleRefreshButton();
+        QAbstractButton *inPager = view->pager()->refreshButton();
+        EXPECT_EQ(inTitle->isVisibleTo(view), c.refresh && c.shape != PickerShape::Table);
+        EXPECT_EQ(inPager->isVisibleTo(view), c.refresh && c.shape == PickerShape::Table);
+        if (c.refresh) {
+            const int before = *loads;
+            QTest::mouseClick(c.shape == PickerShape::Table ? inPager : inTitle, Qt::LeftButton);
+            for (int i = 0; i < 200 && *loads == before; ++i)
+                spin(std::chrono::milliseconds(5));
+            EXPECT_EQ(*loads, before + 1) << "the list loads again";
+        }
+        finish(view->cancelButton());
+    }
+}
+
 // A filter's choice loads the page the picker is on; a shorter filtered list shows that page
 // empty with the new total. Ticks made before it stay chosen.
 TEST_F(PickerTest, AFilterLoadsTheCurrentPage)

@@ -600,6 +600,28 @@ TEST_F(SelectorDialogTest, CategoriesAndTagsFromTheirBoxesLabelsInListOrder)
     finish(o, view->cancelButton());
 }
 
+// Which list pickers offer a refresh beside their title: those that load once per opening, or
+// list fixed options, have none.
+TEST_F(SelectorDialogTest, ListPickersRefreshWhereTheirKindsSay)
+{
+    using Selectors::LabelKind;
+    const auto check = [this](auto spec, const char *kind, bool refresh) {
+        SCOPED_TRACE(kind);
+        auto o = open(std::move(spec), 0);
+        MvTest::spin(std::chrono::milliseconds(50));
+        EXPECT_EQ(view->titleRefreshButton()->isVisibleTo(view), refresh);
+        finish(o, view->cancelButton());
+    };
+    check(Selectors::labels(LabelKind::Device, true), "device labels", false);
+    check(Selectors::labels(LabelKind::AdMaterial, true), "ad-material labels", false);
+    check(Selectors::labels(LabelKind::FileTag, false), "file tags", false);
+    check(Selectors::proxyGroups(Company), "proxy groups", false);
+    check(Selectors::contactCategories({}, false), "contact categories", false);
+    check(DeviceStatue::spec(QStringLiteral("Online")), "device state", false);
+    check(Selectors::proxies(false, Company), "proxies", true);
+    check(Selectors::countries(Selectors::CountryKind::Country, {}, false), "countries", true);
+}
+
 TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
 {
     DeviceStatue::filter.set(QStringLiteral("Disonline"));
