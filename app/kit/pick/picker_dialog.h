@@ -132,6 +132,7 @@ struct PickerSpec
     QVariantList preselected{};
     QList<PickerFilter> filters{};
     QList<PickerShortcut> shortcuts{};
+    PickerShortcutsAt shortcutsAt = PickerShortcutsAt::Centre;
     PickerShape shape = PickerShape::Table;
     int width = 0;       // the list shape's column width
     int rowHeight = 0;   // the list shape's row height (0: the standard rows)
@@ -256,6 +257,7 @@ public:
             if (filter.load)
                 fillOptions(box, filter.load, filter.initial);
         }
+        view->setShortcutsAt(m_spec.shortcutsAt);
         for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts)) {
             QPushButton *button = view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
                                                     [this, run = shortcut.run] { follow(run); });

@@ -245,11 +245,26 @@ QPushButton *PickerView::addShortcut(char32_t glyph, const QString &text, std::f
     button->setObjectName(QStringLiteral("Link"));
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
-    if (!m_shortcuts.isEmpty())
-        m_shortcutRow->addStretch(); // the first at the left, the next at the right
-    m_shortcutRow->addWidget(button);
+    switch (m_shortcutsAt) {
+    case PickerShortcutsAt::Centre:
+        if (!m_shortcuts.isEmpty())
+            m_shortcutRow->addStretch(); // the first at the left, the next at the right
+        m_shortcutRow->addWidget(button);
+        break;
+    case PickerShortcutsAt::Ends:
+        // The stretch after the first keeps it at the left end, alone or not; the next follow it.
+        m_shortcutRow->addWidget(button);
+        if (m_shortcuts.isEmpty())
+            m_shortcutRow->addStretch();
+        break;
+    }
     m_shortcuts << button;
     return button;
+}
+
+void PickerView::setShortcutsAt(PickerShortcutsAt at)
+{
+    m_shortcutsAt = at;
 }
 
 void PickerView::setSearchResult(bool searching, bool empty)

@@ -50,6 +50,8 @@ public:
     // A button in the row under the table that leads into another screen (adding, importing);
     // `glyph` is a Font Awesome glyph.
     QPushButton *addShortcut(char32_t glyph, const QString &text, std::function<void()> onClick);
+    // Where the buttons added after it stand in their row.
+    void setShortcutsAt(PickerShortcutsAt at);
     // After a load: with a search in force and nothing found, a link offers to clear the search.
     void setSearchResult(bool searching, bool empty);
     void repaintRows();
@@ -105,6 +107,7 @@ private:
     SysPage *m_pager;
     QHBoxLayout *m_shortcutRow;
     QList<QPushButton *> m_shortcuts;
+    PickerShortcutsAt m_shortcutsAt = PickerShortcutsAt::Centre;
     bool m_refreshable = false;
     QPushButton *m_clearSearch;
     QPushButton *m_cancel;

@@ -177,6 +177,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
     spec.pageSize = 10000;
     spec.submitInListOrder = true;
     spec.refresh = false; // loaded once per opening
+    spec.shortcutsAt = PickerShortcutsAt::Ends;
     spec.id = [](const LabelModel &l) { return QVariant(l.id); };
     spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
         const ApiPage<LabelModel> answer = co_await SelectorQueries::labels(kind);

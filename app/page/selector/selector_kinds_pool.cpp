@@ -131,6 +131,7 @@ PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
     spec.width = 400;
     spec.pageSize = 10000;
     spec.refresh = false; // loaded once per opening
+    spec.shortcutsAt = PickerShortcutsAt::Ends;
     spec.id = [](const ProxyGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyGroupModel>> {
         const ApiPage<ProxyGroupModel> answer = co_await LabelApi::apiProxyGroupList(10000, 1, 2);

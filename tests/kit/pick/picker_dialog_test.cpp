@@ -440,6 +440,53 @@ TEST_F(PickerTest, TheRefreshButtonShowsWhereTheShapeDrawsItOnlyWhenTheKindHasOn
     }
 }
 
+// The row under the list puts its shortcuts where the kind says: a lone button in the middle or
+// at the left end; of two, the first at the left end and the second at the right end.
+TEST_F(PickerTest, ShortcutsStandWhereTheirKindPutsThem)
+{
+    enum class Place { Left, Middle };
+    const struct
+    {
+        const char *name;
+        PickerShortcutsAt at;
+        int count;
+        Place first;
+    } cases[] = {
+        {"a lone one in the middle", PickerShortcutsAt::Centre, 1, Place::Middle},
+        {"a lone one at the left", PickerShortcutsAt::Ends, 1, Place::Left},
+        {"two from the middle rule", PickerShortcutsAt::Centre, 2, Place::Left},
+        {"two at the ends", PickerShortcutsAt::Ends, 2, Place::Left},
+    };
+    const auto none = [](QWidget *) -> QCoro::Task<bool> { co_return false; };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PickerSpec<PickItem> s = spec();
+        s.shape = PickerShape::List;
+        s.width = 400;
+        s.row.title = [](const PickItem &item) { return item.name; };
+        s.shortcutsAt = c.at;
+        s.shortcuts = {PickerShortcut{&S::addLabel, 0xF067, none}};
+        if (c.count == 2)
+            s.shortcuts << PickerShortcut{&S::importCommon, 0xF067, none};
+        outcome.reset();
+        open(std::move(s));
+        spin(std::chrono::milliseconds(20));
+        QWidget *list = view->choiceView();
+        const QRect row(list->mapTo(view, QPoint(0, 0)), list->size());
+        const auto placed = [this](QWidget *w) { return QRect(w->mapTo(view, QPoint(0, 0)), w->size()); };
+        const QRect first = placed(view->shortcutButtons().at(0));
+        if (c.first == Place::Left) {
+            EXPECT_LE(std::abs(first.left() - row.left()), 2) << "at the left end";
+            EXPECT_LT(first.right(), row.center().x()) << "no wider than its text";
+        } else {
+            EXPECT_LE(std::abs(first.center().x() - row.center().x()), 2) << "in the middle";
+        }
+        if (c.count == 2)
+            EXPECT_LE(std::abs(placed(view->shortcutButtons().at(1)).right() - row.right()), 2) << "at the right end";
+        finish(view->cancelButton());
+    }
+}
+
 // A filter's choice loads the page the picker is on; a shorter filtered list shows that page
 // empty with the new total. Ticks made before it stay chosen.
 TEST_F(PickerTest, AFilterLoadsTheCurrentPage)
