@@ -36,8 +36,6 @@
 namespace Selectors {
 namespace {
 
-constexpr char32_t TagGlyph = 0xF02B;
-
 // The colour of a contact category's mark.
 QColor categoryColour(const QString &color)
 {

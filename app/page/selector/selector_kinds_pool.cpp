@@ -145,6 +145,7 @@ PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
         {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
     spec.row.title = [](const ProxyGroupModel &g) { return QStringLiteral("%1 - %2").arg(g.id).arg(g.name); };
+    spec.row.badgeGlyph = [](const ProxyGroupModel &) { return TagGlyph; };
     // A group made here shows the next time the picker opens.
     const QVariantMap makeArgs{{QStringLiteral("add"), true},
                                {QStringLiteral("uid"), ownerId != 0 ? ownerId : Settings::userId()}};

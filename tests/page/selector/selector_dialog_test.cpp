@@ -262,6 +262,14 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
         EXPECT_EQ(o.outcome->value()->size(), 4);
     }
     {
+        // A proxy group's row: its id and name, and a tag in its circle.
+        auto o = open(Selectors::proxyGroups(Company), 1);
+        const QModelIndex first = view->choiceView()->model()->index(0, 1);
+        EXPECT_EQ(first.data(PickerRole::Title).toString(), QStringLiteral("61 - Europe"));
+        EXPECT_EQ(first.data(PickerRole::BadgeGlyph).toUInt(), 0xF02Bu);
+        finish(o, view->cancelButton());
+    }
+    {
         auto o = open(Selectors::labels(Selectors::LabelKind::Device, true), 3);
         EXPECT_EQ(cell(0, 1), QStringLiteral("Spring campaign"));
         // Each row's circle holds a tag, in the three label pickers alike.
