@@ -24,6 +24,7 @@ PickerSpec<Row> spec(const QString &current)
     spec.shape = PickerShape::List;
     spec.width = 300;
     spec.rowHeight = 30; // three short options: compact tick rows
+    spec.refresh = false; // fixed options: nothing to load again
     spec.maxSize = QSize(360, 320);
     if (States.contains(current))
         spec.preselected = {QVariant(current)};

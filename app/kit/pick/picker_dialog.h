@@ -132,6 +132,7 @@ struct PickerSpec
     QVariantList preselected{};
     QList<PickerFilter> filters{};
     QList<PickerShortcut> shortcuts{};
+    PickerShortcutsAt shortcutsAt = PickerShortcutsAt::Centre;
     PickerShape shape = PickerShape::Table;
     int width = 0;       // the list shape's column width
     int rowHeight = 0;   // the list shape's row height (0: the standard rows)
@@ -140,6 +141,9 @@ struct PickerSpec
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
     bool submitAnyCount = false; // ... unless this is set: Submit answers every ticked record (select-all)
     bool searchable = true;   // shows the search field
+    // Offers a refresh button that loads the page again: in the table's pager, beside the title of
+    // the list and chip shapes. A picker that loads once per opening has none.
+    bool refresh = true;
     PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
     std::optional<int> limit; // most records that may be chosen together
@@ -253,6 +257,7 @@ public:
             if (filter.load)
                 fillOptions(box, filter.load, filter.initial);
         }
+        view->setShortcutsAt(m_spec.shortcutsAt);
         for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts)) {
             QPushButton *button = view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
                                                     [this, run = shortcut.run] { follow(run); });
@@ -268,10 +273,11 @@ public:
             m_paging = true;
             m_state.changePage(page);
         });
-        view->pager()->setOnRefresh([this] {
-            m_paging = true;
-            m_state.refresh();
-        });
+        if (m_spec.refresh)
+            view->setOnRefresh([this] {
+                m_paging = true;
+                m_state.refresh();
+            });
         view->setOnSubmit([this] { submit(); });
         m_state.setRedraw([this] { redraw(); });
         redraw();

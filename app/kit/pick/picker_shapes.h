@@ -20,6 +20,12 @@ enum class PickerShape {
     ChipGrid, // wrapping chips under a bar of initial letters
 };
 
+// Where the shortcut buttons stand in their row under the candidates.
+enum class PickerShortcutsAt {
+    Centre, // a lone button in the middle of the row; a second one sends the two to its ends
+    Ends,   // the first at the left end of the row, any next at its right end
+};
+
 // What a list row or a chip reads from the first data column of the picker's model.
 namespace PickerRole {
 enum : int {

@@ -117,7 +117,7 @@ void PickerView::setShape(PickerShape shape, int width, int rowHeight)
     m_layout->insertWidget(m_layout->indexOf(m_table), m_choice, 1);
     m_table->hide();
     m_pager->hide();
-    m_refresh->show();
+    m_refresh->setVisible(m_refreshable);
     if (shape == PickerShape::ChipGrid) {
         m_letters = new PickerLetterBar(this);
         m_layout->insertWidget(m_layout->indexOf(m_choice), m_letters);
@@ -245,11 +245,26 @@ QPushButton *PickerView::addShortcut(char32_t glyph, const QString &text, std::f
     button->setObjectName(QStringLiteral("Link"));
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
-    if (!m_shortcuts.isEmpty())
-        m_shortcutRow->addStretch(); // the first at the left, the next at the right
-    m_shortcutRow->addWidget(button);
+    switch (m_shortcutsAt) {
+    case PickerShortcutsAt::Centre:
+        if (!m_shortcuts.isEmpty())
+            m_shortcutRow->addStretch(); // the first at the left, the next at the right
+        m_shortcutRow->addWidget(button);
+        break;
+    case PickerShortcutsAt::Ends:
+        // The stretch after the first keeps it at the left end, alone or not; the next follow it.
+        m_shortcutRow->addWidget(button);
+        if (m_shortcuts.isEmpty())
+            m_shortcutRow->addStretch();
+        break;
+    }
     m_shortcuts << button;
     return button;
+}
+
+void PickerView::setShortcutsAt(PickerShortcutsAt at)
+{
+    m_shortcutsAt = at;
 }
 
 void PickerView::setSearchResult(bool searching, bool empty)
@@ -272,6 +287,13 @@ void PickerView::setOnSearch(std::function<void(const QString &)> onSearch)
 void PickerView::setOnSubmit(std::function<void()> onSubmit)
 {
     m_onSubmit = std::move(onSubmit);
+}
+
+void PickerView::setOnRefresh(std::function<void()> onRefresh)
+{
+    m_refreshable = bool(onRefresh);
+    m_pager->setOnRefresh(std::move(onRefresh));
+    m_refresh->setVisible(m_refreshable && m_shape != PickerShape::Table);
 }
 
 void PickerView::retranslate()

@@ -50,6 +50,8 @@ public:
     // A button in the row under the table that leads into another screen (adding, importing);
     // `glyph` is a Font Awesome glyph.
     QPushButton *addShortcut(char32_t glyph, const QString &text, std::function<void()> onClick);
+    // Where the buttons added after it stand in their row.
+    void setShortcutsAt(PickerShortcutsAt at);
     // After a load: with a search in force and nothing found, a link offers to clear the search.
     void setSearchResult(bool searching, bool empty);
     void repaintRows();
@@ -63,6 +65,9 @@ public:
     // Called with the search text once the user stops typing or presses Enter.
     void setOnSearch(std::function<void(const QString &)> onSearch);
     void setOnSubmit(std::function<void()> onSubmit);
+    // Offers the refresh button (the pager's, and the one beside the title of the list and chip
+    // shapes), which calls onRefresh; without it the picker has none.
+    void setOnRefresh(std::function<void()> onRefresh);
 
     // The controls, for the pickers' tests.
     QLabel *titleLabel() const { return m_title; }
@@ -74,6 +79,7 @@ public:
     PickerLetterBar *letterBar() const { return m_letters; }
     QCheckBox *selectAllBox() const { return m_selectAll; }
     SysPage *pager() const { return m_pager; }
+    QToolButton *titleRefreshButton() const { return m_refresh; }
     QPushButton *submitButton() const { return m_submit; }
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *clearSearchButton() const { return m_clearSearch; }
@@ -101,6 +107,8 @@ private:
     SysPage *m_pager;
     QHBoxLayout *m_shortcutRow;
     QList<QPushButton *> m_shortcuts;
+    PickerShortcutsAt m_shortcutsAt = PickerShortcutsAt::Centre;
+    bool m_refreshable = false;
     QPushButton *m_clearSearch;
     QPushButton *m_cancel;
     QPushButton *m_submit;

@@ -36,8 +36,6 @@
 namespace Selectors {
 namespace {
 
-constexpr char32_t TagGlyph = 0xF02B;
-
 // The colour of a contact category's mark.
 QColor categoryColour(const QString &color)
 {
@@ -144,6 +142,7 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
     spec.shape = PickerShape::List;
     spec.width = 300;
     spec.pageSize = 10000;
+    spec.refresh = false; // the box is read again after each shortcut's screen
     spec.id = [](const ContactGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ContactGroupModel>> {
         // The categories the synchronisation keeps in the box, by ascending id; read again at every
@@ -175,6 +174,8 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
     spec.width = 400;
     spec.pageSize = 10000;
     spec.submitInListOrder = true;
+    spec.refresh = false; // loaded once per opening
+    spec.shortcutsAt = PickerShortcutsAt::Ends;
     spec.id = [](const LabelModel &l) { return QVariant(l.id); };
     spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
         const ApiPage<LabelModel> answer = co_await SelectorQueries::labels(kind);

@@ -130,6 +130,8 @@ PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
     spec.shape = PickerShape::List;
     spec.width = 400;
     spec.pageSize = 10000;
+    spec.refresh = false; // loaded once per opening
+    spec.shortcutsAt = PickerShortcutsAt::Ends;
     spec.id = [](const ProxyGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyGroupModel>> {
         const ApiPage<ProxyGroupModel> answer = co_await LabelApi::proxyGroups.list(1, 10000, 2);
@@ -143,6 +145,7 @@ PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
         {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
     spec.row.title = [](const ProxyGroupModel &g) { return QStringLiteral("%1 - %2").arg(g.id).arg(g.name); };
+    spec.row.badgeGlyph = [](const ProxyGroupModel &) { return TagGlyph; };
     // A group made here shows the next time the picker opens.
     const QVariantMap makeArgs{{QStringLiteral("add"), true},
                                {QStringLiteral("uid"), ownerId != 0 ? ownerId : Settings::userId()}};

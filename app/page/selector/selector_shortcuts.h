@@ -33,5 +33,7 @@ QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap argumen
 inline constexpr char32_t PlusGlyph = 0xF067;
 inline constexpr char32_t GearGlyph = 0xF013;
 inline constexpr char32_t UploadGlyph = 0xF093;
+// The tag in the circle of a label's, a file tag's or a proxy group's row.
+inline constexpr char32_t TagGlyph = 0xF02B;
 
 } // namespace Selectors

@@ -398,6 +398,95 @@ TEST_F(PickerTest, PerLoadTicksGoWithEveryPageLoad)
     EXPECT_EQ(ids(**outcome), (QList<int>{2}));
 }
 
+// A refresh button shows only in a picker whose kind has one: in the table's pager, beside the
+// title of the list and chip shapes; pressed, it loads the list again.
+TEST_F(PickerTest, TheRefreshButtonShowsWhereTheShapeDrawsItOnlyWhenTheKindHasOne)
+{
+    const struct
+    {
+        const char *name;
+        PickerShape shape;
+        bool refresh;
+    } cases[] = {
+        {"table", PickerShape::Table, true},   {"table without", PickerShape::Table, false},
+        {"list", PickerShape::List, true},     {"list without", PickerShape::List, false},
+        {"chips", PickerShape::ChipGrid, true}, {"chips without", PickerShape::ChipGrid, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto loads = std::make_shared<int>(0);
+        PickerSpec<PickItem> s = spec();
+        s.shape = c.shape;
+        s.refresh = c.refresh;
+        s.row.title = [](const PickItem &item) { return item.name; };
+        s.fetch = [loads, inner = s.fetch](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<PickItem>> {
+            ++*loads;
+            co_return co_await inner(page, pageSize, search);
+        };
+        outcome.reset();
+        open(std::move(s));
+        QAbstractButton *inTitle = view->titleRefreshButton();
+        QAbstractButton *inPager = view->pager()->refreshButton();
+        EXPECT_EQ(inTitle->isVisibleTo(view), c.refresh && c.shape != PickerShape::Table);
+        EXPECT_EQ(inPager->isVisibleTo(view), c.refresh && c.shape == PickerShape::Table);
+        if (c.refresh) {
+            const int before = *loads;
+            QTest::mouseClick(c.shape == PickerShape::Table ? inPager : inTitle, Qt::LeftButton);
+            for (int i = 0; i < 200 && *loads == before; ++i)
+                spin(std::chrono::milliseconds(5));
+            EXPECT_EQ(*loads, before + 1) << "the list loads again";
+        }
+        finish(view->cancelButton());
+    }
+}
+
+// The row under the list puts its shortcuts where the kind says: a lone button in the middle or
+// at the left end; of two, the first at the left end and the second at the right end.
+TEST_F(PickerTest, ShortcutsStandWhereTheirKindPutsThem)
+{
+    enum class Place { Left, Middle };
+    const struct
+    {
+        const char *name;
+        PickerShortcutsAt at;
+        int count;
+        Place first;
+    } cases[] = {
+        {"a lone one in the middle", PickerShortcutsAt::Centre, 1, Place::Middle},
+        {"a lone one at the left", PickerShortcutsAt::Ends, 1, Place::Left},
+        {"two from the middle rule", PickerShortcutsAt::Centre, 2, Place::Left},
+        {"two at the ends", PickerShortcutsAt::Ends, 2, Place::Left},
+    };
+    const auto none = [](QWidget *) -> QCoro::Task<bool> { co_return false; };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PickerSpec<PickItem> s = spec();
+        s.shape = PickerShape::List;
+        s.width = 400;
+        s.row.title = [](const PickItem &item) { return item.name; };
+        s.shortcutsAt = c.at;
+        s.shortcuts = {PickerShortcut{&S::addLabel, 0xF067, none}};
+        if (c.count == 2)
+            s.shortcuts << PickerShortcut{&S::importCommon, 0xF067, none};
+        outcome.reset();
+        open(std::move(s));
+        spin(std::chrono::milliseconds(20));
+        QWidget *list = view->choiceView();
+        const QRect row(list->mapTo(view, QPoint(0, 0)), list->size());
+        const auto placed = [this](QWidget *w) { return QRect(w->mapTo(view, QPoint(0, 0)), w->size()); };
+        const QRect first = placed(view->shortcutButtons().at(0));
+        if (c.first == Place::Left) {
+            EXPECT_LE(std::abs(first.left() - row.left()), 2) << "at the left end";
+            EXPECT_LT(first.right(), row.center().x()) << "no wider than its text";
+        } else {
+            EXPECT_LE(std::abs(first.center().x() - row.center().x()), 2) << "in the middle";
+        }
+        if (c.count == 2)
+            EXPECT_LE(std::abs(placed(view->shortcutButtons().at(1)).right() - row.right()), 2) << "at the right end";
+        finish(view->cancelButton());
+    }
+}
+
 // A filter's choice loads the page the picker is on; a shorter filtered list shows that page
 // empty with the new total. Ticks made before it stay chosen.
 TEST_F(PickerTest, AFilterLoadsTheCurrentPage)

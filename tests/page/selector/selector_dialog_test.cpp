@@ -262,6 +262,14 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
         EXPECT_EQ(o.outcome->value()->size(), 4);
     }
     {
+        // A proxy group's row: its id and name, and a tag in its circle.
+        auto o = open(Selectors::proxyGroups(Company), 1);
+        const QModelIndex first = view->choiceView()->model()->index(0, 1);
+        EXPECT_EQ(first.data(PickerRole::Title).toString(), QStringLiteral("61 - Europe"));
+        EXPECT_EQ(first.data(PickerRole::BadgeGlyph).toUInt(), 0xF02Bu);
+        finish(o, view->cancelButton());
+    }
+    {
         auto o = open(Selectors::labels(Selectors::LabelKind::Device, true), 3);
         EXPECT_EQ(cell(0, 1), QStringLiteral("Spring campaign"));
         // Each row's circle holds a tag, in the three label pickers alike.
@@ -598,6 +606,60 @@ TEST_F(SelectorDialogTest, CategoriesAndTagsFromTheirBoxesLabelsInListOrder)
         offered << tags->itemText(i);
     EXPECT_EQ(offered, (QStringList{S::all(), QStringLiteral("Stored tag")}));
     finish(o, view->cancelButton());
+}
+
+// Which list pickers offer a refresh beside their title: those that load once per opening, or
+// list fixed options, have none.
+TEST_F(SelectorDialogTest, ListPickersRefreshWhereTheirKindsSay)
+{
+    using Selectors::LabelKind;
+    const auto check = [this](auto spec, const char *kind, bool refresh) {
+        SCOPED_TRACE(kind);
+        auto o = open(std::move(spec), 0);
+        MvTest::spin(std::chrono::milliseconds(50));
+        EXPECT_EQ(view->titleRefreshButton()->isVisibleTo(view), refresh);
+        finish(o, view->cancelButton());
+    };
+    check(Selectors::labels(LabelKind::Device, true), "device labels", false);
+    check(Selectors::labels(LabelKind::AdMaterial, true), "ad-material labels", false);
+    check(Selectors::labels(LabelKind::FileTag, false), "file tags", false);
+    check(Selectors::proxyGroups(Company), "proxy groups", false);
+    check(Selectors::contactCategories({}, false), "contact categories", false);
+    check(DeviceStatue::spec(QStringLiteral("Online")), "device state", false);
+    check(Selectors::proxies(false, Company), "proxies", true);
+    check(Selectors::countries(Selectors::CountryKind::Country, {}, false), "countries", true);
+}
+
+// Where each list picker's first shortcut stands: the label, tag and proxy group pickers' lone
+// create button at the left end of its row, not in its middle; the proxy picker's first of two at
+// the left; the multiple category picker's lone one in the middle.
+TEST_F(SelectorDialogTest, ListPickersPutTheirCreateButtonWhereTheirKindsSay)
+{
+    using Selectors::LabelKind;
+    enum class Place { Left, Middle };
+    const auto check = [this](auto spec, const char *kind, Place place) {
+        SCOPED_TRACE(kind);
+        auto o = open(std::move(spec), 0);
+        MvTest::spin(std::chrono::milliseconds(50));
+        ASSERT_FALSE(view->shortcutButtons().isEmpty());
+        QWidget *list = view->choiceView();
+        QPushButton *create = view->shortcutButtons().first();
+        const int left = create->mapTo(view, QPoint(0, 0)).x() - list->mapTo(view, QPoint(0, 0)).x();
+        const int middle = create->mapTo(view, create->rect().center()).x() - list->mapTo(view, list->rect().center()).x();
+        if (place == Place::Left) {
+            EXPECT_LE(std::abs(left), 2) << "at the left end";
+            EXPECT_LT(middle, 0) << "not stretched over the row";
+        } else {
+            EXPECT_LE(std::abs(middle), 2) << "in the middle";
+        }
+        finish(o, view->cancelButton());
+    };
+    check(Selectors::labels(LabelKind::Device, true), "device labels", Place::Left);
+    check(Selectors::labels(LabelKind::AdMaterial, true), "ad-material labels", Place::Left);
+    check(Selectors::labels(LabelKind::FileTag, false), "file tags", Place::Left);
+    check(Selectors::proxyGroups(Company), "proxy groups", Place::Left);
+    check(Selectors::proxies(false, Company), "proxies", Place::Left);
+    check(Selectors::contactCategories({}, false), "contact categories", Place::Middle);
 }
 
 TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: opens five selectors (devices, proxies, countries, labels, documents) over a window
+// Not a test: opens the selectors (devices, proxies, countries, labels, documents ...) over a window
 // against the stand-in and saves a picture of each into MV_SHOT_DIR (default: the working folder),
 // in the language of MV_SHOT_LANG ("zh", ...; English by default). Run it on a display.
 #include "selector_fixture.h"
@@ -14,6 +14,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
+#include "util/store/boxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,6 +102,17 @@ TEST_F(SelectorShot, Save)
     shoot(Selectors::countries(Selectors::CountryKind::Country, {2}, false), 3, QStringLiteral("countries"));
     shoot(Selectors::labels(Selectors::LabelKind::Device, true), 3, QStringLiteral("labels"), [this] { tap(2); });
     shoot(DeviceStatue::spec(QStringLiteral("Online")), 3, QStringLiteral("device_state"));
+    shoot(Selectors::proxyGroups(Company), 2, QStringLiteral("proxy_groups"));
+    QList<QPair<qint64, ContactGroupModel>> categories;
+    for (const auto &[id, name, color] : {std::tuple{41, "Buyers", "#FF4CAF50"}, std::tuple{42, "Resellers", "#FFF44336"}}) {
+        ContactGroupModel g;
+        g.id = id;
+        g.name = QString::fromLatin1(name);
+        g.color = QString::fromLatin1(color);
+        categories.append({g.id, g});
+    }
+    Boxes::contactCategories().replaceAll(categories);
+    shoot(Selectors::contactCategories({}, true), 2, QStringLiteral("categories"));
     Selectors::DocumentArgs docs;
     docs.preselected = {QVariant(qint64(903))};
     shoot(Selectors::documents(docs), 4, QStringLiteral("documents"),
