@@ -225,8 +225,9 @@ TEST_F(WaitingQueueTest, ABurstOfAClosedStoreStaysOutOfTheNextOne)
 {
     Settings::wattingChat.set({QStringLiteral("1:kept")});
     pushWattingChat(QStringLiteral("1:late"));
-    MvTest::closeStore();
-    MvTest::openStore(documents.path());
+    // The store closed and opened again with the same key, as a sign-out and a sign-in do.
+    DBUtil::close();
+    MvTest::waitTask(DBUtil::getInstance());
     int writes = 0;
     QObject context;
     Settings::wattingChat.listen(&context, [&writes] { ++writes; });
