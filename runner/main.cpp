@@ -6,19 +6,17 @@
 #include "register_plugins.h"
 #include "start_frame.h"
 
-#include <graphics.h>
-#include <host.h>
-#include <plugin_registry.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QThreadPool>
-
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <graphics.h>
+#include <host.h>
+#include <plugin_registry.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace {
 

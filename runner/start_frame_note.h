@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <plugins.h>
-
 #include <QString>
+#include <plugins.h>
 
 #include <optional>
 

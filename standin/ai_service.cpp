@@ -7,9 +7,9 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
-#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 #include <stdexcept>
 

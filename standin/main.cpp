@@ -5,10 +5,10 @@
 
 #include "ai_service.h"
 #include "comfy_server.h"
+#include "download/download_host.h"
 #include "large_company.h"
 #include "model_server.h"
 #include "server.h"
-#include "download/download_host.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "state.h"
 
-#include <QDateTime>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>

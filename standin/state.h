@@ -5,10 +5,10 @@
 #include "object_store.h"
 
 #include <QHash>
-#include <QSet>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <functional>

@@ -4,7 +4,6 @@
 
 #include "api_keys.h"
 #include "bus_api_company.h"
-
 #include "util/log/logger.h"
 #include "util/store/settings_records.h"
 

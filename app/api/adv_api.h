@@ -6,16 +6,14 @@
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_result.h"
-
 #include "model/adv_models.h"
 #include "model/four_key_record.h"
 #include "model/label_model.h"
 #include "model/record_json_text.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
-
-#include <QCoro/QCoroTask>
 
 using AdvLabelModel = LabelModel;
 

@@ -5,16 +5,14 @@
 #include "derr_ext.h"
 #include "own_client.h"
 #include "timed_reply.h"
-
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
 #include "util/net/answer_limit.h"
 
+#include <QCoro/QCoroTimer>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-
-#include <QCoro/QCoroTimer>
 
 namespace {
 

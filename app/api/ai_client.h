@@ -4,11 +4,10 @@
 
 #include "api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 

@@ -5,13 +5,12 @@
 #include "api_result.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 

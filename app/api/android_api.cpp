@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_api.h"
 
-#include "api_ids.h"
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
+#include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
 #include "api_read_later.h"
-
 #include "model/manager_model.h"
+#include "model/record_json_text.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/android_app_model.h"
 #include "model/android_model.h"
 #include "model/device_send_data.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <chrono>
 #include <optional>

@@ -6,7 +6,6 @@
 #include "api_box.h"
 #include "api_path.h"
 #include "api_read.h"
-
 #include "model/topic.h"
 #include "util/store/boxes.h"
 

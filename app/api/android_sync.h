@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/android_model.h"
 #include "util/store/settings_key.h"
 

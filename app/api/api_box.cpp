@@ -5,17 +5,15 @@
 #include "api_screens.h"
 #include "derr_ext.h"
 #include "timed_reply.h"
-
 #include "util/config/config.h"
-#include "util/store/boxes.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 #include "util/net/answer_limit.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
 #include <QCoro/QCoroFuture>
-
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>

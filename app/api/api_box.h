@@ -4,10 +4,9 @@
 
 #include "api_exchange.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>

@@ -5,7 +5,6 @@
 #include "model/comfyui_model.h"
 #include "model/company_config_model.h"
 #include "model/company_model.h"
-
 #include "util/store/settings.h"
 
 // Settings keys written by the back-end calls, each holding a record of the calls' own families.

@@ -5,7 +5,6 @@
 #include "api_exchange.h"
 #include "api_result.h"
 #include "derr_ext.h"
-
 #include "model/record.h"
 #include "util/log/logger.h"
 

@@ -6,7 +6,6 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
-
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_api.h"
 
-#include "api_ids.h"
 #include "api_box.h"
 #include "api_calls.h"
-#include "model/record_json_text.h"
+#include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
 #include "api_read_later.h"
+#include "model/record_json_text.h"
 
 #include <QJsonArray>
 #include <QStringList>

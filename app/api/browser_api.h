@@ -3,13 +3,11 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/browser_model.h"
 #include "model/browser_send_data.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <chrono>
 #include <optional>

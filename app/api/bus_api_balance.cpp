@@ -3,12 +3,11 @@
 #include "bus_api_balance.h"
 
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
-
 #include "model/record.h"
+#include "model/record_json_text.h"
 
 namespace BusApi {
 namespace {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/balance_model.h"
 #include "model/company_model.h"
 

@@ -7,9 +7,8 @@
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
-#include "im_api.h"
-
 #include "generated/l10n.h"
+#include "im_api.h"
 #include "util/tbetch/task_json.h"
 
 #include <QJsonDocument>

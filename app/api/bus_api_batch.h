@@ -3,13 +3,11 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/browser_risk_model.h"
 #include "model/queue_task_model.h"
 
-#include <QStringList>
-
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 namespace BusApi {
 

@@ -3,13 +3,12 @@
 #include "bus_api_company.h"
 
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_keys.h"
 #include "api_path.h"
 #include "api_read.h"
-
 #include "model/record.h"
+#include "model/record_json_text.h"
 
 #include <QJsonArray>
 

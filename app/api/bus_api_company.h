@@ -3,14 +3,12 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/bus_config_model.h"
 #include "model/company_config_model.h"
 #include "model/company_model.h"
 
-#include <QJsonValue>
-
 #include <QCoro/QCoroTask>
+#include <QJsonValue>
 
 #include <optional>
 

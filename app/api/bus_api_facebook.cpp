@@ -3,15 +3,13 @@
 #include "bus_api_facebook.h"
 
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
 #include "api_read_later.h"
-
 #include "model/record.h"
-
+#include "model/record_json_text.h"
 #include "util/store/settings.h"
 
 #include <QSet>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/facebook_asset_model.h"
 #include "model/fb_sku_model.h"
 

@@ -8,9 +8,8 @@
 #include "api_path.h"
 #include "api_read.h"
 #include "geo_client.h"
-
-#include "util/log/logger.h"
 #include "util/config/tools_paths.h"
+#include "util/log/logger.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/comfyui_model.h"
 #include "model/tiktok_chart_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

@@ -3,13 +3,12 @@
 #include "bus_api_session.h"
 
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_keys.h"
 #include "api_read.h"
 #include "api_screens.h"
 #include "bus_api_company.h"
-
+#include "model/record_json_text.h"
 #include "util/log/logger.h"
 
 #include <QJsonDocument>

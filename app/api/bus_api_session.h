@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/login_model.h"
 
 #include <QCoro/QCoroTask>

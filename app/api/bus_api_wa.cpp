@@ -3,11 +3,10 @@
 #include "bus_api_wa.h"
 
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
-
+#include "model/record_json_text.h"
 #include "util/store/boxes.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/cs_msg_model.h"
 #include "model/wa_api_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-
-#include <QCoro/QCoroTask>
 
 namespace BusApi {
 

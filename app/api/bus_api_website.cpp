@@ -3,21 +3,19 @@
 #include "bus_api_website.h"
 
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
-#include "generated/l10n.h"
 #include "api_read.h"
 #include "api_read_later.h"
-
+#include "generated/l10n.h"
+#include "model/record_json_text.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "website_count.h"
 
+#include <QCoro/QCoroFuture>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace BusApi {
 namespace {

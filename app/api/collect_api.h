@@ -3,18 +3,16 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <optional>
-
-#include <QCoro/QCoroTask>
 
 // The five calls every collection kind has, taken once with the kind code as an argument, and the
 // reader of the kind's rows. A collected row stays the back-end's JSON object; its schema says

@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "comfyui_api.h"
 
-#include "generated/l10n.h"
-
 #include "derr_ext.h"
+#include "generated/l10n.h"
 #include "own_client.h"
 #include "timed_reply.h"
-
 #include "util/log/logger.h"
 #include "util/net/answer_limit.h"
 #include "util/store/settings.h"

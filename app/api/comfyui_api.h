@@ -4,6 +4,7 @@
 
 #include "api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -13,8 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <optional>

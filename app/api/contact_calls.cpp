@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_calls.h"
 
-#include "api_ids.h"
 #include "api/api_box.h"
 #include "api/api_calls.h"
 #include "api/api_path.h"
 #include "api/api_read.h"
+#include "api_ids.h"
 #include "model/record_json_text.h"
 
 #include <QJsonArray>

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "api/api_result.h"
-
 #include "model/contact_model.h"
 
-#include <QList>
-
 #include <QCoro/QCoroTask>
+#include <QList>
 
 // The contacts of the company's devices: a phone's address book and a browser device's WhatsApp
 // contacts, listed 30 a page, added one by one or in bulk, changed, moved between categories and

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_group_api.h"
 
-#include "api_ids.h"
 #include "api_calls.h"
+#include "api_ids.h"
 #include "api_path.h"
-
 #include "model/record_json_text.h"
 
 #include <QJsonArray>

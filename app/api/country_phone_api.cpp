@@ -4,7 +4,6 @@
 
 #include "api_box.h"
 #include "api_read.h"
-
 #include "util/store/boxes.h"
 
 #include <QJsonArray>

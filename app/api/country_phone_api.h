@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/country_model.h"
 
 #include <QCoro/QCoroTask>

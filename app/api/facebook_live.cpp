@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api_facebook.h"
-
 #include "api_path.h"
+#include "bus_api_facebook.h"
 #include "derr_ext.h"
 #include "own_client.h"
 #include "timed_reply.h"
-
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
 

@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "file_api.h"
 
-#include "api_ids.h"
 #include "api_box.h"
 #include "api_calls.h"
+#include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
-
-#include "util/log/secret_mask.h"
 #include "generated/l10n.h"
+#include "util/log/secret_mask.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

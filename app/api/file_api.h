@@ -3,12 +3,10 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/file_model.h"
 
-#include <QJsonObject>
-
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 
 #include <optional>
 

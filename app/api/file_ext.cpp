@@ -3,7 +3,6 @@
 #include "file_ext.h"
 
 #include "file_api.h"
-
 #include "model/ftag_model.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"

@@ -5,7 +5,6 @@
 #include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
-
 #include "model/four_key_record.h"
 #include "model/record_json_text.h"
 #include "util/store/boxes.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "four_key_calls.h"
-
 #include "model/ftag_model.h"
 
 // The company's file tags under /ftag. A successful list replaces the box `ftag` with the tags it

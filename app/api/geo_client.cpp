@@ -5,7 +5,6 @@
 #include "derr_ext.h"
 #include "own_client.h"
 #include "timed_reply.h"
-
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
 

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "util/store/settings_key.h"
 
-#include <QJsonValue>
-
 #include <QCoro/QCoroTask>
+#include <QJsonValue>
 
 #include <chrono>
 

@@ -5,7 +5,6 @@
 #include "api_box.h"
 #include "api_path.h"
 #include "api_read.h"
-
 #include "model/topic.h"
 #include "util/config/mv.h"
 #include "util/store/settings.h"

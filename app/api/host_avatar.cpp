@@ -5,7 +5,6 @@
 #include "api_box.h"
 #include "api_screens.h"
 #include "browser_api.h"
-
 #include "generated/l10n.h"
 #include "model/browser_send_data.h"
 #include "model/topic.h"

@@ -6,7 +6,6 @@
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
-
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"

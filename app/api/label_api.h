@@ -4,7 +4,6 @@
 
 #include "api_result.h"
 #include "four_key_calls.h"
-
 #include "model/label_model.h"
 
 #include <QCoro/QCoroTask>

@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_api.h"
 
-#include "api_ids.h"
 #include "api_calls.h"
-#include "model/record_json_text.h"
+#include "api_ids.h"
 #include "api_path.h"
-
 #include "model/record.h"
+#include "model/record_json_text.h"
 
 namespace ProxyApi {
 

@@ -5,7 +5,6 @@
 #include "api_box.h"
 #include "api_path.h"
 #include "api_read.h"
-
 #include "generated/l10n.h"
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"

@@ -4,9 +4,8 @@
 
 #include "api_result.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 namespace BrowserApi {
 

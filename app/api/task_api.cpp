@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_api.h"
 
-#include "api_ids.h"
+#include "api/im_api.h"
 #include "api_calls.h"
+#include "api_ids.h"
 #include "api_path.h"
 #include "model/record_json_text.h"
-
-#include "api/im_api.h"
+#include "model/topic.h"
 #include "util/log/logger.h"
 #include "util/store/settings_key.h"
-#include "model/topic.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

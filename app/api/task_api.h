@@ -5,14 +5,13 @@
 #include "api_box.h"
 #include "api_read.h"
 #include "api_result.h"
-
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
 #include "model/whatsapp_model.h"
 
-#include <optional>
-
 #include <QCoro/QCoroTask>
+
+#include <optional>
 
 // Calls of the company's device task queues.
 namespace TaskApi {

@@ -4,10 +4,9 @@
 
 #include "util/log/secret_mask.h"
 
+#include <QCoro/QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QTimer>
-
-#include <QCoro/QCoroNetworkReply>
 
 namespace Api {
 namespace {

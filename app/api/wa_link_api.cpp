@@ -5,7 +5,6 @@
 #include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
-
 #include "model/record_json_text.h"
 
 namespace WaLinkApi {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/wa_link_model.h"
 #include "model/whatsapp_card_model.h"
 

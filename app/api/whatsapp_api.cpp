@@ -3,15 +3,14 @@
 #include "whatsapp_api.h"
 
 #include "api_box.h"
-#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
-
-#include <QtConcurrent/QtConcurrentRun>
+#include "model/record_json_text.h"
 
 #include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace WhatsappApi {
 

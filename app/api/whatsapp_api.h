@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_result.h"
-
 #include "model/contact_model.h"
 #include "model/wa_api_model.h"
 #include "model/whatsapp_model.h"

@@ -3,15 +3,14 @@
 #include "whatsapp_sync.h"
 
 #include "api_box.h"
-#include "whatsapp_api.h"
 #include "api_read_later.h"
-
+#include "generated/l10n.h"
 #include "model/browser_model.h"
+#include "model/platform_code.h"
 #include "model/topic.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "model/platform_code.h"
-#include "generated/l10n.h"
+#include "whatsapp_api.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>

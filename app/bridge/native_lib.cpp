@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "native_lib.h"
 
-#include <morvane_native.h>
-
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-
-#include <QCoro/QCoroSignal>
+#include <morvane_native.h>
 
 #include <cstring>
 #include <utility>

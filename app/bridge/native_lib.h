@@ -3,12 +3,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QLibrary>
 #include <QObject>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <stdexcept>
 

@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "control_pand.h"
 
-#include "control_pand_state.h"
-#include "kit/dialogs/popup_dialog.h"
-
+#include "api/browser_ext_jobs.h"
 #include "api/bus_api_batch.h"
 #include "api/task_api.h"
+#include "control_pand_state.h"
 #include "frame/head/im_platform.h"
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
-#include "api/browser_ext_jobs.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 
 #include <QFrame>

@@ -4,8 +4,8 @@
 
 #include "api/android_sync.h"
 #include "generated/l10n.h"
-#include "service/launcher/browser_device_sync.h"
 #include "kit/toast/toasts.h"
+#include "service/launcher/browser_device_sync.h"
 
 #include <QPointer>
 #include <QWidget>

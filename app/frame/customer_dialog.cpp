@@ -2,19 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "customer_dialog.h"
 
-#include "kit/dialogs/popup_dialog.h"
-#include "support_qr.h"
-
 #include "api/api_keys.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
+#include "support_qr.h"
+#include "util/net/web_links.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/tables/support_contacts.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/looks.h"
-#include "kit/toast/toasts.h"
-#include "util/net/web_links.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,21 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "hall.h"
 
+#include "client_refresh.h"
 #include "head/head_tools.h"
 #include "head/tool_head.h"
-#include "left_side.h"
-#include "sys_caption.h"
-
-#include "client_refresh.h"
-#include "page/routes/navigator.h"
-#include "util/config/platform.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/frame_keys.h"
+#include "left_side.h"
+#include "page/routes/navigator.h"
+#include "sys_caption.h"
+#include "util/config/platform.h"
 #include "util/config/window_rules.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {

@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "launch.h"
 
+#include "client_refresh.h"
 #include "head/head_tool.h"
 #include "head/head_tools.h"
 #include "head/tool_head.h"
-#include "sys_caption.h"
-
-#include "client_refresh.h"
-#include "page/routes/navigator.h"
-#include "util/config/platform.h"
 #include "kit/toast/frame_keys.h"
+#include "page/routes/navigator.h"
+#include "sys_caption.h"
+#include "util/config/platform.h"
 #include "util/config/window_rules.h"
 
 #include <QHBoxLayout>

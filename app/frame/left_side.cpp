@@ -2,19 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "left_side.h"
 
-#include "kit/widgets/flag_view.h"
-#include "kit/widgets/toggle_switch.h"
-#include "menu_item.h"
-
 #include "generated/l10n.h"
-#include "util/config/config.h"
-#include "util/config/mv.h"
-#include "util/config/platform.h"
-#include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/flag_view.h"
+#include "kit/widgets/toggle_switch.h"
+#include "menu_item.h"
+#include "util/config/config.h"
+#include "util/config/mv.h"
+#include "util/config/platform.h"
 #include "util/net/web_links.h"
+#include "util/store/settings.h"
 
 #include <QCheckBox>
 #include <QPainter>

@@ -3,6 +3,9 @@
 #include "manager_box_page.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "util/config/device_identity.h"
@@ -10,9 +13,6 @@
 #include "util/config/tools_paths.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
 #include "websocket/device_sync.h"
 #include "websocket/sync.h"
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/list_page.h"
 #include "model/manager_model.h"
 #include "model/select_model.h"
-#include "kit/list/list_page.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "menu_item.h"
 
+#include "kit/theme/icon_fonts.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "util/config/mv.h"
 #include "websocket/waiting_queue.h"
-#include "kit/theme/icon_fonts.h"
 
 #include <QImage>
 #include <QMouseEvent>

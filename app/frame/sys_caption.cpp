@@ -5,8 +5,8 @@
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 #include "util/config/mv.h"
-#include "util/store/settings.h"
 #include "util/config/tools_paths.h"
+#include "util/store/settings.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_screens_impl.h"
 
+#include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
 #include "service/session.h"
-#include "kit/toast/toasts.h"
 
 void ApiScreensImpl::navigate(const QString &location)
 {

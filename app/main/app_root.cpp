@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_root.h"
 
-#include "start_up_jobs.h"
-
 #include "frame/hall.h"
 #include "frame/launch.h"
 #include "generated/l10n.h"
+#include "kit/theme/theme.h"
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "service/session.h"
+#include "start_up_jobs.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

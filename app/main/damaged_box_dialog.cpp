@@ -3,8 +3,8 @@
 #include "damaged_box_dialog.h"
 
 #include "generated/l10n.h"
-#include "util/box/box_set_aside.h"
 #include "kit/toast/toasts.h"
+#include "util/box/box_set_aside.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,9 +4,8 @@
 #include "util/store/key_store_keychain.h"
 #include "util/store/secret_service.h"
 
-#include <host.h>
-
 #include <QTimer>
+#include <host.h>
 
 // Called by the runner on its loading thread, before the entry point. The start-up waits first for
 // the box key, whose service takes a few milliseconds to open a session: the key's read is sent

@@ -4,10 +4,10 @@
 
 #include "frame/head/tool_head.h"
 #include "frame/sys_caption.h"
+#include "kit/theme/theme.h"
+#include "service/session.h"
 #include "util/config/mv.h"
 #include "util/config/window_rules.h"
-#include "service/session.h"
-#include "kit/theme/theme.h"
 
 #include <QPointer>
 

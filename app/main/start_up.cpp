@@ -3,50 +3,46 @@
 #include "start_up.h"
 
 #include "app_root.h"
-#include "damaged_box_dialog.h"
-#include "next_start_frame.h"
-#include "wiring.h"
-
 #include "bridge/native_lib.h"
+#include "damaged_box_dialog.h"
 #include "kit/theme/icon_fonts.h"
+#include "next_start_frame.h"
 #include "page/routes/screen_registry.h"
-#include "util/domain/domain_store.h"
+#include "service/session.h"
 #include "util/box/box_set_aside.h"
 #include "util/config/config.h"
+#include "util/config/deployment.h"
 #include "util/config/mv_downloads.h"
+#include "util/config/platform.h"
+#include "util/config/tools_paths.h"
+#include "util/domain/domain_store.h"
+#include "util/helpers/helpers_start.h"
+#include "util/helpers/process_registry.h"
+#include "util/log/logger.h"
+#include "util/store/database.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store.h"
 #include "util/store/key_store_keychain.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/missing_key.h"
-#include "util/config/deployment.h"
-#include "util/log/logger.h"
-#include "service/session.h"
-#include "util/config/platform.h"
 #include "util/store/settings.h"
-#include "util/config/tools_paths.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
-#include "util/helpers/helpers_start.h"
-#include "util/helpers/process_registry.h"
-#include "util/store/database.h"
 #include "websocket/waiting_queue.h"
-
-#include <host.h>
-#include <plugins.h>
+#include "wiring.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
-#include <QCoro/QCoroSignal>
-#include <QCoro/QCoroTimer>
+#include <host.h>
+#include <plugins.h>
+#include <sys/stat.h>
 
 #include <cstdio>
-
-#include <sys/stat.h>
 
 namespace {
 

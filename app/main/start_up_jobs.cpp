@@ -4,16 +4,16 @@
 
 #include "api/bus_api_service.h"
 #include "page/routes/navigation.h"
+#include "service/session.h"
 #include "util/config/core_lib.h"
 #include "util/domain/domain_job.h"
 #include "util/domain/domain_list.h"
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
-#include "util/log/logger.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/robot.h"
-#include "service/session.h"
+#include "util/log/logger.h"
 #include "util/store/settings.h"
 
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "record.h"
-
 #include "select_model.h"
 
 #include <QString>

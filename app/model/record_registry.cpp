@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "record_registry.h"
 
-#include <optional>
-
 #include <QStringList>
+
+#include <optional>
 
 namespace Record {
 

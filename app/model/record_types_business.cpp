@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The chats beside the devices' own: the Business API's accounts, numbers, contacts, messages and
 // templates, and the website chat's sites, agents, visitors and messages.
+#include "record_registry.h"
 #include "record_types.h"
-
 #include "wa_api_model.h"
 #include "website_model.h"
-#include "record_registry.h"
 
 void RecordTypes::registerBusinessChatRecordTypes(Record::Registry &r)
 {

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The devices' chats: WhatsApp configurations, contacts, groups and messages with their parts, and
 // the other inboxes' users and messages.
-#include "record_types.h"
-
 #include "contact_model.h"
 #include "im_model.h"
+#include "record_registry.h"
+#include "record_types.h"
 #include "wa_message.h"
 #include "whatsapp_model.h"
-#include "record_registry.h"
 
 void RecordTypes::registerChatRecordTypes(Record::Registry &r)
 {

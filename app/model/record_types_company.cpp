@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The account and the company: sign-in, company records and configurations, help, countries,
 // contact categories, queues, store products, Facebook groups and the local models.
-#include "record_types.h"
-
 #include "ai_model.h"
 #include "ai_task_model.h"
 #include "bus_config_model.h"
@@ -17,8 +15,9 @@
 #include "login_model.h"
 #include "maintenance_config_model.h"
 #include "queue_task_model.h"
-#include "resp_data.h"
 #include "record_registry.h"
+#include "record_types.h"
+#include "resp_data.h"
 
 void RecordTypes::registerCompanyRecordTypes(Record::Registry &r)
 {

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The devices and what runs on them: browser profiles, phones, simulators, device managers,
 // labels, proxy groups, file tags and the image workflows.
-#include "record_types.h"
-
 #include "android_model.h"
 #include "browser_model.h"
 #include "comfyui_model.h"
@@ -11,12 +9,13 @@
 #include "ftag_model.h"
 #include "label_model.h"
 #include "manager_model.h"
+#include "media_models.h"
 #include "myt_sim_model.h"
 #include "proxy_model.h"
-#include "quenta_task_model.h"
-#include "media_models.h"
 #include "quenta_data_model.h"
+#include "quenta_task_model.h"
 #include "record_registry.h"
+#include "record_types.h"
 
 void RecordTypes::registerDeviceRecordTypes(Record::Registry &r)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_ext.h"
+
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -3,7 +3,6 @@
 #include "wa_message_ext.h"
 
 #include "chat_key.h"
-
 #include "generated/l10n.h"
 #include "model/platform_code.h"
 

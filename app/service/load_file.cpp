@@ -13,6 +13,9 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -25,10 +28,6 @@
 #include <QPointer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroSignal>
-#include <QCoro/QCoroTimer>
 
 #include <algorithm>
 #include <chrono>

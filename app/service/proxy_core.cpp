@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_core.h"
 
+#include "api/proxy_config_api.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/helpers/helper_processes.h"
-#include "util/log/logger.h"
-#include "util/net/ports.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
-
-#include "api/proxy_config_api.h"
-#include "util/helpers/helper_shells.h"
+#include "util/log/logger.h"
+#include "util/net/ports.h"
 #include "util/text/yaml_tree.h"
 
 #include <QDir>

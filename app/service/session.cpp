@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "session.h"
 
-#include "api/bus_api_company.h"
-
 #include "api/account_sync.h"
+#include "api/bus_api_company.h"
 #include "api/bus_api_session.h"
 #include "util/box/box_write_group.h"
 #include "util/log/logger.h"

@@ -4,12 +4,11 @@
 
 #include "api/api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-
-#include <QCoro/QCoroTask>
 
 // The signed-in session and its one writer. Sign-in stores the login record, its id, the phone
 // number, the password digest and the country in one transaction, connects the client and manager

@@ -7,10 +7,9 @@
 #include "api/task_api.h"
 #include "util/store/boxes.h"
 
+#include <QCoro/QCoroFuture>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace TBetch {
 

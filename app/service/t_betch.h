@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/android_model.h"
 #include "util/tbetch/betch_devices.h"
 #include "util/tbetch/betch_expand.h"
 
-#include "model/android_model.h"
-
-#include <QHash>
-
 #include <QCoro/QCoroTask>
+#include <QHash>
 
 // The batch-job scheduler: expands a batch job (util/tbetch) and submits its queue tasks. Every
 // operation switches task running on for the devices, posts the tasks in chunks of 200 (mail: 5)

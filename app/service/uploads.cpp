@@ -2,21 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "uploads.h"
 
-#include "util/log/logger.h"
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
-#include "util/net/uploader.h"
-
 #include "api/file_api.h"
 #include "generated/l10n.h"
+#include "util/log/logger.h"
+#include "util/net/uploader.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 UploadName uploadName(const QString &path)
 {

@@ -5,7 +5,6 @@
 #include "model/wa_message.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QHash>
 #include <QList>
 #include <QQueue>

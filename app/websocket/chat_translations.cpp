@@ -2,24 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_translations.h"
 
-#include "ws_chat_text.h"
-
 #include "model/topic.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
-
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTimer>
+#include "ws_chat_text.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
 

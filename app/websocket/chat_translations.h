@@ -5,7 +5,6 @@
 #include "translation_requests.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -4,9 +4,8 @@
 
 #include "browser_devices.h"
 #include "manager_socket.h"
-#include "sync.h"
-
 #include "model/browser_model.h"
+#include "sync.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"

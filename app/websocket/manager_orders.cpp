@@ -8,12 +8,11 @@
 #include "util/net/local_ip.h"
 #include "util/store/settings.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkInterface>
-
-#include <QCoro/QCoroTimer>
 
 namespace ManagerOrders {
 namespace {

@@ -4,10 +4,9 @@
 
 #include "model/cs_msg_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>

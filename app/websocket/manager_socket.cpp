@@ -2,20 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "manager_socket.h"
 
-#include "manager_orders.h"
-
 #include "api/api_path.h"
+#include "manager_orders.h"
 #include "util/config/config.h"
 #include "util/config/device_identity.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
 
-#include <QJsonDocument>
-#include <QWebSocket>
-
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
+#include <QJsonDocument>
+#include <QWebSocket>
 
 using namespace std::chrono_literals;
 

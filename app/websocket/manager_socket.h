@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

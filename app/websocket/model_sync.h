@@ -5,7 +5,6 @@
 #include "api/api_result.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QString>
 
 namespace Sync {

@@ -2,27 +2,23 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "socket.h"
 
-#include "browser_devices.h"
-#include "device_sync.h"
-#include "socket_commands.h"
-#include "translation_requests.h"
-
-#include "model/cs_msg_model.h"
-
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
-
 #include "api/android_sync.h"
 #include "api/api_box.h"
 #include "api/api_path.h"
+#include "browser_devices.h"
+#include "device_sync.h"
+#include "model/cs_msg_model.h"
+#include "socket_commands.h"
+#include "translation_requests.h"
 #include "util/config/config.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
-
-#include <QJsonDocument>
-#include <QWebSocket>
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QCoro/QCoroWebSocket>
+#include <QJsonDocument>
+#include <QWebSocket>
 
 namespace {
 

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <memory>

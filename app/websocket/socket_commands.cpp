@@ -2,26 +2,24 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "socket_commands.h"
 
-#include "device_watting.h"
-#include "waiting_queue.h"
-#include "ws_chat.h"
-
-#include "sync.h"
-
 #include "api/android_sync.h"
 #include "api/browser_im.h"
 #include "api/help_api.h"
 #include "api/wa_contact_api.h"
 #include "api/website_count.h"
+#include "device_watting.h"
 #include "model/cs_msg_model.h"
 #include "model/topic.h"
 #include "model/website_model.h"
+#include "sync.h"
 #include "util/box/box_write_group.h"
 #include "util/config/config.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "waiting_queue.h"
+#include "ws_chat.h"
 
 #include <QDateTime>
 #include <QJsonArray>

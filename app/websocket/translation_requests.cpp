@@ -2,18 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "translation_requests.h"
 
-#include "msg_id.h"
-
 #include "api/browser_im.h"
 #include "model/topic.h"
 #include "model/wa_api_model.h"
 #include "model/website_model.h"
+#include "msg_id.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 
 #include <QCoro/QCoroTimer>
-
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,7 +5,6 @@
 #include "model/cs_msg_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QStringList>
 

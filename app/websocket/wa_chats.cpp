@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_chats.h"
 
-#include "ws_chat.h"
-
 #include "api/contact_group_api.h"
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "model/wa_api_model.h"
 #include "util/store/boxes.h"
 #include "util/store/settings_key.h"
+#include "ws_chat.h"
 
 namespace WaChats {
 

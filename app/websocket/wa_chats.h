@@ -4,9 +4,8 @@
 
 #include "api/api_result.h"
 
-#include <QList>
-
 #include <QCoro/QCoroTask>
+#include <QList>
 
 #include <functional>
 #include <optional>

@@ -2,23 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chat.h"
 
-#include "chat_intake.h"
-#include "chat_translations.h"
-#include "msg_id.h"
-#include "translation_requests.h"
-#include "waiting_queue.h"
-
 #include "api/api_box.h"
 #include "api/api_screens.h"
 #include "api/bus_api_wa.h"
 #include "api/whatsapp_api.h"
 #include "api/whatsapp_sync.h"
+#include "chat_intake.h"
+#include "chat_translations.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
+#include "msg_id.h"
+#include "translation_requests.h"
 #include "util/box/box_write_group.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
@@ -26,10 +24,9 @@
 #include "util/store/settings_records.h"
 #include "util/tables/sys_languages.h"
 #include "util/text/clock.h"
+#include "waiting_queue.h"
 
 #include <QCoreApplication>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QDateTime>
@@ -37,6 +34,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <iterator>

@@ -4,11 +4,10 @@
 
 #include "api/api_result.h"
 #include "model/wa_message.h"
-#include "ws_chat_text.h"
 #include "util/store/settings_key.h"
+#include "ws_chat_text.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QStringList>
 #include <QTimeZone>
 

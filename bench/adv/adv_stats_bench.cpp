@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 // The statistics of a long range: the three aggregations and the chart's points over 10,000

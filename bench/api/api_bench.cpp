@@ -6,17 +6,15 @@
 #include "api/api_read.h"
 #include "model/balance_model.h"
 #include "server.h"
-#include "util/store/db_util.h"
 #include "util/config/deployment.h"
-#include "util/store/key_store_memory.h"
 #include "util/config/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -5,7 +5,6 @@
 // read, the job built, expanded and encoded), and the event loop's longest pause while Submit
 // expands that job off the loop.
 #include "../util/widget_bench_main.h"
-
 #include "page/batch/batch_fb_groups.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"

@@ -4,7 +4,6 @@
 // to 23:00 for 30 days (450,000 queue tasks), expanded and encoded in the chunks posted; the
 // counters give the tasks and the bytes posted, so larger jobs can be judged from them.
 #include "../util/widget_bench_main.h"
-
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_submit.h"
 #include "util/tbetch/task_json.h"

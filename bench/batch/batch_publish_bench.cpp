@@ -3,7 +3,6 @@
 // The group chooser of the group-post and group-share screens over 50,000 groups (opened, narrowed
 // by an account label, everything ticked) and the media scan of a folder of 5,000 files.
 #include "../util/widget_bench_main.h"
-
 #include "page/batch/batch_fb_groups.h"
 #include "page/batch/batch_media_scan.h"
 #include "page/batch/batch_targets.h"

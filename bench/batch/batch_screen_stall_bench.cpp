@@ -10,11 +10,10 @@
 // measure any way the chooser is built. Boxes in a temporary folder (LargeFleet); the back-end
 // address is a closed local port, so the task kind a screen asks for fails at once.
 
-#include "large_fleet.h"
-#include "stall_probe.h"
-
 #include "kit/pick/picker_field.h"
+#include "large_fleet.h"
 #include "page/batch/batch_pages.h"
+#include "stall_probe.h"
 
 #include <memory>
 

@@ -8,13 +8,12 @@
 // "stall_ms": the longest the window's thread stopped answering from the call to its end and the
 // repaint after it (StallProbe); under 100 ms, growing at most linearly with the devices covered.
 
-#include "large_fleet.h"
-#include "stall_probe.h"
-
 #include "api/api_box.h"
 #include "api/bus_api_batch.h"
+#include "large_fleet.h"
 #include "model/browser_model.h"
 #include "page/workspace/ws_hosts_box.h"
+#include "stall_probe.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
 

@@ -9,9 +9,8 @@
 // with the size. Boxes in a temporary folder (LargeFleet).
 
 #include "large_fleet.h"
-#include "stall_probe.h"
-
 #include "page/batch/batch_device_chooser.h"
+#include "stall_probe.h"
 
 #include <QListView>
 

@@ -7,7 +7,6 @@
 // list the first n of them.
 
 #include "../util/list_bench_kit.h"
-
 #include "api/android_sync.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"

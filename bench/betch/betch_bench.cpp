@@ -31,24 +31,21 @@
 // ahead and their kept bytes from memory took the JSON's own time 7% lower (README); copying the
 // members like tasks share from the first task of their series 5% lower again (README).
 
+#include "model/record.h"
 #include "util/tbetch/betch_expand.h"
 #include "util/tbetch/task_json.h"
-
-#include "model/record.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstring>
-
-#include <benchmark/benchmark.h>
-
-#include <malloc.h>
-#include <time.h>
-#include <sys/resource.h>
 
 namespace {
 

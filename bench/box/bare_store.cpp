@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "bare_store.h"
 
+#include <QtEndian>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
-
-#include <QtEndian>
 
 #include <stdexcept>
 

@@ -4,18 +4,18 @@
 // box, a single write, a bulk replace, and listener fan-out. Opening, the first read and the bulk
 // write also run the bare loops of bare_store.h in the same iteration and report the ratio.
 #include "bare_store.h"
-
 #include "model/browser_model.h"
 #include "model/record_registry.h"
 #include "util/box/sealed_box.h"
+#include "util/config/tools_paths.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
-#include "util/config/tools_paths.h"
 
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,16 +23,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtEndian>
-
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
-#include <stdexcept>
 #include <time.h>
 
-#include <QCoro/QCoroTask>
-
-#include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace {
 

@@ -9,7 +9,6 @@
 // Runs on the offscreen platform against boxes in a temporary folder.
 
 #include "../util/list_bench_kit.h"
-
 #include "model/topic.h"
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_item_delegate.h"
@@ -22,7 +21,6 @@
 #include <QListView>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
-
 #include <time.h>
 
 namespace {

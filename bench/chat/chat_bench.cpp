@@ -8,7 +8,6 @@
 // `WaPane` with `BareList` for the open and scroll times, and the per-message counter of the two
 // bursts.
 #include "../util/widget_bench_main.h"
-
 #include "kit/inbox/transcript.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
@@ -22,6 +21,7 @@
 #include "websocket/socket_commands.h"
 #include "websocket/ws_chat.h"
 
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QListView>
@@ -29,9 +29,6 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

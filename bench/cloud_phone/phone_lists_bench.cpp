@@ -11,7 +11,6 @@
 
 #include "../batch/large_fleet.h"
 #include "../batch/stall_probe.h"
-
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/pick/picker_view.h"
@@ -22,12 +21,11 @@
 #include "page/selector/selector_kinds.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
-#include <QElapsedTimer>
 #include <QPointer>
-
 #include <malloc.h>
 
 #include <memory>

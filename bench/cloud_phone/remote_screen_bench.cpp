@@ -6,23 +6,19 @@
 // 127.0.0.x addresses with three boxes answering on loopback (wall time of one scan).
 
 #include "../util/widget_bench_main.h"
-
-#include "phone_box.h"
-
 #include "page/box/screen_view.h"
-#include "util/net/local_ip.h"
+#include "phone_box.h"
 #include "service/box/myt_api.h"
+#include "util/net/local_ip.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 #include <atomic>

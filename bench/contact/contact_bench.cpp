@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "../util/widget_bench_main.h"
-
 #include "api/contact_calls.h"
 #include "model/record_json_text.h"
 #include "page/contact/contact_import.h"
@@ -11,7 +10,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
-
 #include <sys/resource.h>
 
 // Importing contacts from a workbook of 50,000 rows (read, clean, deduplicate, spread over 10

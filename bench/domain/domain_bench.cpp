@@ -16,6 +16,8 @@
 #include "util/text/time_format.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -26,10 +28,6 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>

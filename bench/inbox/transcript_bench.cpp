@@ -5,15 +5,14 @@
 // (ms per frame), and bursts of 500 and 5,000 incoming messages arriving twenty at a time between
 // two turns of the event loop (time per message). Compare the open and scroll times of
 // `Transcript` with `BareList`, and the per-message counter of the two bursts.
-#include "kit/inbox/transcript.h"
 #include "../util/widget_bench_main.h"
+#include "kit/inbox/transcript.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QScrollBar>
 #include <QStringListModel>
-
 #include <benchmark/benchmark.h>
 
 namespace {

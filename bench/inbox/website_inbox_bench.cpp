@@ -5,6 +5,7 @@
 // visitor column and the conversation pane. The frames arrive twenty at a time between two turns
 // of the event loop; the time runs until the pane's transcript lists every message. Compare the
 // per-frame time of the two sizes: it must not grow with the conversation.
+#include "../util/widget_bench_main.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "model/login_model.h"
@@ -19,16 +20,13 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "websocket/socket_commands.h"
-#include "../util/widget_bench_main.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -12,32 +12,31 @@
 //
 // bench/large/README.md has the figures.
 
-#include "fake_plugins.h"
-
 #include "api/bus_api_batch.h"
-#include "main/start_up.h"
-#include "model/wa_message_ext.h"
-#include "kit/pick/choice_popup.h"
-#include "kit/pick/picker_field.h"
+#include "fake_plugins.h"
+#include "kit/inbox/inbox_contact_column.h"
 #include "kit/list/card_list.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
+#include "kit/pick/choice_popup.h"
+#include "kit/pick/picker_field.h"
 #include "kit/pick/picker_view.h"
+#include "main/start_up.h"
+#include "model/wa_message_ext.h"
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_targets.h"
-#include "page/domain/domain_pages.h"
 #include "page/collect/collect_pages.h"
-#include "page/timer/batch_dispatch.h"
-#include "util/config/tools_paths.h"
-#include "util/store/database.h"
+#include "page/domain/domain_pages.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/timer/batch_dispatch.h"
 #include "page/timer/timer_task_list_page.h"
-#include "page/workspace/ws_hosts_box.h"
 #include "page/workspace/ws_contact_box_page.h"
-#include "kit/inbox/inbox_contact_column.h"
+#include "page/workspace/ws_hosts_box.h"
 #include "service/session.h"
+#include "util/config/tools_paths.h"
 #include "util/store/boxes.h"
+#include "util/store/database.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
@@ -45,42 +44,41 @@
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
-#include <large_company.h>
-#include <server.h>
-
 #include <generated/l10n.h>
-#include <host.h>
-#include <plugin_registry.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QTabBar>
 #include <QPointer>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <host.h>
+#include <large_company.h>
+#include <malloc.h>
+#include <plugin_registry.h>
+#include <server.h>
 
 #include <cstdio>
-#include <malloc.h>
 #include <ctime>
 #include <functional>
 #include <memory>

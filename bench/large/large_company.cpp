@@ -9,6 +9,7 @@
 //     build/bin/morvane-standin --port 18080 --data /tmp/large.json
 
 #include "large_company.h"
+
 #include "state.h"
 
 #include <QCoreApplication>

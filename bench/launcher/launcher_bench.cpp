@@ -5,29 +5,27 @@
 // start (it answers once its browser runs), never for a fixed pause.
 
 #include "model/fbrowser_model.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/launcher_hooks.h"
+#include "service/launcher/launcher_options.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"
 #include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
-#include "service/launcher/fbrowser_model_ext.h"
-#include "service/launcher/launcher_hooks.h"
-#include "service/launcher/launcher_options.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
-#include "util/helpers/helper_shells.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 namespace {

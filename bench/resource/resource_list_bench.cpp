@@ -10,22 +10,19 @@
 // every picture at each paint on the window's thread took 340-370 ms a repaint.
 
 #include "../util/widget_bench_main.h"
-
 #include "page/resource/resource_list_page.h"
 #include "page/resource/resource_previews.h"
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 
+#include <QCoro/QCoroTask>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -5,18 +5,16 @@
 // ticking every shown row, unticking them, and changing a filter. Runs on the offscreen platform.
 
 #include "../util/widget_bench_main.h"
-
-#include "page/selector/selector_kinds.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/pick_rules.h"
 #include "kit/pick/picker_dialog.h"
-#include "kit/dialogs/popup_dialog.h"
+#include "page/selector/selector_kinds.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QToolButton>
-#include <QElapsedTimer>
-
 #include <benchmark/benchmark.h>
 
 namespace {

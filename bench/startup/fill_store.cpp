@@ -8,9 +8,9 @@
 #include "model/contact_model.h"
 #include "model/login_model.h"
 #include "model/wa_api_model.h"
+#include "util/config/tools_paths.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
-#include "util/config/tools_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

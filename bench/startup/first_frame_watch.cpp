@@ -19,20 +19,20 @@
 // after its controls were seen, and two more figures follow: its processor time and its resident
 // memory then (what the start goes on doing once the frame is up).
 //     first_frame_watch [--painted] <program> [arguments...]
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 

@@ -5,12 +5,9 @@
 // and log, database, boxes, root and first screen; beside it, in the same run, a bare frameless Qt
 // window from creation to its first paint, and the ratio of the two.
 #include "main/start_up.h"
+#include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
-#include "util/config/tools_paths.h"
-
-#include <host.h>
-#include <plugins.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,8 +15,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-
 #include <benchmark/benchmark.h>
+#include <host.h>
+#include <plugins.h>
 
 namespace {
 

@@ -6,21 +6,17 @@
 // scrolling a result list of 10,000 rows with a repaint at each step. Offscreen platform.
 
 #include "../util/widget_bench_main.h"
-
 #include "kit/collect/collect_export.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 namespace {

@@ -6,7 +6,6 @@
 // demo's largest task definition. Runs on the offscreen platform.
 
 #include "../util/widget_bench_main.h"
-
 #include "model/task_ext.h"
 #include "page/task/device_queue_page.h"
 #include "page/task/task_common_config.h"
@@ -16,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <benchmark/benchmark.h>
 
 namespace {

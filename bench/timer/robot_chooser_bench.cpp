@@ -12,7 +12,6 @@
 
 #include "../batch/large_fleet.h"
 #include "../batch/stall_probe.h"
-
 #include "page/timer/robot_panel.h"
 
 #include <QListView>

@@ -7,7 +7,6 @@
 // one after the other. Runs on the offscreen platform.
 
 #include "../util/widget_bench_main.h"
-
 #include "page/timer/chart_day.h"
 #include "page/timer/robot_plan.h"
 #include "page/timer/tiktok_account_chart.h"
@@ -16,7 +15,6 @@
 #include <QApplication>
 #include <QListView>
 #include <QScrollBar>
-
 #include <benchmark/benchmark.h>
 
 namespace {

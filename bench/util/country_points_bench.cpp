@@ -10,7 +10,6 @@
 #include "util/tables/country_points.h"
 
 #include <QFile>
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -5,20 +5,17 @@
 // What the benchmarks of the long painted lists share: the program around them (offscreen
 // platform, boxes in a temporary folder filled once) and the scroll through every row.
 
-#include "widget_bench_main.h"
-
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "widget_bench_main.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCoro/QCoroTask>
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 #include <functional>

@@ -4,17 +4,14 @@
 // The shared table with 2,000 rows: building and first painting it, and scrolling through every
 // row of it with a repaint at each step. Runs on the offscreen platform.
 
-#include "widget_bench_main.h"
-
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
+#include "widget_bench_main.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
-
-#include <QHeaderView>
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -6,7 +6,6 @@
 // (unless another is set), then the registered benchmarks.
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace WidgetBench {

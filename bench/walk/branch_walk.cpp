@@ -9,7 +9,6 @@
 // shown (default 1500), MV_WALK_ROUNDS how many walks follow one another (default 2); MV_WALK_TRIM
 // hands the C library's free memory back before every step, the first frame's included.
 #include "app_fixture.h"
-
 #include "page/box/live_pages.h"
 #include "page/box/live_preview.h"
 #include "page/routes/route_box.h"
@@ -17,13 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
-
-#include <algorithm>
-#include <cstdio>
-
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 

@@ -13,28 +13,26 @@
 // Runs on the offscreen platform against boxes in a temporary folder.
 
 #include "../util/list_bench_kit.h"
-
 #include "frame/head/chat_watting.h"
 #include "kit/media/sound_player.h"
 #include "kit/media/sounds.h"
 #include "model/contact_model.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
 #include "util/box/box_write_group.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
-#include "model/topic.h"
-#include "model/wa_message_ext.h"
 #include "websocket/chat_translations.h"
 #include "websocket/translation_requests.h"
-#include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <time.h>
 
 #include <algorithm>
-
-#include <time.h>
 
 namespace {
 

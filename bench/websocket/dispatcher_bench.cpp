@@ -6,30 +6,28 @@
 // cost of one contact synchronisation of a device holding 5,000 contacts, against the stand-in.
 #include "api/api_box.h"
 #include "api/whatsapp_sync.h"
-#include "util/box/box_write_group.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "server.h"
+#include "util/box/box_write_group.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "websocket/socket_commands.h"
 
 #include <QCborValue>
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

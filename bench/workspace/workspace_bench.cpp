@@ -7,7 +7,6 @@
 // boxes in a temporary folder.
 
 #include "../util/list_bench_kit.h"
-
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "page/workspace/workspace_keys.h"

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
-
 #include <sqlite3.h>
 
 QString DesktopStandardFolders::documentsFolder() const

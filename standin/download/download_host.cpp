@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "download_host.h"
 
-#include "sites/demo_sites.h"
-
 #include "component_archives.h"
+#include "sites/demo_sites.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <memory>
-
 #include <stdexcept>
 
 namespace Standin {

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "component_archives.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
-
-#include "component_archives.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "demo_devices.h"
+
 #include "generated/l10n.h"
 
 namespace DemoDevices {

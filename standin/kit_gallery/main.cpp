@@ -8,7 +8,6 @@
 
 #include "demo_devices.h"
 #include "demo_form.h"
-
 #include "kit/form/form_builder.h"
 #include "kit/theme/theme.h"
 

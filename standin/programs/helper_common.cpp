@@ -8,11 +8,11 @@
 #include <QHostAddress>
 #include <QSocketNotifier>
 #include <QUrl>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 

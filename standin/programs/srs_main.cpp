@@ -12,8 +12,8 @@
 #include "helper_common.h"
 #include "test_card_stream.h"
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>

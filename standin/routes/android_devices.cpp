@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "routes.h"
-
 #include "device_media.h"
-
+#include "routes.h"
 #include "table_rows.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "routes.h"
-
 #include "router.h"
+#include "routes.h"
 #include "state.h"
 
 #include <QJsonArray>

@@ -3,7 +3,6 @@
 #include "routes.h"
 #include "table_rows.h"
 
-
 #include <QJsonArray>
 
 // A collection job per kind and device: a queue group that runs once started, whose robot adds a

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "routes.h"
-
-#include "table_rows.h"
-
 #include "object_store.h"
 #include "router.h"
+#include "routes.h"
 #include "state.h"
+#include "table_rows.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

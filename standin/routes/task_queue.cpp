@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "routes.h"
-
 #include "table_rows.h"
 
-#include <algorithm>
-
 #include <QSet>
+
+#include <algorithm>
 
 namespace Standin {
 namespace {

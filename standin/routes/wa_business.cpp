@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "routes.h"
-
 #include "table_rows.h"
 
 #include <QJsonDocument>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "routes.h"
-
 #include "channel_hub.h"
+#include "routes.h"
 #include "table_rows.h"
 
 #include <QJsonArray>

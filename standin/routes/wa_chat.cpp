@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "routes.h"
-
 #include "channel_hub.h"
 #include "device_media.h"
+#include "routes.h"
 #include "table_rows.h"
 
 #include <QCryptographicHash>

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "routes.h"
-
-#include "table_rows.h"
-
 #include "channel_hub.h"
+#include "routes.h"
+#include "table_rows.h"
 
 #include <QJsonDocument>
 

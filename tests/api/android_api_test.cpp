@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <call_table.h>
-
 #include "api/android_api.h"
 #include "api/android_sync.h"
+#include "json_text.h"
 #include "model/android_app_model.h"
 #include "model/android_model.h"
 #include "model/manager_model.h"
@@ -11,7 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include "json_text.h"
+#include <call_table.h>
 
 using namespace ApiTest;
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/api_read.h"
+#include "api_fixture.h"
 #include "generated/l10n.h"
 
 using namespace ApiTest;

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-
 #include "api/api_calls.h"
 #include "api/api_read.h"
 #include "api/derr_ext.h"
@@ -10,6 +8,7 @@
 #include "util/log/secret_mask.h"
 #include "util/store/settings_records.h"
 
+#include <api_fixture.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <call_table.h>
 #include "api/bus_api_batch.h"
-
 #include "api/im_api.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 
 #include <QJsonArray>
+#include <call_table.h>
 
 using namespace ApiTest;
 using Standin::Fault;

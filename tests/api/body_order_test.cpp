@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-
 #include "api/bus_api_session.h"
 #include "api/proxy_api.h"
 #include "api/task_api.h"
 #include "model/record_json_text.h"
 
 #include <QJsonArray>
+#include <api_fixture.h>
 
 using namespace ApiTest;
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/browser_im.h"
+#include "api_fixture.h"
 #include "model/topic.h"
 #include "util/store/settings.h"
 

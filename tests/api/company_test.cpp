@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
 #include "api/bus_api_company.h"
+
+#include <api_fixture.h>
 
 using namespace ApiTest;
 using Standin::Fault;

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <call_table.h>
-
 #include "api/contact_calls.h"
 #include "api/contact_group_api.h"
 #include "api/ftag_api.h"
@@ -9,10 +7,11 @@
 #include "util/store/boxes.h"
 
 #include <QJsonArray>
-
-#include <functional>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <call_table.h>
+
+#include <functional>
 
 using namespace ApiTest;
 

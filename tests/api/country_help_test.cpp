@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-
 #include "api/country_phone_api.h"
 #include "api/help_api.h"
 #include "model/topic.h"
+
+#include <api_fixture.h>
 
 using namespace ApiTest;
 using Standin::Fault;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/api_read.h"
 #include "api/derr_ext.h"
+#include "api_fixture.h"
 #include "generated/l10n.h"
 #include "util/log/logger.h"
 

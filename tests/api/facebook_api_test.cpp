@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <call_table.h>
 #include "api/bus_api_facebook.h"
 
 #include <QJsonArray>
+#include <call_table.h>
 
 using namespace ApiTest;
 using Standin::Fault;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
 #include "api/bus_api_facebook.h"
 
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <api_fixture.h>
 
 using namespace ApiTest;
 

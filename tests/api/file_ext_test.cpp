@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-
 #include "api/file_ext.h"
 #include "model/ftag_model.h"
 #include "util/store/boxes.h"
+
+#include <api_fixture.h>
 
 using namespace ApiTest;
 

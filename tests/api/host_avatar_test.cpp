@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/host_avatar.h"
+#include "api_fixture.h"
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/net/media_address.h"

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-
 #include "api/android_api.h"
 #include "api/api_read_later.h"
 #include "api/browser_api.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 
-#include <large_company.h>
-
 #include <QJsonArray>
 #include <QJsonObject>
+#include <api_fixture.h>
+#include <large_company.h>
 
 using namespace ApiTest;
 

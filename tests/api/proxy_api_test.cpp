@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <call_table.h>
-
 #include "api/proxy_api.h"
 #include "api/proxy_config_api.h"
-#include "util/config/device_identity.h"
-#include "util/store/settings.h"
 #include "util/box/box.h"
+#include "util/config/device_identity.h"
 #include "util/store/db_util.h"
+#include "util/store/settings.h"
 
 #include <QJsonArray>
+#include <call_table.h>
 
 using namespace ApiTest;
 

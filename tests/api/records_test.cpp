@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
+#include "json_text.h"
 #include "model/balance_ext.h"
 #include "model/balance_model.h"
 #include "model/bus_config_model.h"
@@ -14,15 +16,12 @@
 #include "model/record_types.h"
 #include "model/resp_data.h"
 #include "model/tiktok_chart_model.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
 #include <QCborStreamReader>
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
-#include "json_text.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
 #include "api/bus_api_service.h"
-
 #include "api/geo_client.h"
 #include "generated/l10n.h"
 
 #include <QTcpServer>
+#include <api_fixture.h>
 
 using namespace ApiTest;
 using Standin::Fault;

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/browser_ext_jobs.h"
 #include "api/task_api.h"
-#include <temp_folder.h>
+#include "api_fixture.h"
 #include "util/log/logger.h"
 
 #include <QFile>
-
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <temp_folder.h>
 
 using namespace ApiTest;
 using Standin::Fault;

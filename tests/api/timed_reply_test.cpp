@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/timed_reply.h"
 
-#include <wait.h>
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 using namespace std::chrono_literals;
 

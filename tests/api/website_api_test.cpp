@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <call_table.h>
 #include "api/bus_api_website.h"
-
+#include "api/website_count.h"
 #include "model/topic.h"
 #include "model/website_model.h"
-#include "api/website_count.h"
+
+#include <call_table.h>
 
 using namespace ApiTest;
 using Standin::Fault;

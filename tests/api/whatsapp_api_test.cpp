@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <call_table.h>
 #include "api/bus_api_wa.h"
-
 #include "api/whatsapp_api.h"
-
-#include <temp_folder.h>
-
 #include "util/log/logger.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <call_table.h>
+#include <temp_folder.h>
 
 using namespace ApiTest;
 using Standin::Fault;

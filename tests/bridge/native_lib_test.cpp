@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "bridge/native_lib.h"
 
-#include <wait.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QTcpServer>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 using MvTest::waitTask;
 

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <hall_fixture.h>
-
 #include "frame/control_pand.h"
 #include "frame/control_pand_state.h"
-#include "model/browser_model.h"
-#include "kit/toast/overlay_barrier.h"
 #include "generated/l10n.h"
-
+#include "kit/toast/overlay_barrier.h"
+#include "model/browser_model.h"
 
 #include <QPushButton>
+#include <hall_fixture.h>
 
 using namespace HallTest;
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <hall_fixture.h>
-
 #include "kit/theme/theme.h"
 #include "page/browser/browser_info.h"
 #include "page/browser/browser_screens.h"
 
 #include <QImage>
+#include <hall_fixture.h>
 
 using namespace HallTest;
 

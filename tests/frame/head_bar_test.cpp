@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <hall_fixture.h>
-
 #include "frame/head/head_tool.h"
 #include "frame/head/im_platform.h"
 #include "frame/head/notice.h"
@@ -13,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QToolButton>
+#include <hall_fixture.h>
 
 using namespace HallTest;
 

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <hall_fixture.h>
-
 #include "frame/head/head_tool.h"
 #include "frame/head/head_tools.h"
 #include "frame/head/notice.h"
@@ -9,15 +7,16 @@
 #include "frame/help/help_all_page.h"
 #include "frame/help/help_all_state.h"
 #include "frame/help/lang_select_page.h"
+#include "generated/l10n.h"
 #include "main/app_root.h"
 #include "util/config/config.h"
-#include "generated/l10n.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QListView>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <hall_fixture.h>
 
 using namespace HallTest;
 

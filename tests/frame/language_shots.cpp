@@ -3,12 +3,11 @@
 // Not a test: saves pictures of the sign-in window, the hall and the control panel in each
 // interface language whose texts were written here (Malay, Korean), into the folder in MV_SHOTS
 // (default the current one), to look for clipped or overflowing texts. Run it on a display.
-#include "hall_fixture.h"
-
 #include "frame/control_pand.h"
+#include "hall_fixture.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "util/config/window_rules.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

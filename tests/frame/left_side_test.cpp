@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <fake_plugins.h>
-#include <hall_fixture.h>
-
 #include "frame/left_side.h"
 #include "util/store/settings.h"
 
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
+#include <fake_plugins.h>
+#include <hall_fixture.h>
 
 using namespace HallTest;
 

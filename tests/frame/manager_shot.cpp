@@ -3,16 +3,14 @@
 // Not a test: opens the device manager from the head bar against the stand-in, in the window as the
 // application draws it (its style sheet applied), and saves a picture of the window to the path in
 // MV_SHOT (default manager_box_page.png). Run it on a display to look at the screen.
-#include "hall_fixture.h"
-#include "shot_support.h"
-
-#include "main/app_root.h"
-
 #include "frame/head/head_tool.h"
 #include "frame/manager_box_page.h"
 #include "generated/l10n.h"
-#include "util/store/settings.h"
+#include "hall_fixture.h"
 #include "kit/theme/theme.h"
+#include "main/app_root.h"
+#include "shot_support.h"
+#include "util/store/settings.h"
 
 #include <QApplication>
 #include <QTest>

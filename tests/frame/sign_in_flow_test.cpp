@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <hall_fixture.h>
-
 #include "frame/hall.h"
+#include "frame/left_side.h"
 #include "frame/login/login_box_page.h"
 #include "frame/login/login_form_page.h"
 #include "frame/login/login_form_state.h"
 #include "frame/login/reg_form_page.h"
-#include "frame/left_side.h"
 #include "frame/manager_box_page.h"
 #include "frame/menu_item.h"
 #include "generated/l10n.h"
@@ -17,12 +15,13 @@
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 
-#include <QLineEdit>
 #include <QFont>
-#include <QToolButton>
-#include <QPushButton>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <hall_fixture.h>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;

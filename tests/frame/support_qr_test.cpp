@@ -3,7 +3,6 @@
 #include "frame/support_qr.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <hall_fixture.h>
-#include <long_used_store.h>
-
 #include "frame/head/chat_watting.h"
 #include "frame/head/tool_head.h"
 #include "frame/head/waiting_item.h"
 #include "kit/toast/sys_tip.h"
 #include "page/workspace/workspace_keys.h"
-#include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <hall_fixture.h>
+#include <long_used_store.h>
 
 using namespace HallTest;
 

@@ -4,6 +4,7 @@
 // The compiled tables and the accessors of S must say exactly what the data files say. The files
 // are read here with a plain JSON reader, apart from the build's generator, and every key of every
 // language is asked for through its accessor.
+#include "catalogue_files.h"
 #include "generated/accessor_table.h"
 #include "generated/compiled_catalogue.h"
 #include "generated/l10n.h"
@@ -15,9 +16,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QStringList>
-
 #include <gtest/gtest.h>
-#include "catalogue_files.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "generated/l10n.h"
 
 #include <QLabel>
-
 #include <gtest/gtest.h>
 
 namespace {

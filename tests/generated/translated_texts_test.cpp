@@ -5,6 +5,8 @@
 // what the program and the operator rely on in the English text: its arguments, its line breaks,
 // its leading and trailing spaces, its numbers and its fixed tokens (separators, URL schemes, the
 // date pattern); and no text may be left in English unless it is a name.
+#include "catalogue_files.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,11 +14,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include "catalogue_files.h"
 
 namespace {
 

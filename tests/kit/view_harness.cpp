@@ -5,19 +5,18 @@
 //     view_harness <scene>
 // scenes: table, empty, ok, fail, warn, info, long, loading, progress, narrow
 
-#include "kit/widgets/country_icon.h"
 #include "kit/list/page_views.h"
 #include "kit/list/sys_data_table.h"
-#include "kit/widgets/sys_icon.h"
 #include "kit/list/sys_page.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/widgets/sys_icon.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <memory_box.h>
 
 namespace {

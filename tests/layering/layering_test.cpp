@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Keeps the include direction of app/: each folder may include only the folders below it. A new
 // wrong-way include fails here with the file and line, before it becomes a loop.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +9,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>

@@ -1,26 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_plugins.h"
-#include "real_start.h"
-#include "server.h"
-#include "temp_folder.h"
-#include "store_fixture.h"
-#include "wait.h"
-
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "main/start_up.h"
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
+#include "real_start.h"
+#include "server.h"
+#include "store_fixture.h"
+#include "temp_folder.h"
 #include "util/config/tools_paths.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
-#include "kit/toast/toast_pill.h"
-#include "kit/toast/toast_slot.h"
-
-#include <host.h>
-#include <plugin_registry.h>
+#include "wait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,8 +26,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
-
 #include <gtest/gtest.h>
+#include <host.h>
+#include <plugin_registry.h>
 
 namespace {
 

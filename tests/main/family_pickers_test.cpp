@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
+#include "generated/l10n.h"
+#include "kit/list/list_page.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/picker_field.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/pick/picker_view.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_setting_page.h"
 #include "page/browser/browser_batch_menu.h"
@@ -12,12 +17,6 @@
 #include "page/selector/selector_kinds.h"
 #include "page/task/device_queue_page.h"
 #include "util/store/boxes.h"
-#include "kit/list/list_page.h"
-#include "kit/list/sys_data_table.h"
-#include "kit/pick/picker_field.h"
-#include "kit/pick/picker_kinds.h"
-#include "kit/pick/picker_view.h"
-#include "generated/l10n.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

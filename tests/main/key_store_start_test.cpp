@@ -1,29 +1,26 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_plugins.h"
+#include "main/start_up.h"
 #include "own_process.h"
+#include "page/routes/navigation.h"
 #include "private_keyring.h"
 #include "real_start.h"
 #include "server.h"
 #include "store_fixture.h"
 #include "temp_folder.h"
-#include "wait.h"
-
-#include "main/start_up.h"
-#include "page/routes/navigation.h"
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_keychain.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
-
-#include <host.h>
-#include <plugin_registry.h>
+#include "wait.h"
 
 #include <QWidget>
-
 #include <gtest/gtest.h>
+#include <host.h>
+#include <plugin_registry.h>
 
 // Each test runs in a process of its own (MvTest::runsInOwnProcess): Qt keeps the first session bus it
 // is given for the life of the process, these tests give it one of their own, and the first of them

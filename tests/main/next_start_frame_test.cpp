@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
 #include "frame/hall.h"
 #include "main/next_start_frame.h"
 #include "util/config/window_rules.h"

@@ -4,7 +4,6 @@
 // and a launched profile's proxy core, helper and browser (which the helper started in turn), and
 // nothing it did not start.
 #include "app_fixture.h"
-
 #include "build_paths.h"
 #include "helper_setup.h"
 #include "model/fbrowser_model.h"

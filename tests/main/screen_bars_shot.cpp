@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "hall_fixture.h"
-#include "shot_support.h"
-
 #include "main/app_root.h"
 #include "main/wiring.h"
+#include "shot_support.h"
 #include "util/config/window_rules.h"
 
 #include <QDir>

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "screen_controls.h"
-
 #include "model/quenta_data_model.h"
 #include "page/android/android_phone_card.h"
 #include "page/center/center_menu.h"
@@ -12,19 +10,18 @@
 #include "page/timer/job_card_delegate.h"
 #include "page/timer/timer_shells.h"
 #include "page/tools/ai/cut_box_page.h"
+#include "screen_controls.h"
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings_records.h"
-
-#include <store_fixture.h>
-#include <temp_folder.h>
 
 #include <QAbstractItemView>
 #include <QJsonObject>
 #include <QMap>
-#include <QTest>
 #include <QSet>
-
+#include <QTest>
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
 
 // Every screen of the route tables has a way in from the product's own controls: an entry of one
 // of the menus, rails, card pages and tile tables that lead to locations, or, for a screen that

@@ -6,18 +6,17 @@
 // label's, after Submit; the ad label's; the file tag's), the Device Tasks lists of a browser and of
 // a phone, a phone contact's Add page, the device form after a saved rename, and a device's page
 // after Stop when its window mode changed while it ran.
-#include "screen_controls.h"
-#include "shot_support.h"
-
+#include "kit/pick/picker_field.h"
 #include "model/browser_model.h"
 #include "page/browser/browser_setting.h"
 #include "page/platform/platform_page.h"
-#include "kit/pick/picker_field.h"
 #include "page/proxy/proxy_list_page.h"
 #include "page/resource/resource_list_page.h"
+#include "screen_controls.h"
 #include "service/launcher/fbrowser_model_ext.h"
-#include "util/store/boxes.h"
+#include "shot_support.h"
 #include "store_fixture.h"
+#include "util/store/boxes.h"
 
 #include <QJsonObject>
 #include <QLineEdit>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "hall_fixture.h"
-
+#include "kit/theme/theme.h"
+#include "kit/widgets/title_row.h"
 #include "main/app_root.h"
 #include "main/next_start_frame.h"
 #include "main/wiring.h"
-#include "kit/theme/theme.h"
-#include "kit/widgets/title_row.h"
 #include "page/routes/route_back.h"
 #include "state.h"
 
@@ -18,8 +17,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,11 +26,11 @@
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <iostream>
 #include <map>

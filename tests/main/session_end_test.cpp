@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
 #include "frame/control_pand.h"
 #include "frame/hall.h"
 #include "frame/help/help_all_page.h"
-#include "kit/toast/overlay_barrier.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/overlay_barrier.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -3,12 +3,11 @@
 // The shut-down undoes the start-up, so that the application can start again in the same process,
 // and a quit while the start-up still waits ends it without a word.
 #include "app_fixture.h"
-
 #include "bridge/native_lib.h"
 #include "page/routes/router_view.h"
 #include "util/store/settings.h"
-#include "websocket/waiting_queue.h"
 #include "websocket/socket.h"
+#include "websocket/waiting_queue.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
 #include "frame/head/head_tool.h"
 #include "frame/head/update_check.h"
 #include "frame/head/update_dialog.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "util/config/mv.h"
 #include "util/config/mv_downloads.h"
-#include "kit/dialogs/popup_dialog.h"
-
-#include <plugins.h>
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <plugins.h>
 
 using namespace AppTest;
 using namespace std::chrono_literals;

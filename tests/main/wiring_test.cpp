@@ -1,30 +1,27 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_plugins.h"
-#include "real_start.h"
-#include "server.h"
-#include "temp_folder.h"
-#include "store_fixture.h"
-#include "wait.h"
-
 #include "main/start_up.h"
 #include "main/wiring.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
 #include "page/selector/selector_kinds.h"
+#include "real_start.h"
+#include "server.h"
+#include "store_fixture.h"
+#include "temp_folder.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
+#include "wait.h"
 #include "websocket/manager_orders.h"
 #include "websocket/manager_socket.h"
 
+#include <QWidget>
+#include <gtest/gtest.h>
 #include <host.h>
 #include <plugin_registry.h>
-
-#include <QWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include <QCborArray>
 #include <QCborMap>
-
 #include <gtest/gtest.h>
 
 namespace {

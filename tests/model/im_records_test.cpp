@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "json_text.h"
 #include "model/im_model.h"
 #include "model/record_registry.h"
 #include "model/record_types.h"
 
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
-#include "json_text.h"
 
 namespace {
 

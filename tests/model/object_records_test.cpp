@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "json_text.h"
 #include "model/company_config_model.h"
 #include "model/fb_sku_model.h"
 #include "model/maintenance_config_model.h"
@@ -7,9 +8,7 @@
 #include "model/record_types.h"
 
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
-#include "json_text.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "model/proxy_model.h"
 
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "json_text.h"
 #include "model/proxy_model.h"
 #include "model/record.h"
 
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
-#include "json_text.h"
 
 namespace {
 

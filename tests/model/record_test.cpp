@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "json_text.h"
 #include "model/record_registry.h"
 
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
-#include "json_text.h"
 
 namespace {
 

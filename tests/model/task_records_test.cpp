@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
 #include "model/browser_message_data.h"
 #include "model/device_send_data.h"
 #include "model/quenta_task_model.h"
@@ -7,13 +8,11 @@
 #include "model/record_registry.h"
 #include "model/record_types.h"
 #include "model/task_ext.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "json_text.h"
 #include "model/record_json_text.h"
 #include "model/record_registry.h"
 #include "model/record_types.h"
@@ -10,9 +11,7 @@
 #include <QCborMap>
 #include <QJsonArray>
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
-#include "json_text.h"
 
 namespace {
 

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
 #include "model/record_registry.h"
 #include "model/record_types.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
-#include "generated/l10n.h"
-
-#include <QCryptographicHash>
 
 #include <QCborMap>
+#include <QCryptographicHash>
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QObject>
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>

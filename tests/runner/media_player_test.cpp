@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
-
 #include <dlfcn.h>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <csignal>

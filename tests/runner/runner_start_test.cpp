@@ -2,20 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "start_frame_note.h"
 
-#include <host.h>
-
-#include <private_keyring.h>
-#include <temp_folder.h>
-#include <wait.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLibrary>
 #include <QProcess>
-
 #include <gtest/gtest.h>
+#include <host.h>
+#include <private_keyring.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 namespace {
 

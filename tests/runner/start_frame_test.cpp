@@ -5,11 +5,9 @@
 #include "start_frame.h"
 #include "start_frame_note.h"
 
-#include <temp_folder.h>
-
 #include <QSettings>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
 
 namespace {
 

@@ -4,13 +4,10 @@
 #include "plugins/window_manager.h"
 #include "register_plugins.h"
 
-#include <wait.h>
-
-#include <plugin_registry.h>
-
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
+#include <plugin_registry.h>
+#include <wait.h>
 
 namespace {
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "../util/helpers/mjpeg_avi.h"
-
-#include <api_fixture.h>
-
-#include "util/net/media_address.h"
 #include "service/load_file.h"
+#include "util/net/media_address.h"
 #include "util/store/settings_records.h"
 
 #include <QCryptographicHash>
@@ -19,6 +16,7 @@
 #include <QImage>
 #include <QNetworkInterface>
 #include <QUrlQuery>
+#include <api_fixture.h>
 
 namespace {
 

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-#include "generated/l10n.h"
-#include "api/bus_api_company.h"
-
 #include "api/api_keys.h"
-#include "websocket/manager_socket.h"
+#include "api/bus_api_company.h"
+#include "generated/l10n.h"
 #include "util/log/logger.h"
 #include "util/store/settings_records.h"
+#include "websocket/manager_socket.h"
 
 #include <QFile>
+#include <api_fixture.h>
 
 using namespace ApiTest;
 using Standin::Fault;

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <upload_fixture.h>
-
 #include "api/file_api.h"
 #include "generated/l10n.h"
+#include "service/uploads.h"
 #include "util/log/logger.h"
 #include "util/net/uploader.h"
-#include "service/uploads.h"
 #include "util/store/settings_records.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <upload_fixture.h>
 
 namespace {
 

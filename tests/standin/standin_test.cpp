@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "server.h"
 #include "build_paths.h"
 #include "download/download_host.h"
 #include "large_company.h"
 #include "routes/table_rows.h"
-
-#include <wait.h>
+#include "server.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -20,8 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWebSocket>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 using Standin::Fault;
 

@@ -4,29 +4,27 @@
 
 #include "api/api_box.h"
 #include "api/api_keys.h"
-#include "api/bus_api_session.h"
 #include "api/api_screens.h"
+#include "api/bus_api_session.h"
 #include "server.h"
 #include "service/session.h"
-#include "util/store/db_util.h"
 #include "util/config/deployment.h"
-#include "websocket/sync.h"
+#include "util/config/tools_paths.h"
+#include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/config/tools_paths.h"
 #include "websocket/browser_devices.h"
 #include "websocket/socket.h"
-
-#include <temp_folder.h>
-#include <store_fixture.h>
-#include <wait.h>
+#include "websocket/sync.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 #include <algorithm>
 #include <functional>

@@ -4,15 +4,15 @@
 
 #include "api_fixture.h"
 #include "fake_plugins.h"
-#include "server.h"
-#include "temp_folder.h"
-#include "store_fixture.h"
-#include "wait.h"
-
+#include "kit/inbox/transcript.h"
+#include "kit/toast/toast_slot.h"
 #include "main/start_up.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "server.h"
 #include "service/session.h"
+#include "store_fixture.h"
+#include "temp_folder.h"
 #include "util/box/box.h"
 #include "util/config/deployment.h"
 #include "util/helpers/process_registry.h"
@@ -21,11 +21,7 @@
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
-#include "kit/inbox/transcript.h"
-#include "kit/toast/toast_slot.h"
-
-#include <host.h>
-#include <plugin_registry.h>
+#include "wait.h"
 
 #include <QColor>
 #include <QCryptographicHash>
@@ -33,8 +29,9 @@
 #include <QImage>
 #include <QTcpServer>
 #include <QWidget>
-
 #include <gtest/gtest.h>
+#include <host.h>
+#include <plugin_registry.h>
 
 #include <chrono>
 #include <functional>

@@ -6,10 +6,7 @@
 #pragma once
 
 #include "api_fixture.h"
-#include "picker_answers.h"
-#include "toast_log.h"
-#include "wait.h"
-
+#include "kit/toast/toast_slot.h"
 #include "model/browser_model.h"
 #include "model/platform_code.h"
 #include "page/batch/batch_frame.h"
@@ -17,9 +14,11 @@
 #include "page/platform/platform_page_spec.h"
 #include "page/routes/device_records.h"
 #include "page/timer/batch_dispatch.h"
+#include "picker_answers.h"
 #include "service/launcher/browser_device_sync.h"
-#include "kit/toast/toast_slot.h"
+#include "toast_log.h"
 #include "util/store/settings.h"
+#include "wait.h"
 
 #include <generated/l10n.h>
 
@@ -34,7 +33,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
-
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -4,18 +4,16 @@
 // Tom's chat on it.
 #pragma once
 
-#include "server.h"
-#include "store_fixture.h"
-
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/country_model.h"
 #include "model/wa_message_ext.h"
+#include "server.h"
+#include "store_fixture.h"
 
 #include <QFile>
 #include <QJsonObject>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 

@@ -4,12 +4,11 @@
 
 #include "api_fixture.h"
 #include "fake_job_clock.h"
-#include "toast_log.h"
-
 #include "kit/collect/collect_kind.h"
 #include "main/wiring.h"
-#include "page/routes/screen_registry.h"
 #include "page/collect/collect_pages.h"
+#include "page/routes/screen_registry.h"
+#include "toast_log.h"
 
 #include <QApplication>
 #include <QJsonObject>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <plugins.h>
-
 #include <QStringList>
+#include <plugins.h>
 
 #include <optional>
 

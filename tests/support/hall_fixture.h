@@ -3,11 +3,12 @@
 #pragma once
 
 #include "api_fixture.h"
-
 #include "frame/hall.h"
 #include "frame/launch.h"
-#include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "main/shell_screens.h"
 #include "main/wiring.h"
 #include "page/routes/navigation.h"
@@ -15,16 +16,13 @@
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "page/routes/screen_registry.h"
-#include "util/config/platform.h"
 #include "service/session.h"
+#include "util/config/platform.h"
 #include "util/store/settings.h"
-#include "kit/toast/toast_pill.h"
-#include "kit/toast/toast_slot.h"
-
-#include <plugin_registry.h>
-#include <plugins.h>
 
 #include <QUrl>
+#include <plugin_registry.h>
+#include <plugins.h>
 
 namespace HallTest {
 

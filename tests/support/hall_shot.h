@@ -6,10 +6,9 @@
 #pragma once
 
 #include "hall_fixture.h"
-#include "shot_support.h"
-
 #include "main/wiring.h"
 #include "page/routes/screen_registry.h"
+#include "shot_support.h"
 
 #include <chrono>
 

@@ -13,6 +13,7 @@
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
 
+#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +21,6 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 

@@ -2,24 +2,22 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "api_fixture.h"
-#include "state.h"
-
 #include "api/browser_im.h"
 #include "api/bus_api_website.h"
+#include "api_fixture.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/inbox/dm_screens.h"
 #include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_sync.h"
+#include "state.h"
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 
-#include <plugin_registry.h>
-
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <plugin_registry.h>
 
 #include <chrono>
 #include <memory>

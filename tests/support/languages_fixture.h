@@ -2,19 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
-#include "util/config/tools_paths.h"
-
-#include <temp_folder.h>
-#include <store_fixture.h>
-#include <wait.h>
 
 #include <QString>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 #include <ostream>
 

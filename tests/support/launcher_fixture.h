@@ -3,20 +3,19 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "build_paths.h"
 #include "helper_setup.h"
-
 #include "model/fbrowser_model.h"
-#include "util/config/config.h"
-#include "util/config/core_lib.h"
-#include "util/helpers/helper_processes.h"
-#include "util/helpers/process_registry.h"
-#include "util/helpers/shell.h"
-#include "util/net/ports.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/launcher_hooks.h"
 #include "service/launcher/launcher_options.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/helpers/helper_processes.h"
 #include "util/helpers/helper_shells.h"
-#include "build_paths.h"
+#include "util/helpers/process_registry.h"
+#include "util/helpers/shell.h"
+#include "util/net/ports.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "business_contact.h"
-#include "store_fixture.h"
-#include "wait.h"
-
 #include "model/wa_api_model.h"
+#include "store_fixture.h"
 #include "util/box/deferred_box.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
+#include "wait.h"
 
 #include <gtest/gtest.h>
 

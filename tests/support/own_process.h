@@ -9,7 +9,6 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>

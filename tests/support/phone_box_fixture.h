@@ -3,16 +3,15 @@
 #pragma once
 
 #include "phone_box.h"
-#include "temp_folder.h"
+#include "service/box/myt_api.h"
 #include "store_fixture.h"
-#include "wait.h"
-
+#include "temp_folder.h"
 #include "util/config/tools_paths.h"
 #include "util/net/local_ip.h"
-#include "service/box/myt_api.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
+#include "wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +19,6 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-
 #include <gtest/gtest.h>
 
 #include <functional>

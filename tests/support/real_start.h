@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "store_fixture.h"
-#include "wait.h"
-
 #include "kit/toast/toast_slot.h"
 #include "main/start_up.h"
+#include "store_fixture.h"
+#include "wait.h"
 
 #include <QString>
 #include <QWidget>

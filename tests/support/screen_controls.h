@@ -3,7 +3,6 @@
 #pragma once
 
 #include "hall_fixture.h"
-
 #include "main/wiring.h"
 
 #include <QAbstractButton>

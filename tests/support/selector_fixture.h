@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_fixture.h"
-
 #include "kit/pick/picker_dialog.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
@@ -11,10 +10,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QToolButton>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 // The stand-in signed in as the demo company, a shown window to open pickers over, and helpers that

@@ -4,11 +4,10 @@
 // <name>_<language>.png under MV_SHOT_DIR (default: the working folder).
 #pragma once
 
-#include "wait.h"
-
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "util/store/settings.h"
+#include "wait.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "wait.h"
-
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "wait.h"
 
 #include <memory>
 #include <stdexcept>

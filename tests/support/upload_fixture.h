@@ -4,7 +4,6 @@
 
 #include "api_fixture.h"
 #include "temp_folder.h"
-
 #include "util/net/uploader.h"
 
 #include <QCryptographicHash>

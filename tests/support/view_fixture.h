@@ -5,13 +5,11 @@
 #include "kit/toast/frame_keys.h"
 #include "kit/toast/toast_slot.h"
 
-#include <wait.h>
-
 #include <QString>
 #include <QTest>
 #include <QWidget>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 #include <chrono>
 #include <memory>

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
-
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "api_fixture.h"
-
 #include "model/topic.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
-
 #include "model/wa_message_ext.h"
 #include "util/store/boxes.h"
 #include "websocket/chat_translations.h"

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "websocket/chat_intake.h"
 
-#include <gtest/gtest.h>
-
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <coroutine>
 #include <functional>

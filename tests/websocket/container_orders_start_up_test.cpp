@@ -5,7 +5,6 @@
 // and a cloud-phone box.
 #include "app_fixture.h"
 #include "phone_box.h"
-
 #include "service/box/myt_sim_ext.h"
 #include "util/net/local_ip.h"
 #include "util/store/boxes.h"

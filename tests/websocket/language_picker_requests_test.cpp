@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
-
+#include "kit/pick/sys_language_pickers.h"
 #include "model/im_model.h"
 #include "model/wa_api_model.h"
 #include "model/wa_message_ext.h"
 #include "model/website_model.h"
-#include "kit/pick/sys_language_pickers.h"
 
 #include <QJsonArray>
 

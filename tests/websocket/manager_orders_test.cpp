@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
-
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"
 #include "websocket/manager_orders.h"
 #include "websocket/manager_socket.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
-
-#include <QCoro/QCoroTimer>
 
 namespace {
 

@@ -3,7 +3,6 @@
 // A chat message pushed by the back-end reaches the boxes and the hall's waiting badge, through the
 // application's own start-up and sign-in. With MV_SHOT_DIR set it also saves the hall's picture.
 #include "app_fixture.h"
-
 #include "frame/hall.h"
 #include "frame/head/chat_watting.h"
 #include "model/browser_model.h"
@@ -11,8 +10,8 @@
 #include "model/wa_message_ext.h"
 #include "util/box/box_write_group.h"
 #include "util/store/boxes.h"
-#include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QDir>
 

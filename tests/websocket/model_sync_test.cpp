@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/ai_client.h"
+#include "generated/l10n.h"
 #include "model/ai_model.h"
 #include "model_server.h"
 #include "util/config/deployment.h"
@@ -11,16 +12,12 @@
 #include "util/store/settings_records.h"
 #include "websocket/model_sync.h"
 
-#include <temp_folder.h>
-#include <store_fixture.h>
-#include <wait.h>
-
 #include <QJsonArray>
 #include <QTcpServer>
-
-#include "generated/l10n.h"
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 namespace {
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "model/contact_group_model.h"
 #include "model/ftag_model.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
-#include "websocket/browser_devices.h"
 #include "util/store/db_util.h"
+#include "websocket/browser_devices.h"
 #include "websocket/sync.h"
 
 #include <QSet>

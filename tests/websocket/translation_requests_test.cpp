@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
-
 #include "model/website_model.h"
 #include "util/tables/sys_languages.h"
 #include "websocket/translation_requests.h"

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/wa_contact_api.h"
+#include "api_fixture.h"
 #include "model/topic.h"
 #include "model/wa_api_model.h"
 #include "model/wa_message_ext.h"
-#include "util/box/box_write_group.h"
 #include "model/whatsapp_model.h"
+#include "util/box/box_write_group.h"
 #include "util/store/boxes.h"
 #include "websocket/chat_lists.h"
 #include "websocket/wa_chats.h"

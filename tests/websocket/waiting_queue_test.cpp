@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "model/topic.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"

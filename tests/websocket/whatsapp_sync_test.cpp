@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/whatsapp_sync.h"
+#include "api_fixture.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"

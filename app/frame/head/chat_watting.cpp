@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_watting.h"
 
-#include "waiting_item.h"
-#include "waiting_open.h"
-
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/sys_tip.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/looks.h"
+#include "waiting_item.h"
+#include "waiting_open.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,24 +2,23 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "head_tools.h"
 
-#include "head_tool.h"
-#include "notice.h"
-#include "update_check.h"
-
 #include "bridge/native_lib.h"
 #include "frame/control_pand.h"
 #include "frame/customer_dialog.h"
-#include "kit/widgets/flag_view.h"
 #include "frame/help/help_all_page.h"
 #include "frame/help/lang_select_page.h"
 #include "generated/l10n.h"
-#include "page/routes/navigation.h"
-#include "util/config/config.h"
-#include "util/log/logger.h"
-#include "util/store/settings.h"
+#include "head_tool.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/flag_view.h"
+#include "notice.h"
+#include "page/routes/navigation.h"
+#include "update_check.h"
+#include "util/config/config.h"
+#include "util/log/logger.h"
 #include "util/net/web_links.h"
+#include "util/store/settings.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

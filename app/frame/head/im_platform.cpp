@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "im_platform.h"
 
-#include "page/routes/navigation.h"
-#include "util/store/settings.h"
-#include "util/tables/material_colors.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "page/routes/navigation.h"
+#include "util/store/settings.h"
+#include "util/tables/material_colors.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

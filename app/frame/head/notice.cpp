@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "notice.h"
 
+#include "kit/theme/icon_fonts.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
-#include "kit/theme/icon_fonts.h"
 
 #include <QPainter>
 #include <QSet>

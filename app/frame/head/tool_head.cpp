@@ -6,7 +6,6 @@
 #include "head_tool.h"
 #include "head_tools.h"
 #include "im_platform.h"
-
 #include "util/config/mv.h"
 #include "util/store/settings.h"
 

@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "update_check.h"
 
+#include "kit/toast/frame_keys.h"
 #include "update_dialog.h"
-
 #include "util/config/config.h"
 #include "util/config/mv_downloads.h"
 #include "util/config/platform.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 #include "util/net/update_feed.h"
-#include "kit/toast/frame_keys.h"
 
 #include <QCoreApplication>
 #include <QPointer>

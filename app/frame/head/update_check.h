@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QUrl>
-
 #include <QCoro/QCoroTask>
+#include <QUrl>
 
 class QWidget;
 

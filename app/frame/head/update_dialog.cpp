@@ -3,14 +3,14 @@
 #include "update_dialog.h"
 
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
 #include "util/tables/material_colors.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/theme/looks.h"
-#include "kit/widgets/spinners.h"
-#include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

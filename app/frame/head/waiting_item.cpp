@@ -3,11 +3,10 @@
 #include "waiting_item.h"
 
 #include "im_platform.h"
-#include "waiting_open.h"
-
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "waiting_open.h"
 
 #include <QCryptographicHash>
 #include <QMouseEvent>

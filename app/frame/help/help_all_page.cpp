@@ -2,23 +2,22 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "help_all_page.h"
 
+#include "api/help_api.h"
+#include "generated/l10n.h"
 #include "help_all_state.h"
 #include "help_row_delegate.h"
-
-#include "api/help_api.h"
-#include "model/topic.h"
 #include "kit/dialogs/popup_dialog.h"
-#include "generated/l10n.h"
-#include "util/config/config.h"
-#include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
-#include "kit/widgets/spinners.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "util/net/web_links.h"
-#include "util/text/emoji_codes.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/spinners.h"
+#include "model/topic.h"
+#include "util/config/config.h"
+#include "util/net/web_links.h"
+#include "util/store/settings.h"
+#include "util/text/emoji_codes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

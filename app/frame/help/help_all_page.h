@@ -4,9 +4,8 @@
 
 #include "help_rows.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class QLabel;
 class QListView;

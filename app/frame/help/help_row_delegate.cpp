@@ -3,9 +3,8 @@
 #include "help_row_delegate.h"
 
 #include "help_rows.h"
-
-#include "util/tables/material_colors.h"
 #include "kit/theme/icon_fonts.h"
+#include "util/tables/material_colors.h"
 
 #include <QPainter>
 

@@ -3,11 +3,11 @@
 #include "lang_select_page.h"
 
 #include "api/help_api.h"
-#include "kit/widgets/flag_view.h"
-#include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/flag_view.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"
 

@@ -3,27 +3,25 @@
 #include "login_box_page.h"
 
 #include "feature_carousel.h"
-#include "login_form_page.h"
-
 #include "generated/l10n.h"
-#include "model/manager_model.h"
-#include "util/config/core_lib.h"
-#include "util/store/boxes.h"
-#include "util/config/device_identity.h"
-#include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "login_form_page.h"
+#include "model/manager_model.h"
+#include "util/config/core_lib.h"
+#include "util/config/device_identity.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
 #include "websocket/sync.h"
 
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <QCoro/QCoroTimer>
 
 namespace {
 

@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "login_form_page.h"
 
-#include "kit/pick/country_code_picker.h"
-#include "login_form_state.h"
-
 #include "generated/l10n.h"
-#include "page/routes/navigation.h"
-#include "util/net/web_links.h"
-#include "util/store/settings.h"
+#include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "login_form_state.h"
+#include "page/routes/navigation.h"
+#include "util/net/web_links.h"
+#include "util/store/settings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

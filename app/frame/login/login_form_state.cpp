@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "login_form_state.h"
 
-#include "util/text/sign_in_rules.h"
-
 #include "api/bus_api_service.h"
 #include "api/bus_api_session.h"
 #include "generated/l10n.h"
@@ -11,6 +9,7 @@
 #include "service/session.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"
+#include "util/text/sign_in_rules.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 

@@ -4,10 +4,9 @@
 
 #include "util/tables/dial_codes.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

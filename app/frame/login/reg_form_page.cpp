@@ -2,19 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "reg_form_page.h"
 
-#include "kit/pick/country_code_picker.h"
-
 #include "generated/l10n.h"
-#include "page/routes/navigation.h"
+#include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "reg_form_state.h"
 
-#include "util/text/sign_in_rules.h"
-
 #include "api/api_box.h"
 #include "api/api_screens.h"
 #include "api/bus_api_session.h"
@@ -11,10 +9,10 @@
 #include "page/routes/navigation.h"
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"
-
-#include <QPointer>
+#include "util/text/sign_in_rules.h"
 
 #include <QCoro/QCoroTimer>
+#include <QPointer>
 
 namespace {
 

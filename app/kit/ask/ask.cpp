@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ask.h"
 
+#include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 
-#include "generated/l10n.h"
-
 #include <QCalendarWidget>
+#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -21,8 +21,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
-
-#include <QCoro/QCoroSignal>
 
 #include <utility>
 

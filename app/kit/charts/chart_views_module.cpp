@@ -12,12 +12,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QLineSeries>
-#include <QValueAxis>
-
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QValueAxis>
 
 #include <algorithm>
 

@@ -2,10 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_contact_ext.h"
 
+#include "api/contact_calls.h"
 #include "chat_icons.h"
 #include "chat_pins.h"
-
-#include "api/contact_calls.h"
+#include "generated/l10n.h"
+#include "kit/pick/contact_category_select.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/contact_group_model.h"
 #include "model/country_model.h"
 #include "model/topic.h"
@@ -17,13 +23,6 @@
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
 #include "websocket/ws_chat.h"
-#include "kit/pick/contact_category_select.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/call_then_toast.h"
-#include "kit/widgets/country_icon.h"
-#include "generated/l10n.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -6,10 +6,9 @@
 #include "util/text/clock.h"
 
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QPixmap>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 class QWidget;
 

@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "attachment_dialog.h"
 
-#include "kit/chat/chat_icons.h"
-#include "kit/chat/emoji_box.h"
-#include "kit/widgets/simple_search.h"
-
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "kit/theme/icon_fonts.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/emoji_box.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/simple_search.h"
 
 #include <QAction>
 #include <QEvent>

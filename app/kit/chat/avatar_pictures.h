@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
-
-#include <QCoro/QCoroTask>
 
 class QPainter;
 

@@ -3,11 +3,10 @@
 #include "emoji_box.h"
 
 #include "kit/chat/chat_icons.h"
-
-#include "kit/theme/looks.h"
-#include "util/tables/emoji_tables.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "util/tables/emoji_tables.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -7,9 +7,8 @@
 #include "api/file_api.h"
 #include "util/log/logger.h"
 
-#include <QTimer>
-
 #include <QCoro/QCoroTimer>
+#include <QTimer>
 
 namespace ChatMedia {
 namespace {

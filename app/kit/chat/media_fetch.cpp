@@ -3,10 +3,9 @@
 #include "media_fetch.h"
 
 #include "media_rules.h"
-
+#include "service/load_file.h"
 #include "util/log/logger.h"
 #include "util/net/media_address.h"
-#include "service/load_file.h"
 
 #include <QFileInfo>
 #include <QUrl>

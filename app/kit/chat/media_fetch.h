@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 // Brings a message's media file into the download cache on demand.
 namespace ChatMedia {

@@ -5,22 +5,22 @@
 #include "chat_icons.h"
 #include "chat_palette.h"
 #include "chat_texts.h"
+#include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/media/sound_player.h"
+#include "kit/media/sounds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
+#include "kit/widgets/spinners.h"
 #include "media_fetch.h"
 #include "media_rules.h"
 #include "round_box.h"
-
-#include "generated/l10n.h"
 #include "util/helpers/media_playback.h"
 #include "util/log/logger.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/media/sound_player.h"
-#include "kit/media/sounds.h"
-#include "kit/toast/toasts.h"
-#include "kit/widgets/spinners.h"
-#include "kit/theme/theme.h"
-#include "kit/widgets/plain_tip.h"
 
+#include <QCoro/QCoroTask>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -32,11 +32,9 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QTimer>
 #include <QUrl>
-
-#include <QCoro/QCoroTask>
+#include <QVBoxLayout>
 
 namespace {
 

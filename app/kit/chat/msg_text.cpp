@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "msg_text.h"
 
+#include "generated/l10n.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "kit/widgets/plain_tip.h"
-
-#include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 #include "websocket/translation_requests.h"
-#include "kit/toast/toasts.h"
 
 #include <QClipboard>
 #include <QFrame>

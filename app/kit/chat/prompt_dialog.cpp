@@ -2,21 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "prompt_dialog.h"
 
-#include "chat_icons.h"
-#include "simple_input_decoration.h"
-
 #include "api/browser_api.h"
 #include "api/im_api.h"
 #include "api/task_api.h"
+#include "chat_icons.h"
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
-#include "model/browser_model.h"
-#include "util/store/boxes.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "model/browser_model.h"
+#include "simple_input_decoration.h"
+#include "util/store/boxes.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

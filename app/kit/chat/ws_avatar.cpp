@@ -3,26 +3,23 @@
 #include "ws_avatar.h"
 
 #include "chat_icons.h"
-#include "media_fetch.h"
-
-#include "model/topic.h"
-#include "util/net/media_address.h"
-#include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
+#include "media_fetch.h"
+#include "model/topic.h"
+#include "util/net/media_address.h"
+#include "util/store/settings.h"
 
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QTimer>
-
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTask>
-
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>

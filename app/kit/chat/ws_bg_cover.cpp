@@ -4,14 +4,12 @@
 
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/media_fetch.h"
-
 #include "util/net/media_address.h"
 
+#include <QCoro/QCoroTask>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
 
 namespace {
 

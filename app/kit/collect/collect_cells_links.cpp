@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
-
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
@@ -10,9 +9,9 @@
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QToolButton>
 

@@ -4,11 +4,10 @@
 
 #include "util/tables/xlsx_stream.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFuture>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace CollectExport {
 

@@ -4,13 +4,12 @@
 
 #include "collect_kind.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-
-#include <QCoro/QCoroTask>
 
 // The export of a kind's rows of a time range into a workbook: pages of 5000 are asked one after
 // the other on the window's thread, and each page is written in constant memory on a worker

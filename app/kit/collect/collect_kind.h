@@ -5,11 +5,10 @@
 #include "api/collect_api.h"
 #include "kit/list/columns.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QVariant>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

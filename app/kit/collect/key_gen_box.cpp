@@ -3,11 +3,11 @@
 #include "key_gen_box.h"
 
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "model/country_model.h"
 

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
 #include "embed_to_link.h"
-
 #include "generated/l10n.h"
 #include "service/uploads.h"
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
-
 #include "generated/l10n.h"
 
 // The LinkedIn kinds (the commenters and likers of posts, the post search) and the Pinterest kinds

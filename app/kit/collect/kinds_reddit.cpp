@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
-
 #include "generated/l10n.h"
 
 // The Reddit collection kinds: post information and post links, the commenters of posts and the

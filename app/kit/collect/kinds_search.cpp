@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
+#include "generated/l10n.h"
 #include "key_gen_box.h"
 #include "map_points_box.h"
-
-#include "generated/l10n.h"
 #include "util/tables/country_grid.h"
 
 // The web and map searches of the browser devices: contacts found by Google or Yandex searches,

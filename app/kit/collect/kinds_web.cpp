@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
-
 #include "generated/l10n.h"
 
 // The web kinds of the browser devices: the check of WhatsApp group invitation links and the

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
-
 #include "generated/l10n.h"
 
 // The YouTube kinds that gather people and their contacts: the users commenting under videos,

@@ -3,10 +3,10 @@
 #include "map_points_box.h"
 
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "model/country_model.h"
 

@@ -7,10 +7,10 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "util/net/web_links.h"
-#include "model/browser_model.h"
-#include "util/store/boxes.h"
 #include "kit/widgets/plain_tip.h"
+#include "model/browser_model.h"
+#include "util/net/web_links.h"
+#include "util/store/boxes.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

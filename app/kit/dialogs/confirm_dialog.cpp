@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "confirm_dialog.h"
 
-#include "popup_dialog.h"
-
 #include "generated/l10n.h"
 #include "kit/theme/tr.h"
+#include "popup_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

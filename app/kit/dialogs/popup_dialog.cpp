@@ -3,12 +3,11 @@
 #include "popup_dialog.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QPainter>
-#include <QVBoxLayout>
-
 #include <QCoro/QCoroSignal>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
 
 namespace {
 

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 // A dialog over the window: a white panel with rounded corners at the centre of a dimmed layer that
 // covers the window. A click on the layer outside the panel, or Escape, closes it. It deletes

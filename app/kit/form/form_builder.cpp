@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "form_builder.h"
 
-#include "generated/language_notifier.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/theme.h"
 

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/api_result.h"
 #include "kit/form/name_form.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
-#include "api/api_result.h"
 #include "model/select_model.h"
 
 #include <QWidget>

@@ -2,18 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "inbox_partner.h"
-
 #include "api/api_result.h"
+#include "inbox_partner.h"
 #include "model/chat_key.h"
 #include "service/uploads.h"
 #include "util/store/settings_key.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -4,16 +4,14 @@
 
 #include "inbox_adapter.h"
 #include "inbox_shell_spec.h"
-
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/region_capture.h"
 #include "util/store/settings_key.h"
 
+#include <QCoro/QCoroTask>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

@@ -4,13 +4,11 @@
 
 #include "inbox_adapter.h"
 #include "inbox_shell_spec.h"
-
 #include "kit/list/card_list.h"
 
+#include <QCoro/QCoroTask>
 #include <QSet>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "inbox_adapter.h"
-
 #include "kit/list/card_list.h"
 
 #include <functional>

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "inbox_send.h"
 
-#include "kit/toast/toasts.h"
-
 #include "api/bus_api_wa.h"
 #include "api/im_api.h"
 #include "generated/l10n.h"
+#include "kit/toast/toasts.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "service/uploads.h"

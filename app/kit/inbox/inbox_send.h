@@ -5,10 +5,9 @@
 #include "inbox_adapter.h"
 #include "inbox_shell_spec.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 // The one send flow of the direct-message inboxes. A text is trimmed (a blank one sends
 // nothing); with translation on it is translated first, the operator's own text kept under the

@@ -2,32 +2,31 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "inbox_shell.h"
 
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "inbox_composer.h"
 #include "inbox_parts.h"
 #include "inbox_send.h"
 #include "inbox_tools.h"
-#include "transcript.h"
-
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/emoji_box.h"
 #include "kit/chat/region_capture.h"
-#include "kit/widgets/toggle_switch.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-
-#include "generated/l10n.h"
-#include "kit/theme/tr.h"
-#include "generated/language_notifier.h"
+#include "kit/widgets/plain_tip.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
+#include "transcript.h"
 #include "util/box/box.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
@@ -37,13 +36,12 @@
 #include "util/tables/sys_languages.h"
 #include "util/text/time_format.h"
 #include "websocket/ws_chat.h"
-#include "kit/widgets/plain_tip.h"
 
-#include <QPointer>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDateTime>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,9 +49,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>

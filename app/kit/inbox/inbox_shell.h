@@ -6,10 +6,9 @@
 #include "inbox_composer.h"
 #include "inbox_shell_spec.h"
 
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -2,15 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "transcript_delegate.h"
 
-#include "transcript_model.h"
-#include "transcript_pictures.h"
-
+#include "generated/l10n.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
-
-#include "generated/l10n.h"
+#include "transcript_model.h"
+#include "transcript_pictures.h"
 #include "util/store/settings_key.h"
 
 #include <QAbstractScrollArea>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "transcript_model.h"
 
-#include "kit/theme/tr.h"
-
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "model/topic.h"
 #include "util/box/box.h"
 #include "util/store/settings_key.h"

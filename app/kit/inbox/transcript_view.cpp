@@ -2,19 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "transcript_view.h"
 
-#include "transcript_pictures.h"
-
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_palette.h"
+#include "transcript_pictures.h"
 
 #include <QAbstractScrollArea>
-#include <QLayout>
 #include <QChildEvent>
+#include <QLayout>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,6 @@
 #include "card_list.h"
 
 #include "press_hold.h"
-
 #include "util/box/box.h"
 
 #include <QPainter>

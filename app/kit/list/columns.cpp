@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "columns.h"
 
-#include "kit/theme/theme.h"
-
 #include "generated/l10n.h"
+#include "kit/theme/theme.h"
 #include "util/text/time_format.h"
 
 #include <QFontMetrics>

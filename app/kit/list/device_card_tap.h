@@ -3,10 +3,9 @@
 #pragma once
 
 #include "card_list.h"
-
-#include "model/browser_model.h"
-#include "kit/toast/device_delay.h"
 #include "generated/l10n.h"
+#include "kit/toast/device_delay.h"
+#include "model/browser_model.h"
 
 #include <QListView>
 #include <QString>

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "list_bar.h"
 
+#include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-
-#include "generated/language_notifier.h"
 
 #include <QHBoxLayout>
 

@@ -5,10 +5,9 @@
 #include "api/api_result.h"
 #include "page_interface.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <type_traits>
 #include <utility>

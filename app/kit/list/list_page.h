@@ -3,18 +3,17 @@
 #pragma once
 
 #include "columns.h"
-#include "list_bar.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "list_bar.h"
 #include "page_interface.h"
 #include "page_views.h"
 #include "sys_data_table.h"
 #include "sys_page.h"
 #include "sys_table_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "list_warnings.h"
 
+#include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/toasts.h"
-
-#include "generated/l10n.h"
 
 namespace ListWarnings {
 

@@ -2,19 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "list_warnings.h"
-#include "model/select_model.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "list_warnings.h"
+#include "model/select_model.h"
 
-
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -4,10 +4,9 @@
 
 #include "api/api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPoint>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 

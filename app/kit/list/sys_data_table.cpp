@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_data_table.h"
 
+#include "generated/l10n.h"
+#include "kit/toast/toasts.h"
 #include "kit/widgets/empty_state.h"
 #include "sys_row_delegate.h"
 #include "sys_table_header.h"
-#include "kit/toast/toasts.h"
-
-#include "generated/l10n.h"
 
 #include <QClipboard>
 #include <QEvent>

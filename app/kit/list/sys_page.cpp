@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_page.h"
 
-#include "kit/theme/icon_fonts.h"
-
-#include "kit/theme/theme.h"
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

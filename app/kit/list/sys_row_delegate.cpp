@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_row_delegate.h"
 
-#include "sys_table_model.h"
-
 #include "kit/widgets/plain_tip.h"
+#include "sys_table_model.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,9 +11,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
-#include <QToolTip>
 
 SysRowDelegate::SysRowDelegate(const SysTableStyle *style, QObject *parent)
     : QStyledItemDelegate(parent)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "columns.h"
-
 #include "model/select_model.h"
 
 #include <QAbstractTableModel>

@@ -3,7 +3,6 @@
 #include "sounds.h"
 
 #include "sound_player.h"
-
 #include "util/store/settings_key.h"
 
 #include <QCoreApplication>

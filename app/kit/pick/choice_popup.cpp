@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "choice_popup.h"
 
-#include "kit/widgets/plain_tip.h"
-
 #include "generated/l10n.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

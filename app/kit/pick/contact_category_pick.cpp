@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_category_pick.h"
 
+#include "model/contact_group_model.h"
 #include "picker_dialog.h"
 #include "picker_kinds.h"
-
-#include "model/contact_group_model.h"
 
 namespace ContactCategoryPick {
 

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QtGlobal>
-
 #include <QCoro/QCoroTask>
+#include <QtGlobal>
 
 #include <optional>
 

@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_category_select.h"
 
-#include "model/contact_group_model.h"
-#include "util/store/boxes.h"
-#include "util/text/tools_text.h"
+#include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/frame_keys.h"
-#include "generated/l10n.h"
+#include "model/contact_group_model.h"
+#include "util/store/boxes.h"
+#include "util/text/tools_text.h"
 
 #include <QCheckBox>
 #include <QFrame>

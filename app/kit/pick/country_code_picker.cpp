@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_code_picker.h"
 
-#include "kit/widgets/flag_view.h"
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
+#include "kit/widgets/flag_view.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "device_statue_select.h"
-#include "util/text/tools_text.h"
+
 #include "generated/l10n.h"
+#include "util/text/tools_text.h"
 
 #include <QColor>
 #include <QStringList>

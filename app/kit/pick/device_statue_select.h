@@ -3,13 +3,12 @@
 #pragma once
 
 #include "api/android_sync.h"
+#include "kit/pick/picker_dialog.h"
 #include "model/select_model.h"
 #include "util/store/settings_key.h"
-#include "kit/pick/picker_dialog.h"
-
-#include <QString>
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <optional>
 

@@ -2,31 +2,29 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_warnings.h"
 #include "kit/list/page_interface.h"
-#include "pick_rules.h"
-#include "picker_view.h"
-#include "kit/dialogs/popup_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_table_model.h"
-#include "kit/toast/toasts.h"
 #include "kit/theme/tr.h"
-
+#include "kit/toast/toasts.h"
+#include "pick_rules.h"
+#include "picker_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoro/QCoroTask>
 #include <QLabel>
-#include <QPushButton>
 #include <QList>
-#include <QSignalBlocker>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSize>
 #include <QString>
 #include <QVariant>
-
-#include <QCoro/QCoroTask>
 
 #include <algorithm>
 #include <functional>

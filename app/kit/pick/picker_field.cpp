@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_field.h"
 
-#include "kit/theme/tr.h"
-
-#include "kit/widgets/plain_tip.h"
-
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractListModel>
 #include <QGridLayout>
@@ -17,10 +15,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
-#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QToolTip>

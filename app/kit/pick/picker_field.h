@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "pick_rules.h"
-#include "picker_dialog.h"
-
 #include "kit/theme/tr.h"
 #include "model/file_model.h"
+#include "pick_rules.h"
+#include "picker_dialog.h"
 
 #include <QIcon>
 #include <QWidget>

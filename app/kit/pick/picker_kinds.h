@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "picker_dialog.h"
-
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/contact_group_model.h"
@@ -14,8 +12,9 @@
 #include "model/proxy_model.h"
 #include "model/select_model.h"
 #include "model/task_model.h"
-#include "model/whatsapp_model.h"
 #include "model/whatsapp_card_model.h"
+#include "model/whatsapp_model.h"
+#include "picker_dialog.h"
 
 #include <QList>
 #include <QString>

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_shapes.h"
 
+#include "generated/l10n.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-
-#include "generated/l10n.h"
 
 #include <QApplication>
 #include <QButtonGroup>

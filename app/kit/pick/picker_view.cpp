@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_view.h"
 
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-
-#include "generated/language_notifier.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,10 +4,9 @@
 
 #include "picker_shapes.h"
 
-#include <QWidget>
-
 #include <QStringList>
 #include <QVariant>
+#include <QWidget>
 
 #include <functional>
 

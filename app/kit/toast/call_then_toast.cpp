@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "call_then_toast.h"
 
-#include "toasts.h"
-
 #include "generated/l10n.h"
+#include "toasts.h"
 
 namespace CallToast {
 namespace Detail {

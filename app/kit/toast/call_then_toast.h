@@ -4,11 +4,10 @@
 
 #include "api/api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <type_traits>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "device_delay.h"
 
-#include "toasts.h"
-
 #include "service/launcher/browser_ext_device.h"
+#include "toasts.h"
 #include "util/store/boxes.h"
 
 namespace DeviceOps {

@@ -3,9 +3,8 @@
 #include "progress_box.h"
 
 #include "kit/theme/looks.h"
-#include "kit/widgets/spinners.h"
 #include "kit/toast/toast_slot.h"
-
+#include "kit/widgets/spinners.h"
 #include "util/box/box.h"
 #include "util/tables/material_colors.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_tip.h"
+
 #include "kit/theme/looks.h"
 
 #include <QApplication>

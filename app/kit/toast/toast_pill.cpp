@@ -5,7 +5,6 @@
 #include "kit/theme/icon_fonts.h"
 
 #include <QFontMetrics>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>

@@ -3,18 +3,16 @@
 #include "toasts.h"
 
 #include "frame_keys.h"
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/progress_box.h"
 #include "kit/widgets/spinners.h"
 #include "toast_pill.h"
 #include "toast_slot.h"
-
-#include "util/store/settings_key.h"
 #include "util/log/logger.h"
+#include "util/store/settings_key.h"
 #include "util/tables/material_colors.h"
-
-#include "generated/l10n.h"
 
 #include <QVBoxLayout>
 

@@ -4,15 +4,13 @@
 
 #include "util/log/logger.h"
 
-#include <graphics.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
-
 #include <dlfcn.h>
+#include <graphics.h>
 
 // Qt Gui's setter of the context every OpenGL context of the process shares with (exported, not in
 // its public headers); the browser engine sets it the same way when it is loaded before the

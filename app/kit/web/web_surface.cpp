@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "web_surface.h"
 
-#include "web_module.h"
-
 #include "util/config/tools_paths.h"
+#include "web_module.h"
 
 #include <QDir>
 

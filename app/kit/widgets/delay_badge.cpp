@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "delay_badge.h"
 
-#include "util/tables/material_colors.h"
 #include "kit/theme/theme.h"
+#include "util/tables/material_colors.h"
 
 #include <QFontMetrics>
 #include <QPainter>

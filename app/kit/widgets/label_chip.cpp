@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "label_chip.h"
 
-#include "platform_widgets.h"
-
 #include "model/label_model.h"
+#include "platform_widgets.h"
 #include "util/store/boxes.h"
 
 #include <QFontMetrics>

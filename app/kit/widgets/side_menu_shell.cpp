@@ -2,19 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "side_menu_shell.h"
 
-#include "util/store/settings.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "util/store/settings.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPalette>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScrollArea>
 #include <QVBoxLayout>
 

@@ -6,21 +6,20 @@
 #include "adv_chart_import.h"
 #include "adv_files.h"
 #include "adv_import_progress.h"
-#include "adv_screen_state.h"
 #include "adv_list_rules.h"
+#include "adv_screen_state.h"
 #include "api/adv_api.h"
 #include "generated/l10n.h"
 #include "kit/list/list_fetch.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFuture>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_files.h"
 
-#include "kit/ask/ask.h"
 #include "generated/l10n.h"
+#include "kit/ask/ask.h"
 
 #include <QDesktopServices>
 #include <QDir>

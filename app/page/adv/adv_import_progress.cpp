@@ -3,10 +3,10 @@
 #include "adv_import_progress.h"
 
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/overlay_barrier.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/frame_keys.h"
+#include "kit/toast/overlay_barrier.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,17 +5,16 @@
 #include "adv_cells.h"
 #include "adv_media_open.h"
 #include "adv_segments.h"
-#include "page/routes/screen_registry.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/sys_data_table.h"
+#include "page/routes/screen_registry.h"
 #include "util/config/tools_paths.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-
-#include <QDir>
 
 namespace AdvKinds {
 namespace {

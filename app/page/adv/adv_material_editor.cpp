@@ -4,16 +4,15 @@
 
 #include "adv_screen_state.h"
 #include "adv_segments.h"
-
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/pick/picker_fields.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 

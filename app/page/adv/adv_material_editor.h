@@ -6,10 +6,9 @@
 #include "kit/form/form_builder.h"
 #include "model/file_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,8 @@
 
 #include "model/file_model.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 class QWidget;
 

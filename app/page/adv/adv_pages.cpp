@@ -7,11 +7,11 @@
 #include "adv_screen_state.h"
 #include "adv_segments.h"
 #include "generated/l10n.h"
-#include "kit/theme/looks.h"
-#include "kit/theme/tr.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/list_bar.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "page/routes/navigation.h"
 
 #include <QGridLayout>

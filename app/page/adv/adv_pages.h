@@ -4,10 +4,9 @@
 
 #include "model/company_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QStringList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

@@ -6,13 +6,13 @@
 #include "adv_segments.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "kit/theme/tr.h"
+#include "kit/charts/chart_views.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/sys_data_table.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
-#include "kit/charts/chart_views.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
 #include "util/text/time_format.h"
 
 #include <QDateEdit>

@@ -7,11 +7,10 @@
 #include "api/api_result.h"
 #include "kit/list/sys_table_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

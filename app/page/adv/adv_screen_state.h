@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "api/api_result.h"
 #include "api/adv_api.h"
+#include "api/api_result.h"
 #include "model/company_model.h"
 #include "model/file_model.h"
 #include "util/text/time_format.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QObject>
 #include <QString>

@@ -4,8 +4,8 @@
 
 #include "api/android_api.h"
 #include "api/android_sync.h"
-#include "util/store/boxes.h"
 #include "generated/l10n.h"
+#include "util/store/boxes.h"
 
 #include <generated/l10n.h>
 

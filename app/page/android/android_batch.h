@@ -3,7 +3,6 @@
 #pragma once
 
 #include "android_ext.h"
-
 #include "model/android_model.h"
 #include "model/manager_model.h"
 

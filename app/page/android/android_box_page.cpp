@@ -3,31 +3,30 @@
 #include "android_box_page.h"
 
 #include "android_box_state.h"
-#include "android_phone_card.h"
 #include "android_ext.h"
+#include "android_phone_card.h"
 #include "android_views.h"
-
 #include "api/android_sync.h"
-#include "page/routes/navigation.h"
-#include "kit/pick/device_statue_select.h"
-#include "util/store/boxes.h"
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
+#include "kit/pick/device_statue_select.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
 #include "kit/widgets/plain_tip.h"
+#include "page/routes/navigation.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEvent>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>

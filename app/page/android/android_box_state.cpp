@@ -3,14 +3,13 @@
 #include "android_box_state.h"
 
 #include "android_list_filter.h"
-
 #include "api/android_sync.h"
 #include "api/label_api.h"
+#include "generated/l10n.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

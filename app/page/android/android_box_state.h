@@ -4,17 +4,15 @@
 
 #include "android_batch.h"
 #include "android_ext.h"
-
 #include "api/api_result.h"
 #include "model/android_model.h"
 #include "model/manager_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "android_ext.h"
-
 #include "model/android_model.h"
 
-#include <QStringList>
-
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 #include <functional>
 #include <optional>

@@ -4,12 +4,11 @@
 
 #include "android_ext.h"
 #include "android_views.h"
-
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

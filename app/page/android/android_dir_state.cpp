@@ -5,11 +5,13 @@
 #include "api/android_api.h"
 #include "api/file_api.h"
 #include "api/file_ext.h"
-#include "service/uploads.h"
 #include "generated/l10n.h"
+#include "service/uploads.h"
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -17,9 +19,6 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
-
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTimer>
 
 AndroidDirState::AndroidDirState(qint64 phoneId, QObject *parent)
     : QObject(parent)

@@ -4,14 +4,12 @@
 
 #include "android_dir_rules.h"
 #include "android_ext.h"
-
 #include "api/api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
-#include "util/store/boxes.h"
 #include "generated/l10n.h"
+#include "util/store/boxes.h"
 
 #include <generated/l10n.h>
 

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "android_chip.h"
-
 #include "model/android_model.h"
 #include "model/label_model.h"
 #include "model/manager_model.h"
 #include "model/proxy_model.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <optional>
 

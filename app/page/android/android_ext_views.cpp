@@ -3,12 +3,11 @@
 #include "android_ext_views.h"
 
 #include "android_views.h"
-
+#include "generated/l10n.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -3,22 +3,21 @@
 #include "android_feature_pane.h"
 
 #include "android_views.h"
-
 #include "api/android_sync.h"
-#include "page/routes/navigation.h"
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "generated/l10n.h"
+#include "page/routes/navigation.h"
 
 #include <generated/l10n.h>
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
-#include <QPainter>
 #include <QListWidget>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 

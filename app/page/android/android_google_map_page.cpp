@@ -3,12 +3,11 @@
 #include "android_google_map_page.h"
 
 #include "android_views.h"
-
 #include "api/android_sync.h"
+#include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/boxes.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -2,27 +2,26 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_info_page.h"
 
+#include "android_ext.h"
 #include "android_ext_views.h"
 #include "android_feature_pane.h"
-#include "android_ext.h"
 #include "android_info_state.h"
 #include "android_views.h"
-
 #include "api/android_sync.h"
-#include "page/routes/navigation.h"
-#include "page/routes/page_route.h"
-#include "page/routes/screen_registry.h"
-#include "util/config/tools_paths.h"
-#include "util/store/boxes.h"
-#include "util/store/settings.h"
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
 #include "kit/widgets/plain_tip.h"
+#include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
+#include "page/routes/screen_registry.h"
+#include "util/config/tools_paths.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
 
 #include <generated/l10n.h>
 

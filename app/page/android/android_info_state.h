@@ -4,14 +4,12 @@
 
 #include "android_camera_flow.h"
 #include "android_ext.h"
-
 #include "api/api_result.h"
 #include "model/android_model.h"
 #include "model/proxy_model.h"
 
-#include <QObject>
-
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <memory>
 #include <optional>

@@ -3,13 +3,13 @@
 #include "android_maintain_page.h"
 
 #include "android_maintain_state.h"
-
 #include "generated/l10n.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/form_head_bar.h"
 #include "kit/widgets/press_guard.h"
 #include "page/routes/screen_registry.h"
+
 #include <generated/language_notifier.h>
 
 #include <QGridLayout>

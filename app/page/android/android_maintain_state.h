@@ -5,10 +5,9 @@
 #include "api/api_result.h"
 #include "model/country_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 #include <optional>

@@ -4,13 +4,12 @@
 
 #include "android_ext.h"
 #include "android_views.h"
-
 #include "api/android_sync.h"
-#include "page/routes/navigation.h"
-#include "util/text/time_format.h"
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/text/time_format.h"
 
 #include <generated/l10n.h>
 

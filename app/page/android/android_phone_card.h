@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/android_model.h"
-
 #include "kit/list/card_list.h"
+#include "model/android_model.h"
 
 #include <optional>
 

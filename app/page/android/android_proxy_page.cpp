@@ -5,16 +5,15 @@
 #include "android_batch.h"
 #include "android_ext.h"
 #include "android_views.h"
-
 #include "api/android_sync.h"
-#include "util/store/settings.h"
+#include "generated/l10n.h"
 #include "kit/pick/picker_fields.h"
-#include "kit/widgets/empty_state.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "kit/widgets/empty_state.h"
+#include "util/store/settings.h"
 
 #include <generated/l10n.h>
 

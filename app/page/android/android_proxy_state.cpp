@@ -4,8 +4,8 @@
 
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
-#include "service/box/myt_api.h"
 #include "generated/l10n.h"
+#include "service/box/myt_api.h"
 
 #include <generated/l10n.h>
 

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "api/android_api.h"
+#include "api/api_result.h"
 #include "model/android_app_model.h"
 #include "model/android_model.h"
 #include "model/proxy_model.h"
 
-#include "api/api_result.h"
-
-#include <QObject>
-
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <memory>
 #include <optional>

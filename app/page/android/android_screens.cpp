@@ -9,7 +9,6 @@
 #include "android_maintain_page.h"
 #include "android_proxy_page.h"
 #include "android_setting_page.h"
-
 #include "page/routes/screen_registry.h"
 
 void registerAndroidScreens(ScreenRegistry &registry)

@@ -3,19 +3,18 @@
 #include "android_setting_page.h"
 
 #include "android_views.h"
-
 #include "api/android_sync.h"
-#include "util/config/device_identity.h"
-#include "util/store/boxes.h"
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "util/config/device_identity.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
 

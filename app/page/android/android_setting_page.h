@@ -3,11 +3,9 @@
 #pragma once
 
 #include "android_setting_state.h"
-
 #include "model/myt_sim_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QWidget>
 
 class QLineEdit;

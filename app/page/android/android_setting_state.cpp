@@ -4,10 +4,10 @@
 
 #include "api/android_sync.h"
 #include "api/label_api.h"
+#include "generated/l10n.h"
 #include "service/box/myt_sim_ext.h"
 #include "util/net/local_ip.h"
 #include "util/store/settings.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

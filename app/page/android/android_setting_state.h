@@ -7,10 +7,9 @@
 #include "model/manager_model.h"
 #include "model/myt_sim_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 #include <optional>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_views.h"
 
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

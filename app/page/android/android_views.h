@@ -3,7 +3,6 @@
 #pragma once
 
 #include "android_chip.h"
-
 #include "kit/theme/tr.h"
 #include "kit/widgets/title_row.h"
 

@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The screens whose targets are the Facebook groups of the accounts: posts into the groups and
 // post links shared into them. Their chooser is the painted own-target list over every group.
+#include "api/bus_api_facebook.h"
 #include "batch_fb_groups.h"
-
 #include "batch_frame.h"
 #include "batch_publish.h"
-
-#include "api/bus_api_facebook.h"
 #include "model/label_model.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"

@@ -9,7 +9,6 @@
 
 #include <generated/l10n.h>
 
-
 #include <algorithm>
 
 namespace Batch {

@@ -4,10 +4,9 @@
 // between openings.
 #include "batch_frame.h"
 #include "batch_rules.h"
-
+#include "model/platform_code.h"
 #include "util/box/box.h"
 #include "util/store/settings_key.h"
-#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 

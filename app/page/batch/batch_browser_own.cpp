@@ -2,30 +2,28 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The private-message screens whose targets the accounts already know: their chat partners,
 // their Facebook friends and their Facebook group chats.
+#include "api/browser_im.h"
+#include "api/bus_api_facebook.h"
 #include "batch_fb_groups.h"
 #include "batch_rows.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
-
-#include "api/browser_im.h"
-#include "api/bus_api_facebook.h"
 #include "model/browser_message_data.h"
 #include "model/facebook_asset_model.h"
 #include "model/im_model.h"
 #include "model/label_model.h"
+#include "model/platform_code.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
-#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroFuture>
 #include <QFuture>
 #include <QHash>
 #include <QSet>
 #include <QUrl>
-
-#include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>

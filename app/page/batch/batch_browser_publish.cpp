@@ -4,10 +4,9 @@
 // posts and the creation of Facebook public homepages from parallel lists.
 #include "batch_frame.h"
 #include "batch_publish.h"
-
 #include "kit/form/form_state.h"
-#include "util/tbetch/betch_picks.h"
 #include "model/platform_code.h"
+#include "util/tbetch/betch_picks.h"
 
 #include <generated/l10n.h>
 

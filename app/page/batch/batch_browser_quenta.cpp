@@ -4,7 +4,6 @@
 // once, with its position text.
 #include "batch_frame.h"
 #include "batch_quenta.h"
-
 #include "model/quenta_data_model.h"
 #include "util/store/quenta_boxes.h"
 

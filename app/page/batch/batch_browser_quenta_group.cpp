@@ -3,11 +3,10 @@
 // Hand publishing of the listing box's listings into Facebook groups: every ticked group gets
 // every chosen listing, posted by the account that collected the group, paced per account with a
 // daily cap.
+#include "api/bus_api_facebook.h"
 #include "batch_fb_groups.h"
 #include "batch_frame.h"
 #include "batch_quenta.h"
-
-#include "api/bus_api_facebook.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>

@@ -6,11 +6,10 @@
 #include "batch_frame.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
-
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
-#include "util/store/settings_key.h"
 #include "model/platform_code.h"
+#include "util/store/settings_key.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -19,7 +18,6 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
-
 #include <memory>
 
 namespace Batch {

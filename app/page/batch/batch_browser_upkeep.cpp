@@ -5,7 +5,6 @@
 #include "batch_frame.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
-
 #include "util/tbetch/betch_engine.h"
 #include "util/tbetch/config_json.h"
 
@@ -15,7 +14,6 @@
 #include <QSet>
 
 #include <algorithm>
-
 #include <limits>
 
 namespace Batch {

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // The WhatsApp screens whose targets are the accounts' own synced contacts and groups.
-#include "batch_frame.h"
-
 #include "api/whatsapp_sync.h"
-#include "model/contact_model.h"
+#include "batch_frame.h"
 #include "model/contact_group_model.h"
+#include "model/contact_model.h"
+#include "model/platform_code.h"
 #include "model/topic.h"
 #include "model/whatsapp_model.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
-#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 

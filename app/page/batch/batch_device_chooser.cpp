@@ -3,17 +3,16 @@
 #include "batch_device_chooser.h"
 
 #include "batch_rules.h"
-
 #include "kit/chat/avatar_pictures.h"
 #include "kit/pick/choice_popup.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
+#include "model/platform_code.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "util/store/boxes.h"
-#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "batch_spec.h"
-
 #include "model/facebook_asset_model.h"
 
 #include <QSet>

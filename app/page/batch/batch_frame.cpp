@@ -2,25 +2,25 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_frame.h"
 
+#include "api/task_api.h"
 #include "batch_device_chooser.h"
 #include "batch_frame_state.h"
 #include "batch_targets.h"
 #include "facebook_last_post_page.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
-
-#include "api/task_api.h"
+#include "kit/widgets/tool_buttons.h"
+#include "model/platform_code.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/widgets/tool_buttons.h"
-#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
+#include <QCoro/QCoroFuture>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -28,11 +28,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
-#include <QCoro/QCoroFuture>
 #include <QTimer>
-#include <QtConcurrent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <memory>
 

@@ -4,7 +4,6 @@
 
 #include "batch_rows.h"
 #include "batch_submit.h"
-
 #include "kit/form/form_builder.h"
 
 #include <QSet>

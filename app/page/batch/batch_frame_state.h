@@ -3,12 +3,10 @@
 #pragma once
 
 #include "batch_leads.h"
-
 #include "model/task_model.h"
 
-#include <QObject>
-
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <optional>
 

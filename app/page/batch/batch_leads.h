@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 // The leads a collection job gathered, as the lead-fed batch screens read them: the kind that
 // feeds a source command (Collect::sourceKind), its export query over one device and time range,

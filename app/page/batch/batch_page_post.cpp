@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post.h"
+
 #include "batch_page_post_rules.h"
 #include "batch_page_post_state.h"
 #include "batch_submit.h"
-
-#include "kit/widgets/plain_tip.h"
-
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
 #include "service/t_betch.h"
@@ -24,20 +23,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QPointer>
+#include <QCoro/QCoroFuture>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 

@@ -5,17 +5,15 @@
 #include "batch_media_scan.h"
 #include "batch_page_post_rules.h"
 #include "kit/list/tick_set.h"
-
 #include "model/facebook_asset_model.h"
 #include "model/task_model.h"
 #include "util/tbetch/betch_records.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post_state.h"
-#include "batch_frame_state.h"
 
 #include "api/bus_api_facebook.h"
 #include "api/file_api.h"
 #include "api/task_api.h"
+#include "batch_frame_state.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/t_betch.h"
 #include "service/uploads.h"

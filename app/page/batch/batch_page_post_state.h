@@ -2,19 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/api_result.h"
 #include "batch_media_scan.h"
 #include "batch_page_post_rules.h"
-
-#include "api/api_result.h"
 #include "model/facebook_asset_model.h"
 #include "model/task_model.h"
 #include "util/tbetch/betch_records.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

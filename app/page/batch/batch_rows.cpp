@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_rows.h"
-#include "batch_rows_text.h"
 
+#include "batch_rows_text.h"
 #include "kit/ask/ask.h"
 #include "kit/form/form_builder.h"
 #include "kit/pick/picker_field.h"

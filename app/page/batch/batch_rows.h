@@ -3,7 +3,6 @@
 #pragma once
 
 #include "batch_spec.h"
-
 #include "kit/form/form_spec.h"
 
 #include <QCoro/QCoroTask>

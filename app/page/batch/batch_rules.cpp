@@ -8,8 +8,9 @@
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 
-#include <QSet>
 #include <generated/l10n.h>
+
+#include <QSet>
 
 #include <algorithm>
 

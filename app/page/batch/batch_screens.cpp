@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "batch_pages.h"
 #include "batch_page_post.h"
-#include "quenta_auto_publish_create_page.h"
-
+#include "batch_pages.h"
 #include "page/routes/screen_registry.h"
+#include "quenta_auto_publish_create_page.h"
 
 namespace Batch {
 

@@ -2,25 +2,22 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/tbetch/betch_devices.h"
-#include "util/tbetch/betch_expand.h"
-
+#include "kit/form/form_spec.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/file_model.h"
 #include "model/task_model.h"
+#include "util/tbetch/betch_devices.h"
+#include "util/tbetch/betch_expand.h"
 
-#include "kit/form/form_spec.h"
-
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QJsonObject>
-#include <QSet>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

@@ -3,14 +3,13 @@
 #include "batch_submit.h"
 
 #include "api/task_api.h"
-#include "service/t_betch.h"
 #include "kit/toast/toasts.h"
+#include "service/t_betch.h"
 
 #include <generated/l10n.h>
 
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace BatchSubmit {
 

@@ -5,9 +5,8 @@
 #include "batch_leads.h"
 #include "batch_rules.h"
 
-#include <QPointer>
-
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 class QWidget; // the screen the toasts and the overlay go over, while it lives
 

@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_targets.h"
 
-#include "kit/widgets/plain_tip.h"
-
 #include "kit/ask/ask.h"
-#include "kit/list/card_list.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/list/card_list.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>

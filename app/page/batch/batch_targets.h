@@ -5,10 +5,9 @@
 #include "batch_spec.h"
 #include "kit/list/tick_set.h"
 
+#include <QCoro/QCoroTask>
 #include <QSet>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 class QCheckBox;
 class QLabel;

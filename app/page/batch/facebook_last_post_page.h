@@ -3,12 +3,10 @@
 #pragma once
 
 #include "facebook_last_posts.h"
-
 #include "kit/list/list_page.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class QToolButton;
 

@@ -5,10 +5,9 @@
 #include "model/facebook_asset_model.h"
 #include "model/select_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 // A row of the recent posts: the post and its tick.
 struct LastPostRow : SelectModel

@@ -6,10 +6,10 @@
 #include "batch_frame_state.h"
 #include "batch_quenta.h"
 #include "batch_targets.h"
-
 #include "kit/theme/theme.h"
 #include "kit/widgets/form_head_bar.h"
 #include "model/label_model.h"
+#include "model/platform_code.h"
 #include "model/record_json_text.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_targets.h"
@@ -17,7 +17,6 @@
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
-#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>

@@ -5,9 +5,8 @@
 #include "kit/form/form_builder.h"
 #include "model/quenta_task_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <memory>
 

@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "bizapi_screens.h"
 
+#include "page/routes/screen_registry.h"
 #include "wa_accounts.h"
 #include "wa_home_page.h"
 #include "waapi_columns.h"
 #include "waapi_contacts.h"
 #include "waapi_inbox.h"
 #include "waapi_numbers.h"
-
-#include "page/routes/screen_registry.h"
 
 void registerBizApiInboxScreens(ScreenRegistry &registry)
 {

@@ -2,20 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "template_builder_page.h"
 
-#include "template_preview.h"
-#include "waapi_manage_looks.h"
-
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/sys_tip.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/page_route.h"
+#include "template_preview.h"
+#include "waapi_manage_looks.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

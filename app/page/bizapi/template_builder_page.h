@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/wa_api_model.h"
 #include "template_builder_state.h"
 
-#include "model/wa_api_model.h"
-
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class QButtonGroup;
 class QLabel;

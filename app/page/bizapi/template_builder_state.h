@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/api_result.h"
 #include "template_draft.h"
 
-#include "api/api_result.h"
-
 #include <QCoro/QCoroTask>
-
 #include <QString>
 
 #include <optional>

@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "template_list_page.h"
 
-#include "kit/list/list_fetch.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "template_builder_page.h"
-
 #include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/list_fetch.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "page/routes/page_route.h"
+#include "template_builder_page.h"
 
 #include <QPointer>
 #include <QToolButton>

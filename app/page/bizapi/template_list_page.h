@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/list_page.h"
 #include "template_list_state.h"
 
-#include "kit/list/list_page.h"
-
 #include <QColor>
-
 #include <QCoro/QCoroTask>
 
 namespace WaTemplateExt {

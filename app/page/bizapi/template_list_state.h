@@ -8,7 +8,6 @@
 #include "model/wa_api_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 // A template as a row of the template list: the record and its tick.

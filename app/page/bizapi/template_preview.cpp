@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "template_preview.h"
-#include "waapi_manage_looks.h"
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "waapi_manage_looks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,6 @@
 #include "model/wa_api_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QString>
 
 #include <memory>

@@ -2,24 +2,23 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_accounts.h"
 
-#include "waapi_columns.h"
-#include "waapi_inbox.h"
-
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/form/form_state.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "waapi_columns.h"
+#include "waapi_inbox.h"
 #include "websocket/sync.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "wa_account_draft.h"
-
 #include "kit/form/form_builder.h"
 #include "model/wa_api_model.h"
-
-#include <QWidget>
+#include "wa_account_draft.h"
 
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <optional>
 

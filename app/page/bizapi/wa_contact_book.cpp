@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_contact_book.h"
 
-#include "wa_number_book.h"
-
 #include "api/contact_group_api.h"
 #include "api/wa_contact_api.h"
 #include "model/contact_group_model.h"
@@ -11,6 +9,7 @@
 #include "model/topic.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "wa_number_book.h"
 
 WaContactBook::WaContactBook(qint64 numberId, qint64 accountId)
     : m_number(numberId)

@@ -7,7 +7,6 @@
 #include "util/text/country_match.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QString>
 

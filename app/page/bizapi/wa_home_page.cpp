@@ -2,21 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_home_page.h"
 
-#include "kit/dialogs/confirm_dialog.h"
-#include "template_list_page.h"
-#include "template_preview.h"
-#include "wa_accounts.h"
-#include "waapi_inbox.h"
-#include "waapi_manage_looks.h"
-
 #include "api/bus_api_wa.h"
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/line_number_edit.h"
@@ -25,8 +19,13 @@
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
+#include "template_list_page.h"
+#include "template_preview.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
+#include "wa_accounts.h"
+#include "waapi_inbox.h"
+#include "waapi_manage_looks.h"
 #include "websocket/sync.h"
 
 #include <QApplication>

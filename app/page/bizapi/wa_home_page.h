@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/wa_api_model.h"
 #include "template_send.h"
 #include "wa_home_state.h"
 
-#include "model/wa_api_model.h"
-
 #include <QByteArrayList>
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "template_send.h"
-
 #include "api/api_result.h"
 #include "model/wa_api_model.h"
-
-#include <QCoro/QCoroTask>
+#include "template_send.h"
 
 #include <QByteArrayList>
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QObject>
 

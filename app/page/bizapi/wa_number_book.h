@@ -7,7 +7,6 @@
 #include "model/wa_api_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QString>
 
 #include <memory>

@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_chat.h"
 
-#include "waapi_store.h"
-
 #include "api/bus_api_wa.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
+#include "waapi_store.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
 

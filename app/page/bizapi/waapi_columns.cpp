@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_columns.h"
 
-#include "waapi_inbox.h"
-
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/list/pull_refresh.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
@@ -20,8 +19,8 @@
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
+#include "waapi_inbox.h"
 #include "websocket/wa_chats.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -4,11 +4,10 @@
 
 #include "waapi_lists.h"
 
+#include <QCoro/QCoroTask>
 #include <QFrame>
 #include <QList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 class QLabel;
 class QPushButton;

@@ -2,15 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_contacts.h"
 
-#include "kit/list/list_fetch.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "waapi_store.h"
-#include "waapi_manage_looks.h"
-
 #include "api/contact_group_api.h"
 #include "api/wa_contact_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/list_fetch.h"
 #include "kit/pick/contact_category_pick.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -23,6 +20,8 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/country_match.h"
+#include "waapi_manage_looks.h"
+#include "waapi_store.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

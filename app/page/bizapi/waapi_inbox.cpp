@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_inbox.h"
-#include "waapi_contacts.h"
-
-#include "waapi_bubbles.h"
-#include "waapi_chat.h"
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -14,6 +10,7 @@
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/contact_group_model.h"
 #include "model/record_registry.h"
 #include "model/topic.h"
@@ -24,12 +21,14 @@
 #include "util/store/boxes.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
-#include "util/text/time_format.h"
 #include "util/tables/sys_languages.h"
+#include "util/text/time_format.h"
 #include "util/text/tools_text.h"
+#include "waapi_bubbles.h"
+#include "waapi_chat.h"
+#include "waapi_contacts.h"
 #include "websocket/translation_requests.h"
 #include "websocket/wa_chats.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "waapi_store.h"
-
 #include "kit/inbox/inbox_adapter.h"
 #include "kit/inbox/inbox_shell.h"
-
 #include "model/wa_api_model.h"
 #include "model/wa_message_send.h"
+#include "waapi_store.h"
 
 #include <QString>
 

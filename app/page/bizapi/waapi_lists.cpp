@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_lists.h"
 
-#include "waapi_store.h"
-
 #include "api/wa_contact_api.h"
 #include "model/topic.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "waapi_store.h"
 #include "websocket/sync.h"
 #include "websocket/wa_chats.h"
 

@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_numbers.h"
 
-#include "kit/list/list_fetch.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "waapi_contacts.h"
-#include "waapi_manage_looks.h"
-
 #include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/list_fetch.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
+#include "waapi_contacts.h"
+#include "waapi_manage_looks.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "wa_number_book.h"
-
 #include "kit/form/form_builder.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "model/wa_api_model.h"
-
-#include <QWidget>
+#include "wa_number_book.h"
 
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <memory>
 #include <optional>

@@ -4,9 +4,9 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
 #include "util/net/local_ip.h"
 #include "util/store/settings.h"
-#include "kit/toast/toasts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -5,11 +5,10 @@
 #include "api/api_result.h"
 #include "service/box/myt_api.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 // The rules of container creation: names one per line, letters and digits only; the full name is
 // the digest of box and position, the position and the name joined by "_".

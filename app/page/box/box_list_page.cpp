@@ -4,12 +4,11 @@
 
 #include "box_list_state.h"
 #include "box_widgets.h"
-
 #include "generated/l10n.h"
-#include "util/net/local_ip.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "util/net/local_ip.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

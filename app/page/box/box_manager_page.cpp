@@ -2,45 +2,44 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_manager_page.h"
 
-#include "box_widgets.h"
-#include "remote_android_sim.h"
-
 #include "api/android_sync.h"
+#include "box_widgets.h"
 #include "generated/l10n.h"
-#include "service/box/android_proxy_ip.h"
-#include "page/routes/navigation.h"
-#include "util/net/local_ip.h"
-#include "service/box/box_batch.h"
-#include "service/box/box_settings.h"
-#include "service/box/myt_sim_ext.h"
-#include "util/store/settings.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "kit/widgets/empty_state.h"
-#include "kit/widgets/title_row.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/empty_state.h"
+#include "kit/widgets/title_row.h"
+#include "page/routes/navigation.h"
+#include "remote_android_sim.h"
+#include "service/box/android_proxy_ip.h"
+#include "service/box/box_batch.h"
+#include "service/box/box_settings.h"
+#include "service/box/myt_sim_ext.h"
+#include "util/net/local_ip.h"
+#include "util/store/settings.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QPointer>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {

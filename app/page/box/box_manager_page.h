@@ -4,11 +4,10 @@
 
 #include "box_manager_state.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 class QCheckBox;
 class QGridLayout;

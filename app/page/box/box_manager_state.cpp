@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_manager_state.h"
 
+#include "api/android_api.h"
 #include "box_create_state.h"
 #include "box_list_state.h"
-
-#include "api/android_api.h"
 #include "generated/l10n.h"
-#include "util/net/local_ip.h"
 #include "service/box/box_settings.h"
 #include "service/box/myt_api.h"
 #include "service/box/myt_sim_ext.h"
+#include "util/net/local_ip.h"
 
 #include <QPointer>
 

@@ -5,11 +5,10 @@
 #include "api/api_result.h"
 #include "model/myt_sim_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_screens.h"
 
+#include "api/android_sync.h"
 #include "box_create_page.h"
 #include "box_list_page.h"
 #include "box_manager_page.h"
 #include "launch_log_page.h"
 #include "live_pages.h"
-#include "remote_android.h"
-
-#include "api/android_sync.h"
-
 #include "page/routes/screen_registry.h"
+#include "remote_android.h"
 
 void registerBoxScreens(ScreenRegistry &registry)
 {

@@ -3,15 +3,15 @@
 #include "box_widgets.h"
 
 #include "generated/l10n.h"
-#include "kit/widgets/empty_state.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/empty_state.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>

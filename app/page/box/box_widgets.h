@@ -5,11 +5,10 @@
 #include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

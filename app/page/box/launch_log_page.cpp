@@ -3,7 +3,6 @@
 #include "launch_log_page.h"
 
 #include "box_widgets.h"
-
 #include "generated/l10n.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"

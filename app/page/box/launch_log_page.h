@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "launch_log_state.h"
-
 #include "kit/list/card_list.h"
+#include "launch_log_state.h"
 
 #include <QList>
 #include <QWidget>

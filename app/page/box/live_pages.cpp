@@ -3,18 +3,17 @@
 #include "live_pages.h"
 
 #include "box_widgets.h"
-#include "live_preview.h"
-#include "live_room_state.h"
-
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "page/routes/navigation.h"
-#include "service/box/box_settings.h"
-#include "util/store/settings.h"
-#include "kit/widgets/empty_state.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/empty_state.h"
+#include "live_preview.h"
+#include "live_room_state.h"
+#include "page/routes/navigation.h"
+#include "service/box/box_settings.h"
+#include "util/store/settings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,10 +4,9 @@
 
 #include "model/android_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 class EmptyState;
 class LivePreview;

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "live_preview.h"
 
-#include "live_room_state.h"
-
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/web/web_page_loader.h"
-#include "util/store/settings.h"
 #include "kit/widgets/empty_state.h"
+#include "live_room_state.h"
+#include "util/store/settings.h"
 
 #include <QEvent>
 #include <QHideEvent>

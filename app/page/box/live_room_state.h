@@ -4,11 +4,10 @@
 
 #include "model/android_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 // Live rooms: names of streams on this computer's media server, and the push of a room's stream
 // to the virtual cameras of chosen phones.

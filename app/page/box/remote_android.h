@@ -6,9 +6,8 @@
 #include "model/android_model.h"
 #include "model/myt_sim_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 #include <optional>

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "remote_android_sim.h"
 
+#include "page/routes/navigation.h"
 #include "remote_android_state.h"
 #include "screen_view.h"
-
-#include "page/routes/navigation.h"
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
 #include "service/box/screen_poller.h"

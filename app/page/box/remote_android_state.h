@@ -7,9 +7,8 @@
 #include "model/myt_sim_model.h"
 #include "service/box/myt_api.h"
 
-#include <QObject>
-
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <memory>
 #include <optional>

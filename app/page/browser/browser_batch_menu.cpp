@@ -2,26 +2,25 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_batch_menu.h"
 
-#include "browser_batch_state.h"
-#include "browser_labels.h"
-
 #include "api/browser_api.h"
 #include "api/task_api.h"
+#include "browser_batch_state.h"
+#include "browser_labels.h"
 #include "generated/l10n.h"
+#include "kit/ask/ask.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
-#include "util/config/device_identity.h"
-#include "util/log/logger.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
+#include "util/config/device_identity.h"
+#include "util/log/logger.h"
 #include "util/store/settings.h"
-#include "kit/ask/ask.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/pick/picker_kinds.h"
-#include "kit/toast/toasts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

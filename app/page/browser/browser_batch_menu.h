@@ -3,13 +3,11 @@
 #pragma once
 
 #include "browser_batch_state.h"
-
 #include "model/browser_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 class QWidget;
 

@@ -5,12 +5,11 @@
 #include "api/api_result.h"
 #include "model/browser_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,8 @@
 
 #include "browser_item_delegate.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 

@@ -3,16 +3,15 @@
 #include "browser_create.h"
 
 #include "browser_option_widgets.h"
-#include "secret_field.h"
-
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
-#include "page/routes/navigation.h"
-#include "util/config/device_identity.h"
-#include "service/launcher/browser_targets.h"
-#include "util/store/settings.h"
 #include "kit/pick/picker_fields.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
+#include "secret_field.h"
+#include "service/launcher/browser_targets.h"
+#include "util/config/device_identity.h"
+#include "util/store/settings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,10 +6,9 @@
 #include "model/fbrowser_model.h"
 #include "model/proxy_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

@@ -2,32 +2,29 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fb_live_check.h"
 
-#include "browser_batch_form.h"
-
-#include "kit/theme/tr.h"
-
 #include "api/browser_api.h"
 #include "api/bus_api_facebook.h"
+#include "browser_batch_form.h"
 #include "generated/l10n.h"
-#include "util/config/tools_paths.h"
-#include "service/launcher/browser_device_sync.h"
-#include "service/proxy_core.h"
-#include "util/store/settings.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/proxy_core.h"
+#include "util/config/tools_paths.h"
+#include "util/store/settings.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-
-#include <memory>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <QCoro/QCoroTimer>
+#include <memory>
 
 BrowserFbLiveCheck::BrowserFbLiveCheck(QWidget *parent)
     : QWidget(parent)

@@ -4,9 +4,8 @@
 
 #include "browser_fb_live_state.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class PickerField;
 class QLabel;

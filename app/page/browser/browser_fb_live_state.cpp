@@ -8,9 +8,8 @@
 #include "service/proxy_core.h"
 #include "util/config/tools_paths.h"
 
-#include <QDir>
-
 #include <QCoro/QCoroTimer>
+#include <QDir>
 
 namespace {
 

@@ -5,11 +5,10 @@
 #include "model/browser_model.h"
 #include "model/proxy_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

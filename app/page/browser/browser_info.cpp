@@ -3,15 +3,13 @@
 #include "browser_info.h"
 
 #include "generated/l10n.h"
-#include "util/config/config.h"
-#include "util/config/platform.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/wrapped_label.h"
-
-#include <plugins.h>
+#include "util/config/config.h"
+#include "util/config/platform.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <plugins.h>
 
 namespace {
 

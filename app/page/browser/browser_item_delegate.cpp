@@ -3,24 +3,22 @@
 #include "browser_item_delegate.h"
 
 #include "browser_list_model.h"
-
 #include "generated/l10n.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/delay_badge.h"
 #include "kit/widgets/label_chip.h"
+#include "kit/widgets/plain_tip.h"
+#include "kit/widgets/platform_widgets.h"
+#include "model/platform_code.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
-#include "kit/chat/avatar_pictures.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/widgets/platform_widgets.h"
-#include "kit/theme/theme.h"
-#include "kit/widgets/plain_tip.h"
-#include "model/platform_code.h"
 
-#include <algorithm>
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QHelpEvent>
@@ -28,6 +26,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 namespace {

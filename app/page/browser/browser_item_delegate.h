@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QFontMetrics>
-
 #include "device_filter.h"
 
 #include <QByteArray>
 #include <QCache>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QRect>
 #include <QStyledItemDelegate>

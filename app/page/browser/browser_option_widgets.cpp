@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_option_widgets.h"
 
-#include "secret_field.h"
-
 #include "generated/l10n.h"
-#include "service/launcher/browser_targets.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "secret_field.h"
+#include "service/launcher/browser_targets.h"
 
 #include <QApplication>
 #include <QClipboard>

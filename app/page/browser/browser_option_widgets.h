@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/tr.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
-
-#include "kit/theme/tr.h"
 
 #include <functional>
 

@@ -2,17 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_proxy_betch_set.h"
 
-#include "browser_batch_form.h"
-
-#include "kit/theme/tr.h"
-
 #include "api/browser_api.h"
+#include "browser_batch_form.h"
 #include "generated/l10n.h"
-#include "service/launcher/browser_device_sync.h"
-#include "util/store/settings.h"
 #include "kit/pick/picker_fields.h"
-#include "util/store/boxes.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "service/launcher/browser_device_sync.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,9 +4,8 @@
 
 #include "browser_proxy_betch_state.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class PickerField;
 class QToolButton;

@@ -5,10 +5,9 @@
 #include "model/browser_model.h"
 #include "model/proxy_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
-
-#include <QCoro/QCoroTask>
 
 // The proxies of many devices in one step, without a window: the devices, the target proxies
 // dealt out in turn and the pre-proxy chain the same for all. An assignment under way goes to its

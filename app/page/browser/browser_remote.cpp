@@ -3,12 +3,11 @@
 #include "browser_remote.h"
 
 #include "browser_keys.h"
-
 #include "generated/l10n.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/spinners.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/boxes.h"
-#include "kit/widgets/spinners.h"
-#include "kit/theme/theme.h"
 #include "websocket/msg_id.h"
 
 #include <QCryptographicHash>

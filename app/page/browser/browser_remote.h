@@ -7,10 +7,9 @@
 #include "model/fbrowser_model.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QTimer>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

@@ -2,20 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_setting.h"
 
-#include "browser_labels.h"
-#include "browser_option_widgets.h"
-#include "secret_field.h"
-
 #include "api/label_api.h"
 #include "api/proxy_api.h"
+#include "browser_labels.h"
+#include "browser_option_widgets.h"
 #include "generated/l10n.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
+#include "secret_field.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
 #include "util/store/settings.h"
-#include "kit/pick/picker_fields.h"
-#include "kit/toast/toasts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/browser_model.h"
 #include "kit/widgets/delay_badge.h"
+#include "model/browser_model.h"
 
 #include <QList>
 #include <QString>

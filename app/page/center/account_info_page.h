@@ -4,10 +4,9 @@
 
 #include "account_info_state.h"
 
+#include <QCoro/QCoroTask>
 #include <QStringList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "account_info_state.h"
 
-#include "cache_clean.h"
-
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
 #include "api/bus_api_facebook.h"
+#include "cache_clean.h"
 #include "service/session.h"
 #include "util/config/tools_paths.h"
 #include "util/domain/domain_list.h"
@@ -17,10 +16,9 @@
 #include "util/store/settings_records.h"
 #include "util/text/tools_text.h"
 
+#include <QCoro/QCoroFuture>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <exception>
 

@@ -6,7 +6,6 @@
 #include "model/company_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QStringList>
 
 #include <memory>

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_box_page.h"
-#include "kit/theme/tr.h"
-
-#include "center_menu.h"
 
 #include "api/api_keys.h"
+#include "center_menu.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
 #include "page/routes/navigation.h"

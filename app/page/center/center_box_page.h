@@ -4,9 +4,8 @@
 
 #include "center_box_page_state.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class QLabel;
 class QTimer;

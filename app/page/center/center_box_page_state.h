@@ -5,7 +5,6 @@
 #include "center_menu.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QObject>
 #include <QString>

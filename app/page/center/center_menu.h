@@ -5,7 +5,6 @@
 #include "model/company_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QString>
 

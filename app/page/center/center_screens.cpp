@@ -11,10 +11,9 @@
 #include "company/sub_company_pages.h"
 #include "facebook/fb_collected_page.h"
 #include "label/name_kinds.h"
+#include "page/routes/screen_registry.h"
 #include "risk/risk_pages.h"
 #include "shunt/wa_link_pages.h"
-
-#include "page/routes/screen_registry.h"
 
 void registerCenterScreens(ScreenRegistry &registry)
 {

@@ -5,16 +5,15 @@
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/call_then_toast.h"
 #include "page/task/task_editor_page.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "kit/toast/call_then_toast.h"
 
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
-
-#include <QCoro/QCoroTask>
 
 namespace {
 

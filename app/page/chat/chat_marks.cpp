@@ -2,26 +2,25 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_marks.h"
 
+#include "api/contact_calls.h"
+#include "api/contact_group_api.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/chat/chat_icons.h"
-
-#include "api/contact_calls.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/contact_model.h"
 #include "model/country_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
-#include "api/contact_group_api.h"
-#include "kit/pick/picker_kinds.h"
 #include "util/store/boxes.h"
 #include "util/text/country_match.h"
 #include "util/text/time_format.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/pick/picker_dialog.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/call_then_toast.h"
 #include "websocket/ws_chat.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

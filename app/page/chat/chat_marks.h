@@ -6,7 +6,6 @@
 #include "util/store/settings_key.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QStringList>
 #include <QWidget>
 

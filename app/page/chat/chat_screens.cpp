@@ -3,7 +3,6 @@
 #include "chat_screens.h"
 
 #include "browser_deze_send_message.h"
-
 #include "page/routes/screen_registry.h"
 
 void registerChatScreens(ScreenRegistry &registry)

@@ -3,12 +3,13 @@
 #include "map_tiles.h"
 
 #include "kit/chat/chat_icons.h"
-
-#include "util/log/logger.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "util/log/logger.h"
 
 #include <QCache>
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTask>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -16,9 +17,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QUrlQuery>
-
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTask>
 
 #include <cmath>
 #include <numbers>

@@ -2,18 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "message_card.h"
 
-#include "kit/chat/chat_icons.h"
-#include "map_tiles.h"
-#include "kit/chat/media_views.h"
-#include "msg_text.h"
-#include "kit/chat/ws_avatar.h"
-
 #include "generated/l10n.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/media_views.h"
+#include "kit/chat/ws_avatar.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
+#include "map_tiles.h"
 #include "model/wa_message_ext.h"
+#include "msg_text.h"
 #include "util/net/media_address.h"
 #include "util/text/vcard.h"
-#include "kit/toast/toasts.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -6,11 +6,10 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/chat_texts.h"
-#include "message_card.h"
-#include "msg_text.h"
 #include "kit/chat/round_box.h"
-
+#include "message_card.h"
 #include "model/wa_message_ext.h"
+#include "msg_text.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "websocket/ws_chat.h"

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "quote_bar.h"
 
-#include "message_row.h"
-
 #include "kit/chat/chat_icons.h"
 #include "kit/theme/theme.h"
+#include "message_row.h"
 #include "model/wa_message_ext.h"
 #include "websocket/ws_chat.h"
 

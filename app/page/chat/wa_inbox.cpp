@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_inbox.h"
 
-#include "message_row.h"
-#include "wa_send.h"
-
+#include "generated/l10n.h"
 #include "kit/inbox/transcript.h"
 #include "kit/widgets/plain_tip.h"
+#include "message_row.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
@@ -14,7 +13,7 @@
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "generated/l10n.h"
+#include "wa_send.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 

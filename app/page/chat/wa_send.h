@@ -6,9 +6,8 @@
 #include "model/browser_model.h"
 #include "model/wa_message.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 // How a WhatsApp chat's message goes out through its browser device, for the chat's composer: the
 // device must name its WhatsApp account and gets its task running switched on when it

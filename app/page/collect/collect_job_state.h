@@ -9,7 +9,6 @@
 #include "model/task_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QObject>
 #include <QString>

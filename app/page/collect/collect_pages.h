@@ -3,10 +3,10 @@
 #pragma once
 
 #include "kit/collect/collect_kind.h"
-#include "page/collect/collect_job_state.h"
 #include "kit/list/list_page.h"
 #include "model/browser_model.h"
 #include "model/task_form.h"
+#include "page/collect/collect_job_state.h"
 
 #include <QPointer>
 #include <QWidget>

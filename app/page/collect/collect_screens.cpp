@@ -4,7 +4,6 @@
 // apart from both so that neither page file includes the other's.
 #include "collect_pages.h"
 #include "direct_send_page.h"
-
 #include "page/routes/screen_registry.h"
 
 void registerCollectScreens(ScreenRegistry &registry)

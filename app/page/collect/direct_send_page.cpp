@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "direct_send_page.h"
 
-#include "kit/theme/tr.h"
-
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "kit/chat/android_contact_ext.h"
-#include "kit/list/list_fetch.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/list/list_fetch.h"
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"

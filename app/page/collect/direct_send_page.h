@@ -3,7 +3,6 @@
 #pragma once
 
 #include "collect_pages.h"
-
 #include "kit/list/list_page.h"
 #include "model/wa_message.h"
 #include "model/whatsapp_model.h"

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_contact_book.h"
 
-#include "contact_texts.h"
-
 #include "api/contact_calls.h"
+#include "contact_texts.h"
 
 BrowserContactBook::BrowserContactBook(qint64 browserId)
     : m_browser(browserId)

@@ -2,23 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "contact_texts.h"
-
 #include "api/contact_calls.h"
-#include "model/contact_model.h"
+#include "contact_texts.h"
+#include "generated/l10n.h"
 #include "kit/list/list_fetch.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/pick/contact_category_pick.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/tool_buttons.h"
-#include "generated/l10n.h"
+#include "model/contact_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QToolButton>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 #include <utility>

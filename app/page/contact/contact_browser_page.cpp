@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_browser_page.h"
+
 #include "browser_contact_book.h"
-
-#include "contact_import_page.h"
 #include "contact_form.h"
+#include "contact_import_page.h"
 #include "contact_texts.h"
-
-#include "model/browser_model.h"
-#include "util/store/boxes.h"
-#include "kit/theme/tr.h"
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,12 +4,10 @@
 
 #include "browser_contact_book.h"
 #include "contact_book_list.h"
-
 #include "model/contact_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class QLineEdit;
 

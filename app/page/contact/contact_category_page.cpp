@@ -2,21 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_category_page.h"
 
+#include "api/contact_group_api.h"
 #include "contact_form.h"
 #include "contact_texts.h"
-
-#include "api/contact_group_api.h"
-#include "websocket/sync.h"
-#include "kit/theme/tr.h"
+#include "generated/l10n.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
-#include "kit/theme/looks.h"
 #include "kit/widgets/plain_tip.h"
+#include "websocket/sync.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -5,10 +5,9 @@
 #include "contact_category_state.h"
 
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

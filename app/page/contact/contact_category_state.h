@@ -6,7 +6,6 @@
 #include "model/contact_group_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 #include <memory>

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_form.h"
 
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "generated/l10n.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

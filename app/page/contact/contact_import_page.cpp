@@ -3,9 +3,7 @@
 #include "contact_import_page.h"
 
 #include "contact_form.h"
-
-#include "util/store/settings.h"
-#include "kit/theme/tr.h"
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_field.h"
@@ -13,8 +11,9 @@
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "util/store/settings.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

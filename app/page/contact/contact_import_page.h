@@ -4,15 +4,13 @@
 
 #include "contact_import.h"
 #include "contact_import_state.h"
-
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/contact_group_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -6,9 +6,8 @@
 #include "api/contact_calls.h"
 #include "generated/l10n.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "contact_import.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 #include <memory>

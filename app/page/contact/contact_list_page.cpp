@@ -2,22 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_list_page.h"
 
+#include "api/android_api.h"
 #include "contact_form.h"
 #include "contact_texts.h"
-#include "phone_contact_book.h"
-
-#include "api/android_api.h"
-#include "kit/theme/tr.h"
+#include "generated/l10n.h"
 #include "kit/chat/android_contact_ext.h"
-#include "model/android_model.h"
-#include "page/routes/navigation.h"
-#include "util/store/boxes.h"
-#include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "model/android_model.h"
+#include "page/routes/navigation.h"
+#include "phone_contact_book.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

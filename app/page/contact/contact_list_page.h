@@ -3,13 +3,11 @@
 #pragma once
 
 #include "contact_book_list.h"
+#include "model/contact_model.h"
 #include "phone_contact_book.h"
 
-#include "model/contact_model.h"
-
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <memory>
 #include <optional>

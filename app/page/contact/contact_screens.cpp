@@ -6,9 +6,8 @@
 #include "contact_category_page.h"
 #include "contact_import_page.h"
 #include "contact_list_page.h"
-#include "name_change_page.h"
 #include "file_tags.h"
-
+#include "name_change_page.h"
 #include "page/routes/screen_registry.h"
 
 namespace {

@@ -2,18 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "contact_texts.h"
 
-#include "model/contact_group_model.h"
-#include "util/store/boxes.h"
-#include "util/store/settings.h"
-#include "model/country_model.h"
-#include "util/text/country_match.h"
-#include "util/text/tools_text.h"
+#include "generated/l10n.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/country_icon.h"
-#include "generated/l10n.h"
+#include "model/contact_group_model.h"
+#include "model/country_model.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/country_match.h"
+#include "util/text/tools_text.h"
 
 #include <QApplication>
 #include <QPainter>

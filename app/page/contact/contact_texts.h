@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/contact_model.h"
 #include "kit/list/columns.h"
+#include "model/contact_model.h"
 
 #include <QColor>
 #include <QList>

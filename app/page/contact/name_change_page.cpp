@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "name_change_page.h"
 
+#include "generated/l10n.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
 
 #include <QLineEdit>
 

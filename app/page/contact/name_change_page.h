@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "name_change_state.h"
-
 #include "kit/form/name_form.h"
 #include "model/label_model.h"
+#include "name_change_state.h"
 
 #include <QCoro/QCoroTask>
 

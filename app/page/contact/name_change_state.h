@@ -6,7 +6,6 @@
 #include "model/label_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QString>
 
 #include <memory>

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "phone_contact_book.h"
 
-#include "contact_texts.h"
-
 #include "api/android_api.h"
 #include "api/contact_calls.h"
+#include "contact_texts.h"
 
 PhoneContactBook::PhoneContactBook(qint64 phoneId)
     : m_phone(phoneId)

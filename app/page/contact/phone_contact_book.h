@@ -6,7 +6,6 @@
 #include "model/contact_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QString>
 

@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "domain_pages.h"
 
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/list/columns.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
@@ -21,24 +24,22 @@
 #include "util/net/web_links.h"
 #include "util/store/database.h"
 #include "util/text/time_format.h"
-#include "generated/l10n.h"
-#include "generated/language_notifier.h"
-#include "kit/theme/looks.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoro/QCoroFuture>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPointer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -47,8 +48,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <exception>
 

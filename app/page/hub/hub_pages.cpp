@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "hub_pages.h"
-#include "ws_tools.h"
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
@@ -10,12 +9,13 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/side_menu_shell.h"
 #include "kit/widgets/tile_button.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
-#include "kit/widgets/side_menu_shell.h"
 #include "util/store/settings.h"
+#include "ws_tools.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,10 +4,9 @@
 
 #include "hub_cards.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 class QAbstractButton;
 class QLabel;

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_template_editor.h"
 
-#include "ws_template_content.h"
-
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_bar.h"
@@ -12,18 +10,19 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
-#include "kit/widgets/plain_tip.h"
+#include "ws_template_content.h"
 
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
-#include <QStyledItemDelegate>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 

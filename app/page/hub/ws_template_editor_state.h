@@ -7,7 +7,6 @@
 #include "model/whatsapp_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 #include <QString>
 

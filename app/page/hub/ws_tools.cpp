@@ -1,49 +1,49 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_tools.h"
-#include "ws_template_editor.h"
 
 #include "api/api_keys.h"
 #include "api/collect_api.h"
 #include "api/task_api.h"
 #include "api/whatsapp_api.h"
-#include "model/login_model.h"
-#include "util/store/settings_records.h"
-#include "page/routes/page_route.h"
 #include "generated/l10n.h"
-#include "kit/list/list_fetch.h"
-#include "kit/toast/toasts.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/list/list_fetch.h"
+#include "kit/list/sys_page.h"
 #include "kit/list/sys_row_delegate.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/list/sys_page.h"
-#include "service/launcher/browser_ext_device.h"
+#include "kit/toast/toasts.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
+#include "model/login_model.h"
+#include "model/platform_code.h"
 #include "model/wa_message_ext.h"
 #include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/text/time_format.h"
-#include "model/platform_code.h"
+#include "ws_template_editor.h"
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QToolButton>
-#include <QPainter>
-#include <QTableView>
-#include <QJsonDocument>
 #include <QHBoxLayout>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace WsMessageTemplateExt {

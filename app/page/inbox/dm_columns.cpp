@@ -2,20 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "dm_columns.h"
 
-#include "inbox_calls.h"
-
-#include "kit/widgets/simple_search.h"
-
 #include "api/android_sync.h"
 #include "api/browser_api.h"
 #include "api/browser_im.h"
 #include "api/im_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "inbox_calls.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/prompt_dialog.h"
-#include "kit/widgets/toggle_switch.h"
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/list/device_card_tap.h"
@@ -23,6 +19,9 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
+#include "kit/widgets/simple_search.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/browser_send_data.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
@@ -32,15 +31,14 @@
 #include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "dm_platforms.h"
-
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/list/card_list.h"
 #include "model/browser_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 

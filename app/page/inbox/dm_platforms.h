@@ -4,7 +4,6 @@
 
 #include "kit/inbox/inbox_adapter.h"
 #include "kit/inbox/inbox_shell.h"
-
 #include "model/im_model.h"
 
 #include <QJsonObject>

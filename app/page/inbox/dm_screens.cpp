@@ -4,10 +4,9 @@
 
 #include "dm_columns.h"
 #include "dm_platforms.h"
-#include "website_inbox.h"
-
 #include "page/routes/screen_registry.h"
 #include "page/routes/workspace_inbox.h"
+#include "website_inbox.h"
 
 void registerInboxScreens(ScreenRegistry &registry)
 {

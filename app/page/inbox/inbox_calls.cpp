@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "inbox_calls.h"
 
-#include "website_store.h"
-
 #include "api/bus_api_website.h"
 #include "api/im_api.h"
 #include "util/store/boxes.h"
+#include "website_store.h"
 #include "websocket/sync.h"
 #include "websocket/waiting_queue.h"
 

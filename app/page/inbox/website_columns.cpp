@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "website_columns.h"
 
-#include "inbox_calls.h"
-#include "website_store.h"
-
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
+#include "inbox_calls.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
@@ -21,9 +20,9 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "website_store.h"
 #include "websocket/sync.h"
 #include "websocket/translation_requests.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QEvent>
 #include <QFontMetrics>

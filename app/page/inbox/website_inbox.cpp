@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "website_inbox.h"
 
-#include "inbox_calls.h"
-#include "website_columns.h"
-
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
+#include "inbox_calls.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/pick/sys_language_pickers.h"
@@ -19,6 +17,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "website_columns.h"
 #include "websocket/msg_id.h"
 #include "websocket/socket.h"
 #include "websocket/sync.h"

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "website_store.h"
-
 #include "kit/inbox/inbox_adapter.h"
 #include "kit/inbox/inbox_shell.h"
+#include "website_store.h"
 
 #include <QString>
 

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_ext_views.h"
-#include "platform_page_state.h"
-
-#include "kit/widgets/label_chip.h"
-#include "kit/widgets/platform_widgets.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/widgets/label_chip.h"
+#include "kit/widgets/plain_tip.h"
+#include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
 #include "page/routes/navigation.h"
+#include "platform_page_state.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_device.h"
-#include "kit/toast/call_then_toast.h"
 #include "util/store/boxes.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QLabel>
 

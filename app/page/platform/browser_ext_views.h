@@ -3,14 +3,12 @@
 #pragma once
 
 #include "api/api_result.h"
-
 #include "model/browser_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <optional>
-
-#include <QCoro/QCoroTask>
 
 class QWidget;
 

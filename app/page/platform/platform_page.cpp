@@ -2,40 +2,38 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "platform_page.h"
 
-#include "browser_ext_views.h"
-#include "platform_page_state.h"
-
 #include "api/browser_api.h"
+#include "browser_ext_views.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
-#include "util/config/deployment.h"
-#include "util/net/web_links.h"
+#include "platform_page_state.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_device.h"
+#include "util/config/deployment.h"
+#include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/toast/call_then_toast.h"
-#include "kit/toast/toasts.h"
 #include "websocket/device_watting.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QCoro/QCoroSignal>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <QCoro/QCoroSignal>
 
 namespace {
 

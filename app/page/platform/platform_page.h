@@ -4,13 +4,12 @@
 
 #include "platform_page_spec.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-
-#include <QCoro/QCoroTask>
 
 class PlatformPageState;
 class QAbstractButton;

@@ -2,19 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "platform_page_state.h"
 
-#include "service/launcher/browser_ext_device.h"
-
 #include "api/browser_api.h"
 #include "api/im_api.h"
 #include "generated/l10n.h"
 #include "model/topic.h"
-#include "util/log/logger.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/profile_settings.h"
 #include "util/config/tools_paths.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 

@@ -7,9 +7,8 @@
 #include "model/fbrowser_model.h"
 #include "model/proxy_model.h"
 
-#include <QObject>
-
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <optional>
 

@@ -2,25 +2,24 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The widgets of the device page, built anew from the device's record at each change.
 #include "browser_ext_views.h"
-#include "header_layout.h"
-#include "platform_page.h"
-#include "platform_page_state.h"
-#include "kit/widgets/one_line_label.h"
-#include "kit/widgets/tile_button.h"
-#include "kit/ask/ask.h"
-#include "kit/widgets/platform_widgets.h"
-
 #include "generated/l10n.h"
-#include "page/browser/browser_remote.h"
+#include "header_layout.h"
+#include "kit/ask/ask.h"
 #include "kit/chat/ws_avatar.h"
-#include "page/routes/navigation.h"
-#include "service/launcher/browser_ext_device.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "websocket/device_watting.h"
+#include "kit/widgets/one_line_label.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/tile_button.h"
 #include "model/platform_code.h"
+#include "page/browser/browser_remote.h"
+#include "page/routes/navigation.h"
+#include "platform_page.h"
+#include "platform_page_state.h"
+#include "service/launcher/browser_ext_device.h"
+#include "websocket/device_watting.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "platform_page.h"
-
 #include "page/routes/screen_registry.h"
+#include "platform_page.h"
 
 void registerPlatformScreens(ScreenRegistry &registry)
 {

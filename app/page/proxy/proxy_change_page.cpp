@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_change_page.h"
 
-#include "proxy_detail_box.h"
-#include "proxy_entry_form.h"
-
 #include "api/proxy_api.h"
+#include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "proxy_detail_box.h"
+#include "proxy_entry_form.h"
 
 #include <generated/l10n.h>
 

@@ -5,8 +5,8 @@
 #include "model/proxy_entry.h"
 #include "model/record.h"
 
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {

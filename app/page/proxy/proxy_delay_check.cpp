@@ -3,23 +3,23 @@
 #include "proxy_delay_check.h"
 
 #include "model/topic.h"
+#include "service/proxy_core.h"
 #include "util/box/box.h"
 #include "util/config/config.h"
+#include "util/config/tools_paths.h"
 #include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
-#include "service/proxy_core.h"
 #include "util/store/settings_key.h"
-#include "util/config/tools_paths.h"
-#include "util/helpers/helper_shells.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace {
 

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_detail_box.h"
 
-#include "proxy_entry_form.h"
-
 #include "model/proxy_model.h"
+#include "proxy_entry_form.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

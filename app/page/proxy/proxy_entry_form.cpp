@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_entry_form.h"
 
+#include "generated/l10n.h"
 #include "kit/form/form_builder.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "proxy_form_kinds.h"
-
 #include "model/proxy_entry.h"
+#include "proxy_form_kinds.h"
 
 #include <functional>
 

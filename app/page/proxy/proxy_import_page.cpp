@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_import_page.h"
 
-#include "proxy_import.h"
-#include "proxy_import_state.h"
-
 #include "api/proxy_api.h"
-#include "util/log/logger.h"
-#include "util/store/settings.h"
+#include "generated/l10n.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "proxy_import.h"
+#include "proxy_import_state.h"
+#include "util/log/logger.h"
+#include "util/store/settings.h"
 
 #include <generated/l10n.h>
 

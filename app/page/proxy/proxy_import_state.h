@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/proxy_model.h"
 #include "proxy_import.h"
 
-#include "model/proxy_model.h"
-
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 #include <optional>

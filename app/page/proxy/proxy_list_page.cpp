@@ -2,35 +2,33 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_list_page.h"
 
+#include "api/proxy_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/list/list_fetch.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
+#include "kit/widgets/tool_buttons.h"
+#include "model/topic.h"
+#include "page/routes/navigation.h"
 #include "proxy_change_page.h"
 #include "proxy_delay_check.h"
 #include "proxy_import_page.h"
 #include "proxy_list_state.h"
-
-#include "api/proxy_api.h"
-#include "model/topic.h"
-#include "page/routes/navigation.h"
 #include "util/box/box.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "util/tables/material_colors.h"
-#include "kit/list/list_fetch.h"
-#include "kit/pick/picker_kinds.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/tr.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/call_then_toast.h"
-#include "kit/toast/toasts.h"
-#include "generated/l10n.h"
-#include "generated/language_notifier.h"
-#include "kit/widgets/plain_tip.h"
-#include "kit/widgets/tool_buttons.h"
 
 #include <generated/l10n.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
@@ -40,6 +38,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace ProxyDelayBadge {
 

@@ -5,10 +5,9 @@
 #include "api/api_result.h"
 #include "model/proxy_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

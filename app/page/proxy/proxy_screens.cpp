@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_screens.h"
 
-#include "proxy_list_page.h"
-
 #include "page/routes/screen_registry.h"
+#include "proxy_list_page.h"
 
 void registerProxyScreens(ScreenRegistry &registry)
 {

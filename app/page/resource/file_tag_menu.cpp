@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "file_tag_menu.h"
 
+#include "kit/ask/ask.h"
 #include "model/ftag_model.h"
 #include "util/store/boxes.h"
-#include "kit/ask/ask.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,6 +5,7 @@
 #include "kit/chat/media_fetch.h"
 #include "util/config/tools_paths.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -12,8 +13,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 

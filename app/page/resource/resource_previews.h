@@ -4,13 +4,12 @@
 
 #include "model/file_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
-
-#include <QCoro/QCoroTask>
 
 // The pictures of the resource list's Preview column. A file whose extension is "jpg", "png" or
 // "jpeg" (in any case) shows its picture fitted into the cell; it is read, in this order, from the

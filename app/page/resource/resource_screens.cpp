@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "resource_screens.h"
 
+#include "page/routes/screen_registry.h"
 #include "resource_list_page.h"
 #include "upload_box.h"
-
-#include "page/routes/screen_registry.h"
 
 void registerResourceScreens(ScreenRegistry &registry)
 {

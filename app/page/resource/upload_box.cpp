@@ -2,40 +2,38 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "upload_box.h"
 
-#include "file_tag_menu.h"
-
 #include "api/file_api.h"
+#include "file_tag_menu.h"
+#include "generated/l10n.h"
+#include "kit/ask/ask.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
 #include "model/ftag_model.h"
 #include "page/routes/navigation.h"
 #include "service/uploads.h"
 #include "util/config/tools_paths.h"
 #include "util/net/uploader.h"
 #include "util/store/boxes.h"
-#include "kit/theme/tr.h"
-#include "kit/ask/ask.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
-#include "generated/l10n.h"
-#include "kit/theme/looks.h"
 
 #include <QCheckBox>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTimer>
 
 #include <cmath>
 

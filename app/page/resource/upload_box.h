@@ -4,11 +4,10 @@
 
 #include "model/file_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -2,21 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "page_route.h"
 
-#include "navigator.h"
-#include "route_back.h"
-
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "navigator.h"
+#include "route_back.h"
 
+#include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <QCoro/QCoroSignal>
 
 #include <memory>
 

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QVariant>
-
 #include <QCoro/QCoroTask>
+#include <QVariant>
 
 class QWidget;
 

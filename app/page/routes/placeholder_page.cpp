@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "placeholder_page.h"
+
 #include "kit/theme/looks.h"
 
 #include <QLabel>

@@ -4,9 +4,9 @@
 
 #include "generated/l10n.h"
 #include "kit/list/sub_screen_stack.h"
-#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

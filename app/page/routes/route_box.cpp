@@ -5,7 +5,6 @@
 #include "routes_center.h"
 #include "routes_device.h"
 #include "routes_workspace.h"
-
 #include "util/store/settings.h"
 
 namespace RouteBox {

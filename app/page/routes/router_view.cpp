@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "router_view.h"
 
+#include "kit/list/sub_screen_stack.h"
 #include "page_route.h"
 #include "route_back.h"
 #include "screen_registry.h"
-
-#include "kit/list/sub_screen_stack.h"
 
 #include <QStackedLayout>
 

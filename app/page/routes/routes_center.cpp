@@ -3,7 +3,6 @@
 #include "routes_center.h"
 
 #include "route_rows.h"
-
 #include "util/store/settings.h"
 
 namespace RouteTables {

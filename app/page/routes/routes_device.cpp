@@ -5,7 +5,6 @@
 #include "collection_jobs.h"
 #include "device_records.h"
 #include "route_rows.h"
-
 #include "util/store/settings.h"
 
 namespace RouteTables {

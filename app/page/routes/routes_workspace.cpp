@@ -4,9 +4,8 @@
 
 #include "collection_jobs.h"
 #include "route_rows.h"
-#include "workspace_inbox.h"
-
 #include "util/store/settings.h"
+#include "workspace_inbox.h"
 
 namespace RouteTables {
 

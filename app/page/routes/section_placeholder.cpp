@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "section_placeholder.h"
+
 #include "kit/theme/looks.h"
 
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "workspace_inbox.h"
 
 #include "screen_registry.h"
-
 #include "util/store/settings.h"
 
 #include <QVBoxLayout>

@@ -4,6 +4,7 @@
 
 #include "kit/chat/media_fetch.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -11,8 +12,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 

@@ -4,13 +4,12 @@
 
 #include "model/file_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
-
-#include <QCoro/QCoroTask>
 
 // The pictures of the document picker's Preview column. A file whose extension is exactly "jpg",
 // "png" or "jpeg" is shown as its picture on a black ground with round corners, fitted into a

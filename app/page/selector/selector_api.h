@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "selector_records.h"
-
 #include "api/api_result.h"
 #include "model/file_model.h"
+#include "selector_records.h"
 
 #include <QCoro/QCoroTask>
 

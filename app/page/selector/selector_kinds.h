@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "selector_records.h"
-
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
+#include "selector_records.h"
 
 #include <QList>
 #include <QString>

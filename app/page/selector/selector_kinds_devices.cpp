@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "selector_kinds.h"
-
 #include "api/android_sync.h"
+#include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "selector_kinds.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "generated/l10n.h"
 
 #include <QHash>
 

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "selector_kinds.h"
-#include "selector_shortcuts.h"
-
 #include "api/proxy_api.h"
 #include "api/task_api.h"
+#include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/list/list_fetch.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
-#include "util/store/settings.h"
+#include "selector_kinds.h"
+#include "selector_shortcuts.h"
 #include "util/store/boxes.h"
-#include "kit/list/list_fetch.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "generated/l10n.h"
+#include "util/store/settings.h"
 
 #include <QHash>
 #include <QPointer>

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_queries.h"
 
-#include "selector_api.h"
-
 #include "api/country_phone_api.h"
 #include "api/ftag_api.h"
 #include "api/label_api.h"
 #include "api/whatsapp_api.h"
 #include "kit/pick/picker_kinds.h"
+#include "selector_api.h"
 
 namespace SelectorQueries {
 

@@ -10,7 +10,6 @@
 #include "model/whatsapp_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QString>
 

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_shortcuts.h"
 
-#include "page/routes/screen_registry.h"
+#include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "generated/l10n.h"
+#include "page/routes/screen_registry.h"
 
 #include <QPointer>
 #include <QToolButton>

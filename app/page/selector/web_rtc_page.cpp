@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "web_rtc_page.h"
 
-#include "kit/web/web_page_loader.h"
-#include "web_page_rules.h"
-
 #include "generated/l10n.h"
-#include "util/log/logger.h"
-#include "kit/web/web_engine_profile.h"
-#include "util/net/web_links.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/web/web_engine_profile.h"
+#include "kit/web/web_page_loader.h"
+#include "util/log/logger.h"
+#include "util/net/web_links.h"
+#include "web_page_rules.h"
 
 #include <QMenu>
 #include <QPointer>

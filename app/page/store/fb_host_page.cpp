@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fb_host_page.h"
-#include "fb_host_state.h"
 
-#include "model/browser_model.h"
+#include "fb_host_state.h"
+#include "generated/l10n.h"
 #include "kit/chat/ws_avatar.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
+#include "model/browser_model.h"
 #include "page/platform/browser_ext_views.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/store/boxes.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
-#include "generated/l10n.h"
-#include "kit/theme/tr.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 

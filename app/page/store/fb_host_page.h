@@ -4,11 +4,10 @@
 
 #include "util/store/settings_key.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QSet>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

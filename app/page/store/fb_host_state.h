@@ -4,9 +4,8 @@
 
 #include "api/api_result.h"
 
-#include <QObject>
-
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <memory>
 #include <optional>

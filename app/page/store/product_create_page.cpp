@@ -3,16 +3,16 @@
 #include "product_create_page.h"
 
 #include "api/bus_api_facebook.h"
-#include "service/uploads.h"
-#include "util/store/settings.h"
-#include "util/store/settings_records.h"
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
-#include "kit/theme/tr.h"
+#include "service/uploads.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
 

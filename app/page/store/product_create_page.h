@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/product_options.h"
 #include "product_create_state.h"
 
-#include "model/product_options.h"
-
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/api_result.h"
 #include "model/product_options.h"
 
-#include "api/api_result.h"
-
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

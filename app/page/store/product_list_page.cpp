@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "product_list_page.h"
-#include "product_list_state.h"
 
 #include "api/bus_api_facebook.h"
-#include "product_imgs.h"
-#include "model/product_options.h"
-#include "product_publish_page.h"
+#include "generated/l10n.h"
 #include "kit/list/list_fetch.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "model/product_options.h"
+#include "product_imgs.h"
+#include "product_list_state.h"
+#include "product_publish_page.h"
 
 #include <generated/l10n.h>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/fb_sku_model.h"
-#include "kit/list/sub_screen_stack.h"
 #include "kit/list/list_page.h"
+#include "kit/list/sub_screen_stack.h"
+#include "model/fb_sku_model.h"
 
 class ProductImgs;
 

@@ -5,9 +5,8 @@
 #include "api/api_result.h"
 #include "model/fb_sku_model.h"
 
-#include <QList>
-
 #include <QCoro/QCoroTask>
+#include <QList>
 
 // The catalogue's calls without a window. They keep nothing between calls, so nothing can be
 // gone when an answer comes.

@@ -3,18 +3,18 @@
 #include "product_publish_page.h"
 
 #include "api/task_api.h"
-#include "model/browser_model.h"
+#include "generated/l10n.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "model/browser_model.h"
+#include "model/platform_code.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/call_then_toast.h"
-#include "kit/toast/toasts.h"
-#include "generated/l10n.h"
-#include "kit/theme/tr.h"
-#include "model/platform_code.h"
 
 #include <generated/l10n.h>
 

@@ -2,17 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "product_publish_state.h"
-
+#include "kit/pick/picker_field.h"
 #include "model/browser_model.h"
 #include "model/fb_sku_model.h"
 #include "model/select_model.h"
-#include "kit/pick/picker_field.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "product_publish_state.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,8 @@
 
 #include "model/browser_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <memory>
 

@@ -4,9 +4,8 @@
 
 #include "api/api_result.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 // The calls of the product manager's panels and of the location form, without a window. They
 // keep nothing between calls, so nothing can be gone when an answer comes.

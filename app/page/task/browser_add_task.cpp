@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_add_task.h"
 
-#include "task_editor_page.h"
-
 #include "api/task_api.h"
-#include "page/routes/page_route.h"
-#include "util/store/settings.h"
 #include "kit/toast/call_then_toast.h"
+#include "page/routes/page_route.h"
+#include "task_editor_page.h"
+#include "util/store/settings.h"
 
 #include <QPointer>
 

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 class TaskEditorPage;
 

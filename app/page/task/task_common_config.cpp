@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_common_config.h"
 
+#include "generated/l10n.h"
 #include "kit/form/form_builder.h"
 #include "kit/pick/picker_field.h"
-#include "kit/widgets/line_number_edit.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "kit/widgets/line_number_edit.h"
 
 #include <generated/l10n.h>
 

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/form/form_builder.h"
 #include "task_config.h"
 #include "task_form_choices.h"
-
-#include "kit/form/form_builder.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -3,16 +3,16 @@
 #include "task_editor_page.h"
 
 #include "api/task_api.h"
+#include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "model/task_ext.h"
 #include "task_common_config.h"
 #include "util/log/logger.h"
 #include "util/text/time_format.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/theme/theme.h"
-#include "generated/l10n.h"
-#include "kit/theme/tr.h"
 
 #include <generated/l10n.h>
 

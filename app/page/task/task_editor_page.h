@@ -6,9 +6,8 @@
 #include "model/task_form.h"
 #include "model/task_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <optional>
 

@@ -7,12 +7,12 @@
 #include "api/country_phone_api.h"
 #include "api/file_api.h"
 #include "api/whatsapp_api.h"
-#include "util/store/settings.h"
-#include "util/store/boxes.h"
+#include "generated/l10n.h"
 #include "kit/pick/pick_rules.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
-#include "generated/l10n.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
 
 #include <QHash>
 

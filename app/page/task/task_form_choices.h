@@ -4,11 +4,10 @@
 
 #include "model/task_form.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

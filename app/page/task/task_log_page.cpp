@@ -3,10 +3,10 @@
 #include "task_log_page.h"
 
 #include "api/task_api.h"
+#include "generated/l10n.h"
 #include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

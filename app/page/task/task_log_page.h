@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/queue_task_model.h"
 #include "kit/list/list_page.h"
+#include "model/queue_task_model.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_dispatch.h"
 
-#include "model/browser_message_data.h"
 #include "generated/l10n.h"
+#include "model/browser_message_data.h"
 
 #include <generated/l10n.h>
 

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "job_card_delegate.h"
 
-#include "timer_job_rules.h"
-#include "util/text/time_format.h"
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "generated/l10n.h"
+#include "timer_job_rules.h"
+#include "util/text/time_format.h"
 
 #include <generated/l10n.h>
 

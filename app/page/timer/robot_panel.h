@@ -9,12 +9,11 @@
 #include "robot_panel_state.h"
 
 #include <QAbstractListModel>
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

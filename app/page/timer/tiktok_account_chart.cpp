@@ -2,18 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "tiktok_account_chart.h"
 
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/charts/chart_views.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
+#include "kit/widgets/tool_buttons.h"
 #include "model/browser_message_data.h"
 #include "page/routes/navigation.h"
 #include "util/net/web_links.h"
-#include "kit/theme/tr.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
-#include "kit/charts/chart_views.h"
-#include "kit/widgets/tool_buttons.h"
-#include "generated/l10n.h"
-#include "generated/language_notifier.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 

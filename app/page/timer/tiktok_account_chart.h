@@ -5,9 +5,8 @@
 #include "chart_day.h"
 #include "tiktok_chart_state.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,6 @@
 #include "chart_day.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QObject>
 

@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "timer_robot_page.h"
 
-#include "page/task/device_queue_page.h"
-#include "robot_panel.h"
-#include "util/log/logger.h"
+#include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
-#include "generated/l10n.h"
+#include "page/task/device_queue_page.h"
+#include "robot_panel.h"
+#include "util/log/logger.h"
 
 #include <generated/l10n.h>
 

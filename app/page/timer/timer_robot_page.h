@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/queue_task_model.h"
 #include "kit/list/sub_screen_stack.h"
+#include "model/queue_task_model.h"
 #include "timer_robot_state.h"
 
 #include <QCoro/QCoroTask>

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "timer_screens.h"
 
+#include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/device_queue_page.h"
-#include "page/routes/navigation.h"
 #include "robot_panel.h"
-#include "timer_shells.h"
-#include "timer_robot_page.h"
 #include "tiktok_account_chart.h"
+#include "timer_robot_page.h"
+#include "timer_shells.h"
 #include "timer_task_list_page.h"
 
 void registerTimerScreens(ScreenRegistry &registry)

@@ -2,18 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "timer_task_list_page.h"
 
+#include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "timer_job_rules.h"
 #include "timer_robot_page.h"
-#include "kit/theme/tr.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/call_then_toast.h"
-#include "kit/toast/toasts.h"
-#include "kit/widgets/tool_buttons.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

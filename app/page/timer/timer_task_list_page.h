@@ -4,10 +4,10 @@
 
 #include "batch_dispatch.h"
 #include "job_card_delegate.h"
-#include "timer_task_list_state.h"
+#include "kit/list/sub_screen_stack.h"
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
-#include "kit/list/sub_screen_stack.h"
+#include "timer_task_list_state.h"
 
 #include <QCoro/QCoroTask>
 

@@ -7,7 +7,6 @@
 #include "model/task_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 #include <QString>
 #include <QStringList>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "webchat_form.h"
-#include "webchat_state.h"
 
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/form/form_builder.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "util/config/deployment.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "webchat_state.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>

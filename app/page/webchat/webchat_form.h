@@ -3,14 +3,13 @@
 #pragma once
 
 #include "api/api_result.h"
-#include "util/tables/table_sheet.h"
 #include "kit/form/form_spec.h"
 #include "model/website_model.h"
-
-#include <QJsonObject>
-#include <QWidget>
+#include "util/tables/table_sheet.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QWidget>
 
 #include <functional>
 

@@ -2,13 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "webchat_pages.h"
 
-#include "webchat_form.h"
-#include "webchat_state.h"
-
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
-#include "kit/list/list_fetch.h"
 #include "kit/form/form_builder.h"
+#include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -19,6 +16,8 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "webchat_form.h"
+#include "webchat_state.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

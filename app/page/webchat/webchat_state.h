@@ -6,7 +6,6 @@
 #include "model/website_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QJsonObject>
 #include <QObject>
 #include <QString>

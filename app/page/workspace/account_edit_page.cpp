@@ -2,17 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "account_edit_page.h"
 
-#include "kit/widgets/press_guard.h"
-
-#include "pending_task.h"
-#include "ws_host_sync.h"
-#include "websocket/sync.h"
-
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "util/store/boxes.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/widgets/press_guard.h"
+#include "pending_task.h"
+#include "util/store/boxes.h"
+#include "websocket/sync.h"
+#include "ws_host_sync.h"
 
 #include <QPushButton>
 #include <QStackedWidget>

@@ -4,9 +4,8 @@
 
 #include "info_panel.h"
 
-#include <QList>
-
 #include <QCoro/QCoroTask>
+#include <QList>
 
 class PendingTask;
 class PendingView;

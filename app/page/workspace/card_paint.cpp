@@ -3,13 +3,12 @@
 #include "card_paint.h"
 
 #include "kit/chat/avatar_pictures.h"
-
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/country_icon.h"
 #include "model/country_model.h"
 #include "util/store/boxes.h"
 #include "util/text/country_match.h"
-#include "kit/widgets/country_icon.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>

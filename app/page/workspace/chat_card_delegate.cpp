@@ -2,20 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_card_delegate.h"
 
-#include "kit/chat/android_contact_ext.h"
-
 #include "card_paint.h"
 #include "chat_list_rules.h"
-#include "workspace_keys.h"
-
 #include "generated/l10n.h"
+#include "kit/chat/android_contact_ext.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/country_icon.h"
 #include "model/topic.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/text/country_match.h"
-#include "kit/theme/theme.h"
-#include "kit/widgets/country_icon.h"
 #include "websocket/ws_chat.h"
+#include "workspace_keys.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_list_ops.h"
 
-#include "chat_list_rules.h"
-#include "workspace_keys.h"
-#include "api/whatsapp_sync.h"
-
 #include "api/contact_calls.h"
+#include "api/whatsapp_sync.h"
+#include "chat_list_rules.h"
+#include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
 #include "util/store/boxes.h"
-#include "kit/pick/picker_dialog.h"
 #include "websocket/chat_lists.h"
 #include "websocket/ws_chat.h"
+#include "workspace_keys.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -4,9 +4,8 @@
 
 #include "api/api_result.h"
 
-#include <QStringList>
-
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 class QWidget;
 

@@ -3,8 +3,8 @@
 #include "chat_list_rules.h"
 
 #include "model/chat_key.h"
-#include "websocket/chat_lists.h"
 #include "util/text/time_format.h"
+#include "websocket/chat_lists.h"
 
 #include <QSet>
 

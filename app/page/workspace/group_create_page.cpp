@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "group_create_page.h"
-#include "library_picture.h"
 
 #include "api/file_ext.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
-#include "model/browser_model.h"
-#include "model/record_json_text.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
-#include "kit/pick/picker_kinds.h"
-#include "util/store/boxes.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "library_picture.h"
+#include "model/browser_model.h"
+#include "model/record_json_text.h"
+#include "util/store/boxes.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>

@@ -3,16 +3,15 @@
 #include "host_card_delegate.h"
 
 #include "card_paint.h"
-
 #include "generated/l10n.h"
 #include "kit/list/device_card_tap.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/delay_badge.h"
+#include "kit/widgets/plain_tip.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "util/text/time_format.h"
-#include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "info_panel.h"
 
+#include "api/browser_api.h"
+#include "card_paint.h"
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
-#include "card_paint.h"
-
-#include "api/browser_api.h"
-#include "generated/l10n.h"
 #include "kit/chat/ws_bg_cover.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"

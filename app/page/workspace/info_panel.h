@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 

@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "label_chip.h"
 
-#include "card_paint.h"
-#include "workspace_keys.h"
-
 #include "api/contact_group_api.h"
+#include "card_paint.h"
 #include "kit/pick/contact_category_pick.h"
-#include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "util/text/tools_text.h"
+#include "workspace_keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,9 +4,8 @@
 
 #include "label_chip_state.h"
 
-#include <QFrame>
-
 #include <QCoro/QCoroTask>
+#include <QFrame>
 
 class QLabel;
 class QToolButton;

@@ -5,7 +5,6 @@
 #include "model/contact_group_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "library_picture.h"
 
 #include "api/file_ext.h"
-#include "kit/pick/picker_kinds.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
 
 #include <QPointer>

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "local_picture.h"
 
-#include "kit/ask/ask.h"
 #include "api/file_api.h"
 #include "api/file_ext.h"
 #include "generated/l10n.h"
+#include "kit/ask/ask.h"
 #include "service/uploads.h"
 
 #include <QFileInfo>

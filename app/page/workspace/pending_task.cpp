@@ -3,9 +3,9 @@
 #include "pending_task.h"
 
 #include "generated/l10n.h"
-#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 
 #include <QLabel>

@@ -4,9 +4,8 @@
 
 #include "pending_task_state.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;

@@ -4,10 +4,9 @@
 
 #include "api/api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
 
 // An unfinished device task of one command (`WS_ABOUT`, `WS_PROFILE_PHOTO`) that a profile page
 // waits for: checked 50 ms after the page opens and then every 10 s; a failed check counts as

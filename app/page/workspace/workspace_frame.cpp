@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_frame.h"
 
-#include "ws_host_home.h"
-#include "ws_hosts_box.h"
-
 #include "page/routes/screen_registry.h"
 #include "page/routes/workspace_inbox.h"
 #include "util/store/settings.h"
+#include "ws_host_home.h"
+#include "ws_hosts_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

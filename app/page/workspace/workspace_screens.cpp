@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_screens.h"
 
+#include "page/chat/wa_inbox.h"
+#include "page/routes/screen_registry.h"
 #include "workspace_frame.h"
 #include "ws_account_info.h"
 #include "ws_change_about.h"
 #include "ws_change_photo.h"
 #include "ws_chat_info.h"
 #include "ws_group_info.h"
-
-#include "page/chat/wa_inbox.h"
-#include "page/routes/screen_registry.h"
 
 void registerWorkspaceScreens(ScreenRegistry &registry)
 {

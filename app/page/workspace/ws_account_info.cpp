@@ -2,20 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_account_info.h"
 
-#include "websocket/sync.h"
-
-#include "service/launcher/browser_ext_device.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "model/browser_model.h"
-#include "model/whatsapp_model.h"
-#include "page/routes/navigation.h"
-#include "util/store/boxes.h"
-#include "kit/widgets/country_icon.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "model/browser_model.h"
+#include "model/whatsapp_model.h"
+#include "page/routes/navigation.h"
+#include "service/launcher/browser_ext_device.h"
+#include "util/store/boxes.h"
+#include "websocket/sync.h"
 
 #include <QApplication>
 #include <QClipboard>

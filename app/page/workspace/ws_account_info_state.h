@@ -5,7 +5,6 @@
 #include "api/api_result.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 // What the account panel asks of its device, without a window.

@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_change_about.h"
 
-#include "pending_task.h"
-#include "websocket/sync.h"
-
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/toast/toasts.h"
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
+#include "pending_task.h"
 #include "util/store/boxes.h"
-#include "kit/toast/toasts.h"
+#include "websocket/sync.h"
 
 #include <QLabel>
 #include <QLineEdit>

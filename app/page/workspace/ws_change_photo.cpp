@@ -2,24 +2,23 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_change_photo.h"
 
-#include "library_picture.h"
-#include "local_picture.h"
-#include "pending_task.h"
-#include "websocket/sync.h"
-
-#include "api/host_avatar.h"
 #include "api/file_ext.h"
+#include "api/host_avatar.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "model/browser_model.h"
-#include "model/whatsapp_model.h"
-#include "kit/pick/picker_kinds.h"
-#include "service/launcher/browser_ext_device.h"
-#include "util/store/boxes.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "library_picture.h"
+#include "local_picture.h"
+#include "model/browser_model.h"
+#include "model/whatsapp_model.h"
+#include "pending_task.h"
+#include "service/launcher/browser_ext_device.h"
+#include "util/store/boxes.h"
+#include "websocket/sync.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

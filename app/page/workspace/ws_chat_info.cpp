@@ -2,27 +2,26 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chat_info.h"
 
-#include "kit/chat/android_contact_ext.h"
-#include "kit/chat/avatar_pictures.h"
+#include "api/browser_api.h"
+#include "api/contact_group_api.h"
+#include "api/host_avatar.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
-#include "workspace_keys.h"
-#include "api/host_avatar.h"
-
-#include "util/helpers/chat_avatar.h"
-#include "api/contact_group_api.h"
-#include "api/browser_api.h"
 #include "generated/l10n.h"
+#include "kit/chat/android_contact_ext.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/contact_model.h"
 #include "page/chat/chat_marks.h"
 #include "page/routes/navigation.h"
+#include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/toast/call_then_toast.h"
 #include "websocket/ws_chat.h"
-#include "kit/theme/icon_fonts.h"
+#include "workspace_keys.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

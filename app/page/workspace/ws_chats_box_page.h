@@ -4,9 +4,8 @@
 
 #include "kit/list/card_list.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class ChatCardDelegate;
 class LabelChip;

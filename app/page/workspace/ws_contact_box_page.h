@@ -3,12 +3,10 @@
 #pragma once
 
 #include "chat_list_rules.h"
-
 #include "kit/list/card_list.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class LabelChip;
 class QLineEdit;

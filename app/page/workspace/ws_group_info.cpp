@@ -2,24 +2,23 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_group_info.h"
 
-#include "chat_list_ops.h"
-#include "chat_list_rules.h"
-#include "group_member_export.h"
-#include "workspace_keys.h"
-
-#include "util/helpers/chat_avatar.h"
 #include "api/browser_api.h"
 #include "api/host_avatar.h"
+#include "chat_list_ops.h"
+#include "chat_list_rules.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "util/store/boxes.h"
-#include "kit/theme/theme.h"
-#include "kit/toast/call_then_toast.h"
-#include "kit/toast/toasts.h"
-#include "websocket/ws_chat.h"
+#include "group_member_export.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "util/helpers/chat_avatar.h"
+#include "util/store/boxes.h"
+#include "websocket/ws_chat.h"
+#include "workspace_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "info_panel.h"
+#include "model/whatsapp_model.h"
 #include "ws_group_info_state.h"
 
-#include "model/whatsapp_model.h"
-
-#include <QTimer>
-
 #include <QCoro/QCoroTask>
+#include <QTimer>
 
 #include <functional>
 

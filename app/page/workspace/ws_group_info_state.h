@@ -6,7 +6,6 @@
 #include "model/whatsapp_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QObject>
 #include <QString>

@@ -2,21 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_host_home.h"
 
-#include "kit/chat/avatar_pictures.h"
 #include "card_paint.h"
-
-#include "workspace_keys.h"
-#include "ws_chats_box_page.h"
-#include "ws_contact_box_page.h"
-
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_ext_device.h"
-#include "kit/theme/theme.h"
 #include "util/store/boxes.h"
 #include "websocket/ws_chat.h"
+#include "workspace_keys.h"
+#include "ws_chats_box_page.h"
+#include "ws_contact_box_page.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,9 +4,8 @@
 
 #include "api/api_result.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 // Choosing the WhatsApp account the workspace shows.
 namespace WsHostSync {

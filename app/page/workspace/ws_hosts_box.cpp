@@ -2,28 +2,27 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_hosts_box.h"
 
-#include "kit/chat/avatar_pictures.h"
 #include "chat_list_rules.h"
-#include "host_card_delegate.h"
-#include "workspace_keys.h"
-#include "ws_host_sync.h"
-
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "host_card_delegate.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_icons.h"
+#include "kit/list/device_card_tap.h"
 #include "kit/list/device_column.h"
+#include "kit/pick/device_statue_select.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
-#include "kit/pick/device_statue_select.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/list/device_card_tap.h"
-#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
+#include "workspace_keys.h"
+#include "ws_host_sync.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,9 +5,8 @@
 #include "kit/list/card_list.h"
 #include "model/browser_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;

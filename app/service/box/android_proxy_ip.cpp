@@ -4,23 +4,22 @@
 
 #include "api/android_api.h"
 #include "api/bus_api_service.h"
+#include "service/proxy_core.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"
 #include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/log/logger.h"
 #include "util/net/ports.h"
-#include "service/proxy_core.h"
-#include "util/helpers/helper_shells.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTimer>
-
-#include <QCoro/QCoroTimer>
 
 namespace AndroidExt {
 namespace {

@@ -2,23 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_batch.h"
 
+#include "api/android_api.h"
 #include "myt_api.h"
 #include "myt_sim_ext.h"
-
-#include "api/android_api.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTimer>
-
-#include <QCoro/QCoroSignal>
-#include <QCoro/QCoroTimer>
 
 #include <memory>
 

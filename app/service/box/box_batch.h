@@ -4,11 +4,10 @@
 
 #include "api/api_result.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

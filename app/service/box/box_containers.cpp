@@ -3,7 +3,6 @@
 #include "box_containers.h"
 
 #include "myt_sim_ext.h"
-
 #include "util/store/boxes.h"
 
 namespace {

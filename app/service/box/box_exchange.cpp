@@ -6,12 +6,11 @@
 #include "util/net/answer_limit.h"
 #include "util/net/local_ip_request.h"
 
+#include <QCoro/QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
-
-#include <QCoro/QCoroNetworkReply>
 
 #include <memory>
 

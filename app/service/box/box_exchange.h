@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <optional>

@@ -3,15 +3,13 @@
 #include "myt_api.h"
 
 #include "box_exchange.h"
-
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
 #include "util/net/local_ip.h"
 
+#include <QCoro/QCoroTimer>
 #include <QJsonArray>
 #include <QRegularExpression>
-
-#include <QCoro/QCoroTimer>
 
 #include <algorithm>
 #include <array>

@@ -5,10 +5,9 @@
 #include "api/api_result.h"
 #include "model/myt_sim_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 

@@ -3,7 +3,6 @@
 #include "myt_sim_ext.h"
 
 #include "myt_api.h"
-
 #include "util/config/core_lib.h"
 #include "util/config/device_identity.h"
 #include "util/config/tools_paths.h"
@@ -13,14 +12,13 @@
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-
-#include <QCoro/QCoroTimer>
 
 #include <chrono>
 #include <cmath>

@@ -6,10 +6,9 @@
 #include "model/android_model.h"
 #include "model/myt_sim_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>

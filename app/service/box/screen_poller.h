@@ -5,10 +5,9 @@
 #include "myt_api.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QTimer>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_device_ops.h"
 
-#include "browser_targets.h"
-#include "fbrowser_model_ext.h"
-
 #include "api/browser_api.h"
 #include "api/task_api.h"
+#include "browser_targets.h"
+#include "fbrowser_model_ext.h"
 #include "generated/l10n.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"

@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_device_sync.h"
 
+#include "api/browser_api.h"
 #include "browser_device_ops.h"
 #include "fbrowser_model_ext.h"
-
-#include "api/browser_api.h"
-#include "util/log/logger.h"
 #include "service/proxy_core.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 

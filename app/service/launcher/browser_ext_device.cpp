@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_ext_device.h"
 
-#include "browser_device_ops.h"
-#include "fbrowser_model_ext.h"
-
 #include "api/browser_api.h"
 #include "api/browser_ext_jobs.h"
 #include "api/proxy_api.h"
 #include "api/task_api.h"
+#include "browser_device_ops.h"
+#include "fbrowser_model_ext.h"
 #include "generated/l10n.h"
 #include "model/browser_send_data.h"
 #include "model/country_model.h"

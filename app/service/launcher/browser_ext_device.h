@@ -6,9 +6,8 @@
 #include "model/browser_model.h"
 #include "model/proxy_model.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <optional>
 

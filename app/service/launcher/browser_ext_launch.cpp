@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_ext_launch.h"
 
+#include "api/browser_api.h"
 #include "browser_device_sync.h"
 #include "fbrowser_model_ext.h"
-
-#include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "util/log/logger.h"
 

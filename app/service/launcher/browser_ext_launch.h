@@ -5,9 +5,8 @@
 #include "api/api_result.h"
 #include "model/browser_model.h"
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 // Start and stop of a browser device: here when this computer hosts its launch profile, else
 // through the back-end, which passes the order to the computer that does.

@@ -2,35 +2,33 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "fbrowser_model_ext.h"
 
-#include "launcher_options.h"
-#include "profile_settings.h"
-
 #include "api/bus_api_service.h"
 #include "generated/l10n.h"
+#include "launcher_options.h"
+#include "profile_settings.h"
+#include "service/proxy_core.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"
 #include "util/helpers/chrome_icon.h"
 #include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/robot.h"
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
 #include "util/net/ports.h"
-#include "service/proxy_core.h"
 #include "util/store/boxes.h"
 #include "util/tables/font_table.h"
-#include "util/helpers/helper_shells.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
-
-#include <QCoro/QCoroTimer>
 
 #include <functional>
 #include <memory>

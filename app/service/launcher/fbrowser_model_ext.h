@@ -6,10 +6,9 @@
 #include "model/browser_cmd_model.h"
 #include "model/fbrowser_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

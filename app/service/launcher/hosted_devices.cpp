@@ -4,7 +4,6 @@
 
 #include "browser_device_ops.h"
 #include "browser_device_sync.h"
-
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "websocket/sync.h"

@@ -5,7 +5,6 @@
 #include "browser_device_sync.h"
 #include "fbrowser_model_ext.h"
 #include "hosted_devices.h"
-
 #include "util/helpers/helper_processes.h"
 #include "util/net/ports.h"
 #include "websocket/device_sync.h"

@@ -3,7 +3,6 @@
 #include "profile_settings.h"
 
 #include "launcher_options.h"
-
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 

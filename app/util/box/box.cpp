@@ -5,8 +5,8 @@
 #include <QSet>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace BoxIds {
 

@@ -5,7 +5,6 @@
 #include "model/record_registry.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 #include <QStringList>
 #include <QVariant>

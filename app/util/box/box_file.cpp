@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <sqlite3.h>
 
 #ifdef Q_OS_UNIX

@@ -5,12 +5,12 @@
 #include <QHashFunctions>
 #include <QString>
 #include <QStringList>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
-#include <sys/mman.h>
-#include <cstdint>
 #include <utility>
 #include <vector>
 

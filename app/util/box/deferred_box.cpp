@@ -4,17 +4,16 @@
 
 #include "box_damaged.h"
 #include "box_set_aside.h"
-
 #include "util/log/logger.h"
 
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <openssl/crypto.h>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+#include <openssl/crypto.h>
 
 #include <utility>
-#include <QtConcurrent/QtConcurrentRun>
 
 DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
                          bool emptyOnOpen, bool cacheOnly, Opening opening)

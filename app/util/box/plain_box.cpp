@@ -5,7 +5,6 @@
 #include "box.h"
 
 #include <QFile>
-
 #include <sqlite3.h>
 
 namespace PlainBox {

@@ -10,9 +10,9 @@
 #include <QCborValue>
 #include <QCoro/QCoroFuture>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>

@@ -6,11 +6,10 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <plugins.h>
 
 #include <functional>
 #include <optional>
-
-#include <plugins.h>
 
 // The addresses of the maker's services, which follow the network route the user chose, and the
 // process-wide tables several subsystems share.

@@ -3,10 +3,10 @@
 #include "core_lib.h"
 
 #include "config.h"
-#include "util/log/logger.h"
 #include "mv.h"
 #include "mv_downloads.h"
 #include "tools_paths.h"
+#include "util/log/logger.h"
 
 #include <QCoreApplication>
 #include <QDir>

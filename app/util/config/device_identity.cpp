@@ -3,8 +3,8 @@
 #include "device_identity.h"
 
 #include "util/config/config.h"
-#include "util/log/logger.h"
 #include "util/config/platform.h"
+#include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/text/tools_text.h"

@@ -3,9 +3,9 @@
 #include "tools_paths.h"
 
 #include "config.h"
-#include "util/store/database.h"
-#include "util/log/logger.h"
 #include "mv.h"
+#include "util/log/logger.h"
+#include "util/store/database.h"
 
 #include <QDate>
 #include <QDir>

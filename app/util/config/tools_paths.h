@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
-
+#include <QString>
 #include <plugins.h>
 
 class Database;

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "window_rules.h"
 
-#include <plugins.h>
-
-#include <QPointer>
-
 #include <QCoro/QCoroTimer>
+#include <QPointer>
+#include <plugins.h>
 
 namespace Tools {
 namespace {

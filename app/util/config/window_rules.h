@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QSize>
-
 #include <QCoro/QCoroTask>
+#include <QSize>
 
 #include <chrono>
 

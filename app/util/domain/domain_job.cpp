@@ -7,28 +7,27 @@
 #include "domain_lib.h"
 #include "domain_results.h"
 #include "domain_store.h"
+#include "generated/l10n.h"
 #include "line_reader.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 #include "util/net/answer_limit.h"
 #include "util/net/local_ip.h"
 #include "util/store/database.h"
-#include "generated/l10n.h"
 
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTimer>
 
 #include <exception>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "domain_job.h"
 #include "domain_keys.h"
 #include "domain_zones.h"
+#include "generated/l10n.h"
 #include "line_reader.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
@@ -12,8 +13,9 @@
 #include "util/helpers/components_archive.h"
 #include "util/helpers/components_download.h"
 #include "util/log/logger.h"
-#include "generated/l10n.h"
 
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,9 +23,6 @@
 #include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTimer>
 
 #include <optional>
 #include <stdexcept>

@@ -6,12 +6,11 @@
 #include "util/store/database.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
 #include <QFutureWatcher>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <utility>
 

@@ -5,7 +5,6 @@
 #include "domain_results.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QList>
 #include <QString>
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-
 #include <dlfcn.h>
 
 namespace AppModule {

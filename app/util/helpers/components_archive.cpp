@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "components_archive.h"
 
+#include "zip_archive.h"
+
+#include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -10,11 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-
-#include "zip_archive.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QString>
-
 #include <QCoro/QCoroTask>
+#include <QString>
 
 // The file work of the component installer: digests, unpacking and permissions. The blocking forms
 // run anywhere; the Async forms move the work to a worker thread so a large archive never stalls

@@ -7,14 +7,13 @@
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-
-#include <QCoro/QCoroNetworkReply>
 
 #include <memory>
 

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QSet>
 #include <QString>
 #include <QUrl>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

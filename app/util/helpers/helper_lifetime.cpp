@@ -5,10 +5,10 @@
 #include "util/log/fatal_signals.h"
 
 #include <QProcess>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
-#include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
 #endif

@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "helper_processes.h"
 
-#include "util/log/logger.h"
-#include "util/log/secret_mask.h"
 #include "shell.h"
 #include "util/config/tools_paths.h"
+#include "util/log/logger.h"
+#include "util/log/secret_mask.h"
 #include "util/net/local_ip_request.h"
 
+#include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-
-#include <QCoro/QCoroNetworkReply>
 
 namespace Tools {
 namespace {

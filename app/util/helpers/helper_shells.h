@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QMap>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 class LineStream;
 class Shell;

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QObject>
-
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 namespace Tools {
 

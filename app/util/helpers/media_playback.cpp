@@ -3,9 +3,8 @@
 #include "media_playback.h"
 
 #include "app_module.h"
-#include "media_playback_entry.h"
-
 #include "generated/l10n.h"
+#include "media_playback_entry.h"
 
 #include <QCoreApplication>
 

@@ -2,22 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_server.h"
 
-#include "util/config/config.h"
-#include "util/config/core_lib.h"
 #include "helper_processes.h"
-#include "util/log/logger.h"
-#include "process_registry.h"
-#include "shell.h"
-#include "util/config/tools_paths.h"
 #include "helper_shells.h"
 #include "helper_turn.h"
+#include "process_registry.h"
+#include "shell.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/config/tools_paths.h"
+#include "util/log/logger.h"
 
+#include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
-
-#include <QCoro/QCoroTimer>
 
 namespace Tools {
 namespace {

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "process_registry.h"
 
-#include "util/log/logger.h"
 #include "shell.h"
 #include "util/config/tools_paths.h"
+#include "util/log/logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +14,13 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QThread>
-
-#include <algorithm>
-#include <memory>
-
-#include <csignal>
-#include <cerrno>
 #include <sys/types.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <memory>
 
 namespace {
 

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QIODevice>
-
 #include <QCoro/QCoroTask>
+#include <QIODevice>
 
 #include <chrono>
 

@@ -2,27 +2,25 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "robot.h"
 
-#include "util/config/config.h"
-#include "util/config/core_lib.h"
 #include "helper_lifetime.h"
 #include "helper_processes.h"
-#include "util/net/local_ip.h"
-#include "util/log/logger.h"
+#include "helper_shells.h"
+#include "helper_turn.h"
 #include "process_registry.h"
 #include "process_wait.h"
 #include "shell.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"
-#include "helper_shells.h"
-#include "helper_turn.h"
+#include "util/log/logger.h"
+#include "util/net/local_ip.h"
 
+#include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTimer>
-
-#include <QCoro/QCoroTimer>
-
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <chrono>
 

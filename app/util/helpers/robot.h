@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-
 #include <QString>
 
 namespace Tools {

@@ -4,9 +4,10 @@
 
 #include "helper_lifetime.h"
 
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 Shell::Shell(LineStream *output, QObject *parent)
     : QObject(parent)

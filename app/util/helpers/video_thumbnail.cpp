@@ -3,9 +3,10 @@
 #include "video_thumbnail.h"
 
 #include "media_playback.h"
-
 #include "util/log/logger.h"
 
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,9 +14,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroSignal>
 
 #include <memory>
 

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QSize>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 

@@ -3,9 +3,8 @@
 #include "zip_archive.h"
 
 #include "app_module.h"
-#include "zip_archive_entry.h"
-
 #include "generated/l10n.h"
+#include "zip_archive_entry.h"
 
 namespace Zip {
 namespace {

@@ -8,7 +8,6 @@
 
 #include <QIODevice>
 #include <QString>
-
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>

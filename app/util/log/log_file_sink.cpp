@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "log_file_sink.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-
 #include <spdlog/spdlog.h>
 
 #include <cstdio>

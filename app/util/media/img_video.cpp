@@ -4,7 +4,6 @@
 
 #include "media_files.h"
 #include "media_runner.h"
-
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 

@@ -5,11 +5,10 @@
 #include "model/media_models.h"
 #include "util/media/video_mix.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

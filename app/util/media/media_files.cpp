@@ -3,17 +3,15 @@
 #include "media_files.h"
 
 #include "media_runner.h"
-
 #include "util/log/logger.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <cmath>
 

@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

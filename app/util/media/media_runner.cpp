@@ -8,10 +8,9 @@
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
 
+#include <QCoro/QCoroSignal>
 #include <QMap>
 #include <QProcess>
-
-#include <QCoro/QCoroSignal>
 
 #include <exception>
 

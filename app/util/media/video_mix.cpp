@@ -4,12 +4,12 @@
 
 #include "media_files.h"
 #include "media_runner.h"
-
 #include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,8 +22,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 #include <cmath>

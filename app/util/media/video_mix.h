@@ -4,11 +4,10 @@
 
 #include "model/media_models.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

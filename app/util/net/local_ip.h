@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QStringList>
-
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 #include <chrono>
 

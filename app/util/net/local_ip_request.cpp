@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "local_ip_request.h"
 
+#include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-
-#include <QCoro/QCoroNetworkReply>
 
 #include <memory>
 

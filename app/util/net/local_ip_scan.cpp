@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "local_ip.h"
-
 #include "local_ip_request.h"
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 
+#include <QCoro/QCoroTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
-
-#include <QCoro/QCoroTimer>
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_address.h"
 
+#include "util/config/tools_paths.h"
+#include "util/helpers/video_thumbnail.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/config/tools_paths.h"
-#include "util/helpers/video_thumbnail.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QList>
-
 #include <QCoro/QCoroTask>
+#include <QList>
 
 #include <functional>
 

@@ -5,13 +5,12 @@
 #include "answer_limit.h"
 #include "web_links.h"
 
+#include <QCoro/QCoroNetworkReply>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QXmlStreamReader>
-
-#include <QCoro/QCoroNetworkReply>
 
 #include <memory>
 #include <optional>

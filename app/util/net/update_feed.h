@@ -3,10 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QUrl>
-
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 

@@ -5,6 +5,8 @@
 #include "util/config/deployment.h"
 #include "util/log/secret_mask.h"
 
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -14,9 +16,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
-
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroSignal>
 
 namespace {
 

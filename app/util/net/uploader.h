@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <memory>
 

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "web_links.h"
 
+#include "generated/l10n.h"
 #include "util/config/platform.h"
 #include "util/tables/support_contacts.h"
-
-#include "generated/l10n.h"
 
 #include <QUrl>
 

@@ -2,27 +2,25 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "db_util.h"
 
-#include "util/box/box_set_aside.h"
-#include "util/box/deferred_box.h"
-#include "util/box/sealed_box.h"
 #include "key_store_keychain.h"
 #include "missing_key.h"
 #include "model/login_model.h"
 #include "model/record_types.h"
-#include "util/log/secret_mask.h"
 #include "settings.h"
+#include "settings_records.h"
+#include "util/box/box_set_aside.h"
+#include "util/box/deferred_box.h"
+#include "util/box/sealed_box.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
-#include "settings_records.h"
+#include "util/log/secret_mask.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoreApplication>
-#include <QPointer>
-
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThreadPool>
-
 #include <openssl/crypto.h>
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "util/box/box.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QString>
 
 #include <optional>

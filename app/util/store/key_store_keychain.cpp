@@ -5,9 +5,8 @@
 #include "key_store.h"
 #include "secret_service.h"
 
-#include <qt6keychain/keychain.h>
-
 #include <QCoro/QCoroSignal>
+#include <qt6keychain/keychain.h>
 
 #include <memory>
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "key_store.h"
-
 #include "model/wa_api_model.h"
 
 #include <QCoro/QCoroTask>

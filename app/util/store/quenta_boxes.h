@@ -3,7 +3,6 @@
 #pragma once
 
 #include "boxes.h"
-
 #include "model/quenta_data_model.h"
 #include "model/quenta_task_model.h"
 

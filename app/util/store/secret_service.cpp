@@ -4,9 +4,8 @@
 
 #include "util/log/logger.h"
 
-#include <QCoro/QCoroSignal>
-
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -16,7 +15,6 @@
 #include <QList>
 #include <QMutex>
 #include <QScopeGuard>
-
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>

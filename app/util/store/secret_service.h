@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QCoro/QCoroTask>
-
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QDBusConnection>
 #include <QString>
 

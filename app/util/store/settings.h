@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "settings_key.h"
-
 #include "model/topic.h"
+#include "settings_key.h"
 
 // The keys of the settings box that the foundation, the back-end client and the shell read and
 // write, each with its kind and the default its readers get. A reader that wants another default

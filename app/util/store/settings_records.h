@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "settings.h"
-
 #include "model/ai_model.h"
 #include "model/login_model.h"
+#include "settings.h"
 
 // The keys of the settings box that hold records, apart from settings.h so that a reader of plain
 // settings does not read the record declarations.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "xlsx_reader.h"
 
+#include "util/helpers/zip_archive.h"
 #include "util/log/logger.h"
 
 #include <generated/l10n.h>
@@ -10,8 +11,6 @@
 #include <QIODevice>
 #include <QList>
 #include <QXmlStreamReader>
-
-#include "util/helpers/zip_archive.h"
 
 #include <cmath>
 #include <memory>

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "xlsx_stream.h"
 
+#include "util/helpers/zip_archive.h"
+
 #include <generated/l10n.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include "util/helpers/zip_archive.h"
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "betch_records.h"
-
 #include "model/android_model.h"
 #include "model/browser_model.h"
 

@@ -10,9 +10,8 @@
 #include "betch_records.h"
 #include "config_json.h"
 #include "large_pages.h"
-#include "task_json.h"
-
 #include "model/task_model.h"
+#include "task_json.h"
 
 #include <optional>
 

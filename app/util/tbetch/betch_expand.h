@@ -10,7 +10,6 @@
 #include "betch_env.h"
 #include "betch_pacing.h"
 #include "betch_records.h"
-
 #include "model/browser_model.h"
 #include "model/file_model.h"
 #include "model/queue_task_model.h"

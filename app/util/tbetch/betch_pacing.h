@@ -3,7 +3,6 @@
 #pragma once
 
 #include "betch_env.h"
-
 #include "model/queue_task_model.h"
 
 #include <QList>

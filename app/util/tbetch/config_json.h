@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 
 // Writes one compact JSON object with its keys in the order they are added (the robots read task
 // configurations key by key; a JSON object type would sort them).

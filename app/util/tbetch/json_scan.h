@@ -8,7 +8,6 @@
 
 #include <bit>
 #include <cstring>
-
 #include <type_traits>
 #include <utility>
 

@@ -7,9 +7,8 @@
 
 #include "yaml_tree.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <QSet>
+#include <yaml-cpp/yaml.h>
 
 namespace YamlTree {
 namespace {

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
+#include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
-
-#include "generated/l10n.h"
+#include "view_fixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,9 +13,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "kit/chat/android_contact_ext.h"
 #include "kit/pick/contact_category_select.h"
 #include "model/contact_group_model.h"

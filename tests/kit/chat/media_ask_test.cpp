@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "kit/chat/media_ask.h"
-#include "util/store/settings.h"
 #include "kit/chat/media_views.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
+#include "util/store/settings.h"
 
+#include <QCoro/QCoroTimer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
-#include <numeric>
-#include <QDateTime>
+#include <QTcpServer>
 #include <QTimer>
 
-#include <QCoro/QCoroTimer>
+#include <numeric>
 
 namespace {
 

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-#include "png_bytes.h"
-#include "toast_log.h"
-
 #include "kit/chat/media_views.h"
-#include "util/config/tools_paths.h"
-#include "util/store/settings.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/media/sound_player.h"
 #include "kit/media/sounds.h"
+#include "png_bytes.h"
+#include "toast_log.h"
+#include "util/config/tools_paths.h"
 #include "util/helpers/media_playback.h"
+#include "util/store/settings.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

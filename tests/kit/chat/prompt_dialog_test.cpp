@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "generated/l10n.h"
-#include "model/browser_model.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "model/browser_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-#include "png_bytes.h"
-
-#include "model/topic.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/chat/ws_bg_cover.h"
+#include "model/topic.h"
+#include "png_bytes.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
 #include "util/store/settings.h"

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
 #include "kit/collect/quenta_device_group.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"
-
-#include <store_fixture.h>
-#include <temp_folder.h>
+#include "view_fixture.h"
 
 #include <QPushButton>
+#include <store_fixture.h>
+#include <temp_folder.h>
 
 #include <memory>
 

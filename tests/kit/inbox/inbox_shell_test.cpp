@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
+#include "kit/chat/chat_icons.h"
 #include "kit/inbox/inbox_composer.h"
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_parts.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
-
 #include "store_fixture.h"
 #include "temp_folder.h"
 #include "wait.h"
-
-#include "generated/l10n.h"
-#include "kit/chat/chat_icons.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
@@ -19,7 +17,6 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {

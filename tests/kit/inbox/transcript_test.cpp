@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "kit/inbox/transcript.h"
-
 #include "kit/chat/chat_palette.h"
-
+#include "kit/inbox/transcript.h"
+#include "model/topic.h"
 #include "store_fixture.h"
 #include "temp_folder.h"
-
-#include "model/topic.h"
 #include "util/box/box.h"
 #include "util/store/settings.h"
 
-#include <QScrollBar>
 #include <QHash>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "memory_box.h"
-#include "view_fixture.h"
-
 #include "kit/list/card_list.h"
 #include "kit/toast/toast_pill.h"
+#include "memory_box.h"
+#include "view_fixture.h"
 
 #include <QApplication>
 #include <QHash>

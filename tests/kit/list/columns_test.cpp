@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "generated/l10n.h"
-#include "util/text/time_format.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/theme.h"
+#include "util/text/time_format.h"
+#include "view_fixture.h"
 
 #include <QClipboard>
 #include <QDateTime>

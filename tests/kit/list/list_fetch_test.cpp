@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "kit/list/list_fetch.h"
 #include "kit/toast/overlay_barrier.h"
+#include "view_fixture.h"
 
 #include <QCoro/QCoroTimer>
 

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "generated/l10n.h"
 #include "kit/list/list_page.h"
 #include "kit/toast/toast_pill.h"
+#include "view_fixture.h"
 
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-
-#include <QCoro/QCoroTimer>
 
 using namespace std::chrono_literals;
 using MvTest::spin;

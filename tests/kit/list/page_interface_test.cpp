@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
-#include "kit/toast/overlay_barrier.h"
 #include "kit/list/page_interface.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
+#include "view_fixture.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>

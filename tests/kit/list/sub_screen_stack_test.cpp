@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "kit/list/sub_screen_stack.h"
+#include "view_fixture.h"
 
 #include <QLabel>
 #include <QPointer>

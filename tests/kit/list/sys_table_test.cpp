@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
-#include "kit/widgets/empty_state.h"
 #include "kit/list/page_views.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
+#include "kit/widgets/empty_state.h"
+#include "view_fixture.h"
 
 #include <QHeaderView>
 #include <QLabel>

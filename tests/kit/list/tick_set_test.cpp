@@ -3,7 +3,6 @@
 #include "kit/list/tick_set.h"
 
 #include <QString>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,13 +4,11 @@
 #include "kit/media/sounds.h"
 #include "util/helpers/media_playback.h"
 
-#include <memory_box.h>
-#include <wait.h>
-
 #include <QFile>
 #include <QImage>
-
 #include <gtest/gtest.h>
+#include <memory_box.h>
+#include <wait.h>
 
 namespace {
 

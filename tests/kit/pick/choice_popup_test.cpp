@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "kit/pick/choice_popup.h"
+#include "view_fixture.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "languages_fixture.h"
-
 #include "generated/l10n.h"
-#include "util/store/settings.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "languages_fixture.h"
+#include "util/store/settings.h"
 
 #include <QAbstractItemView>
 #include <QTest>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
+#include "generated/l10n.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
-#include "generated/l10n.h"
+#include "view_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

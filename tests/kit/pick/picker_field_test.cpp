@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "selector_fixture.h"
-
-#include "tip_text.h"
-
+#include "generated/l10n.h"
 #include "kit/pick/picker_field.h"
 #include "kit/theme/theme.h"
-#include "generated/l10n.h"
+#include "selector_fixture.h"
+#include "tip_text.h"
 
 #include <QListView>
 #include <QToolButton>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "picker_answers.h"
-#include "view_fixture.h"
-
 #include "kit/pick/picker_fields.h"
 #include "model/country_model.h"
+#include "picker_answers.h"
+#include "view_fixture.h"
 
 #include <QLocale>
 #include <QToolButton>

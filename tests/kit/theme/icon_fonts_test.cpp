@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPixmapCache>
-
 #include <gtest/gtest.h>
 
 namespace {

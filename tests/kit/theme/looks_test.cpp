@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "view_fixture.h"
 
 #include <QApplication>
 #include <QFrame>

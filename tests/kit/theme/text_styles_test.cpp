@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "kit/list/list_bar.h"
 #include "kit/list/sys_page.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/tool_buttons.h"
+#include "view_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

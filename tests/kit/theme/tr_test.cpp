@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "kit/theme/tr.h"
-
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-
 #include <gtest/gtest.h>
 
 #include <memory>

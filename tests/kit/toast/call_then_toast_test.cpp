@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
-#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toasts.h"
-
-#include <QPointer>
-#include <QTimer>
+#include "view_fixture.h"
 
 #include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-#include "toast_log.h"
-
 #include "generated/l10n.h"
 #include "kit/toast/device_delay.h"
 #include "kit/toast/toast_slot.h"
 #include "model/browser_model.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 
 #include <QApplication>

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/progress_box.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toasts.h"
+#include "view_fixture.h"
 
-#include <memory_box.h>
-
+#include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
-#include <QCoro/QCoroTimer>
+#include <memory_box.h>
 
 using namespace std::chrono_literals;
 using MvTest::spin;

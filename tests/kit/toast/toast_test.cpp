@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toasts.h"
 #include "view_fixture.h"
 
 #include <QElapsedTimer>
-
-#include "kit/toast/toast_pill.h"
-#include "kit/toast/toasts.h"
-
 #include <QPointer>
 #include <QStackedWidget>
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
+#include "kit/theme/theme.h"
 #include "kit/widgets/clear_button.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/flag_view.h"
@@ -9,7 +8,7 @@
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/sys_icon.h"
 #include "kit/widgets/wrapped_label.h"
-#include "kit/theme/theme.h"
+#include "view_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
-
 #include "kit/chat/media_views.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/widgets/plain_tip.h"
-
-#include <store_fixture.h>
-#include <temp_folder.h>
-#include <tip_text.h>
+#include "view_fixture.h"
 
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QToolTip>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <tip_text.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "view_fixture.h"
 #include "kit/widgets/robot_process.h"
+#include "view_fixture.h"
 
 #include <QProgressBar>
 

@@ -6,7 +6,6 @@
 #include "state.h"
 
 #include <QCryptographicHash>
-
 #include <QDateTime>
 #include <QJsonObject>
 

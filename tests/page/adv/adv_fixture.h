@@ -3,9 +3,8 @@
 #pragma once
 
 #include "api_fixture.h"
-#include "toast_log.h"
-
 #include "page/adv/adv_files.h"
+#include "toast_log.h"
 
 #include <QApplication>
 #include <QJsonObject>

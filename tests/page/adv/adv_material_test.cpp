@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_demo_rows.h"
 #include "adv_fixture.h"
-
 #include "generated/l10n.h"
-#include "kit/list/sys_data_table.h"
 #include "kit/chat/media_views.h"
-#include "kit/toast/overlay_barrier.h"
 #include "kit/form/name_form.h"
+#include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
-#include "kit/toast/toast_slot.h"
 #include "kit/pick/picker_field.h"
+#include "kit/toast/overlay_barrier.h"
+#include "kit/toast/toast_slot.h"
 #include "main/wiring.h"
 #include "page/adv/adv_cells.h"
 #include "page/adv/adv_kinds.h"
@@ -21,19 +20,17 @@
 #include "temp_folder.h"
 #include "util/config/tools_paths.h"
 
-#include <QCryptographicHash>
-#include <QLabel>
-#include <QTableView>
-#include <QToolButton>
-
 #include <QClipboard>
+#include <QCoro/QCoroTask>
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
-
-#include <QCoro/QCoroTask>
+#include <QToolButton>
 
 namespace {
 

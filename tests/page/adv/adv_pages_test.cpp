@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_fixture.h"
-
 #include "api/adv_api.h"
 #include "generated/l10n.h"
 #include "kit/charts/chart_views.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/list/sys_page.h"
+#include "kit/toast/overlay_barrier.h"
+#include "kit/toast/toast_slot.h"
 #include "page/adv/adv_chart_import.h"
 #include "page/adv/adv_chart_list_page.h"
 #include "page/adv/adv_files.h"
@@ -17,17 +19,13 @@
 #include "util/tables/xlsx_stream.h"
 #include "util/text/time_format.h"
 
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
-#include "kit/toast/overlay_barrier.h"
-#include "kit/list/sys_page.h"
-#include "kit/toast/toast_slot.h"
 
 namespace {
 

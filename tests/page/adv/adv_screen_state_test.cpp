@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_fixture.h"
-
 #include "page/adv/adv_screen_state.h"
 
 #include <QJsonObject>

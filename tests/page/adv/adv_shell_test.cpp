@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_demo_rows.h"
-#include "hall_fixture.h"
-
 #include "frame/left_side.h"
 #include "frame/menu_item.h"
 #include "generated/l10n.h"
+#include "hall_fixture.h"
+#include "kit/pick/picker_field.h"
 #include "main/wiring.h"
 #include "page/adv/adv_chart_list_page.h"
 #include "page/adv/adv_kinds.h"
@@ -13,7 +13,6 @@
 #include "page/adv/adv_pand_page.h"
 #include "page/routes/screen_registry.h"
 #include "page/timer/timer_shells.h"
-#include "kit/pick/picker_field.h"
 #include "picker_answers.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"

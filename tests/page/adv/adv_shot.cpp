@@ -5,12 +5,8 @@
 // MV_SHOT_LANG picks the language.
 #include "adv_demo_rows.h"
 #include "hall_shot.h"
-#include "routes/png_bytes.h"
-
-#include <QCryptographicHash>
-
-#include "kit/toast/overlay_barrier.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_slot.h"
 #include "kit/toast/toasts.h"
 #include "main/app_root.h"
@@ -19,14 +15,16 @@
 #include "page/adv/adv_chart_list_page.h"
 #include "page/adv/adv_files.h"
 #include "page/adv/adv_import_progress.h"
-#include "util/tables/xlsx_stream.h"
 #include "page/adv/adv_kinds.h"
 #include "page/adv/adv_pages.h"
 #include "page/adv/adv_pand_page.h"
 #include "page/routes/screen_registry.h"
+#include "routes/png_bytes.h"
 #include "util/store/settings.h"
+#include "util/tables/xlsx_stream.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollBar>

@@ -8,9 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,40 +1,38 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
-#include "phone_box.h"
-#include "loopback_proxy.h"
-#include "phone_box_fixture.h"
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
+#include "api_fixture.h"
+#include "generated/l10n.h"
+#include "kit/pick/picker_field.h"
+#include "loopback_proxy.h"
 #include "page/android/android_batch.h"
 #include "page/android/android_camera_flow.h"
 #include "page/android/android_dir_state.h"
 #include "page/android/android_ext.h"
 #include "page/android/android_proxy_page.h"
-#include "kit/pick/picker_field.h"
 #include "page/android/android_setting_page.h"
+#include "phone_box.h"
+#include "phone_box_fixture.h"
 #include "service/box/myt_api.h"
 #include "util/config/tools_paths.h"
 #include "util/net/local_ip.h"
 #include "util/store/settings_records.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
-#include <wiped_widget.h>
-
 #include <QDir>
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <wiped_widget.h>
 
 #include <numeric>
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
-
 #include "api/android_sync.h"
+#include "hall_fixture.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/picker_view.h"
 #include "page/android/android_box_page.h"

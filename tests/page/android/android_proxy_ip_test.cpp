@@ -1,27 +1,25 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-#include <helper_setup.h>
-
 #include "api/android_sync.h"
+#include "build_paths.h"
 #include "service/box/android_proxy_ip.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"
 #include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
-#include "util/helpers/helper_shells.h"
-#include "build_paths.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTimer>
-
-#include <QCoro/QCoroTimer>
+#include <api_fixture.h>
+#include <helper_setup.h>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
+#include "generated/l10n.h"
 #include "page/android/android_dashboard_rules.h"
 #include "page/android/android_dir_rules.h"
 #include "page/android/android_feature_cards.h"
 #include "page/android/android_list_filter.h"
 #include "page/android/android_proxy_state.h"
 #include "page/android/android_setting_state.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
 #include <QJsonDocument>
-
 #include <gtest/gtest.h>
 
 namespace {

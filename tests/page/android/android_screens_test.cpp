@@ -1,38 +1,36 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
-#include "loopback_proxy.h"
-
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
+#include "hall_fixture.h"
+#include "loopback_proxy.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
 #include "page/android/android_feature_pane.h"
 #include "page/android/android_info_page.h"
 #include "page/android/android_phone_card.h"
 #include "page/android/android_proxy_page.h"
-#include "page/android/android_setting_page.h"
 #include "page/android/android_screens.h"
+#include "page/android/android_setting_page.h"
 #include "page/android/android_views.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/db_util.h"
 
-#include <wiped_widget.h>
-
+#include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QListView>
 #include <QTableWidget>
-#include <QClipboard>
-#include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <wiped_widget.h>
 
 namespace {
 

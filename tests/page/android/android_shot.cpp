@@ -3,19 +3,17 @@
 // Not a test: opens the phone list with a dashboard, a phone's file manager, settings and proxy, in the
 // application's window against the stand-in, and saves a picture of each into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
+#include "api/android_sync.h"
 #include "hall_shot.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "api/android_sync.h"
 #include "model/manager_model.h"
 #include "page/android/android_dir_page.h"
 #include "page/android/android_info_page.h"
 #include "page/android/android_screens.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

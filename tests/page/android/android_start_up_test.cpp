@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
-
 #include "api/android_sync.h"
+#include "app_fixture.h"
 #include "page/android/android_info_page.h"
 #include "page/box/remote_android.h"
 #include "page/box/screen_view.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/android_sync.h"
+#include "api_fixture.h"
+#include "generated/l10n.h"
 #include "page/android/android_box_state.h"
 #include "page/android/android_info_state.h"
 #include "page/android/android_maintain_state.h"
@@ -10,7 +10,6 @@
 #include "page/android/android_setting_state.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

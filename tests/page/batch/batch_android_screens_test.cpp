@@ -4,16 +4,14 @@
 // filled, submitted, and what reached /common/betch_task checked; the lead lists' polling. The
 // phone dashboard's cards, the upkeep pages on the phone's routes and the lead list's hand-over go
 // through the real start-up.
+#include "api/android_sync.h"
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "fake_job_clock.h"
-#include "toast_log.h"
-
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/line_number_edit.h"
-#include "api/android_sync.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/android/android_feature_cards.h"
@@ -21,11 +19,12 @@
 #include "page/android/android_info_page.h"
 #include "page/android/android_maintain_page.h"
 #include "page/batch/batch_pages.h"
+#include "page/collect/collect_pages.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
-#include "page/collect/collect_pages.h"
 #include "page/timer/timer_task_list_page.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
@@ -38,13 +37,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,21 +4,20 @@
 // lead list through the real start-up against the stand-in, fills them as an operator would and
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder), in the
 // language of MV_SHOT_LANG. Run it on a display.
+#include "api/android_sync.h"
 #include "batch_screen_fixture.h"
-
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
-#include "api/android_sync.h"
 #include "model/android_model.h"
 #include "model/label_model.h"
-#include "kit/dialogs/confirm_dialog.h"
 #include "page/android/android_feature_cards.h"
 #include "page/android/android_feature_pane.h"
 #include "page/android/android_info_page.h"
 #include "page/batch/batch_pages.h"
-#include "page/routes/page_route.h"
 #include "page/collect/collect_pages.h"
 #include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
 

@@ -3,7 +3,6 @@
 // The further phone rows: how the post screens deal their posts, and what the group-post, post,
 // profile, message and Shopee jobs expand to on a fixed clock.
 #include "batch_table_job.h"
-
 #include "page/batch/batch_android_deal.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
@@ -15,10 +14,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
+#include <gtest/gtest.h>
 
 #include <tuple>
-
-#include <gtest/gtest.h>
 
 using namespace Batch;
 

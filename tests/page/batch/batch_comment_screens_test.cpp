@@ -6,18 +6,17 @@
 // opened over a screen go through the real start-up.
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
-#include "toast_log.h"
-
+#include "kit/collect/collect_kind.h"
+#include "kit/widgets/line_number_edit.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
-#include "kit/collect/collect_kind.h"
 #include "page/batch/facebook_last_post_page.h"
-#include "kit/widgets/line_number_edit.h"
 #include "page/collect/collect_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "page/timer/timer_task_list_page.h"
+#include "toast_log.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 
@@ -37,11 +36,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 namespace {
 

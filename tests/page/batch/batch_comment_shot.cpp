@@ -5,7 +5,7 @@
 // them as an operator would and saves a picture of each into the folder in MV_SHOT_DIR (default:
 // the working folder), in the language of MV_SHOT_LANG. Run it on a display.
 #include "batch_screen_fixture.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "model/browser_model.h"
 #include "model/label_model.h"
@@ -14,7 +14,6 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <generated/l10n.h>
 

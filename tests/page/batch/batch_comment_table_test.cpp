@@ -3,7 +3,6 @@
 // The rows of the commenting screens: which builder the run mode and the frequency scope choose,
 // the passes of comment listening, the checks and what the jobs expand to, on a fixed clock.
 #include "batch_table_job.h"
-
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
 #include "page/batch/batch_submit.h"
@@ -13,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
-
 #include <gtest/gtest.h>
 
 using namespace Batch;

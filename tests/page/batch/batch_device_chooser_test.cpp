@@ -2,18 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The batch screens' device chooser without a window: the listed devices, the tick set, "Select
 // all", the label filter and the rows as drawn.
-#include "store_fixture.h"
-#include "temp_folder.h"
-
 #include "api/android_sync.h"
 #include "model/label_model.h"
 #include "page/batch/batch_device_chooser.h"
+#include "store_fixture.h"
+#include "temp_folder.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
 
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace {

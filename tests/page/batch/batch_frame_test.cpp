@@ -4,13 +4,12 @@
 // the one screen does for every row (Submit's roll-back, the attachment picker, the ticks a
 // screen keeps to itself).
 #include "batch_frame_fixture.h"
-#include "picker_answers.h"
-
 #include "kit/pick/picker_field.h"
-#include "page/batch/batch_leads.h"
-#include "page/batch/batch_submit.h"
 #include "model/browser_model.h"
 #include "model/platform_code.h"
+#include "page/batch/batch_leads.h"
+#include "page/batch/batch_submit.h"
+#include "picker_answers.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
@@ -21,11 +20,10 @@
 #include <QListView>
 #include <QSet>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 namespace {
 

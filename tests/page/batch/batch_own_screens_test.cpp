@@ -5,10 +5,15 @@
 // from the stand-in, ticked through the list's controls, submitted, and what reached
 // /common/betch_task checked. The window's buttons are tried on screens reached from their job
 // lists through the real start-up.
+#include "api/android_sync.h"
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
-#include "toast_log.h"
-
+#include "kit/chat/avatar_pictures.h"
+#include "kit/list/card_list.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/line_number_edit.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
@@ -16,16 +21,10 @@
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
-#include "api/android_sync.h"
-#include "kit/list/card_list.h"
-#include "kit/pick/picker_dialog.h"
-#include "kit/pick/picker_field.h"
-#include "kit/theme/theme.h"
-#include "kit/widgets/line_number_edit.h"
-#include "kit/chat/avatar_pictures.h"
 
 #include <generated/l10n.h>
 
@@ -41,7 +40,6 @@
 #include <QPlainTextEdit>
 #include <QTimeEdit>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 #include <ostream>

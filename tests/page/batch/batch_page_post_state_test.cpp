@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "model/browser_model.h"
 #include "model/fbrowser_model.h"
 #include "page/batch/batch_page_post_state.h"

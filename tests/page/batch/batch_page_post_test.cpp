@@ -5,8 +5,6 @@
 // submitted, and what reached /common/betch_task checked; and its pure rules.
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
-#include "toast_log.h"
-
 #include "model/browser_model.h"
 #include "model/fbrowser_model.h"
 #include "page/batch/batch_page_post.h"
@@ -14,6 +12,7 @@
 #include "page/timer/batch_dispatch.h"
 #include "page/timer/timer_task_list_page.h"
 #include "service/launcher/fbrowser_model_ext.h"
+#include "toast_log.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
@@ -27,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <gtest/gtest.h>
 
 #include <type_traits>

@@ -5,16 +5,15 @@
 // /common/betch_task checked. One opens from its job list through the real start-up.
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
-#include "toast_log.h"
-
+#include "kit/form/form_state.h"
+#include "kit/pick/picker_field.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
-#include "kit/form/form_state.h"
-#include "kit/pick/picker_field.h"
-#include "picker_answers.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "picker_answers.h"
+#include "toast_log.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
@@ -26,10 +25,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <memory>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 // each into the folder in MV_SHOT_DIR (default: the working folder), in the language of
 // MV_SHOT_LANG. Run it on a display.
 #include "batch_screen_fixture.h"
-
 #include "kit/form/form_state.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
@@ -14,7 +14,6 @@
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <generated/l10n.h>
 

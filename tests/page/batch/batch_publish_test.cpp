@@ -4,8 +4,8 @@
 // preparation and the page-creation lists.
 #include "page/batch/batch_fb_groups.h"
 #include "page/batch/batch_media_scan.h"
-#include "page/batch/batch_publish.h"
 #include "page/batch/batch_pages.h"
+#include "page/batch/batch_publish.h"
 
 #include <generated/l10n.h>
 
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
-
 #include <gtest/gtest.h>
 
 using BatchRows::ListTextEdit;

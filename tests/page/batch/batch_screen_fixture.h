@@ -7,9 +7,6 @@
 
 #include "app_fixture.h"
 #include "batch_frame_fixture.h"
-#include "shot_support.h"
-#include "toast_log.h"
-
 #include "model/browser_model.h"
 #include "model/label_model.h"
 #include "page/batch/batch_device_chooser.h"
@@ -17,6 +14,8 @@
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "shot_support.h"
+#include "toast_log.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
@@ -31,13 +30,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <initializer_list>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 namespace BatchTest {
 

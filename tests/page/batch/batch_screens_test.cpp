@@ -4,24 +4,23 @@
 // list's controls, a device page's tiles, the collection lists), filled, submitted, and what
 // reached /common/betch_task checked. A screen reached from its route (the job list, a device
 // page's tile, the device route) goes through the real start-up.
+#include "api/android_sync.h"
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
-#include "toast_log.h"
-
-#include "api/android_sync.h"
+#include "kit/pick/picker_field.h"
+#include "kit/widgets/line_number_edit.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
+#include "page/batch/batch_device_chooser.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rows_text.h"
 #include "page/batch/batch_targets.h"
-#include "page/batch/batch_device_chooser.h"
-#include "kit/widgets/line_number_edit.h"
-#include "kit/pick/picker_field.h"
 #include "page/batch/facebook_last_post_page.h"
-#include "picker_answers.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "picker_answers.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
@@ -37,13 +36,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTest>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <memory>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,26 +3,25 @@
 // Not a test: opens the three batch screens through the real start-up against the stand-in, fills
 // them as an operator would and saves a picture of each into the folder in MV_SHOT_DIR (default:
 // the working folder), in the language of MV_SHOT_LANG. Run it on a display.
-#include "batch_screen_fixture.h"
-
 #include "api/android_sync.h"
+#include "batch_screen_fixture.h"
+#include "kit/pick/choice_popup.h"
+#include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
-#include "kit/pick/choice_popup.h"
 #include "model/label_model.h"
-#include "kit/pick/picker_field.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rows_text.h"
-#include "util/store/boxes.h"
 #include "page/batch/batch_targets.h"
 #include "page/batch/facebook_last_post_page.h"
-#include "page/routes/screen_registry.h"
-#include "picker_answers.h"
 #include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
 #include "page/timer/timer_task_list_page.h"
+#include "picker_answers.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <generated/l10n.h>
 

@@ -6,14 +6,13 @@
 // start-up, from the device's route.
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
-#include "toast_log.h"
-
 #include "kit/chat/prompt_dialog.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "toast_log.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 
@@ -30,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 namespace {

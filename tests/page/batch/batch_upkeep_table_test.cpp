@@ -3,7 +3,6 @@
 // The rows of the link, upkeep, chart and search-visit screens: their checks and what their jobs
 // expand to, on a fixed clock and fixed draws.
 #include "batch_table_job.h"
-
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
 #include "page/batch/batch_submit.h"
@@ -14,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
-
 #include <gtest/gtest.h>
 
 using namespace Batch;

@@ -4,8 +4,6 @@
 // workspace on a conversation and the screens of the Business API area, and saves their pictures
 // into the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "app_fixture.h"
-#include "shot_support.h"
-
 #include "kit/chat/media_views.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
@@ -22,23 +20,24 @@
 #include "page/bizapi/waapi_inbox.h"
 #include "page/bizapi/waapi_numbers.h"
 #include "page/routes/navigation.h"
+#include "service/uploads.h"
+#include "shot_support.h"
+#include "util/config/deployment.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
-#include "service/uploads.h"
-#include "util/config/deployment.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QPushButton>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/api_box.h"
 #include "bizapi_screens.h"
 #include "confirm_answer.h"
-#include "toast_log.h"
-
-#include "api/api_box.h"
 #include "generated/l10n.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
@@ -14,6 +12,7 @@
 #include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/wa_home_page.h"
 #include "page/routes/navigation.h"
+#include "toast_log.h"
 
 #include <QApplication>
 #include <QJsonArray>

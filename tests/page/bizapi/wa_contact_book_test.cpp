@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "wa_contacts_fixture.h"
-
 #include "api/country_phone_api.h"
 #include "api/wa_contact_api.h"
 #include "page/bizapi/wa_contact_book.h"
 #include "util/store/boxes.h"
+#include "wa_contacts_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "api_fixture.h"
-
 #include "api/wa_contact_api.h"
+#include "api_fixture.h"
 #include "util/store/boxes.h"
 
 // Signed in, with the WhatsApp contacts of the demo's number 11 synchronised into the box.

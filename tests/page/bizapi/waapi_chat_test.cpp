@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "business_contact.h"
-
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/api_box.h"
 #include "app_fixture.h"
 #include "business_contact.h"
-#include "inbox_fixture.h"
-#include "long_used_store.h"
-#include "toast_log.h"
-
-#include "api/api_box.h"
 #include "generated/l10n.h"
+#include "inbox_fixture.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_bubble.h"
 #include "kit/chat/media_views.h"
 #include "kit/chat/msg_text.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
+#include "long_used_store.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
@@ -23,30 +21,31 @@
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
 #include "service/uploads.h"
+#include "toast_log.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
-#include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QScrollBar>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QJsonDocument>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 

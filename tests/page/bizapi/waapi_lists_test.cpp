@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "wa_contacts_fixture.h"
-
 #include "model/topic.h"
 #include "page/bizapi/waapi_lists.h"
 #include "page/bizapi/waapi_store.h"
 #include "util/store/boxes.h"
+#include "wa_contacts_fixture.h"
 #include "websocket/wa_chats.h"
 
 using namespace ApiTest;

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/api_box.h"
 #include "bizapi_screens.h"
 #include "confirm_answer.h"
-#include "picker_answers.h"
-#include "toast_log.h"
-
-#include "api/api_box.h"
 #include "generated/l10n.h"
 #include "kit/inbox/inbox_shell.h"
 #include "model/topic.h"
@@ -13,6 +10,8 @@
 #include "page/bizapi/waapi_inbox.h"
 #include "page/bizapi/waapi_numbers.h"
 #include "page/routes/navigation.h"
+#include "picker_answers.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 

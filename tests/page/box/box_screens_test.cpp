@@ -1,44 +1,40 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "phone_box_fixture.h"
-
+#include "api/android_sync.h"
 #include "generated/l10n.h"
-
+#include "kit/list/list_bar.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/empty_state.h"
 #include "page/box/box_create_state.h"
-#include "util/text/tools_text.h"
 #include "page/box/box_list_page.h"
 #include "page/box/box_list_state.h"
 #include "page/box/box_manager_page.h"
 #include "page/box/box_widgets.h"
-#include "api/android_sync.h"
 #include "page/box/launch_log_page.h"
 #include "page/box/live_pages.h"
 #include "page/box/live_room_state.h"
 #include "page/box/remote_android.h"
 #include "page/box/remote_android_sim.h"
-#include "kit/theme/theme.h"
 #include "page/box/screen_view.h"
+#include "phone_box_fixture.h"
 #include "service/box/box_batch.h"
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
 #include "service/box/screen_poller.h"
 #include "util/store/db_util.h"
-#include "kit/list/list_bar.h"
-#include "kit/widgets/empty_state.h"
-#include "generated/l10n.h"
+#include "util/text/tools_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QScopeGuard>
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
 #include <QToolButton>
-
-#include <QCoro/QCoroTimer>
 
 using namespace MvTest;
 using namespace std::chrono_literals;

@@ -3,10 +3,7 @@
 // Not a test: opens the box manager and a phone's remote screen against box stand-ins on loopback
 // and saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder).
 // MV_SHOT_LANG picks the interface language. Run it on a display.
-#include "phone_box_fixture.h"
-#include "png_bytes.h"
-#include "shot_support.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "page/box/box_manager_page.h"
 #include "page/box/box_widgets.h"
@@ -14,9 +11,11 @@
 #include "page/box/remote_android.h"
 #include "page/box/remote_android_sim.h"
 #include "page/box/screen_view.h"
+#include "phone_box_fixture.h"
+#include "png_bytes.h"
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
-#include "kit/theme/theme.h"
+#include "shot_support.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -5,10 +5,9 @@
 // Run it on a display; MV_SHOT_WAIT_MS keeps each screen shown longer (for a screenshot of the
 // whole display).
 #include "app_fixture.h"
-
+#include "kit/theme/theme.h"
 #include "page/box/live_pages.h"
 #include "page/box/live_preview.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
+#include "kit/web/web_engine_profile.h"
+#include "kit/widgets/empty_state.h"
 #include "page/box/live_pages.h"
 #include "page/box/live_preview.h"
 #include "page/selector/web_rtc_page.h"
-#include "kit/web/web_engine_profile.h"
-#include "kit/widgets/empty_state.h"
 
 #include <QDir>
 #include <QPointer>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "phone_box_fixture.h"
-
 #include "page/box/remote_android_state.h"
+#include "phone_box_fixture.h"
 #include "service/box/myt_sim_ext.h"
 
 using namespace MvTest;

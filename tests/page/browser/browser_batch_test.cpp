@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "browser_fixture.h"
-
 #include "api/label_api.h"
+#include "browser_fixture.h"
+#include "generated/l10n.h"
 #include "page/browser/browser_batch_menu.h"
 #include "page/browser/browser_proxy_betch_set.h"
 #include "service/launcher/fbrowser_model_ext.h"
-#include "generated/l10n.h"
 
 using namespace BrowserTest;
 

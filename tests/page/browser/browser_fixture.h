@@ -3,16 +3,15 @@
 #pragma once
 
 #include "api_fixture.h"
-#include "picker_answers.h"
-#include "signed_in_fixture.h"
-
-#include "page/browser/browser_labels.h"
+#include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "service/launcher/browser_device_sync.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
+#include "page/browser/browser_labels.h"
+#include "picker_answers.h"
+#include "service/launcher/browser_device_sync.h"
+#include "signed_in_fixture.h"
 #include "websocket/sync.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

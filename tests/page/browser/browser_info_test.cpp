@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fixture.h"
-
 #include "page/browser/browser_info.h"
 #include "util/config/config.h"
 #include "util/config/platform.h"
 
-#include <fake_plugins.h>
-#include <plugin_registry.h>
-
 #include <QLabel>
 #include <QTest>
+#include <fake_plugins.h>
+#include <plugin_registry.h>
 
 using namespace BrowserTest;
 

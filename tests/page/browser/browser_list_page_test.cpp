@@ -1,37 +1,34 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/api_box.h"
 #include "browser_fixture.h"
-
+#include "generated/l10n.h"
+#include "kit/list/pull_refresh.h"
+#include "kit/pick/device_statue_select.h"
+#include "kit/theme/theme.h"
 #include "model/topic.h"
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_item_delegate.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_list_model.h"
 #include "service/launcher/browser_device_ops.h"
-#include "generated/l10n.h"
-#include "kit/theme/theme.h"
-#include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/browser_ext_device.h"
-#include "kit/pick/device_statue_select.h"
-#include "api/api_box.h"
-#include "kit/list/pull_refresh.h"
+#include "service/launcher/fbrowser_model_ext.h"
 
+#include <QApplication>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
-
-#include <QToolButton>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QApplication>
-#include <QScopeGuard>
+#include <QToolButton>
 #include <QWheelEvent>
 
 using namespace BrowserTest;

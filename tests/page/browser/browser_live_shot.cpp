@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: launches a headless demo profile on the helper stand-in, shows its live view and
 // saves a picture of it into the folder in MV_SHOT_DIR (default: the working folder).
+#include "kit/theme/theme.h"
 #include "launcher_fixture.h"
-
 #include "page/browser/browser_remote.h"
 #include "service/launcher/browser_device_sync.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

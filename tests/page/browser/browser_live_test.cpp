@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
 #include "launcher_fixture.h"
-
 #include "page/browser/browser_fb_live_check.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_remote.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/profile_settings.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
 #include <QFile>
-#include <QLabel>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fixture.h"
-
+#include "generated/l10n.h"
 #include "page/browser/browser_setting.h"
 #include "page/browser/secret_field.h"
 #include "service/launcher/fbrowser_model_ext.h"
-#include "generated/l10n.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,12 +4,11 @@
 // device's settings form in the application's window against the stand-in, and saves a picture of
 // each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display;
 // MV_SHOT_LANG picks the interface language ("zh", ...).
+#include "api/label_api.h"
 #include "hall_shot.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "api/label_api.h"
 #include "model/topic.h"
 #include "page/browser/browser_create.h"
 #include "page/browser/browser_screens.h"
@@ -18,7 +17,6 @@
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fixture.h"
-
 #include "page/browser/browser_batch_state.h"
 #include "page/browser/browser_proxy_betch_state.h"
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
-#include "signed_in_fixture.h"
-
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
+#include "app_fixture.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_bar.h"
 #include "page/center/account_info_page.h"
+#include "signed_in_fixture.h"
 #include "util/config/deployment.h"
 #include "util/domain/domain_list.h"
 #include "util/log/logger.h"

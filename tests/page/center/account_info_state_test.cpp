@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
+#include "api_fixture.h"
 #include "page/center/account_info_state.h"
 #include "service/session.h"
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
-#include "picker_answers.h"
-
 #include "api/api_keys.h"
+#include "app_fixture.h"
 #include "page/center/center_box_page.h"
 #include "page/center/center_menu.h"
 #include "page/routes/placeholder_page.h"
+#include "picker_answers.h"
 #include "util/config/deployment.h"
 #include "util/store/settings_records.h"
 

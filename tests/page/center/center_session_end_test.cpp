@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
-
 #include "api/label_api.h"
+#include "hall_fixture.h"
 #include "main/api_screens_impl.h"
 #include "page/center/balance/balance_list_page.h"
 #include "page/center/facebook/fb_collected_page.h"

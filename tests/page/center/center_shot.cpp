@@ -5,18 +5,16 @@
 // the application's window against the stand-in and saves a picture of each into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "hall_shot.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "page/center/shunt/wa_link_pages.h"
 #include "page/browser/browser_screens.h"
 #include "page/center/center_box_page.h"
 #include "page/center/center_screens.h"
 #include "page/center/risk/risk_pages.h"
+#include "page/center/shunt/wa_link_pages.h"
 #include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_sync.h"
-#include "kit/theme/theme.h"
 #include "util/store/settings.h"
 
 #include <QApplication>

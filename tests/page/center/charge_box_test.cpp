@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
-
 #include "page/center/balance/charge_box.h"
 
 #include <generated/l10n.h>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
-#include "signed_in_fixture.h"
-
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
+#include "app_fixture.h"
 #include "page/center/company/company_forms.h"
+#include "signed_in_fixture.h"
 
 #include <generated/l10n.h>
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/bus_api_company.h"
+#include "api_fixture.h"
 #include "page/center/company/company_form_state.h"
 #include "page/center/company/sub_companies.h"
 #include "util/store/settings_records.h"

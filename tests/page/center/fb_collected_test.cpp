@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
-
 #include "kit/dialogs/confirm_dialog.h"
-#include "page/center/facebook/fb_collected_page.h"
 #include "model/browser_model.h"
+#include "page/center/facebook/fb_collected_page.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/xlsx_reader.h"

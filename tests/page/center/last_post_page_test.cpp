@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
 #include "model/browser_model.h"
-#include "page/center/account_info_page.h"
 #include "page/batch/facebook_last_post_page.h"
+#include "page/center/account_info_page.h"
 #include "page/routes/page_route.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "center_fixture.h"
-
 #include "api/ftag_api.h"
 #include "api/label_api.h"
-#include "kit/dialogs/confirm_dialog.h"
 #include "api/proxy_api.h"
+#include "center_fixture.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "page/center/label/name_kinds.h"
 #include "util/store/boxes.h"
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
-
 #include "kit/dialogs/confirm_dialog.h"
-
 #include "kit/form/form_builder.h"
 #include "page/center/risk/risk_pages.h"
 #include "page/center/risk/risk_rules.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
-
-#include "kit/pick/country_code_picker.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/country_code_picker.h"
 #include "page/center/card/ws_card_pages.h"
 #include "page/center/shunt/wa_link_pages.h"
 #include "util/config/deployment.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
 #include "kit/pick/country_code_picker.h"
 #include "page/center/shunt/wa_link_pages.h"
 #include "page/routes/route_back.h"

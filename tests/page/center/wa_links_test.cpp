@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "page/center/card/ws_cards.h"
 #include "page/center/shunt/wa_links.h"
 #include "util/store/settings.h"

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/emoji_box.h"
-
-#include "util/tables/emoji_tables.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "util/tables/emoji_tables.h"
 #include "wait.h"
 
 #include <QImage>
@@ -14,7 +13,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "generated/l10n.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "page/chat/browser_deze_send_message.h"
 #include "page/chat/chat_screens.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/task_editor_page.h"
-#include "kit/toast/toast_pill.h"
-#include "kit/toast/toast_slot.h"
 
 #include <QLabel>
 

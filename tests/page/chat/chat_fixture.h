@@ -4,7 +4,6 @@
 
 #include "api_fixture.h"
 #include "chat_demo.h"
-
 #include "kit/inbox/inbox_shell.h"
 #include "page/chat/chat_parts.h"
 

@@ -2,8 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "chat_demo.h"
-
 #include "generated/l10n.h"
+#include "kit/chat/ws_avatar.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/contact_category_select.h"
+#include "kit/pick/picker_view.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/country_model.h"
@@ -12,17 +17,9 @@
 #include "model/whatsapp_model.h"
 #include "page/chat/chat_header.h"
 #include "page/chat/chat_marks.h"
-#include "kit/chat/ws_avatar.h"
 #include "util/text/time_format.h"
-#include "kit/pick/contact_category_select.h"
-#include "kit/pick/picker_view.h"
 #include "websocket/sync.h"
-#include "kit/list/sys_data_table.h"
-#include "kit/toast/toast_pill.h"
-#include "kit/toast/toast_slot.h"
 #include "websocket/ws_chat.h"
-
-#include <tip_text.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,6 +27,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <tip_text.h>
 
 namespace {
 

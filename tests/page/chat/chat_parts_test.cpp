@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/chat/chat_icons.h"
-#include "kit/widgets/simple_search.h"
-#include "kit/toast/sys_tip.h"
-
 #include "kit/theme/icon_fonts.h"
+#include "kit/toast/sys_tip.h"
+#include "kit/widgets/simple_search.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,21 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "chat_demo.h"
-#include "toast_log.h"
-
 #include "generated/l10n.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/media_views.h"
+#include "kit/chat/ws_avatar.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
-#include "kit/chat/chat_palette.h"
 #include "page/chat/map_tiles.h"
-#include "kit/chat/media_views.h"
-#include "kit/dialogs/confirm_dialog.h"
 #include "page/chat/message_card.h"
 #include "page/chat/message_row.h"
 #include "page/chat/msg_text.h"
-#include "kit/chat/ws_avatar.h"
+#include "toast_log.h"
 #include "util/net/media_address.h"
 #include "util/net/uploader.h"
 #include "util/tables/sys_languages.h"
@@ -27,9 +26,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,8 +4,9 @@
 // against the stand-in in the workspace's chat pane, answers a pushed message, and saves pictures into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "chat_fixture.h"
-#include "shot_support.h"
-
+#include "kit/inbox/inbox_shell.h"
+#include "kit/inbox/transcript.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
@@ -16,24 +17,22 @@
 #include "page/chat/chat_parts.h"
 #include "page/chat/message_row.h"
 #include "page/chat/wa_inbox.h"
-#include "kit/inbox/inbox_shell.h"
-#include "kit/inbox/transcript.h"
-#include "kit/theme/theme.h"
+#include "shot_support.h"
+#include "util/config/tools_paths.h"
 #include "websocket/ws_chat.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include "util/config/tools_paths.h"
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 

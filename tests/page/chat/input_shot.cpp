@@ -4,21 +4,20 @@
 // waiting mark, the emoji picker, the image and file dialogs and the shared prompts) into the
 // folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "chat_fixture.h"
-#include "shot_support.h"
-
+#include "kit/chat/attachment_dialog.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/inbox/inbox_shell.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
+#include "kit/widgets/simple_search.h"
 #include "main/app_root.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
-#include "kit/chat/attachment_dialog.h"
-#include "kit/inbox/inbox_shell.h"
 #include "page/chat/chat_parts.h"
 #include "page/chat/wa_inbox.h"
-#include "kit/chat/prompt_dialog.h"
-#include "kit/widgets/simple_search.h"
-#include "kit/toast/sys_tip.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/theme/theme.h"
+#include "shot_support.h"
 #include "websocket/ws_chat.h"
 
 #include <QApplication>

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "chat_fixture.h"
-#include "toast_log.h"
-
 #include "generated/l10n.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/emoji_box.h"
@@ -19,10 +17,11 @@
 #include "page/chat/message_row.h"
 #include "page/chat/quote_bar.h"
 #include "page/chat/wa_inbox.h"
+#include "toast_log.h"
 #include "util/net/uploader.h"
 #include "websocket/socket.h"
-#include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QApplication>
 #include <QCheckBox>

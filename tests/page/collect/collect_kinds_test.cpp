@@ -1,55 +1,54 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "collect_fixture.h"
-#include "workbook_text.h"
-#include "page/routes/page_route.h"
-#include "api_fixture.h"
-#include "toast_log.h"
 #include "api/task_api.h"
-#include "kit/collect/collect_kind.h"
+#include "api_fixture.h"
+#include "collect_fixture.h"
+#include "generated/l10n.h"
 #include "kit/collect/collect_export.h"
+#include "kit/collect/collect_kind.h"
 #include "kit/collect/embed_to_link.h"
 #include "kit/dialogs/popup_dialog.h"
-#include "page/task/task_common_config.h"
-#include "page/task/task_editor_page.h"
+#include "model/browser_model.h"
 #include "model/task_ext.h"
-#include "util/tables/xlsx_stream.h"
+#include "page/collect/collect_pages.h"
 #include "page/routes/collection_jobs.h"
+#include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
-#include "util/text/time_format.h"
-#include "page/collect/collect_pages.h"
-#include "generated/l10n.h"
-#include "model/browser_model.h"
+#include "page/task/task_common_config.h"
+#include "page/task/task_editor_page.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
+#include "util/tables/xlsx_stream.h"
+#include "util/text/time_format.h"
+#include "workbook_text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QFileDialog>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QTableView>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QXmlStreamReader>
-#include <QPointer>
-#include <QFileInfo>
-#include <QSet>
-
-#include <algorithm>
-
 #include <quazip.h>
 #include <quazipfile.h>
+
+#include <algorithm>
 
 using namespace ApiTest;
 

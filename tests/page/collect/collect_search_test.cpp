@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "collect_fixture.h"
 #include "api_fixture.h"
-#include "toast_log.h"
+#include "collect_fixture.h"
+#include "generated/l10n.h"
 #include "kit/collect/collect_cells.h"
 #include "kit/collect/collect_export.h"
 #include "kit/collect/key_gen_box.h"
 #include "kit/collect/map_points_box.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_field.h"
-#include "page/collect/collect_pages.h"
-#include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "model/country_model.h"
+#include "page/collect/collect_pages.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 
 #include <QAction>

@@ -5,32 +5,28 @@
 // job page (Log), the result list (Data), the export tab and the export's progress dialog into
 // the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
 #include "hall_shot.h"
-
+#include "kit/collect/key_gen_box.h"
+#include "kit/collect/map_points_box.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "kit/theme/theme.h"
-#include "page/routes/screen_registry.h"
+#include "model/country_model.h"
 #include "page/browser/browser_screens.h"
 #include "page/collect/collect_pages.h"
+#include "page/routes/screen_registry.h"
 #include "page/task/task_screens.h"
 #include "util/store/settings.h"
 
-#include "kit/collect/key_gen_box.h"
-#include "kit/collect/map_points_box.h"
-#include "model/country_model.h"
-
 #include <QAction>
-#include <QLineEdit>
-#include <QTabBar>
-#include <QToolButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace {
 

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_fixture.h"
-#include <hall_fixture.h>
-
-#include "toast_log.h"
-#include "kit/collect/collect_kind.h"
+#include "generated/l10n.h"
 #include "kit/collect/collect_export.h"
+#include "kit/collect/collect_kind.h"
 #include "kit/list/sys_table_model.h"
+#include "model/browser_model.h"
 #include "page/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
-#include "generated/l10n.h"
-#include "model/browser_model.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 
 #include <QApplication>
@@ -23,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
-
+#include <hall_fixture.h>
 #include <quazip.h>
 #include <quazipfile.h>
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "page/contact/browser_contact_book.h"
 #include "page/contact/phone_contact_book.h"
 

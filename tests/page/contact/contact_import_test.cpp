@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "temp_folder.h"
-
 #include "page/contact/contact_import.h"
+#include "temp_folder.h"
 #include "util/tables/xlsx_stream.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,27 +1,25 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-#include "picker_answers.h"
-#include "shown_texts.h"
-#include "signed_in_fixture.h"
-
 #include "api/android_api.h"
+#include "api_fixture.h"
+#include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/sys_table_model.h"
 #include "page/contact/contact_browser_page.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_import_page.h"
 #include "page/contact/contact_list_page.h"
 #include "page/contact/contact_texts.h"
-#include "kit/list/sys_table_model.h"
-#include "page/contact/name_change_page.h"
 #include "page/contact/file_tags.h"
+#include "page/contact/name_change_page.h"
+#include "picker_answers.h"
+#include "shown_texts.h"
+#include "signed_in_fixture.h"
 #include "util/store/boxes.h"
 #include "util/tables/xlsx_stream.h"
-#include "generated/l10n.h"
 
-#include <QApplication>
-#include <QTableView>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -29,6 +27,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>

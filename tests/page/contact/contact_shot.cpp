@@ -3,35 +3,33 @@
 // Not a test: opens the phone contact list, the contact categories, the resource library and its
 // upload page in the application's window against the stand-in and saves a picture of each into
 // the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
+#include "api/ftag_api.h"
 #include "hall_shot.h"
-
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/contact_category_select.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "api/ftag_api.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_list_page.h"
 #include "page/contact/contact_screens.h"
 #include "page/resource/resource_list_page.h"
-#include "util/config/tools_paths.h"
 #include "page/resource/resource_previews.h"
 #include "page/resource/resource_screens.h"
 #include "page/resource/upload_box.h"
 #include "page/routes/screen_registry.h"
+#include "util/config/tools_paths.h"
 #include "util/store/settings.h"
 #include "websocket/sync.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/pick/contact_category_select.h"
-#include "kit/theme/theme.h"
-
-#include <QApplication>
-#include <QPainter>
-#include <QImage>
-#include <QDir>
-#include <QJsonObject>
-#include <QToolButton>
 
 #include <generated/l10n.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QJsonObject>
+#include <QPainter>
+#include <QToolButton>
 
 #include <algorithm>
 

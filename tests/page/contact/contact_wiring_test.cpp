@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_list_page.h"
 #include "page/routes/screen_registry.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
-#include "page/contact/name_change_state.h"
 #include "generated/l10n.h"
+#include "page/contact/name_change_state.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "hall_fixture.h"
-
 #include "page/domain/domain_pages.h"
 #include "page/routes/screen_registry.h"
 #include "sites/demo_sites.h"

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "domain_fixture.h"
-
-#include "toast_log.h"
-
+#include "generated/l10n.h"
 #include "kit/widgets/line_number_edit.h"
+#include "toast_log.h"
 #include "util/domain/domain_store.h"
 #include "util/domain/domain_zones.h"
-#include "generated/l10n.h"
 
 #include <QApplication>
 #include <QCheckBox>

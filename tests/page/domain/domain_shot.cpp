@@ -6,11 +6,9 @@
 // the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 // Run it on a display.
 #include "domain_fixture.h"
-#include "shot_support.h"
-
-#include "main/app_root.h"
-
 #include "kit/theme/theme.h"
+#include "main/app_root.h"
+#include "shot_support.h"
 #include "util/store/settings.h"
 
 #include <QApplication>

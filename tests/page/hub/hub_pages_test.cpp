@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
-
 #include "generated/l10n.h"
+#include "hall_fixture.h"
 #include "kit/widgets/empty_state.h"
+#include "kit/widgets/side_menu_shell.h"
 #include "main/wiring.h"
 #include "model/browser_model.h"
 #include "page/hub/hub_pages.h"
@@ -11,7 +11,6 @@
 #include "page/routes/placeholder_page.h"
 #include "page/routes/route_tree.h"
 #include "page/routes/screen_registry.h"
-#include "kit/widgets/side_menu_shell.h"
 #include "util/store/settings.h"
 
 #include <QAbstractButton>

@@ -4,21 +4,19 @@
 // against the stand-in and saves a picture of each into the folder in MV_SHOT_DIR (default: the
 // working folder). MV_SHOT_LANG picks the language.
 #include "hall_shot.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "kit/theme/theme.h"
+#include "page/collect/direct_send_page.h"
 #include "page/hub/hub_pages.h"
 #include "page/hub/ws_template_editor.h"
-#include "page/collect/direct_send_page.h"
 #include "page/hub/ws_tools.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QAbstractButton>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/api_keys.h"
+#include "api_fixture.h"
 #include "page/hub/ws_template_editor_state.h"
 #include "page/hub/ws_tools_state.h"
 

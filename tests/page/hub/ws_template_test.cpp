@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
-#include "picker_answers.h"
-#include "toast_log.h"
-
 #include "generated/l10n.h"
+#include "hall_fixture.h"
 #include "kit/pick/picker_field.h"
 #include "main/wiring.h"
 #include "model/login_model.h"
-#include "page/routes/screen_registry.h"
 #include "page/hub/ws_template_content.h"
 #include "page/hub/ws_template_editor.h"
 #include "page/hub/ws_tools.h"
+#include "page/routes/screen_registry.h"
+#include "picker_answers.h"
+#include "toast_log.h"
 #include "util/store/settings_records.h"
 #include "util/text/vcard.h"
 

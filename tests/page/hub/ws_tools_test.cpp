@@ -1,32 +1,31 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <collect_fixture.h>
-#include <toast_log.h>
-
 #include "api/api_keys.h"
+#include "api/whatsapp_api.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/sys_data_table.h"
+#include "main/wiring.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
-#include "api/whatsapp_api.h"
-#include "kit/dialogs/confirm_dialog.h"
+#include "model/login_model.h"
 #include "page/collect/direct_send_page.h"
 #include "page/hub/ws_tools.h"
-#include "main/wiring.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "model/login_model.h"
-#include "kit/list/sys_data_table.h"
 
 #include <QAbstractButton>
-#include <QJsonArray>
 #include <QApplication>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTest>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
+#include <collect_fixture.h>
+#include <toast_log.h>
 
 using namespace ApiTest;
 

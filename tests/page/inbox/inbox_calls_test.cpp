@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "page/inbox/inbox_calls.h"
 #include "page/inbox/website_inbox.h"
 #include "service/launcher/browser_device_sync.h"

@@ -3,11 +3,9 @@
 // Not a test: starts the application against the stand-in, opens the Facebook and TikTok inboxes
 // of the workspace on a conversation each and saves their pictures into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
+#include "api/browser_im.h"
 #include "app_fixture.h"
 #include "inbox_fixture.h"
-#include "shot_support.h"
-
-#include "api/browser_im.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "main/app_root.h"
@@ -15,6 +13,7 @@
 #include "page/inbox/dm_platforms.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
+#include "shot_support.h"
 #include "util/box/box.h"
 #include "util/store/settings.h"
 #include "websocket/ws_chat.h"

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
-#include "inbox_fixture.h"
-#include "toast_log.h"
-
 #include "api/browser_im.h"
+#include "app_fixture.h"
+#include "frame/head/chat_watting.h"
+#include "frame/head/waiting_item.h"
 #include "generated/l10n.h"
-#include "kit/chat/avatar_pictures.h"
-#include "kit/inbox/inbox_conversation_card.h"
-#include "kit/inbox/inbox_send.h"
+#include "inbox_fixture.h"
 #include "kit/chat/attachment_dialog.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/inbox/inbox_shell.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
-#include "kit/pick/sys_language_pickers.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/inbox/inbox_conversation_card.h"
+#include "kit/inbox/inbox_send.h"
+#include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
+#include "kit/pick/sys_language_pickers.h"
 #include "model/topic.h"
 #include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
@@ -25,38 +25,36 @@
 #include "page/routes/screen_registry.h"
 #include "page/routes/workspace_inbox.h"
 #include "page/workspace/workspace_frame.h"
-#include "frame/head/chat_watting.h"
-#include "frame/head/waiting_item.h"
 #include "service/launcher/browser_device_sync.h"
+#include "toast_log.h"
 #include "util/box/box.h"
-#include "util/store/boxes.h"
 #include "util/config/deployment.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
-#include "websocket/ws_chat.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QComboBox>
-#include <QEvent>
-#include <QWindow>
-#include <QLineEdit>
-#include <QTabBar>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
-#include <QStyleOptionViewItem>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
-
+#include <QWindow>
 #include <plugins.h>
 
 #include <memory>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/bus_api_website.h"
 #include "app_fixture.h"
 #include "inbox_fixture.h"
-
-#include "api/bus_api_website.h"
-#include "kit/inbox/inbox_shell.h"
 #include "kit/chat/ws_avatar.h"
+#include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/widgets/simple_search.h"
 #include "model/chat_key.h"
@@ -24,12 +23,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QListView>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace {

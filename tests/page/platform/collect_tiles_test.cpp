@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
-
 #include "generated/l10n.h"
+#include "hall_fixture.h"
 #include "main/wiring.h"
 #include "model/browser_model.h"
+#include "page/collect/collect_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_page_state.h"
-#include "page/collect/collect_pages.h"
 #include "util/store/boxes.h"
 
 #include <QAbstractButton>

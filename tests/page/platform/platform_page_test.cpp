@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-#include "toast_log.h"
-#include "wiped_widget.h"
-
 #include "generated/l10n.h"
-#include "model/topic.h"
 #include "kit/chat/ws_avatar.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
+#include "model/topic.h"
 #include "page/platform/browser_ext_views.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_page_state.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/launcher_options.h"
+#include "toast_log.h"
 #include "util/net/ports.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/toast/toast_pill.h"
-#include "kit/toast/toast_slot.h"
 #include "util/store/settings_records.h"
+#include "wiped_widget.h"
 
 #include <QAbstractButton>
 #include <QAction>

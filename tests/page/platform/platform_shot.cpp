@@ -4,12 +4,11 @@
 // window against the stand-in, and saves a picture of each into the folder in MV_SHOT_DIR
 // (default: the working folder). MV_SHOT_LANG picks the language. Run it on a display. The second
 // case goes the operator's way: the device list read from the stand-in, then a device's page.
+#include "api/label_api.h"
 #include "hall_shot.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "api/label_api.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "page/browser/browser_screens.h"
@@ -18,7 +17,6 @@
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
-
 #include "generated/l10n.h"
+#include "hall_fixture.h"
+#include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
 #include "model/manager_model.h"
-#include "page/platform/browser_ext_views.h"
 #include "page/browser/browser_remote.h"
 #include "page/browser/browser_screens.h"
 #include "page/browser/browser_setting.h"
+#include "page/platform/browser_ext_views.h"
 #include "page/platform/platform_page.h"
-#include "kit/widgets/platform_widgets.h"
 #include "page/platform/platform_page_state.h"
 #include "page/routes/device_records.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
-#include "util/config/deployment.h"
 #include "service/launcher/browser_device_sync.h"
+#include "util/config/deployment.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,33 +1,31 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-#include <helper_setup.h>
-#include <wait.h>
-
+#include "build_paths.h"
 #include "model/topic.h"
 #include "page/proxy/proxy_delay_check.h"
 #include "util/box/box.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
+#include "util/config/tools_paths.h"
 #include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
 #include "util/store/settings_key.h"
-#include "util/config/tools_paths.h"
-#include "util/helpers/helper_shells.h"
-#include "build_paths.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTimer>
+#include <api_fixture.h>
+#include <helper_setup.h>
+#include <wait.h>
 
-#include <QCoro/QCoroTimer>
-
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;

@@ -3,15 +3,12 @@
 #include "model/proxy_model.h"
 #include "page/proxy/proxy_change_state.h"
 #include "page/proxy/proxy_form_state.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "util/log/logger.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 

@@ -1,33 +1,32 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-#include "picker_answers.h"
-#include "toast_log.h"
-
 #include "api/proxy_api.h"
+#include "api_fixture.h"
+#include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/picker_view.h"
+#include "kit/toast/toast_pill.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_delay_check.h"
 #include "page/proxy/proxy_detail_box.h"
 #include "page/proxy/proxy_entry_form.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/proxy/proxy_list_page.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/pick/picker_view.h"
-#include "kit/list/sys_data_table.h"
-#include "kit/toast/toast_pill.h"
-#include "generated/l10n.h"
+#include "picker_answers.h"
+#include "toast_log.h"
 
 #include <generated/l10n.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QAbstractItemView>
-#include <QTableView>
 #include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 

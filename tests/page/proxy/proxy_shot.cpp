@@ -3,12 +3,11 @@
 // Not a test: opens the proxy pool of the demo company in the application's window against the
 // stand-in, then the editor of two kinds and the bulk import, and saves a picture of each into the
 // folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
+#include "api/proxy_api.h"
 #include "hall_shot.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "api/proxy_api.h"
 #include "model/topic.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_detail_box.h"
@@ -17,7 +16,6 @@
 #include "page/proxy/proxy_screens.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
-
-#include "main/app_root.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_page.h"
+#include "main/app_root.h"
 #include "page/proxy/proxy_list_page.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/window_rules.h"

@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "upload_fixture.h"
-#include "picker_answers.h"
-#include "shown_texts.h"
-#include "toast_log.h"
-#include "signed_in_fixture.h"
-
+#include "generated/l10n.h"
 #include "page/resource/resource_list_page.h"
 #include "page/resource/resource_previews.h"
 #include "page/resource/upload_box.h"
+#include "picker_answers.h"
+#include "shown_texts.h"
+#include "signed_in_fixture.h"
+#include "toast_log.h"
+#include "upload_fixture.h"
 #include "util/config/tools_paths.h"
 #include "util/net/uploader.h"
-#include "generated/l10n.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QImage>
+#include <QJsonArray>
+#include <QLabel>
 #include <QPixmap>
 #include <QTableView>
 

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "kit/list/sub_screen_stack.h"
 #include "page/routes/navigator.h"
 #include "page/routes/page_route.h"
 #include "page/routes/route_back.h"
-#include "kit/list/sub_screen_stack.h"
-
-#include <wait.h>
 
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 namespace {
 

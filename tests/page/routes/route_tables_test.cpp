@@ -1,39 +1,33 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "model/android_model.h"
+#include "model/browser_model.h"
+#include "page/inbox/dm_platforms.h"
+#include "page/inbox/dm_screens.h"
 #include "page/routes/device_records.h"
 #include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
+#include "page/routes/route_back.h"
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "page/routes/routes_workspace.h"
+#include "page/routes/screen_registry.h"
 #include "page/routes/section_placeholder.h"
 #include "page/routes/workspace_inbox.h"
-#include "page/routes/screen_registry.h"
-#include "page/inbox/dm_platforms.h"
-#include "page/inbox/dm_screens.h"
-
-#include "model/android_model.h"
-#include "model/browser_model.h"
+#include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
-#include "util/config/tools_paths.h"
-
-#include <temp_folder.h>
-#include <store_fixture.h>
-#include <wait.h>
 
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
 #include <QToolButton>
-
-#include "page/routes/route_back.h"
-
-#include <QToolButton>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString &text, std::ostream *os)

@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "kit/list/sub_screen_stack.h"
+#include "kit/toast/toast_slot.h"
+#include "kit/toast/toasts.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "page/routes/screen_registry.h"
-#include "kit/toast/toast_slot.h"
-#include "kit/toast/toasts.h"
-#include "kit/list/sub_screen_stack.h"
-
-#include <wait.h>
 
 #include <QLabel>
 #include <QThread>
 #include <QThreadPool>
+#include <gtest/gtest.h>
+#include <wait.h>
 
 #include <atomic>
-
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "selector_fixture.h"
-
+#include "api/api_box.h"
+#include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/device_statue_select.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/routes/placeholder_page.h"
 #include "page/selector/document_previews.h"
-#include "kit/pick/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "api/api_box.h"
+#include "selector_fixture.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
-#include "generated/l10n.h"
 
 #include <QCheckBox>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
 #include "kit/pick/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
-#include "generated/l10n.h"
 
 #include <gtest/gtest.h>
 

@@ -3,17 +3,16 @@
 // Not a test: opens the selectors (devices, proxies, countries, labels, documents ...) over a window
 // against the stand-in and saves a picture of each into MV_SHOT_DIR (default: the working folder),
 // in the language of MV_SHOT_LANG ("zh", ...; English by default). Run it on a display.
-#include "selector_fixture.h"
-#include "shot_support.h"
-
+#include "api/country_phone_api.h"
+#include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/device_statue_select.h"
+#include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "page/selector/selector_kinds.h"
-#include "kit/pick/device_statue_select.h"
-#include "api/country_phone_api.h"
-#include "kit/pick/picker_field.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/theme/theme.h"
-#include "generated/l10n.h"
+#include "selector_fixture.h"
+#include "shot_support.h"
 #include "util/store/boxes.h"
 
 #include <QApplication>

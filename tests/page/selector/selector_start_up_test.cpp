@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "kit/pick/picker_field.h"
 #include "app_fixture.h"
-
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/picker_field.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/pick/picker_view.h"
+#include "page/routes/placeholder_page.h"
 #include "page/selector/selector_kinds.h"
 #include "page/task/task_common_config.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/pick/picker_view.h"
-#include "kit/list/sys_data_table.h"
-#include "page/routes/placeholder_page.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/selector/web_rtc_page.h"
 
-#include <wait.h>
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,8 +11,8 @@
 #include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 namespace {
 

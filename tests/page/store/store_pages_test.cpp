@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "../timer/timer_fixture.h"
-
-#include "model/browser_model.h"
+#include "generated/l10n.h"
 #include "kit/chat/media_views.h"
-#include "model/topic.h"
-#include "model/label_model.h"
-#include "kit/widgets/platform_widgets.h"
 #include "kit/pick/device_statue_select.h"
+#include "kit/widgets/platform_widgets.h"
+#include "model/browser_model.h"
+#include "model/label_model.h"
+#include "model/topic.h"
 #include "page/store/fb_host_page.h"
 #include "page/store/product_create_page.h"
 #include "page/store/product_imgs.h"
@@ -16,19 +16,18 @@
 #include "page/store/store_pages.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QLabel>
-#include <QListView>
-#include <QTest>
 #include <QScopeGuard>
+#include <QTest>
 #include <QToolButton>
 
 namespace {

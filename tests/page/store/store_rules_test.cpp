@@ -3,10 +3,9 @@
 #include "model/product_options.h"
 #include "page/store/product_publish_page.h"
 
-#include <gtest/gtest.h>
-
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <gtest/gtest.h>
 
 using namespace ProductOptions;
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-
 #include "page/store/fb_host_state.h"
 #include "page/store/product_create_state.h"
 #include "page/store/product_list_state.h"

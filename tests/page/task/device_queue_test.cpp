@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-#include "signed_in_fixture.h"
-
+#include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/toast/toast_pill.h"
 #include "model/task_ext.h"
 #include "page/task/browser_add_task.h"
 #include "page/task/device_queue_page.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_log_page.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/dialogs/popup_dialog.h"
-#include "kit/pick/picker_dialog.h"
-#include "kit/toast/toast_pill.h"
-#include "generated/l10n.h"
+#include "signed_in_fixture.h"
 
 #include <generated/l10n.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +26,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;

@@ -1,34 +1,31 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
-#include "kit/widgets/line_number_edit.h"
-#include "picker_answers.h"
-#include "selector_fixture.h"
-
-#include "model/task_ext.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/picker_field.h"
+#include "kit/widgets/line_number_edit.h"
+#include "model/task_ext.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_config.h"
+#include "picker_answers.h"
+#include "selector_fixture.h"
 #include "util/store/boxes.h"
 
-#include <wait.h>
-
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 using namespace std::chrono_literals;
 

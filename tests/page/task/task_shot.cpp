@@ -3,26 +3,24 @@
 // Not a test: opens the task queue of the demo browser device and the settings form of the demo's
 // largest task kind in the application's window against the stand-in, and saves a picture of
 // each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
+#include "api/task_api.h"
 #include "hall_shot.h"
-
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/picker_view.h"
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
-#include "api/task_api.h"
+#include "page/routes/screen_registry.h"
 #include "page/task/device_queue_page.h"
-#include "kit/pick/picker_view.h"
-#include "kit/list/sys_data_table.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_screens.h"
-#include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
 #include <QPointer>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>

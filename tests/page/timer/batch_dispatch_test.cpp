@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "page/timer/batch_dispatch.h"
 #include "generated/l10n.h"
+#include "page/timer/batch_dispatch.h"
 
 #include <generated/l10n.h>
 
-#include <gtest/gtest.h>
-
 #include <QSet>
+#include <gtest/gtest.h>
 
 using namespace BatchDispatch;
 

@@ -3,16 +3,14 @@
 #pragma once
 
 #include "api_fixture.h"
-#include "signed_in_fixture.h"
-
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/toast_pill.h"
+#include "signed_in_fixture.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QPushButton>
 #include <QTimer>
-
-#include <QCoro/QCoroTimer>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;

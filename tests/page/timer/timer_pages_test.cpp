@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "timer_fixture.h"
-#include "picker_answers.h"
-
+#include "generated/l10n.h"
+#include "kit/charts/chart_views.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/picker_view.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
 #include "model/label_model.h"
 #include "model/topic.h"
-#include "kit/widgets/platform_widgets.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/device_queue_page.h"
 #include "page/task/task_common_config.h"
 #include "page/timer/robot_panel.h"
-#include "page/timer/timer_shells.h"
-#include "kit/charts/chart_views.h"
 #include "page/timer/tiktok_account_chart.h"
 #include "page/timer/timer_robot_page.h"
 #include "page/timer/timer_screens.h"
+#include "page/timer/timer_shells.h"
 #include "page/timer/timer_task_list_page.h"
+#include "picker_answers.h"
+#include "timer_fixture.h"
 #include "util/store/settings.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/pick/picker_view.h"
-#include "kit/list/sys_data_table.h"
-#include "kit/toast/toast_pill.h"
-#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
@@ -31,18 +30,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoro/QCoroTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QTimer>
-
-#include <QCoro/QCoroTimer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 

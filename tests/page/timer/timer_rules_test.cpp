@@ -4,9 +4,8 @@
 #include "page/timer/robot_plan.h"
 #include "page/timer/timer_job_rules.h"
 
-#include <gtest/gtest.h>
-
 #include <QDateTime>
+#include <gtest/gtest.h>
 
 namespace {
 

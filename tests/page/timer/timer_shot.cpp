@@ -4,10 +4,9 @@
 // list in the application's window against the stand-in, and saves a picture of each into the
 // folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
 #include "hall_shot.h"
-
+#include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
-
 #include "model/browser_model.h"
 #include "model/label_model.h"
 #include "page/routes/screen_registry.h"
@@ -22,7 +21,6 @@
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDateTime>

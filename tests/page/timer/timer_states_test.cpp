@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "timer_fixture.h"
-
+#include "model/topic.h"
 #include "page/timer/robot_panel_state.h"
 #include "page/timer/tiktok_chart_state.h"
 #include "page/timer/timer_robot_state.h"
 #include "page/timer/timer_task_list_state.h"
-#include "model/topic.h"
+#include "timer_fixture.h"
 
 #include <generated/l10n.h>
 
-#include <QTimer>
-
 #include <QCoro/QCoroTimer>
+#include <QTimer>
 
 namespace {
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
-#include "toast_log.h"
-
 #include "api/bus_api_website.h"
+#include "app_fixture.h"
 #include "generated/l10n.h"
 #include "kit/form/form_builder.h"
 #include "page/routes/screen_registry.h"
 #include "page/webchat/webchat_form.h"
 #include "page/webchat/webchat_pages.h"
+#include "toast_log.h"
 #include "util/config/deployment.h"
 
 #include <QApplication>

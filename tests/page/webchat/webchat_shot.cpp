@@ -4,9 +4,8 @@
 // the operator serves (a conversation with a translation and a picture) and the site
 // administration, and saves their pictures into the folder in MV_SHOT_DIR (default: the working
 // folder). MV_SHOT_LANG picks the interface language.
-#include "app_fixture.h"
-
 #include "api/bus_api_website.h"
+#include "app_fixture.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "main/app_root.h"

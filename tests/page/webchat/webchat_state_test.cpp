@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/bus_api_website.h"
+#include "api_fixture.h"
 #include "generated/l10n.h"
 #include "page/webchat/webchat_state.h"
 

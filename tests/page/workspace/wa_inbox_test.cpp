@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "workspace_fixture.h"
 #include "chat_demo.h"
-#include "toast_log.h"
-
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/media_views.h"
 #include "kit/chat/ws_avatar.h"
@@ -19,10 +16,12 @@
 #include "page/chat/quote_bar.h"
 #include "page/chat/wa_inbox.h"
 #include "page/routes/navigation.h"
+#include "toast_log.h"
 #include "util/config/deployment.h"
 #include "util/store/settings.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
+#include "workspace_fixture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "app_fixture.h"
-
 #include "api/whatsapp_sync.h"
+#include "app_fixture.h"
 #include "model/browser_model.h"
 #include "page/workspace/ws_chat_info.h"
 

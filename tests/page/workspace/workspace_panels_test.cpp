@@ -1,71 +1,67 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "workspace_fixture.h"
-#include "chat_demo.h"
-#include "workbook_text.h"
-
-#include "api/label_api.h"
 #include "api/host_avatar.h"
+#include "api/label_api.h"
 #include "api/task_api.h"
+#include "api/whatsapp_sync.h"
+#include "chat_demo.h"
 #include "generated/l10n.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/chat/ws_avatar.h"
+#include "kit/chat/ws_bg_cover.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/contact_category_select.h"
+#include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "model/contact_group_model.h"
 #include "model/contact_model.h"
 #include "model/country_model.h"
-#include "service/launcher/browser_ext_device.h"
 #include "model/whatsapp_model.h"
-#include "kit/chat/ws_bg_cover.h"
+#include "page/workspace/group_create_page.h"
 #include "page/workspace/group_member_export.h"
 #include "page/workspace/pending_task.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_account_info.h"
 #include "page/workspace/ws_change_about.h"
-#include "page/workspace/ws_chat_info.h"
-#include "page/workspace/ws_group_info.h"
-#include "kit/chat/prompt_dialog.h"
-#include "page/workspace/group_create_page.h"
 #include "page/workspace/ws_change_photo.h"
-#include "page/workspace/ws_hosts_box.h"
-#include "page/workspace/ws_host_home.h"
-#include "page/workspace/ws_contact_box_page.h"
+#include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_chats_box_page.h"
-#include "api/whatsapp_sync.h"
-#include "kit/chat/ws_avatar.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/pick/contact_category_select.h"
-#include "kit/theme/theme.h"
+#include "page/workspace/ws_contact_box_page.h"
+#include "page/workspace/ws_group_info.h"
+#include "page/workspace/ws_host_home.h"
+#include "page/workspace/ws_hosts_box.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/tables/xlsx_reader.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
+#include "workbook_text.h"
+#include "workspace_fixture.h"
 
-#include <toast_log.h>
-#include <wiped_widget.h>
-
-#include <QApplication>
-#include <algorithm>
 #include <QAbstractButton>
 #include <QAction>
-#include <QTabWidget>
-#include <QPlainTextEdit>
-#include <QMenu>
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
-#include <QXmlStreamReader>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
+#include <QXmlStreamReader>
 #include <quazip.h>
 #include <quazipfile.h>
+#include <toast_log.h>
+#include <wiped_widget.h>
 
 #include <algorithm>
 

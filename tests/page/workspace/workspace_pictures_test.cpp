@@ -1,37 +1,34 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "workspace_fixture.h"
-
-#include <toast_log.h>
-
 #include "api/api_box.h"
 #include "api/host_avatar.h"
+#include "api/whatsapp_sync.h"
 #include "generated/l10n.h"
-#include "model/browser_model.h"
-#include "model/topic.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
-#include "kit/chat/avatar_pictures.h"
+#include "kit/list/pull_refresh.h"
+#include "kit/toast/toast_pill.h"
+#include "model/browser_model.h"
+#include "model/topic.h"
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/local_picture.h"
-#include "kit/list/pull_refresh.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_change_photo.h"
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_contact_box_page.h"
-#include "api/whatsapp_sync.h"
 #include "page/workspace/ws_host_sync.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/config/deployment.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "service/launcher/browser_ext_device.h"
-#include "kit/toast/toast_pill.h"
+#include "workspace_fixture.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -40,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <toast_log.h>
 
 namespace {
 

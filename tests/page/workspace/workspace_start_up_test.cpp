@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/whatsapp_sync.h"
 #include "app_fixture.h"
-
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/press_hold.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/device_statue_select.h"
+#include "kit/pick/picker_view.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
@@ -11,19 +16,13 @@
 #include "page/workspace/chat_card_delegate.h"
 #include "page/workspace/chat_list_ops.h"
 #include "page/workspace/label_chip.h"
-#include "kit/list/press_hold.h"
 #include "page/workspace/workspace_frame.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_host_home.h"
-#include "api/whatsapp_sync.h"
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
-#include "kit/pick/device_statue_select.h"
-#include "kit/dialogs/confirm_dialog.h"
-#include "kit/list/sys_data_table.h"
-#include "kit/pick/picker_view.h"
 #include "service/session.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
@@ -37,11 +36,11 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QToolButton>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 

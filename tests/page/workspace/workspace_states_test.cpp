@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-
 #include "api/task_api.h"
 #include "api/whatsapp_sync.h"
+#include "api_fixture.h"
 #include "model/browser_model.h"
 #include "page/workspace/label_chip_state.h"
 #include "page/workspace/pending_task_state.h"

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "workspace_fixture.h"
-
 #include "api/api_box.h"
 #include "api/whatsapp_sync.h"
+#include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "service/launcher/browser_device_sync.h"
-#include "model/browser_model.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "workspace_fixture.h"
 
 #include <QJsonObject>
 #include <QLabel>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "phone_box_fixture.h"
-#include "temp_folder.h"
-
 #include "service/box/box_batch.h"
 #include "service/box/box_containers.h"
 #include "service/box/myt_sim_ext.h"
+#include "temp_folder.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "phone_box_fixture.h"
-
 #include "generated/l10n.h"
+#include "phone_box_fixture.h"
 #include "service/box/box_exchange.h"
 
 #include <QElapsedTimer>

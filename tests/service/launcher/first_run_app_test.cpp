@@ -4,7 +4,6 @@
 // manager channel connects, and only then is the demo's hosted device given to it. The device list
 // shown since the sign-in must follow by itself: the device becomes local without a Refresh.
 #include "app_fixture.h"
-
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_list_model.h"
 #include "page/routes/navigation.h"

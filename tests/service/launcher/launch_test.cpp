@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "launcher_fixture.h"
-
 #include "generated/l10n.h"
+#include "launcher_fixture.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/profile_settings.h"
 #include "service/proxy_core.h"

@@ -4,17 +4,16 @@
 // application: its start-up, the sign-in, the forced device synchronisation that gives the hosted
 // device its local profile, the manager channel and the launcher.
 #include "app_fixture.h"
-
+#include "build_paths.h"
 #include "model/fbrowser_model.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/profile_settings.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/config/device_identity.h"
 #include "util/helpers/helper_processes.h"
-#include "service/launcher/fbrowser_model_ext.h"
-#include "service/launcher/profile_settings.h"
-#include "websocket/manager_socket.h"
 #include "util/helpers/helper_shells.h"
-#include "build_paths.h"
+#include "websocket/manager_socket.h"
 
 #include <QDir>
 #include <QFile>

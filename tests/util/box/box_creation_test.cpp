@@ -2,17 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_fixture.h"
 #include "sqlite_poke.h"
-
 #include "util/box/box_file.h"
 #include "util/box/box_set_aside.h"
 #include "util/box/sealed_box.h"
 
-#include <temp_folder.h>
-
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
 
 #include <stdexcept>
 

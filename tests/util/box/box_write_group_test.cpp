@@ -2,21 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_fixture.h"
 #include "sqlite_poke.h"
-
 #include "util/box/box_write_group.h"
 #include "util/box/sealed_box.h"
-
-#include <temp_folder.h>
-#include <wait.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
-
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <temp_folder.h>
+#include <unistd.h>
+#include <wait.h>
 
 #include <optional>
 

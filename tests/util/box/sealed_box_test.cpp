@@ -2,21 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_fixture.h"
 #include "sqlite_poke.h"
-
 #include "util/box/box_write_group.h"
 #include "util/box/plain_box.h"
 #include "util/box/row_sealer.h"
 #include "util/box/sealed_box.h"
 
-#include <temp_folder.h>
-#include <wait.h>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPoint>
 #include <QtEndian>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 using namespace BoxTest;
 

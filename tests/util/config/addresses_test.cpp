@@ -6,12 +6,10 @@
 #include "util/config/mv_downloads.h"
 #include "util/config/tools_paths.h"
 
-#include <fake_plugins.h>
-#include <temp_folder.h>
-
 #include <QFile>
-
+#include <fake_plugins.h>
 #include <gtest/gtest.h>
+#include <temp_folder.h>
 
 namespace {
 

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/store/database.h"
-#include "util/log/logger.h"
 #include "util/config/tools_paths.h"
-
-#include <fake_plugins.h>
-#include <temp_folder.h>
-#include <wait.h>
+#include "util/log/logger.h"
+#include "util/store/database.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-
+#include <fake_plugins.h>
 #include <gtest/gtest.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 using MvTest::waitTask;
 

@@ -3,9 +3,8 @@
 #include "util/config/window_rules.h"
 
 #include <fake_plugins.h>
-#include <wait.h>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 using namespace std::chrono_literals;
 using MvTest::waitTask;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "sites/demo_sites.h"
 #include "util/config/tools_paths.h"
 #include "util/domain/domain_job.h"
 #include "util/domain/domain_keys.h"
@@ -8,16 +9,12 @@
 #include "util/net/local_ip.h"
 #include "util/store/database.h"
 
-#include "sites/demo_sites.h"
-
+#include <QFile>
+#include <QTcpServer>
+#include <gtest/gtest.h>
 #include <store_fixture.h>
 #include <temp_folder.h>
 #include <wait.h>
-
-#include <QFile>
-#include <QTcpServer>
-
-#include <gtest/gtest.h>
 
 using namespace Tools;
 using namespace std::chrono_literals;

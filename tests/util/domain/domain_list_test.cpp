@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "../helpers/components_fixture.h"
+#include "generated/l10n.h"
+#include "sites/demo_sites.h"
+#include "temp_folder.h"
 #include "util/domain/domain_keys.h"
 #include "util/domain/domain_list.h"
 #include "util/domain/domain_zones.h"
 #include "util/log/logger.h"
-#include "generated/l10n.h"
-
-#include "../helpers/components_fixture.h"
-#include "sites/demo_sites.h"
-#include "temp_folder.h"
 
 #include <QFile>
 #include <QFileInfo>

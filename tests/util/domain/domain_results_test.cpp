@@ -4,18 +4,14 @@
 #include "util/domain/domain_store.h"
 #include "util/store/database.h"
 
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <sqlite3.h>
 #include <temp_folder.h>
 #include <wait.h>
 #include <workbook_text.h>
-
-#include <QXmlStreamReader>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
-#include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 namespace {
 

@@ -2,23 +2,22 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "build_paths.h"
 #include "download/download_host.h"
-#include "temp_folder.h"
 #include "store_fixture.h"
-#include "wait.h"
-
-#include "util/helpers/components.h"
+#include "temp_folder.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
-#include "util/store/db_util.h"
 #include "util/config/deployment.h"
-#include "util/store/key_store_memory.h"
 #include "util/config/mv.h"
 #include "util/config/mv_downloads.h"
+#include "util/config/tools_paths.h"
+#include "util/helpers/components.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/config/tools_paths.h"
-#include "build_paths.h"
+#include "wait.h"
 
 #include <gtest/gtest.h>
 

@@ -1,46 +1,42 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <api_fixture.h>
-#include <helper_setup.h>
-
+#include "build_paths.h"
 #include "generated/l10n.h"
+#include "service/proxy_core.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
-#include "util/helpers/helper_processes.h"
-#include "util/net/local_ip.h"
-#include "util/net/ports.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/helper_processes.h"
+#include "util/helpers/helper_shells.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
-#include "service/proxy_core.h"
 #include "util/helpers/robot.h"
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
-#include "util/helpers/helper_shells.h"
-#include "build_paths.h"
+#include "util/net/local_ip.h"
+#include "util/net/ports.h"
 
-#include <temp_folder.h>
-
+#include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QJsonObject>
 #include <QJsonValue>
-
-#include <signal.h>
-#include <sys/resource.h>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include <QCoro/QCoroNetworkReply>
+#include <api_fixture.h>
+#include <helper_setup.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <temp_folder.h>
 
 namespace {
 

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "mjpeg_avi.h"
-
 #include "generated/l10n.h"
+#include "mjpeg_avi.h"
 #include "util/helpers/media_playback.h"
 #include "util/helpers/video_thumbnail.h"
 
-#include <temp_folder.h>
-#include <wait.h>
-
 #include <QFile>
 #include <QPointer>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 namespace {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "mjpeg_avi.h"
-
 #include "util/config/tools_paths.h"
 #include "util/helpers/chrome_icon.h"
 #include "util/helpers/media_playback.h"
@@ -11,16 +10,14 @@
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 
-#include <temp_folder.h>
-#include <store_fixture.h>
-#include <wait.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QScopeGuard>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 namespace {
 

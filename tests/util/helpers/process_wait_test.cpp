@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "util/helpers/process_wait.h"
 
-#include <wait.h>
-
 #include <QProcess>
 #include <QTimer>
-
 #include <gtest/gtest.h>
+#include <wait.h>
 
 #include <chrono>
 

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "temp_folder.h"
-
 #include "util/helpers/components_archive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
+#include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
-
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 using namespace MvTest;

@@ -6,13 +6,11 @@
 #include "util/tables/xlsx_reader.h"
 #include "util/tables/xlsx_stream.h"
 
-#include <temp_folder.h>
-
 #include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QThread>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 

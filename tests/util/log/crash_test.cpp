@@ -2,18 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "util/helpers/process_registry.h"
 
-#include <build_paths.h>
-#include <temp_folder.h>
-#include <wait.h>
-
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-
+#include <build_paths.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 #include <csignal>
-#include <sys/resource.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -4,11 +4,9 @@
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
 
-#include <temp_folder.h>
-
 #include <QFile>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
 
 #include <cstring>
 

@@ -3,11 +3,9 @@
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 
-#include <temp_folder.h>
-
 #include <QFile>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
 
 namespace {
 

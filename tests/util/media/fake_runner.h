@@ -3,19 +3,16 @@
 #pragma once
 
 #include "temp_folder.h"
-
 #include "util/media/media_runner.h"
 #include "util/media/video_mix.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include <QCoro/QCoroTimer>
-
 #include <chrono>
-
 #include <functional>
 #include <memory>
 

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_runner.h"
-
 #include "util/media/img_video.h"
 #include "util/media/media_files.h"
-
-#include <store_fixture.h>
-#include <temp_folder.h>
-#include <wait.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 using namespace Media;
 

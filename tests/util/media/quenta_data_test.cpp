@@ -5,12 +5,10 @@
 #include "util/store/db_util.h"
 #include "util/store/quenta_boxes.h"
 
+#include <QJsonObject>
+#include <gtest/gtest.h>
 #include <store_fixture.h>
 #include <temp_folder.h>
-
-#include <QJsonObject>
-
-#include <gtest/gtest.h>
 
 namespace {
 

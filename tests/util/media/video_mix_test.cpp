@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "fake_runner.h"
-
 #include "model/media_models.h"
 #include "model/record.h"
 #include "util/media/media_keys.h"
 #include "util/media/video_mix.h"
 #include "util/store/settings.h"
 
-#include <store_fixture.h>
-#include <temp_folder.h>
-#include <wait.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 using namespace Media;
 

@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "temp_folder.h"
 #include "store_fixture.h"
-#include "wait.h"
-
-#include "util/store/db_util.h"
+#include "temp_folder.h"
 #include "util/config/device_identity.h"
-#include "websocket/device_sync.h"
-#include "websocket/manager_socket.h"
-#include "util/store/key_store_memory.h"
+#include "util/config/tools_paths.h"
 #include "util/net/local_ip.h"
 #include "util/net/ports.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/config/tools_paths.h"
+#include "wait.h"
+#include "websocket/device_sync.h"
+#include "websocket/manager_socket.h"
 
 #include <QHttpServer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace MvTest;

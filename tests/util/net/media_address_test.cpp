@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/store/db_util.h"
-#include "util/store/key_store_memory.h"
-#include "util/net/media_address.h"
-#include "util/helpers/chat_avatar.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/whatsapp_model.h"
+#include "util/config/tools_paths.h"
+#include "util/helpers/chat_avatar.h"
+#include "util/net/media_address.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/config/tools_paths.h"
-
-#include <temp_folder.h>
-#include <store_fixture.h>
-#include <wait.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 namespace {
 

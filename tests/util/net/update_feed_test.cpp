@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "server.h"
-#include "wait.h"
-
 #include "util/net/update_feed.h"
+#include "wait.h"
 
 #include <gtest/gtest.h>
 

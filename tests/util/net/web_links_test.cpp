@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include <hall_fixture.h>
-
-#include "util/tables/support_contacts.h"
-#include "util/net/web_links.h"
 #include "frame/head/head_tool.h"
 #include "frame/head/head_tools.h"
 #include "frame/left_side.h"
 #include "generated/l10n.h"
+#include "util/net/web_links.h"
+#include "util/tables/support_contacts.h"
 
 #include <QToolButton>
+#include <hall_fixture.h>
 
 using namespace HallTest;
 

@@ -17,11 +17,10 @@
 #include "model/whatsapp_model.h"
 #include "util/store/boxes.h"
 
+#include <gtest/gtest.h>
 #include <store_fixture.h>
 #include <temp_folder.h>
 #include <wait.h>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>

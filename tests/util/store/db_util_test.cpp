@@ -2,31 +2,28 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "../box/box_fixture.h"
 #include "long_used_store.h"
-
 #include "model/login_model.h"
-#include "util/box/sealed_box.h"
 #include "util/box/box_set_aside.h"
 #include "util/box/deferred_box.h"
+#include "util/box/sealed_box.h"
+#include "util/config/tools_paths.h"
+#include "util/log/secret_mask.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
-#include "util/store/store_access.h"
 #include "util/store/missing_key.h"
-#include "util/log/secret_mask.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/config/tools_paths.h"
-
-#include <fake_plugins.h>
-#include <temp_folder.h>
-#include <wait.h>
+#include "util/store/store_access.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
-
+#include <fake_plugins.h>
 #include <gtest/gtest.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 using namespace BoxTest;
 using MvTest::waitTask;

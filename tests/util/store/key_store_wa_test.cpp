@@ -5,14 +5,12 @@
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
 #include <store_fixture.h>
 #include <temp_folder.h>
 #include <wait.h>
-
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "util/store/secret_service.h"
 
-#include <private_keyring.h>
-#include <wait.h>
-
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-
 #include <gtest/gtest.h>
+#include <private_keyring.h>
+#include <wait.h>
 
 #include <thread>
 

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "util/config/config.h"
+#include "util/config/tools_paths.h"
+#include "util/log/secret_mask.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
-#include "util/log/secret_mask.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/config/tools_paths.h"
-
-#include <temp_folder.h>
-#include <store_fixture.h>
-#include <wait.h>
 
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
+#include <wait.h>
 
 namespace {
 

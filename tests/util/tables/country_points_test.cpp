@@ -3,9 +3,8 @@
 #include "util/tables/country_grid.h"
 #include "util/tables/country_points.h"
 
-#include <gtest/gtest.h>
-
 #include <QStringList>
+#include <gtest/gtest.h>
 
 using CountryPoints::Point;
 

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "util/tables/dial_codes.h"
 
-#include <phonenumbers/phonenumberutil.h>
-
 #include <QSet>
-
 #include <gtest/gtest.h>
+#include <phonenumbers/phonenumberutil.h>
 
 #include <set>
 

@@ -4,7 +4,6 @@
 
 #include <QSet>
 #include <QTextBoundaryFinder>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "util/tables/font_table.h"
 
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 TEST(FontTable, HoldsTheFullListInItsOrderWithOneNameDoubled)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "languages_fixture.h"
-
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 

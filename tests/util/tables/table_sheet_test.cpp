@@ -3,7 +3,6 @@
 #include "util/tables/table_sheet.h"
 
 #include <QDateTime>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "temp_folder.h"
-
 #include "util/tables/xlsx_reader.h"
 #include "util/tables/xlsx_stream.h"
 
@@ -12,11 +11,9 @@
 #include <QFuture>
 #include <QMap>
 #include <QtConcurrent/QtConcurrentRun>
-
+#include <gtest/gtest.h>
 #include <quazip.h>
 #include <quazipfile.h>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "temp_folder.h"
-
 #include "util/tables/xlsx_reader.h"
 #include "util/tables/xlsx_stream.h"
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
-
 #include <sys/inotify.h>
 #include <unistd.h>
 

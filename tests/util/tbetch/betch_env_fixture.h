@@ -5,7 +5,6 @@
 #include "util/tbetch/betch_expand.h"
 
 #include <QTimeZone>
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "betch_invariants.h"
-
 #include "util/tbetch/betch_picks.h"
 #include "util/text/message_variants.h"
 

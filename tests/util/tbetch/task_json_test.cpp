@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "betch_env_fixture.h"
-
 #include "model/record_json_text.h"
 #include "util/tbetch/config_json.h"
 #include "util/tbetch/json_scan.h"

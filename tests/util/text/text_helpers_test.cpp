@@ -5,9 +5,8 @@
 #include "util/text/country_match.h"
 #include "util/text/tools_text.h"
 
-#include <memory_box.h>
-
 #include <gtest/gtest.h>
+#include <memory_box.h>
 
 using namespace Tools;
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "balance_list_state.h"
-
 #include "kit/list/list_page.h"
 
 #include <QWidget>

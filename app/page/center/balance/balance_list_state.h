@@ -7,7 +7,6 @@
 #include "model/company_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QDate>
 #include <QList>
 #include <QObject>

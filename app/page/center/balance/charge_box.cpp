@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "charge_box.h"
-#include "kit/theme/tr.h"
 
 #include "api/account_sync.h"
 #include "api/api_keys.h"
@@ -10,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_card_pages.h"
 
-#include "ws_cards.h"
-
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
@@ -13,6 +11,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
+#include "ws_cards.h"
 
 #include <generated/l10n.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "company_forms.h"
-#include "kit/theme/tr.h"
 
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 

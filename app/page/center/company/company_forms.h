@@ -4,10 +4,9 @@
 
 #include "company_form_state.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sub_companies.h"
 
-#include "company_form_state.h"
-
 #include "api/bus_api_balance.h"
+#include "company_form_state.h"
 #include "model/login_model.h"
 #include "util/store/settings_records.h"
 #include "util/text/sign_in_rules.h"

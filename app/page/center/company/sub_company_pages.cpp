@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "sub_company_pages.h"
-#include "kit/theme/tr.h"
 
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
@@ -9,6 +8,7 @@
 #include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"

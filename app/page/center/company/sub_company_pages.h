@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "sub_companies.h"
-
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "model/company_model.h"
+#include "sub_companies.h"
 
 #include <QWidget>
 

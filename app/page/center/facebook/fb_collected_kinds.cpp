@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "fb_collected_page.h"
-
 #include "api/browser_ext_jobs.h"
 #include "api/bus_api_facebook.h"
+#include "fb_collected_page.h"
 #include "kit/collect/collect_cells.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"

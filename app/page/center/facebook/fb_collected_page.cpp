@@ -11,18 +11,18 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "page/routes/navigation.h"
-#include "page/routes/page_route.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
+#include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
 
 #include <generated/l10n.h>
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPointer>
 #include <QTableView>
 #include <QToolButton>

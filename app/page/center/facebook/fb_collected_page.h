@@ -4,7 +4,6 @@
 
 #include "fb_collected_kind.h"
 #include "fb_collected_state.h"
-
 #include "kit/list/list_page.h"
 
 #include <QWidget>

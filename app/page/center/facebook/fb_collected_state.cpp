@@ -8,9 +8,8 @@
 
 #include <generated/l10n.h>
 
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 

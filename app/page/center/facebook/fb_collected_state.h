@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "fb_collected_kind.h"
-
 #include "api/api_result.h"
+#include "fb_collected_kind.h"
 #include "kit/list/page_interface.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 // What a list of collected Facebook records does, without a window: its pages, the label and

@@ -2,10 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "risk_pages.h"
 
-#include "kit/widgets/press_guard.h"
-
-#include "risk_rules.h"
-
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_warnings.h"
@@ -13,7 +9,9 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
+#include "risk_rules.h"
 #include "util/text/time_format.h"
 
 #include <generated/l10n.h>

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "risk_state.h"
-
 #include "kit/list/list_page.h"
 #include "model/browser_risk_model.h"
+#include "risk_state.h"
 
 #include <QWidget>
 

@@ -4,8 +4,8 @@
 
 #include <generated/l10n.h>
 
-#include <QJsonDocument>
 #include <QHash>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cmath>

@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "risk_rules.h"
-
 #include "api/api_result.h"
 #include "kit/list/page_interface.h"
 #include "model/browser_risk_model.h"
+#include "risk_rules.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QJsonObject>
 #include <QObject>
 

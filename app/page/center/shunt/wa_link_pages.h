@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "wa_links.h"
-
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "model/wa_link_model.h"
+#include "wa_links.h"
 
 #include <QWidget>
 

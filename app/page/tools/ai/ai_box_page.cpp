@@ -4,14 +4,13 @@
 
 #include "ai_chat.h"
 #include "ai_widgets.h"
-
 #include "generated/language_notifier.h"
-#include "kit/theme/tr.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/spinners.h"
 #include "kit/widgets/tool_buttons.h"

@@ -5,7 +5,6 @@
 #include "ai_box_state.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QWidget>
 
 #include <functional>

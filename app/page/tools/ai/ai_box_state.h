@@ -6,7 +6,6 @@
 #include "tool_notice.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 #include <QString>
 

@@ -3,7 +3,6 @@
 #include "ai_chat.h"
 
 #include "ai_func.h"
-
 #include "api/ai_client.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"

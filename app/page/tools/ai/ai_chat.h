@@ -4,11 +4,10 @@
 
 #include "model/ai_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 class QWidget;
 

@@ -7,14 +7,13 @@
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
-
-#include <QCoro/QCoroNetworkReply>
 
 namespace AiDownload {
 

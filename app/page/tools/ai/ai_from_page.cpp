@@ -3,11 +3,10 @@
 #include "ai_from_page.h"
 
 #include "ai_widgets.h"
-
-#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/tool_buttons.h"
 #include "util/log/logger.h"
 #include "util/store/settings_records.h"

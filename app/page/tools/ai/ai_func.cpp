@@ -3,7 +3,6 @@
 #include "ai_func.h"
 
 #include "ai_from_page.h"
-
 #include "kit/dialogs/popup_dialog.h"
 #include "util/log/logger.h"
 

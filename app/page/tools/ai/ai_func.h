@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

@@ -3,7 +3,6 @@
 #include "ai_image_work.h"
 
 #include "ai_download.h"
-
 #include "api/ai_service.h"
 #include "util/log/logger.h"
 

@@ -4,9 +4,8 @@
 
 #include "ai_run_results.h"
 
-#include <QCoro/QCoroTask>
-
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QStringList>

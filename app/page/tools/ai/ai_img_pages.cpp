@@ -5,12 +5,11 @@
 #include "ai_download.h"
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
-
-#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 
 #include <generated/l10n.h>

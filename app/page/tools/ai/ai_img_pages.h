@@ -4,9 +4,8 @@
 
 #include "ai_image_work.h"
 
-#include <QCoro/QCoroTask>
-
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QWidget>
 
 #include <functional>

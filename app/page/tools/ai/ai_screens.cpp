@@ -8,7 +8,6 @@
 #include "ai_web_page.h"
 #include "comfyui_work_page.h"
 #include "cut_box_page.h"
-
 #include "page/routes/screen_registry.h"
 
 void registerAiToolScreens(ScreenRegistry &registry)

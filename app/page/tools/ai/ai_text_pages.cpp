@@ -4,13 +4,12 @@
 
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
-
-#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 

@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "ai_text_work.h"
 #include "kit/theme/tr.h"
 
-#include "ai_text_work.h"
-
 #include <QCoro/QCoroTask>
-
 #include <QWidget>
 
 #include <functional>

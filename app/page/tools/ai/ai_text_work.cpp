@@ -3,7 +3,6 @@
 #include "ai_text_work.h"
 
 #include "ai_text_prompts.h"
-
 #include "api/ai_service.h"
 #include "util/log/logger.h"
 

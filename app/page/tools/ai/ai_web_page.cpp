@@ -4,12 +4,11 @@
 
 #include "ai_download.h"
 #include "ai_widgets.h"
-
-#include "kit/theme/tr.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"

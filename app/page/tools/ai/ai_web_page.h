@@ -5,7 +5,6 @@
 #include "kit/web/web_surface.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QHash>
 #include <QList>
 #include <QUrl>

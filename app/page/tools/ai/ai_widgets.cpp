@@ -2,18 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_widgets.h"
 
-#include "kit/ask/ask.h"
-#include "kit/toast/toasts.h"
-
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "generated/l10n.h"
+#include "kit/ask/ask.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>

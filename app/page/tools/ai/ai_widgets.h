@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "tool_notice.h"
-
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
-
-#include <QCoro/QCoroTask>
+#include "tool_notice.h"
 
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QIcon>
 #include <QLabel>
 #include <QString>

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

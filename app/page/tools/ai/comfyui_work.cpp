@@ -3,7 +3,6 @@
 #include "comfyui_work.h"
 
 #include "ai_download.h"
-
 #include "api/bus_api_service.h"
 #include "model/topic.h"
 #include "util/log/logger.h"

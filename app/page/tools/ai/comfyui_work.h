@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "comfyui_status_checks.h"
-
 #include "api/api_result.h"
 #include "api/comfyui_api.h"
+#include "comfyui_status_checks.h"
 #include "model/comfyui_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>

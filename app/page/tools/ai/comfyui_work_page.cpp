@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "comfyui_work_page.h"
 
-#include "kit/theme/tr.h"
-#include "kit/widgets/press_guard.h"
-
 #include "ai_widgets.h"
-
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/press_guard.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
 #include "util/text/emoji_codes.h"

@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "comfyui_work.h"
-
 #include "api/comfyui_api.h"
+#include "comfyui_work.h"
 #include "model/comfyui_model.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QJsonObject>
 #include <QWidget>
 

@@ -3,7 +3,6 @@
 #include "cut_box_page.h"
 
 #include "ai_widgets.h"
-
 #include "api/api_keys.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/prompt_dialog.h"

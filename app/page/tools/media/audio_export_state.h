@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/media_models.h"
 #include "page/tools/ai/tool_notice.h"
 
-#include "model/media_models.h"
-
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 #include <memory>

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "cookie_change_page.h"
 
-#include "page/tools/ai/ai_widgets.h"
-
-#include "kit/theme/tr.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "util/media/cookie_convert.h"
 
 #include <generated/l10n.h>

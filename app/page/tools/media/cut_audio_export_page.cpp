@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "cut_audio_export_page.h"
 
-#include "kit/theme/looks.h"
-#include "media_cards.h"
-
-#include "page/tools/ai/ai_widgets.h"
-
-#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "media_cards.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "util/config/config.h"
 #include "util/config/tools_paths.h"
 #include "util/media/img_video.h"
@@ -22,8 +20,6 @@
 
 #include <generated/l10n.h>
 
-#include <algorithm>
-
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -31,6 +27,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using AiWidgets::clearLayout;
 

@@ -4,9 +4,8 @@
 
 #include "audio_export_state.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -2,25 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "cut_img_video_page.h"
 
-#include "media_cards.h"
-
-#include "page/tools/ai/ai_widgets.h"
-
-#include "kit/theme/tr.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
+#include "media_cards.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "util/media/media_files.h"
 #include "util/media/media_keys.h"
 #include "util/media/media_runner.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
-
-#include <algorithm>
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -33,6 +29,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using AiWidgets::clearLayout;
 

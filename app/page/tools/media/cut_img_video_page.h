@@ -4,9 +4,8 @@
 
 #include "img_video_state.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -2,10 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "cut_video_mix_page.h"
 
-#include "media_cards.h"
-
-#include "page/tools/ai/ai_widgets.h"
-
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
@@ -13,6 +9,8 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "media_cards.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "util/config/tools_paths.h"
 #include "util/media/media_files.h"
 #include "util/media/media_keys.h"
@@ -25,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
-#include <QPointer>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>

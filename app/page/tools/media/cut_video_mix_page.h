@@ -3,13 +3,11 @@
 #pragma once
 
 #include "mix_materials.h"
-
 #include "model/media_models.h"
 #include "util/media/video_mix.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

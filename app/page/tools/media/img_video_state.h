@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "page/tools/ai/tool_notice.h"
-
 #include "model/media_models.h"
+#include "page/tools/ai/tool_notice.h"
 #include "util/media/img_video.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 
 #include <memory>

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_cards.h"
 
-#include "page/tools/ai/ai_widgets.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "util/media/media_files.h"
 #include "util/media/video_mix.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "kit/theme/tr.h"
-
 #include "model/media_models.h"
 
 #include <QColor>

@@ -6,7 +6,6 @@
 #include "cut_audio_export_page.h"
 #include "cut_img_video_page.h"
 #include "cut_video_mix_page.h"
-
 #include "page/routes/screen_registry.h"
 
 void registerMediaScreens(ScreenRegistry &registry)

@@ -5,7 +5,6 @@
 #include "model/media_models.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QStringList>
 
 #include <functional>

@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "quenta_auto_publish_page.h"
 
-#include "page/tools/ai/ai_widgets.h"
-
+#include "kit/collect/quenta_device_group.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "kit/collect/quenta_device_group.h"
-#include "kit/theme/looks.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "util/store/quenta_boxes.h"
 
 #include <generated/l10n.h>

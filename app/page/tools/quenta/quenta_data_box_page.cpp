@@ -2,20 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "quenta_data_box_page.h"
 
-#include "page/tools/ai/ai_widgets.h"
 #include "kit/ask/ask.h"
-
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "util/log/logger.h"
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 

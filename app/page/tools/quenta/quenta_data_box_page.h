@@ -4,10 +4,9 @@
 
 #include "model/quenta_data_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QSet>
 #include <QWidget>
-
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

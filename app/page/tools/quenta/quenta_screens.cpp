@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "quenta_screens.h"
 
+#include "page/routes/screen_registry.h"
 #include "quenta_auto_publish_page.h"
 #include "quenta_data_box_page.h"
-
-#include "page/routes/screen_registry.h"
 
 void registerQuentaScreens(ScreenRegistry &registry)
 {

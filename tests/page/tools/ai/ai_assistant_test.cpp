@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
-
 #include "kit/chat/seed_avatar.h"
 #include "page/task/task_common_config.h"
 #include "page/tools/ai/ai_chat.h"
@@ -13,7 +12,6 @@
 #include "websocket/ws_chat.h"
 
 #include <generated/l10n.h>
-#include <temp_folder.h>
 
 #include <QApplication>
 #include <QFile>
@@ -25,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <temp_folder.h>
 
 namespace {
 

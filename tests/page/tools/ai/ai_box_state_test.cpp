@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "model_server.h"
-
 #include "api/ai_client.h"
+#include "model_server.h"
 #include "page/tools/ai/ai_box_state.h"
 #include "page/tools/ai/ai_func.h"
 #include "util/config/deployment.h"
@@ -10,12 +9,11 @@
 #include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
-#include <store_fixture.h>
-#include <temp_folder.h>
-
-#include <gtest/gtest.h>
 
 #include <QWidget>
+#include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
 
 namespace {
 

@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "hall_fixture.h"
-
 #include "api/ai_client.h"
 #include "frame/hall.h"
 #include "frame/left_side.h"
 #include "frame/menu_item.h"
+#include "hall_fixture.h"
 #include "model_server.h"
 #include "page/routes/screen_registry.h"
 #include "page/tools/ai/ai_box_page.h"

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "ai_service_fixture.h"
-#include "api_fixture.h"
-
 #include "ai_service.h"
+#include "ai_service_fixture.h"
 #include "api/bus_api_company.h"
+#include "api_fixture.h"
 #include "page/tools/ai/ai_download.h"
 #include "page/tools/ai/ai_image_work.h"
 #include "util/config/deployment.h"
 
 #include <generated/l10n.h>
-#include <temp_folder.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <temp_folder.h>
 
 using namespace ApiTest;
 

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
-#include "ai_service_fixture.h"
-
 #include "ai_service.h"
+#include "ai_service_fixture.h"
 #include "api/bus_api_company.h"
 #include "page/tools/ai/ai_download.h"
 #include "page/tools/ai/ai_img_pages.h"
-
-#include <temp_folder.h>
-#include <wait.h>
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +16,8 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <temp_folder.h>
+#include <wait.h>
 
 namespace {
 

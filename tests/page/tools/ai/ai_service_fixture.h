@@ -6,11 +6,9 @@
 #include "api/bus_api_company.h"
 #include "util/config/deployment.h"
 
-#include <temp_folder.h>
-
 #include <QImage>
-
 #include <gtest/gtest.h>
+#include <temp_folder.h>
 
 // A fixture of the back-end's stand-in (`Base`, an `ApiFixture`) with the AI service's stand-in as
 // the deployment's AI service.

@@ -6,27 +6,26 @@
 // showing the AI service stand-in's chat (ai_web.png) into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "ai_fixture.h"
-#include "shot_support.h"
-
 #include "ai_service.h"
 #include "api/bus_api_company.h"
 #include "comfy_server.h"
-#include "main/app_root.h"
 #include "kit/theme/theme.h"
+#include "main/app_root.h"
 #include "page/tools/ai/ai_chat.h"
 #include "page/tools/ai/ai_img_pages.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_web_page.h"
 #include "page/tools/ai/comfyui_work_page.h"
+#include "shot_support.h"
 #include "util/store/settings_records.h"
 #include "websocket/model_sync.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 

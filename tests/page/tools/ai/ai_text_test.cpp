@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
-#include "ai_service_fixture.h"
-
 #include "ai_service.h"
+#include "ai_service_fixture.h"
 #include "api/ai_service.h"
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "ai_service_fixture.h"
-#include "api_fixture.h"
-
 #include "ai_service.h"
+#include "ai_service_fixture.h"
 #include "api/ai_service.h"
 #include "api/bus_api_company.h"
+#include "api_fixture.h"
 #include "page/tools/ai/ai_text_prompts.h"
 #include "page/tools/ai/ai_text_work.h"
 #include "util/config/deployment.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
-
 #include "ai_service.h"
 #include "page/tools/ai/ai_web_page.h"
 #include "temp_folder.h"

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
-
 #include "api/api_keys.h"
 #include "api/comfyui_api.h"
 #include "comfy_server.h"
-#include "page/tools/ai/comfyui_work.h"
-#include "page/tools/ai/comfyui_work_page.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
+#include "page/tools/ai/comfyui_work.h"
+#include "page/tools/ai/comfyui_work_page.h"
 #include "util/store/settings.h"
-
-#include <temp_folder.h>
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +21,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <temp_folder.h>
 
 namespace {
 

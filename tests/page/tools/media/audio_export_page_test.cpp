@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
-
 #include "page/tools/media/cut_audio_export_page.h"
 #include "page/tools/media/media_cards.h"
 #include "util/config/tools_paths.h"

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "media_fixture.h"
-
 #include "kit/dialogs/confirm_dialog.h"
+#include "media_fixture.h"
 #include "page/tools/media/cut_img_video_page.h"
 #include "page/tools/media/media_cards.h"
 #include "util/media/media_files.h"

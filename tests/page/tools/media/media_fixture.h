@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "../ai/ai_fixture.h"
 #include "../../../util/media/fake_runner.h"
-
+#include "../ai/ai_fixture.h"
 #include "page/tools/media/cut_video_mix_page.h"
 #include "page/tools/media/media_screens.h"
 #include "util/media/media_runner.h"

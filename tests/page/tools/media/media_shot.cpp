@@ -3,24 +3,23 @@
 // Not a test: opens the video mix in the application's window and saves its settings panel with
 // a job under way (video_mix.png) and its material panel (video_mix_material.png) into the folder
 // in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
-#include "media_fixture.h"
-#include "shot_support.h"
-
-#include "main/app_root.h"
 #include "kit/theme/theme.h"
+#include "main/app_root.h"
+#include "media_fixture.h"
 #include "model/browser_model.h"
-#include "page/tools/quenta/quenta_auto_publish_page.h"
-#include "page/batch/quenta_auto_publish_create_page.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
+#include "page/batch/quenta_auto_publish_create_page.h"
+#include "page/tools/quenta/quenta_auto_publish_page.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
 #include "page/tools/quenta/quenta_screens.h"
+#include "shot_support.h"
 #include "util/media/media_keys.h"
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 
-#include <QLineEdit>
 #include <QApplication>
+#include <QLineEdit>
 
 namespace {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "../../../util/media/fake_runner.h"
-
 #include "page/tools/media/audio_export_state.h"
 #include "page/tools/media/img_video_state.h"
 #include "util/config/tools_paths.h"
@@ -11,12 +10,11 @@
 #include "util/media/video_mix.h"
 
 #include <generated/l10n.h>
-#include <store_fixture.h>
-#include <temp_folder.h>
 
 #include <QDir>
-
 #include <gtest/gtest.h>
+#include <store_fixture.h>
+#include <temp_folder.h>
 
 namespace {
 

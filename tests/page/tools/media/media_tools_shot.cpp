@@ -4,13 +4,12 @@
 // and with a run under way (img_video.png, img_video_run.png, audio_export.png,
 // audio_export_run.png), and the video mix's material panel with its stills
 // (video_mix_stills.png), into the folder in MV_SHOT_DIR. MV_SHOT_LANG picks the language.
-#include "media_fixture.h"
-#include "shot_support.h"
-
-#include "main/app_root.h"
 #include "kit/theme/theme.h"
+#include "main/app_root.h"
+#include "media_fixture.h"
 #include "page/tools/media/cut_audio_export_page.h"
 #include "page/tools/media/cut_img_video_page.h"
+#include "shot_support.h"
 #include "util/config/tools_paths.h"
 #include "util/media/media_files.h"
 #include "util/media/media_keys.h"

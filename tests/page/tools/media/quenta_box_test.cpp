@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
-
 #include "page/tools/quenta/quenta_auto_publish_page.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
 #include "page/tools/quenta/quenta_screens.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
-
 #include "page/tools/media/media_cards.h"
 #include "util/media/media_keys.h"
 #include "util/store/settings.h"
@@ -10,8 +9,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 

@@ -3,14 +3,13 @@
 // The auto-publish forms through the real start-up: opened from their lists' "Add", filled and
 // saved through their controls; the rule kept on this computer under the digest of its JSON text,
 // and the list shown again with it.
-#include "quenta_fixture.h"
-
 #include "model/record_json_text.h"
 #include "page/batch/batch_targets.h"
+#include "page/batch/quenta_auto_publish_create_page.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
-#include "page/batch/quenta_auto_publish_create_page.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
+#include "quenta_fixture.h"
 #include "util/text/tools_text.h"
 
 #include <generated/l10n.h>
@@ -18,7 +17,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,20 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Hand publishing of listings through the real start-up against the stand-in: opened from the
 // listing box with ticked listings, submitted, and what reached /common/betch_task checked.
-#include "quenta_fixture.h"
-
 #include "kit/form/form_state.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/tools/ai/ai_widgets.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
+#include "quenta_fixture.h"
 
 #include <generated/l10n.h>
-
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "page/tools/ai/ai_widgets.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -23,7 +21,6 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace {

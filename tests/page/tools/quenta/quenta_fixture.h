@@ -6,11 +6,10 @@
 // Facebook with labels 1 and 2, one on X), three listings, and Facebook groups collected by the
 // accounts.
 #include "app_fixture.h"
-#include "toast_log.h"
-
 #include "model/browser_model.h"
 #include "model/label_model.h"
 #include "service/launcher/browser_device_sync.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
