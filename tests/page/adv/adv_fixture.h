@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "one_screen.h"
 #include "page/adv/adv_files.h"
 #include "toast_log.h"
 
@@ -39,15 +40,9 @@ protected:
     template<typename W>
     W *show(W *widget)
     {
-        screen.reset(widget);
-        widget->resize(1400, 800);
-        widget->show();
-        return widget;
+        return MvTest::showAlone(screen, widget);
     }
-    bool toasted(const QString &text)
-    {
-        return waitUntil([&] { return toasts.texts.contains(text); }, 5s);
-    }
+    bool toasted(const QString &text) { return MvTest::toastShown(toasts, text); }
     bool toastedPart(const QString &part)
     {
         return waitUntil([&] { return std::any_of(toasts.texts.cbegin(), toasts.texts.cend(), [&](const QString &t) { return t.contains(part); }); }, 5s);

@@ -5,6 +5,7 @@
 #include "api_fixture.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/toast_pill.h"
+#include "one_screen.h"
 #include "signed_in_fixture.h"
 
 #include <QApplication>
@@ -37,15 +38,9 @@ protected:
     template<typename W>
     W *show(W *widget)
     {
-        screen.reset(widget);
-        widget->resize(1400, 800);
-        widget->show();
-        return widget;
+        return MvTest::showAlone(screen, widget);
     }
-    bool toasted(const QString &text)
-    {
-        return waitUntil([&] { return toasts.texts.contains(text); }, 5s);
-    }
+    bool toasted(const QString &text) { return MvTest::toastShown(toasts, text); }
     void confirm(QWidget *where)
     {
         ConfirmDialog *dialog = nullptr;
