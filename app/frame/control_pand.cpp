@@ -13,6 +13,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -114,18 +115,14 @@ ControlPand::ControlPand(QWidget *parent)
     area->setObjectName(QStringLiteral("ControlArea"));
     area->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(area, Theme::Look::ControlArea);
-    auto *areaLayout = new QVBoxLayout(area);
-    areaLayout->setContentsMargins(10, 10, 10, 10);
-    areaLayout->setSpacing(8);
+    auto *areaLayout = BoxLayout::column(area, {10, 10, 10, 10}, 8);
     areaLayout->addWidget(switchRows());
     areaLayout->addWidget(divider(area));
     areaLayout->addWidget(jobRows());
     areaLayout->addWidget(divider(area));
     areaLayout->addWidget(bulkButtons());
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = BoxLayout::column(this, {}, 8);
     layout->addWidget(title);
     layout->addWidget(divider(this));
     layout->addWidget(area, 1);
@@ -138,9 +135,7 @@ ControlPand::ControlPand(QWidget *parent)
 QWidget *ControlPand::switchRows()
 {
     auto *box = new QWidget(this);
-    auto *rows = new QVBoxLayout(box);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(6);
+    auto *rows = BoxLayout::column(box, {}, 6);
     const auto addRow = [&](char32_t glyph, Tr::Make label, const QList<QPushButton *> &buttons) {
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
@@ -185,9 +180,7 @@ QWidget *ControlPand::switchRows()
 QWidget *ControlPand::jobRows()
 {
     auto *box = new QWidget(this);
-    auto *rows = new QVBoxLayout(box);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(2);
+    auto *rows = BoxLayout::column(box, {}, 2);
     for (const QList<Job> &jobs : jobTable()) {
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
@@ -207,9 +200,7 @@ QWidget *ControlPand::jobRows()
 QWidget *ControlPand::bulkButtons()
 {
     auto *box = new QWidget(this);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto *column = BoxLayout::column(box, {}, 10);
     auto *leave = new QPushButton(box);
     Tr::text(leave, &S::closeAllLeaveBrowser);
     leave->setObjectName(QStringLiteral("closeLeave"));

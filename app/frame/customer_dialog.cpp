@@ -9,6 +9,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "support_qr.h"
 #include "util/net/web_links.h"
 #include "util/store/settings.h"
@@ -41,9 +42,7 @@ QWidget *titled(const QString &title, QWidget *body)
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
     Theme::setLook(line, Theme::Look::DialogLine);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = BoxLayout::column(box, {}, 8);
     layout->addWidget(heading);
     layout->addWidget(line);
     body->setParent(box);
@@ -58,9 +57,7 @@ QWidget *rowsPanel(const QList<QLayout *> &rows)
     panel->setObjectName(QStringLiteral("CustomerRows"));
     panel->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(panel, Theme::Look::CustomerRows);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(10);
+    auto *layout = BoxLayout::column(panel, {10, 10, 10, 10}, 10);
     for (QLayout *row : rows)
         layout->addLayout(row);
     return panel;
@@ -120,8 +117,7 @@ QLabel *qrPicture()
 void showWeixinQr(QWidget *context)
 {
     auto *body = new QWidget;
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 10, 0, 0);
+    auto *layout = BoxLayout::column(body, {0, 10, 0, 0});
     layout->addWidget(qrPicture(), 0, Qt::AlignHCenter);
     PopupDialog::open(context, titled(QStringLiteral("WeChat"), body), QSize(240, 300));
 }

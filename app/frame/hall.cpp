@@ -8,6 +8,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/frame_keys.h"
+#include "kit/widgets/box_layouts.h"
 #include "left_side.h"
 #include "page/routes/navigator.h"
 #include "sys_caption.h"
@@ -57,9 +58,7 @@ Hall::Hall(BranchContainer *container, QWidget *parent)
     row->addWidget(m_left);
     row->addLayout(right, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::column(this, {}, 0);
     layout->addWidget(new SysCaption(this));
     layout->addLayout(row, 1);
 

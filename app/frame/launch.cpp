@@ -7,6 +7,7 @@
 #include "head/head_tools.h"
 #include "head/tool_head.h"
 #include "kit/toast/frame_keys.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigator.h"
 #include "sys_caption.h"
 #include "util/config/platform.h"
@@ -29,9 +30,7 @@ Launch::Launch(BranchContainer *container, QWidget *parent)
     bar->tools()->addWidget(HeadTools::managerServer(bar));
     bar->tools()->addWidget(HeadTools::fallBack(bar));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::column(this, {}, 0);
     layout->addWidget(new SysCaption(this));
     layout->addWidget(bar);
     layout->addWidget(container, 1);

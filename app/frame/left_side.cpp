@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/flag_view.h"
 #include "kit/widgets/toggle_switch.h"
 #include "menu_item.h"
@@ -26,8 +27,7 @@ namespace {
 QWidget *centred(QWidget *child, QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    auto *layout = BoxLayout::row(row, {0, 4, 0, 4});
     layout->addWidget(child, 0, Qt::AlignCenter);
     return row;
 }
@@ -69,9 +69,7 @@ LeftSide::LeftSide(QWidget *parent)
     const QList<MenuEntry> menus = Tools::getMenus();
 
     auto *scrolled = new QWidget;
-    auto *column = new QVBoxLayout(scrolled);
-    column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(scrolled, {0, 6, 0, 0}, 0);
     for (int i = 0; i < menus.size() - 3; ++i) {
         auto *item = new MenuItem(menus.at(i), scrolled);
         m_items << item;
@@ -121,23 +119,19 @@ LeftSide::LeftSide(QWidget *parent)
     m_language->setAutoRaise(true);
     m_language->setCursor(Qt::PointingHandCursor);
     m_language->setFixedSize(32, 28);
-    auto *flagLayout = new QHBoxLayout(m_language);
-    flagLayout->setContentsMargins(0, 0, 0, 0);
+    auto *flagLayout = BoxLayout::row(m_language, {});
     flagLayout->addWidget(m_flag, 0, Qt::AlignCenter);
     m_flag->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_language, &QToolButton::clicked, this, &LeftSide::languageRequested);
 
-    auto *layout = new QVBoxLayout(m_content);
-    layout->setContentsMargins(0, 0, 0, 5);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::column(m_content, {0, 0, 0, 5}, 0);
     layout->addWidget(scroll, 1);
     layout->addWidget(centred(m_tutorial, m_content));
     auto *eight = new MenuItem(menus.at(menus.size() - 3), m_content);
     m_items << eight;
     layout->addWidget(eight);
     auto *dividerRow = new QWidget(m_content);
-    auto *dividerLayout = new QHBoxLayout(dividerRow);
-    dividerLayout->setContentsMargins(10, 4, 10, 4);
+    auto *dividerLayout = BoxLayout::row(dividerRow, {10, 4, 10, 4});
     dividerLayout->addWidget(divider);
     layout->addWidget(dividerRow);
     layout->addWidget(centred(m_top, m_content));

@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "util/config/device_identity.h"
@@ -127,8 +128,7 @@ ManagerBoxPage::ManagerBoxPage(QWidget *parent)
         m_list->addLeading(back);
     }
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(this, {});
     layout->addWidget(m_list);
 
     // The stored list at once, then the synchronised one.

@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/config/mv.h"
 #include "util/config/tools_paths.h"
 #include "util/store/settings.h"
@@ -166,9 +167,7 @@ SysCaption::SysCaption(QWidget *parent)
             [this] { window()->isMaximized() ? window()->showNormal() : window()->showMaximized(); });
 
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = BoxLayout::row(this, {10, 0, 0, 0}, 8);
     for (QToolButton *button : std::as_const(m_buttons))
         layout->addWidget(button);
     layout->addWidget(m_label, 1);

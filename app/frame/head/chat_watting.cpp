@@ -7,6 +7,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/sys_tip.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "waiting_item.h"
@@ -66,9 +67,7 @@ ChatWatting::ChatWatting(QWidget *parent)
     Theme::setLook(m_scroll, Theme::Look::TransparentScroll);
     m_scroll->viewport()->setAutoFillBackground(false);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 4, 0);
-    row->setSpacing(8);
+    auto *row = BoxLayout::row(this, {12, 0, 4, 0}, 8);
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addLayout(texts);
     row->addWidget(m_scroll, 1);

@@ -3,6 +3,7 @@
 #include "head_tool.h"
 
 #include "kit/theme/looks.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,9 +19,7 @@ HeadTool::HeadTool(QWidget *icon, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     Theme::setLook(m_caption, Theme::Look::HeadCaption);
     m_caption->setAlignment(Qt::AlignHCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 6, 20, 5);
-    layout->setSpacing(3);
+    auto *layout = BoxLayout::column(this, {20, 6, 20, 5}, 3);
     icon->setParent(this);
     layout->addWidget(icon, 0, Qt::AlignHCenter);
     layout->addWidget(m_caption, 0, Qt::AlignHCenter);

@@ -5,6 +5,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
@@ -126,9 +127,7 @@ ImPlatform::ImPlatform(QWidget *parent)
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("ImPlatformStrip"));
     strip->setAttribute(Qt::WA_StyledBackground);
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(Gap, 0, Gap, 0);
-    row->setSpacing(Gap);
+    auto *row = BoxLayout::row(strip, {Gap, 0, Gap, 0}, Gap);
     for (const PlatformLooks &platform : looks()) {
         auto *button = new PlatformButton(platform, strip);
         const QString value = QString::fromLatin1(platform.platform);

@@ -8,6 +8,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
 #include "util/tables/material_colors.h"
@@ -72,9 +73,7 @@ UpdateDialog::UpdateDialog()
     buttons->addWidget(m_close);
     buttons->addSpacing(12);
     buttons->addWidget(m_download);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(14);
+    auto *layout = BoxLayout::column(this, {24, 20, 24, 20}, 14);
     layout->addWidget(m_title);
     layout->addLayout(status);
     layout->addWidget(m_note);

@@ -11,6 +11,7 @@
 #include "kit/theme/looks.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/spinners.h"
 #include "model/topic.h"
@@ -114,9 +115,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
             [](const QModelIndex &index) { HelpAllState::open(index.data(IdRole).toString()); });
 
     auto *listColumn = new QWidget(this);
-    auto *listLayout = new QVBoxLayout(listColumn);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
+    auto *listLayout = BoxLayout::column(listColumn, {}, 0);
     listLayout->addWidget(m_refreshing, 0, Qt::AlignHCenter);
     listLayout->addWidget(m_list, 1);
     m_refreshing->hide();
@@ -128,8 +127,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     left->setObjectName(QStringLiteral("HelpList"));
     left->setFixedWidth(ListWidth);
     Theme::setLook(left, Theme::Look::HelpList);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 1, 0);
+    auto *leftLayout = BoxLayout::column(left, {0, 0, 1, 0});
     leftLayout->addWidget(m_listStack);
 
     m_article->setOpenLinks(false);
@@ -147,15 +145,12 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     auto *articlePad = new QWidget(this);
     articlePad->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(articlePad, Theme::Look::WhitePad);
-    auto *padLayout = new QVBoxLayout(articlePad);
-    padLayout->setContentsMargins(15, 20, 15, 20);
+    auto *padLayout = BoxLayout::column(articlePad, {15, 20, 15, 20});
     padLayout->addWidget(m_article);
     m_articleStack->addWidget(m_articleEmpty);
     m_articleStack->addWidget(articlePad);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::row(this, {}, 0);
     layout->addWidget(left);
     layout->addWidget(m_articleStack, 1);
 
@@ -255,9 +250,7 @@ void HelpAllPage::openDialog(QWidget *context)
     top->setContentsMargins(0, 0, 0, 0);
     top->addStretch();
     top->addWidget(close);
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    auto *layout = BoxLayout::column(frame, {}, 2);
     layout->addLayout(top);
     layout->addWidget(page, 1);
     PopupDialog *dialog = PopupDialog::open(context, frame, QSize(1000, 600), PopupDialog::Size::Fill);

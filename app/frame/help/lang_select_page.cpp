@@ -7,6 +7,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/flag_view.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"
@@ -49,9 +50,7 @@ public:
         flag->setCountry(QString::fromLatin1(entry.country));
         auto *name = new QLabel(Config::cnName().value(code, QStringLiteral("English")), this);
         Theme::setLook(name, Theme::Look::RowText);
-        auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(8, 0, 8, 0);
-        layout->setSpacing(10);
+        auto *layout = BoxLayout::row(this, {8, 0, 8, 0}, 10);
         layout->addWidget(box);
         layout->addWidget(flag);
         layout->addWidget(name, 1);
@@ -82,9 +81,7 @@ LangSelectPage::LangSelectPage(QWidget *parent)
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("LangRows"));
     Theme::setLook(list, Theme::Look::LangRows);
-    auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto *rows = BoxLayout::column(list, {}, 0);
     const QString current = languageOf(S::currentLocaleName());
     for (const Entry &entry : entries()) {
         const QString code = languageOf(QString::fromLatin1(entry.locale));
@@ -101,9 +98,7 @@ LangSelectPage::LangSelectPage(QWidget *parent)
     scroll->setWidget(list);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = BoxLayout::column(this, {}, 6);
     layout->addWidget(heading);
     layout->addWidget(divider);
     layout->addWidget(scroll, 1);

@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -65,9 +66,7 @@ FeatureCarousel::FeatureCarousel(QWidget *parent)
     Theme::setLook(m_text, Theme::Look::CarouselText);
     m_text->setMinimumHeight(80);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 10, 24, 22);
-    layout->setSpacing(10);
+    auto *layout = BoxLayout::column(this, {24, 10, 24, 22}, 10);
     layout->addStretch();
     layout->addWidget(m_picture);
     layout->addWidget(m_title);

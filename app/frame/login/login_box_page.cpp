@@ -7,6 +7,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "login_form_page.h"
 #include "model/manager_model.h"
 #include "util/config/core_lib.h"
@@ -57,9 +58,7 @@ LoginBoxPage::LoginBoxPage(QWidget *parent)
     Theme::setLook(divider, Theme::Look::GreyDivider);
     m_form = new LoginFormPage(this);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 20, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::row(this, {0, 0, 20, 0}, 0);
     layout->addWidget(m_left, 1);
     auto *dividerColumn = new QVBoxLayout;
     dividerColumn->setContentsMargins(0, 38, 0, 38);
@@ -97,9 +96,7 @@ QWidget *LoginBoxPage::buildUpdatePanel()
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
     Theme::setTextStyle(m_error, Theme::TextStyle::Danger);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(30, 0, 30, 0);
-    layout->setSpacing(12);
+    auto *layout = BoxLayout::column(panel, {30, 0, 30, 0}, 12);
     layout->addStretch();
     layout->addWidget(m_updateTitle);
     layout->addWidget(m_progress);

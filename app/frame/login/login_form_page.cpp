@@ -8,6 +8,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "login_form_state.h"
 #include "page/routes/navigation.h"
 #include "util/net/web_links.h"
@@ -54,9 +55,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     Theme::setLook(segments, Theme::Look::LoginSegments);
     Theme::setLook(m_proxy, Theme::Look::SegmentFirst);
     Theme::setLook(m_direct, Theme::Look::SegmentLast);
-    auto *segmentRow = new QHBoxLayout(segments);
-    segmentRow->setContentsMargins(0, 0, 0, 0);
-    segmentRow->setSpacing(0);
+    auto *segmentRow = BoxLayout::row(segments, {}, 0);
     segmentRow->addWidget(m_proxy);
     segmentRow->addWidget(m_direct);
     connect(m_proxy, &QPushButton::clicked, this, [] {
@@ -117,8 +116,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
         if (!opened.ok)
             Tools::showFailToast(opened.msg, {.context = this});
     });
-    auto *agreementLayout = new QHBoxLayout(m_agreementRow);
-    agreementLayout->setContentsMargins(0, 0, 0, 0);
+    auto *agreementLayout = BoxLayout::row(m_agreementRow, {});
     agreementLayout->addWidget(m_agree);
     agreementLayout->addWidget(m_agreement);
     agreementLayout->addStretch();
@@ -140,9 +138,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     m_reset->setIcon(Icons::faIcon(0xF01E, 13, Theme::Primary));
     connect(m_reset, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/resetPwd")); });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto *layout = BoxLayout::column(this, {}, 10);
     layout->addStretch();
     layout->addWidget(segments);
     layout->addSpacing(6);

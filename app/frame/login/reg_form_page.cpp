@@ -8,6 +8,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 
 #include <QHBoxLayout>
@@ -49,9 +50,7 @@ QWidget *centred(QWidget *form, QWidget *parent)
     auto *dividerColumn = new QVBoxLayout;
     dividerColumn->setContentsMargins(0, 18, 0, 18);
     dividerColumn->addWidget(divider);
-    auto *layout = new QHBoxLayout(parent);
-    layout->setContentsMargins(0, 0, 20, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::row(parent, {0, 0, 20, 0}, 0);
     layout->addWidget(picture(parent), 1);
     layout->addLayout(dividerColumn);
     layout->addSpacing(10);
@@ -131,9 +130,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_submit->setIcon(Icons::faIcon(0xF061, 14, Qt::white));
     connect(m_submit, &QPushButton::clicked, this, [this] { m_state->submitApply(); });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = BoxLayout::column(this, {}, 12);
     layout->addStretch();
     layout->addLayout(heading);
     layout->addLayout(phoneRow);

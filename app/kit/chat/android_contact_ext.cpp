@@ -10,6 +10,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/contact_group_model.h"
@@ -122,9 +123,7 @@ QWidget *getMuteWidget(const ContactModel &contact, qint64 device, QWidget *pare
         return emptyContactView(parent);
     auto *view = new QWidget(parent);
     view->setObjectName(QStringLiteral("MuteMark"));
-    auto *row = new QHBoxLayout(view);
-    row->setContentsMargins(0, 0, 5, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(view, {0, 0, 5, 0}, 0);
     row->addWidget(ChatIcons::label(ContactExtBellSlash, 14, Theme::Muted, view));
     return view;
 }
@@ -169,9 +168,7 @@ QWidget *getCategoryBigWidget(const ContactModel &contact, QWidget *parent)
         return emptyContactView(parent);
     auto *chip = new QWidget(parent);
     chip->setObjectName(QStringLiteral("CategoryChip"));
-    auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(6, 2, 10, 2);
-    row->setSpacing(6);
+    auto *row = BoxLayout::row(chip, {6, 2, 10, 2}, 6);
     auto *mark = new QLabel(chip);
     mark->setPixmap(categoryIcon(contact, 18, chip->devicePixelRatioF()));
     auto *name = new QLabel(chip);

@@ -9,6 +9,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/simple_search.h"
 
 #include <QAction>
@@ -57,9 +58,7 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, OnSend onSend
 {
     const bool image = kind == Kind::Image;
     setFixedWidth(Width);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
 
     m_upper->setFixedSize(Width, upperHeight(image));
     m_preview->setAlignment(Qt::AlignCenter);
@@ -76,8 +75,7 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, OnSend onSend
         m_preview->setText(path);
     }
     auto *file = new QWidget(m_upper);
-    auto *centred = new QHBoxLayout(file);
-    centred->setContentsMargins(0, 0, 0, 0);
+    auto *centred = BoxLayout::row(file, {});
     if (image)
         centred->addWidget(m_preview, 1); // the black fills the whole area
     else

@@ -3,6 +3,7 @@
 #include "chat_bubble.h"
 
 #include "chat_palette.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,9 +45,7 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
     // As wide as its content: a content whose layout stretches would otherwise share the row's free
     // space and leave an empty strip inside the bubble.
     m_bubble->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto *column = new QVBoxLayout(m_bubble);
-    column->setContentsMargins(10, 6, 10, 6);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(m_bubble, {10, 6, 10, 6}, 4);
     content->setParent(m_bubble);
     column->addWidget(content);
     // The bubble with what goes under it, aligned on the sender's side.
@@ -54,9 +53,7 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
     if (frame.below) {
         block = new QWidget(this);
         block->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        auto *stack = new QVBoxLayout(block);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(10);
+        auto *stack = BoxLayout::column(block, {}, 10);
         const Qt::Alignment side = frame.outgoing ? Qt::AlignRight : Qt::AlignLeft;
         m_bubble->setParent(block);
         stack->addWidget(m_bubble, 0, side);

@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/tables/emoji_tables.h"
 
 #include <QApplication>
@@ -115,9 +116,7 @@ EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *paren
     , m_tabs(new QTabBar(this))
     , m_scroll(new QScrollArea(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::column(this, {}, 0);
     m_tabs->setExpanding(true);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setDrawBase(false);

@@ -12,6 +12,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/spinners.h"
 #include "media_fetch.h"
@@ -76,9 +77,7 @@ QWidget *mediaCard(QLabel *mark, QLabel *name, QWidget *parent)
     card->setObjectName(QStringLiteral("MediaCard"));
     card->setMaximumWidth(CardWidth);
     card->setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(10, 8, 12, 8);
-    row->setSpacing(8);
+    auto *row = BoxLayout::row(card, {10, 8, 12, 8}, 8);
     mark->setParent(card);
     name->setParent(card);
     name->setTextFormat(Qt::PlainText);
@@ -311,8 +310,7 @@ MediaCardView::MediaCardView(const ChatMedia::Source &source, ChatMedia::View vi
 {
     m_content = mediaCard(m_mark, m_name, this);
     m_content->installEventFilter(this);
-    auto *stack = new QVBoxLayout(this);
-    stack->setContentsMargins(0, 0, 0, 0);
+    auto *stack = BoxLayout::column(this, {});
     stack->addWidget(m_placeholder);
     stack->addWidget(m_content);
     m_content->hide();

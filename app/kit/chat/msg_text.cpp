@@ -6,6 +6,7 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/topic.h"
 #include "util/store/settings.h"
@@ -55,9 +56,7 @@ MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey,
     , m_outgoing(outgoing)
     , m_languageKey(languageKey)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
+    auto *layout = BoxLayout::column(this, {}, 3);
     m_main = textLabel(text, maxWidth, this);
     m_main->setAlignment(outgoing ? Qt::AlignRight : Qt::AlignLeft);
     layout->addWidget(m_main);

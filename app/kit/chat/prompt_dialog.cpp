@@ -13,6 +13,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/browser_model.h"
 #include "simple_input_decoration.h"
 #include "util/store/boxes.h"
@@ -36,8 +37,7 @@ PromptDialog::PromptDialog(std::function<QString()> title, const QList<PromptFie
     , m_onSubmit(std::move(submit))
 {
     setFixedWidth(width);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 12);
+    auto *column = BoxLayout::column(this, {20, 16, 20, 12});
     auto *heading = new QLabel(this);
     Tr::text(heading, std::move(title));
     heading->setObjectName(QStringLiteral("PageTitle"));

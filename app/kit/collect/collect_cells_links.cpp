@@ -4,6 +4,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QClipboard>
@@ -92,9 +93,7 @@ CellWidget linkStrip(MessageText label, const char *key, int width)
                 strip->setWidgetResizable(true);
                 Theme::setLook(strip, Theme::Look::TransparentStrip);
                 auto *inner = new QWidget;
-                auto *line = new QHBoxLayout(inner);
-                line->setContentsMargins(2, 0, 2, 0);
-                line->setSpacing(4);
+                auto *line = BoxLayout::row(inner, {2, 0, 2, 0}, 4);
                 for (const auto &[name, address] : linksOf(row.text(key))) {
                     auto *button = new QToolButton(inner);
                     button->setObjectName(QStringLiteral("collectLink"));

@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/country_model.h"
 
 #include <QClipboard>
@@ -149,8 +150,7 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     logos->setWidgetResizable(true);
     logos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *logoRow = new QWidget;
-    auto *logoLine = new QHBoxLayout(logoRow);
-    logoLine->setContentsMargins(0, 2, 0, 2);
+    auto *logoLine = BoxLayout::row(logoRow, {0, 2, 0, 2});
     logoLine->addStretch(1);
     for (qsizetype i = 0; i < KeyGen::sitePresets().size(); ++i) {
         const QString site = KeyGen::sitePresets().at(i);

@@ -7,6 +7,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/browser_model.h"
 #include "util/net/web_links.h"
@@ -48,9 +49,7 @@ QWidget *getDeviceGroup(const QuentaTaskModel &record, std::function<void(const 
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("QuentaDeviceGroups"));
     row->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto *layout = BoxLayout::row(row, {}, 4);
     for (const DeviceGroup &pair : deviceGroups(record)) {
         auto *device = new QPushButton(pair.deviceName, row);
         device->setObjectName(QStringLiteral("device%1").arg(pair.deviceId));

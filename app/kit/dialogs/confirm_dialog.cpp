@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "popup_dialog.h"
 
 #include <QHBoxLayout>
@@ -32,9 +33,7 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, const QS
     buttons->addWidget(m_cancel);
     buttons->addSpacing(12);
     buttons->addWidget(m_yes);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(16);
+    auto *layout = BoxLayout::column(this, {24, 20, 24, 20}, 16);
     layout->addWidget(m_title);
     layout->addWidget(m_text);
     layout->addLayout(buttons);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "popup_dialog.h"
 
+#include "kit/widgets/box_layouts.h"
+
 #include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QKeyEvent>
@@ -83,8 +85,7 @@ PopupDialog::PopupDialog(QWidget *window, QWidget *content, QSize maxSize, Size 
     setObjectName(QStringLiteral("PopupDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
-    auto *layout = new QVBoxLayout(m_panel);
-    layout->setContentsMargins(10, 10, 10, 10);
+    auto *layout = BoxLayout::column(m_panel, {10, 10, 10, 10});
     layout->addWidget(content);
     window->installEventFilter(this);
     place();

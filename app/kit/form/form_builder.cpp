@@ -6,6 +6,7 @@
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -230,9 +231,7 @@ private:
 FormEditor segmentsEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(box, {}, 0);
     auto *group = new QButtonGroup(box);
     group->setExclusive(true);
     const QList<FieldOption> options = field.options;
@@ -271,9 +270,7 @@ FormEditor segmentsEditor(const FieldSpec &field, const FormEdit &edit, QWidget 
 FormEditor multipleChoiceEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(box, {}, 4);
     const QList<FieldOption> options = field.options;
     QList<QCheckBox *> ticks;
     for (const FieldOption &option : options) {
@@ -325,8 +322,7 @@ FormEditor dateTimeEditor(const FieldSpec &, const FormEdit &edit, QWidget *pare
 FormEditor timeRangeEditor(const FieldSpec &, const FormEdit &edit, QWidget *parent, const Showing &showing)
 {
     auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(box, {});
     auto *start = new QTimeEdit(box);
     auto *end = new QTimeEdit(box);
     auto *dash = new QLabel(QStringLiteral("–"), box);
@@ -357,8 +353,7 @@ FormEditor timeRangeEditor(const FieldSpec &, const FormEdit &edit, QWidget *par
 FormEditor fileEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(box, {});
     auto *path = new QLineEdit(box);
     auto *browse = new QPushButton(box);
     browse->setObjectName(QStringLiteral("Link"));
@@ -452,8 +447,7 @@ QWidget *sectionHeading(QLabel **title, QWidget *parent)
 {
     auto *heading = new QWidget(parent);
     heading->setObjectName(QStringLiteral("FormSection"));
-    auto *row = new QHBoxLayout(heading);
-    row->setContentsMargins(0, 6, 0, 6);
+    auto *row = BoxLayout::row(heading, {0, 6, 0, 6});
     row->addWidget(formRule(heading), 1);
     if (title) {
         *title = new FormSectionTitle(heading);
@@ -551,9 +545,7 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             };
             row.cell = new QWidget(widget);
             row.cell->setObjectName(id.isEmpty() ? QString() : id + QStringLiteral("_cell"));
-            auto *cellColumn = new QVBoxLayout(row.cell);
-            cellColumn->setContentsMargins(0, 0, 0, 0);
-            cellColumn->setSpacing(2);
+            auto *cellColumn = BoxLayout::column(row.cell, {}, 2);
             auto *editorLine = new QHBoxLayout;
             editorLine->setSpacing(6);
             cellColumn->addLayout(editorLine);
@@ -584,9 +576,7 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
                 grid->addWidget(row.cell, line, 0, 1, 2);
             } else {
                 row.captionCell = new QWidget(widget);
-                captionColumn = new QVBoxLayout(row.captionCell);
-                captionColumn->setContentsMargins(0, 0, 0, 0);
-                captionColumn->setSpacing(4);
+                captionColumn = BoxLayout::column(row.captionCell, {}, 4);
                 row.caption = new QLabel(row.captionCell);
                 row.caption->setObjectName(id + QStringLiteral("_caption"));
                 QFont bold = row.caption->font();

@@ -19,6 +19,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
@@ -114,17 +115,13 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
 {
     setFixedHeight(150);
     setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     m_tools->setFixedHeight(40);
     // The row never widens the pane: a narrow one simply shows no tools.
     m_tools->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto *toolsLayout = new QHBoxLayout(m_tools);
-    toolsLayout->setContentsMargins(0, 0, 0, 0);
+    auto *toolsLayout = BoxLayout::row(m_tools, {});
     toolsLayout->addWidget(m_toolItems);
-    auto *row = new QHBoxLayout(m_toolItems);
-    row->setContentsMargins(6, 4, 10, 4);
+    auto *row = BoxLayout::row(m_toolItems, {6, 4, 10, 4});
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
     row->addWidget(m_picture);

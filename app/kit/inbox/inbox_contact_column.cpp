@@ -19,6 +19,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
@@ -82,9 +83,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(this, {0, 4, 0, 0}, 4);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 0);
     if (scope == Scope::Device && !m_adapter->group<InboxListActions>().tuneMenu().isEmpty()) {

@@ -22,6 +22,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
@@ -270,9 +271,7 @@ void InboxShell::rebuild()
         return;
     }
     m_chat = new QWidget(this);
-    auto *column = new QVBoxLayout(m_chat);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_chat, {}, 0);
     if (QWidget *header = buildHeader(*chosen))
         column->addWidget(header);
     m_transcript = new TranscriptView(m_adapter->languageKey(chosen->key), m_chat);
@@ -312,8 +311,7 @@ void InboxShell::rebuild()
     }
     m_emojiSlot = new QWidget(m_chat);
     m_emojiSlot->setFixedHeight(InboxEmojiHeight);
-    auto *emojiLayout = new QVBoxLayout(m_emojiSlot);
-    emojiLayout->setContentsMargins(0, 0, 0, 0);
+    auto *emojiLayout = BoxLayout::column(m_emojiSlot, {});
     column->addWidget(m_emojiSlot);
     m_stack->addWidget(m_chat);
     m_stack->setCurrentWidget(m_chat);
@@ -379,12 +377,10 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     m_header = new QWidget(m_chat);
     m_header->setFixedHeight(InboxHeaderHeight);
     m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto *outer = new QHBoxLayout(m_header);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::row(m_header, {});
     m_headerContent = new QWidget(m_header);
     outer->addWidget(m_headerContent);
-    auto *row = new QHBoxLayout(m_headerContent);
-    row->setContentsMargins(12, 4, 12, 4);
+    auto *row = BoxLayout::row(m_headerContent, {12, 4, 12, 4});
     m_deviceButton = nullptr;
     if (direct) {
         // The conversation's device (a click chooses it), a link, and the partner.
@@ -467,9 +463,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         auto *box = new QWidget(m_headerContent);
         box->setObjectName(QStringLiteral("InboxPartnerBox"));
         box->setFixedWidth(m_spec.partnerTileWidth);
-        tileRow = new QHBoxLayout(box);
-        tileRow->setContentsMargins(0, 0, 0, 0);
-        tileRow->setSpacing(4);
+        tileRow = BoxLayout::row(box, {}, 4);
         row->addWidget(box);
     }
     if (partner.open) {

@@ -3,6 +3,7 @@
 #include "device_column.h"
 
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
@@ -18,9 +19,7 @@ namespace DeviceColumn {
 Frame frame(QWidget *column, QLabel *count, const QString &countName)
 {
     column->setFixedWidth(280);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(6, 8, 6, 0);
-    layout->setSpacing(6);
+    auto *layout = BoxLayout::column(column, {6, 8, 6, 0}, 6);
     auto *bar = new QHBoxLayout;
     bar->setSpacing(6);
     count->setObjectName(countName);

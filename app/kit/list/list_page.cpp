@@ -4,6 +4,7 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -18,9 +19,7 @@ ListPageBase::ListPageBase(QWidget *parent)
     setObjectName(QStringLiteral("ListPage"));
     setAttribute(Qt::WA_StyledBackground);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 12);
-    layout->setSpacing(12);
+    auto *layout = BoxLayout::column(this, {24, 16, 24, 12}, 12);
     layout->addWidget(m_bar);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_pager);
@@ -62,8 +61,7 @@ QHBoxLayout *ListPageBase::addFilterBar()
         return m_filters;
     auto *filters = new QWidget(this);
     filters->setObjectName(QStringLiteral("filterBar"));
-    m_filters = new QHBoxLayout(filters);
-    m_filters->setContentsMargins(0, 0, 0, 4);
+    m_filters = BoxLayout::row(filters, {0, 0, 0, 4});
     m_filters->addStretch();
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, filters);
     return m_filters;

@@ -4,6 +4,7 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QPointer>
 #include <QToolButton>
@@ -34,9 +35,7 @@ void SubScreenStack::push(QWidget *page, std::function<void()> closed)
 {
     auto *frame = new QWidget;
     frame->setObjectName(QStringLiteral("subScreen"));
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(frame, {}, 0);
     auto *back = new QToolButton(frame);
     back->setObjectName(QStringLiteral("subScreenBack"));
     back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));

@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "sys_row_delegate.h"
 #include "sys_table_header.h"
@@ -42,8 +43,7 @@ SysDataTable::SysDataTable(QWidget *parent)
     , m_delegate(new SysRowDelegate(&m_style, m_view))
     , m_empty(new EmptyState(m_view->viewport()))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(this, {});
     layout->addWidget(m_view);
 
     m_view->setHorizontalHeader(m_header);

@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,9 +64,7 @@ SysPage::SysPage(QWidget *parent)
     m_jump->setObjectName(QStringLiteral("jump"));
     m_jump->setCursor(Qt::PointingHandCursor);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 1, 6, 0);
-    row->setSpacing(2);
+    auto *row = BoxLayout::row(this, {6, 1, 6, 0}, 2);
     row->addSpacing(8);
     row->addWidget(m_delete);
     row->addStretch();

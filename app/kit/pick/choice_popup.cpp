@@ -3,6 +3,7 @@
 #include "choice_popup.h"
 
 #include "generated/l10n.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QGuiApplication>
@@ -94,9 +95,7 @@ ChoicePopup::ChoicePopup(QWidget *anchor, Spec spec, Done done)
     m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_list->setModel(m_filter);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(6);
+    auto *column = BoxLayout::column(this, {6, 6, 6, 6}, 6);
     column->addWidget(m_title);
     column->addWidget(m_search);
     column->addWidget(m_list, 1);

@@ -7,6 +7,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/frame_keys.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/contact_group_model.h"
 #include "util/store/boxes.h"
 #include "util/text/tools_text.h"
@@ -68,9 +69,7 @@ ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *p
     const QSize app = Tools::getAppSize();
     scroll->setFixedHeight(qMax(CategorySelectRowHeight * 3, int((app.isEmpty() ? 700 : app.height()) * 0.36)));
     m_list = new QWidget(scroll);
-    m_rows = new QVBoxLayout(m_list);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
+    m_rows = BoxLayout::column(m_list, {}, 0);
     scroll->setWidget(m_list);
 
     auto *add = new QPushButton(Icons::faIcon(CategorySelectPlus, 14, Theme::Primary), S::addCategory(), this);
@@ -100,8 +99,7 @@ ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *p
     foot->addSpacing(8);
     foot->addWidget(submit);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 12);
+    auto *column = BoxLayout::column(this, {16, 16, 16, 12});
     column->addWidget(title);
     column->addWidget(scroll);
     column->addWidget(add, 0, Qt::AlignLeft);
@@ -134,8 +132,7 @@ void ContactCategorySelectPage::fill()
     for (const ContactGroupModel &category : std::as_const(categories)) {
         auto *row = new QWidget(m_list);
         row->setFixedHeight(CategorySelectRowHeight);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(4, 0, 4, 0);
+        auto *line = BoxLayout::row(row, {4, 0, 4, 0});
         auto *tick = new QCheckBox(category.name, row);
         tick->setProperty("categoryId", category.id);
         tick->setChecked(category.id == m_selected);

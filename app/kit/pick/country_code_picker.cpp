@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/flag_view.h"
 
 #include <QLineEdit>
@@ -70,8 +71,7 @@ void CountryCodePicker::openList()
         Q_EMIT countryChosen(m_country);
         popup->close();
     });
-    auto *layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(8, 8, 8, 8);
+    auto *layout = BoxLayout::column(popup, {8, 8, 8, 8});
     layout->addWidget(search);
     layout->addWidget(list);
     popup->move(mapToGlobal(QPoint(0, height())));

@@ -7,6 +7,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QAbstractListModel>
@@ -71,9 +72,7 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int
     chip->setObjectName(QStringLiteral("Chip"));
     chip->setAttribute(Qt::WA_StyledBackground);
     chip->setFixedHeight(28);
-    auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(8, 2, 2, 2);
-    row->setSpacing(4);
+    auto *row = BoxLayout::row(chip, {8, 2, 2, 2}, 4);
     // A chip keeps its width with a mark: the text gives up the mark's room.
     int textWidth = widest.value_or(QWIDGETSIZE_MAX);
     if (mark && !mark->icon.isNull()) {
@@ -332,9 +331,7 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     auto *head = new QHBoxLayout;
     head->addWidget(m_label);
     head->addWidget(m_hint, 1);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 6, 8, 6);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(this, {8, 6, 8, 6}, 4);
     if (m_single) {
         m_chipBox = new QWidget(this);
         m_chipGrid = new QGridLayout(m_chipBox);

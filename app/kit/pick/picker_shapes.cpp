@@ -6,6 +6,7 @@
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -223,17 +224,14 @@ PickerLetterBar::PickerLetterBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("PickerLetters"));
     auto *inner = new QWidget;
-    m_row = new QHBoxLayout(inner);
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(4);
+    m_row = BoxLayout::row(inner, {}, 4);
     auto *scroll = new QScrollArea(this);
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(40);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::row(this, {});
     layout->addWidget(scroll);
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *button) {

@@ -4,6 +4,7 @@
 
 #include "kit/theme/looks.h"
 #include "kit/toast/toast_slot.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/spinners.h"
 #include "util/box/box.h"
 #include "util/tables/material_colors.h"
@@ -23,9 +24,7 @@ ProgressBox::ProgressBox(Box *settings, int total, QWidget *parent)
     , m_total(total)
     , m_count(new QLabel(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    auto *layout = BoxLayout::column(this, {}, 2);
     layout->addStretch();
     layout->addWidget(new DotsTriangleSpinner(38, Qt::white, this), 0, Qt::AlignHCenter);
     QFont bold = m_count->font();

@@ -3,6 +3,7 @@
 #include "sys_tip.h"
 
 #include "kit/theme/looks.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,8 +25,7 @@ SysTip::SysTip(QWidget *child, const QString &message, Options options, QWidget 
     , m_message(message)
     , m_options(options)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::row(this, {});
     layout->addWidget(child);
     setAttribute(Qt::WA_Hover);
     m_wait.setSingleShot(true);
@@ -82,8 +82,7 @@ void SysTip::showTip()
         m_tip = new QWidget(this, Qt::ToolTip | Qt::FramelessWindowHint);
         m_tip->setObjectName(QStringLiteral("SysTip"));
         m_tip->setAttribute(Qt::WA_TranslucentBackground);
-        auto *layout = new QHBoxLayout(m_tip);
-        layout->setContentsMargins(ShadowRoom, ShadowRoom / 2, ShadowRoom, ShadowRoom + 4);
+        auto *layout = BoxLayout::row(m_tip, {ShadowRoom, ShadowRoom / 2, ShadowRoom, ShadowRoom + 4});
         auto *box = new QLabel(m_tip);
         box->setTextFormat(Qt::PlainText);
         Theme::setLook(box, Theme::Look::TipBox);

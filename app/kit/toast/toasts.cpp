@@ -7,6 +7,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/progress_box.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/spinners.h"
 #include "toast_pill.h"
 #include "toast_slot.h"
@@ -104,8 +105,7 @@ void showInfoToast(const QString &message, const ToastOptions &options)
 void showLoading(const LoadingOptions &options)
 {
     auto *box = new OverlayBox(80);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(box, {});
     layout->addWidget(new InkDropSpinner(38, Qt::white, QColor::fromRgba(0x1A000000), box), 0, Qt::AlignCenter);
     auto &slot = ToastSlot::instance();
     slot.markOverlayShown();

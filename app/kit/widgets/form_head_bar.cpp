@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "form_head_bar.h"
 
+#include "kit/widgets/box_layouts.h"
 #include "tool_buttons.h"
 
 #include <QHBoxLayout>
@@ -13,8 +14,7 @@ FormHeadBar formHeadBar(char32_t glyph, QWidget *parent)
 {
     FormHeadBar made;
     made.bar = new QWidget(parent);
-    auto *row = new QHBoxLayout(made.bar);
-    row->setContentsMargins(16, 8, 16, 8);
+    auto *row = BoxLayout::row(made.bar, {16, 8, 16, 8});
     made.title = new QLabel(made.bar);
     made.title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(made.title);

@@ -6,6 +6,7 @@
 #include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/store/settings.h"
 
 #include <QEvent>
@@ -72,9 +73,7 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     : QWidget(parent)
     , m_spec(std::move(spec))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
     auto *menu = new QWidget(this);
     menu->setObjectName(QStringLiteral("sideMenu"));
     menu->setFixedWidth(280);
@@ -82,9 +81,7 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     QPalette white = menu->palette();
     white.setColor(QPalette::Window, Qt::white);
     menu->setPalette(white);
-    auto *column = new QVBoxLayout(menu);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(menu, {}, 0);
     m_title = new QLabel(menu);
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -99,16 +96,13 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *list = new QWidget(scroll);
-    auto *entries = new QVBoxLayout(list);
-    entries->setContentsMargins(0, 0, 0, 0);
-    entries->setSpacing(0);
+    auto *entries = BoxLayout::column(list, {}, 0);
     for (int i = 0; i < m_spec.entries.size(); ++i) {
         const Entry &entry = m_spec.entries.at(i);
         auto *entryRow = new EntryRow([this, i] { open(i); },
                                       m_spec.chosenGround.isValid() ? m_spec.chosenGround : Theme::Row, list);
         entryRow->setObjectName(QStringLiteral("entry_") + entry.key);
-        auto *line = new QHBoxLayout(entryRow);
-        line->setContentsMargins(16, 10, 16, 10);
+        auto *line = BoxLayout::row(entryRow, {16, 10, 16, 10});
         auto *icon = new QLabel(entryRow);
         icon->setFixedSize(32, 32);
         icon->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/platform_widgets.h"
 
@@ -24,8 +25,7 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, std::function<
     const char *titleKey = tile.title;
     const Tr::Make makeTitle = title ? std::move(title) : Tr::Make([titleKey] { return S::text(QString::fromLatin1(titleKey)); });
     Tr::bind(this, "accessibleName", [this, makeTitle] { setAccessibleName(makeTitle()); });
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 6, 10, 6);
+    auto *row = BoxLayout::row(this, {10, 6, 10, 6});
     const char32_t glyph = tile.chip == PlatformTile::Batch        ? Glyph::Robot
                            : tile.chip == PlatformTile::Collection ? Glyph::Search
                            : tile.chip == PlatformTile::Filter     ? Glyph::Filter

@@ -5,6 +5,7 @@
 #include "kit/chat/media_views.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_row_delegate.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -86,8 +87,7 @@ PictureCell::PictureCell(ImageView *picture, std::function<void()> tap, QWidget 
     , m_tap(std::move(tap))
 {
     setCursor(Qt::PointingHandCursor);
-    auto *line = new QHBoxLayout(this);
-    line->setContentsMargins(0, 4, 0, 4);
+    auto *line = BoxLayout::row(this, {0, 4, 0, 4});
     line->addStretch(1);
     picture->setParent(this);
     line->addWidget(picture);

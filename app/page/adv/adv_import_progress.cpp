@@ -7,6 +7,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/frame_keys.h"
 #include "kit/toast/overlay_barrier.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -22,9 +23,7 @@ AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
     setObjectName(QStringLiteral("AdvImportProgress"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(280, 150);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(10);
+    auto *column = BoxLayout::column(this, {20, 16, 20, 16}, 10);
     auto *title = new QLabel(this);
     Tr::text(title, &S::execlImport);
     title->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "adv_segments.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/tools_paths.h"
 
@@ -76,9 +77,7 @@ std::pair<FieldSpec, FieldSpec> ageRange()
     FieldSpec low{.id = QStringLiteral("age_min"), .labelKey = &S::age, .kind = FieldKind::Custom};
     low.make = [](const FormEdit &edit, QWidget *parent) {
         auto *box = new QWidget(parent);
-        auto *row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(8);
+        auto *row = BoxLayout::row(box, {}, 8);
         auto *from = new QLineEdit(box);
         from->setObjectName(QStringLiteral("age_min_input"));
         from->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -8,6 +8,7 @@
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,9 +38,7 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
     , m_state(new AdvMaterialState(this))
 {
     setObjectName(QStringLiteral("AdvMaterialEditor"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(12);
+    auto *column = BoxLayout::column(this, {16, 12, 16, 12}, 12);
     auto *head = new QHBoxLayout;
     m_title = new QLabel(this);
     Tr::text(m_title, [this] { return titleText(); });
@@ -59,8 +58,7 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
         FieldSpec label{.id = LabelKey, .labelKey = &S::label, .kind = FieldKind::Custom};
         label.make = [this](const FormEdit &edit, QWidget *parent) {
             m_labelBox = new QWidget(parent);
-            auto *box = new QVBoxLayout(m_labelBox);
-            box->setContentsMargins(0, 0, 0, 0);
+            auto *box = BoxLayout::column(m_labelBox, {});
             m_labelEdit = edit;
             return FormEditor{m_labelBox, {}, {}};
         };
@@ -72,8 +70,7 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
         FieldSpec file{.id = FileKey, .labelKey = &S::file, .kind = FieldKind::Custom};
         file.make = [this](const FormEdit &edit, QWidget *parent) {
             m_fileBox = new QWidget(parent);
-            auto *box = new QVBoxLayout(m_fileBox);
-            box->setContentsMargins(0, 0, 0, 0);
+            auto *box = BoxLayout::column(m_fileBox, {});
             m_fileEdit = edit;
             return FormEditor{m_fileBox, {}, {}};
         };

@@ -12,6 +12,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 
 #include <QGridLayout>
@@ -60,17 +61,14 @@ AdvResourcePage::AdvResourcePage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AdvResourcePage"));
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
+    m_column = BoxLayout::column(this, {}, 0);
     m_bar = new ListBar(this);
     m_tabs = new AdvSegments(materialTabs(), m_tab, m_bar);
     m_bar->addLeading(m_tabs);
     m_bar->setActions({{&S::tagManager, 0xF02B, [] { Navigation::go(QStringLiteral("/adv/resource/tags")); }}});
     connect(m_tabs, &AdvSegments::changed, this, [this](const QString &key) { chooseTab(key); });
     auto *head = new QWidget(this);
-    auto *headRow = new QVBoxLayout(head);
-    headRow->setContentsMargins(12, 8, 12, 0);
+    auto *headRow = BoxLayout::column(head, {12, 8, 12, 0});
     headRow->addWidget(m_bar);
     m_column->addWidget(head);
     showTab();
@@ -94,8 +92,7 @@ AdvInsPage::AdvInsPage(QWidget *parent)
     , m_state(new AdvInsState(this))
 {
     setObjectName(QStringLiteral("AdvInsPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *bar = new ListBar(this);
     bar->setTitle(&S::advIns);
     bar->setActions({{&S::settingFresh, 0xF021, [this] { initAdv(10); }}});
@@ -151,8 +148,7 @@ AdvAdminPage::AdvAdminPage(QWidget *parent)
     , m_state(new AdvAdminState(this))
 {
     setObjectName(QStringLiteral("AdvAdminPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *bar = new ListBar(this);
     bar->setTitle([] { return QStringLiteral("代理中心"); });
     bar->setActions({{&S::advIns, 0xF0B1, [] { Navigation::go(QStringLiteral("/adv/admin/ins")); }},
@@ -171,8 +167,7 @@ AdvAdminPage::AdvAdminPage(QWidget *parent)
     body->addWidget(scroll);
 
     auto *right = new QWidget(this);
-    m_right = new QVBoxLayout(right);
-    m_right->setContentsMargins(0, 0, 0, 0);
+    m_right = BoxLayout::column(right, {});
     QList<AdvSegments::Segment> tabs = {{QStringLiteral("chart"), [] { return QStringLiteral("投放数据"); }}};
     tabs += materialTabs();
     m_tabs = new AdvSegments(tabs, m_tab, right);

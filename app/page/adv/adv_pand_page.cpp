@@ -13,6 +13,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/text/time_format.h"
 
 #include <QDateEdit>
@@ -54,16 +55,12 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     m_end = local.date().toString(DateFormat);
     m_start = local.addMSecs(-WeekMs).date().toString(DateFormat);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(8);
+    auto *column = BoxLayout::column(this, {12, 8, 12, 8}, 8);
 
     // The title on the left, the two dates after it, "Refresh" on the right.
     m_bar = new ListBar(this);
     auto *dates = new QWidget(m_bar);
-    auto *dateRow = new QHBoxLayout(dates);
-    dateRow->setContentsMargins(0, 0, 0, 0);
-    dateRow->setSpacing(6);
+    auto *dateRow = BoxLayout::row(dates, {}, 6);
     auto *title = new QLabel(dates);
     Tr::text(title, &S::dataPand);
     title->setObjectName(QStringLiteral("advPandTitle"));
@@ -98,9 +95,7 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
 
     auto *band = new QWidget(this);
     band->setFixedHeight(280);
-    auto *bandRow = new QHBoxLayout(band);
-    bandRow->setContentsMargins(0, 0, 0, 0);
-    bandRow->setSpacing(8);
+    auto *bandRow = BoxLayout::row(band, {}, 8);
     auto *chartSide = new QWidget(band);
     Theme::setLook(chartSide, Theme::Look::WhitePad);
     auto *chartColumn = new QVBoxLayout(chartSide);

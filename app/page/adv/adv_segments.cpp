@@ -5,6 +5,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -14,9 +15,7 @@ AdvSegments::AdvSegments(QList<Segment> segments, const QString &chosen, QWidget
     , m_segments(std::move(segments))
     , m_chosen(chosen)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
     for (const Segment &s : std::as_const(m_segments)) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("segment_") + s.key);
@@ -77,8 +76,7 @@ FieldSpec segmentedField(const QString &id, FieldText caption, QList<FieldOption
         for (qsizetype i = 0; i < options.size(); ++i)
             segments.append({QString::number(i), options.at(i).label});
         auto *box = new QWidget(parent);
-        auto *row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto *row = BoxLayout::row(box, {});
         auto *control = new AdvSegments(segments, QString(), box);
         control->setObjectName(QStringLiteral("segments"));
         control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

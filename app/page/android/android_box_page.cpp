@@ -15,6 +15,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
@@ -78,18 +79,14 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     , m_state(new AndroidBoxState(this))
 {
     setObjectName(QStringLiteral("AndroidBoxPage"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
     auto *panel = new QWidget(this);
     panel->setFixedWidth(280);
     panel->setAutoFillBackground(true);
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, Qt::white);
     panel->setPalette(p);
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(panel, {}, 0);
     column->addWidget(header());
     column->addWidget(line(panel));
     column->addWidget(filterBar());
@@ -149,8 +146,7 @@ QWidget *AndroidBoxPage::header()
 {
     auto *bar = new QWidget(this);
     bar->setFixedHeight(42);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 0, 4, 0);
+    auto *row = BoxLayout::row(bar, {12, 0, 4, 0});
     auto *title = new QLabel(bar);
     Tr::text(title, &S::phone);
     title->setObjectName(QStringLiteral("PageTitle"));
@@ -170,9 +166,7 @@ QWidget *AndroidBoxPage::filterBar()
 {
     auto *bar = new QWidget(this);
     bar->setFixedHeight(42);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 0, 6, 0);
-    row->setSpacing(4);
+    auto *row = BoxLayout::row(bar, {6, 0, 6, 0}, 4);
     m_boxButton = iconButton(
         0xF233, Theme::Icon, &S::selAll, bar,
         [this] { choose(this, m_boxButton, AndroidBoxState::Filter::Box); }, 15);
@@ -203,8 +197,7 @@ QWidget *AndroidBoxPage::bottomBar()
 {
     auto *bar = new QWidget(this);
     bar->setFixedHeight(42);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 0, 6, 0);
+    auto *row = BoxLayout::row(bar, {6, 0, 6, 0});
     m_labelButton = iconButton(
         0xF02B, Theme::Icon, &S::label, bar,
         [this] { choose(this, m_labelButton, AndroidBoxState::Filter::Label); }, 15);

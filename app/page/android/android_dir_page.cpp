@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
 
@@ -210,9 +211,7 @@ AndroidDirPage::AndroidDirPage(qint64 phoneId, QWidget *parent)
     , m_askOpen([](QWidget *p, const QString &) { return Ask::openFile(p); })
 {
     setObjectName(QStringLiteral("AndroidDirPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     auto *title = new TitleBar(QString(), this);
     Tr::text(title->title(), &S::fileManager);
     Tr::text(title->addAction(QString(), 0xF093, [this] { upload(); }), &S::uploadCurrent);
@@ -227,9 +226,7 @@ AndroidDirPage::AndroidDirPage(qint64 phoneId, QWidget *parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_crumbs = new QWidget(scroll);
     m_crumbs->setObjectName(QStringLiteral("AndroidBreadcrumb"));
-    m_crumbRow = new QHBoxLayout(m_crumbs);
-    m_crumbRow->setContentsMargins(12, 0, 12, 0);
-    m_crumbRow->setSpacing(2);
+    m_crumbRow = BoxLayout::row(m_crumbs, {12, 0, 12, 0}, 2);
     scroll->setWidget(m_crumbs);
     column->addWidget(scroll);
 

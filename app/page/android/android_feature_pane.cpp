@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 
 #include <generated/l10n.h>
@@ -101,8 +102,7 @@ QPixmap platformLogo(const QString &value, int size, char32_t glyph = 0)
 QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 6, 8, 6);
+    auto *layout = BoxLayout::row(row, {8, 6, 8, 6});
     auto *logo = new QLabel(row);
     // The Shopee cards show what they work on: the store, or the chat with it.
     char32_t glyph = 0;
@@ -168,8 +168,7 @@ AndroidFeaturePane::AndroidFeaturePane(qint64 phoneId, std::function<void(const 
     , m_cards(new QListWidget(this))
 {
     setObjectName(QStringLiteral("AndroidFeaturePane"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
+    auto *column = BoxLayout::column(this, {8, 8, 8, 8});
     auto *switchRow = new QHBoxLayout;
     switchRow->setSpacing(2);
     int index = 0;

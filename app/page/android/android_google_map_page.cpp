@@ -5,6 +5,7 @@
 #include "android_views.h"
 #include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/boxes.h"
@@ -36,8 +37,7 @@ void AndroidGoogleMapPage::refresh()
         m_page->deleteLater();
     }
     m_page = new QWidget(this);
-    auto *column = new QVBoxLayout(m_page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(m_page, {});
     auto *title = new AndroidViews::TitleBar(phone->name + QStringLiteral(" - Google Map"), m_page);
     const QString base = QStringLiteral("/android/%1").arg(m_id);
     title->addAction(&S::task, 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });

@@ -15,6 +15,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
@@ -57,9 +58,7 @@ AndroidInfoPage::AndroidInfoPage(qint64 phoneId, QWidget *parent)
 void AndroidInfoPage::build()
 {
     m_page = new QWidget(this);
-    auto *column = new QVBoxLayout(m_page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_page, {}, 0);
     m_title = new TitleBar(QString(), m_page);
     const QString base = QStringLiteral("/android/%1").arg(m_id);
     m_camera = m_title->addAction(&S::camera, 0xF030, [this] { chooseCamera(); });
@@ -85,8 +84,7 @@ QWidget *AndroidInfoPage::header()
     QPalette p = card->palette();
     p.setColor(QPalette::Window, Qt::white);
     card->setPalette(p);
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 10, 16, 10);
+    auto *row = BoxLayout::row(card, {16, 10, 16, 10});
     m_badge = new Badge(56, card);
     row->addWidget(m_badge);
     auto *lines = new QVBoxLayout;
@@ -151,8 +149,7 @@ QWidget *AndroidInfoPage::header()
 QWidget *AndroidInfoPage::body()
 {
     auto *box = new QWidget(m_page);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(box, {});
     RouteState remote;
     remote.arguments.insert(QStringLiteral("deviceId"), m_id);
     QWidget *screen = ScreenRegistry::instance().contains(QStringLiteral("RemoteAndroid"))

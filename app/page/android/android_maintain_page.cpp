@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/form_head_bar.h"
 #include "kit/widgets/press_guard.h"
 #include "page/routes/screen_registry.h"
@@ -46,8 +47,7 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
     , m_state(new AndroidMaintainState(QString::fromLatin1(row.command), phoneId, this))
 {
     setObjectName(QString::fromLatin1(row.screen));
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
+    auto *root = BoxLayout::column(this, {});
     const FormHeadBar head = formHeadBar(MaintainCheckGlyph, this);
     m_title = head.title;
     m_submit = head.action;
@@ -57,9 +57,7 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
 
     auto *column = new QWidget(this);
     column->setFixedWidth(MaintainColumnWidth);
-    auto *fields = new QVBoxLayout(column);
-    fields->setContentsMargins(0, 10, 0, 0);
-    fields->setSpacing(10);
+    auto *fields = BoxLayout::column(column, {0, 10, 0, 0}, 10);
 
     // The captions share one column, so both fields start at the same place in every language.
     auto *grid = new QGridLayout;

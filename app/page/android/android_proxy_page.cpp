@@ -12,6 +12,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "util/store/settings.h"
 
@@ -135,8 +136,7 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     , m_work(new AndroidProxyWork(phoneId, this))
 {
     setObjectName(QStringLiteral("AndroidProxyPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     const auto phone = AndroidSync::phone(phoneId);
     m_known = phone.has_value();
     if (!m_known)
@@ -341,8 +341,7 @@ AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AndroidProxyBetchSet"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     auto *title = new TitleBar([] { return QStringLiteral("Android ") + S::proxyBetchSet(); }, this);
     title->addAction(&S::submit, 0xF0C7, [this] { submit(); });
     column->addWidget(title);

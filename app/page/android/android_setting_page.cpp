@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -55,8 +56,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     setObjectName(QStringLiteral("AndroidSettingPage"));
     const std::optional<AndroidModel> phone = AndroidSync::phone(phoneId);
     m_known = phone.has_value();
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     if (!m_known)
         return;
     m_work->state() = AndroidSettingState::of(*phone, accountManagers(), Tools::getDeviceId());

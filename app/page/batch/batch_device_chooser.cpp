@@ -7,6 +7,7 @@
 #include "kit/pick/choice_popup.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
 #include "model/platform_code.h"
@@ -421,8 +422,7 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     , m_devices(spec, platform)
 {
     setObjectName(QStringLiteral("deviceChooser"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *header = new QHBoxLayout;
     m_title = chooserHeading(this);
     header->addWidget(m_title);

@@ -9,6 +9,7 @@
 #include "facebook_last_post_page.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/platform_code.h"
@@ -146,9 +147,7 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     if (m_spec.content.attachment)
         m_attachment = m_spec.content.attachment(m_platform, m_command);
     setObjectName(QString::fromLatin1(spec.screen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     column->addWidget(buildTitleBar());
     auto *body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
@@ -202,8 +201,7 @@ BatchFrame::~BatchFrame() = default;
 QWidget *BatchFrame::buildTitleBar()
 {
     auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 8, 16, 8);
+    auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
     m_title = new QLabel(bar);
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title);
@@ -268,8 +266,7 @@ QWidget *BatchFrame::buildLeft()
 {
     auto *left = new QWidget(this);
     left->setFixedWidth(BatchLeftWidth);
-    auto *column = new QVBoxLayout(left);
-    column->setContentsMargins(12, 8, 12, 8);
+    auto *column = BoxLayout::column(left, {12, 8, 12, 8});
 
     // The count card.
     auto *card = new QFrame(left);
@@ -294,8 +291,7 @@ QWidget *BatchFrame::buildLeft()
 
     // The targets; a lead-fed screen has none to type.
     auto *targetBox = new QWidget(left);
-    auto *targets = new QHBoxLayout(targetBox);
-    targets->setContentsMargins(0, 0, 0, 0);
+    auto *targets = BoxLayout::row(targetBox, {});
     auto *targetSide = new QVBoxLayout;
     m_targetCaption = BatchRows::heading(targetBox);
     targetSide->addWidget(m_targetCaption);

@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
@@ -88,9 +89,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     , m_folderPicker([](QWidget *over) { return Ask::folder(over); })
 {
     setObjectName(QStringLiteral("BrowserBetchPagePostPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(16, 8, 16, 8);
@@ -149,8 +148,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
 
     // The page panel.
     auto *panel = new QWidget(this);
-    auto *panelColumn = new QVBoxLayout(panel);
-    panelColumn->setContentsMargins(16, 0, 16, 8);
+    auto *panelColumn = BoxLayout::column(panel, {16, 0, 16, 8});
     auto *head = new QHBoxLayout;
     m_panelTitle = new QLabel(panel);
     m_panelTitle->setStyleSheet(QStringLiteral("font-weight:bold;"));
@@ -179,9 +177,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rows = new QWidget(scroll);
-    m_rowsLayout = new QVBoxLayout(m_rows);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(0);
+    m_rowsLayout = BoxLayout::column(m_rows, {}, 0);
     m_rowsLayout->addStretch();
     scroll->setWidget(m_rows);
     panelColumn->addWidget(scroll, 1);
@@ -452,8 +448,7 @@ void BrowserBetchPagePostPage::redraw()
         const std::optional<BrowserModel> device = Boxes::browsers().find(page.deviceId);
         auto *row = new QWidget(m_rows);
         row->setObjectName(QStringLiteral("pageRow_%1").arg(page.id));
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(4, 6, 4, 6);
+        auto *line = BoxLayout::row(row, {4, 6, 4, 6});
         auto *box = new QCheckBox(row);
         box->setObjectName(QStringLiteral("pageTick"));
         box->setChecked(on);

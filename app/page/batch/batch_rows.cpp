@@ -9,6 +9,7 @@
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
@@ -117,9 +118,7 @@ BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name,
 {
     BatchLabelledLine out;
     out.box = new QWidget(parent);
-    auto *column = new QVBoxLayout(out.box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto *column = BoxLayout::column(out.box, {}, 2);
     out.caption = new QLabel(out.box);
     out.caption->setObjectName(QStringLiteral("Muted"));
     out.caption->setWordWrap(true);
@@ -157,8 +156,7 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchNumberRow(const QStr
 FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(box, {});
     auto *field = new QLineEdit(box);
     field->setObjectName(QStringLiteral("startDayField"));
     auto *calendar = new QToolButton(box);
@@ -202,8 +200,7 @@ FormEditor batchWindowEditor(const FormEdit &edit, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("windowField"));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(box, {});
     auto value = std::make_shared<QJsonArray>(QJsonArray{batchTimeText(32400), batchTimeText(82800)});
     QToolButton *buttons[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -291,9 +288,7 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
         // The hint is a sentence: the field's own line (of a fixed height) cannot hold it in the
         // narrow column, so it stands wrapped under the field.
         auto *box = new QWidget(parent);
-        auto *column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
+        auto *column = BoxLayout::column(box, {}, 0);
         PickerField *picker = pickerField(std::move(field), box);
         picker->setObjectName(objectName);
         picker->hintLabel()->hide();
@@ -334,9 +329,7 @@ BatchSwitch batchSwitch(const QString &id, QWidget *parent)
 {
     BatchSwitch out;
     out.half = new QWidget(parent);
-    auto *line = new QHBoxLayout(out.half);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    auto *line = BoxLayout::row(out.half, {}, 12);
     out.caption = new QLabel(out.half);
     out.caption->setObjectName(id + QStringLiteral("_caption"));
     QFont bold = out.caption->font();
@@ -366,8 +359,7 @@ public:
         , m_edit(std::move(edit))
     {
         setObjectName(list.objectName);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto *row = BoxLayout::row(this, {});
         auto *buttons = new QVBoxLayout;
         m_noteLabel = new QLabel(this);
         m_noteLabel->setObjectName(QStringLiteral("Muted"));
@@ -386,9 +378,7 @@ public:
         row->addLayout(buttons, 1);
         auto *listBox = new QWidget(this);
         listBox->setObjectName(list.stepsName);
-        m_list = new QVBoxLayout(listBox);
-        m_list->setContentsMargins(0, 0, 0, 0);
-        m_list->setSpacing(2);
+        m_list = BoxLayout::column(listBox, {}, 2);
         row->addWidget(listBox, 1);
         retranslate();
     }
@@ -435,8 +425,7 @@ private:
         }
         for (qsizetype i = 0; i < m_steps.size(); ++i) {
             auto *line = new QWidget;
-            auto *layout = new QHBoxLayout(line);
-            layout->setContentsMargins(0, 0, 0, 0);
+            auto *layout = BoxLayout::row(line, {});
             const QString text = m_stepText ? m_stepText(m_steps.at(i)) : m_steps.at(i);
             auto *label = new QLabel(text, line);
             label->setTextFormat(Qt::PlainText);
@@ -666,8 +655,7 @@ FieldSpec hourChoice(const QString &id, MessageText label, const QString &def, c
                      .def = def,
                      .make = [objectName](const FormEdit &edit, QWidget *parent) {
                          auto *box = new QWidget(parent);
-                         auto *row = new QHBoxLayout(box);
-                         row->setContentsMargins(0, 0, 0, 0);
+                         auto *row = BoxLayout::row(box, {});
                          auto *button = new QToolButton(box);
                          row->addWidget(button);
                          row->addStretch();

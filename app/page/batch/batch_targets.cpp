@@ -8,6 +8,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
@@ -177,8 +178,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
 {
     m_ticked.setAllBox(selectAll);
     setObjectName(QStringLiteral("ownTargets"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     // The heading and its count on a line of their own: beside the filters and buttons it would be
     // cut to a few letters.
     auto *title = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
@@ -110,8 +111,7 @@ BrowserFacebookLastPostPage::BrowserFacebookLastPostPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BrowserFacebookLastPostPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
 
     ListPage<Row>::Spec spec;
     spec.title = &S::fbLastPost;

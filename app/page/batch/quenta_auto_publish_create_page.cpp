@@ -7,6 +7,7 @@
 #include "batch_quenta.h"
 #include "batch_targets.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/form_head_bar.h"
 #include "model/label_model.h"
 #include "model/platform_code.h"
@@ -95,9 +96,7 @@ FieldSpec quentaLabelRow()
                      .make = [](const FormEdit &edit, QWidget *parent) {
                          auto *box = new QWidget(parent);
                          box->setObjectName(QStringLiteral("label"));
-                         auto *row = new QHBoxLayout(box);
-                         row->setContentsMargins(0, 0, 0, 0);
-                         row->setSpacing(4);
+                         auto *row = BoxLayout::row(box, {}, 4);
                          // The chosen segment in the theme's colour, so that the choice shows at a glance.
                          box->setStyleSheet(QStringLiteral("QToolButton:checked { background: %1; color: white;"
                                                            " border: 1px solid %1; border-radius: 4px; }")
@@ -224,9 +223,7 @@ QuentaAutoPublishCreatePage::~QuentaAutoPublishCreatePage()
 
 void QuentaAutoPublishCreatePage::build()
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
 
     const FormHeadBar head = formHeadBar(QuentaSaveGlyph, this);
     m_title = head.title;
@@ -240,8 +237,7 @@ void QuentaAutoPublishCreatePage::build()
     body->setSpacing(0);
     auto *left = new QWidget(this);
     left->setFixedWidth(QuentaLeftWidth);
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(12, 8, 12, 8);
+    auto *leftColumn = BoxLayout::column(left, {12, 8, 12, 8});
     m_form = FormBuilder::build(formSpec(), {{QStringLiteral("max"), m_group ? QStringLiteral("86400") : QStringLiteral("7200")}}, left);
     leftColumn->addWidget(m_form.widget);
     leftColumn->addStretch();

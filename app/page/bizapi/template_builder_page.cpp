@@ -12,6 +12,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/page_route.h"
 #include "template_preview.h"
 #include "waapi_manage_looks.h"
@@ -69,8 +70,7 @@ TbSection tbSection(TbText title, QWidget *parent, int spacing = -1)
 {
     TbSection made;
     made.widget = new QWidget(parent);
-    made.column = new QVBoxLayout(made.widget);
-    made.column->setContentsMargins(0, 0, 0, 0);
+    made.column = BoxLayout::column(made.widget, {});
     if (spacing >= 0)
         made.column->setSpacing(spacing);
     made.column->addWidget(tbSectionLabel(title, made.widget));
@@ -139,9 +139,7 @@ QWidget *tbSegments(const QString &prefix, const QList<std::pair<TbText, QString
                   std::function<void(const QString &)> chosen)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::row(row, {}, 0);
     auto *group = new QButtonGroup(row);
     for (int i = 0; i < items.size(); ++i) {
         const auto &[label, value] = items.at(i);
@@ -169,8 +167,7 @@ QWidget *tbSegments(const QString &prefix, const QList<std::pair<TbText, QString
 QWidget *tbPrefixed(const QString &prefix, QLineEdit *edit, QWidget *parent, TbText live = nullptr)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::row(row, {});
     auto *label = new QLabel(prefix, row);
     label->setTextFormat(Qt::PlainText);
     label->setMinimumWidth(40);
@@ -203,16 +200,13 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
 {
     setObjectName(QStringLiteral("WaTemplateMarktingAdd"));
     setAttribute(Qt::WA_StyledBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
 
     auto *head = new QWidget(this);
     head->setObjectName(QStringLiteral("WaTplHead"));
     head->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(head, Theme::Look::TplHead);
-    auto *bar = new QHBoxLayout(head);
-    bar->setContentsMargins(16, 8, 16, 8);
+    auto *bar = BoxLayout::row(head, {16, 8, 16, 8});
     auto *title = new QLabel(head);
     title->setObjectName(QStringLiteral("PageTitle"));
     Tr::text(title, [this] { return m_state.marketing() ? S::marktingTemplateAdd() : S::utilyTemplateAdd(); });
@@ -237,9 +231,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     auto *form = new QWidget(scroll);
     form->setObjectName(QStringLiteral("WaTplFormBody"));
     Theme::setLook(form, Theme::Look::TplFormBody);
-    auto *sections = new QVBoxLayout(form);
-    sections->setContentsMargins(20, 16, 20, 24);
-    sections->setSpacing(12);
+    auto *sections = BoxLayout::column(form, {20, 16, 20, 24}, 12);
 
     // Name and its rule, shown and checked before the submission.
     m_name = tbField(QStringLiteral("WaTplName"), &S::name, form, 0xF031);
@@ -305,8 +297,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
                                section, [this](const QString &kind) { setHeaderKind(kind); }));
 
     m_fontBox = new QWidget(section);
-    auto *font = new QVBoxLayout(m_fontBox);
-    font->setContentsMargins(0, 0, 0, 0);
+    auto *font = BoxLayout::column(m_fontBox, {});
     m_headerText = tbField(QStringLiteral("WaTplHeaderText"), &S::inputContent, m_fontBox);
     font->addWidget(tbPrefixed(S::font(), m_headerText, m_fontBox, &S::font));
     connect(m_headerText, &QLineEdit::textChanged, this, [this](const QString &t) { headerTextEdited(t); });
@@ -314,8 +305,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     connect(m_headerAddVar, &QPushButton::clicked, this, [this] { m_headerText->setText(m_headerText->text() + QStringLiteral("{{1}}")); });
     font->addWidget(m_headerAddVar, 0, Qt::AlignLeft);
     m_headerVarBox = new QWidget(m_fontBox);
-    auto *var = new QVBoxLayout(m_headerVarBox);
-    var->setContentsMargins(0, 0, 0, 0);
+    auto *var = BoxLayout::column(m_headerVarBox, {});
     var->addWidget(tbMutedLabel(&S::waValNotice, m_headerVarBox));
     m_headerExample = tbField(QStringLiteral("WaTplHeaderExample"), &S::inputExampleContent, m_headerVarBox);
     var->addWidget(tbPrefixed(QStringLiteral("{{1}}"), m_headerExample, m_headerVarBox));
@@ -327,8 +317,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     column->addWidget(m_fontBox);
 
     m_materialBox = new QWidget(section);
-    auto *material = new QVBoxLayout(m_materialBox);
-    material->setContentsMargins(0, 0, 0, 0);
+    auto *material = BoxLayout::column(m_materialBox, {});
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(8);
     const std::pair<QString, std::pair<TbText, char32_t>> kinds[] = {
@@ -356,8 +345,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     tiles->addStretch();
     material->addLayout(tiles);
     m_mediaExampleBox = new QWidget(m_materialBox);
-    auto *mediaExample = new QVBoxLayout(m_mediaExampleBox);
-    mediaExample->setContentsMargins(0, 0, 0, 0);
+    auto *mediaExample = BoxLayout::column(m_mediaExampleBox, {});
     m_mediaExample = tbField(QStringLiteral("WaTplMediaExample"), &S::inputExampleResourceContent, m_mediaExampleBox, 0xF0C1);
     connect(m_mediaExample, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_draft.mediaExample = t;
@@ -438,8 +426,7 @@ QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
                                    redraw();
                                }));
     m_quickBox = new QWidget(section);
-    auto *quick = new QVBoxLayout(m_quickBox);
-    quick->setContentsMargins(0, 0, 0, 0);
+    auto *quick = BoxLayout::column(m_quickBox, {});
     m_quickRows = new QVBoxLayout;
     quick->addLayout(m_quickRows);
     m_addQuick = tbLinkButton(QStringLiteral("WaTplAddQuick"), &S::addButton, 0xF067, m_quickBox);
@@ -453,8 +440,7 @@ QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
     column->addWidget(m_quickBox);
 
     m_actionBox = new QWidget(section);
-    auto *action = new QVBoxLayout(m_actionBox);
-    action->setContentsMargins(0, 0, 0, 0);
+    auto *action = BoxLayout::column(m_actionBox, {});
     m_phoneRows = new QVBoxLayout;
     m_urlRows = new QVBoxLayout;
     action->addLayout(m_phoneRows);
@@ -585,8 +571,7 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
         tbClearLayout(rows);
     const auto rowOf = [this](QVBoxLayout *rows) {
         auto *row = new QWidget(this);
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto *layout = BoxLayout::row(row, {});
         rows->addWidget(row);
         return std::pair{row, layout};
     };

@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "waapi_manage_looks.h"
 
 #include <QHBoxLayout>
@@ -52,9 +53,7 @@ QWidget *pvButtonBox(const WaMarktingButton &button, QWidget *parent)
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("WaPreviewButton"));
     Theme::setLook(box, Theme::Look::PreviewButton);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(6, 7, 6, 7);
-    row->setSpacing(6);
+    auto *row = BoxLayout::row(box, {6, 7, 6, 7}, 6);
     row->addStretch();
     char32_t glyph = 0;
     if (button.type == QLatin1String("URL"))
@@ -81,18 +80,14 @@ WaTemplatePreview::WaTemplatePreview(QWidget *parent)
 {
     setObjectName(QStringLiteral("WaTemplatePreview"));
     setFixedSize(PhoneWidth, PhoneHeight);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(PvBubbleLeft, PvBubbleTop, PhoneWidth - PvBubbleLeft - PvButtonsWidth, 20);
-    column->setSpacing(PvGap);
+    auto *column = BoxLayout::column(this, {PvBubbleLeft, PvBubbleTop, PhoneWidth - PvBubbleLeft - PvButtonsWidth, 20}, PvGap);
     column->setSizeConstraint(QLayout::SetNoConstraint);
 
     m_bubble = new QFrame(this);
     m_bubble->setObjectName(QStringLiteral("WaPreviewBubble"));
     m_bubble->setFixedWidth(PvBubbleWidth);
     Theme::setLook(m_bubble, Theme::Look::PreviewBubble);
-    auto *inside = new QVBoxLayout(m_bubble);
-    inside->setContentsMargins(0, 0, 0, 8);
-    inside->setSpacing(6);
+    auto *inside = BoxLayout::column(m_bubble, {0, 0, 0, 8}, 6);
     m_media = new QLabel(m_bubble);
     m_media->setObjectName(QStringLiteral("WaPreviewMedia"));
     m_media->setFixedSize(PvBubbleWidth, 120);

@@ -11,6 +11,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
@@ -60,19 +61,14 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("WaBoxPage"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("WaAccountColumn"));
     left->setFixedWidth(260);
     Theme::setLook(left, Theme::Look::WaAccountColumn);
-    auto *column = new QVBoxLayout(left);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(left, {}, 0);
     auto *head = new QWidget(left);
-    auto *bar = new QHBoxLayout(head);
-    bar->setContentsMargins(12, 6, 6, 6);
+    auto *bar = BoxLayout::row(head, {12, 6, 6, 6});
     QLabel *heading = boldLabel(S::whatsappBusinessApi(), Theme::Look::None, head);
     Tr::text(heading, &S::whatsappBusinessApi);
     bar->addWidget(heading, 1);
@@ -133,9 +129,7 @@ void WaBoxPage::reload()
     m_cards = new QWidget(m_scroll);
     m_cards->setObjectName(QStringLiteral("WaAccountCards"));
     Theme::setLook(m_cards, Theme::Look::WaAccountCards);
-    auto *cards = new QVBoxLayout(m_cards);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(0);
+    auto *cards = BoxLayout::column(m_cards, {}, 0);
     m_scroll->setWidget(m_cards);
     m_shown.clear();
     const qint64 chosen = Settings::isOpen() ? Settings::waBusApiSel.get() : 0;
@@ -145,8 +139,7 @@ void WaBoxPage::reload()
         card->setObjectName(QStringLiteral("WaAccountCard"));
         card->setProperty("accountId", account.id);
         Theme::setLook(card, account.id == chosen ? Theme::Look::WaAccountChosen : Theme::Look::WaAccount);
-        auto *row = new QHBoxLayout(card);
-        row->setContentsMargins(12, 8, 12, 8);
+        auto *row = BoxLayout::row(card, {12, 8, 12, 8});
         row->addWidget(ChatIcons::disc(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), Theme::Look::WaAvatar, card));
         auto *texts = new QVBoxLayout;
         // One line each, cut with an ellipsis in the column's width.

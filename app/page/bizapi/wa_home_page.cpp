@@ -13,6 +13,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/spinners.h"
 #include "model/record_codec.h"
@@ -86,8 +87,7 @@ QPushButton *homeDropDown(const QString &name, QWidget *parent)
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     Theme::setLook(button, Theme::Look::WaPickButton);
-    auto *row = new QHBoxLayout(button);
-    row->setContentsMargins(0, 0, 10, 0);
+    auto *row = BoxLayout::row(button, {0, 0, 10, 0});
     row->addStretch();
     auto *caret = new QLabel(button);
     caret->setPixmap(Icons::faIcon(0xF0D7, 12, QColor(0x78, 0x90, 0x9C)).pixmap(12, 12));
@@ -115,9 +115,7 @@ WaHomePage::WaHomePage(qint64 accountId, QWidget *parent)
             m_account = a;
             break;
         }
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     // An account that is not stored: an empty screen, nothing loaded.
     if (!m_account)
         return;
@@ -153,9 +151,7 @@ QWidget *WaHomePage::headBar()
     head->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(head, Theme::Look::WaHomeHead);
     // The title on a line of its own: a long company name never pushes the actions out.
-    auto *lines = new QVBoxLayout(head);
-    lines->setContentsMargins(16, 8, 12, 4);
-    lines->setSpacing(2);
+    auto *lines = BoxLayout::column(head, {16, 8, 12, 4}, 2);
     auto *title = new QLabel(head);
     title->setObjectName(QStringLiteral("PageTitle"));
     liveText(title, [this, title] { title->setText(m_account->name + QStringLiteral(" - ") + S::sendTemplateMsg()); });
@@ -208,8 +204,7 @@ QWidget *WaHomePage::recipientsArea()
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("WaHomeRecipients"));
     area->setFixedWidth(HomeRecipientsWidth);
-    auto *column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 12);
+    auto *column = BoxLayout::column(area, {0, 0, 0, 12});
     auto *title = new QHBoxLayout;
     title->addWidget(homeBoldLabel(&S::recvPhone, area), 1);
     auto *paste = new QToolButton(area);
@@ -241,17 +236,14 @@ QWidget *WaHomePage::settingsArea()
     m_middle->setObjectName(QStringLiteral("WaHomeSettings"));
     m_middle->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_middle, Theme::Look::WaHomeSettings);
-    auto *outer = new QVBoxLayout(m_middle);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(m_middle, {});
     auto *scroll = new QScrollArea(m_middle);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("WaHomeSettingsBody"));
     Theme::setLook(body, Theme::Look::WaHomeSettingsBody);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(20, 14, 20, HomeSendSize + 40);
-    column->setSpacing(10);
+    auto *column = BoxLayout::column(body, {20, 14, 20, HomeSendSize + 40}, 10);
     auto *title = homeBoldLabel(&S::sendConfig, body);
     QFont big = title->font();
     big.setPixelSize(15);
@@ -334,8 +326,7 @@ QWidget *WaHomePage::settingsArea()
     m_progress->setObjectName(QStringLiteral("WaHomeSending"));
     m_progress->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_progress, Theme::Look::WaHomeSending);
-    auto *pill = new QHBoxLayout(m_progress);
-    pill->setContentsMargins(10, 4, 12, 4);
+    auto *pill = BoxLayout::row(m_progress, {10, 4, 12, 4});
     pill->addWidget(new InkDropSpinner(16, Theme::Primary, QColor(0xC5, 0xCA, 0xE9), m_progress));
     m_progressText = new QLabel(m_progress);
     pill->addWidget(m_progressText);
@@ -423,9 +414,7 @@ void WaHomePage::rebuildInputs()
     m_fields.clear();
     const auto add = [this](const QString &name, std::function<QString()> label, std::function<void(const QString &)> typed) {
         auto *box = new QWidget(m_middle);
-        auto *column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 4, 0, 0);
-        column->setSpacing(2);
+        auto *column = BoxLayout::column(box, {0, 4, 0, 0}, 2);
         auto *title = new QLabel(box);
         liveText(title, [title, label] { title->setText(label()); });
         column->addWidget(title);

@@ -10,6 +10,7 @@
 #include "kit/chat/msg_text.h"
 #include "kit/chat/round_box.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/topic.h"
 #include "model/wa_template_model.h"
@@ -84,9 +85,7 @@ QWidget *waapiMedia(QWidget *view, const WaMarktingParamResource &media, bool ou
                     int captionWidth, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(box, {}, 4);
     view->setParent(box);
     column->addWidget(view);
     const QString caption = waapiText(media.caption);
@@ -132,9 +131,7 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("WaapiTemplate"));
     box->setFixedWidth(250);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto *column = BoxLayout::column(box, {}, 6);
     if (parts->header) {
         const WaMarktingHead &head = *parts->header;
         if (WaMarktingHeadExt::isFormat(head, QStringLiteral("text"))) {
@@ -191,13 +188,10 @@ QWidget *waapiTemplateButtons(const WaMessage &message, const WaMessageSendTempl
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("WaapiTemplateButtons"));
     box->setFixedWidth(270);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(box, {}, 4);
     for (const WaMarktingButton &button : WaMarktingButtonsExt::shownButtons(*parts->buttons)) {
         auto *frame = new RoundFrame(ChatPalette::Incoming, 8, box);
-        auto *inner = new QVBoxLayout(frame);
-        inner->setContentsMargins(8, 6, 8, 6);
+        auto *inner = BoxLayout::column(frame, {8, 6, 8, 6});
         QLabel *line = waapiLine(button.text, 14, frame);
         line->setAlignment(Qt::AlignCenter);
         QPalette blue = line->palette();

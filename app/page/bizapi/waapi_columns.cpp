@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
@@ -170,9 +171,7 @@ QVBoxLayout *freshCards(QScrollArea *scroll, QWidget *&cards)
     if (QWidget *old = scroll->takeWidget())
         old->deleteLater();
     cards = new QWidget(scroll);
-    auto *column = new QVBoxLayout(cards);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(cards, {}, 0);
     scroll->setWidget(cards);
     return column;
 }
@@ -233,12 +232,9 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("WaapiHostBox"));
     setFixedWidth(ColumnWidth);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     auto *top = new QWidget(this);
-    auto *row = new QHBoxLayout(top);
-    row->setContentsMargins(8, 4, 8, 4);
+    auto *row = BoxLayout::row(top, {8, 4, 8, 4});
     m_counter = new QLabel(top);
     m_counter->setObjectName(QStringLiteral("WaapiNumberCount"));
     m_counter->setAlignment(Qt::AlignCenter);
@@ -301,8 +297,7 @@ void WaapiHostBox::reload()
         card->setObjectName(QStringLiteral("WaapiHostCard"));
         card->setProperty("numberId", number.id);
         Theme::setLook(card, rowLook(number.id == chosen));
-        auto *row = new QHBoxLayout(card);
-        row->setContentsMargins(12, 8, 6, 8);
+        auto *row = BoxLayout::row(card, {12, 8, 6, 8});
         auto *texts = new QVBoxLayout;
         auto *title = new QHBoxLayout;
         title->addWidget(Tools::getCountryIcon(QString::number(number.from), 16, card));
@@ -365,13 +360,10 @@ void WaapiHomeBoxPage::rebuild()
     setFixedWidth(ColumnWidth);
     show();
     m_body = new QWidget(this);
-    auto *column = new QVBoxLayout(m_body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_body, {}, 0);
     auto *head = new QWidget(m_body);
     head->setObjectName(QStringLiteral("WaapiNumberHeader"));
-    auto *row = new QHBoxLayout(head);
-    row->setContentsMargins(10, 8, 10, 8);
+    auto *row = BoxLayout::row(head, {10, 8, 10, 8});
     row->addWidget(ChatIcons::disc(0xF232, 22, QColor(0x25, 0xD3, 0x66), Theme::Look::WaLogo, head));
     auto *texts = new QVBoxLayout;
     auto *title = new QHBoxLayout;
@@ -429,12 +421,9 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     , m_list(numberId, accountId)
 {
     setObjectName(QStringLiteral("WaapiContactBoxPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     auto *top = new QWidget(this);
-    auto *row = new QHBoxLayout(top);
-    row->setContentsMargins(8, 4, 4, 4);
+    auto *row = BoxLayout::row(top, {8, 4, 4, 4});
     m_search = searchFor(searchContact, top, true);
     m_search->setObjectName(QStringLiteral("WaapiContactSearch"));
     row->addWidget(m_search, 1);
@@ -500,8 +489,7 @@ void WaapiContactBoxPage::reload()
         card->setObjectName(QStringLiteral("WaapiContactCard"));
         card->setProperty("contactId", contact.id);
         Theme::setLook(card, rowLook(false));
-        auto *row = new QHBoxLayout(card);
-        row->setContentsMargins(12, 6, 6, 6);
+        auto *row = BoxLayout::row(card, {12, 6, 6, 6});
         auto *texts = new QVBoxLayout;
         auto *title = new QHBoxLayout;
         QLabel *name = plainLabel(displayName(contact), card, true);
@@ -538,12 +526,9 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     , m_list(numberId)
 {
     setObjectName(QStringLiteral("WaChatsBoxPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     m_searchRow = new QWidget(this);
-    auto *row = new QHBoxLayout(m_searchRow);
-    row->setContentsMargins(8, 4, 8, 4);
+    auto *row = BoxLayout::row(m_searchRow, {8, 4, 8, 4});
     m_search = searchFor(searchChat, m_searchRow, true);
     m_search->setObjectName(QStringLiteral("WaapiChatSearch"));
     row->addWidget(m_search);
@@ -553,8 +538,7 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     m_batch->setObjectName(QStringLiteral("WaapiBatchBar"));
     m_batch->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_batch, Theme::Look::WaBatchBar);
-    auto *bar = new QHBoxLayout(m_batch);
-    bar->setContentsMargins(4, 4, 4, 4);
+    auto *bar = BoxLayout::row(m_batch, {4, 4, 4, 4});
     auto *close = ChatIcons::button(ChatIcons::Close, m_batch);
     close->setObjectName(QStringLiteral("WaapiBatchClose"));
     connect(close, &QPushButton::clicked, this, [this] { m_list.clearSelection(); });
@@ -673,8 +657,7 @@ void WaChatsBoxPage::reload()
         card->setObjectName(QStringLiteral("WaapiChatCard"));
         card->setProperty("contactId", contact.id);
         Theme::setLook(card, contact.id == open ? Theme::Look::WaapiRowOpen : rowLook(false));
-        auto *row = new QHBoxLayout(card);
-        row->setContentsMargins(8, 6, 8, 6);
+        auto *row = BoxLayout::row(card, {8, 6, 8, 6});
         if (selected.contains(contact.id)) {
             QLabel *tick = ChatIcons::label(0xF00C, 11, QColor(0x00, 0x96, 0x88), card);
             tick->setObjectName(QStringLiteral("WaapiChatTicked"));

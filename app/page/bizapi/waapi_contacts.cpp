@@ -13,6 +13,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/topic.h"
@@ -210,8 +211,7 @@ WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint
     , m_draft(accountId, numberId, given || contactId == 0 || !Settings::isOpen() ? given : Boxes::waContacts().find(contactId))
 {
     setObjectName(QStringLiteral("WaContactChangePage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
+    auto *column = BoxLayout::column(this, {16, 12, 16, 12});
     m_submit = WaapiManage::submitButton(this);
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     m_head = WaapiManage::head(&S::contact, m_submit, this);

@@ -6,6 +6,7 @@
 #include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,8 +41,7 @@ QHBoxLayout *head(MessageText title, QPushButton *submit, QWidget *parent)
 QLayout *centred(QWidget *body, QWidget *form)
 {
     body->setMaximumWidth(400);
-    auto *inner = new QVBoxLayout(body);
-    inner->setContentsMargins(0, 16, 0, 0);
+    auto *inner = BoxLayout::column(body, {0, 16, 0, 0});
     inner->addWidget(form);
     inner->addStretch();
     auto *row = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "waapi_contacts.h"
 #include "waapi_manage_looks.h"
@@ -93,8 +94,7 @@ WaNumberAdd::WaNumberAdd(qint64 accountId, QWidget *parent)
     , m_draft(accountId)
 {
     setObjectName(QStringLiteral("WaNumberAdd"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
+    auto *column = BoxLayout::column(this, {16, 12, 16, 12});
     m_submit = WaapiManage::submitButton(this);
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     column->addLayout(WaapiManage::head(&S::waBusNUmberReg, m_submit, this));

@@ -11,6 +11,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/title_row.h"
 #include "page/routes/navigation.h"
@@ -49,8 +50,7 @@ QWidget *column(QWidget *parent, int width, QWidget *header, QWidget *body, QWid
     auto *box = new QWidget(parent);
     if (width > 0)
         box->setFixedWidth(width);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 0, 4, 0);
+    auto *layout = BoxLayout::column(box, {4, 0, 4, 0});
     layout->addWidget(header);
     layout->addWidget(body, 1);
     if (foot)
@@ -327,15 +327,13 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
         Ask::menu(this, menu, localButton->mapToGlobal(QPoint(0, localButton->height())));
     });
     auto *foot = new QWidget(this);
-    auto *footLayout = new QHBoxLayout(foot);
-    footLayout->setContentsMargins(0, 0, 0, 0);
+    auto *footLayout = BoxLayout::row(foot, {});
     // A fixed label, the same in every language: the catalogues have no text for it.
     footLayout->addWidget(new QLabel(QStringLiteral("Local Ip"), foot));
     footLayout->addWidget(localButton, 1);
     m_local = new QLabel(localButton);
     m_local->setObjectName(QStringLiteral("Link"));
-    auto *localLayout = new QHBoxLayout(localButton);
-    localLayout->setContentsMargins(4, 0, 4, 0);
+    auto *localLayout = BoxLayout::row(localButton, {4, 0, 4, 0});
     localLayout->addWidget(m_local);
 
     // Positions.
@@ -346,8 +344,7 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     m_positions->setSelectionMode(QAbstractItemView::MultiSelection);
     // Containers.
     auto *deviceHead = new QWidget(this);
-    auto *deviceHeadLayout = new QHBoxLayout(deviceHead);
-    deviceHeadLayout->setContentsMargins(0, 0, 0, 0);
+    auto *deviceHeadLayout = BoxLayout::row(deviceHead, {});
     auto *deviceTitle = new QLabel(deviceHead);
     Tr::text(deviceTitle, &S::device);
     deviceTitle->setObjectName(QStringLiteral("PageTitle"));
@@ -360,8 +357,7 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     // The two choices one above the other: side by side they would make the window wider than its
     // least in every language.
     auto *previewHead = new QWidget(this);
-    auto *previewHeadRows = new QVBoxLayout(previewHead);
-    previewHeadRows->setContentsMargins(0, 0, 0, 0);
+    auto *previewHeadRows = BoxLayout::column(previewHead, {});
     auto selector = [this, previewHeadRows](QString (*label)(), const Settings::Key<qint64> &key,
                                             const QList<QPair<qint64, QString>> &values) {
         auto *previewHeadLayout = new QHBoxLayout;
@@ -500,8 +496,7 @@ void AndroidMytManager::redrawPreviews()
             tile = m_tiles.value(key)->parentWidget();
         } else {
             tile = new QWidget(m_previewArea);
-            auto *layout = new QVBoxLayout(tile);
-            layout->setContentsMargins(0, 0, 0, 0);
+            auto *layout = BoxLayout::column(tile, {});
             auto *top = new QLabel(QStringLiteral("%1  %2  #%3").arg(sim.name, sim.ip, sim.number), tile);
             top->setObjectName(QStringLiteral("TileBar"));
             layout->addWidget(top);

@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "util/text/time_format.h"
 
@@ -103,9 +104,7 @@ AndroidLaunchLog::AndroidLaunchLog(QWidget *parent)
 {
     setObjectName(QStringLiteral("ListPage"));
     setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 12);
-    layout->setSpacing(12);
+    auto *layout = BoxLayout::column(this, {24, 16, 24, 12}, 12);
     m_bar->setTitle(&S::log);
     m_bar->setActions({
         {&S::clearAll, EraserGlyph,

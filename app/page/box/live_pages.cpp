@@ -8,6 +8,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "live_preview.h"
 #include "live_room_state.h"
@@ -45,8 +46,7 @@ LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)
     , m_rooms(new QListWidget(this))
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::row(this, {});
     auto *side = new QWidget(this);
     side->setFixedWidth(270);
     auto *sideLayout = new QVBoxLayout(side);

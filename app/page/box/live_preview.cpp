@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/web/web_page_loader.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "live_room_state.h"
 #include "util/store/settings.h"
@@ -30,8 +31,7 @@ LivePreview::LivePreview(QString room, QWidget *parent)
     title->setObjectName(QStringLiteral("LivePreviewTitle"));
     layout->addWidget(title);
     layout->addWidget(m_area, 1);
-    auto *areaLayout = new QVBoxLayout(m_area);
-    areaLayout->setContentsMargins(0, 0, 0, 0);
+    auto *areaLayout = BoxLayout::column(m_area, {});
     areaLayout->addWidget(m_empty);
 
     m_settle.setSingleShot(true);

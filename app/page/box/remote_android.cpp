@@ -9,6 +9,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/cs_msg_model.h"
 #include "remote_android_state.h"
 #include "screen_view.h"
@@ -107,8 +108,7 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     // The controls' column keeps the panel within its 542.
     auto *column = new QWidget(this);
     column->setFixedWidth(KeyColumnWidth);
-    auto *side = new QVBoxLayout(column);
-    side->setContentsMargins(0, 0, 0, 0);
+    auto *side = BoxLayout::column(column, {});
     const QString id = QString::number(m_phone.id);
     auto *home = keyButton(QString(), this, 0xF015);
     auto *apps = keyButton(QString(), this, 0xF24D);
@@ -158,8 +158,7 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
 QWidget *RemoteAndroid::selector(QString (*label)(), const QList<QPair<qint64, QString>> &values, bool smooth)
 {
     auto *box = new QWidget(this);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(box, {});
     auto *caption = new QLabel(box);
     Tr::text(caption, label);
     layout->addWidget(caption);

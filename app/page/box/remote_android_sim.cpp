@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "remote_android_sim.h"
 
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "remote_android_state.h"
 #include "screen_view.h"
@@ -24,8 +25,7 @@ RemoteAndroidSim::RemoteAndroidSim(const MytSimModel &container, QWidget *parent
         if (const qint64 phone = MytSimModelExt::hasBind(m_container))
             Navigation::go(QStringLiteral("/android/%1").arg(phone));
     });
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(this, {});
     layout->addWidget(m_view, 0, Qt::AlignCenter);
     m_view->setMaximumWidth(200);
     m_view->setFixedSize(200, 200 * 540 / 313);

@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/pick/picker_fields.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/store/settings.h"
 
 #include <QHBoxLayout>
@@ -15,8 +16,7 @@ BrowserBatchForm BrowserBatchForm::build(QWidget *page, Tr::Make title, qint64 t
                                          std::function<void(const QList<BrowserModel> &)> chosen)
 {
     BrowserBatchForm form;
-    auto *outer = new QVBoxLayout(page);
-    outer->setContentsMargins(24, 12, 24, 12);
+    auto *outer = BoxLayout::column(page, {24, 12, 24, 12});
     auto *bar = new QHBoxLayout;
     auto *heading = new QLabel(page);
     Tr::text(heading, std::move(title));

@@ -16,6 +16,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/clear_button.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_ops.h"
@@ -78,9 +79,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     auto *column = new QWidget(this);
     column->setFixedWidth(DeviceColumnWidth);
     column->setObjectName(QStringLiteral("PageBackground"));
-    auto *left = new QVBoxLayout(column);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(0);
+    auto *left = BoxLayout::column(column, {}, 0);
     left->addWidget(header());
     left->addWidget(searchBar());
 
@@ -105,9 +104,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     connect(delegate, &BrowserItemDelegate::clicked, this,
             [this](qint64 id, BrowserItemDelegate::Part part) { rowClicked(id, part); });
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::row(this, {}, 0);
     layout->addWidget(column);
     if (content) {
         content->setParent(this);
@@ -166,9 +163,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
 QWidget *BrowserBoxPage::header()
 {
     auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 8, 4, 4);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(bar, {10, 8, 4, 4}, 0);
     m_title = new QLabel(S::fingerprintBrowser(), bar);
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title, 1);
@@ -188,9 +183,7 @@ QWidget *BrowserBoxPage::header()
 QWidget *BrowserBoxPage::searchBar()
 {
     auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 0, 6, 6);
-    row->setSpacing(4);
+    auto *row = BoxLayout::row(bar, {8, 0, 6, 6}, 4);
 
     m_platform = iconButton(0xF00A, QString(), bar);
     m_platform->setPopupMode(QToolButton::InstantPopup);
@@ -251,9 +244,7 @@ QWidget *BrowserBoxPage::bottomBar()
 {
     auto *bar = new QWidget(this);
     // The status chips sit beside the icons when their texts fit, in a row of their own when not.
-    auto *rows = new QVBoxLayout(bar);
-    rows->setContentsMargins(8, 4, 6, 8);
-    rows->setSpacing(4);
+    auto *rows = BoxLayout::column(bar, {8, 4, 6, 8}, 4);
     auto *row = new QHBoxLayout();
     row->setSpacing(4);
     rows->addLayout(row);

@@ -7,6 +7,7 @@
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "secret_field.h"
 #include "service/launcher/browser_targets.h"
@@ -53,9 +54,7 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
     : QWidget(parent)
     , m_form(BrowserCreateForm::defaults(kind))
 {
-    auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(24);
+    auto *columns = BoxLayout::row(this, {}, 24);
     auto *left = new QFormLayout;
     auto *right = new QFormLayout;
     for (QFormLayout *f : {left, right}) {
@@ -136,8 +135,7 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
         right->addRow(BrowserOptionWidgets::caption(this, &S::timezone), BrowserOptionWidgets::timezoneRow(this, timezone));
     }
     auto *langRow = new QWidget(this);
-    auto *langLayout = new QHBoxLayout(langRow);
-    langLayout->setContentsMargins(0, 0, 0, 0);
+    auto *langLayout = BoxLayout::row(langRow, {});
     lang = new QLineEdit(langRow);
     lang->setAlignment(Qt::AlignCenter);
     langMode = BrowserOptionWidgets::langModeButton(langRow, [this, rebuild](QString mode) {
@@ -239,8 +237,7 @@ BrowserCreate::BrowserCreate(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("ListPage"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 16, 24, 16);
+    auto *layout = BoxLayout::column(page, {24, 16, 24, 16});
     auto *bar = new QHBoxLayout;
     auto *title = new QLabel(page);
     Tr::text(title, &S::createBrowser);
@@ -279,8 +276,7 @@ BrowserCreate::BrowserCreate(QWidget *parent)
     layout->addWidget(note);
     layout->addStretch(1);
     scroll->setWidget(page);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(this, {});
     outer->addWidget(scroll);
     choose(QStringLiteral("single"));
 }

@@ -7,6 +7,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/wrapped_label.h"
 #include "util/config/config.h"
 #include "util/config/platform.h"
@@ -39,8 +40,7 @@ QWidget *card(const Card &c, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("InfoCard"));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 12, 12, 12);
+    auto *row = BoxLayout::row(box, {12, 12, 12, 12});
     auto *icon = new QLabel(box);
     icon->setFixedSize(44, 44);
     icon->setAlignment(Qt::AlignCenter);
@@ -66,8 +66,7 @@ BrowserInfo::BrowserInfo(QWidget *parent)
     , m_heading(new QLabel(this))
 {
     Tr::text(m_heading, &S::binfo1);
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(20, 20, 20, 20);
+    auto *outer = BoxLayout::row(this, {20, 20, 20, 20});
     auto *column = new QWidget(this);
     column->setMaximumWidth(800);
     auto *layout = new QVBoxLayout(column);

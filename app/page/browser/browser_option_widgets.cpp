@@ -7,6 +7,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "secret_field.h"
 #include "service/launcher/browser_targets.h"
 
@@ -53,8 +54,7 @@ template<typename Field, typename Put>
 QWidget *withPaste(QWidget *parent, Field *field, Put put)
 {
     auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(box, {});
     field->setParent(box);
     // At the top, beside its label, where a form gives the row more height than the field takes.
     row->addWidget(field, 1, Qt::AlignTop);
@@ -83,8 +83,7 @@ QWidget *pasteEditor(QWidget *parent, SecretField *field)
 QWidget *timezoneRow(QWidget *parent, QComboBox *combo)
 {
     auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(box, {});
     combo->setParent(box);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);

@@ -10,6 +10,7 @@
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "secret_field.h"
 #include "service/launcher/browser_device_sync.h"
@@ -65,8 +66,7 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     , m_state(deviceId)
 {
     m_state.initState();
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 12, 24, 12);
+    auto *outer = BoxLayout::column(this, {24, 12, 24, 12});
     auto *bar = new QHBoxLayout;
     title = new QLabel(this);
     title->setObjectName(QStringLiteral("PageTitle"));
@@ -117,8 +117,7 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     timezone = new QComboBox(column);
     form->addRow(BrowserOptionWidgets::caption(column, &S::timezone), BrowserOptionWidgets::timezoneRow(column, timezone));
     auto *langRow = new QWidget(column);
-    auto *langLayout = new QHBoxLayout(langRow);
-    langLayout->setContentsMargins(0, 0, 0, 0);
+    auto *langLayout = BoxLayout::row(langRow, {});
     lang = new QLineEdit(langRow);
     lang->setAlignment(Qt::AlignCenter);
     langMode = BrowserOptionWidgets::langModeButton(langRow, [this](QString mode) {

@@ -4,6 +4,7 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,8 +16,7 @@ SecretField::SecretField(int lines, QWidget *parent)
     , m_line(new QLineEdit(this))
     , m_eye(new QToolButton(this))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(this, {});
     row->addWidget(m_line, 1);
     if (lines > 1) {
         m_lines = new QPlainTextEdit(this);

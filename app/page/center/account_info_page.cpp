@@ -15,6 +15,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -33,8 +34,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-
 
 namespace {
 
@@ -92,8 +91,7 @@ QLabel *messageText(QString (*text)(), QWidget *parent, bool bold = false, const
 QFrame *titledCard(QWidget *parent, QString (*title)(), QString (*text)(), QWidget *control)
 {
     QFrame *card = accountCard(parent);
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 12, 16, 12);
+    auto *row = BoxLayout::row(card, {16, 12, 16, 12});
     auto *texts = new QVBoxLayout;
     texts->addWidget(messageText(title, card, true));
     texts->addWidget(messageText(text, card, false, Theme::Muted));
@@ -138,9 +136,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AccountInfoPage"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto *outer = BoxLayout::column(this, {}, 0);
     m_bar = new ListBar(this);
     m_bar->setContentsMargins(24, 12, 24, 0);
     m_bar->setTitle(&S::account);
@@ -166,9 +162,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     auto *centre = new QHBoxLayout(body);
     auto *columnWidget = new QWidget(body);
     columnWidget->setFixedWidth(520);
-    auto *column = new QVBoxLayout(columnWidget);
-    column->setContentsMargins(0, 16, 0, 16);
-    column->setSpacing(12);
+    auto *column = BoxLayout::column(columnWidget, {0, 16, 0, 16}, 12);
     centre->addStretch();
     centre->addWidget(columnWidget);
     centre->addStretch();
@@ -178,8 +172,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     // 1. The user card; a tap runs the Facebook probe, which shows nothing.
     auto *user = new AccountTapCard([this] { probeFacebook(); }, columnWidget);
     user->setObjectName(QStringLiteral("accountCard"));
-    auto *userRow = new QHBoxLayout(user);
-    userRow->setContentsMargins(16, 16, 16, 16);
+    auto *userRow = BoxLayout::row(user, {16, 16, 16, 16});
     m_avatar = new QLabel(user);
     m_avatar->setFixedSize(52, 52);
     userRow->addWidget(m_avatar);
@@ -210,8 +203,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     // 4. The missing e-mail, while none is set.
     auto *missing = new AccountTapCard([] { Navigation::go(QStringLiteral("/center/info/email")); }, columnWidget);
     missing->setObjectName(QStringLiteral("accountCard"));
-    auto *missingRow = new QHBoxLayout(missing);
-    missingRow->setContentsMargins(16, 12, 16, 12);
+    auto *missingRow = BoxLayout::row(missing, {16, 12, 16, 12});
     auto *info = new QLabel(missing);
     info->setPixmap(Icons::faIcon(0xF05A, 16, QColor(0xFF, 0x98, 0x00)).pixmap(16, 16));
     auto *open = new QLabel(missing);
@@ -225,8 +217,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
 
     // 5. E-mail notification, 6. notification sound, 7. LAN address.
     auto *switches = accountCard(columnWidget);
-    auto *switchRows = new QVBoxLayout(switches);
-    switchRows->setContentsMargins(16, 8, 16, 8);
+    auto *switchRows = BoxLayout::column(switches, {16, 8, 16, 8});
     auto *noticeRow = new QHBoxLayout;
     m_noticeMark = new QLabel(switches);
     m_notice = new QCheckBox(switches);
@@ -270,8 +261,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
 
     // 8. The browser card.
     auto *browsers = accountCard(columnWidget);
-    auto *browserRows = new QVBoxLayout(browsers);
-    browserRows->setContentsMargins(16, 8, 16, 8);
+    auto *browserRows = BoxLayout::column(browsers, {16, 8, 16, 8});
     m_port = menuButton(QStringLiteral("browserPort"), browsers);
     m_during = menuButton(QStringLiteral("browserDuring"), browsers);
     auto *portMenu = new QMenu(m_port);

@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
@@ -39,9 +40,7 @@ public:
         setObjectName(QStringLiteral("centerEntry_") + m_entry.select);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_StyledBackground);
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(16, 8, 12, 8);
-        column->setSpacing(2);
+        auto *column = BoxLayout::column(this, {16, 8, 12, 8}, 2);
         m_title = new QLabel(this);
         m_title->setObjectName(QStringLiteral("entryTitle"));
         QFont bold = m_title->font();
@@ -108,22 +107,17 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     , m_content(content)
 {
     setObjectName(QStringLiteral("CenterBoxPage"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
 
     m_column = new QWidget(this);
     m_column->setObjectName(QStringLiteral("centerColumn"));
     m_column->setFixedWidth(280);
-    auto *column = new QVBoxLayout(m_column);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_column, {}, 0);
 
     auto *card = new CenterUserCard(m_column);
     card->setObjectName(QStringLiteral("centerUserCard"));
     card->setCursor(Qt::PointingHandCursor);
-    auto *cardRow = new QHBoxLayout(card);
-    cardRow->setContentsMargins(16, 16, 16, 16);
+    auto *cardRow = BoxLayout::row(card, {16, 16, 16, 16});
     m_avatar = new QLabel(card);
     m_avatar->setFixedSize(44, 44);
     m_phone = new QLabel(card);
@@ -146,16 +140,13 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *list = new QWidget(scroll);
-    m_entries = new QVBoxLayout(list);
-    m_entries->setContentsMargins(0, 0, 0, 0);
-    m_entries->setSpacing(0);
+    m_entries = BoxLayout::column(list, {}, 0);
     m_entries->addStretch();
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
 
     auto *bar = new QWidget(m_column);
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(12, 8, 12, 12);
+    auto *barRow = BoxLayout::row(bar, {12, 8, 12, 12});
     auto *out = new QPushButton(bar);
     out->setObjectName(QStringLiteral("signOut"));
     out->setCursor(Qt::PointingHandCursor);

@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/browser_model.h"
@@ -81,8 +82,7 @@ ChatHeader::ChatHeader(const QString &chatKey, QWidget *parent)
 {
     setObjectName(QStringLiteral("ChatHeader"));
     setFixedHeight(64);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 12, 4);
+    auto *row = BoxLayout::row(this, {12, 4, 12, 4});
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_position);
@@ -194,9 +194,7 @@ void ChatHeader::buildCard()
     m_card->setFixedSize(CardWidth, 56);
     m_card->setCursor(Qt::PointingHandCursor);
     m_card->installEventFilter(this);
-    auto *row = new QHBoxLayout(m_card);
-    row->setContentsMargins(8, 4, 4, 4);
-    row->setSpacing(4);
+    auto *row = BoxLayout::row(m_card, {8, 4, 4, 4}, 4);
     m_deviceAvatar = new WsAvatar(device ? BrowserExt::wsAvatarUrl(*device) : QString(),
                                   deviceAvatarOptions(device, !m_group), m_card);
     row->addWidget(m_deviceAvatar);

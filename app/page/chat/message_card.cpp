@@ -8,6 +8,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "map_tiles.h"
 #include "model/wa_message_ext.h"
 #include "msg_text.h"
@@ -31,8 +32,7 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setFixedWidth(220);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 4, 0, 4);
+    auto *row = BoxLayout::row(box, {0, 4, 0, 4});
     WsAvatar::Options round;
     round.width = 36;
     auto *avatar = new WsAvatar(Tools::wsNumberAvatarUrl(card.phone), round, box);
@@ -67,9 +67,7 @@ QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
     auto *box = new QWidget(parent);
     // As wide as the map: a long credit wraps under it instead of widening the bubble past the map.
     box->setFixedWidth(mapSize.width());
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto *column = BoxLayout::column(box, {}, 2);
     column->addWidget(new MapView(point.degreesLatitude, point.degreesLongitude, mapSize, box));
     auto *line = new QHBoxLayout;
     line->setSpacing(8);
@@ -136,9 +134,7 @@ MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, con
     const auto source = [&](const WsMessageMedia &media) {
         return ChatMedia::Source{m.cid, media.url, media.md5FileName, deviceId, deviceKind != 0};
     };
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(this, {}, 4);
     m_kind = int(m.mtype);
     switch (m.mtype) {
     case WsKind::Text:

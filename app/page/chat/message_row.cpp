@@ -7,6 +7,7 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/chat_texts.h"
 #include "kit/chat/round_box.h"
+#include "kit/widgets/box_layouts.h"
 #include "message_card.h"
 #include "model/wa_message_ext.h"
 #include "msg_text.h"
@@ -62,8 +63,7 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     : QWidget(parent)
     , m_entry(entry)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 2, 12, 2);
+    auto *row = BoxLayout::row(this, {12, 2, 12, 2});
     if (entry.startsWith(WsChat::DatePrefix)) {
         auto *day = m_time = new RoundLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), ChatPalette::Day, 8, this);
         day->setObjectName(QStringLiteral("ChatDay"));
@@ -86,9 +86,7 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     // As wide as its content: a card whose layout stretches (a map, a document, a contact) would
     // otherwise share the row's free space and leave an empty strip inside the bubble.
     m_bubble->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto *column = new QVBoxLayout(m_bubble);
-    column->setContentsMargins(10, 6, 10, 6);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(m_bubble, {10, 6, 10, 6}, 4);
     if (message->quoteMessage)
         column->addWidget(quotePreview(*message, m_bubble));
     if (group && message->inout && m_nip) {

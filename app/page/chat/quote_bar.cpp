@@ -4,6 +4,7 @@
 
 #include "kit/chat/chat_icons.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "message_row.h"
 #include "model/wa_message_ext.h"
 #include "websocket/ws_chat.h"
@@ -16,8 +17,7 @@ QuoteBar::QuoteBar(QWidget *parent)
     : QWidget(parent)
     , m_text(new QLabel(this))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 12, 4);
+    auto *row = BoxLayout::row(this, {12, 4, 12, 4});
     auto *mark = ChatIcons::label(ChatIcons::Reply, 16, Theme::Primary, this);
     auto *cancel = ChatIcons::button(ChatIcons::Close, this, 26);
     m_text->setTextFormat(Qt::PlainText);

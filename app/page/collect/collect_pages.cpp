@@ -16,6 +16,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/robot_process.h"
 #include "model/android_model.h"
@@ -113,8 +114,7 @@ QWidget *descriptionRow(const QString &desc, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("kindDescription"));
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 10, 0, 0);
+    auto *line = BoxLayout::row(row, {0, 10, 0, 0});
     line->addStretch(1);
     auto *info = new QToolButton(row);
     info->setObjectName(QStringLiteral("descInfo"));
@@ -272,8 +272,7 @@ void CollectListPage::placeCellWidgets()
         const CollectRow &row = rows.at(r);
         // The ID cell: the number (drawn by the table), a divider and the delete button.
         auto *idCell = new QWidget;
-        auto *idRow = new QHBoxLayout(idCell);
-        idRow->setContentsMargins(0, 0, 6, 0);
+        auto *idRow = BoxLayout::row(idCell, {0, 0, 6, 0});
         idRow->addStretch(1);
         auto *divider = new QFrame(idCell);
         divider->setFrameShape(QFrame::VLine);
@@ -319,13 +318,11 @@ void CollectListPage::placeCellWidgets()
                 continue;
             // The picture, framed and centred, from the download cache or fetched now.
             auto *cell = new QWidget;
-            auto *centre = new QHBoxLayout(cell);
-            centre->setContentsMargins(4, 4, 4, 4);
+            auto *centre = BoxLayout::row(cell, {4, 4, 4, 4});
             auto *frame = new QFrame(cell);
             frame->setObjectName(QStringLiteral("collectImage"));
             frame->setFrameShape(QFrame::StyledPanel);
-            auto *inFrame = new QVBoxLayout(frame);
-            inFrame->setContentsMargins(1, 1, 1, 1);
+            auto *inFrame = BoxLayout::column(frame, {1, 1, 1, 1});
             const int width = columns.at(c).width.fixed.value_or(130) - 12;
             ChatMedia::Source source;
             source.folder = QStringLiteral("static");
@@ -346,8 +343,7 @@ void CollectListPage::placeCellButton(int row, int viewColumn, const QString &na
     auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
     cell->setCursor(Qt::PointingHandCursor);
     cell->setToolTip(PlainTip::of(index.data(Qt::ToolTipRole).toString()));
-    auto *line = new QHBoxLayout(cell);
-    line->setContentsMargins(0, 0, 2, 0);
+    auto *line = BoxLayout::row(cell, {0, 0, 2, 0});
     line->addStretch(1);
     auto *button = new QToolButton(cell);
     button->setObjectName(name);
@@ -432,8 +428,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     askPath = [this](const QString &proposed) {
         return Ask::saveFile(this, {S::export_(), proposed, QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
     };
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(this, {});
     m_stack = new SubScreenStack(this);
     outer->addWidget(m_stack);
     auto *base = new QWidget;
@@ -917,8 +912,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
 {
     auto *root = new QVBoxLayout(this);
     m_bar = new QWidget(this);
-    auto *bar = new QHBoxLayout(m_bar);
-    bar->setContentsMargins(0, 0, 0, 0);
+    auto *bar = BoxLayout::row(m_bar, {});
     m_title = new QLabel(m_bar);
     if (!kind.deviceShell)
         Tr::text(m_title, [title = kind.title, code = kind.code] { return title ? title() : code; });

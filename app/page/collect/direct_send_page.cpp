@@ -11,6 +11,7 @@
 #include "kit/list/sys_row_delegate.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
@@ -242,12 +243,10 @@ AdvDirectPage::AdvDirectPage(JobClock clock, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AdvDirectPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("headerBar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 10, 16, 6);
+    auto *row = BoxLayout::row(bar, {16, 10, 16, 6});
     auto *title = new QLabel(bar);
     Tr::text(title, &S::dsm);
     title->setObjectName(QStringLiteral("PageTitle"));

@@ -14,6 +14,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "websocket/sync.h"
 
@@ -79,9 +80,7 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     auto *chip = new QFrame(parent);
     chip->setObjectName(QStringLiteral("categoryChip"));
     Theme::setLook(chip, Theme::Look::CategoryChip);
-    auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(4);
+    auto *row = BoxLayout::row(chip, {4, 2, 4, 2}, 4);
     auto *mark = new QLabel(chip);
     mark->setFixedSize(30, 30);
     mark->setAlignment(Qt::AlignCenter);
@@ -141,13 +140,11 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ContactCategoryPage"));
     auto *stack = new SubScreenStack(this);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(this, {});
     outer->addWidget(stack);
 
     auto *base = new QWidget(stack);
-    auto *column = new QVBoxLayout(base);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(base, {});
     m_bar = new ListBar(base);
     m_bar->setTitle(&S::contactCategory);
     m_bar->setActions({
@@ -234,8 +231,7 @@ CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
     , m_base(start)
 {
     setObjectName(QStringLiteral("colourPicker"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 0);
+    auto *column = BoxLayout::column(this, {0, 8, 0, 0});
     auto *heading = new QLabel(this);
     Tr::text(heading, &S::a59);
     heading->setObjectName(QStringLiteral("SectionTitle"));
@@ -265,9 +261,7 @@ CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
     sub->setObjectName(QStringLiteral("SectionTitle"));
     column->addWidget(sub);
     m_shades = new QWidget(this);
-    auto *shadeRow = new QHBoxLayout(m_shades);
-    shadeRow->setContentsMargins(0, 0, 0, 0);
-    shadeRow->setSpacing(6);
+    auto *shadeRow = BoxLayout::row(m_shades, {}, 6);
     column->addWidget(m_shades);
     m_current = new QLabel(this);
     m_current->setObjectName(QStringLiteral("currentColour"));
@@ -312,8 +306,7 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
 
     auto *body = new QWidget(this);
     body->setMaximumWidth(360);
-    auto *fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 16, 0, 0);
+    auto *fields = BoxLayout::column(body, {0, 16, 0, 0});
     auto *nameRow = new QHBoxLayout;
     auto *glyph = new QLabel(body);
     glyph->setPixmap(Icons::faIcon(CategoryGroupGlyph, 16, Theme::FieldGlyph).pixmap(16, 16));

@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +19,7 @@ namespace ContactForm {
 Head addHead(QWidget *page, MessageText title, std::function<void()> submit, const QList<QWidget *> &buttons)
 {
     Head head;
-    head.column = new QVBoxLayout(page);
-    head.column->setContentsMargins(16, 12, 16, 12);
+    head.column = BoxLayout::column(page, {16, 12, 16, 12});
     auto *bar = new QHBoxLayout;
     auto *label = new QLabel(page);
     Tr::text(label, title);
@@ -50,8 +50,7 @@ Fields addNameAndNumber(QWidget *page, QVBoxLayout *column)
 {
     auto *body = new QWidget(page);
     body->setMaximumWidth(400);
-    auto *fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 16, 0, 0);
+    auto *fields = BoxLayout::column(body, {0, 16, 0, 0});
     const auto field = [body, fields](char32_t glyph, MessageText suffix, const char *name) {
         auto *line = new QHBoxLayout;
         auto *icon = new QLabel(body);

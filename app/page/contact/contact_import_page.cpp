@@ -13,6 +13,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/store/settings.h"
 
 #include <QDesktopServices>
@@ -49,9 +50,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
 
     auto *body = new QWidget(this);
     body->setMaximumWidth(520);
-    auto *fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 24, 0, 0);
-    fields->setSpacing(14);
+    auto *fields = BoxLayout::column(body, {0, 24, 0, 0}, 14);
     m_pathLabel = new QLabel(body);
     m_pathLabel->setObjectName(QStringLiteral("chosenPath"));
     m_pathLabel->setWordWrap(true);

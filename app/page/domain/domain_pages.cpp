@@ -12,6 +12,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
@@ -291,13 +292,10 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     DomainKeys::execType.set(QStringLiteral("quick"));
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    auto *root = BoxLayout::column(this, {}, 0);
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("domainBar"));
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(12, 8, 12, 8);
+    auto *barRow = BoxLayout::row(bar, {12, 8, 12, 8});
     m_start = new QPushButton(bar);
     m_start->setObjectName(QStringLiteral("domainStart"));
     connect(m_start, &QPushButton::clicked, this, [this] {
@@ -349,9 +347,7 @@ QWidget *DomainWorkBox::settingsColumn()
     auto *column = new QWidget(this);
     column->setObjectName(QStringLiteral("domainSettings"));
     column->setFixedWidth(250);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(10, 8, 10, 8);
-    layout->setSpacing(4);
+    auto *layout = BoxLayout::column(column, {10, 8, 10, 8}, 4);
 
     auto labelled = [&](MessageText text, QLineEdit *field) {
         auto *label = new QLabel(column);
@@ -517,16 +513,13 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("DomainBoxPage"));
     m_chosen = DomainKeys::searchGlobal.get();
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
 
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("domainSource"));
     left->setFixedWidth(280);
     Theme::setLook(left, Theme::Look::DomainSource);
-    auto *pane = new QVBoxLayout(left);
-    pane->setContentsMargins(8, 6, 8, 8);
+    auto *pane = BoxLayout::column(left, {8, 6, 8, 8});
     pane->addWidget(header());
 
     auto *segments = new QHBoxLayout;
@@ -575,8 +568,7 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
 QWidget *DomainBoxPage::header()
 {
     auto *bar = new QWidget(this);
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 6);
+    auto *layout = BoxLayout::row(bar, {0, 0, 0, 6});
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("domainBack"));
     back->setAutoRaise(true);
@@ -602,8 +594,7 @@ QWidget *DomainBoxPage::header()
 QWidget *DomainBoxPage::picker()
 {
     auto *box = new QWidget(this);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 6, 0, 0);
+    auto *layout = BoxLayout::column(box, {0, 6, 0, 0});
     auto *head = new QHBoxLayout;
     m_badge = new QLabel(box);
     m_badge->setObjectName(QStringLiteral("domainBadge"));

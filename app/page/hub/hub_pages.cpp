@@ -7,6 +7,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/side_menu_shell.h"
@@ -41,8 +42,7 @@ QWidget *heading(QLabel *&count, QWidget *parent)
     card->setObjectName(QStringLiteral("deviceHeading"));
     card->setStyleSheet(QStringLiteral("#deviceHeading { background: white; border: 1px solid %1; border-radius: 8px; }")
                             .arg(Theme::Line.name()));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 10, 16, 10);
+    auto *column = BoxLayout::column(card, {16, 10, 16, 10});
     // Sizes by style sheet: the application's sheet sets the labels' font.
     auto *caption = new QLabel(card);
     Tr::text(caption, &S::deviceCount);
@@ -72,8 +72,7 @@ HubCardPage::HubCardPage(const HubCards::Menu &menu, QWidget *parent)
     , m_menu(menu)
 {
     setObjectName(QString::fromLatin1(menu.screen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     column->addWidget(heading(m_countLabel, this));
 
     auto *scroll = new QScrollArea(this);
@@ -136,13 +135,10 @@ HubPage::HubPage(const HubCards::Hub &hub, QWidget *parent)
     , m_hub(hub)
 {
     setObjectName(QString::fromLatin1(hub.screen));
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
+    m_column = BoxLayout::column(this, {}, 0);
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("headerBar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 10, 16, 6);
+    auto *row = BoxLayout::row(bar, {16, 10, 16, 6});
     auto *title = new QLabel(QString::fromLatin1(hub.title), bar);
     title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(title);

@@ -10,6 +10,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
@@ -59,8 +60,7 @@ FieldSpec fileRow(const QString &digest, std::function<void(const FileModel &)> 
     row.make = [digest, chosen](const FormEdit &edit, QWidget *parent) {
         auto *holder = new QWidget(parent);
         holder->setObjectName(QStringLiteral("file"));
-        auto *column = new QVBoxLayout(holder);
-        column->setContentsMargins(0, 0, 0, 0);
+        auto *column = BoxLayout::column(holder, {});
         auto field = std::make_shared<QPointer<PickerField>>();
         const auto place = [holder, column, field, chosen, edit](const QList<FileModel> &initial) {
             if (*field)
@@ -140,8 +140,7 @@ WsMessagePartPage::WsMessagePartPage(WsMessage message, MessageChanged changed, 
     , m_message(std::move(message))
     , m_changed(std::move(changed))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
 }
 
 WsMessagePartPage::~WsMessagePartPage() = default;
@@ -254,8 +253,7 @@ WsMessageContactsPage::WsMessageContactsPage(WsMessage message, MessageChanged c
     buttons.kind = FieldKind::Custom;
     buttons.make = [this](const FormEdit &, QWidget *parent) {
         auto *box = new QWidget(parent);
-        auto *row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto *row = BoxLayout::row(box, {});
         auto *add = new QPushButton(S::submit(), box);
         add->setObjectName(QStringLiteral("addContact"));
         auto *import = new QPushButton(S::a20(), box);
@@ -400,8 +398,7 @@ WsTemplateEditor::WsTemplateEditor(WsMessageTemplateModel messageTemplate, QWidg
 
 void WsTemplateEditor::build(const QString &title)
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(this, {});
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(m_state->stored() ? &S::a15 : &S::cmt);
@@ -418,9 +415,7 @@ void WsTemplateEditor::build(const QString &title)
     auto *centre = new QHBoxLayout(page);
     auto *content = new QWidget(page);
     content->setFixedWidth(EditorWidth);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 16, 0, 16);
-    column->setSpacing(12);
+    auto *column = BoxLayout::column(content, {0, 16, 0, 16}, 12);
     centre->addWidget(content, 1, Qt::AlignTop | Qt::AlignHCenter);
 
     m_title = std::make_unique<Form>(

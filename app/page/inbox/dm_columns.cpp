@@ -19,6 +19,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
 #include "kit/widgets/toggle_switch.h"
@@ -435,16 +436,11 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     m_pages->addWidget(m_current);
     m_pages->addWidget(m_all);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto *outer = BoxLayout::column(this, {}, 0);
     outer->addWidget(m_body, 1);
-    auto *column = new QVBoxLayout(m_body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_body, {}, 0);
     m_header->setFixedHeight(57);
-    auto *headerRow = new QHBoxLayout(m_header);
-    headerRow->setContentsMargins(8, 4, 8, 4);
+    auto *headerRow = BoxLayout::row(m_header, {8, 4, 8, 4});
     m_avatar->setFixedSize(40, 40);
     headerRow->addWidget(m_avatar);
     auto *names = new QVBoxLayout;

@@ -10,6 +10,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
@@ -79,9 +80,7 @@ QWidget *websiteSearchRow(QWidget *parent, QWidget *lead, SimpleSearch *field)
     row->setFixedHeight(42);
     row->setAttribute(Qt::WA_StyledBackground);
     row->setStyleSheet(QStringLiteral("#WebsiteSearchRow{border-bottom:1px solid %1;}").arg(Theme::css(Theme::Line)));
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 4, 8, 4);
-    line->setSpacing(6);
+    auto *line = BoxLayout::row(row, {8, 4, 8, 4}, 6);
     if (lead)
         line->addWidget(lead);
     line->addWidget(field, 1);
@@ -123,9 +122,7 @@ public:
                                      "#WebsiteHostCard:hover{background:%3;}")
                           .arg(chosen ? websiteChosenBackground.name() : QStringLiteral("white"),
                                Theme::css(Theme::Line), websiteChosenBackground.name()));
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 8, 8, 8);
-        column->setSpacing(4);
+        auto *column = BoxLayout::column(this, {12, 8, 8, 8}, 4);
         auto *top = new QHBoxLayout;
         auto *text = new QVBoxLayout;
         auto *title = new QLabel(site.title.isEmpty() ? site.website : site.title, this);
@@ -308,9 +305,7 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("WebsiteHostBox"));
     setFixedWidth(280);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("WebsiteSiteCount"));
     QFont bold = m_counter->font();
@@ -338,9 +333,7 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
     scroll->setWidgetResizable(true);
     m_cards = new QWidget(scroll);
     m_cards->setObjectName(QStringLiteral("WebsiteSiteCards"));
-    m_cardColumn = new QVBoxLayout(m_cards);
-    m_cardColumn->setContentsMargins(0, 0, 0, 0);
-    m_cardColumn->setSpacing(0);
+    m_cardColumn = BoxLayout::column(m_cards, {}, 0);
     scroll->setWidget(m_cards);
     column->addWidget(scroll, 1);
     auto *pull = new PullRefresh(scroll, [this]() -> QCoro::Task<ApiResult> {
@@ -512,19 +505,15 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("WebsiteContactHomeBoxPage"));
     setFixedWidth(280);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(this, {});
     m_body = new QWidget(this);
     outer->addWidget(m_body);
-    auto *column = new QVBoxLayout(m_body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_body, {}, 0);
 
     auto *header = new QWidget(m_body);
     header->setObjectName(QStringLiteral("WebsiteSeatHeader"));
     header->setFixedHeight(57);
-    auto *headerLine = new QHBoxLayout(header);
-    headerLine->setContentsMargins(10, 2, 10, 2);
+    auto *headerLine = BoxLayout::row(header, {10, 2, 10, 2});
     auto *holder = new QWidget(header);
     holder->setObjectName(QStringLiteral("WebsiteSeatAvatarHolder"));
     holder->setFixedSize(52, 52);

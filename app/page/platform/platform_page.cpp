@@ -9,6 +9,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
@@ -54,8 +55,7 @@ PlatformPage::PlatformPage(const PlatformPageSpec &spec, qint64 deviceId, QWidge
     , m_state(new PlatformPageState(deviceId, this))
     , m_stack(new QStackedWidget(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(this, {});
     layout->addWidget(m_stack);
     Boxes::browsers().listen({m_id}, this, [this] { rebuild(); });
     Settings::box().listen({Topic::browserWatting(m_id)}, this, [this] { refreshWaiting(); });
@@ -343,8 +343,7 @@ QCoro::Task<> PlatformPage::runTile(int index)
 QCoro::Task<> PlatformPage::openOver(QWidget *screen)
 {
     auto *holder = new QWidget;
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(holder, {});
     auto *back = new QToolButton(holder);
     back->setObjectName(QStringLiteral("Link"));
     back->setText(QStringLiteral("‹ ") + S::back());

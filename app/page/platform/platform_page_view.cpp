@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
@@ -95,8 +96,7 @@ QWidget *PlatformPage::buildEmpty()
 QWidget *PlatformPage::buildBody(const BrowserModel &device)
 {
     auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 8, 12, 8);
+    auto *column = BoxLayout::column(body, {12, 8, 12, 8});
     column->addWidget(buildHeaderBar(device));
     column->addWidget(buildCard(device));
     auto *columns = new QHBoxLayout;
@@ -264,8 +264,7 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
 QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
 {
     auto *line = new QWidget;
-    auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = BoxLayout::row(line, {});
     if (m_spec.facebook && !device.home.isEmpty()) {
         auto *home = new QToolButton(line);
         home->setObjectName(QStringLiteral("copyHome"));
@@ -297,8 +296,7 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
     waiting->setFlat(true);
     waiting->setCursor(Qt::PointingHandCursor);
     waiting->setToolTip(S::clickFreshRpa());
-    auto *waitingRow = new QHBoxLayout(waiting);
-    waitingRow->setContentsMargins(2, 0, 2, 0);
+    auto *waitingRow = BoxLayout::row(waiting, {2, 0, 2, 0});
     m_waiting = coloured(QString(), Qt::black, true, waiting);
     m_waiting->setObjectName(QStringLiteral("waiting"));
     m_waiting->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -316,8 +314,7 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
 QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
 {
     auto *live = new QWidget;
-    auto *column = new QVBoxLayout(live);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(live, {});
     auto *remote = new BrowserRemote(device.id, live);
     remote->setMinimumHeight(260);
     column->addWidget(remote, 1);
@@ -350,9 +347,7 @@ QWidget *PlatformPage::buildTiles()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *list = new QWidget;
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 8, 0);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(list, {0, 0, 8, 0}, 4);
     if (m_spec.tiles) {
         for (int i = 0; i < m_spec.tiles->size(); ++i) {
             auto *tile = new TileButton(m_spec.tiles->at(i), list);

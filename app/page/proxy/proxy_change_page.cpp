@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "proxy_detail_box.h"
 #include "proxy_entry_form.h"
 
@@ -26,8 +27,7 @@ ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &pr
     , m_state(isNew, proxy, ownerId)
 {
     setObjectName(QStringLiteral("ProxyChangePage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
+    auto *column = BoxLayout::column(this, {16, 12, 16, 12});
     auto *bar = new QHBoxLayout;
     auto *back = new QToolButton(this);
     back->setObjectName(QStringLiteral("back"));
@@ -49,8 +49,7 @@ ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &pr
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget(scroll);
-    auto *centre = new QHBoxLayout(body);
-    centre->setContentsMargins(0, 16, 0, 16);
+    auto *centre = BoxLayout::row(body, {0, 16, 0, 16});
     const ProxyModel &working = m_state.working();
     m_detail = new ProxyDetailBox(working.ptype, working.content, working.name,
                                   [this](qint64 kind, const QString &name, const QString &text) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_detail_box.h"
 
+#include "kit/widgets/box_layouts.h"
 #include "model/proxy_model.h"
 #include "proxy_entry_form.h"
 
@@ -18,9 +19,7 @@ ProxyDetailBox::ProxyDetailBox(qint64 kind, const QString &entryText, const QStr
     , m_onChange(std::move(onChange))
 {
     setObjectName(QStringLiteral("ProxyDetailBox"));
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(16);
+    m_column = BoxLayout::column(this, {}, 16);
     auto *row = new QHBoxLayout;
     auto *label = new QLabel(QStringLiteral("Proxy:"), this);
     QFont bold = label->font();

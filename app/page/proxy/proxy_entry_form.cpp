@@ -6,6 +6,7 @@
 #include "kit/form/form_builder.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
 
@@ -52,9 +53,7 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
     , m_state(ptype, content, std::move(onChange))
 {
     setObjectName(QStringLiteral("ProxyEntryForm"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto *column = BoxLayout::column(this, {}, 10);
     if (m_state.unreadableStored()) {
         m_warning = new QLabel(S::b3(), this);
         m_warning->setObjectName(QStringLiteral("unreadable"));

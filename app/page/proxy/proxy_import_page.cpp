@@ -8,6 +8,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "proxy_import.h"
 #include "proxy_import_state.h"
 #include "util/log/logger.h"
@@ -31,9 +32,7 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     , m_state(new ProxyImportState(this))
 {
     setObjectName(QStringLiteral("ProxyImportCommonPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(12);
+    auto *column = BoxLayout::column(this, {16, 12, 16, 12}, 12);
 
     auto *bar = new QHBoxLayout;
     auto *back = new QToolButton(this);

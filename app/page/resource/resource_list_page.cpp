@@ -17,6 +17,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/ftag_model.h"
 #include "model/label_model.h"
@@ -155,9 +156,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     ToolButtons::paintDanger(m_list->actionButtons().value(7));
 
     auto *filters = new QWidget(m_list);
-    auto *row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(filters, {}, 0);
     m_storageButtons = new QButtonGroup(filters);
     const QList<QPair<MessageText, qint64>> segments = {{&S::all, -1}, {&S::cloud, 0}, {&S::local, 1}};
     for (const auto &[label, value] : segments) {

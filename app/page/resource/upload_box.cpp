@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/ftag_model.h"
 #include "page/routes/navigation.h"
 #include "service/uploads.h"
@@ -400,8 +401,7 @@ ResourceUploadPage::ResourceUploadPage(bool syncCloud, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ResourceUploadPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
+    auto *column = BoxLayout::column(this, {16, 12, 16, 12});
     auto *bar = new QHBoxLayout;
     auto *title = new QLabel(this);
     Tr::text(title, &S::resourceUpload);

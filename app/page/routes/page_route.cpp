@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "page_route.h"
+#include "kit/widgets/box_layouts.h"
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
@@ -34,9 +35,7 @@ public:
         setObjectName(QStringLiteral("pageRoute"));
         setAttribute(Qt::WA_StyledBackground);
         setAutoFillBackground(true);
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
+        auto *column = BoxLayout::column(this, {}, 0);
 
         QToolButton *back = addRouteBackBar(this, column, QStringLiteral("pageRouteBack"));
         column->addWidget(screen, 1);

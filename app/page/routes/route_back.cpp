@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "route_back.h"
+#include "kit/widgets/box_layouts.h"
 
 #include "generated/l10n.h"
 #include "kit/list/sub_screen_stack.h"
@@ -17,8 +18,7 @@ QToolButton *addRouteBackBar(QWidget *owner, QVBoxLayout *column, const QString 
 {
     auto *bar = new QFrame(owner);
     bar->setObjectName(QStringLiteral("pageRouteBar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
+    auto *row = BoxLayout::row(bar, {8, 4, 8, 4});
     auto *back = new QToolButton(bar);
     back->setObjectName(objectName);
     back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
@@ -42,9 +42,7 @@ RouteBack::RouteBack(QWidget *screen, std::function<void()> back, QWidget *paren
     , m_back(nullptr)
 {
     setObjectName(QStringLiteral("routeBackHolder"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     m_back = addRouteBackBar(this, column, QStringLiteral("routeBack"));
     screen->setParent(this);
     column->addWidget(screen, 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "section_placeholder.h"
+#include "kit/widgets/box_layouts.h"
 
 #include "kit/theme/looks.h"
 
@@ -15,9 +16,7 @@ SectionPlaceholder::SectionPlaceholder(const QString &frame, QWidget *content, Q
     setObjectName(frame);
     auto *header = new QLabel(frame, this);
     Theme::setLook(header, Theme::Look::SectionHeader);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::column(this, {}, 0);
     layout->addWidget(header);
     layout->addWidget(content, 1);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_inbox.h"
+#include "kit/widgets/box_layouts.h"
 
 #include "screen_registry.h"
 #include "util/store/settings.h"
@@ -11,8 +12,7 @@ WorkspaceInbox::WorkspaceInbox(const RouteState &state, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = BoxLayout::column(this, {});
     // Without the settings box (a screen looked at on its own) the inbox stays at the default.
     if (Settings::isOpen())
         Settings::imPlatform.listen(this, [this] { refresh(); });

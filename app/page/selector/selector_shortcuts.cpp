@@ -7,6 +7,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/screen_registry.h"
 
 #include <QPointer>
@@ -25,9 +26,7 @@ QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap argumen
         // The same arrow a pushed page shows over it.
         auto *frame = new QWidget;
         frame->setObjectName(QStringLiteral("subScreen"));
-        auto *column = new QVBoxLayout(frame);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
+        auto *column = BoxLayout::column(frame, {}, 0);
         back = new QToolButton(frame);
         back->setObjectName(QStringLiteral("subScreenBack"));
         back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));

@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "model/browser_model.h"
 #include "page/platform/browser_ext_views.h"
@@ -64,9 +65,7 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     , m_listed(m_ids.cbegin(), m_ids.cend())
 {
     setObjectName(QStringLiteral("FbHostPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     m_refresh = new QToolButton(this);
     m_refresh->setObjectName(QStringLiteral("fbHostRefresh"));
     m_refresh->setIcon(Icons::faIcon(0xF021, 12, Theme::Muted));
@@ -167,9 +166,7 @@ QWidget *FbHostPage::makeCard(qint64 id)
                             .arg(Theme::css(chosen ? Theme::Row : QColor(Qt::white)),
                                  Theme::css(chosen ? Theme::Primary : QColor(Qt::white))));
     card->clicked = [this, id] { tap(id); };
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(8);
+    auto *row = BoxLayout::row(card, {8, 6, 8, 6}, 8);
     WsAvatar::Options look;
     look.width = 40;
     look.badge = 0xF111;
@@ -222,9 +219,7 @@ void FbHostPage::redraw()
 {
     auto *host = new QWidget;
     host->setObjectName(QStringLiteral("fbHostCards"));
-    auto *column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
+    auto *column = BoxLayout::column(host, {}, 1);
     for (qint64 id : std::as_const(m_ids))
         if (QWidget *c = makeCard(id)) {
             c->setParent(host);

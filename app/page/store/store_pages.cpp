@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/simple_search.h"
 #include "model/platform_code.h"
 #include "model/topic.h"
@@ -139,13 +140,10 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("StoreBoxPage"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
     auto *menu = new QWidget(this);
     menu->setFixedWidth(280);
-    auto *column = new QVBoxLayout(menu);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(menu, {});
     auto *head = new QHBoxLayout;
     head->setContentsMargins(8, 8, 8, 8);
     QToolButton *back = iconButton(0xF060, &S::back, menu);

@@ -8,6 +8,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 
 #include <generated/l10n.h>
@@ -24,7 +25,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 
 namespace {
 
@@ -60,8 +60,7 @@ FieldSpec verticalRule()
         palette.setColor(QPalette::WindowText, Theme::Primary);
         frame->setPalette(palette);
         auto *box = new QWidget(parent);
-        auto *row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto *row = BoxLayout::row(box, {});
         row->addWidget(frame);
         row->addStretch();
         return FormEditor{box};
@@ -255,8 +254,7 @@ void TaskCommonConfig::buildForm()
         }
         spec.sections.last().rows.append(*row);
     }
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 4, 8, 4);
+    auto *column = BoxLayout::column(this, {8, 4, 8, 4});
     m_form = FormBuilder::build(std::move(spec), shown, this);
     m_form.widget->setObjectName(QStringLiteral("TaskForm"));
     column->addWidget(m_form.widget);

@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/task_ext.h"
 #include "task_common_config.h"
 #include "util/log/logger.h"
@@ -82,9 +83,7 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
 {
     setObjectName(QStringLiteral("PageBackground"));
     setAttribute(Qt::WA_StyledBackground);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto *outer = BoxLayout::column(this, {}, 0);
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("ListPage"));

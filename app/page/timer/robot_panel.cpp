@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/label_chip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/android_model.h"
@@ -392,15 +393,12 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
 {
     setObjectName(m_state->deviceKind() == 2 ? QStringLiteral("TimerTaskBrowserRobotPage")
                                     : QStringLiteral("TimerTaskAndroidRobotPage"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
 
     // Left: days, the task kinds with their forms, the start button.
     auto *left = new QWidget(this);
     left->setFixedWidth(500);
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(12, 12, 12, 12);
+    auto *leftColumn = BoxLayout::column(left, {12, 12, 12, 12});
     auto *daysRow = new QHBoxLayout;
     auto *daysIcon = new QLabel(left);
     daysIcon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF073, 16, Theme::Icon));
@@ -431,8 +429,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     kindScroll->setWidgetResizable(true);
     kindScroll->setFrameShape(QFrame::NoFrame);
     auto *kindHost = new QWidget(kindScroll);
-    m_kindColumn = new QVBoxLayout(kindHost);
-    m_kindColumn->setContentsMargins(0, 0, 0, 0);
+    m_kindColumn = BoxLayout::column(kindHost, {});
     m_kindColumn->addStretch();
     kindScroll->setWidget(kindHost);
     leftColumn->addWidget(kindScroll, 1);
@@ -447,8 +444,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
 
     // Right: the devices.
     auto *right = new QWidget(this);
-    auto *rightColumn = new QVBoxLayout(right);
-    rightColumn->setContentsMargins(12, 12, 12, 12);
+    auto *rightColumn = BoxLayout::column(right, {12, 12, 12, 12});
     auto *devicesHead = new QHBoxLayout;
     auto *devicesTitle = new QLabel(right);
     Tr::text(devicesTitle, &S::subSel);

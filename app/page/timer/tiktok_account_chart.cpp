@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/browser_message_data.h"
@@ -49,9 +50,7 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     , m_state(new TikTokChartState(nowSeconds(), this))
 {
     setObjectName(QStringLiteral("TikTokAccountChart"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(16, 8, 16, 8);
     auto *title = new QLabel(this);

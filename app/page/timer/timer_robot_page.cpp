@@ -8,6 +8,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/task/device_queue_page.h"
 #include "robot_panel.h"
@@ -47,12 +48,9 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
 {
     setObjectName(QStringLiteral("TimerTaskRobotPage"));
     m_base = new QWidget(this);
-    auto *column = new QVBoxLayout(m_base);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_base, {}, 0);
     auto *bar = new QWidget(m_base);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 8, 16, 8);
+    auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
     row->addWidget(boldLabel(&S::accountMaintenance, bar));
     row->addStretch();
     m_phone = new QPushButton(bar);

@@ -9,6 +9,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
@@ -57,13 +58,10 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
 {
     setObjectName(QStringLiteral("TimerTaskListPage"));
     auto *base = new QWidget(this);
-    auto *column = new QVBoxLayout(base);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(base, {}, 0);
 
     auto *bar = new QWidget(base);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 8, 16, 8);
+    auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
     m_title = new QLabel(bar);
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(16);

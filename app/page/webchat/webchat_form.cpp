@@ -9,6 +9,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/config/deployment.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -64,8 +65,7 @@ FieldSpec fileRow(const QString &id, FieldText label)
     row.make = [id](const FormEdit &edit, QWidget *parent) {
         auto *box = new QWidget(parent);
         box->setObjectName(id);
-        auto *line = new QHBoxLayout(box);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto *line = BoxLayout::row(box, {});
         auto *choose = new QPushButton(box);
         choose->setObjectName(id + QStringLiteral("_choose"));
         auto *clear = new QPushButton(QStringLiteral("×"), box);

@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/press_guard.h"
 #include "pending_task.h"
 #include "util/store/boxes.h"
@@ -37,8 +38,7 @@ AccountEditPage::AccountEditPage(qint64 device, const QString &number, const QSt
     m_submit = addAction();
     QVBoxLayout *card = addCard();
     auto *formPage = new QWidget(m_stack);
-    m_form = new QVBoxLayout(formPage);
-    m_form->setContentsMargins(0, 8, 0, 8);
+    m_form = BoxLayout::column(formPage, {0, 8, 0, 8});
     m_stack->addWidget(formPage);
     m_stack->addWidget(m_pendingView);
     m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -11,6 +11,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -68,12 +69,9 @@ InfoPanel::InfoPanel(QWidget *parent)
                                  "stop:1 white); border-bottom: 1px solid %3; } "
                                  "#HeaderFace[strip=\"true\"] { background: rgba(0, 0, 0, 110); border-radius: 8px; }")
                       .arg(Theme::css(Theme::Row), Theme::css(QColor(0xC5, 0xCA, 0xE9)), Theme::css(Theme::Line)));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(this, {});
     outer->addWidget(m_content);
-    auto *column = new QVBoxLayout(m_content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(m_content, {}, 0);
 
     // The header: its row over the cover picture, when the panel has one.
     auto *layers = new QStackedLayout(m_header);
@@ -89,9 +87,7 @@ InfoPanel::InfoPanel(QWidget *parent)
     m_face = new QWidget(header);
     m_face->setObjectName(QStringLiteral("HeaderFace"));
     m_face->setAttribute(Qt::WA_StyledBackground);
-    auto *face = new QHBoxLayout(m_face);
-    face->setContentsMargins(0, 0, 0, 0);
-    face->setSpacing(12);
+    auto *face = BoxLayout::row(m_face, {}, 12);
     m_avatar->setFixedSize(AvatarSize, AvatarSize);
     face->addWidget(m_avatar);
     auto *texts = new QVBoxLayout;
@@ -317,9 +313,7 @@ QVBoxLayout *InfoPanel::addCard()
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("PanelCard"));
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 8, 14, 8);
-    layout->setSpacing(4);
+    auto *layout = BoxLayout::column(card, {14, 8, 14, 8}, 4);
     m_body->insertWidget(m_body->count() - 1, card);
     return layout;
 }

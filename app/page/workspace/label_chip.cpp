@@ -7,6 +7,7 @@
 #include "kit/pick/contact_category_pick.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/text/tools_text.h"
 #include "workspace_keys.h"
 
@@ -24,9 +25,7 @@ LabelChip::LabelChip(QWidget *parent)
 {
     setObjectName(QStringLiteral("LabelChip"));
     setStyleSheet(QStringLiteral("#LabelChip { background: %1; border-radius: 12px; }").arg(Theme::css(Theme::Row)));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 2, 4, 2);
-    row->setSpacing(6);
+    auto *row = BoxLayout::row(this, {10, 2, 4, 2}, 6);
     row->addWidget(m_mark);
     row->addWidget(m_name);
     m_close->setAutoRaise(true);

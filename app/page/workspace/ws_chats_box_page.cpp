@@ -17,6 +17,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/simple_search.h"
 #include "label_chip.h"
 #include "page/routes/navigation.h"
@@ -64,15 +65,11 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     , m_cards(new CardList<QString>([](const QString &key) { return key; }, m_delegate, this))
     , m_syncGroups(new QPushButton(this))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(6);
+    auto *column = BoxLayout::column(this, {0, 6, 0, 0}, 6);
 
     // The search row: the person/group switch, the search field and the label button.
     auto *searchRow = new QWidget(m_tools);
-    auto *row = new QHBoxLayout(searchRow);
-    row->setContentsMargins(6, 0, 6, 0);
-    row->setSpacing(4);
+    auto *row = BoxLayout::row(searchRow, {6, 0, 6, 0}, 4);
     auto *modes = new QButtonGroup(this);
     for (QToolButton *b : {m_personMode, m_groupMode}) {
         b->setCheckable(true);
@@ -92,9 +89,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     m_batchBar->setStyleSheet(QStringLiteral("#BatchBar { background: %1; border-radius: 6px; } "
                                              "#BatchBar QLabel { color: white; font-weight: bold; }")
                                   .arg(Theme::css(Theme::Primary)));
-    auto *bar = new QHBoxLayout(m_batchBar);
-    bar->setContentsMargins(4, 2, 4, 2);
-    bar->setSpacing(2);
+    auto *bar = BoxLayout::row(m_batchBar, {4, 2, 4, 2}, 2);
     for (char32_t g : {ChatIcons::Close, ChatIcons::Tag, Icons::Fa::Thumbtack, Icons::Fa::BellSlash, TrashGlyph})
         m_batch.append(CardPaint::iconButton(g, Qt::white, m_batchBar, 30));
     bar->addWidget(m_batch.at(0));
@@ -103,8 +98,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     for (int i = 1; i < m_batch.size(); ++i)
         bar->addWidget(m_batch.at(i));
     auto *barHolder = new QWidget(m_tools);
-    auto *holder = new QHBoxLayout(barHolder);
-    holder->setContentsMargins(6, 0, 6, 0);
+    auto *holder = BoxLayout::row(barHolder, {6, 0, 6, 0});
     holder->addWidget(m_batchBar);
     m_tools->addWidget(barHolder);
     m_tools->setFixedHeight(38);
@@ -116,8 +110,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     chipRow->addStretch();
     column->addLayout(chipRow);
 
-    auto *groupRow = new QHBoxLayout(m_groupBar);
-    groupRow->setContentsMargins(8, 0, 8, 0);
+    auto *groupRow = BoxLayout::row(m_groupBar, {8, 0, 8, 0});
     m_groupCreate->setIcon(Icons::faIcon(PlusGlyph, 12, Theme::Primary));
     m_groupLink->setIcon(Icons::faIcon(ChatIcons::Link, 12, Theme::Primary));
     m_groupCreate->setFlat(true);

@@ -13,6 +13,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/simple_search.h"
 #include "label_chip.h"
 #include "model/browser_model.h"
@@ -57,9 +58,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
                                     new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device), this))
     , m_sync(new QPushButton(this))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(6);
+    auto *column = BoxLayout::column(this, {0, 6, 0, 0}, 6);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(4);

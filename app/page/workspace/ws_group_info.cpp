@@ -15,6 +15,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "websocket/ws_chat.h"
@@ -96,9 +97,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
         bar->addWidget(b);
     }
     memberCard->addLayout(bar);
-    auto *rows = new QVBoxLayout(m_memberRows);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto *rows = BoxLayout::column(m_memberRows, {}, 0);
     memberCard->addWidget(m_memberRows);
 
     connect(m_mute, &QCheckBox::clicked, this, [this] {
@@ -177,9 +176,7 @@ void WsGroupInfo::showMembers()
     }
     for (const ChatGroupMemberModel &m : members()) {
         auto *row = new QWidget(m_memberRows);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 6, 0, 6);
-        line->setSpacing(10);
+        auto *line = BoxLayout::row(row, {0, 6, 0, 6}, 10);
         WsAvatar::Options face;
         face.width = 52;
         line->addWidget(new WsAvatar(ChatGroupMemberModelExt::wsAvatarUrl(m), face, row), 0, Qt::AlignTop);

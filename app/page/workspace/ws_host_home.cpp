@@ -7,6 +7,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_ext_device.h"
@@ -38,8 +39,7 @@ int storedTab()
 WsHostHome::WsHostHome(qint64 device, QWidget *parent)
     : QWidget(parent)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     // The record is read once: a device that arrives later shows when it is chosen again.
     if (!Boxes::browsers().find(device))
         return;
@@ -126,9 +126,7 @@ void WsHostHeader::mouseReleaseEvent(QMouseEvent *event)
 WsHostAccountBoxPage::WsHostAccountBoxPage(QWidget *parent)
     : QWidget(parent)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     WsChat::currentHostWsId.listen(this, [this] { rebuild(); });
     rebuild();
 }

@@ -7,6 +7,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/balance_ext.h"
 #include "util/text/time_format.h"
 
@@ -60,8 +61,7 @@ BalanceListPage::BalanceListPage(QWidget *parent)
     , m_state(new BalanceListState(QDateTime::currentSecsSinceEpoch(), this))
 {
     setObjectName(QStringLiteral("BalanceListPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
 
     ListPage<Balance>::Spec spec;
     spec.title = &S::a38;
@@ -79,8 +79,7 @@ BalanceListPage::BalanceListPage(QWidget *parent)
     column->addWidget(m_list);
 
     auto *header = new QWidget(m_list);
-    auto *headerColumn = new QVBoxLayout(header);
-    headerColumn->setContentsMargins(0, 0, 0, 0);
+    auto *headerColumn = BoxLayout::column(header, {});
     m_totals = new QLabel(header);
     m_totals->setObjectName(QStringLiteral("balanceTotals"));
     m_totals->setAlignment(Qt::AlignRight);

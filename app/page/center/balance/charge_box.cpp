@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
 
@@ -65,8 +66,7 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     m_flow = new ChargeFlow(std::move(hooks), pollInterval, this);
     connect(m_flow, &ChargeFlow::changed, this, &ChargeBox::redraw);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 16);
+    auto *column = BoxLayout::column(this, {24, 16, 24, 16});
     auto *bar = new ListBar(this);
     bar->setTitle(&S::recharge);
     m_balance = new QToolButton(bar);
@@ -84,8 +84,7 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     auto *formRow = new QHBoxLayout(form);
     auto *line = new QWidget(form);
     line->setMaximumWidth(400);
-    auto *lineRow = new QHBoxLayout(line);
-    lineRow->setContentsMargins(0, 0, 0, 0);
+    auto *lineRow = BoxLayout::row(line, {});
     m_amount = new QLineEdit(QStringLiteral("200.00"), line);
     m_amount->setObjectName(QStringLiteral("chargeAmount"));
     m_amount->addAction(Icons::faIcon(0xF09D, 14, Theme::Primary), QLineEdit::LeadingPosition);

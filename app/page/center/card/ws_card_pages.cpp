@@ -10,6 +10,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "ws_cards.h"
 
@@ -31,8 +32,7 @@ WsCardChangePage::WsCardChangePage(std::optional<WhatsappCardModel> card, QWidge
     , m_card(std::move(card))
 {
     setObjectName(QStringLiteral("WsCardChangePage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(&S::a43);

@@ -7,6 +7,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
 
@@ -92,8 +93,7 @@ CompanyModPage::CompanyModPage(CompanyForms::Kind kind, QWidget *parent)
     , m_state(new CompanyFormState(kind, this))
 {
     setObjectName(m_table.screen);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(m_table.title);

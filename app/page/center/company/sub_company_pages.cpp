@@ -11,6 +11,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/company_ext.h"
 
@@ -44,8 +45,7 @@ FieldSpec subField(const char *id, const char *caption, FieldText hint, bool hid
 // A form page: a title bar with "Submit" over the form, centred and at most 400 wide.
 Form *buildSubForm(QWidget *page, MessageText title, FormSpec spec, const QJsonObject &start, std::function<void()> submit)
 {
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(page, {});
     auto *bar = new ListBar(page);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(title);

@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
@@ -28,7 +29,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-
 
 namespace {
 
@@ -118,8 +118,7 @@ FbCollectedPage::FbCollectedPage(FbCollectedKind of, qint64 device, QWidget *par
     , m_device(device)
 {
     setObjectName(kind().screen);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
 
     ListPage<CollectRow>::Spec spec;
     spec.title = kind().title;

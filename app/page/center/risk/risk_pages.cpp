@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
 #include "risk_rules.h"
@@ -45,8 +46,7 @@ BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
     , m_device(deviceId)
 {
     setObjectName(QStringLiteral("BrowserRiskPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     ListPage<Risk>::Spec spec;
     spec.title = &S::riskBlockTitle;
     spec.columns = riskColumns();
@@ -95,8 +95,7 @@ BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)
     , m_state(new BrowserRiskState(deviceId, this))
 {
     setObjectName(QStringLiteral("BrowserRiskRulePage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(&S::riskBlockRule);
@@ -119,8 +118,7 @@ void BrowserRiskRulePage::getArea()
     if (m_form)
         m_state->keep(m_form->value());
     auto *body = new QWidget;
-    auto *bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(24, 16, 24, 16);
+    auto *bodyColumn = BoxLayout::column(body, {24, 16, 24, 16});
     m_form.reset();
     FormSpec spec;
     const QJsonObject start = m_state->values();

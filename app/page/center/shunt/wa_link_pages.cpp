@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/country_model.h"
@@ -52,8 +53,7 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
 {
     const bool adding = !m_entry;
     setObjectName(adding ? QStringLiteral("WaLikeCreatePage") : QStringLiteral("ShuntChangePage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(adding ? &S::websiteCreate : &S::change);
@@ -66,9 +66,7 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
     FieldSpec number{.id = QStringLiteral("number"), .labelKey = &S::whatsappNumber, .kind = FieldKind::Custom};
     number.make = [this](const FormEdit &edit, QWidget *parent) {
         auto *row = new QWidget(parent);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(4);
+        auto *line = BoxLayout::row(row, {}, 4);
         m_picker = new CountryCodePicker(row);
         m_picker->setObjectName(QStringLiteral("country"));
         m_number = new QLineEdit(row);
@@ -110,8 +108,7 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *body = new QWidget(scroll);
-    auto *bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(24, 24, 24, 24);
+    auto *bodyColumn = BoxLayout::column(body, {24, 24, 24, 24});
     bodyColumn->addWidget(m_form->widget, 0, Qt::AlignHCenter | Qt::AlignTop);
     bodyColumn->addStretch();
     scroll->setWidget(body);
@@ -198,8 +195,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     auto *card = new QFrame(m_list);
     card->setObjectName(QStringLiteral("shuntAddress"));
     card->setFrameShape(QFrame::StyledPanel);
-    auto *line = new QHBoxLayout(card);
-    line->setContentsMargins(12, 8, 12, 8);
+    auto *line = BoxLayout::row(card, {12, 8, 12, 8});
     auto *mark = new QLabel(card);
     mark->setPixmap(Icons::faIcon(0xF0C1, 16, Theme::Primary).pixmap(16, 16));
     m_address = new QLabel(QStringLiteral("分流链接: ") + WaLinks::address(), card);

@@ -12,6 +12,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/spinners.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
@@ -112,9 +113,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
 
     auto *head = new QWidget(panel);
     head->setFixedHeight(48);
-    auto *headRow = new QHBoxLayout(head);
-    headRow->setContentsMargins(4, 0, 6, 0);
-    headRow->setSpacing(0);
+    auto *headRow = BoxLayout::row(head, {4, 0, 6, 0}, 0);
     QToolButton *back = iconButton(0xF060, QString(), head);
     back->setObjectName(QStringLiteral("back"));
     connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
@@ -143,8 +142,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listBox = new QWidget(scroll);
     m_listBox->setObjectName(QStringLiteral("modelList"));
-    auto *outer = new QVBoxLayout(m_listBox);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(m_listBox, {});
     m_list = new QVBoxLayout;
     m_list->setSpacing(0);
     outer->addLayout(m_list);
@@ -154,8 +152,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
 
     m_download = new QWidget(panel);
     m_download->setObjectName(QStringLiteral("downloadBar"));
-    auto *downloadRow = new QHBoxLayout(m_download);
-    downloadRow->setContentsMargins(12, 8, 12, 10);
+    auto *downloadRow = BoxLayout::row(m_download, {12, 8, 12, 10});
     downloadRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_download));
     m_downloadText = new QLabel(m_download);
     m_downloadText->setObjectName(QStringLiteral("downloadText"));
@@ -196,8 +193,7 @@ void AiBoxPage::redrawModels()
         entry->setCursor(Qt::PointingHandCursor);
         entry->setMinimumHeight(58);
         Theme::setLook(entry, Theme::Look::AiModelEntry);
-        auto *entryRow = new QHBoxLayout(entry);
-        entryRow->setContentsMargins(14, 6, 6, 6);
+        auto *entryRow = BoxLayout::row(entry, {14, 6, 6, 6});
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
         auto *name = new QLabel(model.fullName, entry);
@@ -254,8 +250,7 @@ AiMessageBox::AiMessageBox(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AiMessageBox"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -264,8 +259,7 @@ AiMessageBox::AiMessageBox(QWidget *parent)
     inner->setObjectName(QStringLiteral("aiMessages"));
     inner->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(inner, Theme::Look::AiMessages);
-    auto *outer = new QVBoxLayout(inner);
-    outer->setContentsMargins(14, 14, 14, 14);
+    auto *outer = BoxLayout::column(inner, {14, 14, 14, 14});
     outer->addStretch();
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(6);
@@ -322,8 +316,7 @@ AiInputArea::AiInputArea(QWidget *parent)
     setFixedHeight(150);
     setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(this, Theme::Look::AiInputArea);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 6, 10, 10);
+    auto *column = BoxLayout::column(this, {10, 6, 10, 10});
     auto *bar = new QHBoxLayout;
     bar->addStretch();
     m_send = new QPushButton(Icons::faIcon(0xF1D8, 14, Qt::white), QString(), this);
@@ -387,13 +380,10 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AiWorkBox"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     auto *bar = new QWidget(this);
     bar->setFixedHeight(48);
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(16, 0, 10, 0);
+    auto *barRow = BoxLayout::row(bar, {16, 0, 10, 0});
     m_title = new QLabel(Settings::aiModelSel.get(), bar);
     m_title->setObjectName(QStringLiteral("aiChatTitle"));
     AiWidgets::makeBold(m_title);

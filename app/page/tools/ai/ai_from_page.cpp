@@ -7,6 +7,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "util/log/logger.h"
 #include "util/store/settings_records.h"
@@ -26,8 +27,7 @@ StepsPage::StepsPage(int count, std::function<void(int)> onTap, QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(80);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 12, 0);
+    auto *row = BoxLayout::row(this, {12, 0, 12, 0});
     row->addStretch();
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
@@ -75,11 +75,9 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
 {
     setObjectName(QStringLiteral("AiFromPage"));
     setMinimumSize(420, 220);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 12);
+    auto *column = BoxLayout::column(this, {0, 0, 0, 12});
     auto *bar = new QWidget(this);
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(16, 10, 10, 10);
+    auto *barRow = BoxLayout::row(bar, {16, 10, 10, 10});
     auto *title = new QLabel(QStringLiteral("modelName"), bar);
     title->setObjectName(QStringLiteral("formTitle"));
     AiWidgets::makeBold(title);
@@ -102,8 +100,7 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setMaximumWidth(400);
     auto *inner = new QWidget(scroll);
-    auto *formColumn = new QVBoxLayout(inner);
-    formColumn->setContentsMargins(12, 0, 12, 0);
+    auto *formColumn = BoxLayout::column(inner, {12, 0, 12, 0});
     for (const QList<TaskForm> &fields : std::as_const(m_forms)) {
         // The forms report their values, which nothing here keeps.
         QWidget *form = stepFormMaker() ? stepFormMaker()(fields, 1, inner) : new QWidget(inner);

@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
 
@@ -245,8 +246,7 @@ void AiImageToolPage::redrawResults()
     const QList<Result> &results = m_work.results();
     for (int i = 0; i < results.size(); ++i) {
         auto *card = new QWidget(this);
-        auto *cardColumn = new QVBoxLayout(card);
-        cardColumn->setContentsMargins(0, 0, 0, 0);
+        auto *cardColumn = BoxLayout::column(card, {});
         const QString address = results.at(i).value;
         cardColumn->addWidget(new ResultPicture(address, [this, address] { downloadOne(address); }, card));
         auto *tick = new QCheckBox(card);

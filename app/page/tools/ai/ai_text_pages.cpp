@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
 
@@ -40,8 +41,7 @@ AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
     : QWidget(parent)
     , m_work(work)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
         {.actionGlyph = 0xF0C5, .actionText = &S::copy, .actionName = "copyTicked", .allName = "tickAll", .spacing = 10},
         this);
@@ -82,8 +82,7 @@ void AiTextOutput::redraw()
         card->setObjectName(QStringLiteral("resultCard"));
         card->setAttribute(Qt::WA_StyledBackground);
         Theme::setLook(card, Theme::Look::ResultCard);
-        auto *row = new QHBoxLayout(card);
-        row->setContentsMargins(12, 10, 10, 10);
+        auto *row = BoxLayout::row(card, {12, 10, 10, 10});
         auto *text = new AiWidgets::CopyLabel(results.at(i).value, card);
         auto *tick = new QCheckBox(card);
         tick->setChecked(results.at(i).ticked);

@@ -10,6 +10,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
@@ -175,16 +176,12 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
     };
     askFolder = AiWidgets::chooseFolder;
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("aiWebBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(bar, Theme::Look::AiWebBar);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 6, 10, 6);
-    row->setSpacing(2);
+    auto *row = BoxLayout::row(bar, {16, 6, 10, 6}, 2);
     auto *title = new QLabel(m_service.title, bar);
     title->setObjectName(QStringLiteral("aiWebTitle"));
     AiWidgets::makeBold(title, 1.15);

@@ -8,6 +8,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -32,9 +33,7 @@ Segments::Segments(const QStringList &labels, int chosen, QWidget *parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(this, {}, 0);
     for (int i = 0; i < labels.size(); ++i) {
         auto *button = new QPushButton(labels.at(i), this);
         button->setObjectName(QStringLiteral("segment%1").arg(i));
@@ -93,9 +92,7 @@ EntryCard::EntryCard(AiGlyphs::Glyph glyph, QWidget *parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(10);
+    auto *row = BoxLayout::row(this, {12, 8, 12, 8}, 10);
     m_icon = new QLabel(this);
     m_icon->setFixedSize(30, 30);
     m_icon->setAlignment(Qt::AlignCenter);
@@ -204,9 +201,7 @@ QFrame *rule(Qt::Orientation orientation, QWidget *parent)
 
 void besideRule(QWidget *owner, QWidget *left, QWidget *right)
 {
-    auto *row = new QHBoxLayout(owner);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = BoxLayout::row(owner, {}, 0);
     row->addWidget(left);
     row->addWidget(rule(Qt::Vertical, owner));
     right->setParent(owner);
@@ -266,9 +261,7 @@ OutputPanel outputPanel(const OutputLook &look, QWidget *parent)
 {
     OutputPanel made;
     made.panel = new QWidget(parent);
-    auto *column = new QVBoxLayout(made.panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(made.panel, {}, 0);
     QHBoxLayout *barRow = nullptr;
     column->addWidget(headingBar(&S::aiout, made.panel, &barRow));
     made.action = new QPushButton(Icons::faIcon(look.actionGlyph, 12, Theme::Primary), QString(), made.panel);
@@ -285,8 +278,7 @@ OutputPanel outputPanel(const OutputLook &look, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *inner = new QWidget(scroll);
-    auto *outer = new QVBoxLayout(inner);
-    outer->setContentsMargins(look.margin, look.margin, look.margin, look.margin);
+    auto *outer = BoxLayout::column(inner, {look.margin, look.margin, look.margin, look.margin});
     made.list = new QVBoxLayout;
     if (look.spacing >= 0)
         made.list->setSpacing(look.spacing);
@@ -303,9 +295,7 @@ FormColumn formColumn(const FormLook &look, QWidget *parent,
     FormColumn made;
     made.box = new QWidget(parent);
     made.box->setFixedWidth(look.width);
-    auto *outer = new QVBoxLayout(made.box);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto *outer = BoxLayout::column(made.box, {}, 0);
     outer->addWidget(headingBar(&S::startAi, made.box));
     auto *scroll = new QScrollArea(made.box);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -313,16 +303,13 @@ FormColumn formColumn(const FormLook &look, QWidget *parent,
     if (!look.scrollsAcross)
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inner = new QWidget(scroll);
-    auto *column = new QVBoxLayout(inner);
-    column->setContentsMargins(14, 8, 14, 8);
-    column->setSpacing(4);
+    auto *column = BoxLayout::column(inner, {14, 8, 14, 8}, 4);
     fill(column, inner);
     column->addStretch();
     scroll->setWidget(inner);
     outer->addWidget(scroll, 1);
     made.foot = new QWidget(made.box);
-    made.footRow = new QHBoxLayout(made.foot);
-    made.footRow->setContentsMargins(14, 8, 14, 12);
+    made.footRow = BoxLayout::row(made.foot, {14, 8, 14, 12});
     outer->addWidget(made.foot);
     return made;
 }
@@ -343,8 +330,7 @@ QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
     bar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(bar, Theme::Look::AiHeading);
     bar->setFixedHeight(44);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(14, 0, 10, 0);
+    auto *row = BoxLayout::row(bar, {14, 0, 10, 0});
     auto *label = new QLabel(text, bar);
     label->setObjectName(QStringLiteral("headingText"));
     makeBold(label);

@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
@@ -36,7 +37,6 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-
 
 using AiWidgets::clearLayout;
 using AiWidgets::fieldLabel;
@@ -130,8 +130,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     };
     askFolder = AiWidgets::chooseFolder;
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = BoxLayout::column(this, {});
     m_pages = new QStackedWidget(this);
     column->addWidget(m_pages);
     auto *loading = new QWidget(m_pages);
@@ -197,9 +196,7 @@ void ComfyuiWorkPage::buildLoaded()
         return;
     }
     auto *page = new QWidget(m_pages);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(page, {}, 0);
     QHBoxLayout *barRow = nullptr;
     QWidget *bar = AiWidgets::headingBar(m_work->workflow()->name, page, &barRow);
     m_title = bar->findChild<QLabel *>(QStringLiteral("headingText"));
@@ -221,21 +218,17 @@ void ComfyuiWorkPage::buildLoaded()
     body->setSpacing(0);
     auto *left = new QWidget(page);
     left->setFixedWidth(320);
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto *leftColumn = BoxLayout::column(left, {});
     auto *scroll = new QScrollArea(left);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *formBox = new QWidget(scroll);
-    m_form = new QVBoxLayout(formBox);
-    m_form->setContentsMargins(12, 10, 12, 10);
-    m_form->setSpacing(10);
+    m_form = BoxLayout::column(formBox, {12, 10, 12, 10}, 10);
     scroll->setWidget(formBox);
     leftColumn->addWidget(scroll, 1);
     auto *foot = new QWidget(left);
-    auto *footRow = new QHBoxLayout(foot);
-    footRow->setContentsMargins(12, 8, 12, 12);
+    auto *footRow = BoxLayout::row(foot, {12, 8, 12, 12});
     m_submit = primaryButton(&S::pushAiTask, foot);
     m_submit->setObjectName(QStringLiteral("pushAiTask"));
     footRow->addWidget(m_submit);
@@ -245,8 +238,7 @@ void ComfyuiWorkPage::buildLoaded()
     body->addWidget(AiWidgets::rule(Qt::Vertical, page));
 
     auto *right = new QWidget(page);
-    auto *rightColumn = new QVBoxLayout(right);
-    rightColumn->setContentsMargins(12, 10, 12, 10);
+    auto *rightColumn = BoxLayout::column(right, {12, 10, 12, 10});
     m_tabs = new AiWidgets::Segments(QList<Tr::Make>{&S::output, &S::guid}, 0, right);
     m_tabs->setObjectName(QStringLiteral("runnerTabs"));
     m_tabs->setMaximumWidth(260);
@@ -257,18 +249,15 @@ void ComfyuiWorkPage::buildLoaded()
 
     // The output tab: the tasks at the left, the selected task and its results beside them.
     auto *output = new QWidget(m_tabPages);
-    auto *outputRow = new QHBoxLayout(output);
-    outputRow->setContentsMargins(0, 8, 0, 0);
+    auto *outputRow = BoxLayout::row(output, {0, 8, 0, 0});
     auto *taskColumn = new QWidget(output);
     taskColumn->setFixedWidth(138);
-    auto *taskLayout = new QVBoxLayout(taskColumn);
-    taskLayout->setContentsMargins(0, 0, 6, 0);
+    auto *taskLayout = BoxLayout::column(taskColumn, {0, 0, 6, 0});
     auto *chipScroll = new QScrollArea(taskColumn);
     chipScroll->setFrameShape(QFrame::NoFrame);
     chipScroll->setWidgetResizable(true);
     auto *chipBox = new QWidget(chipScroll);
-    auto *chipOuter = new QVBoxLayout(chipBox);
-    chipOuter->setContentsMargins(0, 0, 0, 0);
+    auto *chipOuter = BoxLayout::column(chipBox, {});
     m_chips = new QVBoxLayout;
     m_chips->setSpacing(6);
     chipOuter->addLayout(m_chips);
@@ -338,8 +327,7 @@ QWidget *ComfyuiWorkPage::inputCard(const QString &name, const QIcon &icon, QToo
     card->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(card, Theme::Look::InputCard);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(10, 6, 10, 8);
+    auto *column = BoxLayout::column(card, {10, 6, 10, 8});
     auto *head = new QHBoxLayout;
     head->addWidget(fieldLabel(name, card), 1);
     auto *action = new QToolButton(card);
@@ -569,8 +557,7 @@ void ComfyuiWorkPage::redrawOutput()
         const int columns = addresses.size() <= 1 ? 1 : 2;
         for (int i = 0; i < addresses.size(); ++i) {
             auto *tile = new QWidget(m_results);
-            auto *tileColumn = new QVBoxLayout(tile);
-            tileColumn->setContentsMargins(0, 0, 0, 0);
+            auto *tileColumn = BoxLayout::column(tile, {});
             tileColumn->addWidget(new OutputTile(addresses.at(i), tile), 1);
             auto *foot = new QHBoxLayout;
             auto *box = new QCheckBox(tile);

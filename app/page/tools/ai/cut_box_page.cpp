@@ -10,6 +10,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
 
@@ -106,8 +107,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     m_switch = new AiWidgets::Segments({S::chatai(), S::aiCreate(), S::toolBox()}, 0, panel);
     m_switch->setObjectName(QStringLiteral("sectionSwitch"));
     auto *switchBox = new QWidget(panel);
-    auto *switchRow = new QHBoxLayout(switchBox);
-    switchRow->setContentsMargins(12, 12, 12, 8);
+    auto *switchRow = BoxLayout::row(switchBox, {12, 12, 12, 8});
     switchRow->addWidget(m_switch);
     column->addWidget(switchBox);
     connect(m_switch, &AiWidgets::Segments::chosenChanged, this, [this](int index) { setSection(Section(index)); });
@@ -118,8 +118,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *list = new QWidget(scroll);
     list->setObjectName(QStringLiteral("aiHomeList"));
-    auto *outer = new QVBoxLayout(list);
-    outer->setContentsMargins(8, 4, 8, 8);
+    auto *outer = BoxLayout::column(list, {8, 4, 8, 8});
     m_list = new QVBoxLayout;
     m_list->setSpacing(2);
     outer->addLayout(m_list);
@@ -131,8 +130,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     m_serverBar->setObjectName(QStringLiteral("serverBar"));
     m_serverBar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_serverBar, Theme::Look::ServerBar);
-    auto *serverRow = new QHBoxLayout(m_serverBar);
-    serverRow->setContentsMargins(14, 8, 10, 8);
+    auto *serverRow = BoxLayout::row(m_serverBar, {14, 8, 10, 8});
     auto *serverIcon = new QLabel(m_serverBar);
     serverIcon->setPixmap(Icons::faIcon(AiGlyphs::Server, 14, Theme::Primary).pixmap(14, 14));
     m_serverLabel = new QLabel(QStringLiteral("AI Server"), m_serverBar);
@@ -253,8 +251,7 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
     QVBoxLayout *column = nullptr;
     QWidget *panel = AiWidgets::sidePanel(this, 300, Theme::Look::AiSidePanel, QStringLiteral("aiSidePanel"), &column);
     auto *heading = new QWidget(panel);
-    auto *headRow = new QHBoxLayout(heading);
-    headRow->setContentsMargins(16, 14, 12, 6);
+    auto *headRow = BoxLayout::row(heading, {16, 14, 12, 6});
     m_heading = new QLabel(heading);
     AiWidgets::makeBold(m_heading, 1.15);
     headRow->addWidget(m_heading);

@@ -7,6 +7,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/media/cookie_convert.h"
 
@@ -56,13 +57,10 @@ CookieChangePage::CookieChangePage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CookieChangePage"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = BoxLayout::column(this, {});
     outer->addWidget(AiWidgets::headingBar(&S::cookieChange, this));
     auto *body = new QWidget(this);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->setSpacing(8);
+    auto *column = BoxLayout::column(body, {24, 16, 24, 16}, 8);
     cookie = field([] { return QStringLiteral("Cookie"); }, "cookie", &paste, 0xF0EA, [] { return QStringLiteral("Paste"); }, body,
                    column);
     auto *buttons = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "media_cards.h"
 #include "page/tools/ai/ai_widgets.h"
@@ -39,9 +40,7 @@ namespace {
 QWidget *labelled(Tr::Make label, QWidget *field, QWidget *owner)
 {
     auto *box = new QWidget(owner);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto *column = BoxLayout::column(box, {}, 2);
     auto *text = new QLabel(box);
     Tr::text(text, std::move(label));
     Theme::setLook(text, Theme::Look::Note);
@@ -77,9 +76,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     // The settings row.
     auto *settings = new QWidget(this);
     settings->setObjectName(QStringLiteral("imgSettings"));
-    auto *row = new QHBoxLayout(settings);
-    row->setContentsMargins(16, 10, 16, 6);
-    row->setSpacing(14);
+    auto *row = BoxLayout::row(settings, {16, 10, 16, 6}, 14);
     initState();
     const QList<QPair<QLineEdit *, Tr::Make>> fields = {
         {widthField, &S::width}, {heightField, &S::height}, {countField, &S::imgVideoNum}, {secondsField, &S::imgVideoSecond}};
@@ -102,9 +99,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(labelled(&S::xfade, m_transitionButton, settings));
     auto *sound = new QWidget(settings);
-    auto *soundRow = new QHBoxLayout(sound);
-    soundRow->setContentsMargins(0, 0, 0, 0);
-    soundRow->setSpacing(2);
+    auto *soundRow = BoxLayout::row(sound, {}, 2);
     m_soundButton = new QPushButton(sound);
     m_soundButton->setObjectName(QStringLiteral("imgSound"));
     m_soundButton->setFixedWidth(170);

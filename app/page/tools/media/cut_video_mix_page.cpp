@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "media_cards.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/config/tools_paths.h"
@@ -148,8 +149,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
 
     auto *left = new QWidget(this);
     left->setFixedWidth(320);
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto *leftColumn = BoxLayout::column(left, {});
     m_panelSwitch = new AiWidgets::Segments(QList<Tr::Make>{&S::materialManager, &S::genSetting}, 1, left);
     m_panelSwitch->setObjectName(QStringLiteral("mixPanelSwitch"));
     leftColumn->addWidget(m_panelSwitch);
@@ -158,8 +158,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_panel = new QWidget(scroll);
-    m_panelColumn = new QVBoxLayout(m_panel);
-    m_panelColumn->setContentsMargins(0, 8, 8, 8);
+    m_panelColumn = BoxLayout::column(m_panel, {0, 8, 8, 8});
     scroll->setWidget(m_panel);
     leftColumn->addWidget(scroll, 1);
     body->addWidget(left);
@@ -365,9 +364,7 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         area->setFixedHeight(450);
         auto *items = new QWidget(area);
         items->setObjectName(QStringLiteral("items_") + QLatin1String(section.key));
-        auto *itemColumn = new QVBoxLayout(items);
-        itemColumn->setContentsMargins(0, 0, 0, 4);
-        itemColumn->setSpacing(6);
+        auto *itemColumn = BoxLayout::column(items, {0, 0, 0, 4}, 6);
         buildItems(list, items, itemColumn);
         itemColumn->addStretch(1);
         area->setWidget(items);

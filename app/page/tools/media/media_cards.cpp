@@ -5,6 +5,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/media/media_files.h"
@@ -180,9 +181,7 @@ MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &na
 {
     setObjectName(QStringLiteral("mediaCard"));
     setFixedWidth(box.width());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto *column = BoxLayout::column(this, {}, 2);
     m_thumb = new ThumbView(box, this);
     m_thumb->load(picture);
     column->addWidget(m_thumb);
@@ -214,8 +213,7 @@ AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
 {
     setObjectName(QStringLiteral("audioRow"));
     setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 2, 0, 2);
+    auto *row = BoxLayout::row(this, {4, 2, 0, 2});
     auto *icon = new QLabel(this);
     icon->setPixmap(Icons::faIcon(0xF028, 16, Theme::Primary).pixmap(16, 16));
     row->addWidget(icon, 0, Qt::AlignTop);
@@ -286,8 +284,7 @@ QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     *body = new QWidget(scroll);
-    auto *cards = new QVBoxLayout(*body);
-    cards->setContentsMargins(16, top, 16, 72);
+    auto *cards = BoxLayout::column(*body, {16, top, 16, 72});
     scroll->setWidget(*body);
     column->addWidget(scroll, 1);
     return cards;
@@ -295,9 +292,7 @@ QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget 
 
 QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading)
 {
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(page, {}, 0);
     column->addWidget(AiWidgets::headingBar(std::move(title), page, heading));
     return column;
 }
@@ -338,9 +333,7 @@ JobBar::JobBar(Media::ToolJob &job, const QString &runnerName, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("jobBar"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 6, 16, 6);
-    row->setSpacing(12);
+    auto *row = BoxLayout::row(this, {16, 6, 16, 6}, 12);
     m_bar = new QProgressBar(this);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(8);

@@ -7,6 +7,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/box_layouts.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "page/tools/ai/ai_widgets.h"
@@ -30,9 +31,7 @@ QuentaAutoPublishPage::QuentaAutoPublishPage(QString mode, QString cmd, QWidget 
     , m_cmd(cmd.isEmpty() ? QStringLiteral("DEZE_FACEBOOK_POST") : std::move(cmd))
 {
     setObjectName(m_mode == QLatin1String("group") ? QStringLiteral("QuentaAutoPublishGroupPage") : QStringLiteral("QuentaAutoPublishPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     QHBoxLayout *bar = nullptr;
     column->addWidget(AiWidgets::headingBar(Tr::Make(&S::autoTask), this, &bar));
     auto *add = new QPushButton(Icons::faIcon(0xF067, 12, Theme::Primary), QString(), this);
@@ -49,9 +48,7 @@ QuentaAutoPublishPage::QuentaAutoPublishPage(QString mode, QString cmd, QWidget 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *inner = new QWidget(scroll);
-    m_list = new QVBoxLayout(inner);
-    m_list->setContentsMargins(5, 5, 5, 5);
-    m_list->setSpacing(6);
+    m_list = BoxLayout::column(inner, {5, 5, 5, 5}, 6);
     scroll->setWidget(inner);
     column->addWidget(scroll, 1);
     Boxes::quentaTasks().listen({}, this, [this] { redraw(); });
@@ -129,8 +126,7 @@ void QuentaAutoPublishPage::redraw()
             lineScroll->setWidget(QuentaTaskModelExt::getDeviceGroup(*record, go, lineScroll));
         } else {
             auto *line = new QWidget(lineScroll);
-            auto *buttons = new QHBoxLayout(line);
-            buttons->setContentsMargins(0, 0, 0, 0);
+            auto *buttons = BoxLayout::row(line, {});
             for (qint64 id : record->devices) {
                 const std::optional<BrowserModel> device = Boxes::browsers().find(id);
                 if (!device)

@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "page/tools/ai/ai_widgets.h"
@@ -93,9 +94,7 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("QuentaDataBoxPage"));
     editText = editDialog;
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = BoxLayout::column(this, {}, 0);
     QHBoxLayout *bar = nullptr;
     column->addWidget(AiWidgets::headingBar(QStringLiteral("Quenta"), this, &bar));
     struct Action
@@ -145,9 +144,7 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *inner = new QWidget(scroll);
-    m_body = new QVBoxLayout(inner);
-    m_body->setContentsMargins(12, 8, 12, 12);
-    m_body->setSpacing(8);
+    m_body = BoxLayout::column(inner, {12, 8, 12, 12}, 8);
     scroll->setWidget(inner);
     column->addWidget(scroll, 1);
 
@@ -321,8 +318,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     auto *row = new QHBoxLayout(card);
     auto *left = new QWidget(card);
     left->setFixedWidth(650);
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto *leftColumn = BoxLayout::column(left, {});
     auto *top = new QHBoxLayout;
     auto *tick = new QCheckBox(left);
     tick->setObjectName(QStringLiteral("tick"));
