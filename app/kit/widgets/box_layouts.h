@@ -6,14 +6,30 @@
 #include <QMargins>
 #include <QVBoxLayout>
 
-class QWidget;
-
 // The box layouts screens are built of, made with their margins and spacing in one step. `owner`
 // is the widget the layout lays out (null for one added to another layout later); a spacing left
-// at -1 keeps the style's.
+// at -1 keeps the style's. Inline, so that the libraries that hold a screen without the kit's
+// widgets (the web pages) can use them too.
 namespace BoxLayout {
 
-QVBoxLayout *column(QWidget *owner, const QMargins &margins = {}, int spacing = -1);
-QHBoxLayout *row(QWidget *owner, const QMargins &margins = {}, int spacing = -1);
+template<class Layout>
+Layout *made(QWidget *owner, const QMargins &margins, int spacing)
+{
+    auto *layout = new Layout(owner);
+    layout->setContentsMargins(margins);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    return layout;
+}
+
+inline QVBoxLayout *column(QWidget *owner, const QMargins &margins = {}, int spacing = -1)
+{
+    return made<QVBoxLayout>(owner, margins, spacing);
+}
+
+inline QHBoxLayout *row(QWidget *owner, const QMargins &margins = {}, int spacing = -1)
+{
+    return made<QHBoxLayout>(owner, margins, spacing);
+}
 
 } // namespace BoxLayout
