@@ -27,8 +27,9 @@ inline constexpr char OwnProcessVariable[] = "MV_TEST_OWN_PROCESS";
 // In the program's own process it runs this same program once more with only this test, marked by
 // OwnProcessVariable, relays the child's output, fails the test when the child did not pass it, and
 // returns true: the body is not run here, so the program can run whole any number of times. In the
-// child it returns false and the body runs.
-inline bool runsInOwnProcess()
+// child it returns false and the body runs. The child's environment is the program's, with the
+// variables of `extra` set over it.
+inline bool runsInOwnProcess(const QProcessEnvironment &extra = QProcessEnvironment())
 {
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString name = QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name());
@@ -37,6 +38,7 @@ inline bool runsInOwnProcess()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(OwnProcessVariable), name);
+    environment.insert(extra);
     // The child runs this one test once, and writes no report of its own over the parent's.
     for (const char *variable : {"GTEST_FILTER", "GTEST_REPEAT", "GTEST_OUTPUT", "GTEST_SHUFFLE", "GTEST_BREAK_ON_FAILURE"})
         environment.remove(QString::fromLatin1(variable));

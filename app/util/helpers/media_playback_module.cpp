@@ -99,6 +99,11 @@ public:
     {
         players().remove(this);
         m_player.stop();
+        // The source is let go while the player is whole. The media framework's decoder of a
+        // source still set would go only with the pipeline, which the player's own parts hold
+        // until after the player has gone; its pads leave then, and tell the player that has
+        // gone (a read of freed memory that crashes now and then).
+        m_player.setSource(QUrl());
         m_player.setVideoOutput(nullptr);
         bool freed = false;
         {

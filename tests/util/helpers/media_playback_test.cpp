@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <own_process.h>
 #include <temp_folder.h>
 #include <wait.h>
 
@@ -27,10 +29,27 @@ protected:
     MvTest::TempFolder folder;
 };
 
+// A process whose memory is spoiled as it is freed: the C library's allocator (every block, none
+// kept back in its per-thread caches) and AddressSanitizer's fill it with one byte, so that a read
+// of memory that has gone finds nonsense at once instead of what was there a moment before.
+QProcessEnvironment spoiledFreedMemory()
+{
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.perturb=165:glibc.malloc.tcache_count=0"));
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    extra.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + QLatin1Char(':'))
+                                                     + QStringLiteral("max_free_fill_size=1048576:free_fill_byte=165"));
+    return extra;
+}
+
 // Every player goes back to the module's thread when it is freed, whatever it was doing: playing,
-// failing, loading, or not yet started.
+// failing, loading, or not yet started. Nothing of the media framework calls it once it has gone:
+// in a process of its own whose freed memory is spoiled, such a late call crashes every time, where
+// elsewhere it reads what the player left and crashes only now and then.
 TEST_F(MediaPlaybackTest, APlayerIsFreedWhateverItWasDoing)
 {
+    if (MvTest::runsInOwnProcess(spoiledFreedMemory()))
+        return;
     QFile junk(folder.file(QStringLiteral("junk.ogg")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a sound at all");
