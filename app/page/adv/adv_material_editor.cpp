@@ -30,6 +30,20 @@ void clear(QWidget *box)
         child->deleteLater();
 }
 
+// A form row whose editor is an empty column that the screen fills (and fills anew) itself: the
+// column goes to `box`, the form's handle on the row's value to `edit`.
+FieldSpec slotRow(const QString &id, FieldText caption, QWidget *&box, FormEdit &edit)
+{
+    FieldSpec row{.id = id, .labelKey = std::move(caption), .kind = FieldKind::Custom};
+    row.make = [&box, &edit](const FormEdit &rowEdit, QWidget *parent) {
+        box = new QWidget(parent);
+        BoxLayout::column(box, {});
+        edit = rowEdit;
+        return FormEditor{box, {}, {}};
+    };
+    return row;
+}
+
 } // namespace
 
 AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
@@ -54,28 +68,12 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
     column->addLayout(head);
 
     QList<FieldSpec> rows = m_spec.inputs;
-    if (m_spec.labelled) {
-        FieldSpec label{.id = LabelKey, .labelKey = &S::label, .kind = FieldKind::Custom};
-        label.make = [this](const FormEdit &edit, QWidget *parent) {
-            m_labelBox = new QWidget(parent);
-            auto *box = BoxLayout::column(m_labelBox, {});
-            m_labelEdit = edit;
-            return FormEditor{m_labelBox, {}, {}};
-        };
-        rows.insert(qBound(0, m_spec.labelAt, int(rows.size())), label);
-    }
+    if (m_spec.labelled)
+        rows.insert(qBound(0, m_spec.labelAt, int(rows.size())), slotRow(LabelKey, &S::label, m_labelBox, m_labelEdit));
     if (m_spec.files == Spec::Files::ImageOrVideo)
         rows << segmentedField(KindKey, &S::type, {{true, &S::image}, {false, &S::video}}, true, true);
-    if (m_spec.files != Spec::Files::None) {
-        FieldSpec file{.id = FileKey, .labelKey = &S::file, .kind = FieldKind::Custom};
-        file.make = [this](const FormEdit &edit, QWidget *parent) {
-            m_fileBox = new QWidget(parent);
-            auto *box = BoxLayout::column(m_fileBox, {});
-            m_fileEdit = edit;
-            return FormEditor{m_fileBox, {}, {}};
-        };
-        rows << file;
-    }
+    if (m_spec.files != Spec::Files::None)
+        rows << slotRow(FileKey, &S::file, m_fileBox, m_fileEdit);
     m_form = FormBuilder::build(rows, m_spec.copy, this);
     // The inputs and pickers are 400 wide beside their captions.
     m_form.widget->setMaximumWidth(560);

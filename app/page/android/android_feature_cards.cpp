@@ -36,6 +36,32 @@ Card robot(const char *platform)
     return {"tiktokRobot", "tiktokRobotDesc", Card::Robots, Card::Robot, platform, nullptr};
 }
 
+// The batch cards that several platforms offer, each under its platform's command.
+Card post(const char *command)
+{
+    return batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", command);
+}
+
+Card follow(const char *command)
+{
+    return batch("tiktokFollow", "tiktokFollowBetch", "AndroidBetchFollowPage", command);
+}
+
+Card thumb(const char *command)
+{
+    return batch("tiktokThumb", "tiktokThumbBetch", "AndroidBetchFollowPage", command);
+}
+
+Card comment(const char *command)
+{
+    return batch("tiktokComment", "tiktokCommentBetch", "AndroidBetchCommentPage", command);
+}
+
+Card changeInfo(const char *command)
+{
+    return batch("betchChangeInfo", "betchChangeInfoDesc", "AndroidBetchHostInfoPage", command);
+}
+
 } // namespace
 
 const QList<Platform> &platforms()
@@ -57,32 +83,32 @@ QList<Card> cards(const QString &platform)
             batch("tiktokCard", "tiktokCardDesc", "AndroidBetchTikTokCardPage", "DEZE_TIKTOK_CARD"),
             robot("tiktok"),
             upkeep("tiktokMain", "tiktokMainDesc", "tk_maintain"),
-            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_TIKTOK_POST"),
-            batch("tiktokFollow", "tiktokFollowBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_AUTO_FOLLOW"),
+            post("DEZE_TIKTOK_POST"),
+            follow("DEZE_TIKTOK_AUTO_FOLLOW"),
             batch("tiktokCollect", "tiktokCollectBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_COLLECT"),
-            batch("tiktokComment", "tiktokCommentBetch", "AndroidBetchCommentPage", "DEZE_TIKTOK_COMMENT"),
-            batch("betchChangeInfo", "betchChangeInfoDesc", "AndroidBetchHostInfoPage", "DEZE_TIKTOK_INFO"),
-            batch("tiktokThumb", "tiktokThumbBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_HEART"),
+            comment("DEZE_TIKTOK_COMMENT"),
+            changeInfo("DEZE_TIKTOK_INFO"),
+            thumb("DEZE_TIKTOK_HEART"),
             {"tkFilterSend", "tkFilterSendDesc", Card::Filter, Card::Leads, "tiktok_sendable_user", nullptr},
         };
     if (platform == QLatin1String("instagram"))
         return {
-            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_INSTAGRAM_POST"),
+            post("DEZE_INSTAGRAM_POST"),
             batch("tiktokAutoMarket", "tiktokAutoMarketDesc", "AndroidBetchCommentSinglePage",
                   "DEZE_INSTAGRAM_HOME_COMMENT"),
             robot("instagram"),
             upkeep("instagramMain", "instagramMainDesc", "ins_maintain"),
-            batch("betchChangeInfo", "betchChangeInfoDesc", "AndroidBetchHostInfoPage", "DEZE_INSTAGRAM_INFO"),
-            batch("tiktokFollow", "tiktokFollowBetch", "AndroidBetchFollowPage", "DEZE_INSTAGRAM_FOLLOW"),
-            batch("tiktokThumb", "tiktokThumbBetch", "AndroidBetchFollowPage", "DEZE_INSTAGRAM_THUMB"),
-            batch("tiktokComment", "tiktokCommentBetch", "AndroidBetchCommentPage", "DEZE_INSTAGRAM_COMMENT"),
+            changeInfo("DEZE_INSTAGRAM_INFO"),
+            follow("DEZE_INSTAGRAM_FOLLOW"),
+            thumb("DEZE_INSTAGRAM_THUMB"),
+            comment("DEZE_INSTAGRAM_COMMENT"),
         };
     if (platform == QLatin1String("facebook"))
         return {
             robot("facebook"),
             upkeep("facebookMain", "facebookMainDesc", "fb_maintain"),
             upkeep("facebookLiteMain", "facebookLiteMainDesc", "fb_lite_maintain"),
-            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_FACEBOOK_POST"),
+            post("DEZE_FACEBOOK_POST"),
             batch("facebookReel", "reelPostDescBetch", "AndroidBetchPostPage", "DEZE_FACEBOOK_POST_REEL"),
             batch("feedPostBetchGroup", "feedPostDescBetchGroup", "AndroidBetchGroupPostPositionPage",
                   "DEZE_FACEBOOK_GROUP_POST"),
@@ -94,7 +120,7 @@ QList<Card> cards(const QString &platform)
         };
     if (platform == QLatin1String("linkedin"))
         return {
-            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_LINKEDIN_POST"),
+            post("DEZE_LINKEDIN_POST"),
             robot("linkedin"),
         };
     if (platform == QLatin1String("google"))

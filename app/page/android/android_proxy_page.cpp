@@ -132,7 +132,6 @@ private:
 
 AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     : QWidget(parent)
-    , m_id(phoneId)
     , m_work(new AndroidProxyWork(phoneId, this))
 {
     setObjectName(QStringLiteral("AndroidProxyPage"));

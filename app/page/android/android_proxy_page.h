@@ -34,7 +34,6 @@ private:
     // The proxy fields show the state's proxies anew (after a look-up or a refresh).
     void showProxyFields();
 
-    qint64 m_id = 0;
     bool m_known = false;
     AndroidProxyWork *m_work = nullptr;
     QCheckBox *m_keepOn = nullptr;

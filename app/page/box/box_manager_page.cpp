@@ -583,19 +583,23 @@ QCoro::Task<> AndroidMytManager::betchRemove()
         co_await m_state.refreshDevice();
 }
 
-QCoro::Task<> AndroidMytManager::betchBindTalvex()
+QCoro::Task<> AndroidMytManager::runOnSelection(std::function<QCoro::Task<bool>(BoxBatch::Entry)> work)
 {
-    if (emptySelection())
-        co_return;
     QPointer<AndroidMytManager> self(this);
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
-    const auto bind = [](BoxBatch::Entry e) { return BoxBatch::bindOne(e); };
-    co_await BoxBatch::runGrouped(selection, bind);
+    co_await BoxBatch::runGrouped(selection, std::move(work));
     if (!self)
         co_return;
     co_await m_state.refreshDevice();
     Tools::dismissLoading();
+}
+
+QCoro::Task<> AndroidMytManager::betchBindTalvex()
+{
+    if (emptySelection())
+        co_return;
+    co_await runOnSelection([](BoxBatch::Entry e) { return BoxBatch::bindOne(e); });
 }
 
 QCoro::Task<> AndroidMytManager::askInstallApp()
@@ -617,24 +621,14 @@ QCoro::Task<> AndroidMytManager::betchInstallApp(QStringList files)
 {
     if (emptySelection())
         co_return;
-    QPointer<AndroidMytManager> self(this);
-    const QStringList selection = m_state.selection;
-    Tools::showProcessLoading(int(selection.size()), this);
     const QStringList names = BoxBatch::stageFiles(files);
-    co_await BoxBatch::runGrouped(selection, [names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); });
-    if (!self)
-        co_return;
-    co_await m_state.refreshDevice();
-    Tools::dismissLoading();
+    co_await runOnSelection([names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); });
 }
 
 QCoro::Task<> AndroidMytManager::betchReset()
 {
     if (emptySelection())
         co_return;
-    QPointer<AndroidMytManager> self(this);
-    const QStringList selection = m_state.selection;
-    Tools::showProcessLoading(int(selection.size()), this);
     // Each container takes the public address its phone's proxy leads to; a phone whose look-up
     // fails is skipped and logged.
     auto address = [](qint64 phoneId) -> QCoro::Task<ApiValue<QString>> {
@@ -643,12 +637,7 @@ QCoro::Task<> AndroidMytManager::betchReset()
             co_return ApiValue<QString>{false, S::noDevice(), {}};
         co_return co_await AndroidExt::findProxyIp(*phone);
     };
-    const auto reset = [address](BoxBatch::Entry e) { return BoxBatch::resetOne(e, address); };
-    co_await BoxBatch::runGrouped(selection, reset);
-    if (!self)
-        co_return;
-    co_await m_state.refreshDevice();
-    Tools::dismissLoading();
+    co_await runOnSelection([address](BoxBatch::Entry e) { return BoxBatch::resetOne(e, address); });
 }
 
 QCoro::Task<> AndroidMytManager::refresh()

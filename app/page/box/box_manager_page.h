@@ -3,11 +3,14 @@
 #pragma once
 
 #include "box_manager_state.h"
+#include "service/box/box_batch.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QGridLayout;
@@ -50,6 +53,9 @@ private:
     QCoro::Task<> startOrStop(MytSimModel sim);
     QCoro::Task<> renameOne(MytSimModel sim);
     bool emptySelection();
+    // `work` on every chosen container, a box's containers together, under the progress overlay;
+    // then the containers again.
+    QCoro::Task<> runOnSelection(std::function<QCoro::Task<bool>(BoxBatch::Entry)> work);
 
     BoxManagerState m_state;
     QList<QToolButton *> m_actions;

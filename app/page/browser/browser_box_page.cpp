@@ -63,6 +63,37 @@ QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
     return b;
 }
 
+// A filter's menu on `button`: "All" (0) and the entries `entries` gives, read afresh each time it
+// opens. A choice sets `key`; closing the menu without one clears the filter.
+void filterMenu(QToolButton *button, const Settings::Key<qint64> &key,
+                std::function<QList<QPair<QString, qint64>>()> entries)
+{
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, entries = std::move(entries)] {
+        menu->clear();
+        menu->addAction(S::selAll())->setData(0);
+        for (const auto &[text, id] : entries())
+            menu->addAction(text)->setData(id);
+    });
+    QObject::connect(menu, &QMenu::triggered, menu, [menu, &key](QAction *a) {
+        menu->setProperty("chose", true);
+        key.set(a->data().toLongLong());
+    });
+    // The menu hides before its action triggers: whether one was chosen is known only after.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, &key] {
+        QMetaObject::invokeMethod(
+            menu,
+            [menu, &key] {
+                if (!menu->property("chose").toBool())
+                    key.set(0);
+                menu->setProperty("chose", false);
+            },
+            Qt::QueuedConnection);
+    });
+    Ask::buttonMenu(button, menu);
+}
+
 QString deviceLocation(qint64 id, const char *tail = "")
 {
     return QStringLiteral("/browser/") + QString::number(id) + QString::fromLatin1(tail);
@@ -186,28 +217,12 @@ QWidget *BrowserBoxPage::searchBar()
     auto *row = BoxLayout::row(bar, {8, 0, 6, 6}, 4);
 
     m_platform = iconButton(0xF00A, QString(), bar);
-    m_platform->setPopupMode(QToolButton::InstantPopup);
-    auto *platforms = new QMenu(m_platform);
-    connect(platforms, &QMenu::aboutToShow, platforms, [platforms] {
-        platforms->clear();
-        platforms->addAction(S::selAll())->setData(0);
+    filterMenu(m_platform, BrowserKeys::cateSel, [] {
+        QList<QPair<QString, qint64>> out;
         for (const BrowserExt::Target &t : BrowserExt::allTarget())
-            platforms->addAction(t.name)->setData(t.code);
+            out.append({t.name, t.code});
+        return out;
     });
-    // Closing the menu without a choice clears the platform filter.
-    connect(platforms, &QMenu::triggered, this, [](QAction *a) { BrowserKeys::cateSel.set(a->data().toLongLong()); });
-    connect(platforms, &QMenu::aboutToHide, this, [platforms] {
-        QMetaObject::invokeMethod(
-            platforms,
-            [platforms] {
-                if (!platforms->property("chose").toBool())
-                    BrowserKeys::cateSel.set(0);
-                platforms->setProperty("chose", false);
-            },
-            Qt::QueuedConnection);
-    });
-    connect(platforms, &QMenu::triggered, platforms, [platforms] { platforms->setProperty("chose", true); });
-    Ask::buttonMenu(m_platform, platforms);
     row->addWidget(m_platform);
 
     m_search = new QLineEdit(bar);
@@ -255,30 +270,12 @@ QWidget *BrowserBoxPage::bottomBar()
     m_bottomBar = bar;
     bar->installEventFilter(this);
     auto *labels = iconButton(0xF02B, S::label(), bar);
-    labels->setPopupMode(QToolButton::InstantPopup);
-    auto *labelMenu = new QMenu(labels);
-    connect(labelMenu, &QMenu::aboutToShow, labelMenu, [labelMenu] {
-        labelMenu->clear();
-        labelMenu->addAction(S::selAll())->setData(0);
+    filterMenu(labels, BrowserKeys::labelSel, [] {
+        QList<QPair<QString, qint64>> out;
         for (const LabelModel &l : storedLabels())
-            labelMenu->addAction(l.name)->setData(l.id);
+            out.append({l.name, l.id});
+        return out;
     });
-    connect(labelMenu, &QMenu::triggered, labelMenu, [labelMenu](QAction *a) {
-        labelMenu->setProperty("chose", true);
-        BrowserKeys::labelSel.set(a->data().toLongLong());
-    });
-    // Closing the menu without a choice clears the label filter.
-    connect(labelMenu, &QMenu::aboutToHide, this, [labelMenu] {
-        QMetaObject::invokeMethod(
-            labelMenu,
-            [labelMenu] {
-                if (!labelMenu->property("chose").toBool())
-                    BrowserKeys::labelSel.set(0);
-                labelMenu->setProperty("chose", false);
-            },
-            Qt::QueuedConnection);
-    });
-    Ask::buttonMenu(labels, labelMenu);
     m_labels = labels;
     row->addWidget(labels);
 

@@ -8,7 +8,6 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "page/routes/navigation.h"
 #include "secret_field.h"
 #include "service/launcher/browser_targets.h"
 #include "util/config/device_identity.h"
@@ -98,32 +97,21 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
         proxy = PickerFields::proxies(m_form.targetProxies, S::targetProxyMut(), S::targetProxy(), owner,
                                       kind == Kind::Mut ? 73 : 102,
                                       [this](const QList<ProxyModel> &chosen) { m_form.targetProxies = chosen; }, this);
-    proxy->setObjectName(QStringLiteral("targetProxy"));
-    proxy->bindTexts(&S::targetProxy, single ? Tr::Make(&S::allowEmpty) : Tr::Make(&S::targetProxyMut));
     left->addRow(proxy);
     preProxy = PickerFields::proxies(m_form.preProxies, S::allowEmpty(), S::presetProxy(), owner,
                                      single ? 72 : kind == Kind::Mut ? 78 : 96,
                                      [this](const QList<ProxyModel> &chosen) { m_form.preProxies = chosen; }, this);
-    preProxy->setObjectName(QStringLiteral("presetProxy"));
-    preProxy->bindTexts(&S::presetProxy, &S::allowEmpty);
     label = PickerFields::label(std::nullopt, S::allowEmpty(), S::label(), owner,
                                 [this](const std::optional<LabelModel> &chosen) {
                                     m_form.label = chosen ? chosen->id : 0;
                                 },
                                 this);
-    label->setObjectName(QStringLiteral("label"));
-    label->bindTexts(&S::label, &S::allowEmpty);
+    BrowserOptionWidgets::bindPickerFields(proxy, preProxy, label,
+                                           single ? Tr::Make(&S::allowEmpty) : Tr::Make(&S::targetProxyMut));
     (kind == Kind::TwoFa ? right : left)->addRow(label);
     (kind == Kind::Single ? left : right)->addRow(preProxy);
 
-    blockSource = new QCheckBox(this);
-    Tr::text(blockSource, &S::blockSource);
-    window = new QCheckBox(this);
-    Tr::text(window, &S::bwindow);
-    Tr::toolTip(window, &S::bwindowdesc);
-    fixView = new QCheckBox(this);
-    Tr::text(fixView, &S::fixView);
-    Tr::toolTip(fixView, &S::fixViewDesc);
+    std::tie(blockSource, window, fixView) = BrowserOptionWidgets::launchChecks(this);
     for (QCheckBox *box : {blockSource, window, fixView})
         right->addRow(QString(), box);
     if (kind != Kind::TwoFa) {
@@ -134,18 +122,14 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
         timezone = new QComboBox(this);
         right->addRow(BrowserOptionWidgets::caption(this, &S::timezone), BrowserOptionWidgets::timezoneRow(this, timezone));
     }
-    auto *langRow = new QWidget(this);
-    auto *langLayout = BoxLayout::row(langRow, {});
-    lang = new QLineEdit(langRow);
-    lang->setAlignment(Qt::AlignCenter);
-    langMode = BrowserOptionWidgets::langModeButton(langRow, [this, rebuild](QString mode) {
+    const BrowserOptionWidgets::LangRow langRow = BrowserOptionWidgets::langRow(this, [this, rebuild](QString mode) {
         readControls();
         m_form.chooseLangMode(mode);
         rebuild();
     });
-    langLayout->addWidget(lang, 1);
-    langLayout->addWidget(langMode);
-    right->addRow(BrowserOptionWidgets::caption(this, &S::deflang), langRow);
+    lang = langRow.lang;
+    langMode = langRow.mode;
+    right->addRow(BrowserOptionWidgets::caption(this, &S::deflang), langRow.row);
     create = new QPushButton(this);
     Tr::text(create, &S::createEnv);
     create->setObjectName(QStringLiteral("Primary"));
@@ -158,9 +142,7 @@ void BrowserCreateFormView::readControls()
 {
     m_form.website = website->text();
     m_form.lang = lang->text();
-    m_form.blockSource = blockSource->isChecked();
-    m_form.headless = !window->isChecked();
-    m_form.fixView = fixView->isChecked();
+    BrowserOptionWidgets::readLaunchChecks(m_form, blockSource, window, fixView);
     if (name)
         m_form.name = name->text();
     if (names)
@@ -177,9 +159,7 @@ void BrowserCreateFormView::showForm()
 {
     website->setText(m_form.website);
     lang->setText(m_form.lang);
-    blockSource->setChecked(m_form.blockSource);
-    window->setChecked(!m_form.headless);
-    fixView->setChecked(m_form.fixView);
+    BrowserOptionWidgets::showLaunchChecks(m_form, blockSource, window, fixView);
     if (name)
         name->setText(m_form.name);
     if (names && names->toPlainText() != m_form.names)
@@ -243,11 +223,7 @@ BrowserCreate::BrowserCreate(QWidget *parent)
     Tr::text(title, &S::createBrowser);
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title, 1);
-    auto *cookieChange = new QPushButton(page);
-    Tr::text(cookieChange, &S::cookieChange);
-    cookieChange->setObjectName(QStringLiteral("Link"));
-    connect(cookieChange, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/ai/cookie_change")); });
-    bar->addWidget(cookieChange);
+    bar->addWidget(BrowserOptionWidgets::cookieChangeLink(page));
     layout->addLayout(bar);
 
     auto *switchRow = new QHBoxLayout;

@@ -4,10 +4,12 @@
 
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
+#include "kit/pick/picker_field.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
+#include "page/routes/navigation.h"
 #include "secret_field.h"
 #include "service/launcher/browser_targets.h"
 
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimeZone>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,6 +133,51 @@ void showLangMode(QToolButton *button, QLineEdit *lang, const QString &mode)
     const bool hand = mode == QLatin1String("hand");
     Tr::text(button, [hand] { return (hand ? S::deflanghand() : S::deflangip()) + QStringLiteral("  ▾"); });
     lang->setVisible(hand);
+}
+
+LangRow langRow(QWidget *parent, std::function<void(QString)> chosen)
+{
+    LangRow out;
+    out.row = new QWidget(parent);
+    auto *layout = BoxLayout::row(out.row, {});
+    out.lang = new QLineEdit(out.row);
+    out.lang->setAlignment(Qt::AlignCenter);
+    out.mode = langModeButton(out.row, std::move(chosen));
+    layout->addWidget(out.lang, 1);
+    layout->addWidget(out.mode);
+    return out;
+}
+
+void bindPickerFields(PickerField *proxy, PickerField *preProxy, PickerField *label, Tr::Make proxyHint)
+{
+    proxy->setObjectName(QStringLiteral("targetProxy"));
+    preProxy->setObjectName(QStringLiteral("presetProxy"));
+    label->setObjectName(QStringLiteral("label"));
+    proxy->bindTexts(&S::targetProxy, std::move(proxyHint));
+    preProxy->bindTexts(&S::presetProxy, &S::allowEmpty);
+    label->bindTexts(&S::label, &S::allowEmpty);
+}
+
+QPushButton *cookieChangeLink(QWidget *parent)
+{
+    auto *link = new QPushButton(parent);
+    Tr::text(link, &S::cookieChange);
+    link->setObjectName(QStringLiteral("Link"));
+    QObject::connect(link, &QPushButton::clicked, link, [] { Navigation::go(QStringLiteral("/ai/cookie_change")); });
+    return link;
+}
+
+std::tuple<QCheckBox *, QCheckBox *, QCheckBox *> launchChecks(QWidget *parent)
+{
+    auto *blockSource = new QCheckBox(parent);
+    Tr::text(blockSource, &S::blockSource);
+    auto *window = new QCheckBox(parent);
+    Tr::text(window, &S::bwindow);
+    Tr::toolTip(window, &S::bwindowdesc);
+    auto *fixView = new QCheckBox(parent);
+    Tr::text(fixView, &S::fixView);
+    Tr::toolTip(fixView, &S::fixViewDesc);
+    return {blockSource, window, fixView};
 }
 
 } // namespace BrowserOptionWidgets

@@ -4,16 +4,20 @@
 
 #include "kit/theme/tr.h"
 
+#include <QCheckBox>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <tuple>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class PickerField;
+class QPushButton;
 class SecretField;
 class QToolButton;
 
@@ -38,5 +42,39 @@ QWidget *timezoneRow(QWidget *parent, QComboBox *combo);
 // The language input and its mode menu ("hand" / "auto"); the input shows only for "hand".
 QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen);
 void showLangMode(QToolButton *button, QLineEdit *lang, const QString &mode);
+// The language input beside its mode button, in one row.
+struct LangRow
+{
+    QWidget *row = nullptr;
+    QLineEdit *lang = nullptr;
+    QToolButton *mode = nullptr;
+};
+LangRow langRow(QWidget *parent, std::function<void(QString)> chosen);
+
+// The object names and the texts that follow the language of the proxy, pre-proxy and label
+// fields; the proxy field's hint is `proxyHint`, the others' "may stay empty".
+void bindPickerFields(PickerField *proxy, PickerField *preProxy, PickerField *label, Tr::Make proxyHint);
+
+// The link to the cookie conversion tool.
+QPushButton *cookieChangeLink(QWidget *parent);
+
+// The launch switches: block images and video, show the window, keep the view size (in this order).
+std::tuple<QCheckBox *, QCheckBox *, QCheckBox *> launchChecks(QWidget *parent);
+// A record's `blockSource`, `headless` and `fixView` from the switches (the window shown is "not
+// headless"), and back.
+template<typename Record>
+void readLaunchChecks(Record &record, const QCheckBox *blockSource, const QCheckBox *window, const QCheckBox *fixView)
+{
+    record.blockSource = blockSource->isChecked();
+    record.headless = !window->isChecked();
+    record.fixView = fixView->isChecked();
+}
+template<typename Record>
+void showLaunchChecks(const Record &record, QCheckBox *blockSource, QCheckBox *window, QCheckBox *fixView)
+{
+    blockSource->setChecked(record.blockSource);
+    window->setChecked(!record.headless);
+    fixView->setChecked(record.fixView);
+}
 
 } // namespace BrowserOptionWidgets

@@ -11,7 +11,6 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "page/routes/navigation.h"
 #include "secret_field.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
@@ -71,10 +70,7 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     title = new QLabel(this);
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title, 1);
-    auto *cookieChange = new QPushButton(this);
-    Tr::text(cookieChange, &S::cookieChange);
-    cookieChange->setObjectName(QStringLiteral("Link"));
-    connect(cookieChange, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/ai/cookie_change")); });
+    auto *cookieChange = BrowserOptionWidgets::cookieChangeLink(this);
     saveButton = new QPushButton(this);
     Tr::text(saveButton, &S::save);
     saveButton->setObjectName(QStringLiteral("Primary"));
@@ -116,26 +112,15 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     showPickerFields();
     timezone = new QComboBox(column);
     form->addRow(BrowserOptionWidgets::caption(column, &S::timezone), BrowserOptionWidgets::timezoneRow(column, timezone));
-    auto *langRow = new QWidget(column);
-    auto *langLayout = BoxLayout::row(langRow, {});
-    lang = new QLineEdit(langRow);
-    lang->setAlignment(Qt::AlignCenter);
-    langMode = BrowserOptionWidgets::langModeButton(langRow, [this](QString mode) {
+    const BrowserOptionWidgets::LangRow langRow = BrowserOptionWidgets::langRow(column, [this](QString mode) {
         readControls();
         m_state.chooseLangMode(mode);
         rebuild();
     });
-    langLayout->addWidget(lang, 1);
-    langLayout->addWidget(langMode);
-    form->addRow(BrowserOptionWidgets::caption(column, &S::deflang), langRow);
-    blockSource = new QCheckBox(column);
-    Tr::text(blockSource, &S::blockSource);
-    window = new QCheckBox(column);
-    Tr::text(window, &S::bwindow);
-    Tr::toolTip(window, &S::bwindowdesc);
-    fixView = new QCheckBox(column);
-    Tr::text(fixView, &S::fixView);
-    Tr::toolTip(fixView, &S::fixViewDesc);
+    lang = langRow.lang;
+    langMode = langRow.mode;
+    form->addRow(BrowserOptionWidgets::caption(column, &S::deflang), langRow.row);
+    std::tie(blockSource, window, fixView) = BrowserOptionWidgets::launchChecks(column);
     for (QCheckBox *box : {blockSource, window, fixView}) {
         form->addRow(box);
         connect(box, &QCheckBox::clicked, this, changed);
@@ -157,9 +142,7 @@ void BrowserSetting::readControls()
     m_state.home = website->text();
     m_state.lang = lang->text();
     m_state.timezone = timezone->currentIndex() < 0 ? QString() : timezone->currentText();
-    m_state.blockSource = blockSource->isChecked();
-    m_state.headless = !window->isChecked();
-    m_state.fixView = fixView->isChecked();
+    BrowserOptionWidgets::readLaunchChecks(m_state, blockSource, window, fixView);
     m_state.login = login->text();
     m_state.cookie = cookie->text();
 }
@@ -172,9 +155,7 @@ void BrowserSetting::rebuild()
     website->setText(m_state.home);
     lang->setText(m_state.lang);
     timezone->setCurrentIndex(m_state.timezone.isEmpty() ? -1 : timezone->findText(m_state.timezone));
-    blockSource->setChecked(m_state.blockSource);
-    window->setChecked(!m_state.headless);
-    fixView->setChecked(m_state.fixView);
+    BrowserOptionWidgets::showLaunchChecks(m_state, blockSource, window, fixView);
     login->setText(m_state.login);
     cookie->setText(m_state.cookie);
     BrowserOptionWidgets::showTarget(target, m_state.target);
@@ -213,12 +194,7 @@ void BrowserSetting::showPickerFields()
                                          m_state.label = chosen ? chosen->id : 0;
                                      },
                                      column));
-    proxy->setObjectName(QStringLiteral("targetProxy"));
-    preProxy->setObjectName(QStringLiteral("presetProxy"));
-    label->setObjectName(QStringLiteral("label"));
-    proxy->bindTexts(&S::targetProxy, &S::allowEmpty);
-    preProxy->bindTexts(&S::presetProxy, &S::allowEmpty);
-    label->bindTexts(&S::label, &S::allowEmpty);
+    BrowserOptionWidgets::bindPickerFields(proxy, preProxy, label, &S::allowEmpty);
 }
 
 QCoro::Task<> BrowserSetting::save()
