@@ -89,7 +89,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
         bar->addWidget(b);
     }
     memberCard->addLayout(bar);
-    auto *rows = BoxLayout::column(m_memberRows, {}, 0);
+    BoxLayout::column(m_memberRows, {}, 0);
     memberCard->addWidget(m_memberRows);
 
     // The group's picture is fetched anew, so that every view of it reloads.
