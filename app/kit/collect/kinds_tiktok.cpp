@@ -36,7 +36,7 @@ QString ttHome(const CollectRow &row)
 const QList<BatchButton> TtBatch = {{BatchButton::Message, QStringLiteral("DEZE_TIKTOK_MESSAGE")},
                                     {BatchButton::Comment, QStringLiteral("DEZE_TIKTOK_HOME_COMMENT"), &S::userTraceDesc2}};
 
-// id, uid, <head>, device_id, at, search, <tail>: the writer's order of the user and profile rows.
+// id, uid, <head>, device_id, at, search, <tail>: the writer's order of the TikTok rows (all but the video links).
 CollectApi::Schema ttSchema(QList<Field> head, QList<Field> tail = {})
 {
     CollectApi::Schema out{{"id", TtInt}, {"uid", TtInt}};
@@ -169,18 +169,8 @@ QList<CollectKind> tiktokKinds()
         .stem = QStringLiteral("TiktokVideoCommentContent"),
         .hub = QStringLiteral("tiktok"),
         .title = &S::videoCommentContent,
-        .schema = {{"id", TtInt},
-                   {"uid", TtInt},
-                   {"account"},
-                   {"wa_group_link"},
-                   {"phone"},
-                   {"website"},
-                   {"device_id", TtInt},
-                   {"at", TtInt},
-                   {"search"},
-                   {"email"},
-                   {"content"},
-                   {"row_id"}},
+        .schema = ttSchema({{"account"}, {"wa_group_link"}, {"phone"}, {"website"}},
+                           {{"email"}, {"content"}, {"row_id"}}),
         .columns = {C::copy(&S::shareLink, "search", 300),
                     C::link(&S::account, "account", ttProfile, ColumnWidth::fixedAt(200)),
                     C::copy(&S::commentContent, "content", 300), C::copy(&S::phone, "phone", 150),
@@ -205,17 +195,7 @@ QList<CollectKind> tiktokKinds()
         .hub = QStringLiteral("tiktok"),
         .segment = QStringLiteral("tiktok_account_search"),
         .title = &S::findPostPostContact,
-        .schema = {{"id", TtInt},
-                   {"uid", TtInt},
-                   {"name"},
-                   {"desc"},
-                   {"phone"},
-                   {"website"},
-                   {"device_id", TtInt},
-                   {"at", TtInt},
-                   {"search"},
-                   {"email"},
-                   {"follows", TtInt}},
+        .schema = ttSchema({{"name"}, {"desc"}, {"phone"}, {"website"}}, {{"email"}, {"follows", TtInt}}),
         .columns = {C::text(&S::keyword, "search", 110),
                     C::link(&S::account, "name", ttProfile, ColumnWidth::fixedAt(250)), fans,
                     C::copy(&S::content, "desc", 300), C::copy(&S::phone, "phone", 150),

@@ -311,7 +311,7 @@ void InboxShell::rebuild()
     }
     m_emojiSlot = new QWidget(m_chat);
     m_emojiSlot->setFixedHeight(InboxEmojiHeight);
-    auto *emojiLayout = BoxLayout::column(m_emojiSlot, {});
+    BoxLayout::column(m_emojiSlot, {});
     column->addWidget(m_emojiSlot);
     m_stack->addWidget(m_chat);
     m_stack->setCurrentWidget(m_chat);

@@ -140,7 +140,7 @@ WsMessagePartPage::WsMessagePartPage(WsMessage message, MessageChanged changed, 
     , m_message(std::move(message))
     , m_changed(std::move(changed))
 {
-    auto *column = BoxLayout::column(this, {});
+    BoxLayout::column(this, {});
 }
 
 WsMessagePartPage::~WsMessagePartPage() = default;

@@ -12,7 +12,7 @@ WorkspaceInbox::WorkspaceInbox(const RouteState &state, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
 {
-    auto *layout = BoxLayout::column(this, {});
+    BoxLayout::column(this, {});
     // Without the settings box (a screen looked at on its own) the inbox stays at the default.
     if (Settings::isOpen())
         Settings::imPlatform.listen(this, [this] { refresh(); });

@@ -18,6 +18,7 @@
 #include "selector_kinds.h"
 #include "selector_queries.h"
 #include "selector_shortcuts.h"
+#include "selector_tag_lists.h"
 #include "util/net/media_address.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -47,14 +48,6 @@ QList<CountryModel> boxCountries()
     QList<CountryModel> out = Boxes::countries().all();
     std::sort(out.begin(), out.end(), [](const CountryModel &a, const CountryModel &b) { return a.id < b.id; });
     return out;
-}
-
-// The owner of an item made from a picker: the caller's, else the signed-in user's (0 for none).
-qint64 ownerOr(qint64 ownerId)
-{
-    if (ownerId != 0)
-        return ownerId;
-    return Settings::userId();
 }
 
 } // namespace
@@ -165,43 +158,23 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
 
 PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
 {
-    PickerSpec<LabelModel> spec;
-    spec.title = kind == LabelKind::FileTag ? &S::cate : &S::label;
-    spec.single = single;
-    spec.searchable = false;
-    spec.shape = PickerShape::List;
-    spec.width = 400;
-    spec.pageSize = 10000;
+    const auto add = [kind, ownerId]() -> TagListAdd {
+        switch (kind) {
+        case LabelKind::Device:
+            break;
+        case LabelKind::AdMaterial:
+            return {&S::addLabel, QStringLiteral("AdvLabelChangePage"), ownerId};
+        case LabelKind::FileTag:
+            return {&S::addCategory, QStringLiteral("TagChangePage"), ownerId};
+        }
+        return {&S::addLabel, QStringLiteral("LabelChangePage"), ownerId};
+    };
+    PickerSpec<LabelModel> spec = tagList<LabelModel>(kind == LabelKind::FileTag ? &S::cate : &S::label, single,
+                                                      [kind] { return SelectorQueries::labels(kind); }, add());
     spec.submitInListOrder = true;
-    spec.refresh = false; // loaded once per opening
-    spec.shortcutsAt = PickerShortcutsAt::Ends;
-    spec.id = [](const LabelModel &l) { return QVariant(l.id); };
-    spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
-        const ApiPage<LabelModel> answer = co_await SelectorQueries::labels(kind);
-        if (!answer.ok)
-            co_return PageAnswer<LabelModel>{false, answer.msg, {}, 0};
-        co_return pageOf(answer.list, q.page, q.pageSize);
-    };
-    spec.columns = {
-        {[] { return QStringLiteral("ID"); }, [](const LabelModel &l) { return QString::number(l.id); }, SysColumn::Size::Small, 80},
-        {&S::name, [](const LabelModel &l) { return l.name; }, SysColumn::Size::Large},
-        {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
-    };
-    spec.row.title = [](const LabelModel &l) { return QStringLiteral("%1 - %2").arg(l.id).arg(l.name); };
-    spec.row.badgeGlyph = [](const LabelModel &) { return TagGlyph; };
-    // An item made here shows the next time the picker opens.
-    const QVariantMap makeArgs{{QStringLiteral("add"), true}, {QStringLiteral("uid"), ownerOr(ownerId)}};
-    switch (kind) {
-    case LabelKind::Device:
-        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("LabelChangePage"), makeArgs, false, true})};
-        break;
-    case LabelKind::AdMaterial:
-        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("AdvLabelChangePage"), makeArgs, false, true})};
-        break;
-    case LabelKind::FileTag:
-        spec.shortcuts = {shortcutTo({&S::addCategory, PlusGlyph, QStringLiteral("TagChangePage"), makeArgs, false, true})};
-        break;
-    }
+    spec.columns << PickerColumn<LabelModel>{&S::createAt,
+                                             [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); },
+                                             SysColumn::Size::Medium, 170};
     return spec;
 }
 

@@ -8,9 +8,8 @@
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
 #include "selector_kinds.h"
-#include "selector_shortcuts.h"
+#include "selector_tag_lists.h"
 #include "util/store/boxes.h"
-#include "util/store/settings.h"
 
 #include <QHash>
 #include <QPointer>
@@ -122,34 +121,8 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
 
 PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
 {
-    PickerSpec<ProxyGroupModel> spec;
-    spec.title = &S::group;
-    spec.single = true;
-    spec.searchable = false;
-    spec.shape = PickerShape::List;
-    spec.width = 400;
-    spec.pageSize = 10000;
-    spec.refresh = false; // loaded once per opening
-    spec.shortcutsAt = PickerShortcutsAt::Ends;
-    spec.id = [](const ProxyGroupModel &g) { return QVariant(g.id); };
-    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyGroupModel>> {
-        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::proxyGroups.list(1, 10000, 2);
-        if (!answer.ok)
-            co_return PageAnswer<ProxyGroupModel>{false, answer.msg, {}, 0};
-        co_return pageOf(answer.list, q.page, q.pageSize);
-    };
-    spec.columns = {
-        {[] { return QStringLiteral("ID"); }, [](const ProxyGroupModel &g) { return QString::number(g.id); },
-         SysColumn::Size::Small, 80},
-        {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
-    };
-    spec.row.title = [](const ProxyGroupModel &g) { return QStringLiteral("%1 - %2").arg(g.id).arg(g.name); };
-    spec.row.badgeGlyph = [](const ProxyGroupModel &) { return TagGlyph; };
-    // A group made here shows the next time the picker opens.
-    const QVariantMap makeArgs{{QStringLiteral("add"), true},
-                               {QStringLiteral("uid"), ownerId != 0 ? ownerId : Settings::userId()}};
-    spec.shortcuts = {shortcutTo({&S::add, PlusGlyph, QStringLiteral("ProxyGroupChangePage"), makeArgs, false, true})};
-    return spec;
+    return tagList<ProxyGroupModel>(&S::group, true, [] { return LabelApi::proxyGroups.list(1, 10000, 2); },
+                                    {&S::add, QStringLiteral("ProxyGroupChangePage"), ownerId});
 }
 
 PickerSpec<TaskModel> taskKinds(qint64 target)

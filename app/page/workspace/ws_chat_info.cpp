@@ -5,13 +5,11 @@
 #include "api/browser_api.h"
 #include "api/contact_group_api.h"
 #include "api/host_avatar.h"
-#include "chat_list_ops.h"
 #include "chat_list_rules.h"
 #include "generated/l10n.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "kit/theme/icon_fonts.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/plain_tip.h"
@@ -20,10 +18,7 @@
 #include "page/routes/navigation.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
-#include "websocket/ws_chat.h"
-#include "workspace_keys.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -40,8 +35,6 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     , m_flag(new QLabel(this))
     , m_country(new QLabel(this))
     , m_labelChange(new QPushButton(this))
-    , m_mute(nullptr)
-    , m_pin(nullptr)
 {
     setCollapsing(true);
     setCover({}); // the built-in chat background
@@ -67,25 +60,12 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     m_categoryRow->addWidget(m_labelChange);
     labels->addLayout(m_categoryRow);
     QVBoxLayout *switches = addCard();
-    m_mute = addSwitch(switches, Icons::Fa::BellSlash, &m_muteText);
-    m_pin = addSwitch(switches, Icons::Fa::Thumbtack, &m_pinText);
+    m_switches = addChatSwitches(this, switches, m_key, false, [this] { refresh(); });
     Tr::text(m_refresh, &S::settingFresh);
     Tr::text(m_syncAvatar, &S::syncAvatar);
     Tr::text(m_delete, &S::delete_);
     Tr::text(m_labelChange, &S::labelChange);
-    Tr::text(m_muteText, &S::c45);
-    Tr::text(m_pinText, &S::c46);
 
-    connect(m_mute, &QCheckBox::clicked, this, [this] {
-        if (Boxes::contacts().contains(m_key))
-            ChatListOps::batchToggleMute({m_key});
-        refresh();
-    });
-    connect(m_pin, &QCheckBox::clicked, this, [this] {
-        if (Boxes::contacts().contains(m_key))
-            ChatListOps::batchTogglePin({m_key});
-        refresh();
-    });
     connect(m_labelChange, &QPushButton::clicked, this, [this] {
         [](QPointer<WsChatInfo> self) -> QCoro::Task<> {
             // The category picker, the move on the back-end and a toast of how it went.
@@ -123,8 +103,7 @@ void WsChatInfo::refresh()
     if (!contact)
         return;
     setHeader(contact->name, QLatin1Char('+') + QString::number(contact->number), false, Tools::wsAvatarUrl(m_key));
-    m_mute->setChecked(WsChat::chatMute.get().contains(m_key));
-    m_pin->setChecked(WorkspaceKeys::pin.get().contains(m_key));
+    m_switches.show();
     const QPixmap flag = AndroidContactExt::countryFlag(*contact, 14, devicePixelRatioF());
     m_flag->setPixmap(flag);
     m_flag->setVisible(!flag.isNull());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "chat_switches.h"
 #include "info_panel.h"
 #include "ws_chat_info_state.h"
 
@@ -21,8 +22,8 @@ class WsChatInfo : public InfoPanel
 public:
     explicit WsChatInfo(const QString &chatKey, QWidget *parent = nullptr);
 
-    QCheckBox *muteSwitch() const { return m_mute; }
-    QCheckBox *pinSwitch() const { return m_pin; }
+    QCheckBox *muteSwitch() const { return m_switches.mute; }
+    QCheckBox *pinSwitch() const { return m_switches.pin; }
     // The contact's category chip; an empty view of no size when the contact has none.
     QWidget *categoryChip() const { return m_categoryChip; }
     // "English name/Chinese name" of the number's country and its flag; empty when none matches.
@@ -49,10 +50,7 @@ private:
     QWidget *m_categoryChip = nullptr;
     QString m_categoryShown;
     QPushButton *m_labelChange;
-    QCheckBox *m_mute;
-    QCheckBox *m_pin;
-    QLabel *m_muteText = nullptr;
-    QLabel *m_pinText = nullptr;
+    ChatSwitches m_switches;
     QPushButton *m_refresh = nullptr;
     QAction *m_syncAvatar;
     QAction *m_delete;

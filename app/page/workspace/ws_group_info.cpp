@@ -4,25 +4,20 @@
 
 #include "api/browser_api.h"
 #include "api/host_avatar.h"
-#include "chat_list_ops.h"
 #include "chat_list_rules.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "group_member_export.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/ws_avatar.h"
-#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
-#include "websocket/ws_chat.h"
-#include "workspace_keys.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -65,8 +60,6 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     , m_device(ChatListRules::deviceOf(groupKey))
     , m_state(new WsGroupInfoState(routeDevice, groupKey, this))
     , m_link(new QLabel(this))
-    , m_mute(nullptr)
-    , m_pin(nullptr)
     , m_memberTitle(new QLabel(this))
     , m_export(new QPushButton(this))
     , m_sync(new QPushButton(this))
@@ -81,8 +74,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     m_link->setTextFormat(Qt::RichText);
     m_link->setWordWrap(true);
     settings->addWidget(m_link);
-    m_mute = addSwitch(settings, Icons::Fa::BellSlash, &m_muteText);
-    m_pin = addSwitch(settings, Icons::Fa::Thumbtack, &m_pinText);
+    m_switches = addChatSwitches(this, settings, m_key, true, [this] { refresh(); });
 
     QVBoxLayout *memberCard = addCard();
     auto *bar = new QHBoxLayout;
@@ -97,19 +89,9 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
         bar->addWidget(b);
     }
     memberCard->addLayout(bar);
-    auto *rows = BoxLayout::column(m_memberRows, {}, 0);
+    BoxLayout::column(m_memberRows, {}, 0);
     memberCard->addWidget(m_memberRows);
 
-    connect(m_mute, &QCheckBox::clicked, this, [this] {
-        if (Boxes::chatGroups().contains(m_key))
-            ChatListOps::batchToggleMute({m_key});
-        refresh();
-    });
-    connect(m_pin, &QCheckBox::clicked, this, [this] {
-        if (Boxes::chatGroups().contains(m_key))
-            ChatListOps::batchToggleGroupPin({m_key});
-        refresh();
-    });
     // The group's picture is fetched anew, so that every view of it reloads.
     connect(m_headerRefresh, &QPushButton::clicked, this, [this] {
         const auto group = Boxes::chatGroups().find(m_key);
@@ -148,8 +130,6 @@ void WsGroupInfo::refresh()
 {
     m_headerRefresh->setText(S::settingFresh());
     m_syncAvatar->setText(S::syncAvatar());
-    m_muteText->setText(S::c45());
-    m_pinText->setText(S::c46());
     m_memberTitle->setText(S::members());
     m_export->setText(S::groupMemberExport());
     m_sync->setText(S::sync());
@@ -163,8 +143,7 @@ void WsGroupInfo::refresh()
                         ? QString()
                         : QStringLiteral("<a href=\"%1\" style=\"color:%2\">%1</a>")
                               .arg(group->link.toHtmlEscaped(), Theme::css(Theme::Primary)));
-    m_mute->setChecked(WsChat::chatMute.get().contains(m_key));
-    m_pin->setChecked(WorkspaceKeys::groupPin.get().contains(m_key));
+    m_switches.show();
 }
 
 void WsGroupInfo::showMembers()

@@ -26,8 +26,8 @@ public:
 
     WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *parent = nullptr);
 
-    QCheckBox *muteSwitch() const { return m_mute; }
-    QCheckBox *pinSwitch() const { return m_pin; }
+    QCheckBox *muteSwitch() const { return m_switches.mute; }
+    QCheckBox *pinSwitch() const { return m_switches.pin; }
     QPushButton *exportButton() const { return m_export; }
     QPushButton *syncButton() const { return m_sync; }
     QPushButton *refreshButton() const { return m_refresh; }
@@ -58,10 +58,7 @@ private:
     WsGroupInfoState *m_state;
     QTimer m_timer;
     QLabel *m_link;
-    QCheckBox *m_mute;
-    QCheckBox *m_pin;
-    QLabel *m_muteText = nullptr;
-    QLabel *m_pinText = nullptr;
+    ChatSwitches m_switches;
     QLabel *m_memberTitle;
     QPushButton *m_export;
     QPushButton *m_sync;

@@ -126,7 +126,7 @@ void WsHostHeader::mouseReleaseEvent(QMouseEvent *event)
 WsHostAccountBoxPage::WsHostAccountBoxPage(QWidget *parent)
     : QWidget(parent)
 {
-    auto *column = BoxLayout::column(this, {}, 0);
+    BoxLayout::column(this, {}, 0);
     WsChat::currentHostWsId.listen(this, [this] { rebuild(); });
     rebuild();
 }

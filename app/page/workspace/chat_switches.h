@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class InfoPanel;
+class QCheckBox;
+class QVBoxLayout;
+
+// The mute and pin switches of a chat's panel, a contact's or (`group`) a group's.
+struct ChatSwitches
+{
+    QCheckBox *mute = nullptr;
+    QCheckBox *pin = nullptr;
+    QString key;
+    bool group = false;
+
+    // Ticks them as the chat's flags are stored.
+    void show() const;
+};
+
+// The switches as two rows of a card of the panel. A click toggles the chat's flag while its
+// record is stored, then `clicked` runs.
+ChatSwitches addChatSwitches(InfoPanel *panel, QVBoxLayout *card, const QString &key, bool group,
+                             std::function<void()> clicked);
