@@ -8,8 +8,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <memory>
-
 class ScreenRegistry;
 class WebchatFormPage;
 class WebchatState;
@@ -40,7 +38,6 @@ private:
     std::optional<WebsiteModel> administered();
 
     ListPage<WebsiteModel> *m_list;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // The seats of one site. Every call is refused for a user who does not administer the site.
@@ -65,7 +62,6 @@ private:
     qint64 m_siteId;
     WebchatState *m_state;
     ListPage<WebsiteUserModel> *m_list;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // The keyword replies of one site: list, add, delete.
@@ -87,7 +83,6 @@ private:
     qint64 m_siteId;
     WebchatState *m_state;
     ListPage<WebsiteReplayModel> *m_list;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // WebsiteManagerPage, WebsiteCreatePage and WebsiteUserManagerPage for their routes.
