@@ -5,6 +5,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
+#include "kit/list/list_fetch.h"
 #include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -90,12 +91,7 @@ WsCardListPage::WsCardListPage(QWidget *parent)
     spec.columns = {Cols::id(&C::id), Cols::text(&S::company, &C::org), Cols::text(&S::nickname, &C::nickname),
                     Cols::text<C>(&S::mNumber, [](const C &c) { return QString::number(c.number); }),
                     Cols::time(&S::createAt, &C::createAt)};
-    spec.fetch = [this](int page, int rows, int) -> QCoro::Task<PageAnswer<C>> {
-        Tools::showLoading({.context = this});
-        const PageAnswer<C> got = co_await WsCards::fetch(page, rows);
-        Tools::dismissLoading();
-        co_return got;
-    };
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return WsCards::fetch(p.page, p.pageSize); }, this);
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
         {&S::change, 0xF044, [this] { change(); }},

@@ -5,6 +5,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
+#include "kit/list/list_fetch.h"
 #include "kit/list/list_warnings.h"
 #include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
@@ -164,12 +165,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     greet.width = ColumnWidth::stretch(SysColumn::Size::Large);
     spec.columns = {Cols::id(&W::id), number, greet, Cols::text(&S::whatsappCount, &W::count, 120),
                     Cols::time(&S::createAt, &W::at)};
-    spec.fetch = [this](int page, int, int sec) -> QCoro::Task<PageAnswer<W>> {
-        Tools::showLoading({.context = this});
-        const PageAnswer<W> got = co_await WaLinks::fetch(page, sec);
-        Tools::dismissLoading();
-        co_return got;
-    };
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return WaLinks::fetch(p.page, p.cacheAge); }, this);
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
         {&S::change, 0xF044, [this] { change(); }},
