@@ -42,6 +42,7 @@ constexpr int TbButtonTextLimit = 25;
 constexpr int TbPhoneLimit = 20;
 constexpr int TbBodyLines = 5;
 
+using WaapiManage::clearLater;
 using WaapiManage::liveText;
 
 // A text of the interface language, read again when the language changes.
@@ -177,19 +178,6 @@ QWidget *tbPrefixed(const QString &prefix, QLineEdit *edit, QWidget *parent, TbT
     edit->setParent(row);
     layout->addWidget(edit, 1);
     return row;
-}
-
-void tbClearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            // Out of sight and out of the tree at once; deleted once the event that asked is over.
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
 }
 
 } // namespace
@@ -550,7 +538,7 @@ void WaTemplateMarktingAdd::rebuildExamples()
         same = m_exampleFields.at(i)->text() == values.at(i);
     if (same)
         return;
-    tbClearLayout(m_examples);
+    clearLater(m_examples);
     m_exampleFields.clear();
     for (int i = 0; i < values.size(); ++i) {
         QLineEdit *edit = tbField(QStringLiteral("WaTplBodyExample"), &S::inputExampleContent, this);
@@ -568,7 +556,7 @@ void WaTemplateMarktingAdd::rebuildExamples()
 void WaTemplateMarktingAdd::rebuildButtonRows()
 {
     for (QVBoxLayout *rows : {m_quickRows, m_phoneRows, m_urlRows})
-        tbClearLayout(rows);
+        clearLater(rows);
     const auto rowOf = [this](QVBoxLayout *rows) {
         auto *row = new QWidget(this);
         auto *layout = BoxLayout::row(row, {});

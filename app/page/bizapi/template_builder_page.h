@@ -51,7 +51,6 @@ private:
 
     WaTemplateBuilderState m_state;
     WaTemplateDraft &m_draft = m_state.draft();
-    bool m_building = false;
 
     QLineEdit *m_name = nullptr;
     QPushButton *m_language = nullptr;

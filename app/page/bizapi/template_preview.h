@@ -35,7 +35,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *m_screen;
     QWidget *m_bubble;
     QLabel *m_header;
     QLabel *m_media;

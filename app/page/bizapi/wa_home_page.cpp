@@ -402,15 +402,7 @@ void WaHomePage::updateTemplate()
 
 void WaHomePage::rebuildInputs()
 {
-    while (QLayoutItem *item = m_inputs->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            // Out of sight and out of the tree at once; deleted once the event that asked is over.
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
+    WaapiManage::clearLater(m_inputs);
     m_fields.clear();
     const auto add = [this](const QString &name, std::function<QString()> label, std::function<void(const QString &)> typed) {
         auto *box = new QWidget(m_middle);

@@ -191,6 +191,35 @@ Theme::Look rowLook(bool highlighted)
     return highlighted ? Theme::Look::WaapiRowChosen : Theme::Look::WaapiRow;
 }
 
+// The two lines of a sender number: its flag and the number in bold, then its account's name.
+QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *parent)
+{
+    auto *texts = new QVBoxLayout;
+    auto *title = new QHBoxLayout;
+    title->addWidget(Tools::getCountryIcon(QString::number(from), 16, parent));
+    title->addWidget(plainLabel(plusNumber(from), parent, true));
+    title->addStretch();
+    texts->addLayout(title);
+    auto *sub = new QHBoxLayout;
+    sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), parent));
+    sub->addWidget(new ElidedLabel(accountName, parent), 1);
+    texts->addLayout(sub);
+    return texts;
+}
+
+// The first line of a contact's row, begun: its name in bold (the number in the tip), then the
+// mark of its category.
+QHBoxLayout *contactTitle(const WaContact &contact, QWidget *card, bool dot)
+{
+    auto *title = new QHBoxLayout;
+    QLabel *name = plainLabel(displayName(contact), card, true);
+    name->setToolTip(plusNumber(contact.number));
+    title->addWidget(name);
+    if (QWidget *mark = categoryMark(contact, card, dot))
+        title->addWidget(mark);
+    return title;
+}
+
 } // namespace
 
 WaapiRow::WaapiRow(QWidget *parent)
@@ -298,17 +327,7 @@ void WaapiHostBox::reload()
         card->setProperty("numberId", number.id);
         Theme::setLook(card, rowLook(number.id == chosen));
         auto *row = BoxLayout::row(card, {12, 8, 6, 8});
-        auto *texts = new QVBoxLayout;
-        auto *title = new QHBoxLayout;
-        title->addWidget(Tools::getCountryIcon(QString::number(number.from), 16, card));
-        title->addWidget(plainLabel(plusNumber(number.from), card, true));
-        title->addStretch();
-        texts->addLayout(title);
-        auto *sub = new QHBoxLayout;
-        sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), card));
-        sub->addWidget(new ElidedLabel(account.name, card), 1);
-        texts->addLayout(sub);
-        row->addLayout(texts, 1);
+        row->addLayout(numberLines(number.from, account.name, card), 1);
         auto *tune = ChatIcons::button(0xF1DE, card);
         tune->setObjectName(QStringLiteral("WaapiAccountTune"));
         const qint64 accountId = account.id;
@@ -365,17 +384,7 @@ void WaapiHomeBoxPage::rebuild()
     head->setObjectName(QStringLiteral("WaapiNumberHeader"));
     auto *row = BoxLayout::row(head, {10, 8, 10, 8});
     row->addWidget(ChatIcons::disc(0xF232, 22, QColor(0x25, 0xD3, 0x66), Theme::Look::WaLogo, head));
-    auto *texts = new QVBoxLayout;
-    auto *title = new QHBoxLayout;
-    title->addWidget(Tools::getCountryIcon(QString::number(chosen->number.from), 16, head));
-    title->addWidget(plainLabel(plusNumber(chosen->number.from), head, true));
-    title->addStretch();
-    texts->addLayout(title);
-    auto *sub = new QHBoxLayout;
-    sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), head));
-    sub->addWidget(new ElidedLabel(chosen->account.name, head), 1);
-    texts->addLayout(sub);
-    row->addLayout(texts, 1);
+    row->addLayout(numberLines(chosen->number.from, chosen->account.name, head), 1);
     column->addWidget(head);
 
     m_tabs = new QTabBar(m_body);
@@ -491,12 +500,7 @@ void WaapiContactBoxPage::reload()
         Theme::setLook(card, rowLook(false));
         auto *row = BoxLayout::row(card, {12, 6, 6, 6});
         auto *texts = new QVBoxLayout;
-        auto *title = new QHBoxLayout;
-        QLabel *name = plainLabel(displayName(contact), card, true);
-        name->setToolTip(plusNumber(contact.number));
-        title->addWidget(name);
-        if (QWidget *mark = categoryMark(contact, card, true))
-            title->addWidget(mark);
+        QHBoxLayout *title = contactTitle(contact, card, true);
         title->addStretch();
         texts->addLayout(title);
         auto *sub = new QHBoxLayout;
@@ -664,12 +668,7 @@ void WaChatsBoxPage::reload()
             row->addWidget(tick, 0, Qt::AlignTop);
         }
         auto *texts = new QVBoxLayout;
-        auto *title = new QHBoxLayout;
-        QLabel *name = plainLabel(displayName(contact), card, true);
-        name->setToolTip(plusNumber(contact.number));
-        title->addWidget(name);
-        if (QWidget *mark = categoryMark(contact, card, false))
-            title->addWidget(mark);
+        QHBoxLayout *title = contactTitle(contact, card, false);
         if (WaContactExt::isMuted(contact)) {
             QLabel *mute = ChatIcons::label(0xF026, 12, QColor(0x9e, 0x9e, 0x9e), card);
             mute->setObjectName(QStringLiteral("WaapiMuteMark"));

@@ -95,4 +95,16 @@ void liveText(QObject *owner, std::function<void()> set)
     QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, owner, std::move(set));
 }
 
+void clearLater(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
 } // namespace WaapiManage

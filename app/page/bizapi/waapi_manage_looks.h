@@ -14,7 +14,7 @@ class QLayout;
 class QPushButton;
 class QWidget;
 
-// The looks the number and contact screens of the Business API area share.
+// The looks and helpers the screens of the Business API area share (numbers, contacts, templates).
 namespace WaapiManage {
 
 // "Submit" with a check mark.
@@ -30,5 +30,8 @@ std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suff
 void alignSuffixes(QWidget *form);
 // Sets a text now and again after every change of the interface language, while owner lives.
 void liveText(QObject *owner, std::function<void()> set);
+// Empties a layout of rows built again: each widget goes out of sight and out of the tree at
+// once, and is deleted once the event that asked is over.
+void clearLater(QLayout *layout);
 
 } // namespace WaapiManage

@@ -56,34 +56,6 @@ Column<T> webchatMark(MessageText label, std::function<bool(const T &)> on, bool
             }};
 }
 
-// The last action of a bar in red.
-template<typename T>
-void webchatDanger(ListPage<T> *list)
-{
-    ToolButtons::paintDanger(list->actionButtons().value(list->actionButtons().size() - 1));
-}
-
-// A list screen of the chat box over its stack: pages read answers up to three minutes old, the
-// pager has no refresh of its own, the last action is red, and the first load comes 300 ms after
-// the screen opened.
-template<typename T, typename Screen>
-ListPage<T> *webchatList(typename ListPage<T>::Spec spec, Screen *screen)
-{
-    auto *list = new ListPage<T>(std::move(spec), screen);
-    list->pager()->setOnRefresh({});
-    list->pager()->setOnPage([screen, list](int page) {
-        list->state().page = page;
-        screen->load(180);
-    });
-    webchatDanger(list);
-    screen->addWidget(list);
-    QTimer::singleShot(300, screen, [screen] { screen->load(180); });
-    return list;
-}
-
-// After a change of its own a list reads the back-end again rather than a cached answer, which
-// would still show the list as it was.
-
 bool webchatFilled(const QJsonObject &form, std::initializer_list<const char *> keys)
 {
     for (const char *key : keys)
@@ -111,10 +83,42 @@ FieldSpec webchatRule()
 
 } // namespace
 
+// ---- The list screens --------------------------------------------------------------------------
+
+template<typename T>
+void WebchatListScreen<T>::setList(typename ListPage<T>::Spec spec)
+{
+    m_list = new ListPage<T>(std::move(spec), this);
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        load(180);
+    });
+    ToolButtons::paintDanger(m_list->actionButtons().value(m_list->actionButtons().size() - 1));
+    addWidget(m_list);
+    QTimer::singleShot(300, this, [this] { load(180); });
+}
+
+template<typename T>
+void WebchatListScreen<T>::openForm(WebchatFormPage *form, int unsavedAge)
+{
+    pushUntil(form, &WebchatFormPage::finished, false);
+    connect(form, &WebchatFormPage::finished, this, [this, unsavedAge](bool saved) { load(saved ? 0 : unsavedAge); });
+}
+
+template<typename T>
+template<typename Call>
+QCoro::Task<> WebchatListScreen<T>::removeBy(Call call)
+{
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (outcome.done())
+        co_await load(0);
+}
+
 // ---- Sites -------------------------------------------------------------------------------------
 
 WebsiteManagerPage::WebsiteManagerPage(QWidget *parent)
-    : SubScreenStack(parent)
+    : WebchatListScreen(parent)
 {
     setObjectName(QStringLiteral("WebsiteManagerPage"));
     using W = WebsiteModel;
@@ -137,17 +141,12 @@ WebsiteManagerPage::WebsiteManagerPage(QWidget *parent)
         {&S::settingFresh, 0xF021, [this] { load(2); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     };
-    m_list = webchatList<W>(std::move(spec), this);
-}
-
-QCoro::Task<> WebsiteManagerPage::load(int cacheAge)
-{
-    co_await m_list->state().loadData(cacheAge);
+    setList(std::move(spec));
 }
 
 std::optional<WebsiteModel> WebsiteManagerPage::administered()
 {
-    const std::optional<WebsiteModel> site = m_list->state().getOneItem(this);
+    const std::optional<WebsiteModel> site = list()->state().getOneItem(this);
     if (!site)
         return std::nullopt;
     if (!WebsiteAdmin::isAdmin(*site)) {
@@ -159,7 +158,7 @@ std::optional<WebsiteModel> WebsiteManagerPage::administered()
 
 void WebsiteManagerPage::copyAddress()
 {
-    const std::optional<WebsiteModel> site = m_list->state().getOneItem(this);
+    const std::optional<WebsiteModel> site = list()->state().getOneItem(this);
     if (!site)
         return;
     QGuiApplication::clipboard()->setText(WebsiteAdmin::scriptAddress(site->code));
@@ -175,7 +174,7 @@ void WebsiteManagerPage::openSeats()
 
 void WebsiteManagerPage::openReplies()
 {
-    const std::optional<WebsiteModel> site = m_list->state().getOneItem(this);
+    const std::optional<WebsiteModel> site = list()->state().getOneItem(this);
     if (site)
         push(new WebsiteReplayManagerPage(site->id));
 }
@@ -202,9 +201,7 @@ WebchatFormPage *WebsiteManagerPage::createForm()
 
 void WebsiteManagerPage::create()
 {
-    WebchatFormPage *form = createForm();
-    pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &WebchatFormPage::finished, this, [this] { load(0); });
+    openForm(createForm(), 0);
 }
 
 void WebsiteManagerPage::change()
@@ -226,9 +223,7 @@ void WebsiteManagerPage::change()
     const WebsiteModel chosen = *site;
     // The rule again where the call is made: the stored user may have changed meanwhile.
     spec.save = [chosen](QJsonObject form) { return WebchatState::changeSite(chosen, std::move(form)); };
-    auto *form = new WebchatFormPage(std::move(spec));
-    pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 2); });
+    openForm(new WebchatFormPage(std::move(spec)), 2);
 }
 
 QCoro::Task<> WebsiteManagerPage::remove()
@@ -237,16 +232,13 @@ QCoro::Task<> WebsiteManagerPage::remove()
     if (!site)
         co_return;
     const qint64 id = site->id;
-    const auto call = [id] { return BusApi::apiWebsiteDel(id); };
-    const auto outcome = co_await CallToast::answer(this, call);
-    if (outcome.done())
-        co_await load(0);
+    co_await removeBy([id] { return BusApi::apiWebsiteDel(id); });
 }
 
 // ---- Seats -------------------------------------------------------------------------------------
 
 WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
-    : SubScreenStack(parent)
+    : WebchatListScreen(parent)
     , m_siteId(siteId)
     , m_state(new WebchatState(siteId, this))
 {
@@ -270,12 +262,7 @@ WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
         {&S::settingFresh, 0xF021, [this] { load(2); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     };
-    m_list = webchatList<U>(std::move(spec), this);
-}
-
-QCoro::Task<> WebsiteUserManagerPage::load(int cacheAge)
-{
-    co_await m_list->state().loadData(cacheAge);
+    setList(std::move(spec));
 }
 
 qint64 WebsiteUserManagerPage::phoneOf(const QString &text)
@@ -308,14 +295,12 @@ void WebsiteUserManagerPage::add()
                && WebchatState::fileChosen(form, "avatar");
     };
     spec.save = [state = m_state](QJsonObject form) { return state->addSeat(std::move(form)); };
-    auto *form = new WebchatFormPage(std::move(spec));
-    pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
+    openForm(new WebchatFormPage(std::move(spec)), 5);
 }
 
 void WebsiteUserManagerPage::change()
 {
-    const std::optional<WebsiteUserModel> seat = m_list->state().getOneItem(this);
+    const std::optional<WebsiteUserModel> seat = list()->state().getOneItem(this);
     if (!seat || !allowed())
         return;
     using WebsiteAdmin::textRow;
@@ -330,8 +315,7 @@ void WebsiteUserManagerPage::change()
     const WebsiteUserModel chosen = *seat;
     spec.save = [state = m_state, chosen](QJsonObject form) { return state->changeSeat(chosen, std::move(form)); };
     auto *form = new WebchatFormPage(std::move(spec));
-    pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
+    openForm(form, 5);
     // The stored avatar, found by its key a moment after the form opens.
     if (!chosen.avatar.isEmpty()) {
         const QPointer<WebchatFormPage> guard(form);
@@ -342,21 +326,18 @@ void WebsiteUserManagerPage::change()
 
 QCoro::Task<> WebsiteUserManagerPage::remove()
 {
-    const std::optional<WebsiteUserModel> seat = m_list->state().getOneItem(this);
+    const std::optional<WebsiteUserModel> seat = list()->state().getOneItem(this);
     if (!seat || !allowed())
         co_return;
     const qint64 site = seat->webId;
     const qint64 holder = seat->uid;
-    const auto call = [site, holder] { return BusApi::apiWebsiteUserDel(site, holder); };
-    const auto outcome = co_await CallToast::answer(this, call);
-    if (outcome.done())
-        co_await load(0);
+    co_await removeBy([site, holder] { return BusApi::apiWebsiteUserDel(site, holder); });
 }
 
 // ---- Replies -----------------------------------------------------------------------------------
 
 WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *parent)
-    : SubScreenStack(parent)
+    : WebchatListScreen(parent)
     , m_siteId(siteId)
     , m_state(new WebchatState(siteId, this))
 {
@@ -379,12 +360,7 @@ WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *paren
         {&S::settingFresh, 0xF021, [this] { load(2); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     };
-    m_list = webchatList<R>(std::move(spec), this);
-}
-
-QCoro::Task<> WebsiteReplayManagerPage::load(int cacheAge)
-{
-    co_await m_list->state().loadData(cacheAge);
+    setList(std::move(spec));
 }
 
 std::optional<WebsiteReplayModel> WebsiteReplayManagerPage::replyOf(qint64 siteId, const QJsonObject &form)
@@ -426,20 +402,16 @@ void WebsiteReplayManagerPage::add()
         state->setHidden(QStringLiteral("content"), image);
         state->setHidden(QStringLiteral("image"), !image);
     });
-    pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
+    openForm(form, 5);
 }
 
 QCoro::Task<> WebsiteReplayManagerPage::remove()
 {
-    const std::optional<WebsiteReplayModel> reply = m_list->state().getOneItem(this);
+    const std::optional<WebsiteReplayModel> reply = list()->state().getOneItem(this);
     if (!reply)
         co_return;
     const qint64 id = reply->id;
-    const auto call = [id] { return BusApi::apiWebsiteReplayDel(id); };
-    const auto outcome = co_await CallToast::answer(this, call);
-    if (outcome.done())
-        co_await load(0);
+    co_await removeBy([id] { return BusApi::apiWebsiteReplayDel(id); });
 }
 
 void registerWebchatScreens(ScreenRegistry &registry)

@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -35,5 +33,4 @@ private:
     QToolButton *m_balance = nullptr;
     QStackedWidget *m_body = nullptr;
     QLineEdit *m_amount = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

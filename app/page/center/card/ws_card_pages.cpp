@@ -5,20 +5,18 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
-#include "kit/list/list_warnings.h"
+#include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/tool_buttons.h"
+#include "page/center/center_lists.h"
 #include "ws_cards.h"
 
 #include <generated/l10n.h>
 
 #include <QLineEdit>
-#include <QPointer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,12 +88,7 @@ WsCardListPage::WsCardListPage(QWidget *parent)
     spec.columns = {Cols::id(&C::id), Cols::text(&S::company, &C::org), Cols::text(&S::nickname, &C::nickname),
                     Cols::text<C>(&S::mNumber, [](const C &c) { return QString::number(c.number); }),
                     Cols::time(&S::createAt, &C::createAt)};
-    spec.fetch = [this](int page, int rows, int) -> QCoro::Task<PageAnswer<C>> {
-        Tools::showLoading({.context = this});
-        const PageAnswer<C> got = co_await WsCards::fetch(page, rows);
-        Tools::dismissLoading();
-        co_return got;
-    };
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return WsCards::fetch(p.page, p.pageSize); }, this);
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
         {&S::change, 0xF044, [this] { change(); }},
@@ -107,10 +100,7 @@ WsCardListPage::WsCardListPage(QWidget *parent)
     m_list->pager()->setOnRefresh({});
     const QStringList names = {QStringLiteral("add"), QStringLiteral("change"), QStringLiteral("refresh"),
                                QStringLiteral("danger")};
-    for (int i = 0; i < names.size(); ++i)
-        if (QToolButton *button = m_list->actionButtons().value(i))
-            button->setObjectName(names.at(i));
-    ToolButtons::paintDanger(m_list->actionButtons().value(3));
+    CenterLists::nameActions(m_list, names);
     addWidget(m_list);
     m_list->state().openLater();
 }
@@ -132,18 +122,5 @@ void WsCardListPage::change()
 
 QCoro::Task<> WsCardListPage::remove()
 {
-    const std::optional<QList<WhatsappCardModel>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    QList<qint64> ids;
-    for (const WhatsappCardModel &c : *ticked)
-        ids << c.id;
-    const QPointer<WsCardListPage> self(this);
-    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
-        co_return;
-    const auto call = [ids] { return WsCards::remove(ids); };
-    if (!co_await CallToast::run(this, call))
-        co_return;
-    m_list->state().items.removeIf([&ids](const WhatsappCardModel &c) { return ids.contains(c.id); });
-    m_list->state().redraw();
+    co_await CenterLists::deleteTicked(this, m_list->state(), &WhatsappCardModel::id, &WsCards::remove);
 }

@@ -5,6 +5,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
+#include "kit/list/list_fetch.h"
 #include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -158,12 +159,8 @@ SubListPage::SubListPage(QWidget *parent)
     ListPage<Company>::Spec spec;
     spec.title = &S::proxyManager;
     spec.columns = subColumns();
-    spec.fetch = [this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<Company>> {
-        Tools::showLoading({.context = this});
-        const PageAnswer<Company> answer = co_await SubCompanies::fetch(pageSize, page, cacheAge);
-        Tools::dismissLoading();
-        co_return answer;
-    };
+    spec.fetch = ListFetch::of(
+        [](ListFetch::Page p) { return SubCompanies::fetch(p.pageSize, p.page, p.cacheAge); }, this);
     spec.actions = {
         {&S::regAccount, 0xF234, [this] { openRegistration(); }},
         {&S::charge, 0xF155, [this] { openTransfer(); }},

@@ -6,7 +6,6 @@
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -14,6 +13,7 @@
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
+#include "page/center/center_lists.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 
@@ -259,19 +259,8 @@ QCoro::Task<> FbCollectedPage::changeLabel()
 
 QCoro::Task<> FbCollectedPage::remove()
 {
-    const std::optional<QList<CollectRow>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    const QList<qint64> ids = FbCollectedState::idsOf(*ticked);
-    const QPointer<FbCollectedPage> self(this);
-    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
-        co_return;
-    const auto call = [state = m_state, ids] { return state->remove(ids); };
-    if (!co_await CallToast::run(this, call) || !self)
-        co_return;
-    // The rows go at once; the total keeps its value until the next load.
-    m_list->state().items.removeIf([&ids](const CollectRow &row) { return ids.contains(row.id()); });
-    m_list->state().redraw();
+    const auto remove = [state = m_state](QList<qint64> ids) { return state->remove(std::move(ids)); };
+    co_await CenterLists::deleteTicked(this, m_list->state(), &CollectRow::id, remove);
 }
 
 QCoro::Task<> FbCollectedPage::sync()

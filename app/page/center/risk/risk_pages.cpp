@@ -4,7 +4,6 @@
 
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
-#include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -12,6 +11,7 @@
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
+#include "page/center/center_lists.h"
 #include "risk_rules.h"
 #include "util/text/time_format.h"
 
@@ -74,20 +74,7 @@ BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
 
 QCoro::Task<> BrowserRiskPage::remove()
 {
-    const std::optional<QList<Risk>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    QList<qint64> ids;
-    for (const Risk &r : *ticked)
-        ids << r.id;
-    const QPointer<BrowserRiskPage> self(this);
-    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
-        co_return;
-    const auto del = [ids] { return BrowserRiskState::remove(ids); };
-    if (!co_await CallToast::run(this, del, {.overlay = false}))
-        co_return;
-    m_list->state().items.removeIf([&ids](const Risk &r) { return ids.contains(r.id); });
-    m_list->state().redraw();
+    co_await CenterLists::deleteTicked(this, m_list->state(), &Risk::id, &BrowserRiskState::remove, {.overlay = false});
 }
 
 BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)

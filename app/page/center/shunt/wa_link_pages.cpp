@@ -5,7 +5,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
-#include "kit/list/list_warnings.h"
+#include "kit/list/list_fetch.h"
 #include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -14,8 +14,8 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
-#include "kit/widgets/tool_buttons.h"
 #include "model/country_model.h"
+#include "page/center/center_lists.h"
 #include "page/routes/navigation.h"
 #include "page/routes/route_back.h"
 #include "page/routes/router.h"
@@ -31,11 +31,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -164,12 +162,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     greet.width = ColumnWidth::stretch(SysColumn::Size::Large);
     spec.columns = {Cols::id(&W::id), number, greet, Cols::text(&S::whatsappCount, &W::count, 120),
                     Cols::time(&S::createAt, &W::at)};
-    spec.fetch = [this](int page, int, int sec) -> QCoro::Task<PageAnswer<W>> {
-        Tools::showLoading({.context = this});
-        const PageAnswer<W> got = co_await WaLinks::fetch(page, sec);
-        Tools::dismissLoading();
-        co_return got;
-    };
+    spec.fetch = ListFetch::of([](ListFetch::Page p) { return WaLinks::fetch(p.page, p.cacheAge); }, this);
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
         {&S::change, 0xF044, [this] { change(); }},
@@ -186,10 +179,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     });
     const QStringList names = {QStringLiteral("add"), QStringLiteral("change"), QStringLiteral("resetCount"),
                                QStringLiteral("refresh"), QStringLiteral("danger")};
-    for (int i = 0; i < names.size(); ++i)
-        if (QToolButton *button = m_list->actionButtons().value(i))
-            button->setObjectName(names.at(i));
-    ToolButtons::paintDanger(m_list->actionButtons().value(4));
+    CenterLists::nameActions(m_list, names);
 
     // The address card between the bar and the table.
     auto *card = new QFrame(m_list);
@@ -276,18 +266,5 @@ QCoro::Task<> WaLikePage::resetCount()
 
 QCoro::Task<> WaLikePage::remove()
 {
-    const std::optional<QList<WaLinkModel>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    QList<qint64> ids;
-    for (const WaLinkModel &w : *ticked)
-        ids << w.id;
-    const QPointer<WaLikePage> self(this);
-    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
-        co_return;
-    const auto call = [ids] { return WaLinks::remove(ids); };
-    if (!co_await CallToast::run(this, call))
-        co_return;
-    m_list->state().items.removeIf([&ids](const WaLinkModel &w) { return ids.contains(w.id); });
-    m_list->state().redraw();
+    co_await CenterLists::deleteTicked(this, m_list->state(), &WaLinkModel::id, &WaLinks::remove);
 }
