@@ -6,6 +6,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/web/web_engine_profile.h"
 #include "kit/web/web_page_loader.h"
+#include "kit/widgets/box_layouts.h"
 #include "util/log/logger.h"
 #include "util/net/web_links.h"
 #include "web_page_rules.h"
@@ -96,11 +97,7 @@ WebRtcPage::WebRtcPage(const QString &address, QWidget *parent)
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
     m_bar->setMaximumHeight(3);
-    // The page is built into the web module, which calls only what the application library
-    // exports: its layout is made with Qt's own calls.
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = BoxLayout::column(this, {}, 0);
     layout->addWidget(m_bar);
     layout->addWidget(m_view, 1);
     m_view->setPage(new RulePage(m_opened, this));
