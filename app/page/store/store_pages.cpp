@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/simple_search.h"
 #include "model/platform_code.h"
@@ -46,25 +47,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-
-QLabel *bold(const QString &text, QWidget *parent, int pixels = 16)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    return label;
-}
-
-// A catalogue text, in the current language after every switch.
-QLabel *bold(Tr::Make text, QWidget *parent, int pixels = 16)
-{
-    QLabel *label = bold(QString(), parent, pixels);
-    Tr::text(label, std::move(text));
-    return label;
-}
 
 QToolButton *iconButton(char32_t glyph, Tr::Make tip, QWidget *parent)
 {
@@ -153,7 +135,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
         Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/blog/zh/facebook/fb_store_info.html"));
     });
     head->addWidget(back);
-    head->addWidget(bold(&S::store, menu));
+    head->addWidget(boldLabel(&S::store, 16, menu));
     head->addStretch();
     head->addWidget(help);
     column->addLayout(head);
@@ -183,7 +165,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     // The search bar: the count of accounts shown, the search, and the online filter chip in it.
     auto *searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(8, 4, 8, 8);
-    m_count = bold(QStringLiteral("0"), menu, 13);
+    m_count = boldLabel(QStringLiteral("0"), 13, menu);
     m_count->setObjectName(QStringLiteral("accountCount"));
     m_filterChip = new QToolButton;
     m_filterChip->setObjectName(QStringLiteral("deviceFilter"));
@@ -268,7 +250,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("BrowserMarketLocationPage"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    head->addWidget(bold(&S::productLocation, this, 14));
+    head->addWidget(boldLabel(&S::productLocation, 14, this));
     head->addStretch();
     QToolButton *settings = iconButton(0xF013, &S::setting, this);
     const QString form = QStringLiteral("/store/product_manager/%1/location").arg(deviceId);
@@ -283,10 +265,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     QPalette light = band->palette();
     light.setColor(QPalette::Window, Theme::Row);
     band->setPalette(light);
-    QFont large = band->font();
-    large.setBold(true);
-    large.setPixelSize(18);
-    band->setFont(large);
+    setBoldType(band, 18);
     band->clicked = [form] { Navigation::go(form); };
     band->doubleClicked = [this] {
         const std::optional<BrowserModel> b = Boxes::browsers().find(m_device);
@@ -320,7 +299,7 @@ WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("BrowserWattingMarketPublishPage"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    head->addWidget(bold(&S::productWattingUpload, this, 14));
+    head->addWidget(boldLabel(&S::productWattingUpload, 14, this));
     head->addStretch();
     QToolButton *fresh = iconButton(0xF021, &S::settingFresh, this);
     connect(fresh, &QToolButton::clicked, this, [this] { load(3); });
@@ -330,7 +309,7 @@ WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
     head->addWidget(fresh);
     head->addWidget(open);
     column->addLayout(head);
-    m_count = bold(QStringLiteral("0"), this, 32);
+    m_count = boldLabel(QStringLiteral("0"), 32, this);
     m_count->setFixedHeight(70);
     m_count->setAlignment(Qt::AlignCenter);
     column->addWidget(m_count);
@@ -372,7 +351,7 @@ ProductManagerPage::ProductManagerPage(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("FbProductManager"));
     const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(b ? bold(b->nick, this) : bold(&S::productManager, this));
+    column->addWidget(b ? boldLabel(b->nick, 16, this) : boldLabel(&S::productManager, 16, this));
     auto *panels = new QFrame(this);
     panels->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(panels);
@@ -391,7 +370,7 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto *bar = new QHBoxLayout;
-    bar->addWidget(bold(&S::productLocation, this));
+    bar->addWidget(boldLabel(&S::productLocation, 16, this));
     bar->addStretch();
     auto *save = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
     Tr::text(save, &S::submit);
