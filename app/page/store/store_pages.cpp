@@ -57,6 +57,30 @@ QToolButton *iconButton(char32_t glyph, Tr::Make tip, QWidget *parent)
     return button;
 }
 
+// A button of a panel's head: its glyph, its tip and what a click does.
+struct HeadButton
+{
+    char32_t glyph;
+    Tr::Make tip;
+    std::function<void()> clicked;
+};
+
+// A panel of the product manager: its column, headed by the bold title and the buttons.
+QVBoxLayout *panelColumn(QWidget *panel, Tr::Make title, const QList<HeadButton> &buttons)
+{
+    auto *column = new QVBoxLayout(panel);
+    auto *head = new QHBoxLayout;
+    head->addWidget(boldLabel(std::move(title), 14, panel));
+    head->addStretch();
+    for (const HeadButton &b : buttons) {
+        QToolButton *button = iconButton(b.glyph, b.tip, panel);
+        QObject::connect(button, &QToolButton::clicked, panel, b.clicked);
+        head->addWidget(button);
+    }
+    column->addLayout(head);
+    return column;
+}
+
 // A band that reports clicks and double clicks.
 class Band : public QLabel
 {
@@ -248,15 +272,9 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     , m_device(deviceId)
 {
     setObjectName(QStringLiteral("BrowserMarketLocationPage"));
-    auto *column = new QVBoxLayout(this);
-    auto *head = new QHBoxLayout;
-    head->addWidget(boldLabel(&S::productLocation, 14, this));
-    head->addStretch();
-    QToolButton *settings = iconButton(0xF013, &S::setting, this);
     const QString form = QStringLiteral("/store/product_manager/%1/location").arg(deviceId);
-    connect(settings, &QToolButton::clicked, this, [form] { Navigation::go(form); });
-    head->addWidget(settings);
-    column->addLayout(head);
+    QVBoxLayout *column =
+        panelColumn(this, &S::productLocation, {{0xF013, &S::setting, [form] { Navigation::go(form); }}});
     auto *band = new Band(this);
     band->setFixedHeight(70);
     band->setCursor(Qt::PointingHandCursor);
@@ -297,18 +315,10 @@ WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
     , m_device(deviceId)
 {
     setObjectName(QStringLiteral("BrowserWattingMarketPublishPage"));
-    auto *column = new QVBoxLayout(this);
-    auto *head = new QHBoxLayout;
-    head->addWidget(boldLabel(&S::productWattingUpload, 14, this));
-    head->addStretch();
-    QToolButton *fresh = iconButton(0xF021, &S::settingFresh, this);
-    connect(fresh, &QToolButton::clicked, this, [this] { load(3); });
-    QToolButton *open = iconButton(0xF061, &S::deviceTask, this);
     const QString list = QStringLiteral("/store/product_manager/%1/watting").arg(deviceId);
-    connect(open, &QToolButton::clicked, this, [list] { Navigation::go(list); });
-    head->addWidget(fresh);
-    head->addWidget(open);
-    column->addLayout(head);
+    QVBoxLayout *column = panelColumn(
+        this, &S::productWattingUpload,
+        {{0xF021, &S::settingFresh, [this] { load(3); }}, {0xF061, &S::deviceTask, [list] { Navigation::go(list); }}});
     m_count = boldLabel(QStringLiteral("0"), 32, this);
     m_count->setFixedHeight(70);
     m_count->setAlignment(Qt::AlignCenter);
