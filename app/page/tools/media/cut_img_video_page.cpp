@@ -131,16 +131,12 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
 
 void CutImgVideoPage::initState()
 {
-    widthField = new QLineEdit(QStringLiteral("900"), this);
-    heightField = new QLineEdit(QStringLiteral("1600"), this);
-    countField = new QLineEdit(QStringLiteral("5"), this);
-    secondsField = new QLineEdit(QStringLiteral("3"), this);
-    const QList<QPair<QLineEdit *, const char *>> names = {
-        {widthField, "imgWidth"}, {heightField, "imgHeight"}, {countField, "imgCount"}, {secondsField, "imgSeconds"}};
-    for (const auto &[field, name] : names) {
-        field->setObjectName(QLatin1String(name));
+    const QList<QLineEdit *> fields = MediaCards::settingFields(this, {{&widthField, "900", "imgWidth"},
+                                                                       {&heightField, "1600", "imgHeight"},
+                                                                       {&countField, "5", "imgCount"},
+                                                                       {&secondsField, "3", "imgSeconds"}});
+    for (QLineEdit *field : fields)
         field->setInputMethodHints(Qt::ImhDigitsOnly);
-    }
 }
 
 void CutImgVideoPage::resizeEvent(QResizeEvent *event)

@@ -199,19 +199,14 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
 
 void CutVideoMixPage::initState()
 {
-    cutField = new QLineEdit(QStringLiteral("5"), this);
-    splitField = new QLineEdit(QStringLiteral("3"), this);
-    widthField = new QLineEdit(QStringLiteral("1080"), this);
-    heightField = new QLineEdit(QStringLiteral("1920"), this);
-    countField = new QLineEdit(QStringLiteral("200"), this);
-    volumeField = new QLineEdit(QStringLiteral("0.1"), this);
-    const QList<QPair<QLineEdit *, const char *>> names = {{cutField, "mixCut"},     {splitField, "mixSplit"},
-                                                           {widthField, "mixWidth"}, {heightField, "mixHeight"},
-                                                           {countField, "mixCount"}, {volumeField, "mixVolume"}};
-    for (const auto &[field, name] : names) {
-        field->setObjectName(QLatin1String(name));
+    const QList<QLineEdit *> fields = MediaCards::settingFields(this, {{&cutField, "5", "mixCut"},
+                                                                       {&splitField, "3", "mixSplit"},
+                                                                       {&widthField, "1080", "mixWidth"},
+                                                                       {&heightField, "1920", "mixHeight"},
+                                                                       {&countField, "200", "mixCount"},
+                                                                       {&volumeField, "0.1", "mixVolume"}});
+    for (QLineEdit *field : fields)
         field->hide();
-    }
     m_state->read();
     QPointer<CutVideoMixPage> self(this);
     m_state->showLoading = [self] { Tools::showLoading({.context = self.data(), .sec = 7200}); };

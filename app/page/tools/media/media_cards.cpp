@@ -18,6 +18,7 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
@@ -320,6 +321,17 @@ QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName
     QObject::connect(&job, &Media::ToolJob::changed, button, follow);
     follow();
     return button;
+}
+
+QList<QLineEdit *> settingFields(QWidget *page, std::initializer_list<SettingField> fields)
+{
+    QList<QLineEdit *> made;
+    for (const SettingField &setting : fields) {
+        *setting.field = new QLineEdit(QLatin1String(setting.text), page);
+        (*setting.field)->setObjectName(QLatin1String(setting.name));
+        made << *setting.field;
+    }
+    return made;
 }
 
 void placeCornerButton(QWidget *page, QPushButton *button)
