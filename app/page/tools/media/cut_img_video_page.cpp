@@ -24,7 +24,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -84,19 +83,8 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
         field->setFixedWidth(110);
         row->addWidget(labelled(label, field, settings));
     }
-    m_transitionButton = new QToolButton(settings);
-    m_transitionButton->setObjectName(QStringLiteral("imgTransition"));
-    Tr::text(m_transitionButton, &S::random);
-    m_transitionButton->setPopupMode(QToolButton::InstantPopup);
+    m_transitionButton = MediaCards::transitionButton(settings, this, QStringLiteral("imgTransition"), transition);
     m_transitionButton->setMinimumWidth(110);
-    auto *menu = new QMenu(m_transitionButton);
-    for (const QString &name : Media::transitions())
-        menu->addAction(name, this, [this, name] {
-            transition = name;
-            // A transition's name is the engine's own.
-            Tr::text(m_transitionButton, [name] { return name; });
-        });
-    Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(labelled(&S::xfade, m_transitionButton, settings));
     auto *sound = new QWidget(settings);
     auto *soundRow = BoxLayout::row(sound, {}, 2);

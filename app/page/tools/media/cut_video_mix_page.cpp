@@ -29,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -264,21 +263,7 @@ void CutVideoMixPage::buildSettings(QVBoxLayout *column)
     Tr::text(xfade, &S::xfade);
     row->addWidget(xfade);
     row->addStretch();
-    m_transitionButton = new QToolButton(m_panel);
-    m_transitionButton->setObjectName(QStringLiteral("mixTransition"));
-    // A transition's name is the engine's own; "Random" is the catalogue's.
-    if (transition)
-        m_transitionButton->setText(*transition);
-    else
-        Tr::text(m_transitionButton, &S::random);
-    m_transitionButton->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(m_transitionButton);
-    for (const QString &name : Media::transitions())
-        menu->addAction(name, this, [this, name] {
-            transition = name;
-            Tr::text(m_transitionButton, [name] { return name; });
-        });
-    Ask::buttonMenu(m_transitionButton, menu);
+    m_transitionButton = MediaCards::transitionButton(m_panel, this, QStringLiteral("mixTransition"), transition);
     row->addWidget(m_transitionButton);
     column->addLayout(row);
 }

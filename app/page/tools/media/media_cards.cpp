@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_cards.h"
 
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
@@ -332,6 +334,27 @@ QList<QLineEdit *> settingFields(QWidget *page, std::initializer_list<SettingFie
         made << *setting.field;
     }
     return made;
+}
+
+QToolButton *transitionButton(QWidget *parent, QObject *context, const QString &objectName,
+                              std::optional<QString> &chosen)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    // A transition's name is the engine's own; "Random" is the catalogue's.
+    if (chosen)
+        button->setText(*chosen);
+    else
+        Tr::text(button, &S::random);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    for (const QString &name : Media::transitions())
+        menu->addAction(name, context, [&chosen, button, name] {
+            chosen = name;
+            Tr::text(button, [name] { return name; });
+        });
+    Ask::buttonMenu(button, menu);
+    return button;
 }
 
 void placeCornerButton(QWidget *page, QPushButton *button)

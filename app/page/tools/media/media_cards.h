@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QLineEdit;
@@ -143,6 +144,11 @@ struct SettingField
 
 // Makes a tool page's setting fields, in their order; the answer lists them.
 QList<QLineEdit *> settingFields(QWidget *page, std::initializer_list<SettingField> fields);
+
+// The button of a tool's transition: "Random" or the chosen transition's name, the engine's
+// transitions in its menu; a choice goes into `chosen` and onto the button. context: the page.
+QToolButton *transitionButton(QWidget *parent, QObject *context, const QString &objectName,
+                              std::optional<QString> &chosen);
 
 // Keeps a page's main button floating in its bottom right corner; called from the page's
 // resizeEvent.
