@@ -261,7 +261,7 @@ CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
     sub->setObjectName(QStringLiteral("SectionTitle"));
     column->addWidget(sub);
     m_shades = new QWidget(this);
-    auto *shadeRow = BoxLayout::row(m_shades, {}, 6);
+    BoxLayout::row(m_shades, {}, 6);
     column->addWidget(m_shades);
     m_current = new QLabel(this);
     m_current->setObjectName(QStringLiteral("currentColour"));

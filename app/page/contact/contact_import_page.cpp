@@ -24,6 +24,34 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// The devices of one kind among those the screen was opened with.
+template<typename Model>
+QList<Model> devicesOf(const QVariantList &devices)
+{
+    QList<Model> out;
+    for (const QVariant &v : devices)
+        if (v.canConvert<Model>())
+            out << v.value<Model>();
+    return out;
+}
+
+// The chosen devices become the ones the import goes to.
+template<typename Model>
+void keepDevices(ContactImportPage *page, const QList<Model> &chosen)
+{
+    QList<qint64> ids;
+    QStringList names;
+    for (const Model &d : chosen) {
+        ids << d.id;
+        names << d.name;
+    }
+    page->setDevices(ids, names);
+}
+
+} // namespace
+
 ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
@@ -77,39 +105,17 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     const qint64 owner = Settings::userId();
     PickerField *deviceField = nullptr;
     if (kind == Kind::Phone) {
-        QList<AndroidModel> initial;
-        for (const QVariant &v : devices)
-            if (v.canConvert<AndroidModel>())
-                initial << v.value<AndroidModel>();
-        for (const AndroidModel &d : initial) {
-            m_deviceIds << d.id;
-            m_deviceNames << d.name;
-        }
-        deviceField = PickerFields::phones(owner, initial, S::device(), QString(), [this](const QList<AndroidModel> &chosen) {
-            m_deviceIds.clear();
-            m_deviceNames.clear();
-            for (const AndroidModel &d : chosen) {
-                m_deviceIds << d.id;
-                m_deviceNames << d.name;
-            }
-        }, body);
+        const QList<AndroidModel> initial = devicesOf<AndroidModel>(devices);
+        keepDevices(this, initial);
+        deviceField = PickerFields::phones(
+            owner, initial, S::device(), QString(),
+            [this](const QList<AndroidModel> &chosen) { keepDevices(this, chosen); }, body);
     } else {
-        QList<BrowserModel> initial;
-        for (const QVariant &v : devices)
-            if (v.canConvert<BrowserModel>())
-                initial << v.value<BrowserModel>();
-        for (const BrowserModel &d : initial) {
-            m_deviceIds << d.id;
-            m_deviceNames << d.name;
-        }
-        deviceField = PickerFields::browsers(owner, initial, S::device(), QString(), 0, [this](const QList<BrowserModel> &chosen) {
-            m_deviceIds.clear();
-            m_deviceNames.clear();
-            for (const BrowserModel &d : chosen) {
-                m_deviceIds << d.id;
-                m_deviceNames << d.name;
-            }
-        }, body);
+        const QList<BrowserModel> initial = devicesOf<BrowserModel>(devices);
+        keepDevices(this, initial);
+        deviceField = PickerFields::browsers(
+            owner, initial, S::device(), QString(), 0,
+            [this](const QList<BrowserModel> &chosen) { keepDevices(this, chosen); }, body);
         deviceField->setMinimumWidth(200);
         deviceField->setMaximumWidth(400);
     }

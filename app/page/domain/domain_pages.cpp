@@ -12,6 +12,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "page/routes/navigation.h"
@@ -201,13 +202,9 @@ ListPage<DomainSearchModel>::Spec domainSpec()
     return spec;
 }
 
-QLabel *domainBold(const QString &text, QWidget *parent, int pixels = 14)
+QLabel *domainBold(const QString &text, QWidget *parent, int pixels)
 {
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    label->setFont(font);
+    QLabel *label = boldLabel(text, pixels, parent);
     label->setWordWrap(true);
     return label;
 }

@@ -14,7 +14,6 @@
 
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace FbHost {
 // The Facebook account last opened; shared by the store and the Facebook inbox.
@@ -59,7 +58,6 @@ private:
     QSet<qint64> m_listed; // m_ids, to look up
     QScrollArea *m_scroll = nullptr;
     QToolButton *m_refresh = nullptr;
-    QVBoxLayout *m_column = nullptr;
     bool m_redrawPending = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

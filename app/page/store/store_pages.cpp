@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/simple_search.h"
 #include "model/platform_code.h"
@@ -47,25 +48,6 @@
 
 namespace {
 
-
-QLabel *bold(const QString &text, QWidget *parent, int pixels = 16)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    return label;
-}
-
-// A catalogue text, in the current language after every switch.
-QLabel *bold(Tr::Make text, QWidget *parent, int pixels = 16)
-{
-    QLabel *label = bold(QString(), parent, pixels);
-    Tr::text(label, std::move(text));
-    return label;
-}
-
 QToolButton *iconButton(char32_t glyph, Tr::Make tip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -73,6 +55,30 @@ QToolButton *iconButton(char32_t glyph, Tr::Make tip, QWidget *parent)
     Tr::toolTip(button, std::move(tip));
     button->setAutoRaise(true);
     return button;
+}
+
+// A button of a panel's head: its glyph, its tip and what a click does.
+struct HeadButton
+{
+    char32_t glyph;
+    Tr::Make tip;
+    std::function<void()> clicked;
+};
+
+// A panel of the product manager: its column, headed by the bold title and the buttons.
+QVBoxLayout *panelColumn(QWidget *panel, Tr::Make title, const QList<HeadButton> &buttons)
+{
+    auto *column = new QVBoxLayout(panel);
+    auto *head = new QHBoxLayout;
+    head->addWidget(boldLabel(std::move(title), 14, panel));
+    head->addStretch();
+    for (const HeadButton &b : buttons) {
+        QToolButton *button = iconButton(b.glyph, b.tip, panel);
+        QObject::connect(button, &QToolButton::clicked, panel, b.clicked);
+        head->addWidget(button);
+    }
+    column->addLayout(head);
+    return column;
 }
 
 // A band that reports clicks and double clicks.
@@ -153,7 +159,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
         Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/blog/zh/facebook/fb_store_info.html"));
     });
     head->addWidget(back);
-    head->addWidget(bold(&S::store, menu));
+    head->addWidget(boldLabel(&S::store, 16, menu));
     head->addStretch();
     head->addWidget(help);
     column->addLayout(head);
@@ -183,7 +189,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     // The search bar: the count of accounts shown, the search, and the online filter chip in it.
     auto *searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(8, 4, 8, 8);
-    m_count = bold(QStringLiteral("0"), menu, 13);
+    m_count = boldLabel(QStringLiteral("0"), 13, menu);
     m_count->setObjectName(QStringLiteral("accountCount"));
     m_filterChip = new QToolButton;
     m_filterChip->setObjectName(QStringLiteral("deviceFilter"));
@@ -266,15 +272,9 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     , m_device(deviceId)
 {
     setObjectName(QStringLiteral("BrowserMarketLocationPage"));
-    auto *column = new QVBoxLayout(this);
-    auto *head = new QHBoxLayout;
-    head->addWidget(bold(&S::productLocation, this, 14));
-    head->addStretch();
-    QToolButton *settings = iconButton(0xF013, &S::setting, this);
     const QString form = QStringLiteral("/store/product_manager/%1/location").arg(deviceId);
-    connect(settings, &QToolButton::clicked, this, [form] { Navigation::go(form); });
-    head->addWidget(settings);
-    column->addLayout(head);
+    QVBoxLayout *column =
+        panelColumn(this, &S::productLocation, {{0xF013, &S::setting, [form] { Navigation::go(form); }}});
     auto *band = new Band(this);
     band->setFixedHeight(70);
     band->setCursor(Qt::PointingHandCursor);
@@ -283,10 +283,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     QPalette light = band->palette();
     light.setColor(QPalette::Window, Theme::Row);
     band->setPalette(light);
-    QFont large = band->font();
-    large.setBold(true);
-    large.setPixelSize(18);
-    band->setFont(large);
+    setBoldType(band, 18);
     band->clicked = [form] { Navigation::go(form); };
     band->doubleClicked = [this] {
         const std::optional<BrowserModel> b = Boxes::browsers().find(m_device);
@@ -318,19 +315,11 @@ WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
     , m_device(deviceId)
 {
     setObjectName(QStringLiteral("BrowserWattingMarketPublishPage"));
-    auto *column = new QVBoxLayout(this);
-    auto *head = new QHBoxLayout;
-    head->addWidget(bold(&S::productWattingUpload, this, 14));
-    head->addStretch();
-    QToolButton *fresh = iconButton(0xF021, &S::settingFresh, this);
-    connect(fresh, &QToolButton::clicked, this, [this] { load(3); });
-    QToolButton *open = iconButton(0xF061, &S::deviceTask, this);
     const QString list = QStringLiteral("/store/product_manager/%1/watting").arg(deviceId);
-    connect(open, &QToolButton::clicked, this, [list] { Navigation::go(list); });
-    head->addWidget(fresh);
-    head->addWidget(open);
-    column->addLayout(head);
-    m_count = bold(QStringLiteral("0"), this, 32);
+    QVBoxLayout *column = panelColumn(
+        this, &S::productWattingUpload,
+        {{0xF021, &S::settingFresh, [this] { load(3); }}, {0xF061, &S::deviceTask, [list] { Navigation::go(list); }}});
+    m_count = boldLabel(QStringLiteral("0"), 32, this);
     m_count->setFixedHeight(70);
     m_count->setAlignment(Qt::AlignCenter);
     column->addWidget(m_count);
@@ -372,7 +361,7 @@ ProductManagerPage::ProductManagerPage(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("FbProductManager"));
     const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(b ? bold(b->nick, this) : bold(&S::productManager, this));
+    column->addWidget(b ? boldLabel(b->nick, 16, this) : boldLabel(&S::productManager, 16, this));
     auto *panels = new QFrame(this);
     panels->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(panels);
@@ -391,7 +380,7 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto *bar = new QHBoxLayout;
-    bar->addWidget(bold(&S::productLocation, this));
+    bar->addWidget(boldLabel(&S::productLocation, 16, this));
     bar->addStretch();
     auto *save = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
     Tr::text(save, &S::submit);

@@ -24,7 +24,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -84,19 +83,8 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
         field->setFixedWidth(110);
         row->addWidget(labelled(label, field, settings));
     }
-    m_transitionButton = new QToolButton(settings);
-    m_transitionButton->setObjectName(QStringLiteral("imgTransition"));
-    Tr::text(m_transitionButton, &S::random);
-    m_transitionButton->setPopupMode(QToolButton::InstantPopup);
+    m_transitionButton = MediaCards::transitionButton(settings, this, QStringLiteral("imgTransition"), transition);
     m_transitionButton->setMinimumWidth(110);
-    auto *menu = new QMenu(m_transitionButton);
-    for (const QString &name : Media::transitions())
-        menu->addAction(name, this, [this, name] {
-            transition = name;
-            // A transition's name is the engine's own.
-            Tr::text(m_transitionButton, [name] { return name; });
-        });
-    Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(labelled(&S::xfade, m_transitionButton, settings));
     auto *sound = new QWidget(settings);
     auto *soundRow = BoxLayout::row(sound, {}, 2);
@@ -131,16 +119,12 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
 
 void CutImgVideoPage::initState()
 {
-    widthField = new QLineEdit(QStringLiteral("900"), this);
-    heightField = new QLineEdit(QStringLiteral("1600"), this);
-    countField = new QLineEdit(QStringLiteral("5"), this);
-    secondsField = new QLineEdit(QStringLiteral("3"), this);
-    const QList<QPair<QLineEdit *, const char *>> names = {
-        {widthField, "imgWidth"}, {heightField, "imgHeight"}, {countField, "imgCount"}, {secondsField, "imgSeconds"}};
-    for (const auto &[field, name] : names) {
-        field->setObjectName(QLatin1String(name));
+    const QList<QLineEdit *> fields = MediaCards::settingFields(this, {{&widthField, "900", "imgWidth"},
+                                                                       {&heightField, "1600", "imgHeight"},
+                                                                       {&countField, "5", "imgCount"},
+                                                                       {&secondsField, "3", "imgSeconds"}});
+    for (QLineEdit *field : fields)
         field->setInputMethodHints(Qt::ImhDigitsOnly);
-    }
 }
 
 void CutImgVideoPage::resizeEvent(QResizeEvent *event)

@@ -29,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -199,19 +198,14 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
 
 void CutVideoMixPage::initState()
 {
-    cutField = new QLineEdit(QStringLiteral("5"), this);
-    splitField = new QLineEdit(QStringLiteral("3"), this);
-    widthField = new QLineEdit(QStringLiteral("1080"), this);
-    heightField = new QLineEdit(QStringLiteral("1920"), this);
-    countField = new QLineEdit(QStringLiteral("200"), this);
-    volumeField = new QLineEdit(QStringLiteral("0.1"), this);
-    const QList<QPair<QLineEdit *, const char *>> names = {{cutField, "mixCut"},     {splitField, "mixSplit"},
-                                                           {widthField, "mixWidth"}, {heightField, "mixHeight"},
-                                                           {countField, "mixCount"}, {volumeField, "mixVolume"}};
-    for (const auto &[field, name] : names) {
-        field->setObjectName(QLatin1String(name));
+    const QList<QLineEdit *> fields = MediaCards::settingFields(this, {{&cutField, "5", "mixCut"},
+                                                                       {&splitField, "3", "mixSplit"},
+                                                                       {&widthField, "1080", "mixWidth"},
+                                                                       {&heightField, "1920", "mixHeight"},
+                                                                       {&countField, "200", "mixCount"},
+                                                                       {&volumeField, "0.1", "mixVolume"}});
+    for (QLineEdit *field : fields)
         field->hide();
-    }
     m_state->read();
     QPointer<CutVideoMixPage> self(this);
     m_state->showLoading = [self] { Tools::showLoading({.context = self.data(), .sec = 7200}); };
@@ -269,21 +263,7 @@ void CutVideoMixPage::buildSettings(QVBoxLayout *column)
     Tr::text(xfade, &S::xfade);
     row->addWidget(xfade);
     row->addStretch();
-    m_transitionButton = new QToolButton(m_panel);
-    m_transitionButton->setObjectName(QStringLiteral("mixTransition"));
-    // A transition's name is the engine's own; "Random" is the catalogue's.
-    if (transition)
-        m_transitionButton->setText(*transition);
-    else
-        Tr::text(m_transitionButton, &S::random);
-    m_transitionButton->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(m_transitionButton);
-    for (const QString &name : Media::transitions())
-        menu->addAction(name, this, [this, name] {
-            transition = name;
-            Tr::text(m_transitionButton, [name] { return name; });
-        });
-    Ask::buttonMenu(m_transitionButton, menu);
+    m_transitionButton = MediaCards::transitionButton(m_panel, this, QStringLiteral("mixTransition"), transition);
     row->addWidget(m_transitionButton);
     column->addLayout(row);
 }

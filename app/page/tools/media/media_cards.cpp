@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_cards.h"
 
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -18,6 +19,8 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
@@ -319,6 +322,38 @@ QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName
     const auto follow = [button, &job] { button->setEnabled(!job.running()); };
     QObject::connect(&job, &Media::ToolJob::changed, button, follow);
     follow();
+    return button;
+}
+
+QList<QLineEdit *> settingFields(QWidget *page, std::initializer_list<SettingField> fields)
+{
+    QList<QLineEdit *> made;
+    for (const SettingField &setting : fields) {
+        *setting.field = new QLineEdit(QLatin1String(setting.text), page);
+        (*setting.field)->setObjectName(QLatin1String(setting.name));
+        made << *setting.field;
+    }
+    return made;
+}
+
+QToolButton *transitionButton(QWidget *parent, QObject *context, const QString &objectName,
+                              std::optional<QString> &chosen)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    // A transition's name is the engine's own; "Random" is the catalogue's.
+    if (chosen)
+        button->setText(*chosen);
+    else
+        Tr::text(button, &S::random);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    for (const QString &name : Media::transitions())
+        menu->addAction(name, context, [&chosen, button, name] {
+            chosen = name;
+            Tr::text(button, [name] { return name; });
+        });
+    Ask::buttonMenu(button, menu);
     return button;
 }
 

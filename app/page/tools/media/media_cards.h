@@ -12,14 +12,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
-class QPushButton;
-class QVBoxLayout;
-
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace Media {
 class ToolJob;
@@ -133,6 +133,22 @@ QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make t
 // clicked calls start, and it is greyed while job runs, one run at a time.
 QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName, int glyph,
                          Media::ToolJob &job, std::function<void()> start);
+
+// A setting field of a tool page: the page's member it goes in, its first text and its object name.
+struct SettingField
+{
+    QLineEdit **field;
+    const char *text;
+    const char *name;
+};
+
+// Makes a tool page's setting fields, in their order; the answer lists them.
+QList<QLineEdit *> settingFields(QWidget *page, std::initializer_list<SettingField> fields);
+
+// The button of a tool's transition: "Random" or the chosen transition's name, the engine's
+// transitions in its menu; a choice goes into `chosen` and onto the button. context: the page.
+QToolButton *transitionButton(QWidget *parent, QObject *context, const QString &objectName,
+                              std::optional<QString> &chosen);
 
 // Keeps a page's main button floating in its bottom right corner; called from the page's
 // resizeEvent.

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/theme/tr.h"
+
+#include <QFont>
+#include <QLabel>
+
+// Sets the widget's type to bold, `pixels` high.
+inline void setBoldType(QWidget *widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+// A label in bold type, `pixels` high.
+inline QLabel *boldLabel(const QString &text, int pixels, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    setBoldType(label, pixels);
+    return label;
+}
+
+// The same with a catalogue text, in the current language after every switch.
+inline QLabel *boldLabel(Tr::Make text, int pixels, QWidget *parent)
+{
+    QLabel *label = boldLabel(QString(), pixels, parent);
+    Tr::text(label, std::move(text));
+    return label;
+}
