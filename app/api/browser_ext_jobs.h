@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api/api_result.h"
+#include "model/platform_code.h"
 
 #include <QCoro/QCoroTask>
 
@@ -11,12 +12,12 @@
 // them tells the operator.
 namespace BrowserExt {
 
-// Platform target codes of browser devices.
-inline constexpr qint64 Facebook = 2;
-inline constexpr qint64 Instagram = 3;
-inline constexpr qint64 TikTok = 5;
-inline constexpr qint64 Twitter = 9;
-inline constexpr qint64 Vk = 12;
+// The platforms of the jobs, by the names the jobs give them.
+using PlatformCode::Facebook;
+using PlatformCode::Instagram;
+using PlatformCode::TikTok;
+inline constexpr qint64 Twitter = PlatformCode::X;
+inline constexpr qint64 Vk = PlatformCode::VK;
 
 QCoro::Task<ApiResult> syncAllFBGroup();
 QCoro::Task<ApiResult> syncAllFBPage();

@@ -41,51 +41,51 @@ void recountLater(qint64 siteId)
     QTimer::singleShot(0, [siteId] { Sync::countWebsite(siteId); });
 }
 
-struct SiteRequest
+// How a seat shows itself to the visitors.
+struct SeatProfile
 {
-    QString website;
     QString nick;
     QString avatar;
     QString bio;
+    MV_FIELD_GROUP(SeatProfile, MV_FIELD(nick, "nick", -1), MV_FIELD(avatar, "avatar", -1), MV_FIELD(bio, "bio", -1))
+};
+
+// The site's contact details.
+struct SiteContact
+{
     QString title;
     QString whatsapp;
     QString email;
-    MV_RECORD(SiteRequest, 0, MV_FIELD(website, "website", -1), MV_FIELD(nick, "nick", -1),
-              MV_FIELD(avatar, "avatar", -1), MV_FIELD(bio, "bio", -1), MV_FIELD(title, "title", -1),
-              MV_FIELD(whatsapp, "whatsapp", -1), MV_FIELD(email, "email", -1))
+    MV_FIELD_GROUP(SiteContact, MV_FIELD(title, "title", -1), MV_FIELD(whatsapp, "whatsapp", -1),
+                   MV_FIELD(email, "email", -1))
 };
 
-struct SiteChangeRequest
+struct SiteRequest : SeatProfile, SiteContact
+{
+    QString website;
+    MV_RECORD(SiteRequest, 0, MV_FIELD(website, "website", -1), SeatProfile::groupFields(), SiteContact::groupFields())
+};
+
+struct SiteChangeRequest : SiteContact
 {
     qint64 webId = 0;
     QString website;
-    QString title;
-    QString whatsapp;
-    QString email;
     MV_RECORD(SiteChangeRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(website, "website", -1),
-              MV_FIELD(title, "title", -1), MV_FIELD(whatsapp, "whatsapp", -1), MV_FIELD(email, "email", -1))
+              SiteContact::groupFields())
 };
 
-struct SeatAddRequest
+struct SeatAddRequest : SeatProfile
 {
     qint64 webId = 0;
     qint64 phone = 0;
-    QString nick;
-    QString avatar;
-    QString bio;
-    MV_RECORD(SeatAddRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(phone, "phone", -1),
-              MV_FIELD(nick, "nick", -1), MV_FIELD(avatar, "avatar", -1), MV_FIELD(bio, "bio", -1))
+    MV_RECORD(SeatAddRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(phone, "phone", -1), SeatProfile::groupFields())
 };
 
-struct SeatChangeRequest
+struct SeatChangeRequest : SeatProfile
 {
     qint64 webId = 0;
     qint64 id = 0;
-    QString nick;
-    QString avatar;
-    QString bio;
-    MV_RECORD(SeatChangeRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(id, "id", -1), MV_FIELD(nick, "nick", -1),
-              MV_FIELD(avatar, "avatar", -1), MV_FIELD(bio, "bio", -1))
+    MV_RECORD(SeatChangeRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(id, "id", -1), SeatProfile::groupFields())
 };
 
 struct VisitorTagRequest
@@ -129,13 +129,13 @@ QCoro::Task<ApiValue<QList<WebsiteReplayModel>>> apiWebsiteReplayList(qint64 sit
 QCoro::Task<ApiResult> apiWebsiteCreate(QString website, QString nick, QString avatar, QString bio, QString title,
                                         QString whatsapp, QString email)
 {
-    const SiteRequest request{website, nick, avatar, bio, title, whatsapp, email};
+    const SiteRequest request{{nick, avatar, bio}, {title, whatsapp, email}, website};
     return Api::postPlain(QStringLiteral("/common/website/add"), Record::toJsonText(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteChange(qint64 siteId, QString website, QString title, QString whatsapp, QString email)
 {
-    const SiteChangeRequest request{siteId, website, title, whatsapp, email};
+    const SiteChangeRequest request{{title, whatsapp, email}, siteId, website};
     return Api::postPlain(QStringLiteral("/common/website/change"), Record::toJsonText(request));
 }
 
@@ -146,13 +146,13 @@ QCoro::Task<ApiResult> apiWebsiteDel(qint64 siteId)
 
 QCoro::Task<ApiResult> apiWebsiteUserAddPost(qint64 siteId, qint64 phone, QString nick, QString avatar, QString bio)
 {
-    const SeatAddRequest request{siteId, phone, nick, avatar, bio};
+    const SeatAddRequest request{{nick, avatar, bio}, siteId, phone};
     return Api::postPlain(QStringLiteral("/common/website/user/add"), Record::toJsonText(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteUserChangePost(qint64 siteId, qint64 seatId, QString nick, QString avatar, QString bio)
 {
-    const SeatChangeRequest request{siteId, seatId, nick, avatar, bio};
+    const SeatChangeRequest request{{nick, avatar, bio}, siteId, seatId};
     return Api::postPlain(QStringLiteral("/common/website/user/change"), Record::toJsonText(request));
 }
 

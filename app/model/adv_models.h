@@ -45,6 +45,27 @@ struct AdvChartModel : SelectModel
               MV_FIELD(createAt, "create_at", -1))
 };
 
+// The keys every item of the ad library starts with: its id, its name, when it was made, whose it
+// is and its label. Each item declares the members of these names itself, so that a member's
+// pointer names the item's own type.
+template<typename Self>
+constexpr auto advLibraryFields()
+{
+    return std::make_tuple(MV_FIELD(id, "id", -1),
+                           MV_FIELD(name, "name", -1, Record::Required),
+                           MV_FIELD(createAt, "create_at", -1),
+                           MV_FIELD(uid, "uid", -1, Record::Required),
+                           MV_FIELD(label, "label", -1));
+}
+
+// The keys of an item that is a file of the resource library, named by its digest.
+template<typename Self>
+constexpr auto advLibraryFileFields()
+{
+    return std::tuple_cat(advLibraryFields<Self>(),
+                          std::make_tuple(MV_FIELD(isPng, "is_png", -1), MV_FIELD(md5, "md5", -1)));
+}
+
 // A named piece of ad copy.
 struct AdvTextModel : SelectModel
 {
@@ -57,11 +78,7 @@ struct AdvTextModel : SelectModel
     QString content;
 
     MV_RECORD(AdvTextModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(createAt, "create_at", -1),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(label, "label", -1),
+              advLibraryFields<Self>(),
               MV_FIELD(title, "title", -1),
               MV_FIELD(content, "content", -1))
 };
@@ -77,14 +94,7 @@ struct AdvMediaModel : SelectModel
     bool isPng = true;
     QString md5;
 
-    MV_RECORD(AdvMediaModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(createAt, "create_at", -1),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(label, "label", -1),
-              MV_FIELD(isPng, "is_png", -1),
-              MV_FIELD(md5, "md5", -1))
+    MV_RECORD(AdvMediaModel, 0, advLibraryFileFields<Self>())
 };
 
 // An ad case image.
@@ -122,11 +132,7 @@ struct AdvTargetModel : SelectModel
     QString personCount;
 
     MV_RECORD(AdvTargetModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(createAt, "create_at", -1),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(label, "label", -1),
+              advLibraryFields<Self>(),
               MV_FIELD(country, "country", -1),
               MV_FIELD(area, "area", -1),
               MV_FIELD(city, "city", -1),
@@ -154,13 +160,7 @@ struct AdvWsModel : SelectModel
     QString text;
 
     MV_RECORD(AdvWsModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(createAt, "create_at", -1),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(label, "label", -1),
-              MV_FIELD(isPng, "is_png", -1),
-              MV_FIELD(md5, "md5", -1),
+              advLibraryFileFields<Self>(),
               MV_FIELD(link, "link", -1),
               MV_FIELD(numbers, "numbers", -1),
               MV_FIELD(text, "text", -1))

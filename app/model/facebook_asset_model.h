@@ -11,16 +11,37 @@
 // it per device. `device_id` (`browser_id` for posts) names the browser device; `tag` is the label
 // the operator gives a row. Only the group has a box form.
 
-struct FacebookGroupModel
+// The members every per-device row has. rowFields() gives them as JSON-only fields around the
+// row's own: id, uid, device_id and name first, at and tag last; all are required but the tag.
+struct FacebookDeviceRow
 {
     qint64 id = 0;
     qint64 uid = 0;
     qint64 deviceId = 0;
     QString name;
-    QString groupId;
-    QString avatar;
     qint64 at = 0;
     QString tag;
+
+    template<typename... Own>
+    static constexpr auto rowFields(const Own &...own)
+    {
+        using Self = FacebookDeviceRow;
+        return std::make_tuple(MV_FIELD(id, "id", -1, Record::Required),
+                               MV_FIELD(uid, "uid", -1, Record::Required),
+                               MV_FIELD(deviceId, "device_id", -1, Record::Required),
+                               MV_FIELD(name, "name", -1, Record::Required),
+                               own...,
+                               MV_FIELD(at, "at", -1, Record::Required),
+                               MV_FIELD(tag, "tag", -1));
+    }
+
+    bool operator==(const FacebookDeviceRow &) const = default;
+};
+
+struct FacebookGroupModel : FacebookDeviceRow
+{
+    QString groupId;
+    QString avatar;
 
     MV_RECORD(FacebookGroupModel, 102,
               MV_FIELD(id, "id", 0, Record::Required),
@@ -33,72 +54,36 @@ struct FacebookGroupModel
               MV_FIELD(tag, "tag", 7))
 };
 
-struct FacebookGroupChatModel
+struct FacebookGroupChatModel : FacebookDeviceRow
 {
-    qint64 id = 0;
-    qint64 uid = 0;
-    qint64 deviceId = 0;
-    QString name;
     QString groupId;
     QString groupName;
-    qint64 at = 0;
-    QString tag;
     QString url; // the chat's path below the platform's web origin
 
     MV_RECORD(FacebookGroupChatModel, 0,
-              MV_FIELD(id, "id", -1, Record::Required),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(deviceId, "device_id", -1, Record::Required),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(groupId, "group_id", -1, Record::Required),
-              MV_FIELD(groupName, "group_name", -1, Record::Required),
-              MV_FIELD(at, "at", -1, Record::Required),
-              MV_FIELD(tag, "tag", -1),
+              FacebookDeviceRow::rowFields(MV_FIELD(groupId, "group_id", -1, Record::Required),
+                                           MV_FIELD(groupName, "group_name", -1, Record::Required)),
               MV_FIELD(url, "url", -1, Record::Required))
 };
 
-struct FacebookPageModel
+struct FacebookPageModel : FacebookDeviceRow
 {
-    qint64 id = 0;
-    qint64 uid = 0;
-    qint64 deviceId = 0;
-    QString name;
     QString pageId;
     QString avatar;
-    qint64 at = 0;
-    QString tag;
 
     MV_RECORD(FacebookPageModel, 0,
-              MV_FIELD(id, "id", -1, Record::Required),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(deviceId, "device_id", -1, Record::Required),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(pageId, "page_id", -1, Record::Required),
-              MV_FIELD(avatar, "avatar", -1, Record::Required),
-              MV_FIELD(at, "at", -1, Record::Required),
-              MV_FIELD(tag, "tag", -1))
+              FacebookDeviceRow::rowFields(MV_FIELD(pageId, "page_id", -1, Record::Required),
+                                           MV_FIELD(avatar, "avatar", -1, Record::Required)))
 };
 
-struct FacebookFriendModel : SelectModel
+struct FacebookFriendModel : SelectModel, FacebookDeviceRow
 {
-    qint64 id = 0;
-    qint64 uid = 0;
-    qint64 deviceId = 0;
-    QString name;
     QString avatar;
     QString home; // the friend's profile address
-    qint64 at = 0;
-    QString tag;
 
     MV_RECORD(FacebookFriendModel, 0,
-              MV_FIELD(id, "id", -1, Record::Required),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(deviceId, "device_id", -1, Record::Required),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(avatar, "avatar", -1, Record::Required),
-              MV_FIELD(home, "home", -1, Record::Required),
-              MV_FIELD(at, "at", -1, Record::Required),
-              MV_FIELD(tag, "tag", -1))
+              FacebookDeviceRow::rowFields(MV_FIELD(avatar, "avatar", -1, Record::Required),
+                                           MV_FIELD(home, "home", -1, Record::Required)))
 };
 
 // An enquiry one account received about a Marketplace listing.

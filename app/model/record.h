@@ -286,6 +286,25 @@ T fromCbor(const QCborValue &value)
     return fromCborFields<T>(parts.at(1).toMap());
 }
 
+// The fields() of a record: its parts in order, each a field or a tuple of a group's fields.
+template<typename F>
+constexpr auto fieldParts(const F &field)
+{
+    return std::make_tuple(field);
+}
+
+template<typename... F>
+constexpr auto fieldParts(const std::tuple<F...> &group)
+{
+    return group;
+}
+
+template<typename... P>
+constexpr auto fieldList(const P &...parts)
+{
+    return std::tuple_cat(fieldParts(parts)...);
+}
+
 } // namespace Record
 
 // Declares the record's name, type id (0 for records that are never stored on their own) and
@@ -295,8 +314,20 @@ T fromCbor(const QCborValue &value)
     static constexpr int TypeId = typeId;                                                          \
     static constexpr auto fields()                                                                  \
     {                                                                                               \
+        using Self [[maybe_unused]] = Type; /* unused when every field comes from groups */        \
+        return ::Record::fieldList(__VA_ARGS__);                                                   \
+    }                                                                                               \
+    bool operator==(const Type &) const = default;
+
+// Members that several records share stand in a struct of their own that those records derive
+// from, so that `record.member` reads as before. The struct declares their fields once with
+// MV_FIELD_GROUP (it is no record itself); a record, or a larger group, names them as
+// Group::groupFields() among its own fields, where their keys stand in its order.
+#define MV_FIELD_GROUP(Type, ...)                                                                   \
+    static constexpr auto groupFields()                                                             \
+    {                                                                                               \
         using Self = Type;                                                                         \
-        return std::make_tuple(__VA_ARGS__);                                                       \
+        return ::Record::fieldList(__VA_ARGS__);                                                   \
     }                                                                                               \
     bool operator==(const Type &) const = default;
 
