@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_device_chooser.h"
 
+#include "batch_rows.h"
 #include "batch_rules.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/pick/choice_popup.h"
@@ -47,15 +48,6 @@ QString chooserLabelName(qint64 id)
         return {};
     const std::optional<LabelModel> label = Boxes::labels().find(id);
     return label ? label->name : QString();
-}
-
-QLabel *chooserHeading(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 // The chooser's rows for a list view: the view asks for the rows it shows, and a change of ticks
@@ -424,12 +416,9 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     setObjectName(QStringLiteral("deviceChooser"));
     auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *header = new QHBoxLayout;
-    m_title = chooserHeading(this);
+    m_title = BatchRows::heading(this);
     header->addWidget(m_title);
-    m_badge = new QLabel(this);
-    m_badge->setObjectName(QStringLiteral("tickedBadge"));
-    m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
-                               .arg(Theme::Online.name()));
+    m_badge = BatchRows::tickedBadge(this);
     header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
     // The public homepages, and the buttons that tick them apart, are Facebook's.
     const bool facebook = platform == PlatformCode::Facebook;

@@ -101,5 +101,7 @@ qint64 secondsOf(const QJsonValue &time);
 QToolButton *pasteButton(QWidget *parent);
 QString clipboardText(); // empty when the clipboard holds no text
 QLabel *heading(QWidget *parent);
+// The count of the ticked rows beside a list's heading ("tickedBadge"), white on green.
+QLabel *tickedBadge(QWidget *parent);
 
 } // namespace BatchRows
