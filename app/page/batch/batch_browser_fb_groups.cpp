@@ -6,7 +6,7 @@
 #include "batch_fb_groups.h"
 #include "batch_frame.h"
 #include "batch_publish.h"
-#include "model/label_model.h"
+#include "batch_rules.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
@@ -81,7 +81,7 @@ QList<OwnTarget> prepare(QList<FacebookGroupModel> groups, const QString &mode, 
         t.title = g.name;
         t.chip = g.tag;
         t.subtitle = d ? d->name : QString();
-        t.accountName = d ? (d->nick.isEmpty() ? d->name : d->nick) : QString();
+        t.accountName = BatchRules::accountName(d);
         t.trailing = g.at ? Tools::timestampToStr(g.at) : QString();
         t.data = QJsonObject{{QStringLiteral("group_id"), g.groupId}, {QStringLiteral("name"), g.name}};
         out << std::move(t);
@@ -167,12 +167,7 @@ OwnTargetList fbgChooser()
     list.tagMenu = &S::selGroupLabel;
     list.tickByTarget = true;
     list.filterTitle = &S::accountTagFilter;
-    list.filterItems = [] {
-        QList<QPair<qint64, QString>> out;
-        for (const LabelModel &label : Boxes::labels().all())
-            out.append({label.id, label.name});
-        return out;
-    };
+    list.filterItems = BatchRules::labelItems;
     list.refresh = &S::refreshFB;
     list.refreshAge = 10;
     list.load = fbgLoad;

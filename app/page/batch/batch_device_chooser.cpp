@@ -42,14 +42,6 @@ constexpr int ChooserHostWidth = 130;           // the host's text, cut with an 
 constexpr int ChooserRowHeight = 52;
 constexpr int ChooserPicture = 36;
 
-QString chooserLabelName(qint64 id)
-{
-    if (id == 0)
-        return {};
-    const std::optional<LabelModel> label = Boxes::labels().find(id);
-    return label ? label->name : QString();
-}
-
 // The chooser's rows for a list view: the view asks for the rows it shows, and a change of ticks
 // redraws the rows that changed (all of them only for "Select all" and the like).
 class DeviceListModel : public QAbstractListModel
@@ -320,7 +312,7 @@ Batch::DeviceRow BatchDevices::row(int at) const
         label = p.label;
     }
     if (m_spec.chooser.has(Batch::ChooserButton::Labels))
-        out.label = chooserLabelName(label);
+        out.label = BatchRules::labelName(label);
     return out;
 }
 
@@ -530,7 +522,7 @@ void BatchDeviceChooser::retranslate()
         m_pubPages->setText(S::selPubPage());
     m_selectAllCaption->setText(S::selAll());
     m_noDevice->setText(S::noDevice());
-    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label() : chooserLabelName(m_devices.phoneLabel()));
+    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label() : BatchRules::labelName(m_devices.phoneLabel()));
     m_view->viewport()->update();
     redrawHeader();
 }

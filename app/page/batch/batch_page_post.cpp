@@ -5,6 +5,7 @@
 #include "batch_page_post_rules.h"
 #include "batch_page_post_state.h"
 #include "batch_rows.h"
+#include "batch_rules.h"
 #include "batch_submit.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
@@ -446,8 +447,7 @@ void BrowserBetchPagePostPage::redraw()
         const qint64 id = page.id;
         connect(box, &QCheckBox::clicked, this, [this, id](bool v) { setSelected(id, v); });
         line->addWidget(box);
-        QLabel *deviceAvatar = pagePostInitial(device ? (device->nick.isEmpty() ? device->name : device->nick) : QString(),
-                                               Theme::Offline, row);
+        QLabel *deviceAvatar = pagePostInitial(BatchRules::accountName(device), Theme::Offline, row);
         deviceAvatar->setToolTip(PlainTip::of(device ? device->nick : QString()));
         line->addWidget(deviceAvatar);
         auto *link = new QLabel(row);

@@ -418,6 +418,8 @@ Spec linkRow(const char *screen);
 Spec messageRow(const char *screen);
 // One record per target, in order, with the job's content and files in each.
 QList<Betch::MessageTarget> messageTargets(const Job &job);
+// The job's ticked browser devices by id (none for an id not among them), for as long as the job lives.
+TBetchExpand::DeviceLookup tickedBrowser(const Job &job);
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
