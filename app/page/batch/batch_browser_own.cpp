@@ -131,9 +131,12 @@ Expand groupChatMessages()
 
 Spec groupChatSpec()
 {
-    Spec s;
-    s.screen = "BrowserBetchGroupChatMessagePage";
-    s.commands = {"DEZE_FACEBOOK_GROUP_MESSENGER"};
+    // The groups' chooser listing the chats, with the account's initial alone.
+    OwnTargetList list = FbGroups::chooser();
+    list.pairAvatars = false;
+    list.load = groupChats;
+    Spec s = FbGroups::groupRow("BrowserBetchGroupChatMessagePage", {"DEZE_FACEBOOK_GROUP_MESSENGER"},
+                                std::move(list));
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.content.runMode = QStringLiteral("once");
     s.content.runOnceLabel = &S::messageOneGroup;
@@ -144,30 +147,12 @@ Spec groupChatSpec()
     s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{FormSection{nullptr, {BatchRows::filesEach(QStringLiteral("perMsg"))}}};
     };
-    s.pacing.title = &S::sameDuring2;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
-    s.pacing.dailyCaption = &S::daySendNum2;
     s.pacing.daily = QStringLiteral("5");
     // The window first; the kind loaded at opening goes into every task, so it must be there.
     s.submit.checks = {Check::Window, Check::Kind};
     s.submit.contentRequired = true;
     s.submit.builderOnce = "importDezeTaskGroupChatMessageFromData";
     s.submit.expand = groupChatMessages();
-    s.chooser.selectAll = true;
-    OwnTargetList list;
-    list.header = &S::targetFbSelect;
-    list.pairAvatars = false;
-    list.tagMenu = &S::selGroupLabel;
-    list.modes = {{QStringLiteral("0"), &S::all}, {QStringLiteral("1"), &S::removeRepeat}};
-    list.mode = QStringLiteral("0");
-    list.tickByTarget = true;
-    list.filterTitle = &S::accountTagFilter;
-    list.filterItems = BatchRules::labelItems;
-    list.refresh = &S::refreshFB;
-    list.refreshAge = 10;
-    list.load = groupChats;
-    s.chooser.ownTargets = list;
-    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 
@@ -323,7 +308,7 @@ Spec contactSpec()
     list.filterItems = BatchRules::labelItems;
     list.deviceSet = true;
     list.load = chatPartners;
-    s.chooser.ownTargets = list; // its refresh stands in the list's header
+    s.listOwn(std::move(list)); // its refresh stands in the list's header
     return s;
 }
 
@@ -341,8 +326,7 @@ Spec friendSpec()
     list.refreshAge = 5;
     list.refreshOverlay = false;
     list.load = facebookFriends;
-    s.chooser.ownTargets = list;
-    s.title.actions.prepend(TitleAction::refreshList());
+    s.listOwn(std::move(list));
     return s;
 }
 

@@ -201,8 +201,7 @@ Spec wsListSpec(const char *screen, bool groups)
         };
         list.load = wsContacts;
     }
-    s.chooser.ownTargets = list;
-    s.title.actions.prepend(TitleAction::refreshList());
+    s.listOwn(std::move(list));
     return s;
 }
 

@@ -521,6 +521,15 @@ FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph)
                      }};
 }
 
+FieldSpec textLines(const QString &id, MessageText label, int lines)
+{
+    return FieldSpec{.id = id,
+                     .labelKey = label,
+                     .kind = FieldKind::MultilineText,
+                     .placeholder = &S::contentMut,
+                     .lines = lines};
+}
+
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint)
 {
     return FieldSpec{.id = id,

@@ -404,6 +404,14 @@ struct Spec
     OwnRows own;
 
     bool serves(const QString &command) const { return commands.contains(command); }
+    // The screen's own list of targets in place of the device chooser; its refresh action goes
+    // first in the title bar, unless the list's header holds it.
+    void listOwn(OwnTargetList list)
+    {
+        if (!list.refreshInHeader)
+            title.actions.prepend(TitleAction::refreshList());
+        chooser.ownTargets = std::move(list);
+    }
 };
 
 // The phones' first table (batch_android.cpp), whose message row another table derives from. Every
