@@ -46,6 +46,16 @@ QList<Betch::MessageTarget> messageTargets(const Job &job)
     return records;
 }
 
+TBetchExpand::DeviceLookup tickedBrowser(const Job &job)
+{
+    return [&devices = job.browsers](qint64 id) -> std::optional<BrowserModel> {
+        for (const BrowserModel &d : devices)
+            if (d.id == id)
+                return d;
+        return std::nullopt;
+    };
+}
+
 // One record per target, the same content and files in each, dealt over the devices.
 Expand browserMessageRecords()
 {

@@ -6,7 +6,7 @@
 #include "batch_fb_groups.h"
 #include "batch_frame.h"
 #include "batch_publish.h"
-#include "model/label_model.h"
+#include "batch_rules.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
@@ -81,7 +81,7 @@ QList<OwnTarget> prepare(QList<FacebookGroupModel> groups, const QString &mode, 
         t.title = g.name;
         t.chip = g.tag;
         t.subtitle = d ? d->name : QString();
-        t.accountName = d ? (d->nick.isEmpty() ? d->name : d->nick) : QString();
+        t.accountName = BatchRules::accountName(d);
         t.trailing = g.at ? Tools::timestampToStr(g.at) : QString();
         t.data = QJsonObject{{QStringLiteral("group_id"), g.groupId}, {QStringLiteral("name"), g.name}};
         out << std::move(t);
@@ -167,49 +167,30 @@ OwnTargetList fbgChooser()
     list.tagMenu = &S::selGroupLabel;
     list.tickByTarget = true;
     list.filterTitle = &S::accountTagFilter;
-    list.filterItems = [] {
-        QList<QPair<qint64, QString>> out;
-        for (const LabelModel &label : Boxes::labels().all())
-            out.append({label.id, label.name});
-        return out;
-    };
+    list.filterItems = BatchRules::labelItems;
     list.refresh = &S::refreshFB;
     list.refreshAge = 10;
     list.load = fbgLoad;
     return list;
 }
 
-FieldSpec fbgTextRows(const char *id, MessageText label, int lines)
-{
-    return FieldSpec{.id = QLatin1String(id),
-                     .labelKey = label,
-                     .kind = FieldKind::MultilineText,
-                     .placeholder = &S::contentMut,
-                     .lines = lines};
-}
-
 // Posts into the ticked groups, each by the account whose group record it is.
 Spec fbgPostRow()
 {
-    Spec s;
-    s.screen = "BrowserBetchGroupPostPositionPage";
-    s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
+    Spec s = FbGroups::groupRow("BrowserBetchGroupPostPositionPage", {"DEZE_FACEBOOK_GROUP_POST"}, fbgChooser());
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
     s.content.runMode = QStringLiteral("once");
     s.content.runOnceLabel = &S::postOneGroup;
     s.content.runAllLabel = &S::postAllGroup;
-    s.chooser.selectAll = true;
-    s.pacing.title = &S::sameDuring2;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
-    s.pacing.dailyCaption = &S::daySendNum2;
     s.submit.nameRequired = false;
     s.own.sections = [](qint64, const QString &command) {
         FormSection post{nullptr,
                          {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                           BatchRows::files(QStringLiteral("files"),
                                            Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult}),
-                          BatchRows::filesEach(QStringLiteral("attachNum")), fbgTextRows("position", &S::position, 3)}};
+                          BatchRows::filesEach(QStringLiteral("attachNum")),
+                          BatchRows::textLines(QStringLiteral("position"), &S::position, 3)}};
         if (command == QLatin1String("DEZE_FACEBOOK_GROUP_POST"))
             post.rows << FieldSpec{.id = QStringLiteral("anny"), .labelKey = &S::anny, .kind = FieldKind::Switch, .def = false};
         const FormSection comment{&S::commentContent,
@@ -231,23 +212,15 @@ Spec fbgPostRow()
         return TBetchExpand::importCommonGroupPostPositionFromData(job.kind, job.jobId, pairs, job.pacing,
                                                                   job.form.value(QStringLiteral("anny")).toBool(), env);
     };
-    s.chooser.ownTargets = fbgChooser();
-    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 
 // Post links shared into the ticked groups: every group gets every link, by its account.
 Spec fbgShareRow()
 {
-    Spec s;
-    s.screen = "BrowserBetchShareGroupPage";
-    s.commands = {"DEZE_FACEBOOK_SHARE_GROUP"};
+    Spec s = FbGroups::groupRow("BrowserBetchShareGroupPage", {"DEZE_FACEBOOK_SHARE_GROUP"}, fbgChooser());
     s.pacing.daily = QStringLiteral("6");
     s.targets.count = CountRule{.dropEmpty = true, .dedupe = false, .httpOnly = true};
-    s.chooser.selectAll = true;
-    s.pacing.title = &S::sameDuring2;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
-    s.pacing.dailyCaption = &S::daySendNum2;
     s.pacing.leaveOut({PacingRow::Window}); // the shares run around the clock
     s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{
@@ -268,8 +241,6 @@ Spec fbgShareRow()
         return TBetchExpand::importCommonGroupPostShareFromData(job.kind, job.jobId, job.targets, groups, p.min, p.max,
                                                                 p.dayMax, p.startDay, env);
     };
-    s.chooser.ownTargets = fbgChooser();
-    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 
@@ -287,5 +258,18 @@ namespace Batch::FbGroups {
 OwnTargetList chooser()
 {
     return fbgChooser();
+}
+
+Spec groupRow(const char *screen, QStringList commands, OwnTargetList list)
+{
+    Spec s;
+    s.screen = screen;
+    s.commands = std::move(commands);
+    s.chooser.selectAll = true;
+    s.pacing.title = &S::sameDuring2;
+    s.pacing.dailyTitle = &S::dayCommentSendMax;
+    s.pacing.dailyCaption = &S::daySendNum2;
+    s.listOwn(std::move(list));
+    return s;
 }
 } // namespace Batch::FbGroups

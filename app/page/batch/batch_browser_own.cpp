@@ -11,7 +11,6 @@
 #include "model/browser_message_data.h"
 #include "model/facebook_asset_model.h"
 #include "model/im_model.h"
-#include "model/label_model.h"
 #include "model/platform_code.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -32,29 +31,6 @@ namespace Batch {
 namespace {
 
 const QString FacebookOrigin = QStringLiteral("https://www.facebook.com");
-
-QString ownAccountName(const std::optional<BrowserModel> &device)
-{
-    if (!device)
-        return {};
-    return device->nick.isEmpty() ? device->name : device->nick;
-}
-
-QString ownLabelName(qint64 id)
-{
-    if (id == 0)
-        return {};
-    const std::optional<LabelModel> label = Boxes::labels().find(id);
-    return label ? label->name : QString();
-}
-
-QList<QPair<qint64, QString>> ownLabels()
-{
-    QList<QPair<qint64, QString>> out;
-    for (const LabelModel &label : Boxes::labels().all())
-        out.append({label.id, label.name});
-    return out;
-}
 
 // The pictures-per-message field: a text that is not a whole number means 1, and so does anything
 // below 1 (the message count divides by it).
@@ -96,7 +72,7 @@ QList<OwnTarget> groupChatTargets(QList<FacebookGroupChatModel> answer,
         t.title = chat.groupName + QStringLiteral(" - ") + chat.name;
         t.chip = chat.tag;
         t.subtitle = device ? device->name : QString();
-        t.accountName = ownAccountName(device);
+        t.accountName = BatchRules::accountName(device);
         t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(chat.at);
         t.firstTick = i == 0 || chats.at(i - 1).groupName != chat.groupName;
@@ -155,9 +131,12 @@ Expand groupChatMessages()
 
 Spec groupChatSpec()
 {
-    Spec s;
-    s.screen = "BrowserBetchGroupChatMessagePage";
-    s.commands = {"DEZE_FACEBOOK_GROUP_MESSENGER"};
+    // The groups' chooser listing the chats, with the account's initial alone.
+    OwnTargetList list = FbGroups::chooser();
+    list.pairAvatars = false;
+    list.load = groupChats;
+    Spec s = FbGroups::groupRow("BrowserBetchGroupChatMessagePage", {"DEZE_FACEBOOK_GROUP_MESSENGER"},
+                                std::move(list));
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.content.runMode = QStringLiteral("once");
     s.content.runOnceLabel = &S::messageOneGroup;
@@ -168,30 +147,12 @@ Spec groupChatSpec()
     s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{FormSection{nullptr, {BatchRows::filesEach(QStringLiteral("perMsg"))}}};
     };
-    s.pacing.title = &S::sameDuring2;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
-    s.pacing.dailyCaption = &S::daySendNum2;
     s.pacing.daily = QStringLiteral("5");
     // The window first; the kind loaded at opening goes into every task, so it must be there.
     s.submit.checks = {Check::Window, Check::Kind};
     s.submit.contentRequired = true;
     s.submit.builderOnce = "importDezeTaskGroupChatMessageFromData";
     s.submit.expand = groupChatMessages();
-    s.chooser.selectAll = true;
-    OwnTargetList list;
-    list.header = &S::targetFbSelect;
-    list.pairAvatars = false;
-    list.tagMenu = &S::selGroupLabel;
-    list.modes = {{QStringLiteral("0"), &S::all}, {QStringLiteral("1"), &S::removeRepeat}};
-    list.mode = QStringLiteral("0");
-    list.tickByTarget = true;
-    list.filterTitle = &S::accountTagFilter;
-    list.filterItems = ownLabels;
-    list.refresh = &S::refreshFB;
-    list.refreshAge = 10;
-    list.load = groupChats;
-    s.chooser.ownTargets = list;
-    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 
@@ -234,13 +195,7 @@ Expand userMessages()
             }
             byDevice[slot].second.append(Betch::MessageTarget{host, job.content, job.files});
         }
-        const QList<BrowserModel> &devices = job.browsers;
-        const TBetchExpand::DeviceLookup device = [&devices](qint64 id) -> std::optional<BrowserModel> {
-            for (const BrowserModel &d : devices)
-                if (d.id == id)
-                    return d;
-            return std::nullopt;
-        };
+        const TBetchExpand::DeviceLookup device = tickedBrowser(job);
         return TBetchExpand::importCommonMessageFromUserData(job.kind, job.jobId, byDevice, job.pacing, device, env);
     };
 }
@@ -271,8 +226,8 @@ QCoro::Task<OwnLoaded> chatPartners(OwnLoad ask)
         t.key = QString::number(user.id);
         t.title = user.name;
         t.subtitle = device ? device->name : QString();
-        t.labelChip = device ? ownLabelName(device->label) : QString();
-        t.accountName = ownAccountName(device);
+        t.labelChip = device ? BatchRules::labelName(device->label) : QString();
+        t.accountName = BatchRules::accountName(device);
         t.accountAvatar = device ? device->avatar : QString();
         t.done = user.hasSend;
         t.avatar = user.avatar;
@@ -306,7 +261,7 @@ QCoro::Task<OwnLoaded> facebookFriends(OwnLoad ask)
         t.title = f.name;
         t.chip = f.tag;
         t.subtitle = device ? device->name : QString();
-        t.accountName = ownAccountName(device);
+        t.accountName = BatchRules::accountName(device);
         t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(f.at);
         t.data = QJsonObject{{QStringLiteral("host"), f.home}};
@@ -350,10 +305,10 @@ Spec contactSpec()
     list.doneChip = &S::sendMessage;
     list.undoneChip = &S::noSendMessage;
     list.filterTitle = &S::label;
-    list.filterItems = ownLabels;
+    list.filterItems = BatchRules::labelItems;
     list.deviceSet = true;
     list.load = chatPartners;
-    s.chooser.ownTargets = list; // its refresh stands in the list's header
+    s.listOwn(std::move(list)); // its refresh stands in the list's header
     return s;
 }
 
@@ -371,8 +326,7 @@ Spec friendSpec()
     list.refreshAge = 5;
     list.refreshOverlay = false;
     list.load = facebookFriends;
-    s.chooser.ownTargets = list;
-    s.title.actions.prepend(TitleAction::refreshList());
+    s.listOwn(std::move(list));
     return s;
 }
 

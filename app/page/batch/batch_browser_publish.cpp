@@ -117,15 +117,6 @@ bool pubBlankOnly(const QString &content)
     return std::all_of(variants.cbegin(), variants.cend(), [](const QString &v) { return v.trimmed().isEmpty(); });
 }
 
-FieldSpec pubLines(const char *id, MessageText label, int count)
-{
-    return FieldSpec{.id = QLatin1String(id),
-                     .labelKey = label,
-                     .kind = FieldKind::MultilineText,
-                     .placeholder = &S::contentMut,
-                     .lines = count};
-}
-
 const Attachment &pubAllFiles()
 {
     static const Attachment files{&S::fileOption, QStringLiteral("all"), &S::msgFileMult};
@@ -206,8 +197,10 @@ Spec pubPinRow()
     Spec s = pubRow("BrowserBetchPinterestPostPage", {"DEZE_PINTEREST_POST"});
     s.own.sections = [](qint64, const QString &) {
         return QList<FormSection>{{&S::content,
-                                   {BatchRows::files(QStringLiteral("files"), pubAllFiles()), pubLines("title", &S::title, 3),
-                                    pubLines("desc", &S::description, 3), pubLines("link", &S::website, 3)}}};
+                                   {BatchRows::files(QStringLiteral("files"), pubAllFiles()),
+                                    BatchRows::textLines(QStringLiteral("title"), &S::title, 3),
+                                    BatchRows::textLines(QStringLiteral("desc"), &S::description, 3),
+                                    BatchRows::textLines(QStringLiteral("link"), &S::website, 3)}}};
     };
     s.submit.checks = {Check::Required};
     s.submit.contentRequired = true; // the files: the pins have no text of their own
@@ -232,7 +225,7 @@ Spec pubPositionRow()
     Spec s = pubRow("BrowserBetchPostPositionPage", {"DEZE_FACEBOOK_POST", "DEZE_INSTAGRAM_POST"});
     s.chooser.title = &S::sel;
     s.own.sections = [](qint64, const QString &) {
-        FieldSpec position = pubLines("position", &S::position, 3);
+        FieldSpec position = BatchRows::textLines(QStringLiteral("position"), &S::position, 3);
         return QList<FormSection>{{&S::content,
                                    {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                                     BatchRows::files(QStringLiteral("files"), pubAllFiles()), position,
@@ -290,7 +283,7 @@ Spec pubRedditRow()
             });
             QTimer::singleShot(0, row.editor, apply);
         };
-        FieldSpec content = pubLines("content", &S::textContent, 6);
+        FieldSpec content = BatchRows::textLines(QStringLiteral("content"), &S::textContent, 6);
         content.labelKey = [kind] { return *kind == QLatin1String("LINK") ? QStringLiteral("Link URL") : S::textContent(); };
         content.decorate = [kind](const FormRow &row) {
             QLabel *caption = row.caption;
@@ -308,7 +301,9 @@ Spec pubRedditRow()
         FieldSpec count = BatchRows::filesEach(QStringLiteral("attachNum"));
         count.hidden = true;
         return QList<FormSection>{{nullptr, {community}},
-                                  {nullptr, {pubLines("title", &S::title, 6), ptype, content, files, count}}};
+                                  {nullptr,
+                                   {BatchRows::textLines(QStringLiteral("title"), &S::title, 6), ptype, content, files,
+                                    count}}};
     };
     s.submit.checks = {Check::Window, Check::Required};
     s.own.complete = [](const QJsonObject &form) {
@@ -339,17 +334,17 @@ FieldSpec pubPageList(const char *id, MessageText label)
 }
 
 // Facebook public homepages made from parallel lists: line N of every list, avatar N and cover N
-// are page N.
+// are page N. No target editor either, but the pacing of any row, two pages a day, no account
+// ticked at opening and the job name required.
 Spec pubPageCreateRow()
 {
-    Spec s = pubRow("BrowserBetchPageCreatePage", {"DEZE_FACEBOOK_PAGE_CREATE"});
-    s.pacing.minGap = QStringLiteral("600");
-    s.pacing.maxGap = QStringLiteral("1800");
+    Spec s;
+    s.screen = "BrowserBetchPageCreatePage";
+    s.commands = {"DEZE_FACEBOOK_PAGE_CREATE"};
+    s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("2");
-    s.pacing.dailyFallback = 20;
     s.chooser.selectAll = false;
     s.chooser.firstTicks = FirstTicks::None;
-    s.submit.nameRequired = true;
     s.pacing.title = &S::sameCommentDuring;
     s.pacing.dailyTitle = &S::dayCommentSendMax;
     s.own.sections = [](qint64, const QString &) {

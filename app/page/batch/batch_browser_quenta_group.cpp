@@ -46,18 +46,12 @@ QCoro::Task<OwnLoaded> quentaGroupLoad(OwnLoad ask)
 
 Spec quentaGroupRow()
 {
-    Spec s;
-    s.screen = "QuentaHandPublishGroupPage";
-    s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
+    Spec s = FbGroups::groupRow("QuentaHandPublishGroupPage", {"DEZE_FACEBOOK_GROUP_POST"}, Quenta::groupChooser());
     s.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST"); // the route names no command
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
     s.pacing.gapTimers = false;
     s.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay}); // the posts run around the clock
-    s.chooser.selectAll = true;
-    s.pacing.title = &S::sameDuring2;
-    s.pacing.dailyTitle = &S::dayCommentSendMax;
-    s.pacing.dailyCaption = &S::daySendNum2;
     s.submit.nameRequired = false;
     s.own.sections = [](qint64, const QString &) { return QList<FormSection>{{nullptr, {Quenta::positionRow()}}}; };
     s.submit.openingContent = [](const Opening &opening, QJsonObject &form) {
@@ -75,8 +69,6 @@ Spec quentaGroupRow()
                                                                    std::min(job.pacing.min, job.pacing.max),
                                                                    job.pacing.max, job.pacing.dayMax, env);
     };
-    s.chooser.ownTargets = Quenta::groupChooser();
-    s.title.actions.prepend(TitleAction::refreshList());
     return s;
 }
 

@@ -3,6 +3,7 @@
 // The WhatsApp screens whose targets are the accounts' own synced contacts and groups.
 #include "api/whatsapp_sync.h"
 #include "batch_frame.h"
+#include "batch_rules.h"
 #include "model/contact_group_model.h"
 #include "model/contact_model.h"
 #include "model/platform_code.h"
@@ -31,11 +32,6 @@ QList<BrowserModel> wsDevices()
         if (const std::optional<BrowserModel> device = box.find(id); device && PlatformCode::isWhatsApp(device->target))
             out << *device;
     return out;
-}
-
-QString wsAccountName(const BrowserModel &device)
-{
-    return device.nick.isEmpty() ? device.name : device.nick;
 }
 
 QString categoryName(qint64 id)
@@ -87,7 +83,7 @@ QCoro::Task<OwnLoaded> wsContacts(OwnLoad ask)
     const RecordBox<ContactModel, QString> contacts = Boxes::contacts();
     for (const BrowserModel &device : wsDevices()) {
         const Settings::Key<QStringList> keys(Topic::hostAllContact(device.id), QStringList());
-        const QString account = wsAccountName(device);
+        const QString account = BatchRules::accountName(device);
         for (const QString &key : keys.get()) {
             std::optional<ContactModel> c = contacts.find(key);
             if (!c || (!categories.isEmpty() && !categories.contains(c->groupId)))
@@ -129,9 +125,9 @@ QCoro::Task<OwnLoaded> wsGroups(OwnLoad ask)
             t.deviceId = g->browserId ? g->browserId : device.id;
             t.key = key;
             t.title = g->name;
-            t.subtitle = wsAccountName(device);
+            t.subtitle = BatchRules::accountName(device);
             t.mark = g->onlyRead ? 2 : 1;
-            t.accountName = wsAccountName(device);
+            t.accountName = BatchRules::accountName(device);
             t.data = QJsonObject{{QStringLiteral("chat"), g->id}};
             out << t;
         }
@@ -150,13 +146,7 @@ Expand wsListMessages(bool groups)
         pairs.reserve(job.picked.size());
         for (const OwnTarget &t : job.picked)
             pairs.append({t.deviceId, t.data.value(QStringLiteral("chat")).toInteger(), job.content, job.files});
-        const QList<BrowserModel> &devices = job.browsers;
-        const TBetchExpand::DeviceLookup device = [&devices](qint64 id) -> std::optional<BrowserModel> {
-            for (const BrowserModel &d : devices)
-                if (d.id == id)
-                    return d;
-            return std::nullopt;
-        };
+        const TBetchExpand::DeviceLookup device = tickedBrowser(job);
         const QHash<QString, std::optional<FileModel>> &library = job.library;
         const TBetchExpand::FileLookup file = [&library](const QString &digest) { return library.value(digest); };
         const Pacing &p = job.pacing;
@@ -211,8 +201,7 @@ Spec wsListSpec(const char *screen, bool groups)
         };
         list.load = wsContacts;
     }
-    s.chooser.ownTargets = list;
-    s.title.actions.prepend(TitleAction::refreshList());
+    s.listOwn(std::move(list));
     return s;
 }
 

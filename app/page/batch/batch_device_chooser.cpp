@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_device_chooser.h"
 
+#include "batch_rows.h"
 #include "batch_rules.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/pick/choice_popup.h"
@@ -40,23 +41,6 @@ constexpr char32_t ChooserCastGlyph = 0xF0C2;   // hosted on another computer
 constexpr int ChooserHostWidth = 130;           // the host's text, cut with an ellipsis
 constexpr int ChooserRowHeight = 52;
 constexpr int ChooserPicture = 36;
-
-QString chooserLabelName(qint64 id)
-{
-    if (id == 0)
-        return {};
-    const std::optional<LabelModel> label = Boxes::labels().find(id);
-    return label ? label->name : QString();
-}
-
-QLabel *chooserHeading(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 // The chooser's rows for a list view: the view asks for the rows it shows, and a change of ticks
 // redraws the rows that changed (all of them only for "Select all" and the like).
@@ -328,7 +312,7 @@ Batch::DeviceRow BatchDevices::row(int at) const
         label = p.label;
     }
     if (m_spec.chooser.has(Batch::ChooserButton::Labels))
-        out.label = chooserLabelName(label);
+        out.label = BatchRules::labelName(label);
     return out;
 }
 
@@ -424,12 +408,9 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     setObjectName(QStringLiteral("deviceChooser"));
     auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *header = new QHBoxLayout;
-    m_title = chooserHeading(this);
+    m_title = BatchRows::heading(this);
     header->addWidget(m_title);
-    m_badge = new QLabel(this);
-    m_badge->setObjectName(QStringLiteral("tickedBadge"));
-    m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
-                               .arg(Theme::Online.name()));
+    m_badge = BatchRows::tickedBadge(this);
     header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
     // The public homepages, and the buttons that tick them apart, are Facebook's.
     const bool facebook = platform == PlatformCode::Facebook;
@@ -541,7 +522,7 @@ void BatchDeviceChooser::retranslate()
         m_pubPages->setText(S::selPubPage());
     m_selectAllCaption->setText(S::selAll());
     m_noDevice->setText(S::noDevice());
-    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label() : chooserLabelName(m_devices.phoneLabel()));
+    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label() : BatchRules::labelName(m_devices.phoneLabel()));
     m_view->viewport()->update();
     redrawHeader();
 }

@@ -37,6 +37,10 @@ QList<Betch::GroupPostPair> groupPosts(const QList<OwnTarget> &picked, const QJs
 namespace Batch::FbGroups {
 // The chooser of the group-post screens: every group of the accounts, the first record of each
 // group ticked; the segments "All" and "Remove duplicates", the tag menu, the account label filter
-// and the refresh action.
+// and the refresh action. The group chats' screen lists its chats in it.
 OwnTargetList chooser();
+// The row of a screen that works the accounts' groups (or their group chats) from `list` on the
+// right: "Select all" ticked at opening, the gaps and the daily number titled as the groups'
+// pacing, and the list's refresh first in the title bar.
+Spec groupRow(const char *screen, QStringList commands, OwnTargetList list);
 } // namespace Batch::FbGroups

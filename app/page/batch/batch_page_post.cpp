@@ -4,6 +4,8 @@
 
 #include "batch_page_post_rules.h"
 #include "batch_page_post_state.h"
+#include "batch_rows.h"
+#include "batch_rules.h"
 #include "batch_submit.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
@@ -21,9 +23,7 @@
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCoro/QCoroFuture>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -45,7 +45,6 @@ using namespace Batch::PagePost;
 constexpr char32_t PagePostLayersGlyph = 0xF0AE;  // "list-check"
 constexpr char32_t PagePostRefreshGlyph = 0xF021; // "arrows-rotate"
 constexpr char32_t PagePostCheckGlyph = 0xF00C;   // "check"
-constexpr char32_t PagePostPasteGlyph = 0xF0EA;   // "paste"
 constexpr char32_t PagePostTimerGlyph = 0xF017;   // "clock"
 constexpr char32_t PagePostTagGlyph = 0xF02B;     // "tag"
 constexpr char32_t PagePostFolderGlyph = 0xF07B;  // "folder"
@@ -119,12 +118,8 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     m_jobName = new QLineEdit(this);
     m_jobName->setObjectName(QStringLiteral("jobName"));
     nameRow->addWidget(m_jobName, 1);
-    auto *paste = new QToolButton(this);
-    paste->setAutoRaise(true);
-    paste->setIcon(Icons::faIcon(PagePostPasteGlyph, 14, Theme::Icon));
-    paste->setToolTip(QStringLiteral("Paste"));
-    paste->setCursor(Qt::PointingHandCursor);
-    connect(paste, &QToolButton::clicked, this, [this] { m_jobName->setText(QApplication::clipboard()->text()); });
+    QToolButton *paste = BatchRows::pasteButton(this);
+    connect(paste, &QToolButton::clicked, this, [this] { m_jobName->setText(BatchRows::clipboardText()); });
     nameRow->addWidget(paste);
     nameBox->addLayout(nameRow);
     auto *nameHolder = new QWidget(this);
@@ -153,10 +148,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     m_panelTitle = new QLabel(panel);
     m_panelTitle->setStyleSheet(QStringLiteral("font-weight:bold;"));
     head->addWidget(m_panelTitle);
-    m_badge = new QLabel(panel);
-    m_badge->setObjectName(QStringLiteral("tickedBadge"));
-    m_badge->setStyleSheet(
-        QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;").arg(Theme::Online.name()));
+    m_badge = BatchRows::tickedBadge(panel);
     head->addWidget(m_badge);
     head->addSpacing(8);
     m_tagButton = pagePostFlatButton(PagePostTagGlyph, Theme::Icon, panel);
@@ -455,8 +447,7 @@ void BrowserBetchPagePostPage::redraw()
         const qint64 id = page.id;
         connect(box, &QCheckBox::clicked, this, [this, id](bool v) { setSelected(id, v); });
         line->addWidget(box);
-        QLabel *deviceAvatar = pagePostInitial(device ? (device->nick.isEmpty() ? device->name : device->nick) : QString(),
-                                               Theme::Offline, row);
+        QLabel *deviceAvatar = pagePostInitial(BatchRules::accountName(device), Theme::Offline, row);
         deviceAvatar->setToolTip(PlainTip::of(device ? device->nick : QString()));
         line->addWidget(deviceAvatar);
         auto *link = new QLabel(row);

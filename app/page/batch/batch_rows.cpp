@@ -9,6 +9,7 @@
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "util/store/settings.h"
@@ -94,15 +95,6 @@ qint64 batchSecondsOf(const QJsonValue &time)
 {
     const QTime t = QTime::fromString(time.toString(), BatchTimeFormat);
     return t.isValid() ? t.hour() * 3600 + t.minute() * 60 : 0;
-}
-
-QLabel *batchHeading(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 // A one-line field with its caption above it, as the pacing fields are drawn.
@@ -330,11 +322,8 @@ BatchSwitch batchSwitch(const QString &id, QWidget *parent)
     BatchSwitch out;
     out.half = new QWidget(parent);
     auto *line = BoxLayout::row(out.half, {}, 12);
-    out.caption = new QLabel(out.half);
+    out.caption = BoldLabel::make(out.half);
     out.caption->setObjectName(id + QStringLiteral("_caption"));
-    QFont bold = out.caption->font();
-    bold.setBold(true);
-    out.caption->setFont(bold);
     out.box = new QCheckBox(out.half);
     out.box->setObjectName(id);
     out.caption->setBuddy(out.box);
@@ -530,6 +519,15 @@ FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph)
                          if (auto *line = qobject_cast<QLineEdit *>(row.editor))
                              line->addAction(Icons::faIcon(glyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
                      }};
+}
+
+FieldSpec textLines(const QString &id, MessageText label, int lines)
+{
+    return FieldSpec{.id = id,
+                     .labelKey = label,
+                     .kind = FieldKind::MultilineText,
+                     .placeholder = &S::contentMut,
+                     .lines = lines};
 }
 
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint)
@@ -743,7 +741,16 @@ QString clipboardText()
 
 QLabel *heading(QWidget *parent)
 {
-    return batchHeading(parent);
+    return BoldLabel::make(parent);
+}
+
+QLabel *tickedBadge(QWidget *parent)
+{
+    auto *badge = new QLabel(parent);
+    badge->setObjectName(QStringLiteral("tickedBadge"));
+    badge->setStyleSheet(
+        QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;").arg(Theme::Online.name()));
+    return badge;
 }
 
 } // namespace BatchRows

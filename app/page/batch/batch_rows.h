@@ -26,6 +26,8 @@ FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int 
 FieldSpec pasteList(const QString &id, MessageText label, MessageText hint, int height);
 // The same in the code editor with line numbers, of a fixed height.
 FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height);
+// A multi-line text under its caption, the content's hint as its placeholder.
+FieldSpec textLines(const QString &id, MessageText label, int lines);
 // A one-line text with a paste button beside it that replaces the whole text.
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
 // A one-line text with a Font Awesome glyph before the text.
@@ -101,5 +103,7 @@ qint64 secondsOf(const QJsonValue &time);
 QToolButton *pasteButton(QWidget *parent);
 QString clipboardText(); // empty when the clipboard holds no text
 QLabel *heading(QWidget *parent);
+// The count of the ticked rows beside a list's heading ("tickedBadge"), white on green.
+QLabel *tickedBadge(QWidget *parent);
 
 } // namespace BatchRows

@@ -3,6 +3,7 @@
 #include "batch_rules.h"
 
 #include "api/android_sync.h"
+#include "model/label_model.h"
 #include "service/launcher/browser_targets.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -223,6 +224,32 @@ QList<AndroidModel> listPhones(qint64 labelId)
             out << *phone;
     }
     return out;
+}
+
+QString accountName(const BrowserModel &device)
+{
+    return device.nick.isEmpty() ? device.name : device.nick;
+}
+
+QString accountName(const std::optional<BrowserModel> &device)
+{
+    return device ? accountName(*device) : QString();
+}
+
+QList<QPair<qint64, QString>> labelItems()
+{
+    QList<QPair<qint64, QString>> out;
+    for (const LabelModel &label : Boxes::labels().all())
+        out.append({label.id, label.name});
+    return out;
+}
+
+QString labelName(qint64 id)
+{
+    if (id == 0)
+        return {};
+    const std::optional<LabelModel> label = Boxes::labels().find(id);
+    return label ? label->name : QString();
 }
 
 QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<BrowserModel> &devices)

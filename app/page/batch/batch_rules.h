@@ -76,6 +76,15 @@ QList<BrowserModel> openingBrowsers(const Batch::Spec &spec, qint64 platform, co
 // labelId 0: every label.
 QList<AndroidModel> listPhones(qint64 labelId);
 
+// The name an account goes by: its nickname, else its name (empty for no device).
+QString accountName(const BrowserModel &device);
+QString accountName(const std::optional<BrowserModel> &device);
+
+// The stored labels as a filter lists them: id and name, in the box's order.
+QList<QPair<qint64, QString>> labelItems();
+// A label's name; empty for 0 and for a label that is not stored.
+QString labelName(qint64 id);
+
 // The ids that start ticked.
 QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<BrowserModel> &devices);
 QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<AndroidModel> &phones);

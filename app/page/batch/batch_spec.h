@@ -404,6 +404,14 @@ struct Spec
     OwnRows own;
 
     bool serves(const QString &command) const { return commands.contains(command); }
+    // The screen's own list of targets in place of the device chooser; its refresh action goes
+    // first in the title bar, unless the list's header holds it.
+    void listOwn(OwnTargetList list)
+    {
+        if (!list.refreshInHeader)
+            title.actions.prepend(TitleAction::refreshList());
+        chooser.ownTargets = std::move(list);
+    }
 };
 
 // The phones' first table (batch_android.cpp), whose message row another table derives from. Every
@@ -418,6 +426,8 @@ Spec linkRow(const char *screen);
 Spec messageRow(const char *screen);
 // One record per target, in order, with the job's content and files in each.
 QList<Betch::MessageTarget> messageTargets(const Job &job);
+// The job's ticked browser devices by id (none for an id not among them), for as long as the job lives.
+TBetchExpand::DeviceLookup tickedBrowser(const Job &job);
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_targets.h"
 
+#include "batch_rows.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/list/card_list.h"
@@ -159,13 +160,16 @@ private:
     const Batch::OwnTargetList &m_list;
 };
 
-QLabel *targetsHeading(QWidget *parent)
+// A button that opens `menu` under it, its glyph before its text.
+QToolButton *targetsMenuButton(const QString &name, char32_t glyph, QMenu *menu, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(Icons::faIcon(glyph, 12, Theme::Icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setPopupMode(QToolButton::InstantPopup);
+    Ask::buttonMenu(button, menu);
+    return button;
 }
 
 } // namespace
@@ -182,12 +186,9 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     // The heading and its count on a line of their own: beside the filters and buttons it would be
     // cut to a few letters.
     auto *title = new QHBoxLayout;
-    m_header = targetsHeading(this);
+    m_header = BatchRows::heading(this);
     title->addWidget(m_header);
-    m_badge = new QLabel(this);
-    m_badge->setObjectName(QStringLiteral("tickedBadge"));
-    m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
-                               .arg(Theme::Online.name()));
+    m_badge = BatchRows::tickedBadge(this);
     title->addWidget(m_badge);
     title->addStretch();
     column->addLayout(title);
@@ -219,12 +220,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         m_tagCaption = new QLabel(this);
         header->addWidget(m_tagCaption);
         m_tagMenu = new QMenu(this);
-        m_tagButton = new QToolButton(this);
-        m_tagButton->setObjectName(QStringLiteral("tagButton"));
-        m_tagButton->setIcon(Icons::faIcon(TargetsTagGlyph, 12, Theme::Icon));
-        m_tagButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        m_tagButton->setPopupMode(QToolButton::InstantPopup);
-        Ask::buttonMenu(m_tagButton, m_tagMenu);
+        m_tagButton = targetsMenuButton(QStringLiteral("tagButton"), TargetsTagGlyph, m_tagMenu, this);
         connect(m_tagMenu, &QMenu::aboutToShow, this, &BatchTargetList::fillTagMenu);
         header->addWidget(m_tagButton);
         header->addSpacing(8);
@@ -269,12 +265,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
 
     if (list.filterTitle) {
         m_filterMenu = new QMenu(this);
-        m_filterButton = new QToolButton(this);
-        m_filterButton->setObjectName(QStringLiteral("filterButton"));
-        m_filterButton->setIcon(Icons::faIcon(TargetsFilterGlyph, 12, Theme::Icon));
-        m_filterButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        m_filterButton->setPopupMode(QToolButton::InstantPopup);
-        Ask::buttonMenu(m_filterButton, m_filterMenu);
+        m_filterButton = targetsMenuButton(QStringLiteral("filterButton"), TargetsFilterGlyph, m_filterMenu, this);
         connect(m_filterMenu, &QMenu::aboutToShow, this, [this] {
             m_filterMenu->clear();
             if (!m_list.filterItems)

@@ -5,6 +5,7 @@
 #include "batch_frame.h"
 #include "batch_frame_state.h"
 #include "batch_quenta.h"
+#include "batch_rules.h"
 #include "batch_targets.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
@@ -153,7 +154,7 @@ QCoro::Task<Batch::OwnLoaded> quentaDeviceLoad(Batch::OwnLoad ask, bool opening)
         if (d->target == PlatformCode::Facebook && d->pubPage)
             t.chip = S::publicPage() + QStringLiteral(" ●");
         t.subtitle = d->name;
-        t.accountName = d->nick.isEmpty() ? d->name : d->nick;
+        t.accountName = BatchRules::accountName(*d);
         t.accountAvatar = d->avatar;
         if (d->label != 0)
             if (const std::optional<LabelModel> label = labels.find(d->label))
@@ -164,14 +165,6 @@ QCoro::Task<Batch::OwnLoaded> quentaDeviceLoad(Batch::OwnLoad ask, bool opening)
     Batch::OwnLoaded out;
     out.targets = std::move(targets);
     co_return out;
-}
-
-QList<QPair<qint64, QString>> quentaLabelItems()
-{
-    QList<QPair<qint64, QString>> out;
-    for (const LabelModel &label : Boxes::labels().all())
-        out.append({label.id, label.name});
-    return out;
 }
 
 const Batch::OwnTargetList &quentaGroupList()
@@ -197,7 +190,7 @@ QuentaAutoPublishCreatePage::QuentaAutoPublishCreatePage(QString cmd, QWidget *p
     m_list->tickByTarget = true;
     m_list->pairAvatars = false;
     m_list->filterTitle = &S::label;
-    m_list->filterItems = quentaLabelItems;
+    m_list->filterItems = BatchRules::labelItems;
     m_list->load = [this](Batch::OwnLoad ask) { return quentaDeviceLoad(std::move(ask), m_deviceLoads++ == 0); };
     build();
     m_targets->load(); // the local devices: at once

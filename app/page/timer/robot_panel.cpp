@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/label_chip.h"
 #include "kit/widgets/platform_widgets.h"
@@ -412,11 +413,8 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     leftColumn->addLayout(daysRow);
 
     auto *kindsHead = new QHBoxLayout;
-    auto *kindsTitle = new QLabel(left);
+    QLabel *kindsTitle = BoldLabel::make(left);
     Tr::text(kindsTitle, &S::mainTask);
-    QFont bold = kindsTitle->font();
-    bold.setBold(true);
-    kindsTitle->setFont(bold);
     m_allKinds = new QCheckBox(left);
     Tr::text(m_allKinds, &S::selAll);
     connect(m_allKinds, &QCheckBox::clicked, this, &RobotPanel::setAllKinds);
@@ -446,9 +444,8 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     auto *right = new QWidget(this);
     auto *rightColumn = BoxLayout::column(right, {12, 12, 12, 12});
     auto *devicesHead = new QHBoxLayout;
-    auto *devicesTitle = new QLabel(right);
+    QLabel *devicesTitle = BoldLabel::make(right);
     Tr::text(devicesTitle, &S::subSel);
-    devicesTitle->setFont(bold);
     m_badge = new QLabel(QStringLiteral("0"), right);
     m_badge->setObjectName(QStringLiteral("selectedBadge"));
     m_badge->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
@@ -53,12 +54,9 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     auto *column = BoxLayout::column(this, {}, 0);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(16, 8, 16, 8);
-    auto *title = new QLabel(this);
+    QLabel *title = BoldLabel::make(this, 16);
     Tr::text(title, &S::tkaccountChat);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPixelSize(16);
-    title->setFont(bold);
+    const QFont bold = title->font(); // the cards' values too
     bar->addWidget(title);
     bar->addStretch();
     QToolButton *settings = ToolButtons::titleBar(S::taskChange(), 0xF013, this);

@@ -8,6 +8,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/task/device_queue_page.h"
@@ -30,12 +31,8 @@ namespace {
 
 QLabel *boldLabel(Tr::Make text, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = BoldLabel::make(parent, 16);
     Tr::text(label, std::move(text));
-    QFont font = label->font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
     return label;
 }
 

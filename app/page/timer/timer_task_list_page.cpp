@@ -9,6 +9,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
@@ -62,11 +63,7 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
 
     auto *bar = new QWidget(base);
     auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
-    m_title = new QLabel(bar);
-    QFont titleFont = m_title->font();
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
+    m_title = BoldLabel::make(bar, 16);
     row->addWidget(m_title);
     row->addStretch();
     for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {
