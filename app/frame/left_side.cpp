@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "left_side.h"
 
+#include "edition_bar.h"
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -11,7 +12,6 @@
 #include "kit/widgets/toggle_switch.h"
 #include "menu_item.h"
 #include "util/config/config.h"
-#include "util/config/mv.h"
 #include "util/config/platform.h"
 #include "util/net/web_links.h"
 #include "util/store/settings.h"
@@ -180,10 +180,7 @@ void LeftSide::resizeEvent(QResizeEvent *event)
 
 void LeftSide::paintEvent(QPaintEvent *)
 {
-    const QString edition = Mv::edition();
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(Mv::color1().value(edition)));
-    painter.setPen(QColor::fromRgba(Mv::color2().value(edition)));
-    painter.drawLine(rect().topLeft(), rect().topRight());
+    paintEditionBar(painter, rect());
     painter.drawLine(rect().topRight(), rect().bottomRight());
 }

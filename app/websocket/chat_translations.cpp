@@ -3,13 +3,13 @@
 #include "chat_translations.h"
 
 #include "model/topic.h"
+#include "util/helpers/app_owned.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 #include "ws_chat_text.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QDateTime>
@@ -45,13 +45,7 @@ struct Chat
 class Pending : public QObject
 {
 public:
-    static Pending &instance()
-    {
-        static QPointer<Pending> pending;
-        if (!pending)
-            pending = new Pending(QCoreApplication::instance());
-        return *pending;
-    }
+    static Pending &instance() { return appOwned<Pending>(); }
 
     // The chat in its current language: another language is another set of texts, so a chat
     // whose language changed starts empty.
@@ -99,6 +93,7 @@ public:
     Sender m_sender;
 
 private:
+    friend Pending &appOwned<Pending>();
     using QObject::QObject;
 
     // What was kept belongs to the store it was read from: another store (another sign-in, a test

@@ -5,12 +5,12 @@
 #include "api/browser_im.h"
 #include "api/wa_contact_api.h"
 #include "model/chat_key.h"
+#include "util/helpers/app_owned.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
@@ -36,13 +36,7 @@ class Queue : public QObject
 {
     Q_OBJECT
 public:
-    static Queue &instance()
-    {
-        static QPointer<Queue> queue;
-        if (!queue)
-            queue = new Queue(QCoreApplication::instance());
-        return *queue;
-    }
+    static Queue &instance() { return appOwned<Queue>(); }
 
     bool bind()
     {
@@ -139,6 +133,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    friend Queue &appOwned<Queue>();
     explicit Queue(QObject *parent)
         : QObject(parent)
     {

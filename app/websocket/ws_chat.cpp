@@ -18,6 +18,7 @@
 #include "msg_id.h"
 #include "translation_requests.h"
 #include "util/box/box_write_group.h"
+#include "util/helpers/app_owned.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -26,7 +27,6 @@
 #include "util/text/clock.h"
 #include "waiting_queue.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QDateTime>
@@ -51,13 +51,7 @@ namespace {
 class Lookups : public QObject
 {
 public:
-    static Lookups &instance()
-    {
-        static QPointer<Lookups> lookups;
-        if (!lookups)
-            lookups = new Lookups(QCoreApplication::instance());
-        return *lookups;
-    }
+    static Lookups &instance() { return appOwned<Lookups>(); }
 
     std::optional<WsMessageExt::DeviceAccount> device(const QString &account)
     {
@@ -87,6 +81,7 @@ public:
     }
 
 private:
+    friend Lookups &appOwned<Lookups>();
     using QObject::QObject;
 
     void bind()

@@ -3,10 +3,10 @@
 #include "tool_head.h"
 
 #include "chat_watting.h"
+#include "frame/edition_bar.h"
 #include "head_tool.h"
 #include "head_tools.h"
 #include "im_platform.h"
-#include "util/config/mv.h"
 #include "util/store/settings.h"
 
 #include <QHBoxLayout>
@@ -45,9 +45,6 @@ void ToolHead::followUpdateNeed()
 
 void ToolHead::paintEvent(QPaintEvent *)
 {
-    const QString edition = Mv::edition();
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(Mv::color1().value(edition)));
-    painter.setPen(QColor::fromRgba(Mv::color2().value(edition)));
-    painter.drawLine(rect().topLeft(), rect().topRight());
+    paintEditionBar(painter, rect());
 }

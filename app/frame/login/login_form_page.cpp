@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "login_form_page.h"
 
+#include "form_heading.h"
 #include "generated/l10n.h"
 #include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
@@ -69,21 +70,9 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     Settings::net.listen(this, [this] { showRoute(); });
 
     // Heading.
-    auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF2BD, 16, Theme::Primary, 2.0));
-    m_heading = new QLabel(this);
-    Theme::setTextStyle(m_heading, Theme::TextStyle::Heading);
-    m_register = new QPushButton(this);
-    m_register->setObjectName(QStringLiteral("Link"));
-    m_register->setCursor(Qt::PointingHandCursor);
-    m_register->setIcon(Icons::faIcon(0xF090, 14, Theme::Primary));
-    connect(m_register, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/reg")); });
-    auto *heading = new QHBoxLayout;
-    heading->setSpacing(6);
-    heading->addWidget(icon);
-    heading->addWidget(m_heading);
-    heading->addStretch();
-    heading->addWidget(m_register);
+    const FormHeading heading = formHeading(this, 0xF2BD, 0xF090, 14, QStringLiteral("/wbox/reg"));
+    m_heading = heading.title;
+    m_register = heading.link;
 
     // Phone.
     m_country = new CountryCodePicker(this);
@@ -142,7 +131,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     layout->addStretch();
     layout->addWidget(segments);
     layout->addSpacing(6);
-    layout->addLayout(heading);
+    layout->addLayout(heading.row);
     layout->addLayout(phoneRow);
     layout->addWidget(m_password);
     layout->addWidget(m_agreementRow);

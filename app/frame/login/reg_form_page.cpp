@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "reg_form_page.h"
 
+#include "form_heading.h"
 #include "generated/l10n.h"
 #include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
@@ -9,7 +10,6 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "page/routes/navigation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,22 +70,10 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     setMaximumWidth(250);
     setMinimumWidth(250);
 
-    auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), mode == RegFormState::Mode::Register ? 0xF234 : 0xF084,
-                                       16, Theme::Primary, 2.0));
-    m_heading = new QLabel(this);
-    Theme::setTextStyle(m_heading, Theme::TextStyle::Heading);
-    m_back = new QPushButton(this);
-    m_back->setObjectName(QStringLiteral("Link"));
-    m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setIcon(Icons::faIcon(0xF112, 13, Theme::Primary));
-    connect(m_back, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/login")); });
-    auto *heading = new QHBoxLayout;
-    heading->setSpacing(6);
-    heading->addWidget(icon);
-    heading->addWidget(m_heading);
-    heading->addStretch();
-    heading->addWidget(m_back);
+    const FormHeading heading = formHeading(this, mode == RegFormState::Mode::Register ? 0xF234 : 0xF084, 0xF112, 13,
+                                            QStringLiteral("/wbox/login"));
+    m_heading = heading.title;
+    m_back = heading.link;
 
     m_country = new CountryCodePicker(this);
     m_country->setCountry(m_state->country);
@@ -132,7 +120,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
 
     auto *layout = BoxLayout::column(this, {}, 12);
     layout->addStretch();
-    layout->addLayout(heading);
+    layout->addLayout(heading.row);
     layout->addLayout(phoneRow);
     layout->addLayout(codeRow);
     layout->addWidget(m_password);

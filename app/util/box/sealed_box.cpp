@@ -297,6 +297,36 @@ void SealedBox::collectPut(qint64 seq, const QString &key, const QByteArray &enc
     BoxWriteGroup::instance().enlist(this, this);
 }
 
+void SealedBox::collectFromMemory(const QString &key, qint64 seq)
+{
+    Collected &c = m_collected[key];
+    c.encoded.reset();
+    c.fromMemory = true;
+    c.seq = seq;
+}
+
+SealedBox::Entry &SealedBox::releasedEntry(const QString &key, Entry *it)
+{
+    if (!it) {
+        it = &m_entries.insert(key, Entry::at(m_nextSeq));
+        m_nextSeq = std::max(m_nextSeq, it->seq + 1);
+    }
+    it->value = QVariant();
+    return *it;
+}
+
+void SealedBox::keepList(const QString &key, Entry &entry, QVariantList list, std::shared_ptr<QSet<qint64>> ids)
+{
+    entry.value = QVariant(std::move(list));
+    entry.encoded = QByteArray();
+    entry.offset = 0;
+    entry.decoded = true;
+    entry.ids = std::move(ids);
+    collectFromMemory(key, entry.seq);
+    BoxWriteGroup::instance().enlist(this, this);
+    Q_EMIT changed({key});
+}
+
 void SealedBox::collectRemove(const QString &key)
 {
     Collected &c = m_collected[key];
@@ -367,25 +397,10 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
             if (const auto number = BoxIds::idOf(item))
                 ids->insert(*number);
     }
-    const qint64 seq = it ? it->seq : m_nextSeq;
-    if (!it) {
-        it = &m_entries.insert(key, Entry::at(seq));
-        m_nextSeq = std::max(m_nextSeq, seq + 1);
-    }
-    it->value = QVariant();
+    Entry &entry = releasedEntry(key, it);
     list.prepend(id);
     ids->insert(id);
-    it->value = QVariant(list);
-    it->encoded = QByteArray();
-    it->offset = 0;
-    it->decoded = true;
-    it->ids = std::move(ids);
-    Collected &c = m_collected[key];
-    c.encoded.reset();
-    c.fromMemory = true;
-    c.seq = seq;
-    BoxWriteGroup::instance().enlist(this, this);
-    Q_EMIT changed({key});
+    keepList(key, entry, std::move(list), std::move(ids));
     return true;
 }
 
@@ -400,25 +415,10 @@ void SealedBox::putFirst(const QString &key, const QVariantList &items)
     // Taken out of the entry, the list is the only holder of its items: growing it copies nothing.
     QVariantList list = stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList();
     stored = QVariant();
-    const qint64 seq = it ? it->seq : m_nextSeq;
-    if (!it) {
-        it = &m_entries.insert(key, Entry::at(seq));
-        m_nextSeq = std::max(m_nextSeq, seq + 1);
-    }
-    it->value = QVariant();
+    Entry &entry = releasedEntry(key, it);
     for (auto item = items.crbegin(); item != items.crend(); ++item)
         list.prepend(*item);
-    it->value = QVariant(std::move(list));
-    it->encoded = QByteArray();
-    it->offset = 0;
-    it->decoded = true;
-    it->ids.reset();
-    Collected &c = m_collected[key];
-    c.encoded.reset();
-    c.fromMemory = true;
-    c.seq = seq;
-    BoxWriteGroup::instance().enlist(this, this);
-    Q_EMIT changed({key});
+    keepList(key, entry, std::move(list), nullptr);
 }
 
 void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)
@@ -484,10 +484,7 @@ void SealedBox::putAllLater(const QList<QPair<QString, QVariant>> &entries)
                 m_collected.erase(collected);
             rows.append(Flown{key, it->seq, removeFirst, std::nullopt, it->value});
         } else {
-            Collected &c = m_collected[key];
-            c.encoded.reset();
-            c.fromMemory = true;
-            c.seq = it->seq;
+            collectFromMemory(key, it->seq);
         }
         keys.append(key);
     }

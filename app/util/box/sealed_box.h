@@ -141,6 +141,13 @@ private:
     void inTransaction(Write write);
     void collectPut(qint64 seq, const QString &key, const QByteArray &encoded);
     void collectRemove(const QString &key);
+    // The key's value in memory collected, to be encoded when the group is written.
+    void collectFromMemory(const QString &key, qint64 seq);
+    // The key's entry (made at the next place when the box has none) with its value let go: the
+    // list taken out of it is then the only holder of its items, and grows without a copy.
+    Entry &releasedEntry(const QString &key, Entry *it);
+    // The changed list kept decoded in its entry, with its ids (or none), and collected.
+    void keepList(const QString &key, Entry &entry, QVariantList list, std::shared_ptr<QSet<qint64>> ids);
     // Whether a write goes to the collected writes instead of the file.
     bool deferred() const { return BoxWriteGroup::collecting() || m_flying; }
     // Hands the collected writes to a worker (after the one running, when one runs).

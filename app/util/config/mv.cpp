@@ -7,9 +7,12 @@ namespace {
 
 using namespace Editions;
 
-QHash<QString, QRgb> colours(QRgb m, QRgb q, QRgb o, QRgb b)
+// One colour per edition, the table made once.
+template<QRgb M, QRgb Q, QRgb O, QRgb B>
+const QHash<QString, QRgb> &colours()
 {
-    return {{morvane, m}, {quenta, q}, {ostra, o}, {belk, b}};
+    static const QHash<QString, QRgb> table{{morvane, M}, {quenta, Q}, {ostra, O}, {belk, B}};
+    return table;
 }
 
 } // namespace
@@ -21,32 +24,27 @@ QString edition()
 
 const QHash<QString, QRgb> &color1()
 {
-    static const auto table = colours(0xFF1C293B, 0xFF1C293B, 0xFFB3B212, 0xFFB3B212);
-    return table;
+    return colours<0xFF1C293B, 0xFF1C293B, 0xFFB3B212, 0xFFB3B212>();
 }
 
 const QHash<QString, QRgb> &color2()
 {
-    static const auto table = colours(0xFF000000, 0xFF000000, 0xFF8D8D0E, 0xFF8D8D0E);
-    return table;
+    return colours<0xFF000000, 0xFF000000, 0xFF8D8D0E, 0xFF8D8D0E>();
 }
 
 const QHash<QString, QRgb> &fcolor1()
 {
-    static const auto table = colours(0xFF9E9E9E, 0xFF9E9E9E, 0xFF000000, 0xFF000000);
-    return table;
+    return colours<0xFF9E9E9E, 0xFF9E9E9E, 0xFF000000, 0xFF000000>();
 }
 
 const QHash<QString, QRgb> &fcolor2()
 {
-    static const auto table = colours(0xFF4CAF50, 0xFF4CAF50, 0xFF000000, 0xFF000000);
-    return table;
+    return colours<0xFF4CAF50, 0xFF4CAF50, 0xFF000000, 0xFF000000>();
 }
 
 const QHash<QString, QRgb> &fcolor3()
 {
-    static const auto table = colours(0xFF8CAAC3, 0xFF8CAAC3, 0xFF000000, 0xFF000000);
-    return table;
+    return colours<0xFF8CAAC3, 0xFF8CAAC3, 0xFF000000, 0xFF000000>();
 }
 
 const QHash<QString, QString> &docPath()

@@ -49,6 +49,15 @@ namespace {
 const QString domainRun = QStringLiteral("run");
 const QString domainStop = QStringLiteral("stop");
 
+// The items of a text written one a line or joined by "||", as they stand (empty ones too).
+QStringList domainItems(const QString &text)
+{
+    QString joined = text;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral("||"));
+    joined.replace(QStringLiteral("\n"), QStringLiteral("||"));
+    return joined.split(QStringLiteral("||"));
+}
+
 DomainJobTimings &domainTimingsStore()
 {
     static DomainJobTimings timings;
@@ -96,14 +105,19 @@ bool domainKeywordHit(const QStringList &keywords, const QString &entry)
     return false;
 }
 
-// Waits until the queue has room; false when the run ended meanwhile.
-QCoro::Task<bool> domainQueueRoom(quint64 run, int cap)
+// Queues the entry when it holds a keyword (any entry, without keywords) once the queue has fewer
+// than `cap` entries; false when the run has ended, before or while it waits.
+QCoro::Task<bool> domainQueue(quint64 run, int cap, const QStringList &keywords, const QString &entry)
 {
+    if (!domainAlive(run))
+        co_return false;
     while (domainJob().queue.size() >= cap) {
         co_await QCoro::sleepFor(domainJobTimings().feederWait);
         if (!domainAlive(run))
             co_return false;
     }
+    if (domainKeywordHit(keywords, entry))
+        domainJob().queue.append(entry);
     co_return true;
 }
 
@@ -122,13 +136,8 @@ QCoro::Task<bool> feedOwnList(quint64 run, QStringList keywords, qint64 start, q
             continue;
         if (position >= end)
             break;
-        if (!domainAlive(run))
+        if (!co_await domainQueue(run, domainJobTimings().ownQueue, keywords, entry))
             co_return false;
-        const bool room = co_await domainQueueRoom(run, domainJobTimings().ownQueue);
-        if (!room)
-            co_return false;
-        if (domainKeywordHit(keywords, entry))
-            s.queue.append(entry);
     }
     co_return true;
 }
@@ -181,13 +190,8 @@ QCoro::Task<bool> feedGlobalList(quint64 run, QStringList keywords, qint64 start
         const QString domain = text->trimmed();
         if (!chosen.contains(topLevelDomain(domain)))
             continue;
-        if (!domainAlive(run))
+        if (!co_await domainQueue(run, domainJobTimings().globalQueue, keywords, domain))
             co_return false;
-        const bool room = co_await domainQueueRoom(run, domainJobTimings().globalQueue);
-        if (!room)
-            co_return false;
-        if (domainKeywordHit(keywords, domain))
-            s.queue.append(domain);
     }
     if (reader.failed()) {
         // Without an end of its source the job would wait for entries until a Stop: what is
@@ -302,11 +306,8 @@ void setDomainListPathForTest(const QString &path)
 
 QStringList splitDomainKeywords(const QString &text)
 {
-    QString joined = text;
-    joined.replace(QStringLiteral("\r\n"), QStringLiteral("||"));
-    joined.replace(QStringLiteral("\n"), QStringLiteral("||"));
     QStringList out;
-    for (const QString &item : joined.split(QStringLiteral("||"))) {
+    for (const QString &item : domainItems(text)) {
         const QString trimmed = item.trimmed();
         if (!trimmed.isEmpty())
             out.append(trimmed);
@@ -316,11 +317,8 @@ QStringList splitDomainKeywords(const QString &text)
 
 QStringList ownDomainEntries(const QString &text)
 {
-    QString joined = text;
-    joined.replace(QStringLiteral("\r\n"), QStringLiteral("||"));
-    joined.replace(QStringLiteral("\n"), QStringLiteral("||"));
     QStringList out;
-    for (const QString &item : joined.split(QStringLiteral("||"))) {
+    for (const QString &item : domainItems(text)) {
         if (item.isEmpty())
             continue;
         const QString trimmed = item.trimmed();
