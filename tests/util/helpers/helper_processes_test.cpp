@@ -34,6 +34,8 @@
 #include <QTcpSocket>
 #include <api_fixture.h>
 #include <helper_setup.h>
+#include <map>
+#include <memory>
 #include <signal.h>
 #include <sys/resource.h>
 #include <temp_folder.h>
@@ -128,7 +130,7 @@ protected:
         lan.robotTimeout = 1000ms;
         Tools::setLanOptions(lan);
         Tools::PortSearch search;
-        search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+        search.isFree = [this](quint16 port) { return letGoAndProbe(this, port); };
         search.draw = &HelperSetup::drawPort;
         Tools::setPortSearch(search);
     }
@@ -137,7 +139,30 @@ protected:
     {
         HelperSetup::endHelpers();
         Tools::setLanOptions({});
+        held.clear();
         ApiFixture::TearDown();
+    }
+
+    // A free port for a profile to record, kept listened on by the test until the launcher's own
+    // port search asks about it: with other programs drawing ports at the same time, a port merely
+    // found free could be taken before that search, which then rightly draws another.
+    quint16 holdPort()
+    {
+        for (;;) {
+            auto server = std::make_unique<QTcpServer>();
+            if (server->listen(QHostAddress::LocalHost, quint16(HelperSetup::drawPort()))) {
+                const quint16 port = server->serverPort();
+                held.emplace(port, std::move(server));
+                return port;
+            }
+        }
+    }
+
+    // The port search's check: a held port is let go of first, then every port is probed.
+    static QCoro::Task<bool> letGoAndProbe(HelperProcessTest *test, quint16 port)
+    {
+        test->held.erase(port);
+        co_return portIsFree(port);
     }
 
     // Puts a stand-in program where its component is installed.
@@ -186,6 +211,8 @@ protected:
         media.written = conf.open(QIODevice::WriteOnly) && conf.write(configuration.arg(media.port).toUtf8()) > 0;
         return media;
     }
+
+    std::map<quint16, std::unique_ptr<QTcpServer>> held; // the ports holdPort keeps
 };
 
 TEST_F(HelperProcessTest, RobotStartsServesItsFolderAndIsReplacedByTheNextRestart)
@@ -421,11 +448,8 @@ TEST_F(HelperProcessTest, ProfileProxyCoreKeepsItsFreePortsAndSavesThemFirst)
 {
     installProxyCore();
 
-    const quint16 proxyPort = freeHelperPort();
-    quint16 controlPort = freeHelperPort();
-    while (controlPort == proxyPort)
-        controlPort = freeHelperPort();
-    ProxyCoreProfile profile{QStringLiteral("uuid-1"), proxyPort, controlPort};
+    // Two held ports are two different ones.
+    ProxyCoreProfile profile{QStringLiteral("uuid-1"), holdPort(), holdPort()};
     QList<ProxyCoreProfile> saved;
     const QString folder = Tools::cachePath() + QStringLiteral("/proxy/uuid-1");
     const ClashLaunch launch = run(Tools::launchClash(
