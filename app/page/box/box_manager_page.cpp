@@ -583,14 +583,19 @@ QCoro::Task<> AndroidMytManager::betchRemove()
         co_await m_state.refreshDevice();
 }
 
-QCoro::Task<> AndroidMytManager::runOnSelection(std::function<QCoro::Task<bool>(BoxBatch::Entry)> work)
+QCoro::Task<> AndroidMytManager::runOnSelection(std::function<QCoro::Task<bool>(BoxBatch::Entry)> work,
+                                                std::function<QCoro::Task<>()> prepare)
 {
     QPointer<AndroidMytManager> self(this);
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
+    if (prepare)
+        co_await prepare();
     co_await BoxBatch::runGrouped(selection, std::move(work));
-    if (!self)
+    if (!self) {
+        Tools::dismissLoading();
         co_return;
+    }
     co_await m_state.refreshDevice();
     Tools::dismissLoading();
 }
@@ -621,8 +626,10 @@ QCoro::Task<> AndroidMytManager::betchInstallApp(QStringList files)
 {
     if (emptySelection())
         co_return;
-    const QStringList names = BoxBatch::stageFiles(files);
-    co_await runOnSelection([names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); });
+    // The files are staged under the progress overlay, before the first container asks for them.
+    auto names = std::make_shared<QStringList>();
+    co_await runOnSelection([names](BoxBatch::Entry e) { return BoxBatch::installOne(e, *names); },
+                            [names, files]() -> QCoro::Task<> { *names = co_await BoxBatch::stageFiles(files); });
 }
 
 QCoro::Task<> AndroidMytManager::betchReset()

@@ -53,9 +53,10 @@ private:
     QCoro::Task<> startOrStop(MytSimModel sim);
     QCoro::Task<> renameOne(MytSimModel sim);
     bool emptySelection();
-    // `work` on every chosen container, a box's containers together, under the progress overlay;
-    // then the containers again.
-    QCoro::Task<> runOnSelection(std::function<QCoro::Task<bool>(BoxBatch::Entry)> work);
+    // `work` on every chosen container, a box's containers together, under the progress overlay
+    // (`prepare` first, when given); then the containers again.
+    QCoro::Task<> runOnSelection(std::function<QCoro::Task<bool>(BoxBatch::Entry)> work,
+                                 std::function<QCoro::Task<>()> prepare = {});
 
     BoxManagerState m_state;
     QList<QToolButton *> m_actions;

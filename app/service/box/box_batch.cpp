@@ -10,11 +10,14 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -268,23 +271,53 @@ QCoro::Task<bool> resetOne(Entry entry, std::function<QCoro::Task<ApiValue<QStri
     co_return true;
 }
 
-QStringList stageFiles(const QStringList &paths)
+namespace {
+
+struct Staged
 {
     QStringList names;
+    QStringList warnings;
+};
+
+// Each file replaces its namesake in `folder` whole or not at all, so that a failed copy leaves the
+// file staged before.
+bool copyWhole(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = source.read(1 << 20)).isEmpty())
+        if (target.write(chunk) != chunk.size())
+            return false;
+    return source.error() == QFileDevice::NoError && target.commit();
+}
+
+Staged stageInto(const QStringList &paths, const QString &folder)
+{
+    Staged staged;
     for (const QString &path : paths) {
         const QString name = QFileInfo(path).fileName();
-        if (!MytApi::isPlainFileName(name)) {
-            logger().warning(QStringLiteral("not staged, the name has other characters: ") + name);
-            continue;
-        }
-        const QString target = Tools::ensureFolder(Tools::serverPath()) + QLatin1Char('/') + name;
-        QFile::remove(target);
-        if (QFile::copy(path, target))
-            names << name;
+        if (!MytApi::isPlainFileName(name))
+            staged.warnings << QStringLiteral("not staged, the name has other characters: ") + name;
+        else if (copyWhole(path, folder + QLatin1Char('/') + name))
+            staged.names << name;
         else
-            logger().warning(QStringLiteral("not staged: ") + name);
+            staged.warnings << QStringLiteral("not staged: ") + name;
     }
-    return names;
+    return staged;
+}
+
+} // namespace
+
+QCoro::Task<QStringList> stageFiles(QStringList paths)
+{
+    const QString folder = Tools::ensureFolder(Tools::serverPath());
+    const Staged staged = co_await QtConcurrent::run(stageInto, paths, folder);
+    for (const QString &warning : staged.warnings)
+        logger().warning(warning);
+    co_return staged.names;
 }
 
 } // namespace BoxBatch

@@ -56,8 +56,8 @@ QCoro::Task<bool> bindOne(Entry entry);
 QCoro::Task<bool> installOne(Entry entry, QStringList fileNames);
 QCoro::Task<bool> resetOne(Entry entry, std::function<QCoro::Task<ApiValue<QString>>(qint64 phoneId)> publicAddress);
 
-// Copies the picked files into the served folder under their own (checked) names; answers the
-// names copied.
-QStringList stageFiles(const QStringList &paths);
+// Copies the picked files into the served folder under their own (checked) names, off the
+// window's thread; answers the names copied.
+QCoro::Task<QStringList> stageFiles(QStringList paths);
 
 } // namespace BoxBatch

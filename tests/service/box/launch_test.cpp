@@ -5,6 +5,7 @@
 #include "service/box/box_containers.h"
 #include "service/box/myt_sim_ext.h"
 #include "temp_folder.h"
+#include "util/config/tools_paths.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -290,7 +291,7 @@ TEST_F(ContainerLaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
         file.write(QByteArray("apk ") + name);
         paths << path;
     }
-    const QStringList names = BoxBatch::stageFiles(paths);
+    const QStringList names = waitTask(BoxBatch::stageFiles(paths));
     EXPECT_EQ(names, (QStringList{"tool.apk", "talvex-2.apk"})) << "a name with other characters is not staged";
 
     box->clearRequests();
@@ -317,6 +318,23 @@ TEST_F(ContainerLaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
     EXPECT_EQ(lines.at(1).action, QStringLiteral("Launch End"));
     EXPECT_EQ(lines.at(1).statue, 1);
     EXPECT_EQ(lines.at(1).ip, boxIp());
+}
+
+// A file that cannot be read again leaves the copy staged before it as it was.
+TEST_F(ContainerLaunchTest, AFailedCopyKeepsTheFileStagedBefore)
+{
+    const QString path = documents.path() + QStringLiteral("/tool.apk");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("apk one");
+    file.close();
+    ASSERT_EQ(waitTask(BoxBatch::stageFiles({path})), QStringList{"tool.apk"});
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(waitTask(BoxBatch::stageFiles({path})).isEmpty());
+    QFile staged(Tools::serverPath() + QStringLiteral("/tool.apk"));
+    ASSERT_TRUE(staged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(staged.readAll(), QByteArray("apk one"));
 }
 
 TEST_F(ContainerLaunchTest, DeleteCountsTheRefusals)
