@@ -7,11 +7,13 @@
 #include <QVBoxLayout>
 
 // The box layouts screens are built of, made with their margins and spacing in one step. `owner`
-// is the widget the layout lays out (null for one added to another layout later); a spacing left
-// at -1 keeps the style's. Inline, so that the libraries that hold a screen without the kit's
-// widgets (the web pages) can use them too.
+// is the widget the layout lays out (null for one added to another layout later). The margins are
+// always given, since a bare new layout would keep the style's; a spacing left at -1 keeps the
+// style's. Inline, so that the libraries that hold a screen without the kit's widgets (the web
+// pages) can use them too.
 namespace BoxLayout {
 
+namespace Detail {
 template<class Layout>
 Layout *made(QWidget *owner, const QMargins &margins, int spacing)
 {
@@ -21,15 +23,16 @@ Layout *made(QWidget *owner, const QMargins &margins, int spacing)
         layout->setSpacing(spacing);
     return layout;
 }
+} // namespace Detail
 
-inline QVBoxLayout *column(QWidget *owner, const QMargins &margins = {}, int spacing = -1)
+inline QVBoxLayout *column(QWidget *owner, const QMargins &margins, int spacing = -1)
 {
-    return made<QVBoxLayout>(owner, margins, spacing);
+    return Detail::made<QVBoxLayout>(owner, margins, spacing);
 }
 
-inline QHBoxLayout *row(QWidget *owner, const QMargins &margins = {}, int spacing = -1)
+inline QHBoxLayout *row(QWidget *owner, const QMargins &margins, int spacing = -1)
 {
-    return made<QHBoxLayout>(owner, margins, spacing);
+    return Detail::made<QHBoxLayout>(owner, margins, spacing);
 }
 
 } // namespace BoxLayout
