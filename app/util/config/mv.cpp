@@ -7,12 +7,10 @@ namespace {
 
 using namespace Editions;
 
-// One colour per edition, the table made once.
-template<QRgb M, QRgb Q, QRgb O, QRgb B>
-const QHash<QString, QRgb> &colours()
+// One colour per edition.
+QHash<QString, QRgb> byEdition(QRgb morvaneColour, QRgb quentaColour, QRgb ostraColour, QRgb belkColour)
 {
-    static const QHash<QString, QRgb> table{{morvane, M}, {quenta, Q}, {ostra, O}, {belk, B}};
-    return table;
+    return {{morvane, morvaneColour}, {quenta, quentaColour}, {ostra, ostraColour}, {belk, belkColour}};
 }
 
 } // namespace
@@ -24,27 +22,32 @@ QString edition()
 
 const QHash<QString, QRgb> &color1()
 {
-    return colours<0xFF1C293B, 0xFF1C293B, 0xFFB3B212, 0xFFB3B212>();
+    static const auto table = byEdition(0xFF1C293B, 0xFF1C293B, 0xFFB3B212, 0xFFB3B212);
+    return table;
 }
 
 const QHash<QString, QRgb> &color2()
 {
-    return colours<0xFF000000, 0xFF000000, 0xFF8D8D0E, 0xFF8D8D0E>();
+    static const auto table = byEdition(0xFF000000, 0xFF000000, 0xFF8D8D0E, 0xFF8D8D0E);
+    return table;
 }
 
 const QHash<QString, QRgb> &fcolor1()
 {
-    return colours<0xFF9E9E9E, 0xFF9E9E9E, 0xFF000000, 0xFF000000>();
+    static const auto table = byEdition(0xFF9E9E9E, 0xFF9E9E9E, 0xFF000000, 0xFF000000);
+    return table;
 }
 
 const QHash<QString, QRgb> &fcolor2()
 {
-    return colours<0xFF4CAF50, 0xFF4CAF50, 0xFF000000, 0xFF000000>();
+    static const auto table = byEdition(0xFF4CAF50, 0xFF4CAF50, 0xFF000000, 0xFF000000);
+    return table;
 }
 
 const QHash<QString, QRgb> &fcolor3()
 {
-    return colours<0xFF8CAAC3, 0xFF8CAAC3, 0xFF000000, 0xFF000000>();
+    static const auto table = byEdition(0xFF8CAAC3, 0xFF8CAAC3, 0xFF000000, 0xFF000000);
+    return table;
 }
 
 const QHash<QString, QString> &docPath()
@@ -55,6 +58,5 @@ const QHash<QString, QString> &docPath()
                                                {belk, QStringLiteral("BELK")}};
     return table;
 }
-
 
 } // namespace Mv
