@@ -107,7 +107,7 @@ bool domainKeywordHit(const QStringList &keywords, const QString &entry)
 
 // Queues the entry when it holds a keyword (any entry, without keywords) once the queue has fewer
 // than `cap` entries; false when the run has ended, before or while it waits.
-QCoro::Task<bool> domainQueue(quint64 run, int cap, const QStringList &keywords, const QString &entry)
+QCoro::Task<bool> domainQueue(quint64 run, int cap, QStringList keywords, QString entry)
 {
     if (!domainAlive(run))
         co_return false;
