@@ -7,10 +7,10 @@
 #include "api_read.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
+#include "util/helpers/app_owned.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -29,13 +29,7 @@ QList<T> stored(const QString &key)
 class Holdings : public QObject
 {
 public:
-    static Holdings &instance()
-    {
-        static QPointer<Holdings> holdings;
-        if (!holdings)
-            holdings = new Holdings(QCoreApplication::instance());
-        return *holdings;
-    }
+    static Holdings &instance() { return appOwned<Holdings>(); }
 
     int count(qint64 deviceId, qint64 conversationId)
     {
@@ -61,6 +55,7 @@ public:
     }
 
 private:
+    friend Holdings &appOwned<Holdings>();
     using QObject::QObject;
 
     QPointer<Box> m_settings;

@@ -6,6 +6,7 @@
 #include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
+#include "collect_api.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "util/log/logger.h"
@@ -255,7 +256,8 @@ QCoro::Task<qint64> apiDezeTaskWattingOver(qint64 deviceId, QString command)
 QCoro::Task<Api::Reply> exportQueryReply(QString kind, qint64 deviceId, qint64 start, qint64 end, qint64 page)
 {
     co_return co_await ApiBox::instance().get(
-        Api::path("/task/export/query", kind, deviceId, start, end, page, ExportPageSize), 30);
+        Api::path("/task/export/query", kind, deviceId, start, end, page, CollectApi::ExportPageSize),
+        CollectApi::ExportCacheAge);
 }
 
 QCoro::Task<ApiResult> apiExportDel(QString kind, QList<qint64> rowIds)

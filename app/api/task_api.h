@@ -16,11 +16,11 @@
 // Calls of the company's device task queues.
 namespace TaskApi {
 
-// Rows to a page of the device queues, the task log and the export of collected rows.
+// Rows to a page of the device queues and the task log (an export page is the collection
+// export's, CollectApi::ExportPageSize).
 inline constexpr qint64 QueuePageSize = 300;
 inline constexpr qint64 LogPageSize = 50;
 inline constexpr qint64 KindPageSize = 50;
-inline constexpr qint64 ExportPageSize = 5000;
 
 // Deletes every waiting queue task of the company.
 QCoro::Task<ApiResult> apiDelAllWattingTask();

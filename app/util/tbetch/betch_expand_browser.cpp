@@ -17,23 +17,20 @@ namespace {
 Expansion messages(const TaskModel &kind, qint64 jobId, qint64 target, const QList<MessageTarget> &targets,
                    const QList<Device> &devices, const Pacing &pacing, Spread spread, bool shared, const BetchEnv &env)
 {
-    TextPick text;
-    FilePick files;
+    MessagePick message;
     return configsOver(kind, jobId, target, targets, devices, pacing, spread, shared, env, [&](const MessageTarget &m) {
-        return ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done();
+        return message.write(ConfigJson(), m.host, m.text, m.files).done();
     });
 }
 
 Expansion comments(const TaskModel &kind, qint64 jobId, qint64 target, const QList<CommentTarget> &targets,
                    const QList<Device> &devices, const Pacing &pacing, Spread spread, const BetchEnv &env)
 {
-    TextPick text, msgText;
-    FilePick files, msgFiles;
+    MessagePick message;
+    TextPick msgText;
+    FilePick msgFiles;
     return configsOver(kind, jobId, target, targets, devices, pacing, spread, false, env, [&](const CommentTarget &c) {
-        return ConfigJson()
-            .text("host", c.host)
-            .text("text", text.pick(c.text))
-            .text("url", files.pick(c.files))
+        return message.write(ConfigJson(), c.host, c.text, c.files)
             .flag("thumb", c.thumb)
             .flag("friend", c.friend_)
             .text("msg_text", msgText.pick(c.msgText))
@@ -45,14 +42,10 @@ Expansion comments(const TaskModel &kind, qint64 jobId, qint64 target, const QLi
 Expansion live(const TaskModel &kind, qint64 jobId, const QList<LiveTarget> &targets, const QList<Device> &devices,
                const Pacing &pacing, Spread spread, const QString &ed, const BetchEnv &env)
 {
-    TextPick text;
-    FilePick files;
+    MessagePick message;
     return configsOver(kind, jobId, BrowserTarget, targets, devices, pacing, spread, sharedTimeline(ed), env,
                        [&](const LiveTarget &l) {
-                           return ConfigJson()
-                               .text("host", l.host)
-                               .text("text", text.pick(l.text))
-                               .text("url", files.pick(l.files))
+                           return message.write(ConfigJson(), l.host, l.text, l.files)
                                .number("min_sec", l.minSec)
                                .number("max_sec", l.maxSec)
                                .flag("like", l.like)
@@ -165,8 +158,7 @@ Expansion importCommonMessageFromUserData(const TaskModel &kind, qint64 jobId,
                                           const Pacing &pacing, const DeviceLookup &device, const BetchEnv &env)
 {
     Expansion out;
-    TextPick text;
-    FilePick files;
+    MessagePick message;
     Pacer pacer(pacing, env);
     const qint64 t0 = pacer.firstStart();
     for (const auto &[deviceId, targets] : byDevice) {
@@ -175,10 +167,8 @@ Expansion importCommonMessageFromUserData(const TaskModel &kind, qint64 jobId,
         Timeline line;
         pacer.start(line, t0);
         for (const MessageTarget &m : targets) {
-            out.tasks.append(makeTask(
-                kind, jobId, BrowserTarget, deviceId, remark,
-                ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done(),
-                line.t));
+            out.tasks.append(makeTask(kind, jobId, BrowserTarget, deviceId, remark,
+                                      message.write(ConfigJson(), m.host, m.text, m.files).done(), line.t));
             pacer.step(line);
         }
     }
@@ -189,16 +179,10 @@ Expansion importCommonGroupChatMessageFromData(const TaskModel &kind, qint64 job
                                                const Pacing &pacing, const BetchEnv &env)
 {
     QList<CompanyQueueTaskModel> tasks;
-    TextPick text;
-    FilePick files;
+    MessagePick message;
     for (const ChatPair &p : pairs)
         tasks.append(makeTask(kind, jobId, BrowserTarget, p.deviceId, kind.name,
-                              ConfigJson()
-                                  .text("host", p.host)
-                                  .text("text", text.pick(p.text))
-                                  .text("url", files.pick(p.files, p.fileCount))
-                                  .done(),
-                              0));
+                              message.write(ConfigJson(), p.host, p.text, p.files, p.fileCount).done(), 0));
     return {resetNextStart(std::move(tasks), pacing, env), 0};
 }
 
@@ -206,14 +190,11 @@ Expansion importCommonGroupPostPositionFromData(const TaskModel &kind, qint64 jo
                                                 const Pacing &pacing, bool annoy, const BetchEnv &env)
 {
     QList<CompanyQueueTaskModel> tasks;
-    TextPick text, position, comment;
-    FilePick files;
+    MessagePick message;
+    TextPick position, comment;
     for (const GroupPostPair &p : pairs)
         tasks.append(makeTask(kind, jobId, BrowserTarget, p.deviceId, kind.name,
-                              ConfigJson()
-                                  .text("host", p.host)
-                                  .text("text", text.pick(p.text))
-                                  .text("url", files.pick(p.files, p.fileCount))
+                              message.write(ConfigJson(), p.host, p.text, p.files, p.fileCount)
                                   .text("position", position.pick(p.position))
                                   .flag("annoy", annoy)
                                   .text("comment", comment.pick(p.comment))
@@ -478,14 +459,11 @@ Expansion importAndroidSplitMessageFromData(const TaskModel &kind, qint64 jobId,
                                             const QList<TikTokMessageTarget> &targets, const QList<Device> &phones,
                                             const Pacing &pacing, const BetchEnv &env)
 {
-    TextPick text, comment;
-    FilePick files;
+    MessagePick message;
+    TextPick comment;
     return configsOver(kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Split, false, env,
                        [&](const TikTokMessageTarget &m) {
-                           return ConfigJson()
-                               .text("host", m.host)
-                               .text("text", text.pick(m.text))
-                               .text("url", files.pick(m.files))
+                           return message.write(ConfigJson(), m.host, m.text, m.files)
                                .flag("follow", m.follow)
                                .flag("thumb", m.thumb)
                                .text("comment", comment.pick(m.comment))
@@ -499,17 +477,11 @@ namespace {
 Expansion shopee(const TaskModel &kind, qint64 jobId, const QList<ShopeeTarget> &targets, const QList<Device> &phones,
                  const Pacing &pacing, Spread spread, const BetchEnv &env)
 {
-    TextPick text;
-    FilePick files;
-    return configsOver(kind, jobId, PhoneTarget, targets, phones, pacing, spread, false, env,
-                       [&](const ShopeeTarget &m) {
-                           return ConfigJson()
-                               .text("host", m.host)
-                               .text("text", text.pick(m.text))
-                               .text("url", files.pick(m.files))
-                               .text("package", m.package)
-                               .done();
-                       });
+    MessagePick message;
+    return configsOver(
+        kind, jobId, PhoneTarget, targets, phones, pacing, spread, false, env, [&](const ShopeeTarget &m) {
+            return message.write(ConfigJson(), m.host, m.text, m.files).text("package", m.package).done();
+        });
 }
 
 } // namespace
@@ -533,15 +505,12 @@ Expansion importCommonGroupPostPositionAndroidFromData(const TaskModel &kind, qi
                                                        bool annoy, const BetchEnv &env)
 {
     QList<CompanyQueueTaskModel> tasks;
-    TextPick group, text, position;
-    FilePick files;
+    MessagePick message;
+    TextPick group, position;
     for (const AndroidGroupPost &r : records) {
         const QString link = group.pick(r.groups);
         tasks.append(makeTask(kind, jobId, PhoneTarget, r.phoneId, kind.name,
-                              ConfigJson()
-                                  .text("host", link)
-                                  .text("text", text.pick(r.text))
-                                  .text("url", files.pick(r.files, r.fileCount))
+                              message.write(ConfigJson(), link, r.text, r.files, r.fileCount)
                                   .text("position", position.pick(r.position))
                                   .flag("annoy", annoy)
                                   .text("comment", QString())

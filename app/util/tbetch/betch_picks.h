@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "config_json.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -96,4 +98,20 @@ public:
 private:
     UsedNames m_used;
     NameCache m_cache;
+};
+
+// The head of a message's configuration: where it goes ("host"), then the next of its text
+// variants ("text") and of its files ("url", `count` of them), each rotated over the job.
+class MessagePick
+{
+public:
+    ConfigJson &write(ConfigJson &&config, const QString &host, const QString &texts, const QString &files,
+                      int count = 1)
+    {
+        return config.text("host", host).text("text", m_text.pick(texts)).text("url", m_files.pick(files, count));
+    }
+
+private:
+    TextPick m_text;
+    FilePick m_files;
 };
