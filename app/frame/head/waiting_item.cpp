@@ -9,7 +9,6 @@
 #include "waiting_open.h"
 
 #include <QCryptographicHash>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -96,7 +95,7 @@ private:
 } // namespace
 
 WaitingItem::WaitingItem(const WaitingQueue::Item &item, QWidget *parent)
-    : QWidget(parent)
+    : ClickableWidget(parent)
     , m_item(item)
 {
     setObjectName(item.entry.text);
@@ -180,10 +179,4 @@ void WaitingItem::paintEvent(QPaintEvent *)
         p.setPen(Qt::white);
         p.drawText(inner, Qt::AlignCenter, m_disc);
     }
-}
-
-void WaitingItem::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
 }

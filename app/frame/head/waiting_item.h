@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/widgets/clickable_widget.h"
 #include "websocket/waiting_queue.h"
-
-#include <QWidget>
 
 // One waiting chat in the head bar's strip: a round avatar with a white ring and the platform's
 // badge at its top-left corner. A click reports `clicked`.
-class WaitingItem : public QWidget
+class WaitingItem : public ClickableWidget
 {
     Q_OBJECT
 public:
@@ -26,12 +25,8 @@ public:
     // fingerprint text, on a white disc.
     static QPixmap visitorPicture(const QString &fingerprint, int side);
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QRect discRect() const;

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "name_list_page.h"
 
+#include "kit/list/delete_ticked.h"
 #include "kit/list/list_bar.h"
-#include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -121,19 +121,5 @@ void NameListPage::change()
 
 QCoro::Task<> NameListPage::remove()
 {
-    const std::optional<QList<N>> ticked = m_list->state().getMutItem(this);
-    if (!ticked)
-        co_return;
-    QList<qint64> ids;
-    for (const N &n : *ticked)
-        ids << n.id;
-    const QPointer<NameListPage> self(this);
-    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
-        co_return;
-    const auto del = m_kind.remove;
-    const auto call = [del, ids] { return del(ids); };
-    if (!co_await CallToast::run(this, call))
-        co_return;
-    m_list->state().items.removeIf([&ids](const N &n) { return ids.contains(n.id); });
-    m_list->state().redraw();
+    co_await ListActions::deleteTicked(this, m_list->state(), &N::id, m_kind.remove);
 }

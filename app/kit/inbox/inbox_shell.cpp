@@ -23,6 +23,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
@@ -146,27 +147,19 @@ private:
 };
 
 // The partner's names in the header as one target: a click runs what the platform opens for it.
-class InboxPartnerTile : public QWidget
+class InboxPartnerTile : public ClickableWidget
 {
 public:
     InboxPartnerTile(std::function<void()> open, QWidget *parent)
-        : QWidget(parent)
-        , m_open(std::move(open))
+        : ClickableWidget(parent)
     {
         setObjectName(QStringLiteral("InboxPartnerTile"));
         setCursor(Qt::PointingHandCursor);
+        connect(this, &ClickableWidget::clicked, this, std::move(open));
     }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_open();
-    }
-
-private:
-    std::function<void()> m_open;
 };
 
 } // namespace

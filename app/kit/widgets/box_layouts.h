@@ -35,4 +35,15 @@ inline QHBoxLayout *row(QWidget *owner, const QMargins &margins, int spacing = -
     return Detail::made<QHBoxLayout>(owner, margins, spacing);
 }
 
+// A new row that holds `widget` centred between two equal stretches, the widget taking `stretch`
+// beside them and sitting in its cell as `alignment` says; for another layout to add.
+inline QHBoxLayout *centred(QWidget *widget, int stretch = 0, Qt::Alignment alignment = {})
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget, stretch, alignment);
+    row->addStretch();
+    return row;
+}
+
 } // namespace BoxLayout

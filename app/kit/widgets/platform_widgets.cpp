@@ -6,14 +6,13 @@
 #include "kit/theme/theme.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
 namespace PlatformWidgets {
 
 Chip::Chip(const QString &text, const QColor &foreground, const QColor &background, QWidget *parent)
-    : QWidget(parent)
+    : ClickableWidget(parent)
     , m_text(text)
     , m_foreground(foreground)
     , m_background(background)
@@ -59,12 +58,6 @@ void Chip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintChip(&painter, rect(), m_text, font(), m_foreground, m_background);
-}
-
-void Chip::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
 }
 
 Badge::Badge(char32_t glyph, const QString &letterOf, const QColor &color, int size, QWidget *parent)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/widgets/clickable_widget.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -21,7 +23,7 @@ void paintChip(QPainter *painter, const QRect &rect, const QString &text, const 
                const QColor &foreground, const QColor &background);
 
 // A rounded chip with a text; clickable when given a handler.
-class Chip : public QWidget
+class Chip : public ClickableWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -31,12 +33,8 @@ public:
     void setText(const QString &text);
     QSize sizeHint() const override;
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString m_text;

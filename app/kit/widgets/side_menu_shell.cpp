@@ -7,13 +7,13 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/clickable_widget.h"
 #include "util/store/settings.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollArea>
@@ -22,15 +22,15 @@
 namespace {
 
 // A row that goes to its entry's route when pressed.
-class EntryRow : public QWidget
+class EntryRow : public ClickableWidget
 {
 public:
     EntryRow(std::function<void()> press, QColor chosenGround, QWidget *parent)
-        : QWidget(parent)
-        , m_press(std::move(press))
+        : ClickableWidget(parent)
         , m_chosenGround(chosenGround)
     {
         setCursor(Qt::PointingHandCursor);
+        connect(this, &ClickableWidget::clicked, this, std::move(press));
     }
 
 protected:
@@ -40,14 +40,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), property("chosen").toBool() ? m_chosenGround : QColor(Qt::white));
     }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_press();
-    }
 
 private:
-    std::function<void()> m_press;
     QColor m_chosenGround;
 };
 

@@ -14,7 +14,6 @@
 #include <generated/language_notifier.h>
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -105,11 +104,7 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
     fields->addLayout(keywords);
     fields->addStretch(1);
 
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(column);
-    centre->addStretch();
-    root->addLayout(centre);
+    root->addLayout(BoxLayout::centred(column));
     root->addStretch();
 
     retranslate();

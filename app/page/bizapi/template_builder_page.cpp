@@ -12,6 +12,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/page_route.h"
 #include "template_preview.h"
@@ -50,12 +51,8 @@ using TbText = QString (*)();
 
 QLabel *tbSectionLabel(TbText text, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    liveText(label, [label, text] { label->setText(text()); });
+    QLabel *label = boldLabel(text, 0, parent);
     label->setTextFormat(Qt::PlainText);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
     return label;
 }
 

@@ -297,11 +297,7 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     }
     m_form = FormBuilder::build(rows, applied, body);
     inner->addWidget(m_form.widget);
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, 1);
-    centre->addStretch();
-    column->addLayout(centre);
+    column->addLayout(BoxLayout::centred(body, 1));
     column->addStretch();
 }
 

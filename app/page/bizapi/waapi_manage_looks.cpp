@@ -44,11 +44,7 @@ QLayout *centred(QWidget *body, QWidget *form)
     auto *inner = BoxLayout::column(body, {0, 16, 0, 0});
     inner->addWidget(form);
     inner->addStretch();
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(body, 1);
-    row->addStretch();
-    return row;
+    return BoxLayout::centred(body, 1);
 }
 
 std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suffix, Qt::InputMethodHints hints)

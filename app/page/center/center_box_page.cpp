@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/country_icon.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
@@ -30,13 +31,14 @@
 namespace {
 
 // One menu entry: title over subtitle; a click goes to its location.
-class CenterMenuEntry : public QWidget
+class CenterMenuEntry : public ClickableWidget
 {
 public:
     CenterMenuEntry(CenterMenu::Entry entry, QWidget *parent)
-        : QWidget(parent)
+        : ClickableWidget(parent)
         , m_entry(std::move(entry))
     {
+        connect(this, &ClickableWidget::clicked, this, [this] { CenterMenu::open(m_entry, this); });
         setObjectName(QStringLiteral("centerEntry_") + m_entry.select);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_StyledBackground);
@@ -70,13 +72,6 @@ public:
         Theme::setLook(this, chosen ? Theme::Look::CenterEntryChosen : Theme::Look::None);
         Theme::setLook(m_title, chosen ? Theme::Look::PrimaryText : Theme::Look::InkText);
         Theme::setLook(m_subtitle, Theme::Look::MutedText);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            CenterMenu::open(m_entry, this);
     }
 
 private:

@@ -17,6 +17,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/robot_process.h"
 #include "model/android_model.h"
@@ -42,7 +43,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
@@ -180,23 +180,13 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
 
 // A widget over a cell that keeps the table's own click on the cell: a press outside its buttons
 // does what a click on the cell does.
-class CollectCellHost : public QWidget
+class CollectCellHost : public ClickableWidget
 {
 public:
     explicit CollectCellHost(std::function<void()> press)
-        : m_press(std::move(press))
     {
+        connect(this, &ClickableWidget::clicked, this, std::move(press));
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_press();
-    }
-
-private:
-    std::function<void()> m_press;
 };
 
 constexpr char32_t CollectCopyGlyph = 0xF0C5;

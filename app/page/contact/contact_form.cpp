@@ -39,11 +39,7 @@ Head addHead(QWidget *page, MessageText title, std::function<void()> submit, con
 
 void addCentred(QVBoxLayout *column, QWidget *body, int stretch)
 {
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, stretch, Qt::AlignTop);
-    centre->addStretch();
-    column->addLayout(centre, 1);
+    column->addLayout(BoxLayout::centred(body, stretch, Qt::AlignTop), 1);
 }
 
 Fields addNameAndNumber(QWidget *page, QVBoxLayout *column)

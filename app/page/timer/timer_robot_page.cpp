@@ -27,17 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *boldLabel(Tr::Make text, QWidget *parent)
-{
-    QLabel *label = BoldLabel::make(parent, 16);
-    Tr::text(label, std::move(text));
-    return label;
-}
-
-} // namespace
-
 TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     : SubScreenStack(parent)
     , m_command(std::move(command))
@@ -48,7 +37,7 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     auto *column = BoxLayout::column(m_base, {}, 0);
     auto *bar = new QWidget(m_base);
     auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
-    row->addWidget(boldLabel(&S::accountMaintenance, bar));
+    row->addWidget(boldLabel(&S::accountMaintenance, 16, bar));
     row->addStretch();
     m_phone = new QPushButton(bar);
     Tr::text(m_phone, &S::phone);
@@ -122,7 +111,7 @@ TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
     setObjectName(QStringLiteral("TimerTaskAddPage"));
     auto *column = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    m_title = boldLabel([this] { return title(); }, this);
+    m_title = boldLabel([this] { return title(); }, 16, this);
     bar->addWidget(m_title);
     bar->addStretch();
     m_save = new QPushButton(Icons::faIcon(0xF0C7, 14, Theme::Primary), QString(), this);
@@ -132,7 +121,7 @@ TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
     column->addLayout(bar);
     auto *body = new QVBoxLayout;
     body->setContentsMargins(0, 20, 0, 0);
-    body->addWidget(boldLabel(&S::name, this));
+    body->addWidget(boldLabel(&S::name, 16, this));
     m_name = new QLineEdit(this);
     m_name->setFixedWidth(400);
     body->addWidget(m_name);

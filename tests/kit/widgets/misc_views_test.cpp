@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/theme/theme.h"
 #include "kit/widgets/clear_button.h"
+#include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/flag_view.h"
 #include "kit/widgets/line_number_edit.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 #include <functional>
@@ -155,6 +158,47 @@ TEST(ClearButton, MadeWithTheFirstText)
     QLineEdit filled(QStringLiteral("phone"));
     enableClearButtonOnText(&filled);
     EXPECT_TRUE(filled.isClearButtonEnabled());
+}
+
+// A click is the left button released over the widget; the release stays with it either way.
+TEST(ClickableWidget, ClicksOnTheLeftButtonReleasedOverIt)
+{
+    class Parent : public QWidget
+    {
+    public:
+        int releases = 0;
+
+    protected:
+        void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
+    };
+    struct Case
+    {
+        const char *name;
+        Qt::MouseButton button;
+        QPoint release;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"left inside", Qt::LeftButton, {10, 10}, 1},
+        {"left on the last pixel", Qt::LeftButton, {39, 19}, 1},
+        {"left dragged off the right edge", Qt::LeftButton, {40, 10}, 0},
+        {"left dragged off above", Qt::LeftButton, {10, -1}, 0},
+        {"right inside", Qt::RightButton, {10, 10}, 0},
+        {"middle inside", Qt::MiddleButton, {10, 10}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Parent parent;
+        parent.resize(100, 100);
+        auto *widget = new ClickableWidget(&parent);
+        widget->setGeometry(20, 20, 40, 20);
+        parent.show();
+        QSignalSpy clicked(widget, &ClickableWidget::clicked);
+        QTest::mousePress(widget, c.button, {}, QPoint(10, 10));
+        QTest::mouseRelease(widget, c.button, {}, c.release);
+        EXPECT_EQ(clicked.count(), c.clicks);
+        EXPECT_EQ(parent.releases, 0);
+    }
 }
 
 // A glyph asked for again comes from the cache, and a different colour is drawn anew.

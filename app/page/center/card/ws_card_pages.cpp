@@ -4,6 +4,7 @@
 
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
+#include "kit/list/delete_ticked.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
@@ -122,5 +123,5 @@ void WsCardListPage::change()
 
 QCoro::Task<> WsCardListPage::remove()
 {
-    co_await CenterLists::deleteTicked(this, m_list->state(), &WhatsappCardModel::id, &WsCards::remove);
+    co_await ListActions::deleteTicked(this, m_list->state(), &WhatsappCardModel::id, &WsCards::remove);
 }

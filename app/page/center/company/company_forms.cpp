@@ -11,7 +11,6 @@
 
 #include <generated/l10n.h>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -109,19 +108,11 @@ CompanyModPage::CompanyModPage(CompanyForms::Kind kind, QWidget *parent)
         intro->setObjectName(QStringLiteral("intro"));
         intro->setWordWrap(true);
         intro->setMaximumWidth(400);
-        auto *introRow = new QHBoxLayout;
-        introRow->addStretch();
-        introRow->addWidget(intro, 1);
-        introRow->addStretch();
         column->addSpacing(24);
-        column->addLayout(introRow);
+        column->addLayout(BoxLayout::centred(intro, 1));
     }
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(m_form->widget, 1);
-    centre->addStretch();
     column->addSpacing(24);
-    column->addLayout(centre);
+    column->addLayout(BoxLayout::centred(m_form->widget, 1));
     column->addStretch();
 }
 

@@ -18,7 +18,6 @@
 
 #include <generated/l10n.h>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -55,12 +54,8 @@ Form *buildSubForm(QWidget *page, MessageText title, FormSpec spec, const QJsonO
     column->addWidget(bar);
     auto *form = new Form(FormBuilder::build(std::move(spec), start, page));
     form->widget->setMaximumWidth(400);
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(form->widget, 1);
-    centre->addStretch();
     column->addSpacing(24);
-    column->addLayout(centre);
+    column->addLayout(BoxLayout::centred(form->widget, 1));
     column->addStretch();
     return form;
 }

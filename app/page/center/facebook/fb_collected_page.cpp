@@ -6,6 +6,7 @@
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/delete_ticked.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -13,7 +14,6 @@
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
-#include "page/center/center_lists.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 
@@ -260,7 +260,7 @@ QCoro::Task<> FbCollectedPage::changeLabel()
 QCoro::Task<> FbCollectedPage::remove()
 {
     const auto remove = [state = m_state](QList<qint64> ids) { return state->remove(std::move(ids)); };
-    co_await CenterLists::deleteTicked(this, m_list->state(), &CollectRow::id, remove);
+    co_await ListActions::deleteTicked(this, m_list->state(), &CollectRow::id, remove);
 }
 
 QCoro::Task<> FbCollectedPage::sync()

@@ -3,6 +3,7 @@
 #include "risk_pages.h"
 
 #include "kit/form/form_builder.h"
+#include "kit/list/delete_ticked.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -11,7 +12,6 @@
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
-#include "page/center/center_lists.h"
 #include "risk_rules.h"
 #include "util/text/time_format.h"
 
@@ -74,7 +74,7 @@ BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
 
 QCoro::Task<> BrowserRiskPage::remove()
 {
-    co_await CenterLists::deleteTicked(this, m_list->state(), &Risk::id, &BrowserRiskState::remove, {.overlay = false});
+    co_await ListActions::deleteTicked(this, m_list->state(), &Risk::id, &BrowserRiskState::remove, {.overlay = false});
 }
 
 BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)

@@ -4,6 +4,7 @@
 
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
+#include "kit/list/delete_ticked.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_fetch.h"
 #include "kit/pick/country_code_picker.h"
@@ -266,5 +267,5 @@ QCoro::Task<> WaLikePage::resetCount()
 
 QCoro::Task<> WaLikePage::remove()
 {
-    co_await CenterLists::deleteTicked(this, m_list->state(), &WaLinkModel::id, &WaLinks::remove);
+    co_await ListActions::deleteTicked(this, m_list->state(), &WaLinkModel::id, &WaLinks::remove);
 }
