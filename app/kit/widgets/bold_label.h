@@ -17,7 +17,8 @@ inline void setBoldType(QWidget *widget, int pixels)
     widget->setFont(font);
 }
 
-// A label in bold type, `pixels` high (0 keeps the font's size).
+// A label in bold type, `pixels` high (0 keeps the font's size): a heading over a part of a
+// screen, a caption before a control, a screen's title; its text may also be set later.
 inline QLabel *boldLabel(const QString &text, int pixels, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -32,15 +33,3 @@ inline QLabel *boldLabel(Tr::Make text, int pixels, QWidget *parent)
     Tr::text(label, std::move(text));
     return label;
 }
-
-namespace BoldLabel {
-
-// An empty label in the bold of its font, for a text set later: a heading over a part of a
-// screen, a caption before a control, a screen's title at `pixelSize` pixels (0 keeps the font's
-// size).
-inline QLabel *make(QWidget *parent, int pixelSize = 0)
-{
-    return boldLabel(QString(), pixelSize, parent);
-}
-
-} // namespace BoldLabel

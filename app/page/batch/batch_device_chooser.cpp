@@ -8,6 +8,7 @@
 #include "kit/pick/choice_popup.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
@@ -408,7 +409,7 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     setObjectName(QStringLiteral("deviceChooser"));
     auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *header = new QHBoxLayout;
-    m_title = BatchRows::heading(this);
+    m_title = boldLabel(QString(), 0, this);
     header->addWidget(m_title);
     m_badge = BatchRows::tickedBadge(this);
     header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's

@@ -9,6 +9,7 @@
 #include "facebook_last_post_page.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/tool_buttons.h"
@@ -276,7 +277,7 @@ QWidget *BatchFrame::buildLeft()
     chat->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), BatchChatGlyph, 22, Theme::Primary));
     cardRow->addWidget(chat, 0, Qt::AlignTop);
     auto *cardText = new QVBoxLayout;
-    m_count = BatchRows::heading(card);
+    m_count = boldLabel(QString(), 0, card);
     m_count->setObjectName(QStringLiteral("targetCount"));
     m_count->setWordWrap(true);
     m_countNote = new QLabel(card);
@@ -293,7 +294,7 @@ QWidget *BatchFrame::buildLeft()
     auto *targetBox = new QWidget(left);
     auto *targets = BoxLayout::row(targetBox, {});
     auto *targetSide = new QVBoxLayout;
-    m_targetCaption = BatchRows::heading(targetBox);
+    m_targetCaption = boldLabel(QString(), 0, targetBox);
     targetSide->addWidget(m_targetCaption);
     QToolButton *pasteTargets = BatchRows::pasteButton(targetBox);
     targetSide->addWidget(pasteTargets, 0, Qt::AlignLeft);
@@ -311,7 +312,7 @@ QWidget *BatchFrame::buildLeft()
     // The group size, where the targets are cut into group conversations.
     if (!m_spec.targets.groupSize.isEmpty()) {
         auto *groupRow = new QHBoxLayout;
-        m_groupCaption = BatchRows::heading(left);
+        m_groupCaption = boldLabel(QString(), 0, left);
         groupRow->addWidget(m_groupCaption);
         m_groupSize = new QLineEdit(m_spec.targets.groupSize, left);
         m_groupSize->setObjectName(QStringLiteral("groupSize"));
@@ -322,7 +323,7 @@ QWidget *BatchFrame::buildLeft()
 
     // The job name.
     auto *nameRow = new QHBoxLayout;
-    m_nameCaption = BatchRows::heading(left);
+    m_nameCaption = boldLabel(QString(), 0, left);
     nameRow->addWidget(m_nameCaption);
     m_name = new QLineEdit(left);
     m_name->setObjectName(QStringLiteral("jobName"));

@@ -322,7 +322,7 @@ BatchSwitch batchSwitch(const QString &id, QWidget *parent)
     BatchSwitch out;
     out.half = new QWidget(parent);
     auto *line = BoxLayout::row(out.half, {}, 12);
-    out.caption = BoldLabel::make(out.half);
+    out.caption = boldLabel(QString(), 0, out.half);
     out.caption->setObjectName(id + QStringLiteral("_caption"));
     out.box = new QCheckBox(out.half);
     out.box->setObjectName(id);
@@ -737,11 +737,6 @@ QToolButton *pasteButton(QWidget *parent)
 QString clipboardText()
 {
     return batchClipboardText();
-}
-
-QLabel *heading(QWidget *parent)
-{
-    return BoldLabel::make(parent);
 }
 
 QLabel *tickedBadge(QWidget *parent)

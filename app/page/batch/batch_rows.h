@@ -102,7 +102,6 @@ qint64 secondsOf(const QJsonValue &time);
 // The pieces the frame's fixed rows are drawn with, as the rows above draw theirs.
 QToolButton *pasteButton(QWidget *parent);
 QString clipboardText(); // empty when the clipboard holds no text
-QLabel *heading(QWidget *parent);
 // The count of the ticked rows beside a list's heading ("tickedBadge"), white on green.
 QLabel *tickedBadge(QWidget *parent);
 

@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -186,7 +187,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     // The heading and its count on a line of their own: beside the filters and buttons it would be
     // cut to a few letters.
     auto *title = new QHBoxLayout;
-    m_header = BatchRows::heading(this);
+    m_header = boldLabel(QString(), 0, this);
     title->addWidget(m_header);
     m_badge = BatchRows::tickedBadge(this);
     title->addWidget(m_badge);

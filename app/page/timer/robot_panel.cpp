@@ -413,7 +413,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     leftColumn->addLayout(daysRow);
 
     auto *kindsHead = new QHBoxLayout;
-    QLabel *kindsTitle = BoldLabel::make(left);
+    QLabel *kindsTitle = boldLabel(QString(), 0, left);
     Tr::text(kindsTitle, &S::mainTask);
     m_allKinds = new QCheckBox(left);
     Tr::text(m_allKinds, &S::selAll);
@@ -444,7 +444,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     auto *right = new QWidget(this);
     auto *rightColumn = BoxLayout::column(right, {12, 12, 12, 12});
     auto *devicesHead = new QHBoxLayout;
-    QLabel *devicesTitle = BoldLabel::make(right);
+    QLabel *devicesTitle = boldLabel(QString(), 0, right);
     Tr::text(devicesTitle, &S::subSel);
     m_badge = new QLabel(QStringLiteral("0"), right);
     m_badge->setObjectName(QStringLiteral("selectedBadge"));
