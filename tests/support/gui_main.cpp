@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "test_sound.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@ int main(int argc, char **argv)
     // The tests run as root, where the web engine's sandbox cannot start; every screen may hold a
     // web view (the live rooms' preview).
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    MvTest::keepSoundAwayFromJack();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
