@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace MvTest {
@@ -15,7 +16,8 @@ namespace MvTest {
 inline void keepSoundAwayFromJack()
 {
     if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK"))
-        qputenv("GST_PLUGIN_FEATURE_RANK", "jackaudiosink:NONE,jackaudiosrc:NONE,openalsink:NONE,openalsrc:NONE");
+        qputenv("GST_PLUGIN_FEATURE_RANK",
+                QByteArrayLiteral("jackaudiosink:NONE,jackaudiosrc:NONE,openalsink:NONE,openalsrc:NONE"));
 }
 
 } // namespace MvTest
