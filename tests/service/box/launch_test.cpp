@@ -323,11 +323,8 @@ TEST_F(ContainerLaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
 // A file that cannot be read again leaves the copy staged before it as it was.
 TEST_F(ContainerLaunchTest, AFailedCopyKeepsTheFileStagedBefore)
 {
-    const QString path = documents.path() + QStringLiteral("/tool.apk");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("apk one");
-    file.close();
+    const QString path = documents.write(QStringLiteral("tool.apk"), "apk one");
+    ASSERT_FALSE(path.isEmpty());
     ASSERT_EQ(waitTask(BoxBatch::stageFiles({path})), QStringList{"tool.apk"});
 
     ASSERT_TRUE(QFile::remove(path));
