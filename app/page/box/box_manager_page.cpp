@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -332,7 +333,7 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     footLayout->addWidget(new QLabel(QStringLiteral("Local Ip"), foot));
     footLayout->addWidget(localButton, 1);
     m_local = new QLabel(localButton);
-    m_local->setObjectName(QStringLiteral("Link"));
+    Theme::setLook(m_local, Theme::Look::PrimaryBold);
     auto *localLayout = BoxLayout::row(localButton, {4, 0, 4, 0});
     localLayout->addWidget(m_local);
 
