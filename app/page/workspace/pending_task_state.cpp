@@ -20,8 +20,13 @@ PendingTask::PendingTask(qint64 device, QString command, QObject *parent)
 QCoro::Task<> PendingTask::check()
 {
     const QPointer<PendingTask> self(this);
+    const quint64 asked = ++m_asked;
     const qint64 id = co_await TaskApi::apiDezeTaskWattingOver(m_device, m_command);
-    if (!self || id == m_id)
+    // The answer to an earlier check that comes after a later one's is out of date.
+    if (!self || asked < m_answered)
+        co_return;
+    m_answered = asked;
+    if (id == m_id)
         co_return;
     m_id = id;
     Q_EMIT changed();

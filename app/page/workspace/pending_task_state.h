@@ -10,7 +10,7 @@
 
 // An unfinished device task of one command (`WS_ABOUT`, `WS_PROFILE_PHOTO`) that a profile page
 // waits for: checked 50 ms after the page opens and then every 10 s; a failed check counts as
-// none. Cancelling stops the task on the back-end and checks again.
+// none, and an answer that comes after a later check's is dropped. Cancelling stops the task on the back-end and checks again.
 class PendingTask : public QObject
 {
     Q_OBJECT
@@ -31,5 +31,7 @@ private:
     qint64 m_device;
     QString m_command;
     qint64 m_id = 0;
+    quint64 m_asked = 0;    // checks started
+    quint64 m_answered = 0; // the latest check whose answer was taken
     QTimer m_timer;
 };

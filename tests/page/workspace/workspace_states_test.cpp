@@ -100,12 +100,13 @@ TEST_F(WorkspaceStates, APendingTaskIsFoundStoppedAndForgotten)
 {
     auto *owner = new QObject;
     auto *pending = new PendingTask(deviceId, QStringLiteral("WS_ABOUT"), owner);
+    // The page's own first check (50 ms after it opens) may come at any point of what follows.
+    QSignalSpy changed(pending, &PendingTask::changed);
     run(pending->check());
     EXPECT_EQ(pending->id(), 0) << "nothing waits yet";
     const ApiValue<qint64> queued =
         run(WsDeviceTasks::queue(deviceId, QStringLiteral("WS_ABOUT"), QStringLiteral("about")));
     ASSERT_TRUE(queued.ok) << queued.msg.toStdString();
-    QSignalSpy changed(pending, &PendingTask::changed);
     run(pending->check());
     EXPECT_EQ(pending->id(), queued.value);
     EXPECT_EQ(changed.size(), 1);
@@ -124,6 +125,22 @@ TEST_F(WorkspaceStates, APendingTaskIsFoundStoppedAndForgotten)
     auto waiting = pending->check();
     delete owner;
     run(std::move(waiting)); // ends without touching the deleted task
+}
+
+// A check answered after a later one tells what was: the later check's answer stands.
+TEST_F(WorkspaceStates, APendingTaskKeepsTheLatestCheck)
+{
+    QObject owner;
+    auto *pending = new PendingTask(deviceId, QStringLiteral("WS_ABOUT"), &owner);
+    ASSERT_TRUE(run(WsDeviceTasks::queue(deviceId, QStringLiteral("WS_ABOUT"), QStringLiteral("about"))).ok);
+    run(pending->check());
+    ASSERT_NE(pending->id(), 0);
+    server->setFault(QStringLiteral("GET /task/noover/<device>/<command>"), slowOnce());
+    auto early = pending->check(); // sees the task, answers late
+    EXPECT_TRUE(run(pending->stop()).ok);
+    run(pending->check());
+    run(std::move(early));
+    EXPECT_EQ(pending->id(), 0) << "the stopped task does not come back";
 }
 
 TEST_F(WorkspaceStates, TheAccountIsReadAgainAndItsRobotWoken)
