@@ -10,7 +10,8 @@
 
 // An unfinished device task of one command (`WS_ABOUT`, `WS_PROFILE_PHOTO`) that a profile page
 // waits for: checked 50 ms after the page opens and then every 10 s; a failed check counts as
-// none, and an answer that comes after a later check's is dropped. Cancelling stops the task on the back-end and checks again.
+// none, and an answer that comes after a later check's is dropped. Cancelling stops the task on
+// the back-end and checks again.
 class PendingTask : public QObject
 {
     Q_OBJECT

@@ -16,10 +16,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
