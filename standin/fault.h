@@ -20,6 +20,7 @@ struct Fault
         Delay,          // the normal answer, `delay` late
         Drop,           // the connection is closed without an answer
         Trickle,        // the headers at once, then the body one byte every `delay`
+        Hold,           // the normal answer, sent once the test releases it (Server::releaseHeld)
     };
 
     Kind kind = Kind::EnvelopeStatus;
@@ -36,6 +37,7 @@ struct Fault
     static Fault unauthorized(QString msg) { return {Kind::Unauthorized, 401, std::move(msg)}; }
     static Fault delayed(std::chrono::milliseconds by) { return {Kind::Delay, 200, {}, by}; }
     static Fault drop() { return {Kind::Drop, 0, {}}; }
+    static Fault held() { return {Kind::Hold, 200, {}}; }
     static Fault trickle(std::chrono::milliseconds perByte) { return {Kind::Trickle, 200, {}, perByte}; }
     // The same fault once `passing` requests have been answered normally.
     Fault afterRequests(int passing) const

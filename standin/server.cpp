@@ -13,6 +13,7 @@
 #include <QWebSocket>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Standin {
 namespace {
@@ -208,6 +209,16 @@ void Server::handle(const QHttpServerRequest &request, QHttpServerResponder &&re
         });
         return;
     }
+    case Fault::Kind::Hold: {
+        const Reply reply = dispatch(match, index);
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QPointer<QTcpSocket> socket = held->socket();
+        m_held << [this, held, socket, reply, index] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                answer(*held, reply, index);
+        };
+        return;
+    }
     case Fault::Kind::Trickle: {
         // A slow peer: the status line and headers go at once, the body byte by byte, so the
         // client sees progress all the time and only a bound on the whole answer ends it.
@@ -231,6 +242,14 @@ void Server::handle(const QHttpServerRequest &request, QHttpServerResponder &&re
         return;
     }
     }
+}
+
+int Server::releaseHeld()
+{
+    const QList<std::function<void()>> held = std::exchange(m_held, {});
+    for (const std::function<void()> &send : held)
+        send();
+    return int(held.size());
 }
 
 Reply Server::dispatch(const Router::Match &match, qsizetype logIndex)

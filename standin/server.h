@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     // with "*".
     void setFault(const QString &route, const Fault &fault);
     void clearFaults() { m_faults.clear(); }
+    // Sends the answers a Hold fault keeps back, in the order they were asked for; returns how
+    // many were still awaited.
+    int releaseHeld();
+    int heldAnswers() const { return int(m_held.size()); }
     // Stops listening: new connections are refused from now on.
     void refuseConnections();
 
@@ -77,6 +82,7 @@ private:
     quint16 m_port = 0;
     QList<LoggedRequest> m_log;
     QHash<QString, Fault> m_faults;
+    QList<std::function<void()>> m_held;
     ChannelHub m_channels; // before the sockets: they leave it as they close
     std::vector<std::unique_ptr<QWebSocket>> m_sockets;
 };
