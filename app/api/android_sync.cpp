@@ -8,6 +8,7 @@
 #include "api_read.h"
 #include "model/topic.h"
 #include "util/store/boxes.h"
+#include "util/store/list_order.h"
 
 #include <QJsonArray>
 
@@ -23,6 +24,11 @@ Settings::Key<qint64> watting(qint64 phoneId)
 } // namespace AndroidKeys
 
 namespace AndroidSync {
+
+namespace {
+ListOrder phoneLists;
+} // namespace
+
 std::optional<AndroidModel> phone(qint64 id)
 {
     return Boxes::phones().find(id);
@@ -39,9 +45,12 @@ void sortPhones(QList<AndroidModel> &phones)
 
 QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime)
 {
+    const quint64 ticket = phoneLists.ask();
     ApiPage<AndroidModel> answer = co_await DeviceApi::apiAndroidList(cTime);
     if (!answer.ok)
         co_return ApiResult{false, answer.msg};
+    if (!phoneLists.land(ticket))
+        co_return ApiResult{true, answer.msg}; // a list asked later is stored already
     sortPhones(answer.list);
     QList<QPair<qint64, AndroidModel>> entries;
     QList<qint64> ids;

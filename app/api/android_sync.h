@@ -29,7 +29,8 @@ std::optional<AndroidModel> phone(qint64 id);
 // The list order: machine position, then name by code units.
 void sortPhones(QList<AndroidModel> &phones);
 
-// Replaces box `android` with the whole fleet and rewrites `AndroidIds` when the order changed.
+// Replaces box `android` with the whole fleet and rewrites `AndroidIds` when the order changed. An
+// answer that lands after one asked later changes nothing.
 QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime);
 // Stores the phone's record as the back-end has it now.
 QCoro::Task<ApiResult> androidChange(qint64 id, qint64 cTime);

@@ -8,6 +8,7 @@
 #include "model/four_key_record.h"
 #include "model/record_json_text.h"
 #include "util/store/boxes.h"
+#include "util/store/list_order.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,24 +22,31 @@ namespace FourKeyCalls {
 // brings it to the answer writing only what differs (the box's listeners hear each changed key).
 enum class Whole { Replace, Sync };
 
+// The order of the whole-list answers of the list under its path (without page and size).
+ListOrder &orderOf(const QString &listPath);
+
 // GET <path>/<page>/<num>. Only a listing that holds every record may stand for the stored set; a
 // later page or a page shorter than the total adds its records and drops none of the others. A
-// failure leaves the box as it was.
+// failure leaves the box as it was, and so does a whole listing that lands after one asked later.
 template<typename Model>
 QCoro::Task<ApiPage<Model>> list(QString path, RecordBox<Model> box, Whole whole, qint64 page, qint64 num, qint64 sec)
 {
-    ApiPage<Model> answer = co_await Api::getPage<Model>(Api::path(std::move(path), page, num), sec);
+    const quint64 ticket = orderOf(path).ask();
+    ApiPage<Model> answer = co_await Api::getPage<Model>(Api::path(path, page, num), sec);
     if (answer.ok) {
         QList<QPair<qint64, Model>> entries;
         entries.reserve(answer.list.size());
         for (const Model &record : std::as_const(answer.list))
             entries.append({record.id, record});
-        if (page > 1 || answer.list.size() < answer.total)
+        const bool holdsAll = page <= 1 && answer.list.size() >= answer.total;
+        if (!holdsAll) {
             box.putAll(entries);
-        else if (whole == Whole::Sync)
-            box.syncAll(entries);
-        else
-            box.replaceAll(entries);
+        } else if (orderOf(path).land(ticket)) { // else a listing asked later is stored already
+            if (whole == Whole::Sync)
+                box.syncAll(entries);
+            else
+                box.replaceAll(entries);
+        }
     }
     co_return answer;
 }

@@ -23,6 +23,7 @@
 #include "util/config/device_identity.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
+#include "util/store/list_order.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
@@ -41,6 +42,8 @@ QCoro::Task<> cleanHistory()
 namespace {
 
 int g_running = 0;
+ListOrder categoryLists;
+ListOrder managerLists;
 
 // Counts a started synchronisation until it ends, also when it ends by an exception.
 template<typename T>
@@ -77,11 +80,14 @@ int afterSignInRunning()
 
 QCoro::Task<QList<ContactGroupModel>> syncContactGroupType(qint64 cTime)
 {
+    const quint64 ticket = categoryLists.ask();
     const ApiPage<ContactGroupModel> answer = co_await ContactGroupApi::apiContactGroupList(cTime);
     if (!answer.ok) {
         logger().warning(QStringLiteral("contact categories: %1").arg(answer.msg));
         co_return QList<ContactGroupModel>();
     }
+    if (!categoryLists.land(ticket))
+        co_return Boxes::contactCategories().all(); // a list asked later is stored already
     QList<QPair<qint64, ContactGroupModel>> entries;
     for (const ContactGroupModel &g : answer.list)
         entries.append({g.id, g});
@@ -203,12 +209,15 @@ QCoro::Task<ApiResult> syncAllManagerDevice()
         co_return ApiResult{false, QString()};
     const QString path = Api::path("/manager", Settings::phone.get(), Settings::password.get(), Tools::getDeviceId(),
                                    QStringLiteral("all"));
+    const quint64 ticket = managerLists.ask();
     const Api::Reply reply = co_await ApiBox::instance().get(path);
     if (!Settings::isOpen())
         co_return ApiResult{false, QString()}; // the application quit meanwhile: nowhere to keep them
     const auto read = Api::readValue(reply, [](const QJsonValue &data) { return Api::records<ManagerModel>(data); });
     if (!read.ok)
         co_return ApiResult{false, read.msg};
+    if (!managerLists.land(ticket))
+        co_return ApiResult{true, read.msg}; // a list asked later is stored already
     QList<ManagerModel> managers = read.value;
     std::sort(managers.begin(), managers.end(),
               [](const ManagerModel &a, const ManagerModel &b) { return a.id < b.id; });

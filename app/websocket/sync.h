@@ -31,7 +31,8 @@ void afterSignIn(bool sameAccount = false);
 int afterSignInRunning();
 
 // Replaces the box `contactCategory` with the company's categories and returns them; on failure
-// returns none and leaves the box alone.
+// returns none and leaves the box alone. An answer that lands after one asked later leaves the box
+// too and returns what it holds.
 QCoro::Task<QList<ContactGroupModel>> syncContactGroupType(qint64 cTime);
 // The company's websites (stored by the list call).
 QCoro::Task<ApiValue<QList<WebsiteModel>>> syncWebsiteData(qint64 cTime);
@@ -60,7 +61,7 @@ QCoro::Task<std::optional<CompanyConfigModel>> refreshCompanyConfig(qint64 cTime
 QCoro::Task<> refreshBusConfig(bool keepLocal = false);
 
 // Refills the box `manager` with this account's device-manager computers and stores their sorted
-// ids under `ManagerIds`; on failure nothing changes.
+// ids under `ManagerIds`; on failure, or when a list asked later landed first, nothing changes.
 QCoro::Task<ApiResult> syncAllManagerDevice();
 
 // The account's WhatsApp settings: with preferLocal and a record stored in the box `wsConfig` that

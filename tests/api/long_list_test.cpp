@@ -2,13 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/android_api.h"
 #include "api/api_read_later.h"
+#include "api/android_sync.h"
 #include "api/browser_api.h"
+#include "api/label_api.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
+#include "model/label_model.h"
+#include "service/launcher/browser_device_sync.h"
+#include "util/store/boxes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <api_fixture.h>
+#include <algorithm>
+#include <functional>
 #include <large_company.h>
 
 using namespace ApiTest;
@@ -133,6 +140,61 @@ TEST_F(LongListTest, ALongAnswerIsReadCachedAndServedFromTheCache)
     nowMs += 30'000;
     EXPECT_EQ(run(BrowserApi::apiBrowserList(30)).list, devices.list);
     EXPECT_EQ(requestCount(), asked + 1) << "fetched again once the copy is older than its age";
+}
+
+class LateListTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+    }
+};
+
+// Answers are read off the window's thread, so a whole listing asked first may land last: it never
+// replaces the one asked after it, whichever list it is, and its call still reports success.
+TEST_F(LateListTest, AListingThatLandsLateNeverReplacesOneAskedLater)
+{
+    struct Case
+    {
+        const char *route;
+        const char *table;
+        qint64 gone; // removed at the back-end between the two listings
+        std::function<QCoro::Task<bool>()> list;
+        std::function<bool(qint64)> stored;
+    };
+    const QList<Case> cases = {
+        {"GET /robot_android_op/list/<page>/<size>", "androids", 402,
+         []() -> QCoro::Task<bool> { co_return (co_await AndroidSync::syncAllAndroidDevice(0)).ok; },
+         [](qint64 id) { return Boxes::phones().contains(id); }},
+        {"GET /robot_browser_op/list/<page>/<size>", "browsers", 302,
+         []() -> QCoro::Task<bool> { co_return (co_await Sync::syncAllBrowserDevice(0)).ok; },
+         [](qint64 id) { return Boxes::browsers().contains(id); }},
+        {"GET /label/list/<page>/<size>", "labels", 7002,
+         []() -> QCoro::Task<bool> { co_return (co_await LabelApi::labels.list(1, 1000, 0)).ok; },
+         [](qint64 id) { return Boxes::labels().contains(id); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(run(c.list()));
+        ASSERT_TRUE(c.stored(c.gone));
+
+        server->setFault(QString::fromLatin1(c.route), Standin::Fault::held());
+        QCoro::Task<bool> first = c.list();
+        ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
+        server->clearFaults();
+        QList<QJsonObject> &rows = server->state().tables[QString::fromLatin1(c.table)];
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const QJsonObject &r) { return r.value(QStringLiteral("id")).toInteger() == c.gone; }),
+                   rows.end());
+        ASSERT_TRUE(run(c.list()));
+        EXPECT_FALSE(c.stored(c.gone));
+
+        EXPECT_EQ(server->releaseHeld(), 1);
+        EXPECT_TRUE(run(std::move(first))) << "the late listing reports success";
+        EXPECT_FALSE(c.stored(c.gone)) << "the late listing put back what the later one no longer holds";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "service/proxy_core.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
+#include "util/store/list_order.h"
 #include "util/store/settings.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ bool alignProxies(FBrowserModel &profile, const BrowserModel &device)
     profile.preProxy = device.preProxyId;
     return true;
 }
+
+ListOrder deviceLists;
 
 } // namespace
 
@@ -46,9 +49,12 @@ QList<BrowserModel> sortBrowserDevices(QList<BrowserModel> list, const QString &
 
 QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
 {
+    const quint64 ticket = deviceLists.ask();
     const ApiPage<BrowserModel> page = co_await BrowserApi::apiBrowserList(cacheSeconds);
     if (!page.ok)
         co_return ApiResult{page.ok, page.msg};
+    if (!deviceLists.land(ticket))
+        co_return ApiResult{true, page.msg}; // a list asked later is stored already
     const QList<BrowserModel> sorted = sortBrowserDevices(page.list, browserSortSel.get());
     QList<QPair<qint64, BrowserModel>> rows;
     QList<qint64> ids;

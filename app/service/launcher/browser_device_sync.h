@@ -19,7 +19,8 @@ QList<BrowserModel> sortBrowserDevices(QList<BrowserModel> devices, const QStrin
 
 // Fetches every device (answers up to cacheSeconds old may come from the response cache), sorts
 // them, brings each local profile's proxies in step, refills the box and writes `BrowserIds` only
-// when the order changed. A failure changes nothing.
+// when the order changed. A failure changes nothing, nor does an answer that lands after one asked
+// later.
 QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds);
 
 // Re-reads one device into the box, keeping its place in the list, and nothing more: after a start
