@@ -49,7 +49,7 @@ QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime)
     ApiPage<AndroidModel> answer = co_await DeviceApi::apiAndroidList(cTime);
     if (!answer.ok)
         co_return ApiResult{false, answer.msg};
-    if (!phoneLists.land(ticket))
+    if (!phoneLists.land(ticket, answer.fromCache))
         co_return ApiResult{true, answer.msg}; // a list asked later is stored already
     sortPhones(answer.list);
     QList<QPair<qint64, AndroidModel>> entries;

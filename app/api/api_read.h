@@ -149,6 +149,7 @@ ApiPage<T> readPage(const Reply &reply)
     try {
         ApiPage<T> out = page<T>(reply.answer().resp.data);
         out.msg = reply.answer().resp.msg;
+        out.fromCache = reply.answer().fromCache();
         return out;
     } catch (const std::exception &e) {
         return {false, unreadable(e), 0, {}};

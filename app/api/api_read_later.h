@@ -69,6 +69,7 @@ QCoro::Task<ApiPage<T>> readPageLater(Reply reply)
     if (read.error)
         co_return ApiPage<T>{false, Detail::failureOf(read.error), 0, {}};
     read.value.msg = reply.answer().resp.msg;
+    read.value.fromCache = reply.answer().fromCache();
     co_return std::move(read.value);
 }
 

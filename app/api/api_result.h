@@ -31,4 +31,5 @@ struct ApiPage
     QString msg;
     qint64 total = 0;
     QList<T> list;
+    bool fromCache = false; // read from the response cache, not asked of the back-end now
 };

@@ -41,7 +41,7 @@ QCoro::Task<ApiPage<Model>> list(QString path, RecordBox<Model> box, Whole whole
         const bool holdsAll = page <= 1 && answer.list.size() >= answer.total;
         if (!holdsAll) {
             box.putAll(entries);
-        } else if (orderOf(path).land(ticket)) { // else a listing asked later is stored already
+        } else if (orderOf(path).land(ticket, answer.fromCache)) { // else a listing asked later is stored already
             if (whole == Whole::Sync)
                 box.syncAll(entries);
             else

@@ -86,7 +86,7 @@ QCoro::Task<QList<ContactGroupModel>> syncContactGroupType(qint64 cTime)
         logger().warning(QStringLiteral("contact categories: %1").arg(answer.msg));
         co_return QList<ContactGroupModel>();
     }
-    if (!categoryLists.land(ticket))
+    if (!categoryLists.land(ticket, answer.fromCache))
         co_return Boxes::contactCategories().all(); // a list asked later is stored already
     QList<QPair<qint64, ContactGroupModel>> entries;
     for (const ContactGroupModel &g : answer.list)
@@ -216,7 +216,7 @@ QCoro::Task<ApiResult> syncAllManagerDevice()
     const auto read = Api::readValue(reply, [](const QJsonValue &data) { return Api::records<ManagerModel>(data); });
     if (!read.ok)
         co_return ApiResult{false, read.msg};
-    if (!managerLists.land(ticket))
+    if (!managerLists.land(ticket, reply.answer().fromCache()))
         co_return ApiResult{true, read.msg}; // a list asked later is stored already
     QList<ManagerModel> managers = read.value;
     std::sort(managers.begin(), managers.end(),

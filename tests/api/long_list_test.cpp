@@ -153,47 +153,61 @@ protected:
 };
 
 // Answers are read off the window's thread, so a whole listing asked first may land last: it never
-// replaces the one asked after it, whichever list it is, and its call still reports success.
+// replaces the one asked after it, whichever list it is, and its call still reports success. An
+// answer from the response cache, older than its asking, lands as it comes and holds back no
+// answer of the back-end asked before it.
 TEST_F(LateListTest, AListingThatLandsLateNeverReplacesOneAskedLater)
 {
     struct Case
     {
         const char *route;
         const char *table;
-        qint64 gone; // removed at the back-end between the two listings
-        std::function<QCoro::Task<bool>()> list;
+        qint64 gone; // removed at the back-end between the listings
+        std::function<QCoro::Task<bool>(qint64 cacheSeconds)> list;
         std::function<bool(qint64)> stored;
     };
     const QList<Case> cases = {
         {"GET /robot_android_op/list/<page>/<size>", "androids", 402,
-         []() -> QCoro::Task<bool> { co_return (co_await AndroidSync::syncAllAndroidDevice(0)).ok; },
+         [](qint64 age) -> QCoro::Task<bool> { co_return (co_await AndroidSync::syncAllAndroidDevice(age)).ok; },
          [](qint64 id) { return Boxes::phones().contains(id); }},
         {"GET /robot_browser_op/list/<page>/<size>", "browsers", 302,
-         []() -> QCoro::Task<bool> { co_return (co_await Sync::syncAllBrowserDevice(0)).ok; },
+         [](qint64 age) -> QCoro::Task<bool> { co_return (co_await Sync::syncAllBrowserDevice(age)).ok; },
          [](qint64 id) { return Boxes::browsers().contains(id); }},
         {"GET /label/list/<page>/<size>", "labels", 7002,
-         []() -> QCoro::Task<bool> { co_return (co_await LabelApi::labels.list(1, 1000, 0)).ok; },
+         [](qint64 age) -> QCoro::Task<bool> { co_return (co_await LabelApi::labels.list(1, 1000, age)).ok; },
          [](qint64 id) { return Boxes::labels().contains(id); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.table);
-        ASSERT_TRUE(run(c.list()));
+        const QString route = QString::fromLatin1(c.route);
+        ASSERT_TRUE(run(c.list(300))); // the cache holds the listing with the row
         ASSERT_TRUE(c.stored(c.gone));
 
-        server->setFault(QString::fromLatin1(c.route), Standin::Fault::held());
-        QCoro::Task<bool> first = c.list();
+        server->setFault(route, Standin::Fault::held());
+        QCoro::Task<bool> first = c.list(0);
         ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
         server->clearFaults();
         QList<QJsonObject> &rows = server->state().tables[QString::fromLatin1(c.table)];
         rows.erase(std::remove_if(rows.begin(), rows.end(),
                                   [&](const QJsonObject &r) { return r.value(QStringLiteral("id")).toInteger() == c.gone; }),
                    rows.end());
-        ASSERT_TRUE(run(c.list()));
+        ASSERT_TRUE(run(c.list(0)));
         EXPECT_FALSE(c.stored(c.gone));
-
         EXPECT_EQ(server->releaseHeld(), 1);
         EXPECT_TRUE(run(std::move(first))) << "the late listing reports success";
         EXPECT_FALSE(c.stored(c.gone)) << "the late listing put back what the later one no longer holds";
+
+        // Asked of the back-end, then taken from the cache while the first is on its way.
+        server->setFault(route, Standin::Fault::held());
+        QCoro::Task<bool> fresh = c.list(0);
+        ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
+        server->clearFaults();
+        const int asked = requestCount();
+        ASSERT_TRUE(run(c.list(300)));
+        EXPECT_EQ(requestCount(), asked) << "served from the cache";
+        EXPECT_EQ(server->releaseHeld(), 1);
+        EXPECT_TRUE(run(std::move(fresh)));
+        EXPECT_FALSE(c.stored(c.gone)) << "the back-end's answer lands after the cache's";
     }
 }
 

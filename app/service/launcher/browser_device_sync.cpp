@@ -53,7 +53,7 @@ QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
     const ApiPage<BrowserModel> page = co_await BrowserApi::apiBrowserList(cacheSeconds);
     if (!page.ok)
         co_return ApiResult{page.ok, page.msg};
-    if (!deviceLists.land(ticket))
+    if (!deviceLists.land(ticket, page.fromCache))
         co_return ApiResult{true, page.msg}; // a list asked later is stored already
     const QList<BrowserModel> sorted = sortBrowserDevices(page.list, browserSortSel.get());
     QList<QPair<qint64, BrowserModel>> rows;
