@@ -7,6 +7,7 @@
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+
+#include <functional>
 
 // The stand-in signed in as the demo company, a shown window to open pickers over, and helpers that
 // drive the picker's real controls.
@@ -104,15 +107,24 @@ protected:
     {
         QComboBox *box = view->filterBoxes().at(filter);
         waitUntil([&] { return box->findData(value) >= 0; }, std::chrono::seconds(3));
-        box->setCurrentIndex(box->findData(value));
-        MvTest::spin(std::chrono::milliseconds(30));
+        afterLoad([&] { box->setCurrentIndex(box->findData(value)); });
         settle(rows);
     }
     void next(int rows = 1)
     {
-        QTest::mouseClick(view->pager()->nextButton(), Qt::LeftButton);
-        MvTest::spin(std::chrono::milliseconds(30));
+        afterLoad([&] { QTest::mouseClick(view->pager()->nextButton(), Qt::LeftButton); });
         settle(rows);
+    }
+    // Runs the action and waits until the picker has drawn the load it started: the rows shown
+    // before may already be as many as a test waits for.
+    void afterLoad(const std::function<void()> &action)
+    {
+        int drawn = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(view->table()->model(), &QAbstractItemModel::modelReset, [&drawn] { ++drawn; });
+        action();
+        waitUntil([&] { return drawn > 0; });
+        QObject::disconnect(counting);
     }
     template<typename T>
     void finish(Open<T> &o, QPushButton *button)

@@ -599,7 +599,7 @@ TEST_F(SelectorDialogTest, CategoriesAndTagsFromTheirBoxesLabelsInListOrder)
     Boxes::ftags().replaceAll({{tag.id, tag}});
     auto o = open(Selectors::documents({}), 0);
     QComboBox *tags = view->filterBoxes().at(0);
-    MvTest::spin(std::chrono::milliseconds(100));
+    waitUntil([&] { return tags->count() > 1; }); // the stored tags are read after the opening
     QStringList offered;
     for (int i = 0; i < tags->count(); ++i)
         offered << tags->itemText(i);
