@@ -155,7 +155,7 @@ TEST_F(ProgressTest, Fractions)
     bump();
     EXPECT_DOUBLE_EQ(progress()->fraction(), 0.5);
     settings.put(QStringLiteral("task_over"), 5);
-    MvTest::waitUntil([&] { return progress()->fraction() == 1.0; }); // the listeners run on the event loop
+    spin(0ms);
     EXPECT_DOUBLE_EQ(progress()->fraction(), 1.0) << "a count above its total is a full ring";
     EXPECT_EQ(progress()->countText(), QStringLiteral("5/2"));
 
