@@ -25,7 +25,7 @@ TEST(Runner, RegistersEveryKindOnceAndKeepsTheWindowHidden)
     auto *manager = registry.get<Mv::Platform::WindowManager>();
     ASSERT_TRUE(manager);
     QSignalSpy ready(manager, &Mv::Platform::WindowManager::ready);
-    MvTest::spin(std::chrono::milliseconds(50));
+    MvTest::waitUntil([&] { return ready.count() > 0; });
     EXPECT_EQ(ready.count(), 1);
     EXPECT_TRUE(manager->isReady());
     EXPECT_FALSE(window.isVisible()) << "nothing shows the window but the library";

@@ -97,10 +97,11 @@ TEST_F(SignInSyncTest, ManagerIdsAreWrittenOnlyWhenTheyChange)
     EXPECT_EQ(writes, 0) << "the same computers: not written";
 
     Settings::box().put(QStringLiteral("ManagerIds"), QVariantList{999});
-    MvTest::spin(std::chrono::milliseconds(20));
+    MvTest::waitUntil([&] { return writes > 0; }); // the test's own write is heard before the count starts again
     writes = 0;
     ASSERT_TRUE(run(Sync::syncAllManagerDevice()).ok);
-    MvTest::spin(std::chrono::milliseconds(20));
+    MvTest::waitUntil([&] { return writes > 0; });
+    MvTest::spin(std::chrono::milliseconds(20)); // a second write would be heard by now
     EXPECT_EQ(writes, 1) << "other ids: written once";
     EXPECT_EQ(Settings::box().get(QStringLiteral("ManagerIds")).toList(), first.toList());
 }

@@ -61,7 +61,7 @@ TEST_F(SubScreenStackTest, TheBackArrowClosesAPushedScreen)
     EXPECT_EQ(stack->top(), nullptr);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(reloads, 0);
-    spin(5ms);
+    MvTest::waitUntil([&] { return gone.isNull(); });
     EXPECT_TRUE(gone.isNull()) << "the screen is deleted";
 }
 
@@ -99,7 +99,7 @@ TEST_F(SubScreenStackTest, OwnWayBackAndTheReloadOnClose)
             Q_EMIT page->closed();
         EXPECT_EQ(stack->currentWidget(), base);
         EXPECT_EQ(reloads, c.reloads);
-        spin(5ms);
+        MvTest::waitUntil([&] { return gone.isNull(); });
         EXPECT_TRUE(gone.isNull());
     }
 }

@@ -207,7 +207,7 @@ TEST_F(SysTableTest, BoundToAPagingState)
     bound.setRowSelected(3, true);
     EXPECT_TRUE(state.items[3].selected) << "a tick in the table is the record's flag";
     pager.nextButton()->click();
-    MvTest::spin(std::chrono::milliseconds(5));
+    MvTest::waitUntil([&] { return pager.jumpButton()->text() == QStringLiteral("2 / 2"); }); // the page's load ended
     EXPECT_EQ(bound.rowCount(), 25);
     EXPECT_EQ(pager.jumpButton()->text(), QStringLiteral("2 / 2"));
     EXPECT_FALSE(pager.nextButton()->isEnabled());

@@ -109,8 +109,7 @@ protected:
     void finish(QPushButton *button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
-        for (int i = 0; i < 100 && !outcome; ++i)
-            spin(std::chrono::milliseconds(2));
+        MvTest::waitUntil([&] { return outcome.has_value(); });
     }
 
     using Outcome = std::optional<std::optional<QList<PickItem>>>;
@@ -188,14 +187,13 @@ TEST_F(PickerTest, CancelAndEscapeAnswerNothing)
         tap(0);
         if (escape) {
             QTest::keyClick(PopupDialog::of(view), Qt::Key_Escape);
-            for (int i = 0; i < 100 && !outcome; ++i)
-                spin(std::chrono::milliseconds(2));
+            MvTest::waitUntil([&] { return outcome.has_value(); });
         } else {
             finish(view->cancelButton());
         }
         ASSERT_TRUE(outcome);
         EXPECT_FALSE(*outcome);
-        spin(std::chrono::milliseconds(2)); // the dialog goes
+        MvTest::waitUntil([&] { return window->findChild<PickerView *>() == nullptr; }); // the dialog goes
         EXPECT_EQ(window->findChild<PickerView *>(), nullptr);
     }
 }
@@ -431,8 +429,7 @@ TEST_F(PickerTest, TheRefreshButtonShowsWhereTheShapeDrawsItOnlyWhenTheKindHasOn
         if (c.refresh) {
             const int before = *loads;
             QTest::mouseClick(c.shape == PickerShape::Table ? inPager : inTitle, Qt::LeftButton);
-            for (int i = 0; i < 200 && *loads == before; ++i)
-                spin(std::chrono::milliseconds(5));
+            MvTest::waitUntil([&] { return *loads != before; });
             EXPECT_EQ(*loads, before + 1) << "the list loads again";
         }
         finish(view->cancelButton());

@@ -197,7 +197,7 @@ TEST_F(AndroidScreens, TheFileManagerListsTheRootAndOpensFolders)
     QTest::mouseClick(page->entries()->viewport(), Qt::LeftButton, {}, dcim.center()); // DCIM
     ASSERT_TRUE(waitUntil([&] { return page->entries()->model()->rowCount() == 1; }));
     EXPECT_EQ(page->state()->current(), QStringLiteral("/storage/emulated/0/DCIM"));
-    MvTest::spin(std::chrono::milliseconds(20)); // the old crumbs go
+    waitUntil([&] { return page->breadcrumb()->findChildren<QToolButton *>().size() == 2; }); // the old crumbs go
     const QList<QToolButton *> crumbs = page->breadcrumb()->findChildren<QToolButton *>();
     ASSERT_EQ(crumbs.size(), 2);
     EXPECT_EQ(crumbs.at(1)->text(), QStringLiteral("DCIM"));

@@ -38,8 +38,8 @@ TEST(EmojiBox, OpensOnTheFacesAndOnlyAClickOnAnEmojiChooses)
     ASSERT_EQ(chosen, QStringList{Config::emojiList8().at(20)});
     EXPECT_GT(chosen.first().size(), 2);
     // The cells flow into rows as wide as the picker.
-    MvTest::spin(20ms);
     const QList<EmojiButton *> cells = box.buttons();
+    MvTest::waitUntil([&] { return cells.at(20)->y() > cells.at(0)->y(); }); // once the box is laid out
     EXPECT_EQ(cells.at(1)->y(), cells.at(0)->y());
     EXPECT_GT(cells.at(20)->y(), cells.at(0)->y());
     EXPECT_LE(cells.at(14)->geometry().right(), 400);

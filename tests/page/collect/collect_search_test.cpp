@@ -268,7 +268,8 @@ TEST_F(CollectSearchPages, TheBuilderTabStartsEmptyEachTime)
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     toasts.texts.clear();
     fresh->copyButton()->click();
-    MvTest::spin(std::chrono::milliseconds(100));
+    waitUntil([&] { return !toasts.texts.isEmpty(); });
+    MvTest::spin(std::chrono::milliseconds(100)); // a second toast would show by now
     EXPECT_EQ(toasts.texts, (QStringList{S::copySuccess()}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     // Any tab past the last shows the builder.
@@ -319,7 +320,8 @@ TEST_F(CollectSearchPages, ThePointsStayWithTheJobAndCopy)
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     toasts.texts.clear();
     again->copyAllButton()->click();
-    MvTest::spin(std::chrono::milliseconds(100));
+    waitUntil([&] { return !toasts.texts.isEmpty(); });
+    MvTest::spin(std::chrono::milliseconds(100)); // a second toast would show by now
     EXPECT_EQ(toasts.texts, (QStringList{S::copySuccess()}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }

@@ -264,8 +264,8 @@ TEST_F(InboxShellFixture, ALongPartnerNameIsCutInTheHeader)
     auto pane = openPane(facebook);
     ASSERT_TRUE(pane && pane->partnerName());
     pane->resize(600, 700);
-    MvTest::spin(std::chrono::milliseconds(10));
     QLabel *name = pane->partnerName();
+    waitUntil([&] { return name->text().endsWith(QStringLiteral("…")); }); // cut as the header is laid out
     EXPECT_TRUE(name->text().endsWith(QStringLiteral("…"))) << name->text().toStdString();
     EXPECT_NE(name->text(), longName);
     EXPECT_EQ(name->toolTip(), longName);
@@ -277,7 +277,7 @@ TEST_F(InboxShellFixture, ALongPartnerNameIsCutInTheHeader)
             << "a header button is pushed out: " << button->toolTip().toStdString();
     }
     pane->resize(1900, 700);
-    MvTest::spin(std::chrono::milliseconds(10));
+    waitUntil([&] { return name->text() == longName; });
     EXPECT_EQ(name->text(), longName) << "room enough: the whole name";
     EXPECT_TRUE(name->toolTip().isEmpty());
 }
@@ -1037,7 +1037,10 @@ TEST_F(InboxShellFixture, PartnersShowTheirPicturesFromTheBackEndOnly)
         SCOPED_TRACE(c.name);
         partner.avatar = c.avatar;
         AvatarPictures::instance().picture(c.avatar); // asks once; an outside address is refused
-        MvTest::spin(std::chrono::milliseconds(50));
+        if (c.picture)
+            waitUntil([&] { return paintedCard(partner) != initial; });
+        else
+            MvTest::spin(std::chrono::milliseconds(50));
         EXPECT_EQ(paintedCard(partner) != initial, c.picture);
     }
     EXPECT_TRUE(AvatarPictures::instance().picture(outside).isNull());

@@ -85,7 +85,7 @@ TEST(PageRoute, CoversThePageUnderABackBarUntilClosed)
     shell.backOf(screen)->click();
     ASSERT_TRUE(waitFor(push));
     EXPECT_FALSE(push.result->isValid());
-    MvTest::spin(std::chrono::milliseconds(10));
+    MvTest::waitUntil([&] { return watched.isNull(); });
     EXPECT_FALSE(watched) << "the closed screen is gone";
     EXPECT_TRUE(shell.opener->isVisible());
 }

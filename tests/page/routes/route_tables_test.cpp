@@ -690,7 +690,7 @@ TEST_F(RouteTablesWithBoxes, InboxFollowsTheChatPlatform)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.platform);
         Settings::imPlatform.set(QString::fromLatin1(c.platform));
-        MvTest::spin(std::chrono::milliseconds(10));
+        MvTest::waitUntil([&] { return inbox.shown() == QLatin1String(c.inbox); }); // the setting's listener is queued
         EXPECT_EQ(inbox.shown(), QLatin1String(c.inbox));
         auto *page = qobject_cast<PlaceholderPage *>(inbox.inbox());
         EXPECT_EQ(page ? page->screen() : QString(), QLatin1String(c.inbox));

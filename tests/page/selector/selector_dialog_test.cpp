@@ -155,7 +155,7 @@ TEST_F(SelectorDialogTest, FixedTargetSingleModeAndSubmitGuard)
     // Two preselected in single mode: Submit warns and stays open; Cancel answers nothing.
     auto o = open(Selectors::browsers({Company, {1, 5}, true, 0}), 5);
     QTest::mouseClick(view->submitButton(), Qt::LeftButton);
-    MvTest::spin(std::chrono::milliseconds(20));
+    waitUntil([&] { return toast() == S::selectOneItem(); });
     EXPECT_EQ(toast(), S::selectOneItem());
     EXPECT_FALSE(o.outcome->has_value());
     finish(o, view->cancelButton());

@@ -203,7 +203,7 @@ TEST_F(SealedBoxTest, ListenersRunAfterTheWriteForTheirKeysOnly)
     box->put(QStringLiteral("a"), QStringLiteral("new"));
     EXPECT_EQ(box->get(QStringLiteral("a")), QStringLiteral("new")); // read at once
     EXPECT_EQ(onA, 0); // not inside the write: on the event loop
-    MvTest::spin(std::chrono::milliseconds(10));
+    MvTest::waitUntil([&] { return onA > 0 && onAny > 0; });
     EXPECT_EQ(onA, 1);
     EXPECT_EQ(onAny, 1);
     EXPECT_EQ(seenInListener, QStringLiteral("new"));
@@ -226,7 +226,7 @@ TEST_F(SealedBoxTest, ListenersRunAfterTheWriteForTheirKeysOnly)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
         step.write();
-        MvTest::spin(std::chrono::milliseconds(10));
+        MvTest::waitUntil([&] { return onAny == step.onAny; }); // every write is heard by the listener of all keys
         EXPECT_EQ(onA, step.onA);
         EXPECT_EQ(onAny, step.onAny);
     }
@@ -255,24 +255,24 @@ TEST_F(SealedBoxTest, ListenersHearAWriteInOnePassAfterIt)
     box->put(QStringLiteral("k1"), 1);
     box->listen({QStringLiteral("k1")}, &kept, [&] { heard << QStringLiteral("late"); }); // made after the write
     QObject::disconnect(broken.at(0));
-    MvTest::spin(std::chrono::milliseconds(10));
     QStringList expected;
     for (int i = 1; i < 40; i += 4)
         expected << QStringLiteral("kept%1").arg(i);
     expected << QStringLiteral("gone") << QStringLiteral("writer") << QStringLiteral("gone"); // then the echo
+    MvTest::waitUntil([&] { return heard.size() >= expected.size(); });
     EXPECT_EQ(heard, expected);
 
     heard.clear();
     gone.reset();
     box->put(QStringLiteral("k0"), 2);
     box->put(QStringLiteral("k1"), 3);
-    MvTest::spin(std::chrono::milliseconds(10));
     expected.clear();
     for (int i = 0; i < 40; i += 4)
         expected << QStringLiteral("kept%1").arg(i);
     for (int i = 1; i < 40; i += 4)
         expected << QStringLiteral("kept%1").arg(i);
     expected << QStringLiteral("writer") << QStringLiteral("late");
+    MvTest::waitUntil([&] { return heard.size() >= expected.size(); });
     EXPECT_EQ(heard, expected);
 }
 

@@ -141,14 +141,14 @@ TEST_F(DBUtilTest, SigningInAndOutFiresUserListenersOnly)
     db.sys->listen({QStringLiteral("phone")}, &context, [&] { ++onOther; });
 
     db.setLoginUser(signedIn());
-    MvTest::spin(std::chrono::milliseconds(10));
+    MvTest::waitUntil([&] { return onUser > 0; }); // the listeners run on the event loop
     EXPECT_EQ(onUser, 1);
     ASSERT_TRUE(Settings::user.find());
     EXPECT_EQ(Settings::user.find()->token, signedIn().token);
     EXPECT_EQ(SecretMask::apply(QStringLiteral("t=") + signedIn().token), QStringLiteral("t=***"));
 
     db.setLoginUser(std::nullopt);
-    MvTest::spin(std::chrono::milliseconds(10));
+    MvTest::waitUntil([&] { return onUser > 1; });
     EXPECT_EQ(onUser, 2);
     EXPECT_FALSE(Settings::user.find());
     EXPECT_FALSE(db.sys->contains(QStringLiteral("user")));
