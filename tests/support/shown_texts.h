@@ -6,14 +6,15 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableView>
 #include <QWidget>
 
 namespace MvTest {
 
-// The texts a person sees of a screen: its labels, buttons (with their tips), combo entries and
-// table headings, in order; a screen switched to a language shows those of one built in it.
+// The texts a person sees of a screen: its labels, buttons (with their tips), combo entries, field
+// placeholders and table headings, in order; a screen switched to a language shows those of one built in it.
 inline QStringList shownTexts(QWidget *root)
 {
     QStringList out;
@@ -27,6 +28,8 @@ inline QStringList shownTexts(QWidget *root)
         else if (auto *box = qobject_cast<QComboBox *>(w))
             for (int i = 0; i < box->count(); ++i)
                 out << box->itemText(i);
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            out << edit->placeholderText();
     }
     for (QTableView *table : root->findChildren<QTableView *>())
         for (int c = 0; c < table->model()->columnCount(); ++c)

@@ -21,6 +21,7 @@
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
 #include "service/box/screen_poller.h"
+#include "shown_texts.h"
 #include "util/store/db_util.h"
 #include "util/text/tools_text.h"
 
@@ -399,16 +400,7 @@ TEST_F(BoxScreensTest, PaintedRowsOfBoxesAndContainersAnswerPresses)
 TEST_F(BoxScreensTest, ManagerAndBoxListFollowALanguageSwitch)
 {
     const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
-    const auto texts = [](QWidget *root) {
-        QStringList out;
-        for (const QLabel *label : root->findChildren<QLabel *>())
-            out << label->text();
-        for (const QAbstractButton *button : root->findChildren<QAbstractButton *>())
-            out << button->text() + QLatin1Char('|') + button->toolTip();
-        for (const QLineEdit *edit : root->findChildren<QLineEdit *>())
-            out << edit->placeholderText();
-        return out;
-    };
+    const auto texts = [](QWidget *root) { return MvTest::shownTexts(root); };
     box->containers = {{QStringLiteral("p_1_a"), 1, QStringLiteral("exited"), {}}};
     Settings::mips.set({boxIp()});
     BoxSettings::mipSel.set(boxIp());
