@@ -22,7 +22,7 @@ class MediaPlayback : public QObject
 public:
     enum class Kind {
         Sound,    // plays through the default audio output
-        Pictures, // silent; reports the first picture of each playback
+        Pictures, // silent; reports the first picture of each playback and stops there
     };
 
     // A new player, or null when the module cannot be opened (that is logged; missingText() says

@@ -15,7 +15,7 @@ extern "C" {
 
 enum MorvanePlayerKind : int {
     MorvanePlayerSound = 0,    // plays through the default audio output
-    MorvanePlayerPictures = 1, // silent; hands over the first picture of each playback
+    MorvanePlayerPictures = 1, // silent; hands over the first picture of each playback and stops there
 };
 
 enum MorvanePlayerEventKind : int {

@@ -55,6 +55,11 @@ TEST_F(MediaPlaybackTest, APlayerIsFreedWhateverItWasDoing)
     junk.write("not a sound at all");
     junk.close();
     const QUrl sound(QStringLiteral("qrc:/assets/audio/notice.wav"));
+    QFile clip(folder.file(QStringLiteral("clip.avi")));
+    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+    clip.write(MvTest::plainClip(QSize(160, 120), Qt::red, Qt::blue));
+    clip.close();
+    const QUrl video = QUrl::fromLocalFile(clip.fileName());
 
     struct Case
     {
@@ -70,6 +75,8 @@ TEST_F(MediaPlaybackTest, APlayerIsFreedWhateverItWasDoing)
         {"a file that does not play", MediaPlayback::Kind::Sound, QUrl::fromLocalFile(junk.fileName()), true},
         {"a picture player freed while it starts", MediaPlayback::Kind::Pictures,
          QUrl::fromLocalFile(junk.fileName()), false},
+        {"a picture player freed while it reads a video", MediaPlayback::Kind::Pictures, video, false},
+        {"a picture player freed once it gave its picture", MediaPlayback::Kind::Pictures, video, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
