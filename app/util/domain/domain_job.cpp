@@ -25,6 +25,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -391,6 +392,9 @@ QCoro::Task<> startRequest(quint64 run, bool quick, QStringList contentKeywords,
             continue;
         }
         const QString entry = s.queue.takeFirst();
+        // The entry is this worker's until its fetch, check and store are done, after a Stop too.
+        ++s.held;
+        const auto done = qScopeGuard([&s] { --s.held; });
         co_await QCoro::sleepFor(domainJobTimings().takePause);
         const std::optional<QString> address = domainFetchAddress(entry);
         if (!address) {

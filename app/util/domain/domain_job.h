@@ -24,6 +24,7 @@ struct DomainJobState
     QStringList queue;                        // entries waiting for a worker
     qint64 index = 0;                         // source entries taken so far, skipped ones included
     qint64 requestCount = 0;                  // answers and failed fetches
+    qint64 held = 0;                          // entries taken by workers, not yet finished
     QString lastError;                        // why the last run gave up, for the panel
 };
 DomainJobState &domainJob();

@@ -60,9 +60,8 @@ protected:
     {
         domainJob().status = QStringLiteral("run");
         MvTest::waitTask(startExecDomainTask(std::move(warn)));
-        ASSERT_TRUE(MvTest::waitUntil([] { return !domainJobRunning(); }));
         // Entries taken just before the end still finish their fetch and insert.
-        MvTest::spin(100ms);
+        ASSERT_TRUE(MvTest::waitUntil([] { return !domainJobRunning() && domainJob().held == 0; }));
     }
 
     // Inserts of the last fetches may land after the job has stopped: wait for them.
