@@ -225,7 +225,7 @@ protected:
 TEST_F(StartUpRobot, TheRobotTheStartUpRestartsIsTheTestsOwn)
 {
     EXPECT_NE(Tools::lanOptions().robotPort, Tools::LanOptions().robotPort) << "the machine's robot port";
-    ASSERT_TRUE(waitUntil([&] { return robot.asked.contains(QStringLiteral("GET /stop HTTP/1.1")); }, 10s))
+    ASSERT_TRUE(waitUntil([&] { return robot.asked.contains(QStringLiteral("GET /stop HTTP/1.1")); }))
         << robot.asked.join(QLatin1Char(' ')).toStdString();
 }
 

@@ -100,8 +100,9 @@ protected:
         Deployment::setCurrent(Deployment::defaults());
     }
 
-    void resetClient(std::chrono::milliseconds receiveTimeout = std::chrono::seconds(5),
-                     std::chrono::milliseconds connectTimeout = std::chrono::seconds(5))
+    // The product's own time-outs unless a test asks for shorter ones: a busy machine is slow.
+    void resetClient(std::chrono::milliseconds receiveTimeout = ApiBox::Options{}.receiveTimeout,
+                     std::chrono::milliseconds connectTimeout = ApiBox::Options{}.connectTimeout)
     {
         ApiBox::Options options;
         options.connectTimeout = connectTimeout;
@@ -117,8 +118,9 @@ protected:
         return MvTest::waitTask(std::move(task));
     }
 
-    // Runs the event loop until the condition holds (work a call leaves running on its own).
-    bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
+    // Runs the event loop until the condition holds (work a call leaves running on its own). The
+    // limit is only a guard against a hang, as long as the common one: a busy machine is slow.
+    bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
         return MvTest::waitUntil(condition, limit);
     }

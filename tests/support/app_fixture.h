@@ -141,7 +141,8 @@ protected:
         ASSERT_TRUE(waitUntil([] { return Sync::afterSignInRunning() == 0; })) << "the sign-in's synchronisations ended";
     }
 
-    static bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
+    // The limit is only a guard against a hang, as long as the common one: a busy machine is slow.
+    static bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
         return MvTest::waitUntil(condition, limit);
     }

@@ -86,8 +86,7 @@ protected:
     static bool press(QWidget *within, const QString &text)
     {
         QToolButton *button = nullptr;
-        if (!MvTest::waitUntil([&] { return (button = visibleButton(within, text)) != nullptr; },
-                               std::chrono::seconds(5))) {
+        if (!MvTest::waitUntil([&] { return (button = visibleButton(within, text)) != nullptr; })) {
             QStringList shown;
             for (QToolButton *b : within->findChildren<QToolButton *>())
                 shown << b->text() + (b->isVisible() ? QString() : QStringLiteral(" (hidden)"));

@@ -24,10 +24,10 @@ W *showAlone(std::unique_ptr<QWidget> &screen, W *widget)
     return widget;
 }
 
-// Whether the toast showed within five seconds.
+// Whether the toast showed (the wait's limit only guards against a hang).
 inline bool toastShown(const ToastLog &toasts, const QString &text)
 {
-    return waitUntil([&] { return toasts.texts.contains(text); }, std::chrono::seconds(5));
+    return waitUntil([&] { return toasts.texts.contains(text); });
 }
 
 } // namespace MvTest

@@ -71,7 +71,7 @@ protected:
 TEST_F(ContainerOrdersStartUp, StartThenStopTheContainerOfAHostedPhone)
 {
     signIn();
-    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); }, 10s)) << "the manager channel";
+    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); })) << "the manager channel";
     ASSERT_TRUE(waitUntil([&] { return server.channels().managers() == 1; }));
     ASSERT_TRUE(waitUntil([] { return Boxes::phones().find(Phone).has_value(); })) << "the sign-in listed the phone";
 

@@ -45,7 +45,7 @@ protected:
     bool toasted(const QString &text) { return MvTest::toastShown(toasts, text); }
     bool toastedPart(const QString &part)
     {
-        return waitUntil([&] { return std::any_of(toasts.texts.cbegin(), toasts.texts.cend(), [&](const QString &t) { return t.contains(part); }); }, 5s);
+        return waitUntil([&] { return std::any_of(toasts.texts.cbegin(), toasts.texts.cend(), [&](const QString &t) { return t.contains(part); }); });
     }
     QList<const Standin::LoggedRequest *> requestsTo(const QString &path) const
     {

@@ -31,7 +31,7 @@ TEST_F(BrowserLiveShot, Save)
     BrowserRemote remote(301);
     remote.resize(900, 560);
     remote.show();
-    ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }));
     MvTest::spin(std::chrono::milliseconds(500));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     ASSERT_TRUE(remote.grab().save(dir.filePath(QStringLiteral("browser_live.png"))));

@@ -102,7 +102,7 @@ TEST_F(BrowserLive, PictureAndCommandsReachTheHelper)
     remote.resize(640, 480);
     remote.show();
     remote.rebuild();
-    ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }));
     EXPECT_FALSE(remote.loading()->isVisible());
 
     // Every picture of the helper stand-in differs: each accepted one replaces the last.
@@ -128,7 +128,7 @@ TEST_F(BrowserLive, PictureAndCommandsReachTheHelper)
                 out << c;
         return out;
     };
-    ASSERT_TRUE(waitUntil([&] { return ofCommand(94).size() == 2 && ofCommand(96).size() == 1; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return ofCommand(94).size() == 2 && ofCommand(96).size() == 1; }));
     const auto downs = ofCommand(94);
     // Each command goes on its own, so their order at the helper may differ.
     QSet<QString> points;

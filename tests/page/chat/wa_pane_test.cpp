@@ -283,7 +283,7 @@ TEST_F(WaPaneTest, TheSendButtonShowsDotsWhileASendIsOnItsWay)
     QTest::mouseClick(composer->sendButton(), Qt::LeftButton);
     EXPECT_TRUE(toasted(S::wattingMessage()));
     EXPECT_FALSE(ToastSlot::instance().overlayShown()) << "the chat stays readable";
-    ASSERT_TRUE(waitUntil([&] { return composer->sendButton()->text() == S::send(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return composer->sendButton()->text() == S::send(); }));
     EXPECT_TRUE(composer->field()->toPlainText().isEmpty());
     MvTest::spin(50ms);
     EXPECT_EQ(sentFrames().size(), 1);
@@ -331,8 +331,8 @@ TEST_F(WaPaneTest, ASecondEnterWhileTheTranslationIsAwaitedSendsNothingMore)
     EXPECT_EQ(composer->field()->toPlainText(), QStringLiteral("Only once")) << "still in the field";
     QTest::keyClick(composer->field(), Qt::Key_Return);
     EXPECT_TRUE(toasted(S::wattingMessage()));
-    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }, 10s));
-    ASSERT_TRUE(waitUntil([&] { return composer->sendButton()->text() == S::send(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return composer->sendButton()->text() == S::send(); }));
     MvTest::spin(50ms);
     EXPECT_EQ(sentFrames().size(), 1);
     EXPECT_EQ(requestsTo(QStringLiteral("/common/translate")), 1);

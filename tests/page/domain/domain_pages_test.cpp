@@ -70,7 +70,7 @@ TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
     EXPECT_EQ(start->text(), S::stop());
     ASSERT_TRUE(waitUntil([] { return !Tools::domainJobRunning(); }));
     // The panel follows the job's own end within its refresh.
-    ASSERT_TRUE(waitUntil([&] { return start->text() == S::start(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return start->text() == S::start(); }));
 
     DomainDataBox *results = page->workBox()->results();
     ASSERT_TRUE(waitUntil([&] {

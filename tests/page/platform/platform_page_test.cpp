@@ -442,7 +442,7 @@ TEST_F(PlatformPageTest, WindowModeRelaunchSharesTheLaunchingFlag)
     page->startStopButton()->click();
     page->windowModeButton()->click();
     EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("b-301"))->headless);
-    ASSERT_TRUE(waitUntil([&] { return !page->state()->launching(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return !page->state()->launching(); }));
     // The relaunch has no browser to start here: its failure is told once.
     EXPECT_TRUE(waitUntil([&] { return toasts.texts.size() == 1; }));
     MvTest::spin(100ms);

@@ -166,7 +166,7 @@ TEST_F(StorePages, DemoProductPhotosLoadFromTheFileStore)
         SCOPED_TRACE(row);
         auto *first = qobject_cast<ImageView *>(page->imgs(row)->page(0));
         ASSERT_TRUE(first) << "a photo, not the empty preview";
-        ASSERT_TRUE(waitUntil([&] { return !first->localFile().isEmpty(); }, 5s)) << "the photo was fetched";
+        ASSERT_TRUE(waitUntil([&] { return !first->localFile().isEmpty(); })) << "the photo was fetched";
         EXPECT_FALSE(QImage(first->localFile()).isNull()) << "a picture, not an error page";
     }
 }

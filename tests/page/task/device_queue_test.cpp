@@ -74,7 +74,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/list/%1/1/300").arg(device))
                                            || answered(QStringLiteral("/task/dmt/list/%1/1/300").arg(device)); },
                               10s));
-        EXPECT_TRUE(waitUntil([&] { return !page->list()->state().items.isEmpty(); }, 10s));
+        EXPECT_TRUE(waitUntil([&] { return !page->list()->state().items.isEmpty(); }));
         return page.get();
     }
 
@@ -235,7 +235,7 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     auto *log = qobject_cast<TaskLogPage *>(page->currentWidget());
     ASSERT_TRUE(log);
     EXPECT_EQ(log->title()->text(), QStringLiteral("DEZE_FACEBOOK_LIKE"));
-    ASSERT_TRUE(waitUntil([&] { return log->state().total == 120; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return log->state().total == 120; }));
     EXPECT_EQ(log->state().pageCount, 3);
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x0"));
     EXPECT_EQ(log->model()->index(0, 3).data().toString(), QStringLiteral("--"));

@@ -53,7 +53,7 @@ protected:
         TaskCommonConfig form(items, 1001, stored);
         QStringList reports;
         QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
-        EXPECT_TRUE(MvTest::waitUntil([&] { return !reports.isEmpty(); }, 10s));
+        EXPECT_TRUE(MvTest::waitUntil([&] { return !reports.isEmpty(); }));
         return reports.value(0);
     }
 
@@ -313,7 +313,7 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     TaskCommonConfig form(items, 1001, QStringLiteral(R"({"files":"d1,d2"})"));
     QStringList reports;
     QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
-    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }, 10s));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }));
     EXPECT_EQ(reports.takeFirst(), QStringLiteral(R"({"files":"d1,d2","one":0,"two":0})"));
 
     auto press = [&](const QString &name) {
@@ -332,7 +332,7 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     one.record = *Boxes::browsers().find(301);
     devices.next = QList<Pickable<BrowserModel>>{one};
     press(QStringLiteral("one"));
-    ASSERT_TRUE(MvTest::waitUntil([&] { return !reports.isEmpty(); }, 10s));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !reports.isEmpty(); }));
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d1,d2","one":301,"two":301})"));
     ASSERT_EQ(devices.specs.size(), 1);
     EXPECT_EQ(MvTest::fixedFilter(devices.specs.last()), 5);
@@ -357,7 +357,7 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     d1.md5 = QStringLiteral("d1");
     files.next = QList<FileModel>{d3, d1};
     press(QStringLiteral("files"));
-    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }, 10s));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }));
     ASSERT_EQ(files.specs.size(), 1);
     EXPECT_FALSE(files.specs.last().single) << "several digests open the multiple picker";
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d3,d1","one":301,"two":301})"));
@@ -379,7 +379,7 @@ TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
     TaskCommonConfig form(items, 1001, QStringLiteral(R"({"one":301})"));
     QStringList reports;
     QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
-    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }, 10s));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }));
     auto *field = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_one")));
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->single());
@@ -387,7 +387,7 @@ TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
     EXPECT_TRUE(field->chips().first().contains(QStringLiteral("Facebook one")));
     ASSERT_EQ(field->deleteButtons().size(), 1);
     field->deleteButtons().first()->click();
-    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }, 10s));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }));
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"one":0})"));
     EXPECT_TRUE(MvTest::waitUntil([&] { return field->chips().isEmpty(); }));
 }

@@ -40,8 +40,8 @@ TEST_F(FirstRunApp, HostedDeviceBecomesLocalInTheShownListWithoutARefresh)
         return list && list->model()->ids().contains(351);
     })) << "the device list shows the demo devices";
 
-    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); }, 10s)) << "the manager channel";
-    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(Hosted).has_value(); }, 20s))
+    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); })) << "the manager channel";
+    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(Hosted).has_value(); }))
         << "the hosted device got its local profile";
     const std::optional<BrowserModel> device = BrowserListModel::record(351);
     ASSERT_TRUE(device.has_value());

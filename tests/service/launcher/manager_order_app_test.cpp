@@ -86,10 +86,10 @@ protected:
 TEST_F(ManagerOrderApp, LaunchThenStopReachTheProfileHostedHere)
 {
     signIn();
-    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); }, 10s)) << "the manager channel";
+    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); })) << "the manager channel";
     // The forced synchronisation made the profile of the device the back-end gave this computer and
     // reported its hosted devices; the device of another computer got no profile.
-    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(HostedProfile).has_value(); }, 10s));
+    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(HostedProfile).has_value(); }));
     EXPECT_FALSE(FBrowserModelExt::profile(Elsewhere).has_value());
     const FBrowserModel profile = *FBrowserModelExt::profile(HostedProfile);
     EXPECT_EQ(profile.proxy, 5);

@@ -243,7 +243,7 @@ TEST_F(AiWebTest, BarButtonsFollowTheHistoryAndOtherSchemesAreRefused)
     EXPECT_EQ(page->surface()->url().path(), "/web/deepseek/next");
     const qsizetype asked = service.pagesShown().count("/web/deepseek/next");
     page->refreshButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return service.pagesShown().count("/web/deepseek/next") == asked + 1; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return service.pagesShown().count("/web/deepseek/next") == asked + 1; }));
     page->homeButton()->click();
     ASSERT_TRUE(loaded(page, "/web/deepseek/"));
     EXPECT_EQ(page->surface()->url(), page->startAddress());
@@ -286,7 +286,7 @@ TEST_F(AiWebTest, CameraAndMicrophoneOnlyOnceTheOperatorAllows)
     const auto devicesText = [&] { return script(page, "document.getElementById('devices').textContent"); };
 
     click(page, "camera");
-    ASSERT_TRUE(waitUntil([&] { return !devicesText().isEmpty(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return !devicesText().isEmpty(); }));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.at(0).first.host(), "127.0.0.1");
     EXPECT_EQ(asked.at(0).first.port(), QUrl(service.baseUrl()).port());
@@ -297,7 +297,7 @@ TEST_F(AiWebTest, CameraAndMicrophoneOnlyOnceTheOperatorAllows)
     allow = true;
     script(page, "document.getElementById('devices').textContent = ''; 'ok'");
     click(page, "camera");
-    ASSERT_TRUE(waitUntil([&] { return !devicesText().isEmpty(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return !devicesText().isEmpty(); }));
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(devicesText(), "NotAllowedError");
 }
@@ -326,14 +326,14 @@ TEST_F(AiWebTest, AFullScreenRequestShowsThePageFullScreen)
                 return qobject_cast<QWebEngineView *>(w);
         return static_cast<QWebEngineView *>(nullptr);
     };
-    ASSERT_TRUE(waitUntil([&] { return fullScreenView() != nullptr; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return fullScreenView() != nullptr; }));
     QWebEngineView *full = fullScreenView();
     EXPECT_TRUE(full->isFullScreen());
     EXPECT_EQ(full->page(), site) << "the site itself, not a copy";
 
     std::optional<QString> left;
     site->runJavaScript(QStringLiteral("document.exitFullscreen(); 'ok'"), [&](const QVariant &v) { left = v.toString(); });
-    ASSERT_TRUE(waitUntil([&] { return fullScreenView() == nullptr; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return fullScreenView() == nullptr; }));
     EXPECT_EQ(view->page(), site) << "back in the tool box's page";
     EXPECT_EQ(shownPath(page), QStringLiteral("/web/deepseek/"));
 }
@@ -355,7 +355,7 @@ TEST_F(AiWebTest, DownloadsGoIntoTheChosenFolderUnderASafeName)
     };
 
     click(page, "download");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(QDir(folder).filePath("chat export.txt")); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(QDir(folder).filePath("chat export.txt")); }));
     QFile saved(QDir(folder).filePath("chat export.txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "chat export\n");
@@ -364,13 +364,13 @@ TEST_F(AiWebTest, DownloadsGoIntoTheChosenFolderUnderASafeName)
     // The same file again, its address opened in the view: a second name beside the first.
     const QUrl file(service.baseUrl() + "/web/deepseek/file");
     page->surface()->load(file);
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(QDir(folder).filePath("chat export (2).txt")); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(QDir(folder).filePath("chat export (2).txt")); }));
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath("chat export.txt"))) << "an earlier file is kept";
 
     // No folder chosen: nothing saved anywhere, and no partial file left behind.
     answer.reset();
     page->surface()->load(file);
-    ASSERT_TRUE(waitUntil([&] { return asked == 3; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return asked == 3; }));
     MvTest::spin(800ms);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
     const QDir partials(QDir(Tools::cachePath()).filePath("ai_web/downloads"));
