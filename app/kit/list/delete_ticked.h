@@ -38,8 +38,7 @@ QCoro::Task<> deleteTicked(QWidget *screen, PageInterface<T> &rows, IdOf idOf, R
     const auto call = [remove, ids] { return std::invoke(remove, ids); };
     if (!co_await CallToast::run(screen, call, options))
         co_return;
-    rows.items.removeIf([&ids, &idOf](const T &row) { return ids.contains(std::invoke(idOf, row)); });
-    rows.redraw();
+    rows.removeShown([&ids, &idOf](const T &row) { return ids.contains(std::invoke(idOf, row)); });
 }
 
 } // namespace ListActions

@@ -95,7 +95,9 @@ public:
 
     // Loads page `page`. Success replaces the rows (and so drops every tick); failure shows the
     // call's message. Only the latest of overlapping loads is applied, so a slow answer for a page
-    // the user has already left cannot replace the rows of the page now shown.
+    // the user has already left cannot replace the rows of the page now shown. A load that was out
+    // while rows were taken off the page here is asked again, fresh: its answer may have been read
+    // before the change and would bring back what the change took away.
     QCoro::Task<> loadData(int sec = CacheAge::PageChange)
     {
         if (!m_fetch)
@@ -103,12 +105,17 @@ public:
         const std::weak_ptr<int> alive = m_alive;
         const int ticket = ++m_loads;
         const int wanted = page;
+        const int removals = m_removals;
         // A copy of the call waits for the answer: the screen may close meanwhile, and the call's
         // captures with it.
         const Fetch fetch = m_fetch;
         PageAnswer<T> answer = co_await fetch(wanted, pageSize, sec);
         if (alive.expired() || ticket != m_loads)
             co_return;
+        if (removals != m_removals) {
+            co_await loadData(CacheAge::OwnChange);
+            co_return;
+        }
         if (answer.ok) {
             items = std::move(answer.rows);
             total = answer.total;
@@ -121,6 +128,16 @@ public:
 
     // How many loads have started: a screen's delayed reload asks whether another came first.
     int loadsStarted() const { return m_loads; }
+
+    // Takes the rows that match off the page shown, after they were deleted at the back-end; the
+    // pager keeps its counts until the next load.
+    template<typename Match>
+    void removeShown(Match match)
+    {
+        items.removeIf(match);
+        ++m_removals;
+        redraw();
+    }
 
     QCoro::Task<> changePage(int newPage)
     {
@@ -197,5 +214,6 @@ private:
     bool m_hasScreen = false;
     std::function<void()> m_redraw;
     int m_loads = 0;
+    int m_removals = 0; // rows taken off the page here
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

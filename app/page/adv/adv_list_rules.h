@@ -29,8 +29,7 @@ QCoro::Task<> deleteTicked(PageInterface<T> &state, QWidget *screen, Remove remo
     const auto call = [remove, ids] { return remove(ids); };
     if (!co_await CallToast::run(screen, call))
         co_return;
-    state.items.removeIf([&](const T &row) { return row.selected && ids.contains(row.id); });
-    state.redraw();
+    state.removeShown([&](const T &row) { return row.selected && ids.contains(row.id); });
 }
 
 } // namespace AdvLists

@@ -372,8 +372,7 @@ QCoro::Task<> ProxyListPage::remove()
     if (!co_await CallToast::run(this, remove))
         co_return;
     // Out of the shown rows without a reload: total and pages stay until the next load.
-    m_list->state().items.removeIf([&ids](const Proxy &p) { return ids.contains(p.id); });
-    m_list->state().redraw();
+    m_list->state().removeShown([&ids](const Proxy &p) { return ids.contains(p.id); });
 }
 
 QCoro::Task<> ProxyListPage::modifyGroup()

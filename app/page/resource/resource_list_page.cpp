@@ -355,8 +355,7 @@ QCoro::Task<> ResourceListPage::removeTicked()
     const bool done = co_await CallToast::run(this, call);
     if (!done || alive.expired())
         co_return;
-    m_list->state().items.removeIf([&ids](const FileModel &f) { return ids.contains(f.id); });
-    m_list->state().redraw();
+    m_list->state().removeShown([&ids](const FileModel &f) { return ids.contains(f.id); });
 }
 
 QCoro::Task<> ResourceListPage::openLocalMachine()

@@ -301,6 +301,5 @@ QCoro::Task<> DeviceQueuePage::remove()
     if (!done)
         co_return;
     // Out of the shown rows without a reload: total and pages stay until the next load.
-    m_list->state().items.removeIf([&ids](const Task &t) { return ids.contains(t.id); });
-    m_list->state().redraw();
+    m_list->state().removeShown([&ids](const Task &t) { return ids.contains(t.id); });
 }

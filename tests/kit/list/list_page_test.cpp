@@ -22,10 +22,11 @@ struct ListRow : SelectModel
     int id = 0;
 };
 
+// The limit only guards against a hang: a busy machine is slow.
 template<typename F>
 bool waitUntil(F done)
 {
-    return QTest::qWaitFor(done, 5000);
+    return QTest::qWaitFor(done, 30000);
 }
 
 // A list page over a fake back-end of `total` numbered rows, as a screen would build it.

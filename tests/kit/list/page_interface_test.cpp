@@ -205,6 +205,43 @@ TEST_F(PageTest, OnlyTheLatestOfOverlappingLoadsCounts)
     EXPECT_EQ(state.items.first().id, 50) << "the late answer for page 1 is dropped";
 }
 
+// Rows taken off the page while a load is out: that load's answer, read before, would bring them
+// back; it is asked again, fresh, and a load asked after the change is not.
+TEST_F(PageTest, ALoadOutWhileRowsAreTakenOffIsAskedAgain)
+{
+    waitTask(state.loadData());
+    QList<int> gone; // deleted at the back-end
+    QTimer gate;
+    gate.setSingleShot(true);
+    bool hold = true;
+    std::vector<int> ages;
+    state.setFetch([&](int, int size, int age) -> QCoro::Task<PageAnswer<Row>> {
+        ages.push_back(age);
+        PageAnswer<Row> answer{true, {}, {}, 120 - int(gone.size())};
+        for (int id = 0; id < 120 && answer.rows.size() < size; ++id)
+            if (!gone.contains(id))
+                answer.rows.append(Row{{}, id});
+        if (hold) {
+            hold = false;
+            co_await qCoro(&gate, &QTimer::timeout); // read now, told later
+        }
+        co_return answer;
+    });
+    QCoro::Task<> reading = state.loadData(CacheAge::Refresh);
+    gone << 3;
+    state.removeShown([](const Row &row) { return row.id == 3; });
+    EXPECT_EQ(state.items.size(), 49) << "off the page at once";
+    gate.start(0);
+    waitTask(std::move(reading));
+    EXPECT_TRUE(std::none_of(state.items.cbegin(), state.items.cend(), [](const Row &row) { return row.id == 3; }));
+    EXPECT_EQ(state.items.size(), 50);
+    EXPECT_EQ(state.total, 119);
+    EXPECT_EQ(ages, (std::vector<int>{CacheAge::Refresh, CacheAge::OwnChange}));
+
+    waitTask(state.loadData(CacheAge::Refresh));
+    EXPECT_EQ(ages.size(), 3U) << "a load asked after the change counts as it lands";
+}
+
 // The list goes while a load waits (its screen closed): the call's captures live until it ends.
 TEST_F(PageTest, AWaitingLoadKeepsItsCallWhenTheListGoes)
 {

@@ -203,6 +203,5 @@ QCoro::Task<> SubListPage::deleteItem()
     if (!co_await CallToast::run(this, remove))
         co_return;
     // The row goes from the page shown; the pager keeps its counts until the next load.
-    m_list->state().items.removeIf([id](const Company &c) { return c.id == id; });
-    m_list->state().redraw();
+    m_list->state().removeShown([id](const Company &c) { return c.id == id; });
 }
