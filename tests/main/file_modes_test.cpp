@@ -20,8 +20,7 @@ TEST_F(FileModes, EverythingWrittenInADemoRunIsPrivate)
 {
     signIn();
     Navigation::go(QStringLiteral("/browser_info"));
-    ASSERT_TRUE(waitUntil([] { return Settings::libUpdate.get() == false || !Settings::libUpdateErr.get().isEmpty(); },
-                          std::chrono::seconds(20)));
+    ASSERT_TRUE(waitUntil([] { return Settings::libUpdate.get() == false || !Settings::libUpdateErr.get().isEmpty(); }));
     logger().warning(QStringLiteral("file modes check"));
 
     int files = 0;

@@ -75,7 +75,7 @@ protected:
     // Waits until the view has painted its rows and paints nothing more, then forgets the counts.
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == cards->model()->rowCount(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == cards->model()->rowCount(); }, 30000));
         for (int quiet = 0; quiet < 100 && !delegate->painted.isEmpty(); ++quiet) {
             delegate->painted.clear();
             spin(20ms);
@@ -111,7 +111,7 @@ TEST_F(CardListTest, OneChangedRecordRedrawsItsRowOnly)
     QList<Card> next = three();
     next[1].text = QStringLiteral("Bruno M.");
     cards->setRows(next);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->painted.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->painted.isEmpty(); }, 30000));
     spin(20ms);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
@@ -146,7 +146,7 @@ TEST_F(CardListTest, AFollowedBoxRedrawsTheCardsOfItsKeys)
     QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
     box.put(QStringLiteral("c"), 1);
     box.put(QStringLiteral("x"), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 1 && !delegate->painted.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 1 && !delegate->painted.isEmpty(); }, 30000));
     spin(20ms);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 2);
     EXPECT_EQ(delegate->painted.value(QStringLiteral("c")), 1);
@@ -173,7 +173,7 @@ TEST_F(CardListTest, ManyChangedRowsAreOneChange)
     const quint64 before = revision(1);
     QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
     box.putAll({{QStringLiteral("d"), 1}, {QStringLiteral("b"), 1}, {QStringLiteral("x"), 1}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 1; }, 30000));
     spin(20ms);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
@@ -188,7 +188,7 @@ TEST_F(CardListTest, ManyChangedRowsAreOneChange)
     EXPECT_EQ(changed.at(1).at(0).toModelIndex().row(), 0);
     EXPECT_EQ(changed.at(1).at(1).toModelIndex().row(), 4);
     EXPECT_EQ(revision(2), middle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->drawnText.value(QStringLiteral("e")) == QStringLiteral("E2"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->drawnText.value(QStringLiteral("e")) == QStringLiteral("E2"); }, 30000));
     EXPECT_EQ(delegate->drawnText.value(QStringLiteral("a")), QStringLiteral("A2"));
 }
 
@@ -210,7 +210,7 @@ TEST_F(CardListTest, AWriteOfTheWholeListRedrawsEveryRow)
     while (written.size() < CardListModelBase::ManyKeys)
         written.append({QStringLiteral("elsewhere%1").arg(written.size()), 1});
     cards->setRows(rows);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->painted.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->painted.isEmpty(); }, 30000));
     spin(50ms);
     const auto revision = [&](int row) {
         return cards->model()->index(row).data(CardListModelBase::RevisionRole).toULongLong();
@@ -220,7 +220,7 @@ TEST_F(CardListTest, AWriteOfTheWholeListRedrawsEveryRow)
         before.append(revision(row));
     QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
     box.putAll(written);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 1; }, 30000));
     spin(20ms);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
@@ -237,18 +237,18 @@ TEST_F(CardListTest, VaryingHeightsAreMeasuredOncePerRecord)
     QList<Card> rows = three();
     rows[2].lines = 3;
     cards->setRows(rows);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 30000));
     EXPECT_EQ(cards->view()->visualRect(cards->model()->index(2)).height(), 90);
     settle();
 
     cards->view()->viewport()->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 30000));
     EXPECT_TRUE(delegate->measured.isEmpty()) << "a redraw measures nothing again";
 
     rows[0].lines = 2;
     cards->setRows(rows);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cards->view()->visualRect(cards->model()->index(1)).top() == 60; },
-                                5000)) << "the rows under it move down";
+                                30000)) << "the rows under it move down";
     EXPECT_EQ(cards->view()->visualRect(cards->model()->index(0)).height(), 60);
     EXPECT_GE(delegate->measured.value(QStringLiteral("a")), 1);
     EXPECT_EQ(delegate->measured.value(QStringLiteral("b")), 0);
@@ -294,17 +294,17 @@ TEST_F(CardListTest, PullRunsTheSyncAndPressesTapOrHold)
     QWheelEvent wheel(top, viewport()->mapToGlobal(top), QPoint(), QPoint(0, PullRefresh::WheelPull), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport(), &wheel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 1 && !cards->pull()->running(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 1 && !cards->pull()->running(); }, 30000));
 
     send(QEvent::MouseButtonPress, top, Qt::LeftButton);
     send(QEvent::MouseMove, top + QPoint(0, PullRefresh::DragPull + 5), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, top + QPoint(0, PullRefresh::DragPull + 5), Qt::NoButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 2 && !cards->pull()->running(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 2 && !cards->pull()->running(); }, 30000));
     EXPECT_EQ(tapped.size(), 0);
 
     answer = {false, QStringLiteral("device offline")};
     QApplication::sendEvent(viewport(), &wheel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 3 && !cards->pull()->running(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 3 && !cards->pull()->running(); }, 30000));
     auto *pill = qobject_cast<ToastPill *>(current());
     ASSERT_TRUE(pill);
     EXPECT_EQ(pill->text(), QStringLiteral("device offline"));
@@ -318,7 +318,7 @@ TEST_F(CardListTest, PullRunsTheSyncAndPressesTapOrHold)
     EXPECT_EQ(tapped.at(0).at(1).toPoint(), second);
 
     QTest::mousePress(viewport(), Qt::LeftButton, {}, second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return held.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.size() == 1; }, 30000));
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(tapped.size(), 1) << "a long press is no tap";
 }

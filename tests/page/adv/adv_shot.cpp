@@ -198,7 +198,7 @@ TEST_F(AdvShot, Save)
         Tools::showWarnToast(QStringLiteral("Another screen's notice"), {.context = list});
         save(QStringLiteral("adv_statistics_import_toast"), 600ms);
         box->cancelButton()->click();
-        ASSERT_TRUE(waitUntil([&] { return list->lastImported() >= 0; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(waitUntil([&] { return list->lastImported() >= 0; }));
         server->clearFaults();
         save(QStringLiteral("adv_statistics_imported"), 200ms);
         AdvFiles::setDesktop({});

@@ -190,7 +190,7 @@ protected:
     InboxShell *openDana()
     {
         signIn();
-        EXPECT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }, std::chrono::seconds(10)));
+        EXPECT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }));
         Settings::imPlatform.set(WaapiInbox::Platform);
         showInbox();
         WaapiHostBox *numbers = nullptr;
@@ -381,7 +381,7 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
         return false;
     })) << "the file is shown before it is sent";
     dialog->sendButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return sends().size() == 4; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return sends().size() == 4; }));
     const QJsonObject doc = sends().at(3).value(QStringLiteral("body")).toObject();
     EXPECT_EQ(doc.value(QStringLiteral("type")).toString(), QStringLiteral("document"));
     EXPECT_EQ(doc.value(QStringLiteral("document")).toObject().value(QStringLiteral("caption")).toString(), QString());
@@ -562,7 +562,7 @@ TEST_F(WaapiInboxFixture, AFetchedVideoShowsAsAVideo)
             if (QWidget *row = rows->row(model->at(i), &holder))
                 video = row->findChild<ImageView *>();
     ASSERT_NE(video, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !video->downloading() && !video->localFile().isEmpty(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(waitUntil([&] { return !video->downloading() && !video->localFile().isEmpty(); }));
     EXPECT_TRUE(video->localFile().endsWith(QStringLiteral(".mp4")));
     EXPECT_FALSE(video->picture()->isHidden());
     EXPECT_TRUE(video->placeholder()->isHidden());

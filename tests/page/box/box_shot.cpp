@@ -86,7 +86,7 @@ TEST_F(BoxShot, Save)
         const auto tiles = manager.previewTiles();
         return tiles.size() == 3 && std::all_of(tiles.begin(), tiles.end(), [](RemoteAndroidSim *t) { return t->view()->hasPicture(); });
     }));
-    ASSERT_TRUE(MvTest::waitUntil([&] { return manager.state().online->size() == 3; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return manager.state().online->size() == 3; }));
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(manager.grab().save(dir.filePath(QStringLiteral("box_manager_%1.png").arg(suffix))));
     manager.hide();

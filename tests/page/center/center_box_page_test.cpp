@@ -250,8 +250,7 @@ TEST_F(CenterBox, SignOutEndsOnTheLoginScreenWhateverTheBackEndAnswers)
         auto *button = frame->findChild<QPushButton *>(QStringLiteral("signOut"));
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/wbox/login"); },
-                              std::chrono::seconds(20)))
+        EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/wbox/login"); }))
             << Navigation::router()->location().toStdString();
         EXPECT_FALSE(Settings::user.find());
         Deployment::setCurrent(before);

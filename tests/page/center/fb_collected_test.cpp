@@ -56,7 +56,7 @@ protected:
         // The first load has been answered: the table holds its rows (or shows none).
         ASSERT_TRUE(waitUntil([&] {
             return !redrawn.isEmpty() && page->list()->state().items.size() == shown;
-        }, std::chrono::seconds(20)));
+        }));
     }
 
     // An export may end before the call returns (a small workbook is written before the page

@@ -101,7 +101,7 @@ TEST(SysTip, HoveringShowsTheMessageAfterTheWait)
     EXPECT_EQ(flag->parentWidget(), tip);
     QEvent enter(QEvent::HoverEnter);
     QApplication::sendEvent(tip, &enter);
-    ASSERT_TRUE(MvTest::waitUntil([&] { return tip->tip() != nullptr; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return tip->tip() != nullptr; }));
     EXPECT_EQ(tip->tip()->findChild<QLabel *>()->text(), QStringLiteral("United States/美国"));
     QEvent leave(QEvent::HoverLeave);
     QApplication::sendEvent(tip, &leave);

@@ -145,10 +145,9 @@ TEST_F(CollectShot, Save)
     ASSERT_TRUE(waitUntil([&] {
         progress = view->window()->findChild<QWidget *>(QStringLiteral("collectExportProgress"));
         return progress && progress->isVisible();
-    }, std::chrono::seconds(10)));
+    }));
     ASSERT_TRUE(progress->window()->grab().save(dir.filePath(QStringLiteral("collect_export_progress.png"))));
-    ASSERT_TRUE(waitUntil([&] { return !view->window()->findChild<QWidget *>(QStringLiteral("collectExportProgress")); },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return !view->window()->findChild<QWidget *>(QStringLiteral("collectExportProgress")); }));
 }
 
 } // namespace

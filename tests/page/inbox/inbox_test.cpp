@@ -335,7 +335,7 @@ TEST_F(InboxStartUp, PushedMessagesReachTheRightInbox)
 {
     signIn();
     loadDevices();
-    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)))
+    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }))
         << "the client channel is open";
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     Settings::Key<qint64>(facebook.deviceKey(), 0).set(301);
@@ -398,7 +398,7 @@ TEST_F(InboxStartUp, AWaitingConversationOpensItsInbox)
 {
     signIn();
     loadDevices();
-    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }));
     Settings::imPlatform.set(QStringLiteral("facebook"));
     Settings::box().put(DmContactHome::tabKey(), 1);
     Navigation::go(QStringLiteral("/workspace"));
@@ -438,7 +438,7 @@ TEST_F(InboxShellFixture, EachPlatformSendsItsBody)
 {
     addPlatformDevices();
     loadDevices();
-    ASSERT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }));
     const QList<QPair<qint64, qint64>> chats = {{301, 81}, {305, 3050}, {304, 83}, {306, 3060}, {307, 3070}};
     for (int i = 0; i < DmPlatforms::all().size(); ++i) {
         const DmPlatform &row = DmPlatforms::all().at(i);
@@ -727,15 +727,14 @@ TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     EXPECT_EQ(sent().size(), before);
     dialog->captionField()->setText(QStringLiteral("look"));
     QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return sent().size() > before; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return sent().size() > before; }));
     const QString key = sent().last().value(QStringLiteral("url")).toString();
     EXPECT_FALSE(key.isEmpty()) << "the picture went up first";
     EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("look"));
 
     // Back through the channel as a picture message of the conversation.
-    ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(key); }, std::chrono::seconds(10)));
-    ASSERT_TRUE(waitUntil([&] { return !TranscriptPictures::instance().knownPicture(key).isNull(); },
-                          std::chrono::seconds(10)))
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(key); }));
+    ASSERT_TRUE(waitUntil([&] { return !TranscriptPictures::instance().knownPicture(key).isNull(); }))
         << "painting the row fetched its picture";
     const QPixmap picture = TranscriptPictures::instance().knownPicture(key);
     EXPECT_EQ(picture.width(), TranscriptDelegate::ImageWidth);
@@ -754,7 +753,7 @@ TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     lost.text = QStringLiteral("0123456789abcdef0123456789abcdef");
     lost.folder = QStringLiteral("1001");
     EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
-    ASSERT_TRUE(waitUntil([&] { return TranscriptPictures::instance().missing(lost.text); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return TranscriptPictures::instance().missing(lost.text); }));
     const auto asks = [&] {
         const QList<Standin::LoggedRequest> requests = server->requests();
         return std::count_if(requests.cbegin(), requests.cend(), [&](const Standin::LoggedRequest &r) {
@@ -777,7 +776,7 @@ TEST_F(InboxShellFixture, HeaderToolsAndTheHistoryOnOpen)
 {
     addPlatformDevices();
     loadDevices();
-    ASSERT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return server->channels().clients() > 0; }));
     auto *links = new InboxLinks;
     registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));

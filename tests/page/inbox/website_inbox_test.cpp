@@ -90,7 +90,7 @@ protected:
         ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
         ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteUserList(21, 0)).ok);
         ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteVisitorList(21, 0)).ok);
-        ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)))
+        ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }))
             << "the client channel is open";
     }
 

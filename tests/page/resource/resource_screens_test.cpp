@@ -120,7 +120,7 @@ TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
     ASSERT_TRUE(waitUntil([&] { return page->total() == big.size(); }));
     page->tap();
     EXPECT_EQ(page->statue(), Statue::noSelect);
-    ASSERT_TRUE(waitUntil([&] { return page->picked() == 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return page->picked() == 0; }));
     EXPECT_EQ(page->done(), 0);
     EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/replace_cred"))), 1)
         << "the next file is not tried";

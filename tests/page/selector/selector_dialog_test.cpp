@@ -343,7 +343,7 @@ TEST_F(SelectorDialogTest, LabelFilterReadsTheStoredLabelsAndRefreshSynchronises
     added[QStringLiteral("label")] = 7002;
     server->state().tables[QStringLiteral("browsers")] << added;
     QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] { return rowCount() == 1; }, std::chrono::seconds(3)))
+    EXPECT_TRUE(waitUntil([&] { return rowCount() == 1; }))
         << "the sync answers the devices without the labels set only in the box";
     EXPECT_TRUE(MvTest::store().browser->record<BrowserModel>(QStringLiteral("6")).has_value());
     finish(o, view->cancelButton());
@@ -450,8 +450,7 @@ TEST_F(SelectorDialogTest, DocumentPreviewsLoadFromTheLibrary)
     const auto picture = [&](int row) { return model->index(row, 2).data(Qt::DecorationRole).value<QPixmap>(); };
     // Rows paint as they are shown, which starts the loads.
     view->table()->view()->viewport()->repaint();
-    ASSERT_TRUE(waitUntil([&] { return !picture(0).isNull() && !picture(2).isNull() && !picture(3).isNull(); },
-                          std::chrono::seconds(5)));
+    ASSERT_TRUE(waitUntil([&] { return !picture(0).isNull() && !picture(2).isNull() && !picture(3).isNull(); }));
     EXPECT_EQ(picture(0).size(), DocumentPreviews::Fit);
     EXPECT_EQ(cell(0, 1), QString()) << "a picture replaces the name";
     EXPECT_EQ(cell(1, 1), QStringLiteral("price-list.pdf"));
@@ -539,7 +538,7 @@ TEST_F(SelectorDialogTest, PhonesAllOnEveryPageAndRefreshSynchronises)
     ApiBox::instance().clearCache();
     const int before = asked(list);
     QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] { return asked(list) > before; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(waitUntil([&] { return asked(list) > before; }));
     finish(o, view->cancelButton());
 }
 

@@ -72,8 +72,7 @@ protected:
         page->resize(1400, 800);
         page->show();
         EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/list/%1/1/300").arg(device))
-                                           || answered(QStringLiteral("/task/dmt/list/%1/1/300").arg(device)); },
-                              10s));
+                                           || answered(QStringLiteral("/task/dmt/list/%1/1/300").arg(device)); }));
         EXPECT_TRUE(waitUntil([&] { return !page->list()->state().items.isEmpty(); }));
         return page.get();
     }

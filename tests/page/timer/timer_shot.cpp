@@ -81,7 +81,7 @@ TEST_F(TimerShot, Save)
     TimerRobotPage *robot = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (robot = view->findChild<TimerRobotPage *>()) != nullptr; }));
     robot->setDeviceKind(2);
-    ASSERT_TRUE(waitUntil([&] { return robot->panel()->kinds().size() == 4; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return robot->panel()->kinds().size() == 4; }));
     robot->panel()->setKindOn(62, true);
     robot->panel()->setKindOn(63, true);
     robot->panel()->setDeviceSelected(901, true);

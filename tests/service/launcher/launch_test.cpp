@@ -180,7 +180,7 @@ TEST_F(LaunchTest, AStopDuringALaunchEndsTheLaunchAndLeavesNothingRunning)
     ASSERT_TRUE(waitUntil([&] {
         const Shell *helper = Config::shellWeb().value(uuid);
         return helper && helper->isRunning();
-    }, 20s));
+    }));
     QCoro::Task<> stopping = FBrowserModelExt::stop(stored(uuid));
     const ApiResult launched = run(std::move(launch));
     run(std::move(stopping));
