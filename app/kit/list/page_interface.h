@@ -78,13 +78,16 @@ public:
     // Called after every load and tick change while the screen is open.
     void setRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
 
-    // The first load, 300 ms after the screen opened, with the opening cache age.
+    // The first load, 300 ms after the screen opened, with the opening cache age. A load asked
+    // meanwhile (a refresh, another page) already reads the back-end and stays the one shown: the
+    // opening's, later and allowed an older answer, would replace it with the cached page.
     void openLater(std::chrono::milliseconds delay = std::chrono::milliseconds(300))
     {
         QObject *context = m_screen ? static_cast<QObject *>(m_screen.data()) : nullptr;
         const std::weak_ptr<int> alive = m_alive;
-        auto run = [this, alive] {
-            if (!alive.expired())
+        const int asked = m_loads;
+        auto run = [this, alive, asked] {
+            if (!alive.expired() && m_loads == asked)
                 loadData(CacheAge::Opening);
         };
         if (context)

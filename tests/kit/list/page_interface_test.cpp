@@ -205,6 +205,21 @@ TEST_F(PageTest, OnlyTheLatestOfOverlappingLoadsCounts)
     EXPECT_EQ(state.items.first().id, 50) << "the late answer for page 1 is dropped";
 }
 
+// The opening's delayed load gives way to a load asked meanwhile, which stays shown; left alone it
+// loads with the opening's cache age.
+TEST_F(PageTest, TheDelayedOpeningLoadGivesWayToALoadAskedMeanwhile)
+{
+    state.openLater(1ms);
+    waitTask(state.refresh());
+    spin(50ms); // past the opening's delay: the timer due first runs first
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].cacheAge, CacheAge::Refresh);
+
+    state.openLater(1ms);
+    ASSERT_TRUE(MvTest::waitUntil([&] { return calls.size() == 2; }));
+    EXPECT_EQ(calls[1].cacheAge, CacheAge::Opening);
+}
+
 // Rows taken off the page while a load is out: that load's answer, read before, would bring them
 // back; it is asked again, fresh, and a load asked after the change is not.
 TEST_F(PageTest, ALoadOutWhileRowsAreTakenOffIsAskedAgain)
