@@ -100,8 +100,7 @@ NameListPage::NameListPage(NameListKind kind, QWidget *parent)
     addWidget(m_list);
     // After an add the list is read afresh, so the new record shows.
     setReload([this] { m_list->state().loadData(CacheAge::OwnChange); });
-    const int openingAge = m_kind.openingAge;
-    QTimer::singleShot(300, this, [this, openingAge] { m_list->state().loadData(openingAge); });
+    m_list->state().openLater(std::chrono::milliseconds(300), m_kind.openingAge);
 }
 
 void NameListPage::add()

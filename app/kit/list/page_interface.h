@@ -78,17 +78,18 @@ public:
     // Called after every load and tick change while the screen is open.
     void setRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
 
-    // The first load, 300 ms after the screen opened, with the opening cache age. A load asked
-    // meanwhile (a refresh, another page) already reads the back-end and stays the one shown: the
-    // opening's, later and allowed an older answer, would replace it with the cached page.
-    void openLater(std::chrono::milliseconds delay = std::chrono::milliseconds(300))
+    // The first load, 300 ms after the screen opened, with the opening cache age (or the screen's
+    // own). A load asked meanwhile (a refresh, another page) already reads the back-end and stays
+    // the one shown: the opening's, later and allowed an older answer, would replace it with the
+    // cached page.
+    void openLater(std::chrono::milliseconds delay = std::chrono::milliseconds(300), int cacheAge = CacheAge::Opening)
     {
         QObject *context = m_screen ? static_cast<QObject *>(m_screen.data()) : nullptr;
         const std::weak_ptr<int> alive = m_alive;
         const int asked = m_loads;
-        auto run = [this, alive, asked] {
+        auto run = [this, alive, asked, cacheAge] {
             if (!alive.expired() && m_loads == asked)
-                loadData(CacheAge::Opening);
+                loadData(cacheAge);
         };
         if (context)
             QTimer::singleShot(delay, context, run);

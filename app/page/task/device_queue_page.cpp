@@ -147,7 +147,6 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     ListPage<Task>::Spec spec;
     spec.title = &S::deviceTask;
     spec.columns = columnsOf(m_kind);
-    const std::weak_ptr<int> alive = m_alive;
     spec.fetch = ListFetch::of(
         [this, list = m_kind.list](ListFetch::Page p) { return list(m_device, p.page, p.cacheAge, m_status); }, this);
     const ListAction change{&S::change, 0xF044, [this] { this->change(); }};
@@ -192,11 +191,7 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
         // follows, unless the user's own load came first: a later start wins, and a five-second-old
         // answer must not replace what an action of the user just read.
         m_list->state().loadData(m_kind.openingAge);
-        const int opened = m_list->state().loadsStarted();
-        QTimer::singleShot(300, this, [this, alive, opened] {
-            if (!alive.expired() && m_list->state().loadsStarted() == opened)
-                m_list->state().loadData(CacheAge::Refresh);
-        });
+        m_list->state().openLater(std::chrono::milliseconds(300), CacheAge::Refresh);
     } else {
         m_list->state().openLater();
     }

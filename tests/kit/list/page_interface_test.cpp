@@ -206,7 +206,7 @@ TEST_F(PageTest, OnlyTheLatestOfOverlappingLoadsCounts)
 }
 
 // The opening's delayed load gives way to a load asked meanwhile, which stays shown; left alone it
-// loads with the opening's cache age.
+// loads with the opening's cache age, or the one the screen gives.
 TEST_F(PageTest, TheDelayedOpeningLoadGivesWayToALoadAskedMeanwhile)
 {
     state.openLater(1ms);
@@ -218,6 +218,10 @@ TEST_F(PageTest, TheDelayedOpeningLoadGivesWayToALoadAskedMeanwhile)
     state.openLater(1ms);
     ASSERT_TRUE(MvTest::waitUntil([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls[1].cacheAge, CacheAge::Opening);
+
+    state.openLater(1ms, CacheAge::Refresh); // a screen's own age
+    ASSERT_TRUE(MvTest::waitUntil([&] { return calls.size() == 3; }));
+    EXPECT_EQ(calls[2].cacheAge, CacheAge::Refresh);
 }
 
 // Rows taken off the page while a load is out: that load's answer, read before, would bring them

@@ -63,13 +63,10 @@ BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
     });
     ToolButtons::paintDanger(m_list->actionButtons().value(1));
     column->addWidget(m_list);
-    // A page seen before in this run shows at once, the fresh one 300 ms later.
+    // A page seen before in this run shows at once, the fresh one 300 ms later (unless the user's
+    // own load came first).
     m_list->state().loadData(604800);
-    const std::weak_ptr<int> alive = m_alive;
-    QTimer::singleShot(300, this, [this, alive] {
-        if (!alive.expired())
-            m_list->state().loadData(5);
-    });
+    m_list->state().openLater(std::chrono::milliseconds(300), 5);
 }
 
 QCoro::Task<> BrowserRiskPage::remove()

@@ -26,7 +26,6 @@ public:
 private:
     qint64 m_device;
     ListPage<BrowserRiskBlockModel> *m_list = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // The risk interception rules of one browser device: per action kind of its platform, the most
