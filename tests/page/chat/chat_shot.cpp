@@ -63,15 +63,7 @@ TEST_F(ChatShot, Save)
     Settings::chatLang(chat).set(QStringLiteral("en"));
 
     // A product picture in the store, so that the image bubble shows it.
-    QImage picture(360, 240, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect(), QColor(0x4F, 0x8A, 0xC9));
-    painter.setBrush(QColor(0xF2, 0xC1, 0x4E));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPoint(250, 80), 40, 40);
-    painter.setBrush(QColor(0x3C, 0x6E, 0x47));
-    painter.drawPolygon(QPolygon({QPoint(0, 240), QPoint(140, 90), QPoint(280, 240)}));
-    painter.end();
+    const QImage picture = ChatDemo::lampPicture(QSize(360, 240), QPoint(250, 80), 40, QPoint(140, 90));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -78,15 +77,7 @@ TEST_F(InputShot, Save)
     WsChat::toggleChatSend(chat, false);
 
     // The dialogs, over the same window.
-    QImage picture(640, 420, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect(), QColor(0x4F, 0x8A, 0xC9));
-    painter.setBrush(QColor(0xF2, 0xC1, 0x4E));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPoint(460, 130), 60, 60);
-    painter.setBrush(QColor(0x3C, 0x6E, 0x47));
-    painter.drawPolygon(QPolygon({QPoint(0, 420), QPoint(240, 160), QPoint(480, 420)}));
-    painter.end();
+    const QImage picture = ChatDemo::lampPicture(QSize(640, 420), QPoint(460, 130), 60, QPoint(240, 160));
     const QString image = documents.path() + QStringLiteral("/lamp.png");
     ASSERT_TRUE(picture.save(image));
     auto *imageSend = new ImageSend(image, QString(), [](const QString &) {});
