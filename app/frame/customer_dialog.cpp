@@ -29,10 +29,6 @@
 namespace Tools {
 namespace {
 
-constexpr char32_t PhoneGlyph = 0xF095;
-constexpr char32_t WeixinGlyph = 0xF1D7;
-constexpr char32_t MailGlyph = 0xF0E0;
-
 QWidget *titled(const QString &title, QWidget *body)
 {
     auto *box = new QWidget;
@@ -127,7 +123,7 @@ PopupDialog *parentDialog(QWidget *context, const CompanyModel &parent)
     const QString digits = QString::number(parent.phone);
     QPushButton *copy = primaryButton(QStringLiteral("copy"), S::copy());
     Tr::text(copy, &S::copy);
-    QWidget *panel = rowsPanel({row(PhoneGlyph, QColor(0x3F, 0x51, 0xB5), QStringLiteral("+") + digits, {copy})});
+    QWidget *panel = rowsPanel({row(Icons::Fa::Phone, QColor(0x3F, 0x51, 0xB5), QStringLiteral("+") + digits, {copy})});
     PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(350, 170));
     if (!dialog)
         return nullptr;
@@ -147,8 +143,8 @@ PopupDialog *supportDialog(QWidget *context)
     Tr::text(qr, &S::c72);
     Tr::text(openChat, &S::open);
     Tr::text(openMail, &S::open);
-    QWidget *panel = rowsPanel({row(WeixinGlyph, QColor(0x07, 0xC1, 0x60), S::c98(), {qr, openChat}),
-                                row(MailGlyph, QColor(0x3F, 0x51, 0xB5), S::d1(), {openMail})});
+    QWidget *panel = rowsPanel({row(Icons::Brand::Weixin, QColor(0x07, 0xC1, 0x60), S::c98(), {qr, openChat}),
+                                row(Icons::Fa::Envelope, QColor(0x3F, 0x51, 0xB5), S::d1(), {openMail})});
     PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(400, 167));
     if (!dialog)
         return nullptr;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr char32_t Computer = 0xF108;
-
 // The computers under `ManagerIds`, in that order, as stored in the box `manager`.
 QList<ManagerRow> storedRows()
 {
@@ -73,7 +71,7 @@ QList<Column<ManagerRow>> ManagerBoxPage::columns()
          .width = ColumnWidth::fixedAt(36),
          .look = [](const ManagerRow &row, int role) -> QVariant {
              if (role == Qt::DecorationRole)
-                 return Icons::faIcon(Computer, 18, row.manager.isOnline ? Theme::Online : Theme::Offline);
+                 return Icons::faIcon(Icons::Fa::Desktop, 18, row.manager.isOnline ? Theme::Online : Theme::Offline);
              if (role == Qt::ToolTipRole && row.manager.isOnline)
                  return S::online();
              return {};

@@ -25,7 +25,6 @@
 #include <utility>
 
 namespace {
-constexpr char32_t CommentsGlyph = 0xF086; // Font Awesome "comments"
 }
 
 ChatWatting::ChatWatting(QWidget *parent)
@@ -39,7 +38,7 @@ ChatWatting::ChatWatting(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *icon = new QLabel(this);
     icon->setFixedSize(24, 24);
-    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), CommentsGlyph, 24, Qt::white, devicePixelRatioF()));
+    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), Icons::Fa::Comments, 24, Qt::white, devicePixelRatioF()));
     Theme::setLook(m_title, Theme::Look::HeadCaption);
     Tr::text(m_title, &S::c48);
     Theme::setLook(m_count, Theme::Look::HeadCount);

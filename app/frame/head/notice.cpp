@@ -10,7 +10,6 @@
 #include <QSet>
 
 namespace {
-constexpr char32_t BellGlyph = 0xF0F3; // Font Awesome "bell"
 constexpr int IconSide = 20;
 // Room on the right and above the bell for the badge.
 constexpr int BadgeRoom = 11;
@@ -52,8 +51,8 @@ void NoticeIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect bell(BadgeRoom, 0, IconSide, IconSide);
-    painter.drawPixmap(bell.topLeft(),
-                       Icons::glyphPixmap(Icons::fontAwesome(18), BellGlyph, IconSide, Qt::white, devicePixelRatioF()));
+    painter.drawPixmap(bell.topLeft(), Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Bell, IconSide, Qt::white,
+                                                          devicePixelRatioF()));
     if (m_count <= 0)
         return;
     const QString text = m_count > 99 ? QStringLiteral("99+") : QString::number(m_count);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int Height = 48;
 constexpr int Ring = 2;
-constexpr char32_t CommentGlyph = 0xF075;  // Font Awesome "comment"
 const QColor DiscGrey(0x9E, 0x9E, 0x9E);
 
 // The badge of the entry's platform, `side` pixels square.
@@ -41,7 +40,8 @@ QPixmap drawBadge(const WaitingQueue::Item &item, int side, qreal ratio)
         };
         icon = icons.value(WaitingOpen::imPlatformOf(item.device.target));
         if (icon.isEmpty())
-            return Icons::glyphPixmap(Icons::fontAwesome(side - 6), CommentGlyph, side, QColor(0x3F, 0x51, 0xB5), ratio);
+            return Icons::glyphPixmap(Icons::fontAwesome(side - 6), Icons::Fa::Comment, side, QColor(0x3F, 0x51, 0xB5),
+                                      ratio);
         break;
     }
     }

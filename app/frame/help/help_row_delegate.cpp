@@ -9,7 +9,6 @@
 #include <QPainter>
 
 namespace {
-constexpr char32_t ChevronGlyph = 0xF054; // Font Awesome "chevron-right"
 constexpr int Ribbon = 45;                // length of the corner band
 constexpr int RibbonThickness = 15;
 } // namespace
@@ -43,7 +42,7 @@ void HelpRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &op
     painter->setFont(Icons::fontAwesome(12));
     painter->setPen(QColor::fromRgba(Material::Grey600));
     painter->drawText(QRect(r.right() - 46, r.top(), 20, r.height()), Qt::AlignCenter,
-                      QString::fromUcs4(&ChevronGlyph, 1));
+                      QString::fromUcs4(&Icons::Fa::ChevronRight, 1));
 
     // The read mark on a band across the top right corner.
     painter->translate(r.right() - 16, r.top() + 16);

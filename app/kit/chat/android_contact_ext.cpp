@@ -36,8 +36,6 @@
 namespace AndroidContactExt {
 namespace {
 
-constexpr char32_t ContactExtBellSlash = 0xF1F6;
-
 std::optional<ContactGroupModel> categoryOf(const ContactModel &contact)
 {
     return Boxes::contactCategories().find(contact.groupId);
@@ -124,7 +122,7 @@ QWidget *getMuteWidget(const ContactModel &contact, qint64 device, QWidget *pare
     auto *view = new QWidget(parent);
     view->setObjectName(QStringLiteral("MuteMark"));
     auto *row = BoxLayout::row(view, {0, 0, 5, 0}, 0);
-    row->addWidget(ChatIcons::label(ContactExtBellSlash, 14, Theme::Muted, view));
+    row->addWidget(ChatIcons::label(Icons::Fa::BellSlash, 14, Theme::Muted, view));
     return view;
 }
 
@@ -145,7 +143,7 @@ QPixmap categoryIcon(const ContactModel &contact, int size, qreal ratio)
     const std::optional<ContactGroupModel> category = categoryOf(contact);
     if (!category)
         return {};
-    return Icons::glyphPixmap(Icons::fontAwesome(size), ChatIcons::Tag, size,
+    return Icons::glyphPixmap(Icons::fontAwesome(size), Icons::Fa::Tag, size,
                               QColor::fromRgba(Tools::hexStringToHexInt(category->color)), ratio);
 }
 

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int Width = 400;
 constexpr QSize PreviewBox(360, 260);
-constexpr char32_t TextMark = 0xF031; // the caption's mark in front of a file's caption
 
 int upperHeight(bool image)
 {
@@ -52,9 +51,9 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, OnSend onSend
     , m_upper(new QStackedWidget(this))
     , m_preview(new QLabel(m_upper))
     , m_emoji(new EmojiBox([this](const QString &e) { selectEmoji(e); }, m_upper))
-    , m_emojiButton(ChatIcons::button(ChatIcons::Smile, this, 36))
+    , m_emojiButton(ChatIcons::button(Icons::Fa::FaceSmile, this, 36))
     , m_caption(new QLineEdit(this))
-    , m_send(ChatIcons::button(ChatIcons::Send, this, 36))
+    , m_send(ChatIcons::button(Icons::Fa::PaperPlane, this, 36))
 {
     const bool image = kind == Kind::Image;
     setFixedWidth(Width);
@@ -87,9 +86,9 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, OnSend onSend
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(6, 6, 6, 6);
     bar->setSpacing(4);
-    m_caption->addAction(Icons::faIcon(image ? ChatIcons::Image : TextMark, 12, Theme::Muted),
+    m_caption->addAction(Icons::faIcon(image ? Icons::Fa::Image : Icons::Fa::Font, 12, Theme::Muted),
                          QLineEdit::LeadingPosition);
-    m_send->setIcon(Icons::faIcon(ChatIcons::Send, 18, Theme::Primary));
+    m_send->setIcon(Icons::faIcon(Icons::Fa::PaperPlane, 18, Theme::Primary));
     m_send->setIconSize(QSize(18, 18));
     bar->addWidget(m_emojiButton);
     bar->addWidget(m_caption, 1);

@@ -42,8 +42,6 @@ namespace {
 constexpr int Radius = 8;
 constexpr int NameWidth = 200;
 constexpr int CardWidth = 250;
-constexpr char32_t PlayCircle = 0xF144;
-constexpr char32_t VoiceMark = 0xF130; // a microphone
 
 // Opens a local file with the system; a refusal goes to the log only.
 void openWithSystem(const QString &path)
@@ -107,7 +105,7 @@ void setElided(QLabel *label, const QString &text)
 MediaPlaceholder::MediaPlaceholder(QSize size, QWidget *parent)
     : QWidget(parent)
     , m_size(size)
-    , m_download(ChatIcons::button(ChatIcons::Download, this, 40))
+    , m_download(ChatIcons::button(Icons::Fa::Download, this, 40))
     , m_spinner(nullptr)
 {
     setObjectName(QStringLiteral("MediaPlaceholder"));
@@ -229,7 +227,7 @@ void ImageView::redraw()
     if (video) {
         QPainter p(&shown);
         const QSizeF size = shown.deviceIndependentSize();
-        const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(PlayMark), PlayCircle, PlayMark,
+        const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(PlayMark), Icons::Fa::CirclePlay, PlayMark,
                                                 QColor(0x9E, 0x9E, 0x9E), shown.devicePixelRatio());
         p.drawPixmap(QPointF((size.width() - PlayMark) / 2, (size.height() - PlayMark) / 2), mark);
     }
@@ -441,7 +439,7 @@ AudioView::AudioView(const ChatMedia::Source &source, QWidget *parent)
 
 void AudioView::drawContent()
 {
-    m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), VoiceMark, 22,
+    m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), Icons::Fa::Microphone, 22,
                                          m_playing ? ChatPalette::Media : Theme::Icon, devicePixelRatioF()));
     setElided(m_name, QFileInfo(m_path).fileName());
 }

@@ -8,6 +8,7 @@
 #include "chat_icons.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -199,7 +200,7 @@ PromptDialog *rpaTextInput(const QString &title, char32_t icon, bool number, con
 PromptDialog *rpaTextTimeInput(std::function<QString()> title)
 {
     return new PromptDialog(
-        std::move(title), {{noHint, ChatIcons::Pen}, {noHint, ChatIcons::Clock, true, false, QStringLiteral("3")}}, 450,
+        std::move(title), {{noHint, Icons::Fa::Pen}, {noHint, Icons::Fa::Clock, true, false, QStringLiteral("3")}}, 450,
         closeWith([](const QStringList &t) { return t.value(0) + QLatin1Char(':') + t.value(1); }));
 }
 
@@ -210,18 +211,18 @@ PromptDialog *rpaTextTimeInput(const QString &title)
 
 PromptDialog *websiteTagChange()
 {
-    return new PromptDialog(&S::visitorTag, {{&S::cate, ChatIcons::Tag}}, 350, closeWith(first));
+    return new PromptDialog(&S::visitorTag, {{&S::cate, Icons::Fa::Tag}}, 350, closeWith(first));
 }
 
 PromptDialog *aiAddModel()
 {
-    return new PromptDialog(&S::aiAddModel, {{&S::modeName, ChatIcons::Tag}}, 350, closeWith(first));
+    return new PromptDialog(&S::aiAddModel, {{&S::modeName, Icons::Fa::Tag}}, 350, closeWith(first));
 }
 
 PromptDialog *groupLinkInput(qint64 browserId)
 {
     return new PromptDialog(
-        &S::joinGroup, {{&S::groupLink, ChatIcons::Link, false, true}}, 350,
+        &S::joinGroup, {{&S::groupLink, Icons::Fa::Link, false, true}}, 350,
         [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
             if (texts.value(0).isEmpty()) {
                 Tools::showWarnToast(S::c9(), {.context = dialog});
@@ -270,7 +271,7 @@ PromptDialog *browserMsgDuringInput(qint64 browserId)
         return blank;
     }
     const QString initial = QString::number(device->msgReadDuring);
-    return new PromptDialog(&S::msgReadDuring, {{&S::minSplitDuring, ChatIcons::Clock, true, false, initial}}, 350,
+    return new PromptDialog(&S::msgReadDuring, {{&S::minSplitDuring, Icons::Fa::Clock, true, false, initial}}, 350,
                             [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
                                 QPointer<PromptDialog> self(dialog);
                                 if (texts.value(0).isEmpty()) {

@@ -196,9 +196,7 @@ void WsAvatar::paintEvent(QPaintEvent *)
         p.drawArc(markRect.adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
         return;
     }
-    const char32_t glyph = m_options.icon != 0 ? m_options.icon
-                           : m_options.group  ? ChatIcons::Users
-                                              : ChatIcons::User;
+    const char32_t glyph = m_options.icon != 0 ? m_options.icon : m_options.group ? Icons::Fa::Users : Icons::Fa::User;
     const QPixmap picture = Icons::glyphPixmap(Icons::fontAwesome(mark), glyph, mark, Theme::Primary, ratio);
     p.drawPixmap(markRect.topLeft(), picture);
 }

@@ -14,10 +14,6 @@
 
 namespace Collect::Cells {
 
-namespace {
-constexpr char32_t CollectLinkGlyph = 0xF0C1; // the chain link
-} // namespace
-
 Column<CollectRow> text(MessageText label, const char *key, ColumnWidth width)
 {
     return {.label = label,
@@ -144,7 +140,7 @@ Column<CollectRow> linkButton(MessageText label, const char *key, MessageText bu
         if (role == Qt::ToolTipRole)
             return QVariant(row.text(key));
         if (role == Qt::DecorationRole)
-            return QVariant(Icons::faIcon(CollectLinkGlyph, 12, Theme::Primary));
+            return QVariant(Icons::faIcon(Icons::Fa::Link, 12, Theme::Primary));
         return QVariant();
     };
     column.open = [key](const CollectRow &row) { openCollected(row.text(key)); };

@@ -86,8 +86,6 @@ const KeyGenLogo KeyGenLogos[] = {{"f", "#1877f2"},  {"♪", "#111111"}, {"r", "
                                   {"▶", "#ff0000"},  {"◎", "#c13584"}, {"P", "#e60023"}, {"👻", "#fffc00"},
                                   {"in", "#0a66c2"}, {"@", "#101010"}, {"vk", "#0077ff"}};
 
-constexpr char32_t KeyGenCopyGlyph = 0xF0C5;
-
 QLineEdit *keyGenField(QWidget *parent, bool centred)
 {
     auto *field = new QLineEdit(parent);
@@ -206,7 +204,7 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     column->addWidget(card);
     m_copy = new QToolButton(holder);
     m_copy->setObjectName(QStringLiteral("keyGenCopy"));
-    m_copy->setIcon(Icons::faIcon(KeyGenCopyGlyph, 18, Theme::Primary));
+    m_copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 18, Theme::Primary));
     m_copy->setIconSize(QSize(22, 22));
     Tr::toolTip(m_copy, &S::copySuccess);
     connect(m_copy, &QToolButton::clicked, this, [this] { copy(); });

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr char32_t MapPointsCopyGlyph = 0xF0C5;
-
 // The points of a job page, a child of the page so that they go with it.
 class MapPointsStore : public QObject
 {
@@ -68,7 +66,7 @@ MapPointsBox::MapPointsBox(QWidget *job, QWidget *parent)
 
     m_copyAll = new QToolButton(holder);
     m_copyAll->setObjectName(QStringLiteral("mapPointsCopyAll"));
-    m_copyAll->setIcon(Icons::faIcon(MapPointsCopyGlyph, 18, Theme::Primary));
+    m_copyAll->setIcon(Icons::faIcon(Icons::Fa::Copy, 18, Theme::Primary));
     m_copyAll->setIconSize(QSize(22, 22));
     connect(m_copyAll, &QToolButton::clicked, this, [this] { copyAll(); });
     column->addWidget(m_copyAll, 0, Qt::AlignLeft);
@@ -105,7 +103,7 @@ void MapPointsBox::choose(const std::optional<CountryModel> &country)
 void MapPointsBox::redraw()
 {
     m_list->clear();
-    const QIcon copyIcon = Icons::faIcon(MapPointsCopyGlyph, 14, Theme::Primary);
+    const QIcon copyIcon = Icons::faIcon(Icons::Fa::Copy, 14, Theme::Primary);
     for (const CountryPoints::Point &point : points()) {
         auto *item = new QListWidgetItem(copyIcon, QStringLiteral("latitude:%1 longitude:%2")
                                                        .arg(CountryPoints::numberText(point.latitude),

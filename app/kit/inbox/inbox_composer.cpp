@@ -105,9 +105,9 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_sharedText(adapter->group<InboxComposing>().sharedText(m_conversation.key))
     , m_tools(new QWidget(this))
     , m_toolItems(new QWidget(m_tools))
-    , m_emoji(ChatIcons::button(ChatIcons::Smile, m_toolItems))
-    , m_shot(ChatIcons::button(ChatIcons::Scissors, m_toolItems))
-    , m_picture(ChatIcons::button(ChatIcons::Image, m_toolItems))
+    , m_emoji(ChatIcons::button(Icons::Fa::FaceSmile, m_toolItems))
+    , m_shot(ChatIcons::button(Icons::Fa::Scissors, m_toolItems))
+    , m_picture(ChatIcons::button(Icons::Fa::Image, m_toolItems))
     , m_language(new QComboBox(m_toolItems))
     , m_translate(new ToggleSwitch(m_toolItems))
     , m_send(new QPushButton(m_toolItems))
@@ -126,7 +126,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_shot);
     row->addWidget(m_picture);
     if (spec.fileButton) {
-        m_file = ChatIcons::button(ChatIcons::Clip, m_toolItems);
+        m_file = ChatIcons::button(Icons::Fa::Paperclip, m_toolItems);
         m_file->setObjectName(QStringLiteral("InboxFileButton"));
         connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
         row->addWidget(m_file);
@@ -137,7 +137,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_language);
     row->addWidget(m_translate);
     // Send: a plain button with its forward arrow.
-    m_send->setIcon(Icons::faIcon(ChatIcons::Send, 14, Theme::Icon));
+    m_send->setIcon(Icons::faIcon(Icons::Fa::PaperPlane, 14, Theme::Icon));
     m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     m_language->setMaximumWidth(m_languageWidth);

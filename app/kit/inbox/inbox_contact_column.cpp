@@ -58,12 +58,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr char32_t InboxTuneGlyph = 0xF1DE; // sliders
-
-} // namespace
-
 InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, Scope scope,
                                        QWidget *parent)
     : QWidget(parent)
@@ -87,7 +81,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 0);
     if (scope == Scope::Device && !m_adapter->group<InboxListActions>().tuneMenu().isEmpty()) {
-        m_tune = ChatIcons::button(InboxTuneGlyph, this);
+        m_tune = ChatIcons::button(Icons::Fa::Sliders, this);
         m_tune->setObjectName(QStringLiteral("TuneMenu"));
         connect(m_tune, &QPushButton::clicked, this, &InboxContactColumn::openMenu);
         bar->addWidget(m_tune);
@@ -97,7 +91,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
     if (scope == Scope::Device && m_spec.sendToAnyButton) {
-        m_sendToAny = ChatIcons::button(ChatIcons::Send, this);
+        m_sendToAny = ChatIcons::button(Icons::Fa::PaperPlane, this);
         m_sendToAny->setObjectName(QStringLiteral("SendToAny"));
         connect(m_sendToAny, &QPushButton::clicked, this, [this] {
             if (const qint64 device = m_adapter->group<InboxDevices>().device(); device != 0)

@@ -64,8 +64,6 @@
 
 namespace {
 
-constexpr char32_t InboxHomeGlyph = 0xF015;
-constexpr char32_t InboxRefreshGlyph = 0xF01E;
 constexpr int InboxHeaderHeight = 57;
 constexpr int InboxEmojiHeight = 300;
 constexpr int InboxHeaderAvatar = 32;
@@ -394,7 +392,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
             });
             row->addWidget(m_deviceButton);
         }
-        row->addWidget(ChatIcons::label(ChatIcons::Link, 12, ChatPalette::Time, m_headerContent));
+        row->addWidget(ChatIcons::label(Icons::Fa::Link, 12, ChatPalette::Time, m_headerContent));
         auto *partner = new QLabel(m_headerContent);
         partner->setObjectName(QStringLiteral("InboxPartnerAvatar"));
         const QString picture = conversation.avatar;
@@ -489,7 +487,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         return m_header;
     }
     const QString link = m_adapter->group<InboxHeaderActions>().profileLink(conversation);
-    auto *copy = ChatIcons::button(ChatIcons::Copy, m_headerContent);
+    auto *copy = ChatIcons::button(Icons::Fa::Copy, m_headerContent);
     copy->setToolTip(PlainTip::of(link));
     copy->setEnabled(!link.isEmpty());
     connect(copy, &QPushButton::clicked, this, [this, link] {
@@ -500,7 +498,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     row->addWidget(SysLanguages::chatImLangWidget(conversation.key.conversationId(), m_headerContent));
     row->addStretch();
 
-    auto *home = ChatIcons::button(InboxHomeGlyph, m_headerContent);
+    auto *home = ChatIcons::button(Icons::Fa::House, m_headerContent);
     Tr::toolTip(home, &S::socialHome);
     home->setEnabled(!link.isEmpty());
     connect(home, &QPushButton::clicked, this, [this, link] {
@@ -508,13 +506,13 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         if (!opened.ok)
             Tools::showFailToast(opened.msg, {.context = this});
     });
-    auto *refresh = ChatIcons::button(InboxRefreshGlyph, m_headerContent);
+    auto *refresh = ChatIcons::button(Icons::Fa::RotateRight, m_headerContent);
     Tr::toolTip(refresh, &S::settingFresh);
     connect(refresh, &QPushButton::clicked, this, [this] { runAction(&InboxHeaderActions::refresh, &S::success); });
-    auto *sync = ChatIcons::button(ChatIcons::History, m_headerContent);
+    auto *sync = ChatIcons::button(Icons::Fa::ArrowsRotate, m_headerContent);
     Tr::toolTip(sync, &S::d19);
     connect(sync, &QPushButton::clicked, this, [this] { runAction(&InboxHeaderActions::forceSync, &S::syncLate); });
-    auto *locate = ChatIcons::button(ChatIcons::Position, m_headerContent);
+    auto *locate = ChatIcons::button(Icons::Fa::Crosshairs, m_headerContent);
     Tr::toolTip(locate, &S::location);
     connect(locate, &QPushButton::clicked, this, [this] {
         if (m_shown)

@@ -24,19 +24,6 @@ class QWidget;
 // column's own.
 namespace DeviceColumn {
 
-// The marks of a device card and its header (Font Awesome).
-namespace Glyph {
-inline constexpr char32_t Gear = 0xF013;   // the device's settings
-inline constexpr char32_t Wifi = 0xF1EB;   // online
-inline constexpr char32_t Tasks = 0xF0AE;  // task automation
-inline constexpr char32_t Lock = 0xF023;   // the proxy
-inline constexpr char32_t Laptop = 0xF109; // runs on this computer
-inline constexpr char32_t Cast = 0xF0C2;   // runs elsewhere
-inline constexpr char32_t Info = 0xF05A;   // an invalid account
-inline constexpr char32_t Store = 0xF07A;  // a store (a shopping cart)
-inline constexpr char32_t Clock = 0xF017;  // the reading interval
-} // namespace Glyph
-
 struct Frame
 {
     QVBoxLayout *column; // the bar, then the cards

@@ -28,8 +28,6 @@ namespace {
 
 constexpr int CategorySelectWidth = 300;
 constexpr int CategorySelectRowHeight = 30;
-constexpr char32_t CategorySelectTag = 0xF02B;
-constexpr char32_t CategorySelectPlus = 0xF067;
 
 ContactCategorySelectPage::AddCategory &categorySelectAddHook()
 {
@@ -72,7 +70,7 @@ ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *p
     m_rows = BoxLayout::column(m_list, {}, 0);
     scroll->setWidget(m_list);
 
-    auto *add = new QPushButton(Icons::faIcon(CategorySelectPlus, 14, Theme::Primary), S::addCategory(), this);
+    auto *add = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary), S::addCategory(), this);
     add->setObjectName(QStringLiteral("Link"));
     connect(add, &QPushButton::clicked, this, [this] {
         const AddCategory open = categorySelectAddHook();
@@ -150,7 +148,7 @@ void ContactCategorySelectPage::fill()
         auto *mark = new QLabel(row);
         mark->setFixedWidth(30);
         mark->setAlignment(Qt::AlignCenter);
-        mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), CategorySelectTag, 18,
+        mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Tag, 18,
                                            QColor::fromRgba(Tools::hexStringToHexInt(category.color)), ratio));
         line->addWidget(tick, 1);
         line->addWidget(mark);

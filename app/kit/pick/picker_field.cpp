@@ -323,8 +323,7 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     m_hint->setObjectName(QStringLiteral("Muted"));
     m_hint->setAlignment(Qt::AlignCenter);
     m_hintBelow->setObjectName(QStringLiteral("Muted"));
-    constexpr char32_t Plus = 0xF067;
-    m_add->setIcon(Icons::faIcon(Plus, 14, Theme::Primary));
+    m_add->setIcon(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary));
     m_add->setToolTip(label);
     m_add->setAutoRaise(true);
 

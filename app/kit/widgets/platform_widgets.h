@@ -74,33 +74,4 @@ void setTextColor(QWidget *widget, const QColor &color);
 // A flat text button with a Font Awesome glyph before the text.
 QAbstractButton *textButton(char32_t glyph, const QString &text, QWidget *parent = nullptr);
 
-// Font Awesome glyphs the pages use.
-namespace Glyph {
-inline constexpr char32_t Play = 0xF04B;
-inline constexpr char32_t Stop = 0xF04D;
-inline constexpr char32_t Wifi = 0xF1EB;
-inline constexpr char32_t Desktop = 0xF108;
-inline constexpr char32_t Home = 0xF015;
-inline constexpr char32_t Shop = 0xF290;
-inline constexpr char32_t Ellipsis = 0xF142;
-inline constexpr char32_t Window = 0xF2D2;
-inline constexpr char32_t Tasks = 0xF0AE;
-inline constexpr char32_t Cog = 0xF013;
-inline constexpr char32_t Refresh = 0xF021;
-inline constexpr char32_t Sync = 0xF0EC;
-inline constexpr char32_t Users = 0xF0C0;
-inline constexpr char32_t Comments = 0xF086;
-inline constexpr char32_t UserPlus = 0xF234;
-inline constexpr char32_t File = 0xF15C;
-inline constexpr char32_t AddressBook = 0xF2B9;
-inline constexpr char32_t Upload = 0xF093;
-inline constexpr char32_t Warning = 0xF071;
-inline constexpr char32_t Leaf = 0xF06C;
-inline constexpr char32_t Robot = 0xF0E7;
-inline constexpr char32_t Search = 0xF002;
-inline constexpr char32_t Filter = 0xF0B0;
-inline constexpr char32_t Book = 0xF02D;
-inline constexpr char32_t Store = 0xF07A;
-} // namespace Glyph
-
 } // namespace PlatformWidgets

@@ -13,12 +13,6 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-namespace {
-
-constexpr char32_t Search = 0xF002;
-
-} // namespace
-
 SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     : QLineEdit(parent)
     , m_options(std::move(options))
@@ -29,7 +23,7 @@ SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     QFont small = font();
     small.setPixelSize(13);
     setFont(small);
-    addAction(Icons::faIcon(Search, 14, Theme::Muted), QLineEdit::LeadingPosition);
+    addAction(Icons::faIcon(Icons::Fa::Search, 14, Theme::Muted), QLineEdit::LeadingPosition);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString line = oneLine(text);
         if (line != text) {

@@ -3,6 +3,7 @@
 #include "tile_button.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
@@ -26,10 +27,10 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, std::function<
     const Tr::Make makeTitle = title ? std::move(title) : Tr::Make([titleKey] { return S::text(QString::fromLatin1(titleKey)); });
     Tr::bind(this, "accessibleName", [this, makeTitle] { setAccessibleName(makeTitle()); });
     auto *row = BoxLayout::row(this, {10, 6, 10, 6});
-    const char32_t glyph = tile.chip == PlatformTile::Batch        ? Glyph::Robot
-                           : tile.chip == PlatformTile::Collection ? Glyph::Search
-                           : tile.chip == PlatformTile::Filter     ? Glyph::Filter
-                                                                   : Glyph::Book;
+    const char32_t glyph = tile.chip == PlatformTile::Batch        ? Icons::Fa::Bolt
+                           : tile.chip == PlatformTile::Collection ? Icons::Fa::Search
+                           : tile.chip == PlatformTile::Filter     ? Icons::Fa::Filter
+                                                                   : Icons::Fa::Book;
     row->addWidget(new Badge(glyph, QString(), Theme::Primary, 36, this));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);

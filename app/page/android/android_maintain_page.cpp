@@ -5,6 +5,7 @@
 #include "android_maintain_state.h"
 #include "generated/l10n.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/form_head_bar.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr char32_t MaintainCheckGlyph = 0xF00C; // "check"
 constexpr int MaintainColumnWidth = 350;
 
 } // namespace
@@ -47,7 +47,7 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
 {
     setObjectName(QString::fromLatin1(row.screen));
     auto *root = BoxLayout::column(this, {});
-    const FormHeadBar head = formHeadBar(MaintainCheckGlyph, this);
+    const FormHeadBar head = formHeadBar(Icons::Fa::Check, this);
     m_title = head.title;
     m_submit = head.action;
     m_submit->setObjectName(QStringLiteral("submitButton"));

@@ -7,6 +7,7 @@
 #include "batch_fb_groups.h"
 #include "batch_frame.h"
 #include "batch_quenta.h"
+#include "kit/theme/icon_fonts.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
@@ -16,7 +17,6 @@
 namespace Batch {
 namespace {
 
-constexpr char32_t QuentaMapGlyph = 0xF279; // Font Awesome "map"
 const QString Listings = QStringLiteral("listings");
 
 // The groups as the group posts load them, with the pictures of the account and of the group.
@@ -78,7 +78,7 @@ namespace Quenta {
 
 FieldSpec positionRow()
 {
-    return BatchRows::glyphLine(QStringLiteral("position"), &S::position, QuentaMapGlyph);
+    return BatchRows::glyphLine(QStringLiteral("position"), &S::position, Icons::Fa::Map);
 }
 
 OwnTargetList groupChooser()

@@ -8,6 +8,7 @@
 #include "batch_spec.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/theme/icon_fonts.h"
 #include "model/platform_code.h"
 #include "util/store/settings_key.h"
 
@@ -98,13 +99,13 @@ QCoro::Task<QString> seoAskStep(QWidget *context, SeoStep kind)
     PromptDialog *dialog = nullptr;
     switch (kind) {
     case SeoStep::Click:
-        dialog = Prompts::rpaTextInput(S::inputClickText(), ChatIcons::Pen, false);
+        dialog = Prompts::rpaTextInput(S::inputClickText(), Icons::Fa::Pen, false);
         break;
     case SeoStep::Sleep:
-        dialog = Prompts::rpaTextInput(S::inputSleepTime(), ChatIcons::Clock, true);
+        dialog = Prompts::rpaTextInput(S::inputSleepTime(), Icons::Fa::Clock, true);
         break;
     case SeoStep::Scroll:
-        dialog = Prompts::rpaTextInput(S::inputScroll(), ChatIcons::Pen, true);
+        dialog = Prompts::rpaTextInput(S::inputScroll(), Icons::Fa::Pen, true);
         break;
     case SeoStep::Show:
     case SeoStep::Hide:

@@ -35,10 +35,6 @@
 
 namespace {
 
-constexpr char32_t ChooserTagGlyph = 0xF02B;  // "tag"
-constexpr char32_t ChooserUserGlyph = 0xF007; // "user": an account without a picture
-constexpr char32_t ChooserLaptopGlyph = 0xF109; // hosted on this computer
-constexpr char32_t ChooserCastGlyph = 0xF0C2;   // hosted on another computer
 constexpr int ChooserHostWidth = 130;           // the host's text, cut with an ellipsis
 constexpr int ChooserRowHeight = 52;
 constexpr int ChooserPicture = 36;
@@ -161,7 +157,7 @@ public:
             const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
             const int mark = 14;
             const QPixmap glyph = Icons::glyphPixmap(
-                Icons::fontAwesome(12), row.host == Batch::DeviceRow::Host::Here ? ChooserLaptopGlyph : ChooserCastGlyph,
+                Icons::fontAwesome(12), row.host == Batch::DeviceRow::Host::Here ? Icons::Fa::Laptop : Icons::Fa::Cloud,
                 mark, Theme::Muted, ratio);
             p->drawPixmap(sx, subY - sm.ascent() + (sm.ascent() - mark) / 2 + 1, glyph);
             sx += mark + 4;
@@ -204,7 +200,7 @@ private:
             return;
         case Batch::DeviceRow::Picture::Wifi: {
             const int size = 28;
-            const QPixmap wifi = Icons::glyphPixmap(Icons::fontAwesome(16), PlatformWidgets::Glyph::Wifi, size,
+            const QPixmap wifi = Icons::glyphPixmap(Icons::fontAwesome(16), Icons::Fa::Wifi, size,
                                                     row.online ? Theme::Online : Theme::Disabled, ratio);
             p->drawPixmap(rect.left() + (rect.width() - size) / 2, rect.top() + (rect.height() - size) / 2, wifi);
             return;
@@ -217,7 +213,8 @@ private:
             p->setBrush(Theme::Row);
             p->drawEllipse(rect);
             const int mark = rect.width() / 2;
-            const QPixmap user = Icons::glyphPixmap(Icons::fontAwesome(mark), ChooserUserGlyph, mark, Theme::Primary, ratio);
+            const QPixmap user =
+                Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio);
             p->drawPixmap(rect.left() + (rect.width() - mark) / 2, rect.top() + (rect.height() - mark) / 2, user);
             return;
         }
@@ -433,7 +430,7 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
     const bool labels = m_spec.chooser.has(Batch::ChooserButton::Labels);
     m_labelButton = new QToolButton(this);
     m_labelButton->setObjectName(QStringLiteral("labelButton"));
-    m_labelButton->setIcon(Icons::faIcon(ChooserTagGlyph, 12, Theme::Icon));
+    m_labelButton->setIcon(Icons::faIcon(Icons::Fa::Tag, 12, Theme::Icon));
     m_labelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(m_labelButton, &QToolButton::clicked, this, &BatchDeviceChooser::openLabelFilter);
     if (labels && !m_spec.chooser.multiLabel)

@@ -39,11 +39,6 @@
 
 namespace {
 
-constexpr char32_t BatchLayersGlyph = 0xF0AE;   // "list-check": the batch-job list
-constexpr char32_t BatchCheckGlyph = 0xF00C;    // "check"
-constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
-constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
-constexpr char32_t BatchRefreshGlyph = 0xF021;  // "arrows-rotate"
 constexpr int BatchLeftWidth = 420;
 
 // The leads a lead-fed screen reads: none of a kind its row leaves out.
@@ -210,7 +205,7 @@ QWidget *BatchFrame::buildTitleBar()
     for (const Batch::TitleAction &action : m_spec.title.actions)
         if (!action.notFor.contains(m_command))
             addTitleAction(action, bar, row);
-    m_submit = ToolButtons::titleBar(QString(), BatchCheckGlyph, bar);
+    m_submit = ToolButtons::titleBar(QString(), Icons::Fa::Check, bar);
     m_submit->setObjectName(QStringLiteral("submitButton"));
     connect(m_submit, &QToolButton::clicked, this, [this] { submit(); });
     row->addWidget(m_submit);
@@ -226,7 +221,7 @@ void BatchFrame::addTitleAction(const Batch::TitleAction &action, QWidget *bar, 
     switch (action.kind) {
     case Kind::JobList:
     case Kind::JobListOver: {
-        button = ToolButtons::titleBar(QString(), BatchLayersGlyph, bar);
+        button = ToolButtons::titleBar(QString(), Icons::Fa::ListCheck, bar);
         button->setObjectName(QStringLiteral("jobsButton"));
         const bool over = action.kind == Kind::JobListOver;
         connect(button, &QToolButton::clicked, this, [this, over] {
@@ -242,7 +237,7 @@ void BatchFrame::addTitleAction(const Batch::TitleAction &action, QWidget *bar, 
     case Kind::CopyLastPost:
         if (m_platform != PlatformCode::Facebook)
             return; // the recent posts are a Facebook account's
-        button = ToolButtons::titleBar(QString(), BatchCopyGlyph, bar);
+        button = ToolButtons::titleBar(QString(), Icons::Fa::Copy, bar);
         button->setObjectName(QStringLiteral("copyLastPostButton"));
         connect(button, &QToolButton::clicked, this, [this] { copyLastPost(); });
         text = &S::copyLastPost;
@@ -250,7 +245,7 @@ void BatchFrame::addTitleAction(const Batch::TitleAction &action, QWidget *bar, 
     case Kind::RefreshList:
         if (!m_spec.chooser.ownTargets || !m_spec.chooser.ownTargets->refresh)
             return;
-        button = ToolButtons::titleBar(QString(), BatchRefreshGlyph, bar);
+        button = ToolButtons::titleBar(QString(), Icons::Fa::ArrowsRotate, bar);
         button->setObjectName(QStringLiteral("refreshButton"));
         connect(button, &QToolButton::clicked, this, [this] {
             if (m_ownList)
@@ -274,7 +269,7 @@ QWidget *BatchFrame::buildLeft()
     card->setObjectName(QStringLiteral("InfoPanel"));
     auto *cardRow = new QHBoxLayout(card);
     auto *chat = new QLabel(card);
-    chat->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), BatchChatGlyph, 22, Theme::Primary));
+    chat->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Comment, 22, Theme::Primary));
     cardRow->addWidget(chat, 0, Qt::AlignTop);
     auto *cardText = new QVBoxLayout;
     m_count = boldLabel(QString(), 0, card);

@@ -42,16 +42,6 @@ namespace {
 
 using namespace Batch::PagePost;
 
-constexpr char32_t PagePostLayersGlyph = 0xF0AE;  // "list-check"
-constexpr char32_t PagePostRefreshGlyph = 0xF021; // "arrows-rotate"
-constexpr char32_t PagePostCheckGlyph = 0xF00C;   // "check"
-constexpr char32_t PagePostTimerGlyph = 0xF017;   // "clock"
-constexpr char32_t PagePostTagGlyph = 0xF02B;     // "tag"
-constexpr char32_t PagePostFolderGlyph = 0xF07B;  // "folder"
-constexpr char32_t PagePostClearGlyph = 0xF057;   // "circle-xmark"
-constexpr char32_t PagePostLinkGlyph = 0xF0C1;    // "link"
-constexpr char32_t PagePostOpenGlyph = 0xF35D;    // "up-right-from-square"
-
 QLabel *pagePostInitial(const QString &name, const QColor &colour, QWidget *parent)
 {
     auto *label = new QLabel(name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper(), parent);
@@ -96,11 +86,11 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     m_title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(m_title);
     bar->addStretch();
-    m_jobs = ToolButtons::titleBar(QString(), PagePostLayersGlyph, this);
+    m_jobs = ToolButtons::titleBar(QString(), Icons::Fa::ListCheck, this);
     m_jobs->setObjectName(QStringLiteral("jobsButton"));
-    m_refresh = ToolButtons::titleBar(QString(), PagePostRefreshGlyph, this);
+    m_refresh = ToolButtons::titleBar(QString(), Icons::Fa::ArrowsRotate, this);
     m_refresh->setObjectName(QStringLiteral("refreshButton"));
-    m_submit = ToolButtons::titleBar(QString(), PagePostCheckGlyph, this);
+    m_submit = ToolButtons::titleBar(QString(), Icons::Fa::Check, this);
     m_submit->setObjectName(QStringLiteral("submitButton"));
     bar->addWidget(m_jobs);
     bar->addWidget(m_refresh);
@@ -132,7 +122,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     intervalBox->addWidget(m_intervalCaption);
     m_interval = new QLineEdit(QStringLiteral("1440"), this);
     m_interval->setObjectName(QStringLiteral("intervalMinutes"));
-    m_interval->addAction(Icons::faIcon(PagePostTimerGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+    m_interval->addAction(Icons::faIcon(Icons::Fa::Clock, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     intervalBox->addWidget(m_interval);
     auto *intervalHolder = new QWidget(this);
     intervalHolder->setLayout(intervalBox);
@@ -151,7 +141,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     m_badge = BatchRows::tickedBadge(panel);
     head->addWidget(m_badge);
     head->addSpacing(8);
-    m_tagButton = pagePostFlatButton(PagePostTagGlyph, Theme::Icon, panel);
+    m_tagButton = pagePostFlatButton(Icons::Fa::Tag, Theme::Icon, panel);
     m_tagButton->setObjectName(QStringLiteral("tagMenuButton"));
     connect(m_tagButton, &QToolButton::clicked, this, [this] { showTagMenu(); });
     head->addWidget(m_tagButton);
@@ -451,7 +441,7 @@ void BrowserBetchPagePostPage::redraw()
         deviceAvatar->setToolTip(PlainTip::of(device ? device->nick : QString()));
         line->addWidget(deviceAvatar);
         auto *link = new QLabel(row);
-        link->setPixmap(Icons::faIcon(PagePostLinkGlyph, 12, Theme::Muted).pixmap(12, 12));
+        link->setPixmap(Icons::faIcon(Icons::Fa::Link, 12, Theme::Muted).pixmap(12, 12));
         line->addWidget(link);
         auto *pageAvatar = new QToolButton(row);
         pageAvatar->setAutoRaise(true);
@@ -483,12 +473,12 @@ void BrowserBetchPagePostPage::redraw()
         auto *deviceName = new QLabel((device ? device->name : QString()) + QStringLiteral(" ●"), row);
         Theme::setTextStyle(deviceName, Theme::TextStyle::Muted);
         sub->addWidget(deviceName);
-        QToolButton *idButton = pagePostFlatButton(PagePostOpenGlyph, Theme::Primary, row);
+        QToolButton *idButton = pagePostFlatButton(Icons::Fa::UpRightFromSquare, Theme::Primary, row);
         idButton->setObjectName(QStringLiteral("pageIdButton"));
         idButton->setText(page.pageId);
         connect(idButton, &QToolButton::clicked, this, [this, pageId] { openPage(pageId); });
         sub->addWidget(idButton);
-        QToolButton *dir = pagePostFlatButton(PagePostFolderGlyph, Theme::Icon, row);
+        QToolButton *dir = pagePostFlatButton(Icons::Fa::Folder, Theme::Icon, row);
         dir->setObjectName(QStringLiteral("selDirButton"));
         dir->setText(S::selDir());
         connect(dir, &QToolButton::clicked, this, [this, id] { chooseFolder(id); });
@@ -503,7 +493,7 @@ void BrowserBetchPagePostPage::redraw()
             auto *clear = new QToolButton(row);
             clear->setObjectName(QStringLiteral("clearDirButton"));
             clear->setAutoRaise(true);
-            clear->setIcon(Icons::faIcon(PagePostClearGlyph, 12, Theme::Danger));
+            clear->setIcon(Icons::faIcon(Icons::Fa::CircleXmark, 12, Theme::Danger));
             clear->setCursor(Qt::PointingHandCursor);
             connect(clear, &QToolButton::clicked, this, [this, id] { clearFolder(id); });
             sub->addWidget(clear);

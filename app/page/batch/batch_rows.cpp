@@ -40,18 +40,13 @@
 
 namespace {
 
-constexpr char32_t BatchPasteGlyph = 0xF0EA;    // Font Awesome "paste"
-constexpr char32_t BatchTakeGlyph = 0xF00C;     // "check"
-constexpr char32_t BatchCalendarGlyph = 0xF133; // "calendar"
-constexpr char32_t BatchTimerGlyph = 0xE425;    // Material "timer"
-constexpr char32_t BatchNumbersGlyph = 0xEAC7;  // Material "numbers"
 const QString BatchTimeFormat = QStringLiteral("HH:mm");
 
 QToolButton *batchPasteButton(QWidget *parent)
 {
     auto *paste = new QToolButton(parent);
     paste->setAutoRaise(true);
-    paste->setIcon(Icons::faIcon(BatchPasteGlyph, 14, Theme::Icon));
+    paste->setIcon(Icons::faIcon(Icons::Fa::Paste, 14, Theme::Icon));
     paste->setToolTip(QStringLiteral("Paste"));
     paste->setCursor(Qt::PointingHandCursor);
     return paste;
@@ -118,9 +113,10 @@ BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name,
     out.field->setObjectName(name);
     out.field->setInputMethodHints(Qt::ImhDigitsOnly);
     if (icon != BatchRows::FieldIcon::None)
-        out.field->addAction(Icons::materialIcon(icon == BatchRows::FieldIcon::Timer ? BatchTimerGlyph : BatchNumbersGlyph,
-                                                 16, Theme::FieldGlyph),
-                             QLineEdit::LeadingPosition);
+        out.field->addAction(
+            Icons::materialIcon(icon == BatchRows::FieldIcon::Timer ? Icons::Md::Timer : Icons::Md::Numbers, 16,
+                                Theme::FieldGlyph),
+            QLineEdit::LeadingPosition);
     column->addWidget(out.caption);
     column->addWidget(out.field);
     return out;
@@ -153,7 +149,7 @@ FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
     field->setObjectName(QStringLiteral("startDayField"));
     auto *calendar = new QToolButton(box);
     calendar->setAutoRaise(true);
-    calendar->setIcon(Icons::faIcon(BatchCalendarGlyph, 14, Theme::FieldGlyph));
+    calendar->setIcon(Icons::faIcon(Icons::Fa::Calendar, 14, Theme::FieldGlyph));
     row->addWidget(field, 1);
     row->addWidget(calendar);
     QObject::connect(field, &QLineEdit::textEdited, box, [edit](const QString &text) { edit(text); });
@@ -226,7 +222,7 @@ FormEditor batchWindowEditor(const FormEdit &edit, QWidget *parent)
             time->setDisplayFormat(BatchTimeFormat);
             auto *take = new QToolButton(popup);
             take->setObjectName(QStringLiteral("windowPickerTake"));
-            take->setIcon(Icons::faIcon(BatchTakeGlyph, 12, Theme::Primary));
+            take->setIcon(Icons::faIcon(Icons::Fa::Check, 12, Theme::Primary));
             line->addWidget(time);
             line->addWidget(take);
             auto apply = [popup, time, value, edit, show, i] {
@@ -333,9 +329,6 @@ BatchSwitch batchSwitch(const QString &id, QWidget *parent)
     return out;
 }
 
-constexpr char32_t BatchStepAddGlyph = 0xF067;   // Font Awesome "plus"
-constexpr char32_t BatchStepCloseGlyph = 0xF00D; // "xmark"
-
 // The card of a step list: the kinds' buttons on the left, the steps on the right.
 class BatchStepCard : public QWidget
 {
@@ -356,7 +349,7 @@ public:
         buttons->addWidget(m_noteLabel);
         for (qsizetype i = 0; i < m_kinds.size(); ++i) {
             auto *button = new QPushButton(this);
-            button->setIcon(Icons::faIcon(BatchStepAddGlyph, 12, Theme::Primary));
+            button->setIcon(Icons::faIcon(Icons::Fa::Plus, 12, Theme::Primary));
             button->setObjectName(m_kinds.at(i).objectName);
             button->setCursor(Qt::PointingHandCursor);
             connect(button, &QPushButton::clicked, this, [this, i] { addStep(i); });
@@ -423,7 +416,7 @@ private:
             if (!text.isEmpty()) {
                 auto *close = new QToolButton(line);
                 close->setAutoRaise(true);
-                close->setIcon(Icons::faIcon(BatchStepCloseGlyph, 12, Theme::Icon));
+                close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));
                 connect(close, &QToolButton::clicked, this, [this, i] {
                     // Rebuilding the rows would delete this button inside its own signal.
                     QMetaObject::invokeMethod(

@@ -31,11 +31,6 @@
 
 namespace {
 
-constexpr char32_t TargetsLinkGlyph = 0xF0C1;   // "link"
-constexpr char32_t TargetsSendGlyph = 0xF1D8;   // "paper-plane"
-constexpr char32_t TargetsFilterGlyph = 0xF0B0; // "filter"
-constexpr char32_t TargetsTagGlyph = 0xF02B;    // "tag"
-constexpr char32_t TargetsRefreshGlyph = 0xF021; // "arrows-rotate"
 constexpr int TargetsRowHeight = 58;
 
 // Paints a target: the account's picture, or its initial while there is none (joined by a link
@@ -78,7 +73,7 @@ protected:
         };
         initials(t.accountAvatar, t.accountName.isEmpty() ? QStringLiteral("?") : t.accountName, Theme::WhatsApp);
         if (m_list.pairAvatars) {
-            const QPixmap link = Icons::glyphPixmap(Icons::fontAwesome(11), TargetsLinkGlyph, 20, Theme::Muted);
+            const QPixmap link = Icons::glyphPixmap(Icons::fontAwesome(11), Icons::Fa::Link, 20, Theme::Muted);
             p->drawPixmap(x + 2, cy - 10, link);
             x += 24;
             initials(t.avatar, t.title, Theme::Primary);
@@ -141,7 +136,7 @@ protected:
             sx = t.done ? chip(sx, subY, m_list.doneChip(), Theme::Online, Qt::white, 320)
                         : chip(sx, subY, m_list.undoneChip(), Theme::Row, Theme::Primary, 320);
         if (t.mark != 0) {
-            const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(10), TargetsSendGlyph, 14,
+            const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(10), Icons::Fa::PaperPlane, 14,
                                                     t.mark == 1 ? Theme::Online : Theme::Disabled);
             p->drawPixmap(sx, subY - 11, mark);
             sx += 18;
@@ -205,7 +200,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     };
     if (list.refresh && list.refreshInHeader) {
         m_refresh = linkButton("refreshListButton");
-        m_refresh->setIcon(Icons::faIcon(TargetsRefreshGlyph, 12, Theme::Icon));
+        m_refresh->setIcon(Icons::faIcon(Icons::Fa::ArrowsRotate, 12, Theme::Icon));
         m_refresh->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(m_refresh, &QToolButton::clicked, this, [this] { refresh(); });
     }
@@ -221,7 +216,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         m_tagCaption = new QLabel(this);
         header->addWidget(m_tagCaption);
         m_tagMenu = new QMenu(this);
-        m_tagButton = targetsMenuButton(QStringLiteral("tagButton"), TargetsTagGlyph, m_tagMenu, this);
+        m_tagButton = targetsMenuButton(QStringLiteral("tagButton"), Icons::Fa::Tag, m_tagMenu, this);
         connect(m_tagMenu, &QMenu::aboutToShow, this, &BatchTargetList::fillTagMenu);
         header->addWidget(m_tagButton);
         header->addSpacing(8);
@@ -266,7 +261,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
 
     if (list.filterTitle) {
         m_filterMenu = new QMenu(this);
-        m_filterButton = targetsMenuButton(QStringLiteral("filterButton"), TargetsFilterGlyph, m_filterMenu, this);
+        m_filterButton = targetsMenuButton(QStringLiteral("filterButton"), Icons::Fa::Filter, m_filterMenu, this);
         connect(m_filterMenu, &QMenu::aboutToShow, this, [this] {
             m_filterMenu->clear();
             if (!m_list.filterItems)

@@ -25,11 +25,6 @@
 
 namespace {
 
-constexpr char32_t LastPostCopyGlyph = 0xF0C5;    // "copy"
-constexpr char32_t LastPostRefreshGlyph = 0xF021; // "arrows-rotate"
-constexpr char32_t LastPostPublicGlyph = 0xF0C0;  // "users"
-constexpr char32_t LastPostSyncGlyph = 0xF0EC;    // "exchange"
-constexpr char32_t LastPostLinkGlyph = 0xF0C1;    // "link"
 constexpr int LastPostOpenCache = 600;
 constexpr int LastPostRefreshCache = 8;
 constexpr int LastPostPageCache = 1200;
@@ -73,7 +68,7 @@ Column<Row> shareLinkColumn()
         if (role == Qt::ToolTipRole)
             return r.post.resource;
         if (role == Qt::DecorationRole)
-            return Icons::faIcon(LastPostLinkGlyph, 14, Theme::Primary);
+            return Icons::faIcon(Icons::Fa::Link, 14, Theme::Primary);
         return {};
     };
     column.open = [](const Row &r) { Tools::launchWebURL(r.post.resource); };
@@ -117,10 +112,10 @@ BrowserFacebookLastPostPage::BrowserFacebookLastPostPage(QWidget *parent)
     spec.title = &S::fbLastPost;
     spec.fetch = fetchLastPosts;
     spec.columns = lastPostColumns();
-    spec.actions = {ListAction{&S::selPubPage, LastPostPublicGlyph, [this] { selectPublicPages(); }},
-                    ListAction{&S::sync, LastPostSyncGlyph, [this] { sync(); }},
-                    ListAction{&S::settingFresh, LastPostRefreshGlyph, [this] { load(LastPostRefreshCache); }},
-                    ListAction{&S::copy, LastPostCopyGlyph, [this] { confirm(); }}};
+    spec.actions = {ListAction{&S::selPubPage, Icons::Fa::Users, [this] { selectPublicPages(); }},
+                    ListAction{&S::sync, Icons::Fa::RightLeft, [this] { sync(); }},
+                    ListAction{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(LastPostRefreshCache); }},
+                    ListAction{&S::copy, Icons::Fa::Copy, [this] { confirm(); }}};
     m_list = new ListPage<Row>(std::move(spec), this);
     column->addWidget(m_list);
     const char *names[] = {"selectPublicPages", "syncPosts", "refreshPosts", "copyPosts"};

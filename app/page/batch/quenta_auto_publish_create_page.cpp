@@ -7,6 +7,7 @@
 #include "batch_quenta.h"
 #include "batch_rules.h"
 #include "batch_targets.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/form_head_bar.h"
@@ -67,7 +68,6 @@ QString recordKey(const QuentaTaskModel &record)
 
 namespace {
 
-constexpr char32_t QuentaSaveGlyph = 0xF0C7; // Font Awesome "floppy-disk"
 constexpr int QuentaLeftWidth = 420;
 
 // The listing labels: what the segments show, and what a rule stores.
@@ -218,7 +218,7 @@ void QuentaAutoPublishCreatePage::build()
 {
     auto *column = BoxLayout::column(this, {}, 0);
 
-    const FormHeadBar head = formHeadBar(QuentaSaveGlyph, this);
+    const FormHeadBar head = formHeadBar(Icons::Fa::FloppyDisk, this);
     m_title = head.title;
     m_save = head.action;
     m_save->setObjectName(QStringLiteral("saveButton"));

@@ -72,7 +72,7 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     QLabel *heading = boldLabel(S::whatsappBusinessApi(), Theme::Look::None, head);
     Tr::text(heading, &S::whatsappBusinessApi);
     bar->addWidget(heading, 1);
-    auto *refresh = ChatIcons::button(ChatIcons::History, head);
+    auto *refresh = ChatIcons::button(Icons::Fa::ArrowsRotate, head);
     refresh->setObjectName(QStringLiteral("WaAccountsRefresh"));
     Tr::toolTip(refresh, &S::settingFresh);
     connect(refresh, &QPushButton::clicked, this, [this] { this->refresh(); });

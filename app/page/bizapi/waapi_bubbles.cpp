@@ -9,6 +9,7 @@
 #include "kit/chat/media_views.h"
 #include "kit/chat/msg_text.h"
 #include "kit/chat/round_box.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
@@ -143,13 +144,13 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
         } else {
             char32_t mark = 0;
             if (WaMarktingHeadExt::isFormat(head, QStringLiteral("image")))
-                mark = ChatIcons::Image;
+                mark = Icons::Fa::Image;
             else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("video")))
-                mark = ChatIcons::Play;
+                mark = Icons::Fa::Play;
             else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("document")))
-                mark = ChatIcons::File;
+                mark = Icons::Fa::File;
             else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("location")))
-                mark = ChatIcons::Pin;
+                mark = Icons::Fa::LocationDot;
             if (mark) {
                 auto *frame = new RoundFrame(ChatPalette::Placeholder, 6, box);
                 frame->setFixedSize(250, 120);

@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/list/pull_refresh.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -92,7 +93,7 @@ QWidget *categoryMark(const WaContact &contact, QWidget *parent, bool dot)
     const auto category = Boxes::contactCategories().find(contact.groupId);
     if (!category)
         return nullptr;
-    auto *mark = ChatIcons::label(dot ? char32_t(0xF111) : ChatIcons::Tag, dot ? 10 : 14,
+    auto *mark = ChatIcons::label(dot ? char32_t(0xF111) : Icons::Fa::Tag, dot ? 10 : 14,
                                   QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
     mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
     mark->setToolTip(PlainTip::of(category->name));
@@ -145,7 +146,7 @@ SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool
             (*self)->clearFocus();
     };
     if (withLabel) {
-        auto *label = ChatIcons::button(ChatIcons::Tag, nullptr, 26);
+        auto *label = ChatIcons::button(Icons::Fa::Tag, nullptr, 26);
         label->setObjectName(QStringLiteral("WaapiLabelFilter"));
         Tr::toolTip(label, &S::addLabel);
         QObject::connect(label, &QPushButton::clicked, label, [guard, self] {
@@ -543,12 +544,12 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     m_batch->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_batch, Theme::Look::WaBatchBar);
     auto *bar = BoxLayout::row(m_batch, {4, 4, 4, 4});
-    auto *close = ChatIcons::button(ChatIcons::Close, m_batch);
+    auto *close = ChatIcons::button(Icons::Fa::Xmark, m_batch);
     close->setObjectName(QStringLiteral("WaapiBatchClose"));
     connect(close, &QPushButton::clicked, this, [this] { m_list.clearSelection(); });
     m_count = new QLabel(m_batch);
     m_count->setObjectName(QStringLiteral("WaapiBatchCount"));
-    auto *label = ChatIcons::button(ChatIcons::Tag, m_batch);
+    auto *label = ChatIcons::button(Icons::Fa::Tag, m_batch);
     label->setObjectName(QStringLiteral("WaapiBatchLabel"));
     Tr::toolTip(label, &S::addLabel);
     connect(label, &QPushButton::clicked, this, [this] { batchCategory(); });

@@ -8,6 +8,7 @@
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
@@ -154,11 +155,11 @@ QList<InboxTool> headerTools(const InboxConversation &conversation)
     const qint64 id = contact->id;
     const qint64 number = contact->waPhoneId;
     return {InboxButton{.name = QStringLiteral("WaapiSync"),
-                        .glyph = ChatIcons::History,
+                        .glyph = Icons::Fa::ArrowsRotate,
                         .tip = &S::sync,
                         .run = [id](const InboxConversation &, QWidget *shell) { syncChat(shell, id); }},
             InboxButton{.name = QStringLiteral("WaapiLocation"),
-                        .glyph = ChatIcons::Position,
+                        .glyph = Icons::Fa::Crosshairs,
                         .tip = &S::location,
                         .run = [number](const InboxConversation &, QWidget *) { numberSel.set(number); }}};
 }
@@ -172,12 +173,11 @@ InboxShellSpec shellSpec()
     spec.headerMinWidth = 320;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;
-    spec.composerTools = {InboxButton{.name = QStringLiteral("WaapiSelectFile"),
-                                      .glyph = ChatIcons::File,
-                                      .tip = &S::selectFile,
-                                      .run = [](const InboxConversation &c, QWidget *over) {
-                                          chooseFile(over, c.key.conversationId());
-                                      }}};
+    spec.composerTools = {InboxButton{
+        .name = QStringLiteral("WaapiSelectFile"),
+        .glyph = Icons::Fa::File,
+        .tip = &S::selectFile,
+        .run = [](const InboxConversation &c, QWidget *over) { chooseFile(over, c.key.conversationId()); }}};
     return spec;
 }
 
@@ -199,23 +199,22 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
     partner.tip = WaapiInbox::plusNumber(contact->number);
     if (const auto category = Boxes::contactCategories().find(contact->groupId))
         partner.marks << InboxMark{.name = QStringLiteral("WaapiCategoryMark"),
-                                   .glyph = ChatIcons::Tag,
+                                   .glyph = Icons::Fa::Tag,
                                    .size = 16,
                                    .color = QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
                                    .tip = category->name};
     if (WaContactExt::isMuted(*contact))
         partner.marks << InboxMark{.name = QStringLiteral("WaapiMuteMark"),
-                                   .glyph = ChatIcons::Microphone,
+                                   .glyph = Icons::Fa::Microphone,
                                    .size = 14,
                                    .color = QColor(0x9e, 0x9e, 0x9e)};
     partner.lineMark = InboxMark{.name = QStringLiteral("WaapiCountryFlag"), .size = 12,
                                  .number = QString::number(contact->number)};
-    partner.trailing = InboxButton{.name = QStringLiteral("WaapiTagEdit"),
-                                   .glyph = ChatIcons::Pen,
-                                   .tip = &S::visitorEdit,
-                                   .run = [id](const InboxConversation &, QWidget *shell) {
-                                       WaChats::batchUpdateWaCategory({id}, shell);
-                                   }};
+    partner.trailing = InboxButton{
+        .name = QStringLiteral("WaapiTagEdit"),
+        .glyph = Icons::Fa::Pen,
+        .tip = &S::visitorEdit,
+        .run = [id](const InboxConversation &, QWidget *shell) { WaChats::batchUpdateWaCategory({id}, shell); }};
     partner.receiveLanguage = InboxLanguagePick{QStringLiteral("WaapiReceiveLanguage"), SysLanguages::Conversation::WaApi};
     return partner;
 }

@@ -5,6 +5,7 @@
 #include "box_widgets.h"
 #include "generated/l10n.h"
 #include "kit/list/list_bar.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
@@ -17,9 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr char32_t EraserGlyph = 0xF12D;
-constexpr char32_t RotateGlyph = 0xF021;
 
 QColor statueColour(qint64 statue)
 {
@@ -107,12 +105,12 @@ AndroidLaunchLog::AndroidLaunchLog(QWidget *parent)
     auto *layout = BoxLayout::column(this, {24, 16, 24, 12}, 12);
     m_bar->setTitle(&S::log);
     m_bar->setActions({
-        {&S::clearAll, EraserGlyph,
+        {&S::clearAll, Icons::Fa::Eraser,
          [this] {
              LaunchLogState::clearStored();
              redraw();
          }},
-        {&S::settingFresh, RotateGlyph, [this] { redraw(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { redraw(); }},
     });
     layout->addWidget(m_bar);
 

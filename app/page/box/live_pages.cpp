@@ -147,8 +147,7 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->addWidget(label, 1);
         auto *copy = new QToolButton(left);
-        constexpr char32_t CopyGlyph = 0xF0C5;
-        copy->setIcon(Icons::faIcon(CopyGlyph, 14, Theme::Primary));
+        copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 14, Theme::Primary));
         liveText(copy, [copy] { copy->setToolTip(S::copy()); });
         connect(copy, &QToolButton::clicked, this, [this, text] {
             QGuiApplication::clipboard()->setText(text());
@@ -211,8 +210,7 @@ void LiveRoomPage::redraw()
     const QString local = Settings::localIp.get();
     m_server->setText(LiveRooms::serverAddress(m_kind, local));
     m_list->clear();
-    constexpr char32_t WifiGlyph = 0xF1EB;
-    const QIcon online = Icons::faIcon(WifiGlyph, 14, Theme::Online);
+    const QIcon online = Icons::faIcon(Icons::Fa::Wifi, 14, Theme::Online);
     for (int i = 0; i < m_phones.size(); ++i) {
         auto *item = new QListWidgetItem(online, m_phones.at(i).name + QStringLiteral("   ") + m_phones.at(i).uuid, m_list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

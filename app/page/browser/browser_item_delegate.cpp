@@ -31,17 +31,6 @@
 
 namespace {
 
-namespace Glyph {
-constexpr char32_t Info = 0xF05A;
-constexpr char32_t Store = 0xF290; // shopping bag
-constexpr char32_t Wifi = 0xF1EB;
-constexpr char32_t Tasks = 0xF0AE;
-constexpr char32_t Laptop = 0xF109;
-constexpr char32_t Cast = 0xF0C2; // cloud: hosted on another computer
-constexpr char32_t User = 0xF007;
-constexpr char32_t Proxy = 0xF0AC; // globe
-} // namespace Glyph
-
 QFont smallFont(int px, bool bold = false)
 {
     QFont f;
@@ -249,7 +238,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
         if (!look.avatarShown || !AvatarPictures::instance().paint(p, inner, look.lead.avatar)) {
             p->setBrush(Theme::Row);
             p->drawEllipse(inner);
-            glyph(p, inner.topLeft() + QPoint((inner.width() - StatusStep) / 2, 0), Glyph::User, Theme::Muted, 10);
+            glyph(p, inner.topLeft() + QPoint((inner.width() - StatusStep) / 2, 0), Icons::Fa::User, Theme::Muted, 10);
         }
     }
 
@@ -280,10 +269,10 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
         const QRect chip = LabelChip::paint(p, sub.topLeft() - QPoint(0, 1), *label, true, 60);
         sub.setLeft(chip.right() + 6);
     }
-    glyph(p, sub.topLeft() - QPoint(4, 0), look.local ? Glyph::Laptop : Glyph::Cast, soft, 12);
+    glyph(p, sub.topLeft() - QPoint(4, 0), look.local ? Icons::Fa::Laptop : Icons::Fa::Cloud, soft, 12);
     QRect subText = sub.adjusted(StatusStep, 0, 0, 0);
     if (!d->nick.isEmpty()) {
-        glyph(p, subText.topLeft() - QPoint(4, 0), Glyph::User, soft, 11);
+        glyph(p, subText.topLeft() - QPoint(4, 0), Icons::Fa::User, soft, 11);
         subText.adjust(StatusStep - 4, 0, 0, 0);
     }
     p->setFont(smallFont(11));
@@ -301,16 +290,16 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     QPoint at(g.card.left() + 8, g.card.top() + 62);
     const QColor green = QColor::fromRgba(Material::Green);
     if (d->block) {
-        glyph(p, at, Glyph::Info, Theme::Danger);
+        glyph(p, at, Icons::Fa::CircleInfo, Theme::Danger);
         at.rx() += StatusStep;
     }
     if (d->market) {
-        glyph(p, at, Glyph::Store, green);
+        glyph(p, at, Icons::Fa::BagShopping, green);
         at.rx() += StatusStep;
     }
-    glyph(p, at, Glyph::Wifi, d->isOnline ? green : Theme::Offline);
+    glyph(p, at, Icons::Fa::Wifi, d->isOnline ? green : Theme::Offline);
     at.rx() += StatusStep;
-    glyph(p, at, Glyph::Tasks, d->taskRun ? green : Theme::Offline);
+    glyph(p, at, Icons::Fa::ListCheck, d->taskRun ? green : Theme::Offline);
     at.rx() += StatusStep + 2;
     Tools::TimeText format;
     format.showTodayYear = false;
@@ -320,7 +309,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     const QRect time(at, QPoint(g.proxy.left() - 2, at.y() + 17));
     p->drawText(time, Qt::AlignLeft | Qt::AlignVCenter,
                 p->fontMetrics().elidedText(Tools::timestampToStr(d->connectAt, format), Qt::ElideRight, time.width()));
-    glyph(p, g.proxy.topLeft(), Glyph::Proxy, d->proxyId ? green : (chosen ? QColor(Qt::white) : QColor(Qt::black)));
+    glyph(p, g.proxy.topLeft(), Icons::Fa::Globe, d->proxyId ? green : (chosen ? QColor(Qt::white) : QColor(Qt::black)));
     DelayBadgeView::paint(p, g.badge, badge);
     p->restore();
 }

@@ -8,6 +8,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -41,9 +42,6 @@
 
 namespace {
 
-constexpr char32_t WhatsApp = 0xF232;
-constexpr char32_t CheckCircle = 0xF058;
-constexpr char32_t EllipsisV = 0xF142;
 const QColor BusinessTeal = QColor(0x00, 0x80, 0x69);
 constexpr int CardWidth = 350;
 constexpr int TitleWidth = 170;
@@ -54,7 +52,7 @@ WsAvatar::Options deviceAvatarOptions(const std::optional<BrowserModel> &device,
     WsAvatar::Options options;
     options.width = 40;
     if (marked && device && PlatformCode::isWhatsApp(device->target)) {
-        options.badge = WhatsApp;
+        options.badge = Icons::Brand::WhatsApp;
         options.badgeColor = device->target == PlatformCode::WhatsApp ? Theme::WhatsApp : BusinessTeal;
     }
     return options;
@@ -75,9 +73,9 @@ ChatHeader::ChatHeader(const QString &chatKey, QWidget *parent)
     , m_deviceId(WsMessageExt::deviceIdOf(chatKey))
     , m_group(WsMessageExt::isGroupKey(chatKey))
     , m_language(SysLanguages::chatLangWidget(chatKey, this))
-    , m_position(ChatIcons::button(ChatIcons::Position, this))
-    , m_history(ChatIcons::button(ChatIcons::History, this))
-    , m_menuButton(ChatIcons::button(EllipsisV, this))
+    , m_position(ChatIcons::button(Icons::Fa::Crosshairs, this))
+    , m_history(ChatIcons::button(Icons::Fa::ArrowsRotate, this))
+    , m_menuButton(ChatIcons::button(Icons::Fa::EllipsisVertical, this))
     , m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ChatHeader"));
@@ -198,12 +196,12 @@ void ChatHeader::buildCard()
     m_deviceAvatar = new WsAvatar(device ? BrowserExt::wsAvatarUrl(*device) : QString(),
                                   deviceAvatarOptions(device, !m_group), m_card);
     row->addWidget(m_deviceAvatar);
-    row->addWidget(ChatIcons::label(ChatIcons::Link, 12, Theme::Muted, m_card));
+    row->addWidget(ChatIcons::label(Icons::Fa::Link, 12, Theme::Muted, m_card));
     WsAvatar::Options partner;
     partner.width = 40;
     partner.group = m_group;
     if (contact && contact->wa) {
-        partner.badge = CheckCircle;
+        partner.badge = Icons::Fa::CircleCheck;
         partner.badgeColor = Theme::WhatsApp;
         partner.badgeTip = S::wacontact();
     }
@@ -246,7 +244,7 @@ void ChatHeader::buildCard()
     texts->addLayout(subtitleRow);
     row->addLayout(texts, 1);
 
-    m_copy = ChatIcons::button(ChatIcons::Copy, m_card);
+    m_copy = ChatIcons::button(Icons::Fa::Copy, m_card);
     const QString copied = contact ? QString::number(contact->number) : group->name;
     connect(m_copy, &QPushButton::clicked, this, [this, copied] {
         QGuiApplication::clipboard()->setText(copied);

@@ -32,8 +32,6 @@
 namespace ChatMarks {
 namespace {
 
-constexpr char32_t BellSlash = 0xF1F6;
-
 QStringList toggled(QStringList list, const QString &key)
 {
     if (!list.removeAll(key))
@@ -107,7 +105,7 @@ QString countryText(const QString &number)
 
 QWidget *muteMark(const QString &chatKey, QWidget *parent)
 {
-    auto *mark = ChatIcons::label(BellSlash, 14, Theme::Muted, parent);
+    auto *mark = ChatIcons::label(Icons::Fa::BellSlash, 14, Theme::Muted, parent);
     mark->setObjectName(QStringLiteral("MuteMark"));
     const auto follow = [mark, chatKey] { mark->setVisible(isMuted(chatKey)); };
     WsChat::chatMute.listen(mark, follow);
@@ -143,7 +141,7 @@ QWidget *categoryMark(qint64 categoryId, QWidget *parent)
         for (const ContactGroupModel &g : list.list) {
             if (g.id != id)
                 continue;
-            mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), ChatIcons::Tag, 18, categoryColor(g.color),
+            mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Tag, 18, categoryColor(g.color),
                                                mark->devicePixelRatioF()));
             mark->setToolTip(PlainTip::of(g.name));
             mark->show();

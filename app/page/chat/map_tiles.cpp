@@ -143,7 +143,8 @@ void MapView::paintEvent(QPaintEvent *)
         p.drawPixmap(at, picture);
     // The marker's tip stands on the point.
     const int size = 34;
-    const QPixmap pin = Icons::glyphPixmap(Icons::fontAwesome(size), ChatIcons::Pin, size, Theme::Danger, devicePixelRatioF());
+    const QPixmap pin =
+        Icons::glyphPixmap(Icons::fontAwesome(size), Icons::Fa::LocationDot, size, Theme::Danger, devicePixelRatioF());
     p.drawPixmap(QPoint(width() / 2 - size / 2, height() / 2 - size + 3), pin);
 }
 

@@ -6,6 +6,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/media_views.h"
 #include "kit/chat/ws_avatar.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -49,7 +50,7 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
     number->setObjectName(QStringLiteral("Muted"));
     texts->addWidget(name);
     texts->addWidget(number);
-    auto *copy = ChatIcons::button(ChatIcons::Copy, box, 28);
+    auto *copy = ChatIcons::button(Icons::Fa::Copy, box, 28);
     QObject::connect(copy, &QPushButton::clicked, box, [box, phone = card.phone] {
         QGuiApplication::clipboard()->setText(phone);
         Tools::showOkToast(S::copySuccess(), {.context = box});

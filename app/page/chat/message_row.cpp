@@ -7,6 +7,7 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/chat_texts.h"
 #include "kit/chat/round_box.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/widgets/box_layouts.h"
 #include "message_card.h"
 #include "model/wa_message_ext.h"
@@ -127,7 +128,7 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     side->addStretch();
     // Only a browser device answers with a quote.
     if (deviceKind == 1) {
-        m_reply = ChatIcons::button(ChatIcons::Reply, this, 26);
+        m_reply = ChatIcons::button(Icons::Fa::Reply, this, 26);
         m_reply->setToolTip(ChatTexts::reply());
         const WsMessage quoted = *message;
         connect(m_reply, &QPushButton::clicked, this,

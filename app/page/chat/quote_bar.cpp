@@ -3,6 +3,7 @@
 #include "quote_bar.h"
 
 #include "kit/chat/chat_icons.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "message_row.h"
@@ -18,8 +19,8 @@ QuoteBar::QuoteBar(QWidget *parent)
     , m_text(new QLabel(this))
 {
     auto *row = BoxLayout::row(this, {12, 4, 12, 4});
-    auto *mark = ChatIcons::label(ChatIcons::Reply, 16, Theme::Primary, this);
-    auto *cancel = ChatIcons::button(ChatIcons::Close, this, 26);
+    auto *mark = ChatIcons::label(Icons::Fa::Reply, 16, Theme::Primary, this);
+    auto *cancel = ChatIcons::button(Icons::Fa::Xmark, this, 26);
     m_text->setTextFormat(Qt::PlainText);
     row->addWidget(mark);
     row->addWidget(m_text, 1);

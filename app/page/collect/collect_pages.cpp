@@ -189,17 +189,11 @@ public:
     }
 };
 
-constexpr char32_t CollectCopyGlyph = 0xF0C5;
-constexpr char32_t CollectMessageGlyph = 0xF0E0;
-
 QString collectTimeField(qint64 time)
 {
     return Tools::timestampToStr(time, {.showTodayYear = true});
 }
 
-constexpr char32_t CollectCalendarGlyph = 0xF073;
-constexpr char32_t CollectRangeGlyph = 0xF017;
-constexpr char32_t CollectTrashGlyph = 0xF1F8;
 const QDate CollectFirstDay(2023, 1, 1);
 const QDate CollectLastDay(3030, 1, 1);
 
@@ -271,7 +265,7 @@ void CollectListPage::placeCellWidgets()
         auto *remove = new QToolButton;
         remove->setObjectName(QStringLiteral("collectRowDelete"));
         remove->setAutoRaise(true);
-        remove->setIcon(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger));
+        remove->setIcon(Icons::faIcon(Icons::Fa::Trash, 14, Theme::Danger));
         Tr::toolTip(remove, &S::delete_);
         remove->setCursor(Qt::PointingHandCursor);
         const qint64 id = row.id();
@@ -346,7 +340,7 @@ void CollectListPage::placeCellButton(int row, int viewColumn, const QString &na
 void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy)
 {
     placeCellButton(row, viewColumn, QStringLiteral("collectCellCopy"), [this, row, &copy](QToolButton *button) {
-        button->setIcon(Icons::faIcon(CollectCopyGlyph, 14, Theme::Primary));
+        button->setIcon(Icons::faIcon(Icons::Fa::Copy, 14, Theme::Primary));
         if (copy.label) {
             button->setText(copy.label());
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -375,7 +369,7 @@ void CollectListPage::placeTaskButton(int row, int viewColumn, const Collect::Ce
             palette.setColor(QPalette::ButtonText, Theme::Primary);
             button->setPalette(palette);
         } else {
-            button->setIcon(Icons::faIcon(CollectMessageGlyph, 14, Theme::Primary));
+            button->setIcon(Icons::faIcon(Icons::Fa::Envelope, 14, Theme::Primary));
             Tr::toolTip(button, &S::message);
         }
         button->setFixedWidth(Columns::copyButtonWidth(task.label));
@@ -696,9 +690,9 @@ QWidget *CollectJobPage::exportForm()
         edit = new QLineEdit(form);
         Tr::placeholder(edit, hint);
         edit->setFixedWidth(380);
-        edit->addAction(Icons::faIcon(CollectRangeGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
-        QAction *calendar = edit->addAction(Icons::faIcon(CollectCalendarGlyph, 14, Theme::Primary),
-                                            QLineEdit::TrailingPosition);
+        edit->addAction(Icons::faIcon(Icons::Fa::Clock, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+        QAction *calendar =
+            edit->addAction(Icons::faIcon(Icons::Fa::CalendarDays, 14, Theme::Primary), QLineEdit::TrailingPosition);
         calendar->setObjectName(QStringLiteral("collectPickDate"));
         Tr::toolTip(calendar, label);
         QLineEdit *picked = edit;
@@ -941,7 +935,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         m_deviceMenu->setPopupMode(QToolButton::InstantPopup);
         Theme::setLook(m_deviceMenu, Theme::Look::NoMenuIndicator);
         auto *menu = new QMenu(m_deviceMenu);
-        QAction *remove = menu->addAction(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger), QString());
+        QAction *remove = menu->addAction(Icons::faIcon(Icons::Fa::Trash, 14, Theme::Danger), QString());
         Tr::text(remove, &S::delete_);
         remove->setObjectName(QStringLiteral("collectDeleteDevice"));
         connect(remove, &QAction::triggered, this, [this] { deleteDevice(); });

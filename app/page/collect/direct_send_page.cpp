@@ -9,6 +9,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_row_delegate.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
@@ -252,7 +253,7 @@ AdvDirectPage::AdvDirectPage(JobClock clock, QWidget *parent)
     title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(title);
     row->addStretch(1);
-    m_templates = PlatformWidgets::textButton(PlatformWidgets::Glyph::File, S::adt(), bar);
+    m_templates = PlatformWidgets::textButton(Icons::Fa::FileLines, S::adt(), bar);
     Tr::text(m_templates, &S::adt);
     m_templates->setObjectName(QStringLiteral("adt"));
     connect(m_templates, &QAbstractButton::clicked, this,

@@ -35,10 +35,6 @@
 
 namespace {
 
-constexpr char32_t CategoryTagGlyph = 0xF02B;
-constexpr char32_t CategoryGroupGlyph = 0xF0C0;
-constexpr char32_t CategoryEmptyGlyph = 0xF49E;
-
 // Lays its children out in rows, left to right, wrapping at its width.
 class CategoryChipFlow : public QWidget
 {
@@ -84,7 +80,7 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     auto *mark = new QLabel(chip);
     mark->setFixedSize(30, 30);
     mark->setAlignment(Qt::AlignCenter);
-    mark->setPixmap(Icons::faIcon(CategoryTagGlyph, 16, ContactTexts::categoryColour(category.color)).pixmap(16, 16));
+    mark->setPixmap(Icons::faIcon(Icons::Fa::Tag, 16, ContactTexts::categoryColour(category.color)).pixmap(16, 16));
     auto *name = new QLabel(chip);
     QFont font = name->font();
     font.setPixelSize(16);
@@ -157,7 +153,7 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     auto *empty = new QWidget(m_body);
     auto *emptyRow = new QHBoxLayout(empty);
     auto *picture = new QLabel(empty);
-    picture->setPixmap(Icons::faIcon(CategoryEmptyGlyph, 120, Theme::Muted).pixmap(120, 120));
+    picture->setPixmap(Icons::faIcon(Icons::Fa::BoxOpen, 120, Theme::Muted).pixmap(120, 120));
     auto *emptyText = new QLabel(empty);
     Tr::text(emptyText, &S::empty);
     emptyText->setObjectName(QStringLiteral("emptyText"));
@@ -309,7 +305,7 @@ ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
     auto *fields = BoxLayout::column(body, {0, 16, 0, 0});
     auto *nameRow = new QHBoxLayout;
     auto *glyph = new QLabel(body);
-    glyph->setPixmap(Icons::faIcon(CategoryGroupGlyph, 16, Theme::FieldGlyph).pixmap(16, 16));
+    glyph->setPixmap(Icons::faIcon(Icons::Fa::Users, 16, Theme::FieldGlyph).pixmap(16, 16));
     m_name = new QLineEdit(body);
     m_name->setObjectName(QStringLiteral("categoryName"));
     Theme::setLook(m_name, Theme::Look::CategoryName);

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr char32_t ContactWhatsAppGlyph = 0xF232;
-
 // The flag of the number's country, drawn before the number.
 QPixmap contactFlag(const ContactModel &c)
 {
@@ -35,8 +33,8 @@ QPixmap contactWhatsAppMark(const ContactModel &c)
     if (!c.wsReg)
         return {};
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    return Icons::glyphPixmap(Icons::fontAwesome(18, Icons::FaStyle::Brands), ContactWhatsAppGlyph, 18, Theme::WhatsApp,
-                              ratio);
+    return Icons::glyphPixmap(Icons::fontAwesome(18, Icons::FaStyle::Brands), Icons::Brand::WhatsApp, 18,
+                              Theme::WhatsApp, ratio);
 }
 
 } // namespace

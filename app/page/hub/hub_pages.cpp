@@ -31,7 +31,6 @@ using namespace PlatformWidgets;
 
 namespace {
 
-constexpr char32_t ChromeGlyph = 0xF268;
 // The chosen platform's ground in the rail.
 const QColor RailChosen(0xEB, 0xEE, 0xF1);
 
@@ -50,8 +49,8 @@ QWidget *heading(QLabel *&count, QWidget *parent)
     column->addWidget(caption, 0, Qt::AlignRight);
     auto *line = new QHBoxLayout;
     auto *logo = new QLabel(card);
-    logo->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20, Icons::FaStyle::Brands), ChromeGlyph, 22, Theme::Primary,
-                                       logo->devicePixelRatioF()));
+    logo->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20, Icons::FaStyle::Brands), Icons::Brand::Chrome, 22,
+                                       Theme::Primary, logo->devicePixelRatioF()));
     line->addWidget(logo);
     auto *browsers = new QLabel(card);
     Tr::text(browsers, &S::fingerprintBrowser);
@@ -197,7 +196,7 @@ namespace {
 SideMenuShell::Spec rail()
 {
     const char32_t glyphs[HubCards::RailRows] = {0xF09A, 0xF16D, 0xF001, 0xF167, 0xF1A1, 0xF099,
-                                                 0xF232, 0xF08C, 0xF0D2, 0xF1FA, 0xF189, ChromeGlyph};
+                                                 0xF232, 0xF08C, 0xF0D2, 0xF1FA, 0xF189, Icons::Brand::Chrome};
     const bool brand[HubCards::RailRows] = {true, true, false, true, true, true, true, true, true, false, true, true};
     const char *titles[HubCards::RailRows] = {"Facebook", "Instagram", "TikTok",   "Youtube", "Reddit", "Twitter",
                                               "WhatsApp", "LinkedIn",  "Pinterest", "Threads", "VK",     "Browser"};

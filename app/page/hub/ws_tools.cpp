@@ -167,7 +167,7 @@ CallSettingPage::CallSettingPage(QWidget *parent)
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
-    m_save = PlatformWidgets::textButton(PlatformWidgets::Glyph::Upload, QString(), this);
+    m_save = PlatformWidgets::textButton(Icons::Fa::Upload, QString(), this);
     Tr::text(m_save, &S::save);
     m_save->setObjectName(QStringLiteral("save"));
     connect(m_save, &QAbstractButton::clicked, this, [this] { save(); });

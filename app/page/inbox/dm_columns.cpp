@@ -60,8 +60,6 @@ static void dmInitPlatformMarks()
 
 namespace {
 
-namespace DmGlyph = DeviceColumn::Glyph;
-
 constexpr int DmStatusStep = 22;
 constexpr qint64 DmDeviceListAge = 60; // how old a device list a pull on the column accepts
 
@@ -213,28 +211,28 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     else
         dmText(p, QRect(left, titleLine.top(), right - left, 20), d.nick, 14, true, false, Theme::Ink);
     const int sub = g.avatar.right() + 10;
-    dmGlyph(p, QRect(sub - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? DmGlyph::Laptop : DmGlyph::Cast,
+    dmGlyph(p, QRect(sub - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? Icons::Fa::Laptop : Icons::Fa::Cloud,
             Theme::Muted, 11);
     // Facebook names the device; the others name it beside a nickname and show the host otherwise.
     const QString second = m_row.facebookRules || !d.nick.isEmpty() ? d.name : d.host;
     dmText(p, QRect(sub + 16, g.card.top() + 31, right - sub - 16, 18), second, 12, false, false, Theme::Muted);
-    dmGlyph(p, g.settings, DmGlyph::Gear, Theme::Icon, 14);
+    dmGlyph(p, g.settings, Icons::Fa::Gear, Theme::Icon, 14);
 
     p->setPen(Theme::Line);
     p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
     const QColor green = QColor::fromRgba(Material::Green);
     int mark = 0;
     if (m_row.facebookRules && d.block)
-        dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Info, QColor::fromRgba(Material::Red), 12);
+        dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::CircleInfo, QColor::fromRgba(Material::Red), 12);
     if (m_row.facebookRules && d.market)
-        dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Store, green, 12);
-    dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Wifi, d.isOnline ? green : Theme::Offline, 12);
-    dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Tasks, d.taskRun ? green : Theme::Offline, 12);
+        dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::CartShopping, green, 12);
+    dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::Wifi, d.isOnline ? green : Theme::Offline, 12);
+    dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::ListCheck, d.taskRun ? green : Theme::Offline, 12);
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = !m_row.facebookRules;
     dmText(p, g.tips.at(mark).first, Tools::timestampToStr(d.connectAt, format), 11, false, false, Theme::Muted);
-    dmGlyph(p, g.proxy, DmGlyph::Lock, d.proxyId ? green : QColor(Qt::black), 12);
+    dmGlyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : QColor(Qt::black), 12);
     if (!g.badge.isEmpty()) {
         p->setPen(Qt::NoPen);
         p->setBrush(chipColor(d));
@@ -552,7 +550,7 @@ void DmContactHome::refreshHeader()
         title.prepend(QStringLiteral("<b style=\"color:%1\">%2●</b>")
                           .arg(QColor::fromRgba(Material::Green).name(), S::publicPage().toHtmlEscaped()));
     m_title->setText(title);
-    const char32_t clock = DmGlyph::Clock;
+    const char32_t clock = Icons::Fa::Clock;
     m_interval->setText(QStringLiteral("<span style=\"font-family:'%1'\">%2</span> %3")
                             .arg(Icons::fontAwesome(11).family(), QString::fromUcs4(&clock, 1))
                             .arg(d->msgReadDuring));

@@ -48,11 +48,6 @@ const Settings::Key<QString> websiteVisitorSearch{QStringLiteral("search_website
 const Settings::Key<qint64> websiteTab{QStringLiteral("show_website_all_contact"), 0};
 const QColor websiteChosenBackground(0xEB, 0xEE, 0xF1);
 
-constexpr char32_t WebsiteLaptopGlyph = 0xF109;
-constexpr char32_t WebsiteMobileGlyph = 0xF10B;
-constexpr char32_t WebsiteGlobeGlyph = 0xF0AC;
-constexpr char32_t WebsiteLinkGlyph = 0xF0C1;
-constexpr char32_t WebsiteTuneGlyph = 0xF1DE;
 constexpr int WebsiteRowHeight = 58;
 
 qint64 websiteSignedInId()
@@ -151,7 +146,7 @@ public:
         if (site.adminId != 0 && site.adminId == websiteSignedInId()) {
             auto *tune = new QToolButton(this);
             tune->setObjectName(QStringLiteral("WebsiteSeatManager"));
-            tune->setIcon(Icons::faIcon(WebsiteTuneGlyph, 18, Theme::Icon));
+            tune->setIcon(Icons::faIcon(Icons::Fa::Sliders, 18, Theme::Icon));
             tune->setAutoRaise(true);
             Tr::toolTip(tune, &S::websiteSeat);
             const qint64 id = site.id;
@@ -433,9 +428,10 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     p->setBrush(Theme::Row);
     p->drawEllipse(face);
     const QString device = WebsiteColumns::deviceName(visitor.ua);
-    const char32_t glyph = device.isEmpty() ? WebsiteGlobeGlyph
-                           : (device == QStringLiteral("Mac") || device == QStringLiteral("Windows")) ? WebsiteLaptopGlyph
-                                                                                                       : WebsiteMobileGlyph;
+    const char32_t glyph = device.isEmpty() ? Icons::Fa::Globe
+                           : (device == QStringLiteral("Mac") || device == QStringLiteral("Windows"))
+                               ? Icons::Fa::Laptop
+                               : Icons::Fa::MobileScreen;
     const QPixmap mark = Icons::faIcon(glyph, 18, Theme::Icon).pixmap(18, 18);
     p->drawPixmap(face.center().x() - 8, face.center().y() - 8, 18, 18, mark);
     if (visitor.userId != 0) {
@@ -495,7 +491,7 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
                 QFontMetrics(small).elidedText(preview.simplified(), Qt::ElideRight, std::max(0, right - x)));
 
     if (visitor.userId != 0) {
-        const QPixmap link = Icons::faIcon(WebsiteLinkGlyph, 14, Theme::Online).pixmap(14, 14);
+        const QPixmap link = Icons::faIcon(Icons::Fa::Link, 14, Theme::Online).pixmap(14, 14);
         p->drawPixmap(r.right() - 24, r.center().y() - 7, 14, 14, link);
     }
 }

@@ -8,6 +8,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "model/topic.h"
@@ -95,7 +96,7 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
     if (!visitor->tag.isEmpty())
         tools << InboxLabel{.name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = QColor(0x4c, 0xaf, 0x50)};
     tools << InboxButton{.name = QStringLiteral("WebsiteTagEdit"),
-                         .glyph = ChatIcons::Pen,
+                         .glyph = Icons::Fa::Pen,
                          .tip = &S::visitorEdit,
                          .run = [id](const InboxConversation &, QWidget *shell) { websiteEditTag(shell, id); }};
     if (visitor->userId == 0) {
@@ -112,17 +113,17 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
         tools << InboxLabel{.name = QStringLiteral("WebsiteServingSeat"), .text = seat ? seat->nick : QString()};
     }
     tools << InboxButton{.name = QStringLiteral("WebsiteSyncTalk"),
-                         .glyph = ChatIcons::History,
+                         .glyph = Icons::Fa::ArrowsRotate,
                          .tip = &S::syncTalk,
                          .run = [id](const InboxConversation &, QWidget *shell) { websiteSyncTalk(shell, id); }};
     const qint64 site = visitor->webId;
     tools << InboxButton{.name = {},
-                         .glyph = ChatIcons::Position,
+                         .glyph = Icons::Fa::Crosshairs,
                          .tip = &S::location,
                          .run = [site](const InboxConversation &, QWidget *) { chooseSite(site); }};
     const QString link = websiteMapLink(visitor->latitude, visitor->longitude);
     tools << InboxButton{.name = {},
-                         .glyph = ChatIcons::Pin,
+                         .glyph = Icons::Fa::LocationDot,
                          .run = [link](const InboxConversation &, QWidget *) { Tools::launchWebURL(link); },
                          .recordTip = QString::number(visitor->latitude, 'g', 17) + QLatin1Char(',')
                                       + QString::number(visitor->longitude, 'g', 17)};

@@ -23,9 +23,6 @@ namespace BrowserExt {
 namespace {
 
 constexpr qint64 WhatsAppBusiness = 14;
-constexpr char32_t WhatsAppGlyph = 0xF232;
-constexpr char32_t BriefcaseGlyph = 0xF0B1;
-constexpr char32_t DesktopGlyph = 0xF108;
 const QColor BusinessTeal(0x12, 0x8C, 0x7E);
 
 QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, QWidget *parent)
@@ -62,7 +59,7 @@ QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
 QWidget *getWsIcon(const BrowserModel &device, QWidget *parent)
 {
     const bool business = device.target == WhatsAppBusiness;
-    auto *mark = glyph(Icons::fontAwesome(18, Icons::FaStyle::Brands), WhatsAppGlyph, 20,
+    auto *mark = glyph(Icons::fontAwesome(18, Icons::FaStyle::Brands), Icons::Brand::WhatsApp, 20,
                        business ? BusinessTeal : Theme::WhatsApp, parent);
     mark->setToolTip(business ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
     return mark;
@@ -72,7 +69,7 @@ QWidget *getWsBusIcon(const BrowserModel &device, QWidget *parent)
 {
     if (device.target != WhatsAppBusiness)
         return nullptr;
-    auto *mark = glyph(Icons::fontAwesome(12), BriefcaseGlyph, 16, BusinessTeal, parent);
+    auto *mark = glyph(Icons::fontAwesome(12), Icons::Fa::Briefcase, 16, BusinessTeal, parent);
     mark->setToolTip(QStringLiteral("WhatsApp Business"));
     return mark;
 }
@@ -82,8 +79,8 @@ QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent)
     const std::optional<Host> host = managerHost(device);
     if (!host)
         return nullptr;
-    auto *mark = glyph(Icons::fontAwesome(14), DesktopGlyph, 16, host->online ? Theme::Online : QColor(Qt::black),
-                       parent);
+    auto *mark =
+        glyph(Icons::fontAwesome(14), Icons::Fa::Desktop, 16, host->online ? Theme::Online : QColor(Qt::black), parent);
     mark->setToolTip(PlainTip::of(host->name));
     return mark;
 }

@@ -136,7 +136,7 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
 
     const auto profile = m_state->profile();
     if (profile && !profile->headless)
-        addAction(bar, Glyph::Window, QStringLiteral("showWindow"), S::showWindow(), [this] { windowTop(); });
+        addAction(bar, Icons::Fa::WindowRestore, QStringLiteral("showWindow"), S::showWindow(), [this] { windowTop(); });
     auto addPageButtons = [&] {
         for (const PlatformPageSpec::Button &b : m_spec.buttons) {
             if (b.shown && !b.shown(device))
@@ -144,23 +144,24 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
             const QString key = QString::fromLatin1(b.label);
             const QString text = b.fixedLabel ? key : S::text(key);
             const QString location = under(m_id, b.segment);
-            addAction(bar, Glyph::File, key, text, [location] { Navigation::go(location); });
+            addAction(bar, Icons::Fa::FileLines, key, text, [location] { Navigation::go(location); });
         }
     };
     if (!m_spec.buttonsAfterTask)
         addPageButtons();
     if (m_spec.sync != PlatformPageSpec::Sync::None)
-        addAction(bar, Glyph::Sync, QStringLiteral("syncAccount"), S::syncAccount(), [this] { syncAccount(); });
-    addAction(bar, Glyph::Tasks, QStringLiteral("task"), S::task(),
+        addAction(bar, Icons::Fa::RightLeft, QStringLiteral("syncAccount"), S::syncAccount(), [this] { syncAccount(); });
+    addAction(bar, Icons::Fa::ListCheck, QStringLiteral("task"), S::task(),
               [this] { Navigation::go(under(m_id, "browser_deze_tasks")); });
     if (m_spec.buttonsAfterTask)
         addPageButtons();
-    addAction(bar, Glyph::Cog, QStringLiteral("setting"), S::setting(), [this] { openSetting(); });
-    addAction(bar, Glyph::Refresh, QStringLiteral("settingFresh"), S::settingFresh(), [this] { refreshDevice(); });
+    addAction(bar, Icons::Fa::Gear, QStringLiteral("setting"), S::setting(), [this] { openSetting(); });
+    addAction(bar, Icons::Fa::ArrowsRotate, QStringLiteral("settingFresh"), S::settingFresh(),
+              [this] { refreshDevice(); });
 
     auto *more = new QToolButton(bar);
     more->setObjectName(QStringLiteral("more"));
-    more->setIcon(Icons::faIcon(Glyph::Ellipsis, 16, Theme::Icon));
+    more->setIcon(Icons::faIcon(Icons::Fa::EllipsisVertical, 16, Theme::Icon));
     more->setAutoRaise(true);
     more->setPopupMode(QToolButton::InstantPopup);
     auto *popup = new QMenu(more);
@@ -249,8 +250,8 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
 
     auto *startStop = new QToolButton(card);
     startStop->setObjectName(device.isOnline ? QStringLiteral("stop") : QStringLiteral("start"));
-    startStop->setIcon(device.isOnline ? Icons::faIcon(Glyph::Stop, 28, Theme::Danger)
-                                       : Icons::faIcon(Glyph::Play, 28, Green));
+    startStop->setIcon(device.isOnline ? Icons::faIcon(Icons::Fa::Stop, 28, Theme::Danger)
+                                       : Icons::faIcon(Icons::Fa::Play, 28, Green));
     startStop->setIconSize({36, 36});
     startStop->setAutoRaise(true);
     startStop->setCursor(Qt::PointingHandCursor);
@@ -268,7 +269,7 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
     if (m_spec.facebook && !device.home.isEmpty()) {
         auto *home = new QToolButton(line);
         home->setObjectName(QStringLiteral("copyHome"));
-        home->setIcon(Icons::faIcon(Glyph::Home, 14, Green));
+        home->setIcon(Icons::faIcon(Icons::Fa::House, 14, Green));
         home->setAutoRaise(true);
         home->setToolTip(S::copyMainPage());
         const QString address = device.home;
@@ -282,8 +283,8 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
     if (QWidget *host = BrowserExt::getManagerStatue(device, line))
         row->addWidget(host);
     if (m_spec.facebook && device.market)
-        row->addWidget(glyphLabel(Glyph::Store, Green, S::store(), line));
-    row->addWidget(glyphLabel(Glyph::Wifi, device.isOnline ? Green : Grey, QString(), line));
+        row->addWidget(glyphLabel(Icons::Fa::CartShopping, Green, S::store(), line));
+    row->addWidget(glyphLabel(Icons::Fa::Wifi, device.isOnline ? Green : Grey, QString(), line));
     if (QWidget *chip = BrowserExt::labelItem(device, line, false))
         row->addWidget(chip);
     if (m_spec.facebook && device.target == PlatformCode::Facebook) {
@@ -329,7 +330,7 @@ QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
     notice->setFrameShape(QFrame::StyledPanel);
     auto *noticeColumn = new QVBoxLayout(notice);
     auto *head = new QHBoxLayout;
-    head->addWidget(glyphLabel(Glyph::Warning, QColor(0xFF, 0x98, 0x00), QString(), notice));
+    head->addWidget(glyphLabel(Icons::Fa::TriangleExclamation, QColor(0xFF, 0x98, 0x00), QString(), notice));
     head->addWidget(coloured(S::notice(), Theme::Ink, true, notice));
     head->addStretch();
     noticeColumn->addLayout(head);

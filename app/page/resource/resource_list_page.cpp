@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr char32_t ResourceCloudGlyph = 0xF0C2;
-
 QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
 {
     Column<FileModel> preview;
@@ -82,8 +80,8 @@ QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
     cloud.width = ColumnWidth::fixedAt(80);
     cloud.look = [](const FileModel &f, int role) -> QVariant {
         if (role == Qt::DecorationRole)
-            return f.local ? Icons::faIcon(ResourceCloudGlyph, 16, Theme::Offline, Icons::FaStyle::Regular)
-                           : Icons::faIcon(ResourceCloudGlyph, 16, Theme::Online);
+            return f.local ? Icons::faIcon(Icons::Fa::Cloud, 16, Theme::Offline, Icons::FaStyle::Regular)
+                           : Icons::faIcon(Icons::Fa::Cloud, 16, Theme::Online);
         if (role == Qt::ToolTipRole)
             return f.local ? S::local() : S::cloud();
         return {};

@@ -40,10 +40,6 @@
 
 namespace {
 
-constexpr char32_t UploadFolderGlyph = 0xF07C;
-constexpr char32_t UploadFailGlyph = 0xF057;
-constexpr char32_t UploadTagGlyph = 0xF02B;
-
 // The progress ring: the sent share of the file in indigo on white.
 class UploadRing : public QWidget
 {
@@ -174,7 +170,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     m_categoryButton->setObjectName(QStringLiteral("uploadCategory"));
     m_categoryButton->setAutoRaise(true);
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_categoryButton->setIcon(Icons::faIcon(UploadTagGlyph, compact ? 12 : 18, Theme::Icon));
+    m_categoryButton->setIcon(Icons::faIcon(Icons::Fa::Tag, compact ? 12 : 18, Theme::Icon));
     QFont font = m_categoryButton->font();
     font.setPixelSize(compact ? 12 : 18);
     m_categoryButton->setFont(font);
@@ -237,7 +233,7 @@ void UploadBoxPage::redraw()
     switch (m_statue) {
     case UploadStatue::noSelect: {
         const int size = compact ? 20 : 50;
-        m_notice->setIcon(Icons::faIcon(UploadFolderGlyph, size, Qt::black));
+        m_notice->setIcon(Icons::faIcon(Icons::Fa::FolderOpen, size, Qt::black));
         m_notice->setIconSize(QSize(size, size));
         break;
     }
@@ -253,7 +249,7 @@ void UploadBoxPage::redraw()
         break;
     case UploadStatue::fail: {
         const int size = compact ? 20 : 50;
-        m_notice->setIcon(Icons::faIcon(UploadFailGlyph, size, Theme::Danger));
+        m_notice->setIcon(Icons::faIcon(Icons::Fa::CircleXmark, size, Theme::Danger));
         m_notice->setIconSize(QSize(size, size));
         break;
     }

@@ -150,9 +150,10 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
     };
     spec.row.title = [](const ContactGroupModel &g) { return g.name; };
     spec.row.badgeColor = [](const ContactGroupModel &g) { return categoryColour(g.color); };
-    spec.shortcuts = {shortcutTo({&S::a97, PlusGlyph, QStringLiteral("ContactCategoryPostPage"), {}, true})};
+    spec.shortcuts = {shortcutTo({&S::a97, Icons::Fa::Plus, QStringLiteral("ContactCategoryPostPage"), {}, true})};
     if (single)
-        spec.shortcuts << shortcutTo({&S::cateManager, GearGlyph, QStringLiteral("ContactCategoryPage"), {}, true});
+        spec.shortcuts << shortcutTo(
+            {&S::cateManager, Icons::Fa::Gear, QStringLiteral("ContactCategoryPage"), {}, true});
     return spec;
 }
 
@@ -280,8 +281,11 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
          150},
     };
     // Files uploaded there show once the page loads again; none is ticked by itself.
-    spec.shortcuts = {shortcutTo({&S::resourceUpload, UploadGlyph, QStringLiteral("ResourceUploadPage"),
-                                  {{QStringLiteral("syncCloud"), args.storage == 1}}, true})};
+    spec.shortcuts = {shortcutTo({&S::resourceUpload,
+                                  Icons::Fa::Upload,
+                                  QStringLiteral("ResourceUploadPage"),
+                                  {{QStringLiteral("syncCloud"), args.storage == 1}},
+                                  true})};
     return spec;
 }
 
@@ -378,8 +382,8 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
          170},
     };
     // A template made here is listed as soon as its editor closes.
-    spec.shortcuts = {shortcutTo({&S::cmt, PlusGlyph, QStringLiteral("AdvAddPage"),
-                                  {{QStringLiteral("uid"), ownerOr(0)}}, true})};
+    spec.shortcuts = {shortcutTo(
+        {&S::cmt, Icons::Fa::Plus, QStringLiteral("AdvAddPage"), {{QStringLiteral("uid"), ownerOr(0)}}, true})};
     return spec;
 }
 

@@ -30,10 +30,4 @@ PickerShortcut shortcutTo(ScreenShortcut row);
 // back or, with backArrow, the arrow over it); completes at once without a window.
 QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap arguments, bool backArrow = false);
 
-inline constexpr char32_t PlusGlyph = 0xF067;
-inline constexpr char32_t GearGlyph = 0xF013;
-inline constexpr char32_t UploadGlyph = 0xF093;
-// The tag in the circle of a label's, a file tag's or a proxy group's row.
-inline constexpr char32_t TagGlyph = 0xF02B;
-
 } // namespace Selectors

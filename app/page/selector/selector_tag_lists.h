@@ -4,6 +4,7 @@
 
 #include "api/api_result.h"
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "selector_kinds.h"
 #include "selector_shortcuts.h"
 #include "util/store/settings.h"
@@ -58,9 +59,9 @@ PickerSpec<T> tagList(QString (*title)(), bool single, std::function<QCoro::Task
         {&S::name, [](const T &item) { return item.name; }, SysColumn::Size::Large},
     };
     spec.row.title = [](const T &item) { return QStringLiteral("%1 - %2").arg(item.id).arg(item.name); };
-    spec.row.badgeGlyph = [](const T &) { return TagGlyph; };
+    spec.row.badgeGlyph = [](const T &) { return Icons::Fa::Tag; };
     const QVariantMap makeArgs{{QStringLiteral("add"), true}, {QStringLiteral("uid"), ownerOr(add.ownerId)}};
-    spec.shortcuts = {shortcutTo({add.label, PlusGlyph, add.screen, makeArgs, false, true})};
+    spec.shortcuts = {shortcutTo({add.label, Icons::Fa::Plus, add.screen, makeArgs, false, true})};
     return spec;
 }
 

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int TaskFormGap = 8;          // under an item whose `space` is set
 constexpr int TaskFormCaptionWidth = 160; // a longer caption wraps (the form is at most 400 wide)
-constexpr char32_t PasteGlyph = 0xF0EA; // Font Awesome "paste"
 
 FieldText fixedText(const QString &text)
 {
@@ -354,7 +353,7 @@ FieldSpec TaskCommonConfig::inputRow(const TaskForm &item)
         taskCaption(built);
         auto *paste = new QToolButton(built.editor->parentWidget());
         paste->setObjectName(QStringLiteral("paste"));
-        paste->setIcon(Icons::faIcon(PasteGlyph, 14, Theme::Icon));
+        paste->setIcon(Icons::faIcon(Icons::Fa::Paste, 14, Theme::Icon));
         paste->setToolTip(QStringLiteral("Paste"));
         paste->setAutoRaise(true);
         QWidget *editor = built.editor;

@@ -31,11 +31,6 @@
 
 namespace {
 
-constexpr char32_t TagGlyph = 0xF02B;
-constexpr char32_t CalendarGlyph = 0xF073;
-constexpr char32_t CheckGlyph = 0xF00C;
-constexpr char32_t InfoGlyph = 0xF05A;
-
 CompanyQueueTaskModel copyOf(const CompanyQueueTaskModel &task)
 {
     // Through JSON, as the opener's list would see it after a save.
@@ -96,7 +91,7 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     connect(back, &QPushButton::clicked, this, [this] { Q_EMIT finished(false); });
     auto *heading = new QLabel(title, bar);
     heading->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(CheckGlyph, 14, Theme::Primary), QString(), bar);
+    auto *submitButton = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::Primary), QString(), bar);
     Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Link"));
     submitButton->setProperty("action", QStringLiteral("submit"));
@@ -119,7 +114,7 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
 
     m_remark = new QLineEdit(body);
     m_remark->setObjectName(QStringLiteral("remark"));
-    m_remark->addAction(Icons::faIcon(TagGlyph, 14, Theme::Icon), QLineEdit::LeadingPosition);
+    m_remark->addAction(Icons::faIcon(Icons::Fa::Tag, 14, Theme::Icon), QLineEdit::LeadingPosition);
     Tr::placeholder(m_remark, &S::remark);
     auto *remarkRow = new QHBoxLayout;
     remarkRow->addWidget(m_remark, 1);
@@ -134,7 +129,7 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     Tr::placeholder(m_start, &S::b51);
     Tr::toolTip(m_start, &S::b51);
     QAction *calendar =
-        m_start->addAction(Icons::faIcon(CalendarGlyph, 14, Theme::Primary), QLineEdit::TrailingPosition);
+        m_start->addAction(Icons::faIcon(Icons::Fa::CalendarDays, 14, Theme::Primary), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("calendar"));
     connect(calendar, &QAction::triggered, this, [this] { pickDate(); });
     column->addWidget(m_start);
@@ -157,7 +152,7 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
         auto *row = new QHBoxLayout(strip);
         if (mode == Mode::Add) {
             auto *icon = new QLabel(strip);
-            icon->setPixmap(Icons::faIcon(InfoGlyph, 16, Theme::Primary).pixmap(16, 16));
+            icon->setPixmap(Icons::faIcon(Icons::Fa::CircleInfo, 16, Theme::Primary).pixmap(16, 16));
             row->addWidget(icon);
         }
         auto *text = new QLabel(desc, strip);

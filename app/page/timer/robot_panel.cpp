@@ -287,7 +287,7 @@ void RobotDeviceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         PlatformWidgets::paintBadge(p, picture, PlatformWidgets::platformGlyph(model->platform()),
                                     PlatformWidgets::platformName(model->platform()), Theme::Primary, ratio);
     } else {
-        PlatformWidgets::paintBadge(p, picture, PlatformWidgets::Glyph::Wifi, QString(),
+        PlatformWidgets::paintBadge(p, picture, Icons::Fa::Wifi, QString(),
                                     device->online ? Theme::Online : Theme::Offline, ratio);
     }
 

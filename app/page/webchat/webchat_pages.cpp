@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr char32_t WebchatCheckGlyph = 0xF00C;
-constexpr char32_t WebchatCrossGlyph = 0xF00D;
-
 qint64 webchatMyId()
 {
     if (!Settings::isOpen())
@@ -51,7 +48,7 @@ Column<T> webchatMark(MessageText label, std::function<bool(const T &)> on, bool
                 if (role != Qt::DecorationRole)
                     return {};
                 const bool yes = on(r);
-                return Icons::faIcon(!yes && crossWhenOff ? WebchatCrossGlyph : WebchatCheckGlyph, 16,
+                return Icons::faIcon(!yes && crossWhenOff ? Icons::Fa::Xmark : Icons::Fa::Check, 16,
                                      yes ? Theme::Online : Theme::Icon);
             }};
 }

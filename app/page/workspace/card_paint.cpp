@@ -48,7 +48,7 @@ void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, con
         p->drawText(rect, Qt::AlignCenter, QString(first).toUpper());
         return;
     }
-    glyph(p, rect, group ? Glyph::Users : Glyph::User, group ? Theme::Primary : Teal, rect.height() * 2 / 5);
+    glyph(p, rect, group ? Icons::Fa::Users : Icons::Fa::User, group ? Theme::Primary : Teal, rect.height() * 2 / 5);
 }
 
 int countryFlag(QPainter *p, int left, const QRect &line, const QString &number, int height)
@@ -70,7 +70,7 @@ void waMark(QPainter *p, const QRect &avatar)
     p->setPen(Qt::NoPen);
     p->setBrush(Qt::white);
     p->drawEllipse(mark);
-    glyph(p, mark, Glyph::WhatsApp, WaGreen, 13, true);
+    glyph(p, mark, Icons::Brand::WhatsApp, WaGreen, 13, true);
 }
 
 void tick(QPainter *p, const QRect &avatar)
@@ -79,7 +79,7 @@ void tick(QPainter *p, const QRect &avatar)
     p->setPen(QPen(Qt::white, 1.5));
     p->setBrush(Teal);
     p->drawEllipse(mark);
-    glyph(p, mark, Glyph::Check, Qt::white, 9);
+    glyph(p, mark, Icons::Fa::Check, Qt::white, 9);
 }
 
 void pinRibbon(QPainter *p, const QRect &card)

@@ -16,22 +16,6 @@ class QWidget;
 // What the inbox's painted cards share: avatar discs, marks, the pin ribbon and the tick.
 namespace CardPaint {
 
-namespace Glyph {
-inline constexpr char32_t Check = 0xF00C;
-inline constexpr char32_t BellSlash = 0xF1F6;
-inline constexpr char32_t Tag = 0xF02B;
-inline constexpr char32_t WhatsApp = 0xF232; // brands
-inline constexpr char32_t User = 0xF007;
-inline constexpr char32_t Users = 0xF0C0;
-inline constexpr char32_t Gear = 0xF013;
-inline constexpr char32_t Wifi = 0xF1EB;
-inline constexpr char32_t Tasks = 0xF0AE;
-inline constexpr char32_t Lock = 0xF023;
-inline constexpr char32_t Laptop = 0xF109;
-inline constexpr char32_t Cast = 0xF0C2;
-inline constexpr char32_t Briefcase = 0xF0B1;
-} // namespace Glyph
-
 inline const QColor Teal = QColor(0x00, 0x96, 0x88);
 inline const QColor &WaGreen = Theme::WhatsApp;
 

@@ -6,6 +6,7 @@
 #include "chat_list_rules.h"
 #include "generated/l10n.h"
 #include "kit/chat/android_contact_ext.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/country_icon.h"
 #include "model/topic.h"
@@ -73,7 +74,7 @@ void paintNumberLine(QPainter *p, const QRect &line, const QString &key)
     const int flag = countryFlag(p, line.left(), line, key.section(QLatin1Char(':'), -1));
     const int w = flag + text(p, line.adjusted(flag, 0, 0, 0), numberOf(key), font(12), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
-        glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Glyph::BellSlash, Theme::Muted, 11);
+        glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Icons::Fa::BellSlash, Theme::Muted, 11);
 }
 
 // Where the category mark lies after the title (empty without a category).
@@ -106,7 +107,7 @@ void paintTitle(QPainter *p, const QRect &line, const QString &title, const QFon
     text(p, line.adjusted(0, 0, -mark, 0), title, f, Theme::Ink);
     const QRect at = categoryMarkRect(line, title, f, contact.groupId);
     if (!at.isEmpty())
-        glyph(p, at, Glyph::Tag, AndroidContactExt::categoryColour(contact), 10);
+        glyph(p, at, Icons::Fa::Tag, AndroidContactExt::categoryColour(contact), 10);
 }
 
 // Names from outside show as they are written, never as markup.
@@ -199,7 +200,7 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
     const QRect line(left, rect.top() + 30, qMin(180, rect.right() - 30 - left), 18);
     const int w = text(p, line, last, font(12), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
-        glyph(p, QRect(left + w + 4, line.top(), 16, line.height()), Glyph::BellSlash, Theme::Muted, 11);
+        glyph(p, QRect(left + w + 4, line.top(), 16, line.height()), Icons::Fa::BellSlash, Theme::Muted, 11);
     if (WorkspaceKeys::groupPin.get().contains(key))
         pinRibbon(p, rect);
 }
@@ -226,7 +227,7 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(0xE8, 0xF5, 0xE9));
         p->drawEllipse(button);
-        glyph(p, button, Glyph::WhatsApp, WaGreen, 16, true);
+        glyph(p, button, Icons::Brand::WhatsApp, WaGreen, 16, true);
     }
     if (WorkspaceKeys::pin.get().contains(key))
         pinRibbon(p, rect);

@@ -10,6 +10,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "library_picture.h"
@@ -128,7 +129,7 @@ private:
 
 PromptDialog *make(qint64 device)
 {
-    QList<PromptField> fields{{&S::name, ChatIcons::Users}, {&S::members, ChatIcons::User, false, true}};
+    QList<PromptField> fields{{&S::name, Icons::Fa::Users}, {&S::members, Icons::Fa::User, false, true}};
     auto avatar = std::make_shared<QString>();
     auto *dialog = new PromptDialog(
         &S::groupCreate, fields, 400,

@@ -5,6 +5,7 @@
 #include "card_paint.h"
 #include "generated/l10n.h"
 #include "kit/list/device_card_tap.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/delay_badge.h"
 #include "kit/widgets/plain_tip.h"
@@ -77,7 +78,7 @@ void HostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option
         p->setPen(Qt::NoPen);
         p->setBrush(Qt::white);
         p->drawEllipse(mark);
-        glyph(p, mark, d.target == 1 ? Glyph::WhatsApp : Glyph::Briefcase, d.target == 1 ? WaGreen : Teal,
+        glyph(p, mark, d.target == 1 ? Icons::Brand::WhatsApp : Icons::Fa::Briefcase, d.target == 1 ? WaGreen : Teal,
               d.target == 1 ? 13 : 9, d.target == 1);
     }
 
@@ -87,26 +88,26 @@ void HostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option
         text(p, QRect(left, g.card.top() + 9, width, 20), S::noNickName(), font(12, false, true), Theme::Muted);
     else
         text(p, QRect(left, g.card.top() + 9, width, 20), d.nick, font(14, true), Theme::Ink);
-    glyph(p, QRect(left - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? Glyph::Laptop : Glyph::Cast,
+    glyph(p, QRect(left - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? Icons::Fa::Laptop : Icons::Fa::Cloud,
           Theme::Muted, 11);
     text(p, QRect(left + 16, g.card.top() + 31, width - 16, 18), d.nick.isEmpty() ? d.host : d.name, font(12),
          Theme::Muted);
-    glyph(p, g.settings, Glyph::Gear, Theme::Icon, 14);
+    glyph(p, g.settings, Icons::Fa::Gear, Theme::Icon, 14);
 
     p->setPen(Theme::Line);
     p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
     const QColor green = QColor::fromRgba(Material::Green);
     QRect at(g.card.left() + 8, g.card.top() + 64, Step, 18);
-    glyph(p, at, Glyph::Wifi, d.isOnline ? green : Theme::Offline, 12);
+    glyph(p, at, Icons::Fa::Wifi, d.isOnline ? green : Theme::Offline, 12);
     at.translate(Step, 0);
-    glyph(p, at, Glyph::Tasks, d.taskRun ? green : Theme::Offline, 12);
+    glyph(p, at, Icons::Fa::ListCheck, d.taskRun ? green : Theme::Offline, 12);
     at.translate(Step + 2, 0);
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = false;
     text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), Tools::timestampToStr(d.connectAt, format),
          font(11), Theme::Muted);
-    glyph(p, g.proxy, Glyph::Lock, d.proxyId ? green : QColor(Qt::black), 12);
+    glyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : QColor(Qt::black), 12);
     DelayBadgeView::paint(p, g.badge, badge);
 }
 

@@ -32,9 +32,6 @@
 namespace {
 
 constexpr int AvatarSize = 60;
-constexpr char32_t DotsGlyph = 0xF142;
-
-constexpr char32_t PencilGlyph = 0xF040; // pencil
 
 QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qreal ratio, int side)
 {
@@ -269,7 +266,8 @@ void InfoPanel::paintPencil()
     if (!m_pencil || m_pencil->property("color").value<QColor>() == m_pencilColor)
         return;
     m_pencil->setProperty("color", m_pencilColor);
-    m_pencil->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(11), PencilGlyph, 14, m_pencilColor, devicePixelRatioF()));
+    m_pencil->setPixmap(
+        Icons::glyphPixmap(Icons::fontAwesome(11), Icons::Fa::Pen, 14, m_pencilColor, devicePixelRatioF()));
 }
 
 QColor InfoPanel::titlePencilColor() const
@@ -300,7 +298,7 @@ QPushButton *InfoPanel::addAction()
 QMenu *InfoPanel::menu()
 {
     if (!m_menuButton) {
-        m_menuButton = CardPaint::iconButton(DotsGlyph, Theme::Icon, this, 30);
+        m_menuButton = CardPaint::iconButton(Icons::Fa::EllipsisVertical, Theme::Icon, this, 30);
         m_menuButton->setPopupMode(QToolButton::InstantPopup);
         m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
         Ask::buttonMenu(m_menuButton, new QMenu(m_menuButton));

@@ -64,8 +64,7 @@ QCoro::Task<> LabelChip::refresh()
     if (const std::optional<ContactGroupModel> &category = found.category) {
         const ContactGroupModel &c = *category;
         const QColor color = c.color.isEmpty() ? Theme::Primary : QColor::fromRgba(Tools::hexStringToHexInt(c.color));
-        m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(12), CardPaint::Glyph::Tag, 14, color,
-                                             devicePixelRatioF()));
+        m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(12), Icons::Fa::Tag, 14, color, devicePixelRatioF()));
         m_name->setText(c.name);
         show();
         co_return;

@@ -19,10 +19,10 @@ PendingView::PendingView(PendingTask *task, QWidget *parent)
     , m_text(new QLabel(this))
     , m_cancel(new QPushButton(this))
 {
-    constexpr char32_t HistoryGlyph = 0xF1DA;
     auto *column = new QVBoxLayout(this);
     auto *mark = new QLabel(this);
-    mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(48), HistoryGlyph, 56, Theme::Muted, devicePixelRatioF()));
+    mark->setPixmap(
+        Icons::glyphPixmap(Icons::fontAwesome(48), Icons::Fa::ClockRotateLeft, 56, Theme::Muted, devicePixelRatioF()));
     mark->setAlignment(Qt::AlignCenter);
     m_text->setAlignment(Qt::AlignCenter);
     m_cancel->setObjectName(QStringLiteral("Primary"));

@@ -41,20 +41,16 @@ namespace {
 
 using namespace WorkspaceKeys;
 
-// The batch bar's delete and the new-group mark; the other marks are the chat's and the shared views'.
-constexpr char32_t TrashGlyph = 0xF1F8;
-constexpr char32_t PlusGlyph = 0xF067;
-
 } // namespace
 
 WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
     , m_tools(new QStackedWidget(this))
-    , m_personMode(CardPaint::iconButton(CardPaint::Glyph::User, Theme::Icon, this, 30))
-    , m_groupMode(CardPaint::iconButton(CardPaint::Glyph::Users, Theme::Icon, this, 30))
+    , m_personMode(CardPaint::iconButton(Icons::Fa::User, Theme::Icon, this, 30))
+    , m_groupMode(CardPaint::iconButton(Icons::Fa::Users, Theme::Icon, this, 30))
     , m_search(new SimpleSearch({}, this))
-    , m_labelButton(CardPaint::iconButton(ChatIcons::Tag, Theme::Primary, this, 26))
+    , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 26))
     , m_batchBar(new QWidget(this))
     , m_selectedCount(new QLabel(m_batchBar))
     , m_chip(new LabelChip(this))
@@ -90,7 +86,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
                                              "#BatchBar QLabel { color: white; font-weight: bold; }")
                                   .arg(Theme::css(Theme::Primary)));
     auto *bar = BoxLayout::row(m_batchBar, {4, 2, 4, 2}, 2);
-    for (char32_t g : {ChatIcons::Close, ChatIcons::Tag, Icons::Fa::Thumbtack, Icons::Fa::BellSlash, TrashGlyph})
+    for (char32_t g : {Icons::Fa::Xmark, Icons::Fa::Tag, Icons::Fa::Thumbtack, Icons::Fa::BellSlash, Icons::Fa::Trash})
         m_batch.append(CardPaint::iconButton(g, Qt::white, m_batchBar, 30));
     bar->addWidget(m_batch.at(0));
     bar->addWidget(m_selectedCount);
@@ -111,8 +107,8 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     column->addLayout(chipRow);
 
     auto *groupRow = BoxLayout::row(m_groupBar, {8, 0, 8, 0});
-    m_groupCreate->setIcon(Icons::faIcon(PlusGlyph, 12, Theme::Primary));
-    m_groupLink->setIcon(Icons::faIcon(ChatIcons::Link, 12, Theme::Primary));
+    m_groupCreate->setIcon(Icons::faIcon(Icons::Fa::Plus, 12, Theme::Primary));
+    m_groupLink->setIcon(Icons::faIcon(Icons::Fa::Link, 12, Theme::Primary));
     m_groupCreate->setFlat(true);
     m_groupLink->setFlat(true);
     m_groupCreate->setObjectName(QStringLiteral("Link"));

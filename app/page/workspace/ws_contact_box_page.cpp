@@ -11,6 +11,7 @@
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -41,18 +42,16 @@ namespace {
 using namespace WorkspaceKeys;
 
 constexpr qint64 OpenSyncAge = 600;
-constexpr char32_t SyncGlyph = 0xF021;
-constexpr char32_t BookGlyph = 0xF2B9;
 
 } // namespace
 
 WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
-    , m_menu(CardPaint::iconButton(SyncGlyph, Theme::Icon, this, 30))
+    , m_menu(CardPaint::iconButton(Icons::Fa::ArrowsRotate, Theme::Icon, this, 30))
     , m_search(new SimpleSearch({}, this))
-    , m_labelButton(CardPaint::iconButton(CardPaint::Glyph::Tag, Theme::Primary, this, 26))
-    , m_manage(CardPaint::iconButton(BookGlyph, Theme::Icon, this, 30))
+    , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 26))
+    , m_manage(CardPaint::iconButton(Icons::Fa::AddressBook, Theme::Icon, this, 30))
     , m_chip(new LabelChip(this))
     , m_cards(new CardList<QString>([](const QString &key) { return key; },
                                     new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device), this))

@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "model/browser_model.h"
@@ -101,7 +102,7 @@ void WsHostHeader::paintEvent(QPaintEvent *)
     p.setBrush(Qt::white);
     p.drawEllipse(mark);
     const bool business = d->target == 14;
-    CardPaint::glyph(&p, mark, business ? CardPaint::Glyph::Briefcase : CardPaint::Glyph::WhatsApp,
+    CardPaint::glyph(&p, mark, business ? Icons::Fa::Briefcase : Icons::Brand::WhatsApp,
                      business ? CardPaint::Teal : CardPaint::WaGreen, business ? 9 : 13, !business);
     const QStringList lines = texts();
     const int left = face.right() + 10;

@@ -78,7 +78,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     emptyColumn->addStretch();
     auto *picture = new QLabel(empty);
     picture->setPixmap(
-        Icons::glyphPixmap(Icons::fontAwesome(56), ChatIcons::Mobile, 64, Theme::Offline, devicePixelRatioF()));
+        Icons::glyphPixmap(Icons::fontAwesome(56), Icons::Fa::MobileScreen, 64, Theme::Offline, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(picture);
     m_emptyText->setParent(empty);

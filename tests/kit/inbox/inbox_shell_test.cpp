@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
-#include "kit/chat/chat_icons.h"
 #include "kit/inbox/inbox_composer.h"
 #include "kit/inbox/inbox_contact_column.h"
 #include "kit/inbox/inbox_parts.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
+#include "kit/theme/icon_fonts.h"
 #include "store_fixture.h"
 #include "temp_folder.h"
 #include "wait.h"
@@ -79,7 +79,7 @@ TEST_F(InboxShellLook, AToolsHeaderDrawsTheAdaptersToolsInOrder)
                     .run = [&clicked](const InboxConversation &c, QWidget *) { clicked << c.name; },
                     .text = &S::chatConnect},
         InboxButton{.name = QStringLiteral("Map"),
-                    .glyph = ChatIcons::Pin,
+                    .glyph = Icons::Fa::LocationDot,
                     .run = [](const InboxConversation &, QWidget *) {},
                     .recordTip = QStringLiteral("1.5,2.5")},
         InboxLabel{.name = QStringLiteral("Seat"), .text = QStringLiteral("Bob")},

@@ -21,19 +21,19 @@ namespace {
 TEST(ChatIcons, EveryMarkIsInTheIconFont)
 {
     const QFontMetrics metrics(Icons::fontAwesome(32));
-    ASSERT_TRUE(metrics.inFontUcs4(ChatIcons::User)) << "the icon font is installed";
+    ASSERT_TRUE(metrics.inFontUcs4(Icons::Fa::User)) << "the icon font is installed";
     const std::vector<std::pair<const char *, char32_t>> marks{
-        {"User", ChatIcons::User},     {"Users", ChatIcons::Users},
-        {"Copy", ChatIcons::Copy},     {"Position", ChatIcons::Position},
-        {"History", ChatIcons::History}, {"Smile", ChatIcons::Smile},
-        {"Scissors", ChatIcons::Scissors}, {"Image", ChatIcons::Image},
-        {"Clip", ChatIcons::Clip},     {"File", ChatIcons::File},
-        {"Microphone", ChatIcons::Microphone}, {"Pin", ChatIcons::Pin},
-        {"Play", ChatIcons::Play},     {"Download", ChatIcons::Download},
-        {"Reply", ChatIcons::Reply},   {"Close", ChatIcons::Close},
-        {"Send", ChatIcons::Send},     {"Link", ChatIcons::Link},
-        {"Clock", ChatIcons::Clock},   {"Tag", ChatIcons::Tag},
-        {"Pen", ChatIcons::Pen},       {"Mobile", ChatIcons::Mobile},
+        {"User", Icons::Fa::User}, {"Users", Icons::Fa::Users},
+        {"Copy", Icons::Fa::Copy}, {"Crosshairs", Icons::Fa::Crosshairs},
+        {"ArrowsRotate", Icons::Fa::ArrowsRotate}, {"FaceSmile", Icons::Fa::FaceSmile},
+        {"Scissors", Icons::Fa::Scissors}, {"Image", Icons::Fa::Image},
+        {"Paperclip", Icons::Fa::Paperclip}, {"File", Icons::Fa::File},
+        {"Microphone", Icons::Fa::Microphone}, {"LocationDot", Icons::Fa::LocationDot},
+        {"Play", Icons::Fa::Play}, {"Download", Icons::Fa::Download},
+        {"Reply", Icons::Fa::Reply}, {"Xmark", Icons::Fa::Xmark},
+        {"PaperPlane", Icons::Fa::PaperPlane}, {"Link", Icons::Fa::Link},
+        {"Clock", Icons::Fa::Clock}, {"Tag", Icons::Fa::Tag},
+        {"Pen", Icons::Fa::Pen}, {"MobileScreen", Icons::Fa::MobileScreen},
     };
     for (const auto &[name, glyph] : marks)
         EXPECT_TRUE(metrics.inFontUcs4(glyph)) << name;

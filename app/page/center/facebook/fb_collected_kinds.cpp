@@ -22,7 +22,6 @@ using Fetch = FbCollectedKind::Fetch;
 using Row = CollectRow;
 namespace Ex = Collect::Ex;
 
-constexpr char32_t LinkGlyph = 0xF0C1;
 constexpr int DevicePageRows = 50000; // a device's rows are one page
 
 const QString &origin()
@@ -91,7 +90,7 @@ Column<Row> linkMark(MessageText label, std::function<QString(const Row &)> addr
         if (role == Qt::ToolTipRole)
             return address(r);
         if (role == Qt::DecorationRole)
-            return Icons::faIcon(LinkGlyph, 14, Theme::Primary);
+            return Icons::faIcon(Icons::Fa::Link, 14, Theme::Primary);
         return {};
     };
     column.open = [address](const Row &r) { Collect::openCollected(address(r)); };

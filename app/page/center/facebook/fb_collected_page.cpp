@@ -34,8 +34,6 @@ namespace {
 
 using Act = FbCollectedKind::Act;
 
-constexpr char32_t TagGlyph = 0xF02B;
-
 QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
 {
     // The dialog starts in the documents folder (the home folder without one).
@@ -59,7 +57,7 @@ FbCollectedPage::OpenFile &openFile()
 FbCollectedPage::AskLabel &askLabel()
 {
     static FbCollectedPage::AskLabel ask = [](QWidget *context) {
-        return PromptDialog::ask(context, Prompts::rpaTextInput(S::label(), TagGlyph, false));
+        return PromptDialog::ask(context, Prompts::rpaTextInput(S::label(), Icons::Fa::Tag, false));
     };
     return ask;
 }
@@ -79,7 +77,7 @@ ActLook lookOf(Act act)
     case Act::ManageAll:
         return {&S::manageAll, 0xF0CA, "manageAll"};
     case Act::Label:
-        return {&S::labelChange, TagGlyph, "labelChange"};
+        return {&S::labelChange, Icons::Fa::Tag, "labelChange"};
     case Act::Sync:
         return {&S::sync, 0xF0EC, "sync"};
     case Act::Refresh:

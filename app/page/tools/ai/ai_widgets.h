@@ -52,12 +52,7 @@ struct Glyph
 // The glyph drawn in a square of `size` pixels.
 QIcon icon(Glyph glyph, int size, const QColor &color);
 
-inline constexpr char32_t Chat = 0xF075;
 inline constexpr Glyph Robot{0xF06C, true}; // Material's "smart_toy"
-inline constexpr char32_t User = 0xF007;
-inline constexpr char32_t Tree = 0xF1BB;
-inline constexpr char32_t Server = 0xF233;
-inline constexpr char32_t Chevron = 0xF054;
 } // namespace AiGlyphs
 
 // Small views the AI tools share.

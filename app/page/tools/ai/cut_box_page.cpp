@@ -49,15 +49,24 @@ QString literal(const char *text)
 const QList<HomeEntry> &chatEntries()
 {
     static const QList<HomeEntry> list = {
-        {[] { return literal("ChatGPT"); }, 1, QStringLiteral("chatgpt"), QStringLiteral("/ai/ChatGPT"), false, AiGlyphs::Chat},
-        {[] { return literal("DeepSeek"); }, 2, QStringLiteral("deepseek"), QStringLiteral("/ai/DeepSeek"), false, AiGlyphs::Chat},
-        {[] { return literal("Grok"); }, 1, QStringLiteral("grok"), QStringLiteral("/ai/grok"), false, AiGlyphs::Chat},
-        {[] { return literal("Gemini"); }, 1, QStringLiteral("gemini"), QStringLiteral("/ai/gemini"), false, AiGlyphs::Chat},
-        {[] { return literal("Kimi"); }, 2, QStringLiteral("kimi"), QStringLiteral("/ai/Kimi"), false, AiGlyphs::Chat},
-        {[] { return literal("Doubao"); }, 2, QStringLiteral("doubao"), QStringLiteral("/ai/doubao"), false, AiGlyphs::Chat},
-        {[] { return literal("WPS 灵犀"); }, 2, QStringLiteral("wps"), QStringLiteral("/ai/wps"), false, AiGlyphs::Chat},
-        {[] { return literal("Huawei"); }, 2, QStringLiteral("yuanbao"), QStringLiteral("/ai/yuanbao"), false, AiGlyphs::Chat},
-        {[] { return S::aiAssient(); }, 0, QStringLiteral("ai_chat"), QStringLiteral("/ai/ai_chat"), true, AiGlyphs::Robot},
+        {[] { return literal("ChatGPT"); }, 1, QStringLiteral("chatgpt"), QStringLiteral("/ai/ChatGPT"), false,
+         Icons::Fa::Comment},
+        {[] { return literal("DeepSeek"); }, 2, QStringLiteral("deepseek"), QStringLiteral("/ai/DeepSeek"), false,
+         Icons::Fa::Comment},
+        {[] { return literal("Grok"); }, 1, QStringLiteral("grok"), QStringLiteral("/ai/grok"), false,
+         Icons::Fa::Comment},
+        {[] { return literal("Gemini"); }, 1, QStringLiteral("gemini"), QStringLiteral("/ai/gemini"), false,
+         Icons::Fa::Comment},
+        {[] { return literal("Kimi"); }, 2, QStringLiteral("kimi"), QStringLiteral("/ai/Kimi"), false,
+         Icons::Fa::Comment},
+        {[] { return literal("Doubao"); }, 2, QStringLiteral("doubao"), QStringLiteral("/ai/doubao"), false,
+         Icons::Fa::Comment},
+        {[] { return literal("WPS 灵犀"); }, 2, QStringLiteral("wps"), QStringLiteral("/ai/wps"), false,
+         Icons::Fa::Comment},
+        {[] { return literal("Huawei"); }, 2, QStringLiteral("yuanbao"), QStringLiteral("/ai/yuanbao"), false,
+         Icons::Fa::Comment},
+        {[] { return S::aiAssient(); }, 0, QStringLiteral("ai_chat"), QStringLiteral("/ai/ai_chat"), true,
+         AiGlyphs::Robot},
     };
     return list;
 }
@@ -132,7 +141,7 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     Theme::setLook(m_serverBar, Theme::Look::ServerBar);
     auto *serverRow = BoxLayout::row(m_serverBar, {14, 8, 10, 8});
     auto *serverIcon = new QLabel(m_serverBar);
-    serverIcon->setPixmap(Icons::faIcon(AiGlyphs::Server, 14, Theme::Primary).pixmap(14, 14));
+    serverIcon->setPixmap(Icons::faIcon(Icons::Fa::Server, 14, Theme::Primary).pixmap(14, 14));
     m_serverLabel = new QLabel(QStringLiteral("AI Server"), m_serverBar);
     m_server = new QToolButton(m_serverBar);
     m_server->setObjectName(QStringLiteral("serverAddress"));
@@ -149,8 +158,8 @@ CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
     AiWidgets::besideRule(this, panel, content);
 
     askAddress = [](QWidget *context, QString initial) -> QCoro::Task<std::optional<QString>> {
-        co_return co_await PromptDialog::ask(context, Prompts::rpaTextInput(QStringLiteral("AI Server"), AiGlyphs::Server,
-                                                                             false, initial));
+        co_return co_await PromptDialog::ask(
+            context, Prompts::rpaTextInput(QStringLiteral("AI Server"), Icons::Fa::Server, false, initial));
     };
 
     Settings::exportAudio.listen(this, [this] { redraw(); });
@@ -184,7 +193,7 @@ void CutBoxPage::redraw()
             auto *card = new AiWidgets::EntryCard(0, this);
             card->setObjectName(QStringLiteral("workflow_%1").arg(item.id));
             card->setTexts(item.name, item.desc);
-            card->setTrailing(AiGlyphs::Tree);
+            card->setTrailing(Icons::Fa::Tree);
             card->setCurrent(item.id == chosen);
             const QString location = QStringLiteral("/ai/comfyui/%1").arg(item.id);
             card->onTap = [location] { Navigation::go(location); };
@@ -295,7 +304,7 @@ void AiToolShell::redraw()
         auto *card = new AiWidgets::EntryCard(0, this);
         card->setObjectName(QStringLiteral("tab_") + tab.key);
         card->setTexts(tab.title, tab.description);
-        card->setTrailing(AiGlyphs::Chevron);
+        card->setTrailing(Icons::Fa::ChevronRight);
         card->setCurrent(tab.key == current);
         const QString location = base + tab.key;
         card->onTap = [location] { Navigation::go(location); };
