@@ -18,8 +18,8 @@ enum class FaStyle {
     Brands
 };
 
-// Every glyph the application draws by name, each code under one name: Font Awesome's (named as
-// Font Awesome names them; the caller picks the style), its brand marks (drawn with
+// Every glyph the application draws by name, each code under one name: Font Awesome's (under the
+// names its current edition gives them; the caller picks the style), its brand marks (drawn with
 // FaStyle::Brands) and Material Icons'.
 namespace Fa {
 inline constexpr char32_t AddressBook = 0xF2B9;
