@@ -11,6 +11,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -140,8 +141,7 @@ QWidget *ControlPand::switchRows()
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         auto *icon = new QLabel(box);
-        icon->setPixmap(
-            Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, QColor(0x3F, 0x51, 0xB5), devicePixelRatioF()));
+        icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, Theme::Primary, devicePixelRatioF()));
         auto *text = new QLabel(box);
         Tr::text(text, std::move(label));
         Theme::setLook(text, Theme::Look::ControlText);

@@ -7,6 +7,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -123,7 +124,7 @@ PopupDialog *parentDialog(QWidget *context, const CompanyModel &parent)
     const QString digits = QString::number(parent.phone);
     QPushButton *copy = primaryButton(QStringLiteral("copy"), S::copy());
     Tr::text(copy, &S::copy);
-    QWidget *panel = rowsPanel({row(Icons::Fa::Phone, QColor(0x3F, 0x51, 0xB5), QStringLiteral("+") + digits, {copy})});
+    QWidget *panel = rowsPanel({row(Icons::Fa::Phone, Theme::Primary, QStringLiteral("+") + digits, {copy})});
     PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(350, 170));
     if (!dialog)
         return nullptr;
@@ -144,7 +145,7 @@ PopupDialog *supportDialog(QWidget *context)
     Tr::text(openChat, &S::open);
     Tr::text(openMail, &S::open);
     QWidget *panel = rowsPanel({row(Icons::Brand::Weixin, QColor(0x07, 0xC1, 0x60), S::c98(), {qr, openChat}),
-                                row(Icons::Fa::Envelope, QColor(0x3F, 0x51, 0xB5), S::d1(), {openMail})});
+                                row(Icons::Fa::Envelope, Theme::Primary, S::d1(), {openMail})});
     PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(400, 167));
     if (!dialog)
         return nullptr;

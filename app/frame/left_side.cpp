@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/flag_view.h"
@@ -15,6 +16,7 @@
 #include "util/config/platform.h"
 #include "util/net/web_links.h"
 #include "util/store/settings.h"
+#include "util/tables/material_colors.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -54,7 +56,7 @@ ToggleSwitch::Look keepOnTopLook()
     look.knobInset = 1;
     look.trackOff = QColor(0x4A, 0x5B, 0x73);
     look.trackOn = QColor(0x79, 0x86, 0xCB);
-    look.knobOff = QColor(0xCF, 0xD8, 0xDC);
+    look.knobOff = QColor::fromRgba(Material::BlueGrey100);
     look.knobOn = Qt::white;
     return look;
 }

@@ -6,6 +6,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "util/config/mv.h"
+#include "util/tables/material_colors.h"
 #include "websocket/waiting_queue.h"
 
 #include <QImage>
@@ -108,7 +109,7 @@ void MenuItem::paintEvent(QPaintEvent *)
             const int w = qMax(16, QFontMetrics(font).horizontalAdvance(text) + 8);
             const QRect pill(iconRect.right() - 9 + 1, iconRect.top() - 2 - 4, w, 16);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0xF4, 0x43, 0x36));
+            painter.setBrush(QColor::fromRgba(Material::Red));
             painter.drawRoundedRect(pill, 8, 8);
             painter.setPen(Qt::white);
             painter.drawText(pill, Qt::AlignCenter, text);

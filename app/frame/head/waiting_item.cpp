@@ -40,8 +40,7 @@ QPixmap drawBadge(const WaitingQueue::Item &item, int side, qreal ratio)
         };
         icon = icons.value(WaitingOpen::imPlatformOf(item.device.target));
         if (icon.isEmpty())
-            return Icons::glyphPixmap(Icons::fontAwesome(side - 6), Icons::Fa::Comment, side, QColor(0x3F, 0x51, 0xB5),
-                                      ratio);
+            return Icons::glyphPixmap(Icons::fontAwesome(side - 6), Icons::Fa::Comment, side, Theme::Primary, ratio);
         break;
     }
     }

@@ -9,6 +9,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -93,7 +94,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     , m_listStack(new QStackedWidget(this))
     , m_listEmpty(centredText(this))
     , m_model(new QStandardItemModel(this))
-    , m_refreshing(new InkDropSpinner(22, QColor(0x3F, 0x51, 0xB5), QColor(0xE8, 0xEA, 0xF6), this))
+    , m_refreshing(new InkDropSpinner(22, Theme::Primary, QColor(0xE8, 0xEA, 0xF6), this))
     , m_articleStack(new QStackedWidget(this))
     , m_articleEmpty(centredText(this))
     , m_article(new QTextBrowser(this))

@@ -48,7 +48,7 @@ void HelpRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &op
     painter->translate(r.right() - 16, r.top() + 16);
     painter->rotate(45);
     const QRectF band(-Ribbon / 2.0, -RibbonThickness / 2.0, Ribbon, RibbonThickness);
-    painter->fillRect(band, read ? QColor(0xEC, 0xEF, 0xF1) : QColor(0xFF, 0xEB, 0xEE));
+    painter->fillRect(band, read ? QColor::fromRgba(Material::BlueGrey50) : QColor(0xFF, 0xEB, 0xEE));
     QFont mark = option.font;
     mark.setPixelSize(9);
     mark.setBold(!read);

@@ -5,7 +5,9 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
+#include "util/tables/material_colors.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -45,7 +47,7 @@ QPixmap picture(char32_t glyph)
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(8, 8, 144, 144));
     painter.drawPixmap(QRect(45, 45, 70, 70),
-                       Icons::glyphPixmap(Icons::fontAwesome(70), glyph, 70, QColor(0x3F, 0x51, 0xB5), 2.0));
+                       Icons::glyphPixmap(Icons::fontAwesome(70), glyph, 70, Theme::Primary, 2.0));
     return pixmap;
 }
 
@@ -129,7 +131,7 @@ void FeatureCarousel::paintEvent(QPaintEvent *)
     const int x0 = width() / 2 - (SlideCount - 1) * gap / 2;
     for (int i = 0; i < SlideCount; ++i) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(i == m_current ? QColor(0x3F, 0x51, 0xB5) : QColor(0xCF, 0xD8, 0xDC));
+        painter.setBrush(i == m_current ? Theme::Primary : QColor::fromRgba(Material::BlueGrey100));
         painter.drawEllipse(QPointF(x0 + i * gap, height() - 10), 3.5, 3.5);
     }
 }

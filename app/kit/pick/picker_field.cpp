@@ -102,7 +102,7 @@ constexpr int FieldChipHeight = 28;
 constexpr int FieldChipGap = 4;
 constexpr int FieldChipMarkSize = 16;
 constexpr int FieldChipDeleteSize = 14;
-const QColor FieldChipGround = QColor(0x3F, 0x51, 0xB5); // the theme's #Chip
+const QColor FieldChipGround = Theme::Primary; // the theme's #Chip
 
 // Where the parts of a chip lie within its cell.
 struct FieldChipParts

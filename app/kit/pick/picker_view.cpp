@@ -50,7 +50,7 @@ PickerView::PickerView(QWidget *parent)
     m_submit->setDefault(true);
     m_search->setClearButtonEnabled(true);
     m_table->setBorder(SysTableStyle::Border::InnerHorizontal);
-    m_table->setRowColor(QColor(0xEF, 0xF3, 0xF6));
+    m_table->setRowColor(Theme::Row);
     m_clearSearch->hide();
     m_searchDelay->setSingleShot(true);
     m_searchDelay->setInterval(SearchDelayMs);

@@ -214,7 +214,7 @@ void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem
         paintRoundChip(p, at.label, labelText(*phone), labelFont(option.font), Theme::Primary);
     const QFont plain = pixelFont(option.font, 13);
     p->setFont(plain);
-    p->setPen(QColor(0x90, 0xA4, 0xAE));
+    p->setPen(QColor::fromRgba(Material::BlueGrey300));
     p->drawText(at.uuid, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(plain).elidedText(phone->uuid, Qt::ElideRight, at.uuid.width()));
 

@@ -118,7 +118,7 @@ QToolButton *tbIconButton(const QString &objectName, char32_t glyph, QWidget *pa
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setIcon(Icons::faIcon(glyph, 14, QColor(0x78, 0x90, 0x9C)));
+    button->setIcon(Icons::faIcon(glyph, 14, QColor::fromRgba(Material::BlueGrey400)));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;

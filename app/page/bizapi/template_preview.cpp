@@ -160,7 +160,8 @@ void WaTemplatePreview::setComponents(const std::optional<WaTemplateComponents> 
             m_mediaKind = QLatin1String(kind);
     m_media->setVisible(!m_mediaKind.isEmpty());
     if (!m_mediaKind.isEmpty())
-        m_media->setPixmap(Icons::faIcon(pvMediaGlyph(m_mediaKind), 44, QColor(0x78, 0x90, 0x9C)).pixmap(44, 44));
+        m_media->setPixmap(
+            Icons::faIcon(pvMediaGlyph(m_mediaKind), 44, QColor::fromRgba(Material::BlueGrey400)).pixmap(44, 44));
     // Without a picture on top the text keeps clear of the bubble's edge.
     m_bubble->layout()->setContentsMargins(0, m_mediaKind.isEmpty() ? 8 : 0, 0, 8);
     m_body->setText(WaMarktingBodyExt::getExampleContent(c.body));

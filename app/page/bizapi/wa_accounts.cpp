@@ -140,7 +140,7 @@ void WaBoxPage::reload()
         card->setProperty("accountId", account.id);
         Theme::setLook(card, account.id == chosen ? Theme::Look::WaAccountChosen : Theme::Look::WaAccount);
         auto *row = BoxLayout::row(card, {12, 8, 12, 8});
-        row->addWidget(ChatIcons::disc(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), Theme::Look::WaAvatar, card));
+        row->addWidget(ChatIcons::disc(0xF1AD, 16, Theme::Primary, Theme::Look::WaAvatar, card));
         auto *texts = new QVBoxLayout;
         // One line each, cut with an ellipsis in the column's width.
         const auto oneLine = [](QLabel *label, const QString &text) {
@@ -255,7 +255,8 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
         if (!edit)
             return;
         edit->setEchoMode(QLineEdit::Password);
-        QAction *eye = edit->addAction(Icons::faIcon(0xF06E, 14, QColor(0x75, 0x75, 0x75)), QLineEdit::TrailingPosition);
+        QAction *eye = edit->addAction(Icons::faIcon(0xF06E, 14, QColor::fromRgba(Material::Grey600)),
+                                       QLineEdit::TrailingPosition);
         eye->setObjectName(QStringLiteral("WaAccountReveal"));
         eye->setCheckable(true);
         QObject::connect(eye, &QAction::toggled, edit, [edit](bool shown) {

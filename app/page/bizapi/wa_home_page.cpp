@@ -90,7 +90,7 @@ QPushButton *homeDropDown(const QString &name, QWidget *parent)
     auto *row = BoxLayout::row(button, {0, 0, 10, 0});
     row->addStretch();
     auto *caret = new QLabel(button);
-    caret->setPixmap(Icons::faIcon(0xF0D7, 12, QColor(0x78, 0x90, 0x9C)).pixmap(12, 12));
+    caret->setPixmap(Icons::faIcon(0xF0D7, 12, QColor::fromRgba(Material::BlueGrey400)).pixmap(12, 12));
     row->addWidget(caret);
     return button;
 }

@@ -202,7 +202,7 @@ QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *paren
     title->addStretch();
     texts->addLayout(title);
     auto *sub = new QHBoxLayout;
-    sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), parent));
+    sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor::fromRgba(Material::Grey600), parent));
     sub->addWidget(new ElidedLabel(accountName, parent), 1);
     texts->addLayout(sub);
     return texts;
@@ -384,7 +384,7 @@ void WaapiHomeBoxPage::rebuild()
     auto *head = new QWidget(m_body);
     head->setObjectName(QStringLiteral("WaapiNumberHeader"));
     auto *row = BoxLayout::row(head, {10, 8, 10, 8});
-    row->addWidget(ChatIcons::disc(0xF232, 22, QColor(0x25, 0xD3, 0x66), Theme::Look::WaLogo, head));
+    row->addWidget(ChatIcons::disc(0xF232, 22, Theme::WhatsApp, Theme::Look::WaLogo, head));
     row->addLayout(numberLines(chosen->number.from, chosen->account.name, head), 1);
     column->addWidget(head);
 

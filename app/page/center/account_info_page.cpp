@@ -205,7 +205,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     missing->setObjectName(QStringLiteral("accountCard"));
     auto *missingRow = BoxLayout::row(missing, {16, 12, 16, 12});
     auto *info = new QLabel(missing);
-    info->setPixmap(Icons::faIcon(0xF05A, 16, QColor(0xFF, 0x98, 0x00)).pixmap(16, 16));
+    info->setPixmap(Icons::faIcon(0xF05A, 16, QColor::fromRgba(Material::Orange)).pixmap(16, 16));
     auto *open = new QLabel(missing);
     open->setPixmap(Icons::faIcon(0xF054, 14, Theme::Muted).pixmap(14, 14));
     missingRow->addWidget(info);

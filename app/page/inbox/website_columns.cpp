@@ -166,7 +166,7 @@ public:
             counts->setSpacing(4);
             websiteAddCount(counts, this, &S::online, count->online, QColor(0x21, 0x96, 0xF3));
             websiteAddCount(counts, this, &S::talking, count->chatting, Theme::Online);
-            websiteAddCount(counts, this, &S::wattingDeal, count->watting, QColor(0xFF, 0x98, 0x00));
+            websiteAddCount(counts, this, &S::wattingDeal, count->watting, QColor::fromRgba(Material::Orange));
             counts->addStretch();
             column->addLayout(counts);
         }

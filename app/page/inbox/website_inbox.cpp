@@ -18,6 +18,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "util/tables/material_colors.h"
 #include "website_columns.h"
 #include "websocket/msg_id.h"
 #include "websocket/socket.h"
@@ -94,7 +95,8 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
         return tools;
     const qint64 id = visitor->id;
     if (!visitor->tag.isEmpty())
-        tools << InboxLabel{.name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = QColor(0x4c, 0xaf, 0x50)};
+        tools << InboxLabel{
+            .name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = QColor::fromRgba(Material::Green)};
     tools << InboxButton{.name = QStringLiteral("WebsiteTagEdit"),
                          .glyph = Icons::Fa::Pen,
                          .tip = &S::visitorEdit,

@@ -330,7 +330,7 @@ QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
     notice->setFrameShape(QFrame::StyledPanel);
     auto *noticeColumn = new QVBoxLayout(notice);
     auto *head = new QHBoxLayout;
-    head->addWidget(glyphLabel(Icons::Fa::TriangleExclamation, QColor(0xFF, 0x98, 0x00), QString(), notice));
+    head->addWidget(glyphLabel(Icons::Fa::TriangleExclamation, QColor::fromRgba(Material::Orange), QString(), notice));
     head->addWidget(coloured(S::notice(), Theme::Ink, true, notice));
     head->addStretch();
     noticeColumn->addLayout(head);

@@ -643,7 +643,7 @@ QWidget *RobotPanel::kindCard(const TaskModel &kind)
         desc->setToolTip(kind.desc);
         auto *descRow = new QHBoxLayout;
         auto *warn = new QLabel(card);
-        warn->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), 0xF071, 14, QColor(0xFF, 0x98, 0x00)));
+        warn->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), 0xF071, 14, QColor::fromRgba(Material::Orange)));
         descRow->addWidget(warn);
         descRow->addWidget(desc, 1);
         column->addLayout(descRow);
