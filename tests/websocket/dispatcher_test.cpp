@@ -405,12 +405,14 @@ TEST_F(ChannelTest, AMessageToAVisitorComesBackAsTheVisitorChatsNewMessage)
     EXPECT_EQ(server->channels().clientFrames().last().value("cmd").toInteger(), 344);
 }
 
+// The supervision starts once the channel is seen closed: started before, it may reconnect between
+// two looks at the state, and the closed channel would never be seen.
 TEST_F(ChannelTest, ChannelComesBackAfterTheServerDropsIt)
 {
-    Socket::instance().startSupervision(50ms);
     ASSERT_EQ(server->channels().dropClients(), 1);
     EXPECT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Closed; }));
     EXPECT_FALSE(Socket::instance().sendData(CsMsgModel{1, 500, "{}"})) << "nothing is sent while closed";
+    Socket::instance().startSupervision(50ms);
     EXPECT_TRUE(waitUntil([&] { return server->channels().clients() == 1; }));
     EXPECT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Open; }));
     settle(); // and it dispatches again
