@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <morvane_native.h>
 
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -165,7 +166,11 @@ void NativeLib::requireInitialized(const char *call) const
 
 QCoro::Task<QByteArray> NativeLib::callAsync(int callId, QByteArray arguments)
 {
-    const qint64 port = m_nextPort++;
+    // Reply ports are unique in the process, not per bridge: the library answers whichever bridge
+    // is connected when a call ends, so a late answer to a call of a bridge shut down before must
+    // not be taken for a call of the bridge connected now.
+    static std::atomic<qint64> nextPort{1};
+    const qint64 port = nextPort++;
     PendingCall call;
     m_pending.insert(port, &call);
     if (m_callAsync(callId, reinterpret_cast<const uint8_t *>(arguments.constData()), size_t(arguments.size()), port)

@@ -60,7 +60,6 @@ private:
     QLibrary m_library;
     bool m_loading = false;
     bool m_initialized = false;
-    qint64 m_nextPort = 1;
     QHash<qint64, class PendingCall *> m_pending;
 
     int32_t (*m_contentHash)() = nullptr;
