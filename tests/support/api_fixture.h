@@ -15,6 +15,7 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "websocket/browser_devices.h"
+#include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 #include "websocket/sync.h"
 
@@ -93,6 +94,10 @@ protected:
     void TearDown() override
     {
         ApiBox::setScreens(nullptr);
+        // As the shut-down does: a manager channel a sign-in opened closes, and its supervision
+        // stops trying (else it connects to a later test's back-end and shows up in its requests).
+        ManagerSocket::instance().stopSupervision();
+        ManagerSocket::instance().disconnectChannel();
         Socket::resetForTest();
         ApiBox::resetForTest();
         server.reset();

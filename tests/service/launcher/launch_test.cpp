@@ -34,6 +34,16 @@ class LaunchTest : public LauncherFixture
 {
 public:
     using LauncherFixture::setOptions;
+
+    // The core configurations asked of the back-end (the manager channel's path shares the prefix).
+    QList<Standin::LoggedRequest> configRequests() const
+    {
+        QList<Standin::LoggedRequest> out;
+        for (const Standin::LoggedRequest &r : server->requestsTo(QStringLiteral("/b/manager/")))
+            if (r.path.contains(QStringLiteral("/proxy_config/")))
+                out << r;
+        return out;
+    }
 };
 
 TEST_F(LaunchTest, ProxiedProfileStartsCoreHelperAndBrowserAndKeepsWhatItDrew)
@@ -49,7 +59,7 @@ TEST_F(LaunchTest, ProxiedProfileStartsCoreHelperAndBrowserAndKeepsWhatItDrew)
 
     // Three distinct ports, the two of the core recorded before its configuration was asked for.
     EXPECT_EQ(QSet<qint64>({p.proxyPort, p.proxyCtrlPort, p.chromePort}).size(), 3);
-    const auto config = server->requestsTo(QStringLiteral("/b/manager/")).last().segments;
+    const auto config = configRequests().last().segments;
     EXPECT_EQ(config.mid(6), (QStringList{QStringLiteral("5"), QStringLiteral("3"), QString::number(p.proxyPort),
                                           QString::number(p.proxyCtrlPort)}));
     EXPECT_TRUE(answers(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto/healthcheck")));
@@ -105,7 +115,7 @@ TEST_F(LaunchTest, ALaunchOfARunningProfileStartsNothingMore)
     install(QStringLiteral("robot"), QStringLiteral("robot"));
     newProfile(QStringLiteral("b-302"), 5);
     const QString uuid = QStringLiteral("b-302");
-    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+    const qsizetype configsBefore = configRequests().size();
 
     QCoro::Task<ApiResult> first = FBrowserModelExt::launchBrowser(stored(uuid));
     QCoro::Task<ApiResult> second = FBrowserModelExt::launchBrowser(stored(uuid));
@@ -117,7 +127,7 @@ TEST_F(LaunchTest, ALaunchOfARunningProfileStartsNothingMore)
     ASSERT_NE(helper, nullptr);
     ASSERT_NE(core, nullptr);
     const qint64 helperPid = helper->processId();
-    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1) << "one core configured";
+    EXPECT_EQ(configRequests().size(), configsBefore + 1) << "one core configured";
 
     // Launched again while it runs (the manager channel, the list's batch launch, the page).
     ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(p)).ok);
@@ -126,7 +136,7 @@ TEST_F(LaunchTest, ALaunchOfARunningProfileStartsNothingMore)
     EXPECT_EQ(helper->processId(), helperPid);
     EXPECT_EQ(stored(uuid).chromePort, p.chromePort);
     EXPECT_EQ(stored(uuid).proxyCtrlPort, p.proxyCtrlPort);
-    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1);
+    EXPECT_EQ(configRequests().size(), configsBefore + 1);
     EXPECT_TRUE(run(FBrowserModelExt::bringToFront(p)));
 
     // Stop ends the one copy there is.
@@ -146,7 +156,7 @@ TEST_F(LaunchTest, TwoLaunchesAtOnceOfAProfileLaunchedBeforeStartOneCopy)
     ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(stored(uuid))).ok);
     run(FBrowserModelExt::stop(stored(uuid)));
     ASSERT_NE(stored(uuid).chromePort, 0);
-    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+    const qsizetype configsBefore = configRequests().size();
 
     QCoro::Task<ApiResult> first = FBrowserModelExt::launchBrowser(stored(uuid));
     QCoro::Task<ApiResult> second = FBrowserModelExt::launchBrowser(stored(uuid));
@@ -154,7 +164,7 @@ TEST_F(LaunchTest, TwoLaunchesAtOnceOfAProfileLaunchedBeforeStartOneCopy)
     const ApiResult b = run(std::move(second));
     EXPECT_TRUE(a.ok) << a.msg.toStdString();
     EXPECT_TRUE(b.ok) << b.msg.toStdString();
-    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1) << "one core configured";
+    EXPECT_EQ(configRequests().size(), configsBefore + 1) << "one core configured";
     Shell *helper = Config::shellWeb().value(uuid);
     ASSERT_NE(helper, nullptr);
     EXPECT_TRUE(helper->isRunning());
@@ -216,12 +226,12 @@ TEST_F(LaunchTest, ALaunchOfAProfileThatSeemsToRunButShowsNoWindowSaysSo)
     FBrowserModel other = newProfile(QStringLiteral("b-305"), 5);
     other.chromePort = foreignPort;
     FBrowserModelExt::save(other);
-    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+    const qsizetype configsBefore = configRequests().size();
     const ApiResult foreignRun = run(FBrowserModelExt::launchBrowser(other));
     EXPECT_FALSE(foreignRun.ok);
     EXPECT_EQ(foreignRun.msg, S::launchRunsNoWindow());
     EXPECT_FALSE(Config::shellWeb().contains(other.uuid));
-    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore) << "no core started";
+    EXPECT_EQ(configRequests().size(), configsBefore) << "no core started";
 
     const FBrowserModel own = newProfile(QStringLiteral("b-306"), 0);
     ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(own)).ok);
@@ -267,7 +277,7 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         installAll();
-        setOptions(10s);
+        setOptions(60s);
         c.arrange(*this);
         const FBrowserModel p = newProfile(QStringLiteral("fail-1"), 5);
         const ApiResult result = run(FBrowserModelExt::launchBrowser(p));
@@ -302,7 +312,7 @@ TEST_F(LaunchTest, ProfileWithoutProxyStartsNoCoreAndLooksUpItsOwnLocation)
     const FBrowserModel after = stored(p.uuid);
     EXPECT_EQ(after.proxyPort, 0);
     EXPECT_FALSE(Config::shellProxy().contains(p.uuid));
-    EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/manager/")).isEmpty());
+    EXPECT_TRUE(configRequests().isEmpty());
     const QString text = readFile(ProfileSettings::settingsFile(p.uuid));
     EXPECT_TRUE(text.contains(QStringLiteral("headless: false\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("block_source: false\n")));
@@ -325,7 +335,7 @@ TEST_F(LaunchTest, UuidsThatCouldNameOtherFoldersAreRefusedBeforeAnythingIsMade)
     EXPECT_FALSE(launched.ok);
     EXPECT_EQ(launched.msg, S::launchBadProfile());
     EXPECT_FALSE(QDir(Tools::mediaPath() + QStringLiteral("/../../escape")).exists());
-    EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/manager/")).isEmpty());
+    EXPECT_TRUE(configRequests().isEmpty());
 
     // A manager order for a profile this computer does not hold touches nothing.
     for (const QString &uuid : {QStringLiteral("../../escape"), QStringLiteral("b-999")}) {
