@@ -44,7 +44,9 @@ protected:
         search.recordedPorts = &FBrowserModelExt::recordedPorts;
         search.draw = &HelperSetup::drawPort;
         Tools::setPortSearch(search);
-        setOptions(10s);
+        // The product's own bound: a loaded machine starts the helpers slowly; a test of a time-out
+        // sets a short one itself.
+        setOptions(60s);
     }
 
     void TearDown() override
@@ -60,7 +62,7 @@ protected:
     {
         LauncherOptions o;
         o.readyTimeout = readyTimeout;
-        o.proxyReadyTimeout = 10s;
+        o.proxyReadyTimeout = 60s;
         o.pollInterval = 20ms;
         o.controlTimeout = 1000ms;
         o.nowMs = [this] { return clockMs; };

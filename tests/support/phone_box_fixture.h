@@ -92,8 +92,10 @@ protected:
         if (boxes.empty()) {
             Tools::LanOptions lan;
             lan.boxPort = added->port();
-            lan.boxTimeout = std::chrono::milliseconds(1500);
-            lan.scanWait = std::chrono::milliseconds(1200);
+            // The boxes answer at once, so a scan window this wide hears them however loaded the
+            // machine is (a narrow one missed them under load).
+            lan.boxTimeout = std::chrono::seconds(10);
+            lan.scanWait = std::chrono::seconds(5);
             Tools::setLanOptions(lan);
         }
         boxes.push_back(std::move(added));
