@@ -160,20 +160,23 @@ QWidget *ControlPand::switchRows()
         connect(b, &QPushButton::clicked, this, [this, op, refresh] { m_state->runSwitch(op, refresh); });
         return b;
     };
-    addRow(0xF0E0, &S::msgRead,
-           {switchButton(QStringLiteral("msgOn"), &S::openAll, [] { return BusApi::apiMsgAll(true); }, Refresh::Browsers),
-            switchButton(QStringLiteral("msgOff"), &S::closeAll, [] { return BusApi::apiMsgAll(false); },
-                         Refresh::Browsers)});
-    addRow(0xF0AE, &S::taskExecToggle,
-           {switchButton(QStringLiteral("taskOn"), &S::openAll, [] { return BusApi::apiTaskAll(true); },
-                         Refresh::BrowsersAndPhones),
-            switchButton(QStringLiteral("taskOff"), &S::closeAll, [] { return BusApi::apiTaskAll(false); },
-                         Refresh::BrowsersAndPhones)});
+    addRow(Icons::Fa::Envelope, &S::msgRead,
+           {switchButton(
+                QStringLiteral("msgOn"), &S::openAll, [] { return BusApi::apiMsgAll(true); }, Refresh::Browsers),
+            switchButton(
+                QStringLiteral("msgOff"), &S::closeAll, [] { return BusApi::apiMsgAll(false); }, Refresh::Browsers)});
+    addRow(Icons::Fa::ListCheck, &S::taskExecToggle,
+           {switchButton(
+                QStringLiteral("taskOn"), &S::openAll, [] { return BusApi::apiTaskAll(true); },
+                Refresh::BrowsersAndPhones),
+            switchButton(
+                QStringLiteral("taskOff"), &S::closeAll, [] { return BusApi::apiTaskAll(false); },
+                Refresh::BrowsersAndPhones)});
     QList<QPushButton *> intervals;
     for (const qint64 seconds : ControlPandState::intervals())
         intervals << switchButton(QStringLiteral("during%1").arg(seconds), [seconds] { return QStringLiteral("%1s").arg(seconds); },
                                   [seconds] { return BusApi::apiMsgDuringAll(seconds); }, Refresh::Browsers);
-    addRow(0xF017, &S::betchMsgDuring, intervals);
+    addRow(Icons::Fa::Clock, &S::betchMsgDuring, intervals);
     return box;
 }
 

@@ -99,19 +99,19 @@ ManagerBoxPage::ManagerBoxPage(QWidget *parent)
     : QWidget(parent)
 {
     QPointer<QWidget> self(this);
-    m_list =
-        new ListPage<ManagerRow>({.title = &S::deviceManager,
-                                  .fetch = [self](int page, int size, int age) { return fetch(self, page, size, age); },
-                                  .columns = columns(),
-                                  .actions = {{&S::settingFresh, 0xF021, [this] { m_list->state().refresh(); }},
-                                              {&S::forceRestoreBrowser, 0xF0E2, [this] { forceRestore(); }},
-                                              {&S::log, 0xF07C,
-                                               [] {
-                                                   if (auto *opener = Platform::plugin<Mv::Platform::FolderOpener>())
-                                                       opener->openFolder(Tools::cachePath());
-                                               }}},
-                                  .ticks = false},
-                                 this);
+    m_list = new ListPage<ManagerRow>(
+        {.title = &S::deviceManager,
+         .fetch = [self](int page, int size, int age) { return fetch(self, page, size, age); },
+         .columns = columns(),
+         .actions = {{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().refresh(); }},
+                     {&S::forceRestoreBrowser, Icons::Fa::ArrowRotateLeft, [this] { forceRestore(); }},
+                     {&S::log, Icons::Fa::FolderOpen,
+                      [] {
+                          if (auto *opener = Platform::plugin<Mv::Platform::FolderOpener>())
+                              opener->openFolder(Tools::cachePath());
+                      }}},
+         .ticks = false},
+        this);
     // Refresh is the tool bar's; the pager keeps the count and the pages.
     m_list->pager()->setOnRefresh({});
 
@@ -121,7 +121,7 @@ ManagerBoxPage::ManagerBoxPage(QWidget *parent)
         back->setObjectName(QStringLiteral("Link"));
         back->setCursor(Qt::PointingHandCursor);
         back->setAutoRaise(true);
-        back->setIcon(Icons::faIcon(0xF104, 18, Theme::Icon));
+        back->setIcon(Icons::faIcon(Icons::Fa::AngleLeft, 18, Theme::Icon));
         connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
         m_list->addLeading(back);
     }

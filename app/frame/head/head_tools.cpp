@@ -99,7 +99,7 @@ HeadTool *lang(QWidget *parent)
 
 HeadTool *website(QWidget *parent)
 {
-    auto *tool = new HeadTool(glyph(0xF0AC), parent);
+    auto *tool = new HeadTool(glyph(Icons::Fa::Globe), parent);
     caption(tool, &S::website);
     // The operator is told when the system cannot open the site.
     QObject::connect(tool, &HeadTool::clicked, tool, [tool] {
@@ -111,7 +111,7 @@ HeadTool *website(QWidget *parent)
 
 HeadTool *clientUpdate(QWidget *parent)
 {
-    auto *tool = new HeadTool(glyph(0xF019), parent);
+    auto *tool = new HeadTool(glyph(Icons::Fa::Download), parent);
     caption(tool, &S::update);
     // A click checks for an update once no double click can follow: a double click (whose second
     // click also arrives as a click) checks the companion library only.
@@ -134,7 +134,7 @@ HeadTool *clientUpdate(QWidget *parent)
 
 HeadTool *managerServer(QWidget *parent)
 {
-    auto *tool = new HeadTool(glyph(0xF108), parent);
+    auto *tool = new HeadTool(glyph(Icons::Fa::Desktop), parent);
     caption(tool, &S::deviceManager);
     QObject::connect(tool, &HeadTool::clicked, tool, [] { Navigation::push(QStringLiteral("/wbox/manager")); });
     return tool;
@@ -142,7 +142,7 @@ HeadTool *managerServer(QWidget *parent)
 
 HeadTool *quick(QWidget *parent)
 {
-    auto *tool = new HeadTool(glyph(0xF1DE), parent); // sliders
+    auto *tool = new HeadTool(glyph(Icons::Fa::Sliders), parent);
     caption(tool, &S::quickMenu);
     tip(tool, &S::quickMenuBand);
     QObject::connect(tool, &HeadTool::clicked, tool, [tool] { ControlPand::open(tool); });
@@ -159,7 +159,7 @@ HeadTool *notice(QWidget *parent)
 
 HeadTool *fallBack(QWidget *parent)
 {
-    auto *tool = new HeadTool(glyph(0xF0E6), parent); // speech bubbles
+    auto *tool = new HeadTool(glyph(Icons::Fa::CommentsOutline), parent);
     caption(tool, &S::feedback);
     tip(tool, &S::c96);
     QObject::connect(tool, &HeadTool::clicked, tool, [tool] { Tools::showCustomer(tool); });

@@ -120,12 +120,12 @@ void UpdateDialog::showResult(const UpdateFeed::Check &check, const QString &run
     m_page.clear();
     switch (check.outcome) {
     case Outcome::Newer:
-        m_icon->setPixmap(statusGlyph(0xF0AB, Theme::Primary)); // circled arrow down
+        m_icon->setPixmap(statusGlyph(Icons::Fa::CircleArrowDown, Theme::Primary));
         Tr::text(m_text, [latest = check.latestVersion, runningVersion] { return S::updateAvailable(latest, runningVersion); });
         m_page = check.downloadPage;
         break;
     case Outcome::Latest:
-        m_icon->setPixmap(statusGlyph(0xF058, Theme::Online)); // circled check mark
+        m_icon->setPixmap(statusGlyph(Icons::Fa::CircleCheck, Theme::Online));
         Tr::text(m_text, [runningVersion] { return S::updateLatest(runningVersion); });
         break;
     case Outcome::Unreachable:

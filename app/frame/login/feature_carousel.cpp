@@ -26,9 +26,11 @@ struct Slide
 };
 
 const Slide slides[] = {
-    {0xF0C0, &S::manage, &S::manageDesc},         {0xF132, &S::riskControl, &S::riskControlDesc},
-    {0xF0D0, &S::automation, &S::automationDesc}, {0xF009, &S::moreFun, &S::moreFunDesc},
-    {0xF12E, &S::plugIn, &S::plugInDesc},
+    {Icons::Fa::Users, &S::manage, &S::manageDesc},
+    {Icons::Fa::Shield, &S::riskControl, &S::riskControlDesc},
+    {Icons::Fa::WandMagic, &S::automation, &S::automationDesc},
+    {Icons::Fa::TableCellsLarge, &S::moreFun, &S::moreFunDesc},
+    {Icons::Fa::PuzzlePiece, &S::plugIn, &S::plugInDesc},
 };
 constexpr int SlideCount = int(std::size(slides));
 

@@ -70,7 +70,8 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     Settings::net.listen(this, [this] { showRoute(); });
 
     // Heading.
-    const FormHeading heading = formHeading(this, 0xF2BD, 0xF090, 14, QStringLiteral("/wbox/reg"));
+    const FormHeading heading =
+        formHeading(this, Icons::Fa::CircleUser, Icons::Fa::ArrowRightToBracket, 14, QStringLiteral("/wbox/reg"));
     m_heading = heading.title;
     m_register = heading.link;
 
@@ -78,7 +79,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     m_country = new CountryCodePicker(this);
     m_phone = new QLineEdit(this);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_phone->addAction(Icons::faIcon(0xF095, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
+    m_phone->addAction(Icons::faIcon(Icons::Fa::Phone, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
     connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
     connect(m_phone, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->phoneText = text; });
     connect(m_phone, &QLineEdit::returnPressed, this, [this] { m_password->setFocus(); });
@@ -90,7 +91,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     // Password.
     m_password = new QLineEdit(this);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->addAction(Icons::faIcon(0xF023, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+    m_password->addAction(Icons::faIcon(Icons::Fa::Lock, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->password = text; });
     connect(m_password, &QLineEdit::returnPressed, this, &LoginFormPage::submit);
 
@@ -124,7 +125,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     m_reset = new QPushButton(this);
     m_reset->setObjectName(QStringLiteral("Link"));
     m_reset->setCursor(Qt::PointingHandCursor);
-    m_reset->setIcon(Icons::faIcon(0xF01E, 13, Theme::Primary));
+    m_reset->setIcon(Icons::faIcon(Icons::Fa::RotateRight, 13, Theme::Primary));
     connect(m_reset, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/resetPwd")); });
 
     auto *layout = BoxLayout::column(this, {}, 10);

@@ -70,8 +70,9 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     setMaximumWidth(250);
     setMinimumWidth(250);
 
-    const FormHeading heading = formHeading(this, mode == RegFormState::Mode::Register ? 0xF234 : 0xF084, 0xF112, 13,
-                                            QStringLiteral("/wbox/login"));
+    const FormHeading heading = formHeading(this,
+                                            mode == RegFormState::Mode::Register ? Icons::Fa::UserPlus : Icons::Fa::Key,
+                                            Icons::Fa::Reply, 13, QStringLiteral("/wbox/login"));
     m_heading = heading.title;
     m_back = heading.link;
 
@@ -80,7 +81,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
     m_phone = new QLineEdit(this);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_phone->addAction(Icons::faIcon(0xF095, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
+    m_phone->addAction(Icons::faIcon(Icons::Fa::Phone, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
     connect(m_phone, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->phoneText = text; });
     auto *phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(4);
@@ -93,7 +94,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_code->setInputMethodHints(Qt::ImhDigitsOnly);
     // The hint is long for the space beside the send button; a size smaller keeps it whole.
     Theme::setLook(m_code, Theme::Look::CodeField);
-    m_code->addAction(Icons::faIcon(0xF0E0, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+    m_code->addAction(Icons::faIcon(Icons::Fa::Envelope, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->code = text; });
     m_send = new QPushButton(this);
     m_send->setObjectName(QStringLiteral("Primary"));
@@ -107,7 +108,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
 
     m_password = new QLineEdit(this);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->addAction(Icons::faIcon(0xF084, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+    m_password->addAction(Icons::faIcon(Icons::Fa::Key, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_password, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->password = text; });
     connect(m_password, &QLineEdit::returnPressed, this, [this] { m_state->submitApply(); });
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 
 #include <QColor>
@@ -15,7 +16,9 @@ class QWidget;
 namespace ChatIcons {
 
 // The emoji picker's tabs: smileys, animals, food, activities, travel, objects, symbols, flags.
-inline constexpr char32_t EmojiTabs[] = {0xF118, 0xF1B0, 0xF0F4, 0xF1E3, 0xF1B9, 0xF0EB, 0xF292, 0xF024};
+inline constexpr char32_t EmojiTabs[] = {Icons::Fa::FaceSmile, Icons::Fa::Paw, Icons::Fa::MugSaucer,
+                                         Icons::Fa::Futbol,    Icons::Fa::Car, Icons::Fa::Lightbulb,
+                                         Icons::Fa::Hashtag,   Icons::Fa::Flag};
 
 // The picture of an inbox with no chat chosen: a phone with a link mark on a disc at its side,
 // 200 wide.

@@ -378,30 +378,30 @@ char32_t FileView::typeMark(const QString &path)
     };
     // Font Awesome's file marks: by the type's family first, then by well-known kinds.
     static const Mark byKind[] = {
-        {"application/pdf", 0xF1C1},
-        {"application/msword", 0xF1C2},
-        {"application/vnd.openxmlformats-officedocument.wordprocessingml", 0xF1C2},
-        {"application/vnd.oasis.opendocument.text", 0xF1C2},
-        {"application/vnd.ms-excel", 0xF1C3},
-        {"application/vnd.openxmlformats-officedocument.spreadsheetml", 0xF1C3},
-        {"application/vnd.oasis.opendocument.spreadsheet", 0xF1C3},
-        {"text/csv", 0xF1C3},
-        {"application/vnd.ms-powerpoint", 0xF1C4},
-        {"application/vnd.openxmlformats-officedocument.presentationml", 0xF1C4},
-        {"application/zip", 0xF1C6},
-        {"application/x-7z", 0xF1C6},
-        {"application/x-rar", 0xF1C6},
-        {"application/x-tar", 0xF1C6},
-        {"application/gzip", 0xF1C6},
-        {"image/", 0xF1C5},
-        {"audio/", 0xF1C7},
-        {"video/", 0xF1C8},
-        {"text/", 0xF0F6},
+        {"application/pdf", Icons::Fa::FilePdf},
+        {"application/msword", Icons::Fa::FileWord},
+        {"application/vnd.openxmlformats-officedocument.wordprocessingml", Icons::Fa::FileWord},
+        {"application/vnd.oasis.opendocument.text", Icons::Fa::FileWord},
+        {"application/vnd.ms-excel", Icons::Fa::FileExcel},
+        {"application/vnd.openxmlformats-officedocument.spreadsheetml", Icons::Fa::FileExcel},
+        {"application/vnd.oasis.opendocument.spreadsheet", Icons::Fa::FileExcel},
+        {"text/csv", Icons::Fa::FileExcel},
+        {"application/vnd.ms-powerpoint", Icons::Fa::FilePowerpoint},
+        {"application/vnd.openxmlformats-officedocument.presentationml", Icons::Fa::FilePowerpoint},
+        {"application/zip", Icons::Fa::FileZipper},
+        {"application/x-7z", Icons::Fa::FileZipper},
+        {"application/x-rar", Icons::Fa::FileZipper},
+        {"application/x-tar", Icons::Fa::FileZipper},
+        {"application/gzip", Icons::Fa::FileZipper},
+        {"image/", Icons::Fa::FileImage},
+        {"audio/", Icons::Fa::FileAudio},
+        {"video/", Icons::Fa::FileVideo},
+        {"text/", Icons::Fa::FileLinesOutline},
     };
     for (const Mark &mark : byKind)
         if (name.startsWith(QLatin1String(mark.kind)))
             return mark.glyph;
-    return 0xF016; // a plain file
+    return Icons::Fa::FileOutline; // a plain file
 }
 
 void FileView::drawContent()

@@ -22,14 +22,14 @@ NameForm::NameForm(MessageText title, MessageText suffix, const QString &name, Q
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(title);
-    bar->setActions({{&S::submit, 0xF00C, [this] { Q_EMIT submitted(); }}});
+    bar->setActions({{&S::submit, Icons::Fa::Check, [this] { Q_EMIT submitted(); }}});
     m_submit = bar->actionButtons().first();
     m_submit->setObjectName(QStringLiteral("submit"));
     column->addWidget(bar);
     m_field = new QLineEdit(name, this);
     m_field->setObjectName(QStringLiteral("name"));
     m_field->setFixedWidth(400);
-    m_field->addAction(Icons::faIcon(0xF02B, 14, Theme::Primary), QLineEdit::LeadingPosition);
+    m_field->addAction(Icons::faIcon(Icons::Fa::Tag, 14, Theme::Primary), QLineEdit::LeadingPosition);
     auto *after = new QLabel(suffix ? suffix() : QString(), this);
     after->setObjectName(QStringLiteral("NameKind"));
     if (suffix)

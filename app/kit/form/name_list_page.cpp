@@ -84,10 +84,10 @@ NameListPage::NameListPage(NameListKind kind, QWidget *parent)
         co_return PageAnswer<N>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.actions = {
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::change, 0xF044, [this] { change(); }},
-        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::change, Icons::Fa::PenToSquare, [this] { change(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(3); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     m_list = new ListPage<N>(std::move(spec), this);
     m_list->state().pageSize = PageSize;

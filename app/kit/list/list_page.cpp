@@ -72,7 +72,7 @@ QToolButton *ListPageBase::filterButton(const QString &objectName, QWidget *pare
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
+    button->setIcon(Icons::faIcon(Icons::Fa::CaretDown, 12, Theme::Icon));
     button->setLayoutDirection(Qt::RightToLeft);
     return button;
 }

@@ -38,7 +38,7 @@ void SubScreenStack::push(QWidget *page, std::function<void()> closed)
     auto *column = BoxLayout::column(frame, {}, 0);
     auto *back = new QToolButton(frame);
     back->setObjectName(QStringLiteral("subScreenBack"));
-    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     back->setAutoRaise(true);
     back->setFixedSize(36, 32);
     column->addWidget(back);

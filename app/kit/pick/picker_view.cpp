@@ -68,7 +68,7 @@ PickerView::PickerView(QWidget *parent)
     foot->addWidget(m_submit);
 
     m_refresh = new QToolButton(this);
-    m_refresh->setIcon(Icons::faIcon(0xF021, 16, Theme::Icon));
+    m_refresh->setIcon(Icons::faIcon(Icons::Fa::ArrowsRotate, 16, Theme::Icon));
     m_refresh->setAutoRaise(true);
     m_refresh->setCursor(Qt::PointingHandCursor);
     m_refresh->hide();

@@ -147,29 +147,29 @@ char32_t platformGlyph(qint64 target)
     switch (target) {
     case 1:
     case 14:
-        return 0xF232; // whatsapp
+        return Icons::Brand::WhatsApp;
     case 2:
-        return 0xF09A; // facebook
+        return Icons::Brand::Facebook;
     case 3:
-        return 0xF16D; // instagram
+        return Icons::Brand::Instagram;
     case 4:
-        return 0xF0E1; // linkedin
+        return Icons::Brand::LinkedInIn;
     case 6:
-        return 0xF1A0; // google
+        return Icons::Brand::Google;
     case 7:
-        return 0xF16A; // youtube
+        return Icons::Brand::YouTubePlay;
     case 8:
-        return 0xF1A1; // reddit
+        return Icons::Brand::Reddit;
     case 9:
-        return 0xF099; // twitter
+        return Icons::Brand::Twitter;
     case 10:
-        return 0xF041; // map marker
+        return Icons::Fa::LocationDot;
     case 12:
-        return 0xF189; // vk
+        return Icons::Brand::Vk;
     case 15:
-        return 0xF0D2; // pinterest
+        return Icons::Brand::Pinterest;
     case 17:
-        return 0xF270; // amazon
+        return Icons::Brand::Amazon;
     default:
         return 0; // TikTok, Threads, Douyin and Zalo have no glyph: their letter
     }

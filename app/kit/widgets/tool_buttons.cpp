@@ -25,7 +25,7 @@ void paintDanger(QToolButton *button)
     if (!button)
         return;
     button->setObjectName(QStringLiteral("danger"));
-    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+    button->setIcon(Icons::faIcon(Icons::Fa::Trash, 14, Theme::Danger));
     Theme::setTextStyle(button, Theme::TextStyle::Danger);
 }
 

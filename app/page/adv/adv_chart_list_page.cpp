@@ -11,6 +11,7 @@
 #include "api/adv_api.h"
 #include "generated/l10n.h"
 #include "kit/list/list_fetch.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
@@ -50,10 +51,10 @@ AdvChartListProxyPage::AdvChartListProxyPage(qint64 owner, QWidget *parent)
         state().loadData(5);
     });
     setActions({
-        {&S::excelTaskTemplate, 0xF019, [this] { download(); }},
-        {&S::execlImport, 0xF093, [this] { importWorkbook(); }},
-        {&S::settingFresh, 0xF021, [this] { state().loadData(3); }},
-        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+        {&S::excelTaskTemplate, Icons::Fa::Download, [this] { download(); }},
+        {&S::execlImport, Icons::Fa::Upload, [this] { importWorkbook(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().loadData(3); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { removeTicked(); }},
     });
     if (!actionButtons().isEmpty())
         Theme::setTextStyle(actionButtons().last(), Theme::TextStyle::Danger);

@@ -10,6 +10,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "model/record_json_text.h"
@@ -113,13 +114,13 @@ public:
         });
         AdvCells::limitLines(m_list->table());
         if (m_sub) {
-            m_list->setActions({{&S::view, 0xF06E, [this] { change(true); }},
-                                {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }}});
+            m_list->setActions({{&S::view, Icons::Fa::Eye, [this] { change(true); }},
+                                {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(3); }}});
         } else {
-            m_list->setActions({{&S::add, 0xF067, [this] { openEditor(std::nullopt, true, false); }},
-                                {&S::change, 0xF044, [this] { change(false); }},
-                                {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }},
-                                {&S::delete_, 0xF1F8, [this] { remove(); }}});
+            m_list->setActions({{&S::add, Icons::Fa::Plus, [this] { openEditor(std::nullopt, true, false); }},
+                                {&S::change, Icons::Fa::PenToSquare, [this] { change(false); }},
+                                {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(3); }},
+                                {&S::delete_, Icons::Fa::Trash, [this] { remove(); }}});
             Theme::setTextStyle(m_list->actionButtons().last(), Theme::TextStyle::Danger);
         }
         m_stack->addWidget(m_list);

@@ -9,6 +9,7 @@
 #include "generated/l10n.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/list_bar.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -65,7 +66,7 @@ AdvResourcePage::AdvResourcePage(QWidget *parent)
     m_bar = new ListBar(this);
     m_tabs = new AdvSegments(materialTabs(), m_tab, m_bar);
     m_bar->addLeading(m_tabs);
-    m_bar->setActions({{&S::tagManager, 0xF02B, [] { Navigation::go(QStringLiteral("/adv/resource/tags")); }}});
+    m_bar->setActions({{&S::tagManager, Icons::Fa::Tag, [] { Navigation::go(QStringLiteral("/adv/resource/tags")); }}});
     connect(m_tabs, &AdvSegments::changed, this, [this](const QString &key) { chooseTab(key); });
     auto *head = new QWidget(this);
     auto *headRow = BoxLayout::column(head, {12, 8, 12, 0});
@@ -95,7 +96,7 @@ AdvInsPage::AdvInsPage(QWidget *parent)
     auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *bar = new ListBar(this);
     bar->setTitle(&S::advIns);
-    bar->setActions({{&S::settingFresh, 0xF021, [this] { initAdv(10); }}});
+    bar->setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { initAdv(10); }}});
     column->addWidget(bar);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -151,8 +152,8 @@ AdvAdminPage::AdvAdminPage(QWidget *parent)
     auto *column = BoxLayout::column(this, {12, 8, 12, 8});
     auto *bar = new ListBar(this);
     bar->setTitle([] { return QStringLiteral("代理中心"); });
-    bar->setActions({{&S::advIns, 0xF0B1, [] { Navigation::go(QStringLiteral("/adv/admin/ins")); }},
-                     {&S::settingFresh, 0xF021, [this] { syncSubs(10); }}});
+    bar->setActions({{&S::advIns, Icons::Fa::Briefcase, [] { Navigation::go(QStringLiteral("/adv/admin/ins")); }},
+                     {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { syncSubs(10); }}});
     column->addWidget(bar);
 
     auto *body = new QHBoxLayout;

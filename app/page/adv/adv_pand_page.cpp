@@ -9,6 +9,7 @@
 #include "kit/charts/chart_views.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -75,7 +76,7 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     dateRow->addWidget(new QLabel(QStringLiteral("-"), dates));
     dateRow->addWidget(m_endEdit);
     m_bar->addLeading(dates);
-    m_bar->setActions({{&S::settingFresh, 0xF021, [this] { loadData(10); }}});
+    m_bar->setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { loadData(10); }}});
     connect(m_startEdit, &QDateEdit::userDateChanged, this, [this](QDate d) { pickStart(d); });
     connect(m_endEdit, &QDateEdit::userDateChanged, this, [this](QDate d) { pickEnd(d); });
     column->addWidget(m_bar);

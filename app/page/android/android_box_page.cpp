@@ -153,12 +153,13 @@ QWidget *AndroidBoxPage::header()
     row->addWidget(title);
     row->addStretch();
     row->addWidget(iconButton(
-        0xF021, Theme::Icon, &S::settingFresh, bar, [this] { onRefresh(); }, 15));
+        Icons::Fa::ArrowsRotate, Theme::Icon, &S::settingFresh, bar, [this] { onRefresh(); }, 15));
     row->addWidget(iconButton(
-        0xF067, Theme::Icon, &S::createAndroid, bar, [] { Navigation::go(QStringLiteral("/myt_manager/create")); },
+        Icons::Fa::Plus, Theme::Icon, &S::createAndroid, bar,
+        [] { Navigation::go(QStringLiteral("/myt_manager/create")); }, 15));
+    row->addWidget(iconButton(
+        Icons::Fa::CircleInfo, Theme::Icon, QString(), bar, [] { Navigation::go(QStringLiteral("/android_info")); },
         15));
-    row->addWidget(iconButton(
-        0xF05A, Theme::Icon, QString(), bar, [] { Navigation::go(QStringLiteral("/android_info")); }, 15));
     return bar;
 }
 
@@ -168,7 +169,7 @@ QWidget *AndroidBoxPage::filterBar()
     bar->setFixedHeight(42);
     auto *row = BoxLayout::row(bar, {6, 0, 6, 0}, 4);
     m_boxButton = iconButton(
-        0xF233, Theme::Icon, &S::selAll, bar,
+        Icons::Fa::Server, Theme::Icon, &S::selAll, bar,
         [this] { choose(this, m_boxButton, AndroidBoxState::Filter::Box); }, 15);
     row->addWidget(m_boxButton);
     m_search = new QLineEdit(bar);
@@ -187,7 +188,7 @@ QWidget *AndroidBoxPage::filterBar()
     m_onlineChip->installEventFilter(this);
     row->addWidget(m_onlineChip);
     m_seatButton = iconButton(
-        0xF0DC, Theme::Icon, S::all(), bar, // its tip follows the seat filter
+        Icons::Fa::Sort, Theme::Icon, S::all(), bar, // its tip follows the seat filter
         [this] { choose(this, m_seatButton, AndroidBoxState::Filter::Seat); }, 15);
     row->addWidget(m_seatButton);
     return bar;
@@ -199,29 +200,37 @@ QWidget *AndroidBoxPage::bottomBar()
     bar->setFixedHeight(42);
     auto *row = BoxLayout::row(bar, {6, 0, 6, 0});
     m_labelButton = iconButton(
-        0xF02B, Theme::Icon, &S::label, bar,
+        Icons::Fa::Tag, Theme::Icon, &S::label, bar,
         [this] { choose(this, m_labelButton, AndroidBoxState::Filter::Label); }, 15);
     row->addWidget(m_labelButton);
     row->addStretch();
     row->addWidget(iconButton(
-        0xF15C, Theme::Icon, &S::log, bar, [] { Navigation::go(QStringLiteral("/sim_launch_log")); }, 15));
+        Icons::Fa::FileLines, Theme::Icon, &S::log, bar, [] { Navigation::go(QStringLiteral("/sim_launch_log")); }, 15));
     row->addWidget(iconButton(
-        0xF233, Theme::Icon, &S::mytmanager, bar, [] { Navigation::go(QStringLiteral("/myt_manager")); }, 15));
+        Icons::Fa::Server, Theme::Icon, &S::mytmanager, bar, [] { Navigation::go(QStringLiteral("/myt_manager")); },
+        15));
     m_batch = new QMenu(this);
-    Tr::text(m_batch->addAction(Icons::faIcon(0xF2B9, 16, Theme::Icon), QString(), this, [] {
-        Navigation::go(QStringLiteral("/android/%1/contact/import").arg(Settings::managerDeviceSaveSel.get()));
-    }), &S::b5);
-    Tr::text(m_batch->addAction(Icons::faIcon(0xF233, 16, Theme::Icon), QString(), this, [this] { batchResetManager(); }),
+    Tr::text(m_batch->addAction(
+                 Icons::faIcon(Icons::Fa::AddressBook, 16, Theme::Icon), QString(), this,
+                 [] {
+                     Navigation::go(
+                         QStringLiteral("/android/%1/contact/import").arg(Settings::managerDeviceSaveSel.get()));
+                 }),
+             &S::b5);
+    Tr::text(m_batch->addAction(Icons::faIcon(Icons::Fa::Server, 16, Theme::Icon), QString(), this,
+                                [this] { batchResetManager(); }),
              &S::betchResetManager);
-    Tr::text(m_batch->addAction(Icons::faIcon(0xF0AC, 16, Theme::Icon), QString(), this,
+    Tr::text(m_batch->addAction(Icons::faIcon(Icons::Fa::Globe, 16, Theme::Icon), QString(), this,
                                 [] { Navigation::go(QStringLiteral("/android_proxy_betch_set")); }),
              &S::proxyBetchSet);
-    Tr::text(m_batch->addAction(Icons::faIcon(0xF02B, 16, Theme::Icon), QString(), this, [this] { batchLabel(); }),
-             &S::betchLabel);
-    Tr::text(m_batch->addAction(Icons::faIcon(0xF1F8, 16, Theme::Danger), QString(), this, [this] { batchDelete(); }),
+    Tr::text(
+        m_batch->addAction(Icons::faIcon(Icons::Fa::Tag, 16, Theme::Icon), QString(), this, [this] { batchLabel(); }),
+        &S::betchLabel);
+    Tr::text(m_batch->addAction(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger), QString(), this,
+                                [this] { batchDelete(); }),
              &S::bdelete);
     auto *more = iconButton(
-        0xF142, Theme::Icon, &S::betchDeal, bar,
+        Icons::Fa::EllipsisVertical, Theme::Icon, &S::betchDeal, bar,
         [this] { m_batch->popup(mapToGlobal(QPoint(280, height() - 42 - m_batch->sizeHint().height()))); }, 15);
     row->addWidget(more);
     return bar;
@@ -252,9 +261,12 @@ void AndroidBoxPage::refreshFilterBar()
     m_onlineChip->setColour(onlineColour(online));
     const QString seat = AndroidKeys::sortSel.get();
     m_seatButton->setToolTip(seat == QLatin1String("ALL") ? S::all() : PlainTip::of(seat));
-    m_seatButton->setIcon(Icons::faIcon(0xF0DC, 15, seat == QLatin1String("ALL") ? Theme::Icon : Theme::Primary));
-    m_boxButton->setIcon(Icons::faIcon(0xF233, 15, AndroidKeys::boxSel.get().isEmpty() ? Theme::Icon : Theme::Primary));
-    m_labelButton->setIcon(Icons::faIcon(0xF02B, 15, AndroidKeys::labelSel.get() == 0 ? Theme::Icon : Theme::Online));
+    m_seatButton->setIcon(
+        Icons::faIcon(Icons::Fa::Sort, 15, seat == QLatin1String("ALL") ? Theme::Icon : Theme::Primary));
+    m_boxButton->setIcon(
+        Icons::faIcon(Icons::Fa::Server, 15, AndroidKeys::boxSel.get().isEmpty() ? Theme::Icon : Theme::Primary));
+    m_labelButton->setIcon(
+        Icons::faIcon(Icons::Fa::Tag, 15, AndroidKeys::labelSel.get() == 0 ? Theme::Icon : Theme::Online));
 }
 
 QList<qint64> AndroidBoxPage::listedIds() const

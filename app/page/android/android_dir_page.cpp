@@ -123,7 +123,8 @@ void AndroidDirDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     p->save();
     p->setRenderHint(QPainter::TextAntialiasing);
-    const QPixmap icon = Icons::glyphPixmap(Icons::fontAwesome(DirIcon), entry->folder ? 0xF07C : 0xF15B, DirIcon,
+    const QPixmap icon = Icons::glyphPixmap(Icons::fontAwesome(DirIcon),
+                                            entry->folder ? Icons::Fa::FolderOpen : Icons::Fa::File, DirIcon,
                                             entry->folder ? Theme::Primary : Theme::Icon, ratio);
     p->drawPixmap(r.left() + DirMargin, r.center().y() - DirIcon / 2, icon);
 
@@ -146,7 +147,9 @@ void AndroidDirDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     for (const Button &button : shown) {
         const int size = 17;
         const QColor colour = button.action == Action::Delete ? Theme::Danger : Theme::Primary;
-        const char32_t glyph = button.action == Action::Install ? 0xF1B2 : button.action == Action::Download ? 0xF019 : 0xF1F8;
+        const char32_t glyph = button.action == Action::Install    ? Icons::Fa::Cube
+                               : button.action == Action::Download ? Icons::Fa::Download
+                                                                   : Icons::Fa::Trash;
         p->drawPixmap(button.rect.left() + (DirButton - size) / 2, button.rect.top() + (DirButton - size) / 2,
                       Icons::faIcon(glyph, size, colour).pixmap(QSize(size, size), ratio));
     }
@@ -214,9 +217,10 @@ AndroidDirPage::AndroidDirPage(qint64 phoneId, QWidget *parent)
     auto *column = BoxLayout::column(this, {}, 0);
     auto *title = new TitleBar(QString(), this);
     Tr::text(title->title(), &S::fileManager);
-    Tr::text(title->addAction(QString(), 0xF093, [this] { upload(); }), &S::uploadCurrent);
-    Tr::text(title->addAction(QString(), 0xF021, [this] { m_state->list(m_state->current(), true, true); }),
-             &S::settingFresh);
+    Tr::text(title->addAction(QString(), Icons::Fa::Upload, [this] { upload(); }), &S::uploadCurrent);
+    Tr::text(
+        title->addAction(QString(), Icons::Fa::ArrowsRotate, [this] { m_state->list(m_state->current(), true, true); }),
+        &S::settingFresh);
     column->addWidget(title);
 
     auto *scroll = new QScrollArea(this);

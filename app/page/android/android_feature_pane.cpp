@@ -33,10 +33,10 @@ namespace {
 char32_t platformGlyph(const QString &value)
 {
     static const QHash<QString, char32_t> glyphs{
-        {QStringLiteral("instagram"), 0xF16D}, {QStringLiteral("facebook"), 0xF09A},
-        {QStringLiteral("linkedin"), 0xF08C},  {QStringLiteral("youtube"), 0xF16A},
-        {QStringLiteral("reddit"), 0xF1A1},    {QStringLiteral("vk"), 0xF189},
-        {QStringLiteral("google"), 0xF1A0},
+        {QStringLiteral("instagram"), Icons::Brand::Instagram}, {QStringLiteral("facebook"), Icons::Brand::Facebook},
+        {QStringLiteral("linkedin"), Icons::Brand::LinkedIn},   {QStringLiteral("youtube"), Icons::Brand::YouTubePlay},
+        {QStringLiteral("reddit"), Icons::Brand::Reddit},       {QStringLiteral("vk"), Icons::Brand::Vk},
+        {QStringLiteral("google"), Icons::Brand::Google},
     };
     return glyphs.value(value, 0);
 }
@@ -107,7 +107,7 @@ QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidge
     // The Shopee cards show what they work on: the store, or the chat with it.
     char32_t glyph = 0;
     if (isShopee(platform))
-        glyph = card.chip == AndroidFeatureCard::Fetch ? char32_t(0xF290) : char32_t(0xF075);
+        glyph = card.chip == AndroidFeatureCard::Fetch ? Icons::Fa::BagShopping : Icons::Fa::Comment;
     logo->setPixmap(platformLogo(platform, 35, glyph));
     layout->addWidget(logo);
     auto *texts = new QVBoxLayout;

@@ -40,8 +40,8 @@ void AndroidGoogleMapPage::refresh()
     auto *column = BoxLayout::column(m_page, {});
     auto *title = new AndroidViews::TitleBar(phone->name + QStringLiteral(" - Google Map"), m_page);
     const QString base = QStringLiteral("/android/%1").arg(m_id);
-    title->addAction(&S::task, 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
-    title->addAction(&S::proxy, 0xF0AC, [base] { Navigation::go(base + QStringLiteral("/proxy")); });
+    title->addAction(&S::task, Icons::Fa::ListCheck, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
+    title->addAction(&S::proxy, Icons::Fa::Globe, [base] { Navigation::go(base + QStringLiteral("/proxy")); });
     column->addWidget(title);
     RouteState job;
     job.arguments.insert(QStringLiteral("deviceId"), m_id);

@@ -61,16 +61,18 @@ void AndroidInfoPage::build()
     auto *column = BoxLayout::column(m_page, {}, 0);
     m_title = new TitleBar(QString(), m_page);
     const QString base = QStringLiteral("/android/%1").arg(m_id);
-    m_camera = m_title->addAction(&S::camera, 0xF030, [this] { chooseCamera(); });
-    m_title->addAction(&S::task, 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
-    m_title->addAction(&S::fileManager, 0xF07C, [base] { Navigation::go(base + QStringLiteral("/file_manager")); });
-    m_title->addAction(&S::addressBook, 0xF2B9, [base] { Navigation::go(base + QStringLiteral("/contacts")); });
-    m_proxyAction = m_title->addAction(&S::proxy, 0xF0AC, [this] { openProxy(); });
-    m_title->addAction(&S::reConnect, 0xF0C1, [this] { goReconnect(); });
-    m_title->addAction(&S::setting, 0xF013, [base] { Navigation::go(base + QStringLiteral("/setting")); });
-    m_title->addAction(&S::settingFresh, 0xF021, [this] { refreshRecord(); });
+    m_camera = m_title->addAction(&S::camera, Icons::Fa::Camera, [this] { chooseCamera(); });
+    m_title->addAction(&S::task, Icons::Fa::ListCheck, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
+    m_title->addAction(&S::fileManager, Icons::Fa::FolderOpen,
+                       [base] { Navigation::go(base + QStringLiteral("/file_manager")); });
+    m_title->addAction(&S::addressBook, Icons::Fa::AddressBook,
+                       [base] { Navigation::go(base + QStringLiteral("/contacts")); });
+    m_proxyAction = m_title->addAction(&S::proxy, Icons::Fa::Globe, [this] { openProxy(); });
+    m_title->addAction(&S::reConnect, Icons::Fa::Link, [this] { goReconnect(); });
+    m_title->addAction(&S::setting, Icons::Fa::Gear, [base] { Navigation::go(base + QStringLiteral("/setting")); });
+    m_title->addAction(&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { refreshRecord(); });
     m_title->addAction(
-        &S::delete_, 0xF1F8, [this] { deletePhone(); }, Theme::Danger);
+        &S::delete_, Icons::Fa::Trash, [this] { deletePhone(); }, Theme::Danger);
     column->addWidget(m_title);
     column->addWidget(header());
     column->addWidget(body(), 1);
@@ -106,8 +108,8 @@ QWidget *AndroidInfoPage::header()
     first->addStretch();
     lines->addLayout(first);
     auto *second = new QHBoxLayout;
-    m_manager = iconButton(0xF233, Theme::Ink, QString(), card, {}, 18);
-    m_wifi = iconButton(0xF1EB, Theme::Offline, QString(), card, {}, 17);
+    m_manager = iconButton(Icons::Fa::Server, Theme::Ink, QString(), card, {}, 18);
+    m_wifi = iconButton(Icons::Fa::Wifi, Theme::Offline, QString(), card, {}, 17);
     m_waiting = new QToolButton(card);
     m_waiting->setAutoRaise(true);
     Tr::toolTip(m_waiting, &S::clickFreshRpa);
@@ -234,8 +236,8 @@ void AndroidInfoPage::refresh()
     m_mip->setText(QStringLiteral("<b>%1</b>").arg(phone->mip.toHtmlEscaped()));
     m_taskRun->setChecked(m_view.switchOn);
     m_startStop->setVisible(m_view.startStop);
-    m_startStop->setIcon(m_view.stopButton ? Icons::faIcon(0xF04D, 36, Theme::Danger)
-                                           : Icons::faIcon(0xF04B, 36, Theme::Online));
+    m_startStop->setIcon(m_view.stopButton ? Icons::faIcon(Icons::Fa::Stop, 36, Theme::Danger)
+                                           : Icons::faIcon(Icons::Fa::Play, 36, Theme::Online));
     m_startStop->setToolTip(m_view.stopButton ? S::ctsp() : S::ctst());
 }
 
@@ -365,10 +367,10 @@ QWidget *newAndroidInfoIntro(QWidget *parent)
         QString (*title)();
         QString (*text)();
     } cards[] = {
-        {0xF10B, &S::ainfo2, &S::ainfo3},
-        {0xF00A, &S::ainfo4, &S::ainfo5},
-        {0xF135, &S::ainfo6, &S::ainfo7},
-        {0xF002, &S::ainfo8, &S::ainfo9},
+        {Icons::Fa::MobileScreen, &S::ainfo2, &S::ainfo3},
+        {Icons::Fa::TableCells, &S::ainfo4, &S::ainfo5},
+        {Icons::Fa::Rocket, &S::ainfo6, &S::ainfo7},
+        {Icons::Fa::Search, &S::ainfo8, &S::ainfo9},
     };
     for (const auto &c : cards) {
         auto *row = new QHBoxLayout;

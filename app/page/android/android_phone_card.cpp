@@ -229,7 +229,7 @@ void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem
     p->setPen(Theme::Ink);
     p->drawText(at.lastStart, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(small).elidedText(lastStart(*phone), Qt::ElideRight, at.lastStart.width()));
-    paintIcon(p, at.proxy, 0xF0AC, phone->proxyIsRun ? Theme::Online : Theme::Ink, ratio);
+    paintIcon(p, at.proxy, Icons::Fa::Globe, phone->proxyIsRun ? Theme::Online : Theme::Ink, ratio);
     if (const std::optional<QString> delay = delayText(*phone))
         paintRoundChip(p, at.delay, *delay, delayFont(option.font),
                        AndroidViews::chipColour(AndroidExt::listDelayChip(phone->proxyDelay)));

@@ -81,7 +81,7 @@ public:
         p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(index.data().toString(), Qt::ElideRight, room));
         if (m_kind == Kind::Copy) {
             const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-            const QPixmap icon = Icons::faIcon(0xF0C5, 13, Theme::Primary).pixmap(QSize(13, 13), ratio);
+            const QPixmap icon = Icons::faIcon(Icons::Fa::Copy, 13, Theme::Primary).pixmap(QSize(13, 13), ratio);
             p->drawPixmap(action.left() + (action.width() - 13) / 2, action.top() + (action.height() - 13) / 2, icon);
         } else {
             p->setPen(Theme::Primary);
@@ -142,9 +142,9 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
         return;
     m_work->state().phone = *phone;
     auto *title = new TitleBar(&S::proxy, this);
-    title->addAction(&S::saveProxyConfig, 0xF0C7, [this] { save(); });
-    title->addAction(&S::syncApp, 0xF01E, [this] { syncApps(); });
-    title->addAction(&S::settingFresh, 0xF021, [this] { refresh(); });
+    title->addAction(&S::saveProxyConfig, Icons::Fa::FloppyDisk, [this] { save(); });
+    title->addAction(&S::syncApp, Icons::Fa::RotateRight, [this] { syncApps(); });
+    title->addAction(&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { refresh(); });
     column->addWidget(title);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 8, 16, 8);
@@ -342,7 +342,7 @@ AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
     setObjectName(QStringLiteral("AndroidProxyBetchSet"));
     auto *column = BoxLayout::column(this, {});
     auto *title = new TitleBar([] { return QStringLiteral("Android ") + S::proxyBetchSet(); }, this);
-    title->addAction(&S::submit, 0xF0C7, [this] { submit(); });
+    title->addAction(&S::submit, Icons::Fa::FloppyDisk, [this] { submit(); });
     column->addWidget(title);
     auto *centre = new QHBoxLayout;
     auto *form = new QWidget(this);

@@ -62,7 +62,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     m_work->state() = AndroidSettingState::of(*phone, accountManagers(), Tools::getDeviceId());
 
     auto *title = new TitleBar(&S::setting, this);
-    title->addAction(&S::submit, 0xF0C7, [this] { submit(); });
+    title->addAction(&S::submit, Icons::Fa::FloppyDisk, [this] { submit(); });
     column->addWidget(title);
 
     auto *kinds = new QHBoxLayout;
@@ -166,7 +166,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     Tr::title(m_scanCard, &S::dscan);
     m_scanCard->setFixedSize(500, 500);
     auto *scanColumn = new QVBoxLayout(m_scanCard);
-    auto *quick = new QPushButton(Icons::faIcon(0xF002, 14, Theme::Primary), QString(), m_scanCard);
+    auto *quick = new QPushButton(Icons::faIcon(Icons::Fa::Search, 14, Theme::Primary), QString(), m_scanCard);
     Tr::text(quick, &S::quickSelect);
     connect(quick, &QPushButton::clicked, this, [this] { scan(true); });
     scanColumn->addWidget(quick);
@@ -248,12 +248,13 @@ void AndroidSettingPage::rebuild()
         });
         chips->addWidget(chip);
         chips->addWidget(iconButton(
-            0xF00D, Theme::Muted, &S::delete_, m_history, [address] { AndroidBoxAddresses::remove(address); }, 10));
+            Icons::Fa::Xmark, Theme::Muted, &S::delete_, m_history, [address] { AndroidBoxAddresses::remove(address); },
+            10));
     }
     chips->addStretch();
     m_containers->clear();
     for (const MytSimModel &c : m_work->found()) {
-        auto *item = new QListWidgetItem(Icons::faIcon(0xF1EB, 16, c.open ? Theme::Online : Theme::Offline),
+        auto *item = new QListWidgetItem(Icons::faIcon(Icons::Fa::Wifi, 16, c.open ? Theme::Online : Theme::Offline),
                                          QStringLiteral("%1  %2\n%3").arg(c.number, c.name, c.fname), m_containers);
         item->setSizeHint(QSize(460, 44));
     }

@@ -219,7 +219,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     auto *sections = BoxLayout::column(form, {20, 16, 20, 24}, 12);
 
     // Name and its rule, shown and checked before the submission.
-    m_name = tbField(QStringLiteral("WaTplName"), &S::name, form, 0xF031);
+    m_name = tbField(QStringLiteral("WaTplName"), &S::name, form, Icons::Fa::Font);
     sections->addWidget(m_name);
     sections->addWidget(tbMutedLabel(&S::templateRule, form));
 
@@ -286,7 +286,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     m_headerText = tbField(QStringLiteral("WaTplHeaderText"), &S::inputContent, m_fontBox);
     font->addWidget(tbPrefixed(S::font(), m_headerText, m_fontBox, &S::font));
     connect(m_headerText, &QLineEdit::textChanged, this, [this](const QString &t) { headerTextEdited(t); });
-    m_headerAddVar = tbLinkButton(QStringLiteral("WaTplHeaderAddVar"), &S::addVar, 0xF067, m_fontBox);
+    m_headerAddVar = tbLinkButton(QStringLiteral("WaTplHeaderAddVar"), &S::addVar, Icons::Fa::Plus, m_fontBox);
     connect(m_headerAddVar, &QPushButton::clicked, this, [this] { m_headerText->setText(m_headerText->text() + QStringLiteral("{{1}}")); });
     font->addWidget(m_headerAddVar, 0, Qt::AlignLeft);
     m_headerVarBox = new QWidget(m_fontBox);
@@ -306,10 +306,10 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(8);
     const std::pair<QString, std::pair<TbText, char32_t>> kinds[] = {
-        {QStringLiteral("image"), {&S::image, 0xF03E}},
-        {QStringLiteral("video"), {&S::video, 0xF03D}},
-        {QStringLiteral("document"), {&S::doc, 0xF15B}},
-        {QStringLiteral("location"), {&S::location, 0xF041}},
+        {QStringLiteral("image"), {&S::image, Icons::Fa::Image}},
+        {QStringLiteral("video"), {&S::video, Icons::Fa::Video}},
+        {QStringLiteral("document"), {&S::doc, Icons::Fa::File}},
+        {QStringLiteral("location"), {&S::location, Icons::Fa::LocationDot}},
     };
     for (const auto &[kind, look] : kinds) {
         auto *tile = new QToolButton(m_materialBox);
@@ -331,7 +331,8 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     material->addLayout(tiles);
     m_mediaExampleBox = new QWidget(m_materialBox);
     auto *mediaExample = BoxLayout::column(m_mediaExampleBox, {});
-    m_mediaExample = tbField(QStringLiteral("WaTplMediaExample"), &S::inputExampleResourceContent, m_mediaExampleBox, 0xF0C1);
+    m_mediaExample = tbField(QStringLiteral("WaTplMediaExample"), &S::inputExampleResourceContent, m_mediaExampleBox,
+                             Icons::Fa::Link);
     connect(m_mediaExample, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_draft.mediaExample = t;
         redraw();
@@ -358,7 +359,7 @@ QWidget *WaTemplateMarktingAdd::bodySection(QWidget *parent)
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] { bodyEdited(); });
     connect(m_body->document(), &QTextDocument::contentsChanged, this, [this] { fitBody(); });
     column->addWidget(m_body);
-    auto *addVar = tbLinkButton(QStringLiteral("WaTplBodyAddVar"), &S::addVar, 0xF067, section);
+    auto *addVar = tbLinkButton(QStringLiteral("WaTplBodyAddVar"), &S::addVar, Icons::Fa::Plus, section);
     connect(addVar, &QPushButton::clicked, this, [this] {
         m_draft.addBodyVariable();
         {
@@ -414,7 +415,7 @@ QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
     auto *quick = BoxLayout::column(m_quickBox, {});
     m_quickRows = new QVBoxLayout;
     quick->addLayout(m_quickRows);
-    m_addQuick = tbLinkButton(QStringLiteral("WaTplAddQuick"), &S::addButton, 0xF067, m_quickBox);
+    m_addQuick = tbLinkButton(QStringLiteral("WaTplAddQuick"), &S::addButton, Icons::Fa::Plus, m_quickBox);
     connect(m_addQuick, &QPushButton::clicked, this, [this] {
         m_draft.quickReplies << QString();
         rebuildButtonRows();
@@ -431,8 +432,8 @@ QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
     action->addLayout(m_phoneRows);
     action->addLayout(m_urlRows);
     auto *adds = new QHBoxLayout;
-    m_addPhone = tbLinkButton(QStringLiteral("WaTplAddPhone"), &S::addPhone, 0xF095, m_actionBox);
-    m_addUrl = tbLinkButton(QStringLiteral("WaTplAddUrl"), &S::addUrl, 0xF0C1, m_actionBox);
+    m_addPhone = tbLinkButton(QStringLiteral("WaTplAddPhone"), &S::addPhone, Icons::Fa::Phone, m_actionBox);
+    m_addUrl = tbLinkButton(QStringLiteral("WaTplAddUrl"), &S::addUrl, Icons::Fa::Link, m_actionBox);
     connect(m_addPhone, &QPushButton::clicked, this, [this] {
         m_draft.phones.append({QString(), QString()});
         rebuildButtonRows();
@@ -561,7 +562,7 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
         return std::pair{row, layout};
     };
     const auto removeButton = [this](const QString &name, QWidget *row, std::function<void()> drop) {
-        QToolButton *close = tbIconButton(name, 0xF00D, row);
+        QToolButton *close = tbIconButton(name, Icons::Fa::Xmark, row);
         connect(close, &QToolButton::clicked, this, [this, drop] {
             drop();
             rebuildButtonRows();
@@ -587,7 +588,7 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
         QLineEdit *text = tbField(QStringLiteral("WaTplPhoneText"), &S::buttonLabel, row);
         text->setMaxLength(TbButtonTextLimit);
         text->setText(m_draft.phones.at(i).first);
-        QLineEdit *phone = tbField(QStringLiteral("WaTplPhoneNumber"), &S::phone, row, 0xF095);
+        QLineEdit *phone = tbField(QStringLiteral("WaTplPhoneNumber"), &S::phone, row, Icons::Fa::Phone);
         phone->setMaxLength(TbPhoneLimit);
         phone->setText(m_draft.phones.at(i).second);
         connect(text, &QLineEdit::textChanged, this, [this, i](const QString &t) {
@@ -606,9 +607,9 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
         auto [row, layout] = rowOf(m_urlRows);
         QLineEdit *text = tbField(QStringLiteral("WaTplUrlText"), &S::buttonLabel, row);
         text->setText(m_draft.urls.at(i).first);
-        QLineEdit *site = tbField(QStringLiteral("WaTplUrlSite"), &S::website, row, 0xF0AC);
+        QLineEdit *site = tbField(QStringLiteral("WaTplUrlSite"), &S::website, row, Icons::Fa::Globe);
         site->setText(m_draft.urls.at(i).second);
-        QToolButton *addVar = tbIconButton(QStringLiteral("WaTplUrlAddVar"), 0xF067, row);
+        QToolButton *addVar = tbIconButton(QStringLiteral("WaTplUrlAddVar"), Icons::Fa::Plus, row);
         auto *tip = new SysTip(addVar, S::wabtnurl(), row);
         connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, tip, [tip] { tip->setMessage(S::wabtnurl()); });
         tip->setVisible(!site->text().contains(QLatin1String("{{1}}")));

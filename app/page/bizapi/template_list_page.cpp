@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_fetch.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -61,11 +62,11 @@ WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
     // Under the loading overlay; the pager counts 50 a page.
     state().setFetch(ListFetch::of([this](ListFetch::Page) { return m_state->fetch(); }, this));
     setActions({
-        {&S::sync, 0xF0EC, [this] { sync(); }},
-        {&S::marktingTemplate, 0xF0A1, [this] { create(QStringLiteral("MARKETING")); }},
-        {&S::orderTemplate, 0xF07A, [this] { create(QStringLiteral("UTILITY")); }},
-        {&S::settingFresh, 0xF021, [this] { state().loadData(0); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::sync, Icons::Fa::RightLeft, [this] { sync(); }},
+        {&S::marktingTemplate, Icons::Fa::Bullhorn, [this] { create(QStringLiteral("MARKETING")); }},
+        {&S::orderTemplate, Icons::Fa::CartShopping, [this] { create(QStringLiteral("UTILITY")); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().loadData(0); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     });
     if (QToolButton *remove = actionButtons().value(4))
         Theme::setLook(remove, Theme::Look::DangerText);

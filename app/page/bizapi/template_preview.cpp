@@ -30,12 +30,12 @@ const QColor PvTopBar(0x07, 0x5E, 0x54);
 char32_t pvMediaGlyph(const QString &kind)
 {
     if (kind == QLatin1String("image"))
-        return 0xF03E;
+        return Icons::Fa::Image;
     if (kind == QLatin1String("video"))
-        return 0xF03D;
+        return Icons::Fa::Video;
     if (kind == QLatin1String("document"))
-        return 0xF15B;
-    return 0xF041; // location
+        return Icons::Fa::File;
+    return Icons::Fa::LocationDot;
 }
 
 QLabel *pvTextLabel(QWidget *parent)
@@ -57,9 +57,9 @@ QWidget *pvButtonBox(const WaMarktingButton &button, QWidget *parent)
     row->addStretch();
     char32_t glyph = 0;
     if (button.type == QLatin1String("URL"))
-        glyph = 0xF08E; // open in a new window
+        glyph = Icons::Fa::ArrowUpRightFromSquare; // open in a new window
     else if (button.type != QLatin1String("QUICK_REPLY"))
-        glyph = 0xF095; // telephone
+        glyph = Icons::Fa::Phone;
     if (glyph) {
         auto *mark = new QLabel(box);
         mark->setPixmap(Icons::faIcon(glyph, 12, Theme::Primary).pixmap(12, 12));

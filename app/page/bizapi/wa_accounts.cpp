@@ -76,11 +76,11 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     refresh->setObjectName(QStringLiteral("WaAccountsRefresh"));
     Tr::toolTip(refresh, &S::settingFresh);
     connect(refresh, &QPushButton::clicked, this, [this] { this->refresh(); });
-    auto *add = ChatIcons::button(0xF067, head);
+    auto *add = ChatIcons::button(Icons::Fa::Plus, head);
     add->setObjectName(QStringLiteral("WaAccountRegister"));
     Tr::toolTip(add, &S::WaOriginReg);
     connect(add, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/account_reg")); });
-    auto *info = ChatIcons::button(0xF05A, head);
+    auto *info = ChatIcons::button(Icons::Fa::CircleInfo, head);
     info->setObjectName(QStringLiteral("WaAccountInfo"));
     connect(info, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/info")); });
     bar->addWidget(refresh);
@@ -140,7 +140,7 @@ void WaBoxPage::reload()
         card->setProperty("accountId", account.id);
         Theme::setLook(card, account.id == chosen ? Theme::Look::WaAccountChosen : Theme::Look::WaAccount);
         auto *row = BoxLayout::row(card, {12, 8, 12, 8});
-        row->addWidget(ChatIcons::disc(0xF1AD, 16, Theme::Primary, Theme::Look::WaAvatar, card));
+        row->addWidget(ChatIcons::disc(Icons::Fa::Building, 16, Theme::Primary, Theme::Look::WaAvatar, card));
         auto *texts = new QVBoxLayout;
         // One line each, cut with an ellipsis in the column's width.
         const auto oneLine = [](QLabel *label, const QString &text) {
@@ -187,10 +187,10 @@ WaInfo::WaInfo(QWidget *parent)
         QString (*text)();
     };
     const Card cards[] = {
-        {0xF27A, &S::wat1, &S::wat1Desc},
-        {0xF1AD, &S::wat2, &S::wat2Desc},
-        {0xF0E7, &S::wat3, &S::wat3Desc},
-        {0xF155, &S::wat4, &S::wat4Desc},
+        {Icons::Fa::Message, &S::wat1, &S::wat1Desc},
+        {Icons::Fa::Building, &S::wat2, &S::wat2Desc},
+        {Icons::Fa::Bolt, &S::wat3, &S::wat3Desc},
+        {Icons::Fa::DollarSign, &S::wat4, &S::wat4Desc},
     };
     for (const Card &c : cards) {
         auto *row = new QHBoxLayout;
@@ -272,15 +272,22 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
         };
     };
     const QList<FieldSpec> rows = {
-        {.id = QStringLiteral("name"), .labelKey = &S::busName, .placeholder = &S::busName, .decorate = marked(0xF1AD)},
-        {.id = QStringLiteral("origin_id"), .labelKey = &S::originId, .placeholder = &S::originId,
-         .decorate = marked(0xF2C2)},
-        {.id = QStringLiteral("apikey"), .labelKey = [] { return QStringLiteral("API Key"); },
+        {.id = QStringLiteral("name"),
+         .labelKey = &S::busName,
+         .placeholder = &S::busName,
+         .decorate = marked(Icons::Fa::Building)},
+        {.id = QStringLiteral("origin_id"),
+         .labelKey = &S::originId,
+         .placeholder = &S::originId,
+         .decorate = marked(Icons::Fa::IdCard)},
+        {.id = QStringLiteral("apikey"),
+         .labelKey = [] { return QStringLiteral("API Key"); },
          .placeholder = [] { return QStringLiteral("API Key"); },
-         .decorate = then(marked(0xF084), stored ? std::function<void(const FormRow &)>(secret) : nullptr)},
-        {.id = QStringLiteral("apipwd"), .labelKey = [] { return QStringLiteral("API Secrt"); },
+         .decorate = then(marked(Icons::Fa::Key), stored ? std::function<void(const FormRow &)>(secret) : nullptr)},
+        {.id = QStringLiteral("apipwd"),
+         .labelKey = [] { return QStringLiteral("API Secrt"); },
          .placeholder = [] { return QStringLiteral("API Secrt"); },
-         .decorate = then(marked(0xF023), stored ? std::function<void(const FormRow &)>(secret) : password)},
+         .decorate = then(marked(Icons::Fa::Lock), stored ? std::function<void(const FormRow &)>(secret) : password)},
     };
     QJsonObject applied;
     if (given)

@@ -169,17 +169,17 @@ QWidget *WaHomePage::headBar()
         std::function<void()> run;
     };
     const Action actions[] = {
-        {"WaHomeGuide", &S::settBook, 0xF02D,
+        {"WaHomeGuide", &S::settBook, Icons::Fa::Book,
          [this] {
              const Tools::LaunchResult opened = Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/help/wa_business_api"));
              if (!opened.ok)
                  Tools::showFailToast(opened.msg, {.context = this});
          }},
-        {"WaHomeNumbers", &S::numberManager, 0xF095, [this] { openNumbers(); }},
-        {"WaHomeTemplates", &S::templateManager, 0xF0C5, [this] { openTemplates(); }},
-        {"WaHomeSetting", &S::setting, 0xF013, [this] { change(); }},
-        {"WaHomeRefresh", &S::settingFresh, 0xF021, [this] { refresh(); }},
-        {"WaHomeDelete", &S::delete_, 0xF1F8, [this] { remove(); }},
+        {"WaHomeNumbers", &S::numberManager, Icons::Fa::Phone, [this] { openNumbers(); }},
+        {"WaHomeTemplates", &S::templateManager, Icons::Fa::Copy, [this] { openTemplates(); }},
+        {"WaHomeSetting", &S::setting, Icons::Fa::Gear, [this] { change(); }},
+        {"WaHomeRefresh", &S::settingFresh, Icons::Fa::ArrowsRotate, [this] { refresh(); }},
+        {"WaHomeDelete", &S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     for (const Action &a : actions) {
         auto *button = new QToolButton(head);
@@ -209,7 +209,7 @@ QWidget *WaHomePage::recipientsArea()
     title->addWidget(homeBoldLabel(&S::recvPhone, area), 1);
     auto *paste = new QToolButton(area);
     paste->setObjectName(QStringLiteral("WaHomePaste"));
-    paste->setIcon(Icons::faIcon(0xF0EA, 14, Theme::Primary));
+    paste->setIcon(Icons::faIcon(Icons::Fa::Paste, 14, Theme::Primary));
     liveText(paste, [paste] { paste->setToolTip(S::paste()); });
     paste->setAutoRaise(true);
     connect(paste, &QToolButton::clicked, this, [this] {

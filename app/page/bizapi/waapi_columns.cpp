@@ -93,7 +93,7 @@ QWidget *categoryMark(const WaContact &contact, QWidget *parent, bool dot)
     const auto category = Boxes::contactCategories().find(contact.groupId);
     if (!category)
         return nullptr;
-    auto *mark = ChatIcons::label(dot ? char32_t(0xF111) : Icons::Fa::Tag, dot ? 10 : 14,
+    auto *mark = ChatIcons::label(dot ? Icons::Fa::Circle : Icons::Fa::Tag, dot ? 10 : 14,
                                   QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
     mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
     mark->setToolTip(PlainTip::of(category->name));
@@ -329,7 +329,7 @@ void WaapiHostBox::reload()
         Theme::setLook(card, rowLook(number.id == chosen));
         auto *row = BoxLayout::row(card, {12, 8, 6, 8});
         row->addLayout(numberLines(number.from, account.name, card), 1);
-        auto *tune = ChatIcons::button(0xF1DE, card);
+        auto *tune = ChatIcons::button(Icons::Fa::Sliders, card);
         tune->setObjectName(QStringLiteral("WaapiAccountTune"));
         const qint64 accountId = account.id;
         connect(tune, &QPushButton::clicked, this, [accountId] { goSoon(QStringLiteral("/wa/account/%1").arg(accountId)); });
@@ -384,7 +384,7 @@ void WaapiHomeBoxPage::rebuild()
     auto *head = new QWidget(m_body);
     head->setObjectName(QStringLiteral("WaapiNumberHeader"));
     auto *row = BoxLayout::row(head, {10, 8, 10, 8});
-    row->addWidget(ChatIcons::disc(0xF232, 22, Theme::WhatsApp, Theme::Look::WaLogo, head));
+    row->addWidget(ChatIcons::disc(Icons::Brand::WhatsApp, 22, Theme::WhatsApp, Theme::Look::WaLogo, head));
     row->addLayout(numberLines(chosen->number.from, chosen->account.name, head), 1);
     column->addWidget(head);
 
@@ -392,7 +392,7 @@ void WaapiHomeBoxPage::rebuild()
     m_tabs->setObjectName(QStringLiteral("WaapiHostHomeTabs"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
-    m_tabs->addTab(QString::fromUcs4(U"\uF2B9"));
+    m_tabs->addTab(QString::fromUcs4(&Icons::Fa::AddressBook, 1));
     Tr::bind(m_tabs, "tab0 tip", [this] { m_tabs->setTabToolTip(0, S::contact()); });
     Tr::tab(m_tabs, m_tabs->addTab(QString()), &S::chats);
     QFont iconFont = m_tabs->font();
@@ -437,7 +437,7 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     m_search = searchFor(searchContact, top, true);
     m_search->setObjectName(QStringLiteral("WaapiContactSearch"));
     row->addWidget(m_search, 1);
-    auto *manage = ChatIcons::button(0xF0C0, top);
+    auto *manage = ChatIcons::button(Icons::Fa::Users, top);
     manage->setObjectName(QStringLiteral("WaapiContactManager"));
     connect(manage, &QPushButton::clicked, this, [this] {
         goSoon(QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_list.accountId()).arg(m_list.numberId()));
@@ -509,7 +509,7 @@ void WaapiContactBoxPage::reload()
         sub->addWidget(plainLabel(Tools::timestampToStr(contact.updateAt), card, false, true), 1);
         texts->addLayout(sub);
         row->addLayout(texts, 1);
-        auto *start = ChatIcons::button(0xF232, card);
+        auto *start = ChatIcons::button(Icons::Brand::WhatsApp, card);
         start->setObjectName(QStringLiteral("WaapiStartChat"));
         Theme::setLook(start, Theme::Look::TealText);
         const qint64 id = contact.id;
@@ -553,11 +553,11 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     label->setObjectName(QStringLiteral("WaapiBatchLabel"));
     Tr::toolTip(label, &S::addLabel);
     connect(label, &QPushButton::clicked, this, [this] { batchCategory(); });
-    auto *mute = ChatIcons::button(0xF028, m_batch);
+    auto *mute = ChatIcons::button(Icons::Fa::VolumeHigh, m_batch);
     mute->setObjectName(QStringLiteral("WaapiBatchMute"));
     Tr::toolTip(mute, &S::b100);
     connect(mute, &QPushButton::clicked, this, [this] { batchMute(); });
-    auto *remove = ChatIcons::button(0xF1F8, m_batch);
+    auto *remove = ChatIcons::button(Icons::Fa::Trash, m_batch);
     remove->setObjectName(QStringLiteral("WaapiBatchDelete"));
     Tr::toolTip(remove, &S::c1);
     connect(remove, &QPushButton::clicked, this, [this] { batchDelete(); });

@@ -102,11 +102,11 @@ WaContactListPage::WaContactListPage(qint64 numberId, qint64 accountId, QWidget 
     spec.columns = contactColumns(m_book.codes());
     spec.fetch = ListFetch::of([this](ListFetch::Page p) { return m_book.page(p.page, p.pageSize); }, this);
     spec.actions = {
-        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
-        {&S::setting, 0xF013, [this] { change(); }},
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::settingFresh, 0xF021, [this] { load(); }},
-        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+        {&S::changeCategory, Icons::Fa::Tag, [this] { changeCategory(); }},
+        {&S::setting, Icons::Fa::Gear, [this] { change(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { removeTicked(); }},
     };
     m_list = new ListPage<Contact>(std::move(spec), this);
     m_list->state().pageSize = WaContactBook::PageSize;
@@ -217,9 +217,12 @@ WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint
     m_head = WaapiManage::head(&S::contact, m_submit, this);
     column->addLayout(m_head);
     const QList<FieldSpec> rows = {
-        {.id = QStringLiteral("name"), .span = true, .decorate = WaapiManage::fieldLooks(0xF2C2, &S::nickname)},
-        {.id = QStringLiteral("number"), .span = true,
-         .decorate = WaapiManage::fieldLooks(0xF095, &S::phone, Qt::ImhDialableCharactersOnly)},
+        {.id = QStringLiteral("name"),
+         .span = true,
+         .decorate = WaapiManage::fieldLooks(Icons::Fa::IdCard, &S::nickname)},
+        {.id = QStringLiteral("number"),
+         .span = true,
+         .decorate = WaapiManage::fieldLooks(Icons::Fa::Phone, &S::phone, Qt::ImhDialableCharactersOnly)},
     };
     QJsonObject applied;
     if (const std::optional<WaContact> &contact = m_draft.contact())
@@ -236,7 +239,7 @@ void WaContactChangePage::leadBackToWorkspace()
         return;
     m_back = new QToolButton(this);
     m_back->setObjectName(QStringLiteral("WaContactBack"));
-    m_back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    m_back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     m_back->setAutoRaise(true);
     m_head->insertWidget(0, m_back);
     const auto back = [] { QTimer::singleShot(0, qApp, [] { Navigation::go(QStringLiteral("/workspace")); }); };

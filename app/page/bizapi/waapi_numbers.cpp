@@ -42,10 +42,10 @@ WaNumberListPage::WaNumberListPage(qint64 accountId, QWidget *parent)
     // The back-end lists every number of the account at once: the page asked for changes nothing.
     spec.fetch = ListFetch::of([this](ListFetch::Page) { return m_book.fetch(); }, this);
     spec.actions = {
-        {&S::contact, 0xF2B9, [this] { openContacts(); }},
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::settingFresh, 0xF021, [this] { load(); }},
-        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+        {&S::contact, Icons::Fa::AddressBook, [this] { openContacts(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { removeTicked(); }},
     };
     m_list = new ListPage<WaNumber>(std::move(spec), this);
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
@@ -99,8 +99,10 @@ WaNumberAdd::WaNumberAdd(qint64 accountId, QWidget *parent)
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     column->addLayout(WaapiManage::head(&S::waBusNUmberReg, m_submit, this));
     const QList<FieldSpec> rows = {
-        {.id = QStringLiteral("number"), .placeholder = &S::phone, .span = true,
-         .decorate = WaapiManage::fieldLooks(0xF095, nullptr, Qt::ImhDialableCharactersOnly)},
+        {.id = QStringLiteral("number"),
+         .placeholder = &S::phone,
+         .span = true,
+         .decorate = WaapiManage::fieldLooks(Icons::Fa::Phone, nullptr, Qt::ImhDialableCharactersOnly)},
     };
     auto *body = new QWidget(this);
     m_form = FormBuilder::build(rows, {}, body);

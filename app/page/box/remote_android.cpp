@@ -110,10 +110,10 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     column->setFixedWidth(KeyColumnWidth);
     auto *side = BoxLayout::column(column, {});
     const QString id = QString::number(m_phone.id);
-    auto *home = keyButton(QString(), this, 0xF015);
-    auto *apps = keyButton(QString(), this, 0xF24D);
-    auto *back = keyButton(QString(), this, 0xF060);
-    auto *window = keyButton(QString(), this, 0xF08E);
+    auto *home = keyButton(QString(), this, Icons::Fa::House);
+    auto *apps = keyButton(QString(), this, Icons::Fa::Clone);
+    auto *back = keyButton(QString(), this, Icons::Fa::ArrowLeft);
+    auto *window = keyButton(QString(), this, Icons::Fa::ArrowUpRightFromSquare);
     connect(home, &QPushButton::clicked, this, [this, id] { send(323, id); });
     connect(apps, &QPushButton::clicked, this, [this, id] { send(324, id); });
     connect(back, &QPushButton::clicked, this, [this, id] { send(322, id); });

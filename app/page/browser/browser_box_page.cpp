@@ -198,10 +198,10 @@ QWidget *BrowserBoxPage::header()
     m_title = new QLabel(S::fingerprintBrowser(), bar);
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title, 1);
-    m_refresh = iconButton(0xF021, S::settingFresh(), bar);
-    auto *create = iconButton(0xF067, S::createBrowser(), bar);
+    m_refresh = iconButton(Icons::Fa::ArrowsRotate, S::settingFresh(), bar);
+    auto *create = iconButton(Icons::Fa::Plus, S::createBrowser(), bar);
     m_create = create;
-    auto *info = iconButton(0xF05A, QString(), bar);
+    auto *info = iconButton(Icons::Fa::CircleInfo, QString(), bar);
     row->addWidget(m_refresh);
     row->addWidget(create);
     row->addWidget(info);
@@ -216,7 +216,7 @@ QWidget *BrowserBoxPage::searchBar()
     auto *bar = new QWidget(this);
     auto *row = BoxLayout::row(bar, {8, 0, 6, 6}, 4);
 
-    m_platform = iconButton(0xF00A, QString(), bar);
+    m_platform = iconButton(Icons::Fa::TableCells, QString(), bar);
     filterMenu(m_platform, BrowserKeys::cateSel, [] {
         QList<QPair<QString, qint64>> out;
         for (const BrowserExt::Target &t : BrowserExt::allTarget())
@@ -237,7 +237,7 @@ QWidget *BrowserBoxPage::searchBar()
     connect(m_online, &QToolButton::clicked, this, [this] { chooseOnline(); });
     row->addWidget(m_online);
 
-    m_sort = iconButton(0xF0DC, QString(), bar);
+    m_sort = iconButton(Icons::Fa::Sort, QString(), bar);
     m_sort->setPopupMode(QToolButton::InstantPopup);
     auto *sorts = new QMenu(m_sort);
     connect(sorts, &QMenu::aboutToShow, sorts, [sorts] {
@@ -269,7 +269,7 @@ QWidget *BrowserBoxPage::bottomBar()
     m_iconRow = row;
     m_bottomBar = bar;
     bar->installEventFilter(this);
-    auto *labels = iconButton(0xF02B, S::label(), bar);
+    auto *labels = iconButton(Icons::Fa::Tag, S::label(), bar);
     filterMenu(labels, BrowserKeys::labelSel, [] {
         QList<QPair<QString, qint64>> out;
         for (const LabelModel &l : storedLabels())
@@ -292,7 +292,7 @@ QWidget *BrowserBoxPage::bottomBar()
         row->addWidget(chip);
     }
     row->addStretch(1);
-    m_batch = iconButton(0xF0AE, S::betchDeal(), bar);
+    m_batch = iconButton(Icons::Fa::ListCheck, S::betchDeal(), bar);
     connect(m_batch, &QToolButton::clicked, this, [this] { BrowserBatchMenu::open(this, m_batch); });
     row->addWidget(m_batch);
     return bar;
@@ -315,9 +315,9 @@ void BrowserBoxPage::showChips()
     m_online->style()->unpolish(m_online);
     m_online->style()->polish(m_online);
     const qint64 cate = BrowserKeys::cateSel.get();
-    m_platform->setIcon(Icons::faIcon(0xF00A, 16, cate ? Theme::Primary : Theme::Icon));
+    m_platform->setIcon(Icons::faIcon(Icons::Fa::TableCells, 16, cate ? Theme::Primary : Theme::Icon));
     m_platform->setToolTip(cate ? BrowserExt::targetById(cate).name : S::selAll());
-    m_labels->setIcon(Icons::faIcon(0xF02B, 16, BrowserKeys::labelSel.get() ? Theme::Online : Theme::Icon));
+    m_labels->setIcon(Icons::faIcon(Icons::Fa::Tag, 16, BrowserKeys::labelSel.get() ? Theme::Online : Theme::Icon));
     m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());
 }
 

@@ -30,10 +30,10 @@ struct Card
 };
 
 const Card Cards[] = {
-    {0xF290, &S::binfo2, &S::binfo3}, // shop
-    {0xF00A, &S::binfo4, &S::binfo5}, // grid of apps
-    {0xF135, &S::binfo6, &S::binfo7}, // rocket
-    {0xF002, &S::binfo8, &S::binfo9}, // magnifier
+    {Icons::Fa::BagShopping, &S::binfo2, &S::binfo3}, // shop
+    {Icons::Fa::TableCells, &S::binfo4, &S::binfo5},  // grid of apps
+    {Icons::Fa::Rocket, &S::binfo6, &S::binfo7},
+    {Icons::Fa::Search, &S::binfo8, &S::binfo9},
 };
 
 QWidget *card(const Card &c, QWidget *parent)

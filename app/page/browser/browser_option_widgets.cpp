@@ -62,7 +62,7 @@ QWidget *withPaste(QWidget *parent, Field *field, Put put)
     // At the top, beside its label, where a form gives the row more height than the field takes.
     row->addWidget(field, 1, Qt::AlignTop);
     auto *paste = new QToolButton(box);
-    paste->setIcon(Icons::faIcon(0xF0EA, 14, Theme::Icon));
+    paste->setIcon(Icons::faIcon(Icons::Fa::Paste, 14, Theme::Icon));
     paste->setToolTip(QStringLiteral("Paste"));
     paste->setAutoRaise(true);
     QObject::connect(paste, &QToolButton::clicked, field,
@@ -97,7 +97,7 @@ QWidget *timezoneRow(QWidget *parent, QComboBox *combo)
     Tr::placeholder(combo->lineEdit(), &S::selectTimezone);
     combo->setCurrentIndex(-1);
     auto *clear = new QToolButton(box);
-    clear->setIcon(Icons::faIcon(0xF00D, 12, Theme::Icon));
+    clear->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));
     clear->setAutoRaise(true);
     QObject::connect(clear, &QToolButton::clicked, combo, [combo] { combo->setCurrentIndex(-1); });
     row->addWidget(clear);

@@ -63,5 +63,5 @@ void SecretField::setRevealed(bool on)
         m_lines->setVisible(on);
         m_line->setVisible(!on);
     }
-    m_eye->setIcon(Icons::faIcon(on ? 0xF070 : 0xF06E, 14, Theme::Icon)); // eye-slash / eye
+    m_eye->setIcon(Icons::faIcon(on ? Icons::Fa::EyeSlash : Icons::Fa::Eye, 14, Theme::Icon));
 }

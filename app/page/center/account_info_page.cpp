@@ -143,12 +143,12 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     m_bar->setActions({
         // Built hidden: the press reaches the range generator of the domain list (a developer's
         // aid, never shown to users).
-        {[]() -> QString { return QStringLiteral("爬虫"); }, 0xF0AC, [this] { crawl(); }},
-        {&S::server, 0xF233, [] { Navigation::go(QStringLiteral("/center/info/manager")); }},
-        {&S::faceai, 0xF2BD, [] { Navigation::go(QStringLiteral("/center/info/ai")); }},
-        {&S::translate, 0xF1AB, [] { Navigation::go(QStringLiteral("/center/info/tran")); }},
-        {&S::email, 0xF0E0, [] { Navigation::go(QStringLiteral("/center/info/email")); }},
-        {&S::password, 0xF084, [] { Navigation::push(QStringLiteral("/center/password")); }},
+        {[]() -> QString { return QStringLiteral("爬虫"); }, Icons::Fa::Globe, [this] { crawl(); }},
+        {&S::server, Icons::Fa::Server, [] { Navigation::go(QStringLiteral("/center/info/manager")); }},
+        {&S::faceai, Icons::Fa::CircleUser, [] { Navigation::go(QStringLiteral("/center/info/ai")); }},
+        {&S::translate, Icons::Fa::Language, [] { Navigation::go(QStringLiteral("/center/info/tran")); }},
+        {&S::email, Icons::Fa::Envelope, [] { Navigation::go(QStringLiteral("/center/info/email")); }},
+        {&S::password, Icons::Fa::Key, [] { Navigation::push(QStringLiteral("/center/password")); }},
     });
     m_bar->actionButtons().constFirst()->setVisible(false);
     outer->addWidget(m_bar);
@@ -233,7 +233,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     });
     auto *voiceRow = new QHBoxLayout;
     auto *voiceMark = new QLabel(switches);
-    voiceMark->setPixmap(Icons::faIcon(0xF028, 16, Theme::Primary).pixmap(16, 16));
+    voiceMark->setPixmap(Icons::faIcon(Icons::Fa::VolumeHigh, 16, Theme::Primary).pixmap(16, 16));
     m_voice = new QCheckBox(switches);
     m_voice->setObjectName(QStringLiteral("voiceNotice"));
     m_voice->setChecked(Settings::voice.get());
@@ -244,7 +244,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     connect(m_voice, &QCheckBox::toggled, this, [](bool on) { Settings::voice.set(on); });
     auto *ipRow = new QHBoxLayout;
     auto *ipMark = new QLabel(switches);
-    ipMark->setPixmap(Icons::faIcon(0xF0E8, 16, Theme::Primary).pixmap(16, 16));
+    ipMark->setPixmap(Icons::faIcon(Icons::Fa::Sitemap, 16, Theme::Primary).pixmap(16, 16));
     m_localIp = menuButton(QStringLiteral("localIp"), switches);
     ipRow->addWidget(ipMark);
     ipRow->addWidget(accountText(QStringLiteral("Local Ip"), switches), 1);
@@ -321,7 +321,8 @@ void AccountInfoPage::redrawCompany()
     const QSignalBlocker block(m_notice);
     m_notice->setChecked(company.notice);
     const bool inEffect = !company.email.isEmpty() && company.notice;
-    m_noticeMark->setPixmap(Icons::faIcon(inEffect ? 0xF0F3 : 0xF1F6, 16, Theme::Primary).pixmap(16, 16));
+    m_noticeMark->setPixmap(
+        Icons::faIcon(inEffect ? Icons::Fa::Bell : Icons::Fa::BellSlash, 16, Theme::Primary).pixmap(16, 16));
     m_port->setText(QString::number(company.realPort));
     m_during->setText(QString::number(company.during));
 }

@@ -121,7 +121,7 @@ CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
     phoneFont.setBold(true);
     m_phone->setFont(phoneFont);
     auto *settingsMark = new QLabel(card);
-    settingsMark->setPixmap(Icons::faIcon(0xF013, 16, Theme::Muted).pixmap(16, 16));
+    settingsMark->setPixmap(Icons::faIcon(Icons::Fa::Gear, 16, Theme::Muted).pixmap(16, 16));
     cardRow->addWidget(m_avatar);
     cardRow->addSpacing(8);
     m_flag = new QWidget(card);

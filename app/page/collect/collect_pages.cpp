@@ -118,7 +118,7 @@ QWidget *descriptionRow(const QString &desc, QWidget *parent)
     line->addStretch(1);
     auto *info = new QToolButton(row);
     info->setObjectName(QStringLiteral("descInfo"));
-    info->setIcon(Icons::faIcon(0xF05A, 14, Theme::Primary));
+    info->setIcon(Icons::faIcon(Icons::Fa::CircleInfo, 14, Theme::Primary));
     info->setAutoRaise(true);
     info->setCursor(Qt::PointingHandCursor);
     QObject::connect(info, &QToolButton::clicked, row, [row, desc] {

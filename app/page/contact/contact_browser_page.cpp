@@ -36,7 +36,8 @@ QList<Column<BrowserContact>> browserContactColumns()
     wa.width = ColumnWidth::fixedAt(110);
     wa.look = [](const BrowserContact &c, int role) -> QVariant {
         if (role == Qt::DecorationRole)
-            return c.wa ? Icons::faIcon(0xF058, 16, Theme::Online) : Icons::faIcon(0xF00D, 16, Theme::Muted);
+            return c.wa ? Icons::faIcon(Icons::Fa::CircleCheck, 16, Theme::Online)
+                        : Icons::faIcon(Icons::Fa::Xmark, 16, Theme::Muted);
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return {};
@@ -56,13 +57,14 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     : ContactBookList(BrowserContactBook(browserId), AfterRemove::Reload, parent)
 {
     setObjectName(QStringLiteral("ContactBrowserListPage"));
-    makeList(browserContactColumns(), {
-        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::importContact, 0xF093, [this] { import(); }},
-        {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
-        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
-    });
+    makeList(browserContactColumns(),
+             {
+                 {&S::changeCategory, Icons::Fa::Tag, [this] { changeCategory(); }},
+                 {&S::add, Icons::Fa::Plus, [this] { add(); }},
+                 {&S::importContact, Icons::Fa::Upload, [this] { import(); }},
+                 {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(CacheAge::Refresh); }},
+                 {&S::delete_, Icons::Fa::Trash, [this] { removeTicked(); }},
+             });
     const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
     const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
     Tr::text(m_list->title(), [deviceName] { return deviceName + QLatin1Char(' ') + S::contact(); });
@@ -70,7 +72,7 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     m_categoryButton = new QToolButton(m_list);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_categoryButton->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
+    m_categoryButton->setIcon(Icons::faIcon(Icons::Fa::CaretDown, 12, Theme::Icon));
     m_categoryButton->setLayoutDirection(Qt::RightToLeft);
     Tr::text(m_categoryButton, [this] { return categoryText(); });
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });

@@ -91,7 +91,7 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     auto *close = new QToolButton(chip);
     close->setObjectName(QStringLiteral("deleteCategory"));
     close->setAutoRaise(true);
-    close->setIcon(Icons::faIcon(0xF00D, 14, Theme::Muted));
+    close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 14, Theme::Muted));
     Tr::toolTip(close, &S::delete_);
     QObject::connect(close, &QToolButton::clicked, chip, std::move(remove));
     row->addWidget(mark);
@@ -144,8 +144,8 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     m_bar = new ListBar(base);
     m_bar->setTitle(&S::contactCategory);
     m_bar->setActions({
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::settingFresh, 0xF021, [this] { load(0); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(0); }},
     });
     column->addWidget(m_bar);
 

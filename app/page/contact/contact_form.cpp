@@ -62,8 +62,8 @@ Fields addNameAndNumber(QWidget *page, QVBoxLayout *column)
         return edit;
     };
     Fields made;
-    made.name = field(0xF2C2, &S::nickname, "nickname");
-    made.number = field(0xF095, &S::phone, "phone");
+    made.name = field(Icons::Fa::IdCard, &S::nickname, "nickname");
+    made.number = field(Icons::Fa::Phone, &S::phone, "phone");
     fields->addStretch();
     addCentred(column, body);
     return made;

@@ -67,7 +67,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
                                  kind == Kind::Phone ? QStringLiteral("xlsx") : QString()});
     };
 
-    auto *templateButton = new QPushButton(Icons::faIcon(0xF019, 14, Theme::Primary), QString(), this);
+    auto *templateButton = new QPushButton(Icons::faIcon(Icons::Fa::Download, 14, Theme::Primary), QString(), this);
     Tr::text(templateButton, kind == Kind::Phone ? &S::excelTaskTemplate : &S::outTemplate);
     templateButton->setObjectName(QStringLiteral("templateButton"));
     templateButton->setFlat(true);
@@ -86,7 +86,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     m_progress = new QLabel(body);
     m_progress->setObjectName(QStringLiteral("importProgress"));
     m_progress->setAlignment(Qt::AlignCenter);
-    m_fileButton = new QPushButton(Icons::faIcon(0xF1C3, 14, Theme::Primary), QString(), body);
+    m_fileButton = new QPushButton(Icons::faIcon(Icons::Fa::FileExcel, 14, Theme::Primary), QString(), body);
     Tr::text(m_fileButton, &S::b13);
     m_fileButton->setObjectName(QStringLiteral("chooseFile"));
     m_fileButton->setFlat(true);

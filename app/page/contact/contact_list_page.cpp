@@ -61,21 +61,24 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     : ContactBookList(PhoneContactBook(phoneId), AfterRemove::Redraw, parent)
 {
     setObjectName(QStringLiteral("ContactListPage"));
-    makeList(phoneContactColumns(), {
-        {&S::b5, 0xF093, [this] {
-             // The phone whose shell was opened last (the list's own route makes it this list's
-             // phone); this list's phone while none is kept.
-             const qint64 kept = Settings::managerDeviceSaveSel.get();
-             Navigation::push(QStringLiteral("/android/%1/contact/import").arg(kept != 0 ? kept : m_book.phoneId()));
-         }},
-        {&S::cateManager, 0xF02C, [] { Navigation::push(QStringLiteral("/betch/whatsapp/category")); }},
-        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
-        {&S::change, 0xF044, [this] { change(); }},
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::sync, 0xF0EC, [this] { sync(); }},
-        {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
-        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
-    });
+    makeList(
+        phoneContactColumns(),
+        {
+            {&S::b5, Icons::Fa::Upload,
+             [this] {
+                 // The phone whose shell was opened last (the list's own route makes it this list's
+                 // phone); this list's phone while none is kept.
+                 const qint64 kept = Settings::managerDeviceSaveSel.get();
+                 Navigation::push(QStringLiteral("/android/%1/contact/import").arg(kept != 0 ? kept : m_book.phoneId()));
+             }},
+            {&S::cateManager, Icons::Fa::Tags, [] { Navigation::push(QStringLiteral("/betch/whatsapp/category")); }},
+            {&S::changeCategory, Icons::Fa::Tag, [this] { changeCategory(); }},
+            {&S::change, Icons::Fa::PenToSquare, [this] { change(); }},
+            {&S::add, Icons::Fa::Plus, [this] { add(); }},
+            {&S::sync, Icons::Fa::RightLeft, [this] { sync(); }},
+            {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(CacheAge::Refresh); }},
+            {&S::delete_, Icons::Fa::Trash, [this] { removeTicked(); }},
+        });
     // The phone's name before "Contact", set again after the bar's own change of language.
     const auto title = [this] {
         const std::optional<AndroidModel> phone = Boxes::phones().find(m_book.phoneId());

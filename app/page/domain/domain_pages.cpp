@@ -303,11 +303,11 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     });
     barRow->addWidget(m_start);
     barRow->addStretch(1);
-    auto *exportButton = new QPushButton(Icons::faIcon(0xF1C6, 14, Theme::Primary), QString(), bar);
+    auto *exportButton = new QPushButton(Icons::faIcon(Icons::Fa::FileZipper, 14, Theme::Primary), QString(), bar);
     domainText(exportButton, [exportButton] { exportButton->setText(S::excelFile()); });
     exportButton->setObjectName(QStringLiteral("domainExport"));
     connect(exportButton, &QPushButton::clicked, this, [this] { exportResults(); });
-    auto *clearButton = new QPushButton(Icons::faIcon(0xF12D, 14, Theme::Primary), QString(), bar);
+    auto *clearButton = new QPushButton(Icons::faIcon(Icons::Fa::Eraser, 14, Theme::Primary), QString(), bar);
     domainText(clearButton, [clearButton] { clearButton->setText(S::cleanSearchData()); });
     clearButton->setObjectName(QStringLiteral("domainClear"));
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
@@ -407,7 +407,7 @@ QWidget *DomainWorkBox::settingsColumn()
     m_progress->setObjectName(QStringLiteral("domainProgress"));
     m_progress->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_progress->setAutoRaise(true);
-    m_progress->setIcon(Icons::faIcon(0xF0C5, 13, Theme::Primary));
+    m_progress->setIcon(Icons::faIcon(Icons::Fa::Copy, 13, Theme::Primary));
     connect(m_progress, &QToolButton::clicked, this, [this] {
         const qint64 start = domainNumberOr(m_startNo->text(), 0);
         domainCopied(this, QString::number(std::max(DomainKeys::process.get(), start)));
@@ -569,7 +569,7 @@ QWidget *DomainBoxPage::header()
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("domainBack"));
     back->setAutoRaise(true);
-    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
     layout->addWidget(back);
     QLabel *title = domainBold(QString(), bar, 16);
@@ -686,12 +686,13 @@ void DomainBoxPage::redrawInstall()
     const QString progress = DomainKeys::installProcess.get();
     if (state == 2 || state == 1) {
         m_installTip->setMessage(state == 2 ? S::installDomain() : S::installDomainExpire());
-        m_installButton->setIcon(Icons::faIcon(state == 2 ? 0xF019 : 0xF021, 16, Theme::Primary));
+        m_installButton->setIcon(
+            Icons::faIcon(state == 2 ? Icons::Fa::Download : Icons::Fa::ArrowsRotate, 16, Theme::Primary));
         m_installButton->setEnabled(true);
         m_installText->setText(progress == QLatin1String("0") ? QString() : progress);
     } else {
         m_installTip->setMessage(S::installDomainOk());
-        m_installButton->setIcon(Icons::faIcon(0xF058, 16, Theme::Online));
+        m_installButton->setIcon(Icons::faIcon(Icons::Fa::CircleCheck, 16, Theme::Online));
         m_installText->clear();
     }
 }

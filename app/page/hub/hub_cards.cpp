@@ -3,6 +3,7 @@
 #include "hub_cards.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -12,12 +13,22 @@ namespace HubCards {
 const QList<Hub> &hubs()
 {
     static const QList<Hub> list = {
-        {"facebook", "OpFacebookBoxPage", "Facebook", "FacebookBoxPage", "FetchFacebookBoxPage",
-         "FilterFacebookBoxPage", {"store", 0xF290, &S::store, "/store/fb_create"}},
+        {"facebook",
+         "OpFacebookBoxPage",
+         "Facebook",
+         "FacebookBoxPage",
+         "FetchFacebookBoxPage",
+         "FilterFacebookBoxPage",
+         {"store", Icons::Fa::BagShopping, &S::store, "/store/fb_create"}},
         {"instagram", "OpInstagramBoxPage", "Instagram", "InstagramBoxPage", "FetchInstagramBoxPage",
          "FilterInstagramBoxPage"},
-        {"tiktok", "OpTiktokBoxPage", "Tiktok", "TiktokBoxPage", "FetchTiktokBoxPage", "FilterTiktokBoxPage",
-         {"douyin", 0xF001, &S::douyin, "/betch/douyin"}},
+        {"tiktok",
+         "OpTiktokBoxPage",
+         "Tiktok",
+         "TiktokBoxPage",
+         "FetchTiktokBoxPage",
+         "FilterTiktokBoxPage",
+         {"douyin", Icons::Fa::Music, &S::douyin, "/betch/douyin"}},
         {"youtube", "OpYoutubeBoxPage", "Youtube", "YoutubeBoxPage", "FetchYoutubeBoxPage", nullptr},
         {"reddit", "OpRedditBoxPage", "Reddit", "RedditBoxPage", "FetchRedditBoxPage", "FilterRedditBoxPage"},
         {"twitter", "OpTwitterBoxPage", "Twitter", "TwitterBoxPage", "FetchTwitterBoxPage", "FilterTwitterBoxPage"},

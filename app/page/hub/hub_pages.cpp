@@ -195,8 +195,10 @@ namespace {
 
 SideMenuShell::Spec rail()
 {
-    const char32_t glyphs[HubCards::RailRows] = {0xF09A, 0xF16D, 0xF001, 0xF167, 0xF1A1, 0xF099,
-                                                 0xF232, 0xF08C, 0xF0D2, 0xF1FA, 0xF189, Icons::Brand::Chrome};
+    const char32_t glyphs[HubCards::RailRows] = {
+        Icons::Brand::Facebook,  Icons::Brand::Instagram, Icons::Fa::Music,       Icons::Brand::YouTube,
+        Icons::Brand::Reddit,    Icons::Brand::Twitter,   Icons::Brand::WhatsApp, Icons::Brand::LinkedIn,
+        Icons::Brand::Pinterest, Icons::Fa::At,           Icons::Brand::Vk,       Icons::Brand::Chrome};
     const bool brand[HubCards::RailRows] = {true, true, false, true, true, true, true, true, true, false, true, true};
     const char *titles[HubCards::RailRows] = {"Facebook", "Instagram", "TikTok",   "Youtube", "Reddit", "Twitter",
                                               "WhatsApp", "LinkedIn",  "Pinterest", "Threads", "VK",     "Browser"};

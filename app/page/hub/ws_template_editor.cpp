@@ -338,7 +338,7 @@ void WsMessageContactsPage::removeRow(int row)
 void WsMessageContactsPage::redrawRows()
 {
     m_rows->clear();
-    const QIcon remove = Icons::faIcon(0xF1F8, 14, Theme::Danger);
+    const QIcon remove = Icons::faIcon(Icons::Fa::Trash, 14, Theme::Danger);
     for (const WsMessageContactDetail &entry : std::as_const(m_part.contacts)) {
         auto *item = new QListWidgetItem(m_rows);
         item->setSizeHint({0, 2 * m_rows->fontMetrics().lineSpacing() + 8});
@@ -402,7 +402,7 @@ void WsTemplateEditor::build(const QString &title)
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(m_state->stored() ? &S::a15 : &S::cmt);
-    bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
+    bar->setActions({{&S::submit, Icons::Fa::Check, [this] { submit(); }}});
     m_submit = bar->actionButtons().value(0);
     if (m_submit)
         m_submit->setObjectName(QStringLiteral("submit"));

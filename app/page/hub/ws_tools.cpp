@@ -97,19 +97,19 @@ AdvTemplatePage::AdvTemplatePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("AdvTemplatePage"));
     setActions({
-        {&S::create, 0xF067,
+        {&S::create, Icons::Fa::Plus,
          [this] {
              // A new template belongs to the signed-in user; without one nothing opens.
              if (const std::optional<LoginModel> user = Settings::user.find())
                  openEditor(QStringLiteral("AdvAddPage"), user->id);
          }},
-        {&S::change, 0xF044,
+        {&S::change, Icons::Fa::PenToSquare,
          [this] {
              if (const std::optional<WsMessageTemplateModel> one = state().getOneItem(this))
                  openEditor(QStringLiteral("AdvChangePage"), QVariant::fromValue(Record::toJson(*one)));
          }},
-        {&S::settingFresh, 0xF021, [this] { state().refresh(); }},
-        {&S::delete_, 0xF1F8, [this] { deleteTicked(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().refresh(); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { deleteTicked(); }},
     });
     // Delete stands with the other actions, in red; the pager keeps no second one.
     ToolButtons::paintDanger(actionButtons().value(3));

@@ -32,7 +32,7 @@ ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &pr
     auto *back = new QToolButton(this);
     back->setObjectName(QStringLiteral("back"));
     back->setAutoRaise(true);
-    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     connect(back, &QToolButton::clicked, this, [this] { Q_EMIT closed(false); });
     auto *title = new QLabel(m_state.isNew() ? S::addProxy() : S::setting(), this);
     title->setObjectName(QStringLiteral("PageTitle"));

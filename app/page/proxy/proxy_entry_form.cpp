@@ -36,12 +36,12 @@ FieldKind kindOf(Control control)
 void maskField(QLineEdit *edit)
 {
     edit->setEchoMode(QLineEdit::Password);
-    QAction *eye = edit->addAction(Icons::faIcon(0xF06E, 14, Theme::Icon), QLineEdit::TrailingPosition);
+    QAction *eye = edit->addAction(Icons::faIcon(Icons::Fa::Eye, 14, Theme::Icon), QLineEdit::TrailingPosition);
     eye->setObjectName(QStringLiteral("reveal"));
     eye->setCheckable(true);
     QObject::connect(eye, &QAction::toggled, edit, [edit, eye](bool on) {
         edit->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
-        eye->setIcon(Icons::faIcon(on ? 0xF070 : 0xF06E, 14, Theme::Icon));
+        eye->setIcon(Icons::faIcon(on ? Icons::Fa::EyeSlash : Icons::Fa::Eye, 14, Theme::Icon));
     });
 }
 

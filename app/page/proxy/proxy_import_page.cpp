@@ -38,7 +38,7 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     auto *back = new QToolButton(this);
     back->setObjectName(QStringLiteral("back"));
     back->setAutoRaise(true);
-    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     connect(back, &QToolButton::clicked, this, [this] {
         if (!m_state->running())
             Q_EMIT closed();

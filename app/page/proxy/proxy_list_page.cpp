@@ -231,13 +231,13 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayCheck> c
         co_return ListFetch::answer(answer);
     };
     spec.actions = {
-        {&S::groupManager, 0xF0E8, [] { Navigation::push(QStringLiteral("/center/allproxy/group")); }},
-        {&S::groupChange, 0xF02C, [this] { modifyGroup(); }},
-        {&S::delayCheck, 0xF0E4, [this] { delayCheck(); }},
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::change, 0xF044, [this] { change(); }},
-        {&S::settingFresh, 0xF021, [this] { load(3); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::groupManager, Icons::Fa::Sitemap, [] { Navigation::push(QStringLiteral("/center/allproxy/group")); }},
+        {&S::groupChange, Icons::Fa::Tags, [this] { modifyGroup(); }},
+        {&S::delayCheck, Icons::Fa::GaugeSimpleHigh, [this] { delayCheck(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::change, Icons::Fa::PenToSquare, [this] { change(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(3); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     m_list = new ListPage<Proxy>(std::move(spec), this);
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
@@ -254,7 +254,7 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayCheck> c
     Tr::toolTip(m_filterButton, &S::group);
     connect(m_filterButton, &QToolButton::clicked, this, [this] { showGroupMenu(); });
     m_list->addLeading(m_filterButton);
-    auto *import = new ElidedLink(Icons::faIcon(0xF093, 14, Theme::Primary), m_list);
+    auto *import = new ElidedLink(Icons::faIcon(Icons::Fa::Upload, 14, Theme::Primary), m_list);
     import->setObjectName(QStringLiteral("Link"));
     import->setFullText(S::importCommon());
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, import,
@@ -303,7 +303,7 @@ void ProxyListPage::setGroupFilter(qint64 groupId)
 void ProxyListPage::updateFilterMark()
 {
     // A label glyph that carries a green dot while a group filter is set.
-    const QIcon tag = Icons::faIcon(0xF02B, 16, Theme::Icon);
+    const QIcon tag = Icons::faIcon(Icons::Fa::Tag, 16, Theme::Icon);
     if (m_state->group() == 0) {
         m_filterButton->setIcon(tag);
         return;

@@ -116,14 +116,14 @@ ResourceListPage::ResourceListPage(QWidget *parent)
         },
         this);
     spec.actions = {
-        {&S::localComputer, 0xF108, [this] { openLocalMachine(); }},
-        {&S::filecate, 0xF02C, [] { Navigation::push(QStringLiteral("/center/resource/ftag")); }},
-        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
-        {&S::resourceUpload, 0xF093, [this] { upload(); }},
-        {&S::downloadFile, 0xF019, [this] { download(); }},
-        {&S::copyUrl, 0xF0C5, [] {}}, // press and long press, below
-        {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
-        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+        {&S::localComputer, Icons::Fa::Desktop, [this] { openLocalMachine(); }},
+        {&S::filecate, Icons::Fa::Tags, [] { Navigation::push(QStringLiteral("/center/resource/ftag")); }},
+        {&S::changeCategory, Icons::Fa::Tag, [this] { changeCategory(); }},
+        {&S::resourceUpload, Icons::Fa::Upload, [this] { upload(); }},
+        {&S::downloadFile, Icons::Fa::Download, [this] { download(); }},
+        {&S::copyUrl, Icons::Fa::Copy, [] {}}, // press and long press, below
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(CacheAge::Refresh); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { removeTicked(); }},
     };
     m_list = new ListPage<FileModel>(std::move(spec), this);
     m_list->state().pageSize = int(FileApi::FilePageSize);
@@ -171,7 +171,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     m_categoryButton = new QToolButton(m_list);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_categoryButton->setIcon(Icons::faIcon(0xF02B, 12, Theme::Icon));
+    m_categoryButton->setIcon(Icons::faIcon(Icons::Fa::Tag, 12, Theme::Icon));
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { showCategoryMenu(); });
     // The filters stand on a line of their own under the tool bar (beside eight actions they would
     // squeeze the title away): the storage at the left, the category at the right.

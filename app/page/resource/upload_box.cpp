@@ -406,7 +406,7 @@ ResourceUploadPage::ResourceUploadPage(bool syncCloud, QWidget *parent)
     manage->setObjectName(QStringLiteral("categoryManagement"));
     manage->setAutoRaise(true);
     manage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    manage->setIcon(Icons::faIcon(0xF02C, 14, Theme::Primary));
+    manage->setIcon(Icons::faIcon(Icons::Fa::Tags, 14, Theme::Primary));
     Tr::text(manage, &S::filecate);
     connect(manage, &QToolButton::clicked, this, [] { Navigation::push(QStringLiteral("/center/resource/ftag")); });
     bar->addWidget(title);

@@ -21,7 +21,7 @@ QToolButton *addRouteBackBar(QWidget *owner, QVBoxLayout *column, const QString 
     auto *row = BoxLayout::row(bar, {8, 4, 8, 4});
     auto *back = new QToolButton(bar);
     back->setObjectName(objectName);
-    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     Tr::toolTip(back, &S::back);
     back->setAutoRaise(true);
     back->setCursor(Qt::PointingHandCursor);

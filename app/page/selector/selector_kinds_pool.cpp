@@ -73,7 +73,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     spec.filters = {group};
     PickerShortcut add;
     add.label = &S::addProxy;
-    add.glyph = 0xF067;
+    add.glyph = Icons::Fa::Plus;
     add.screen = QStringLiteral("ProxyChangePage");
     add.run = [ownerId](QWidget *where) -> QCoro::Task<bool> {
         co_await showOver(where, new ProxyChangePage(true, std::nullopt, ownerId), &ProxyChangePage::closed);
@@ -81,7 +81,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     };
     PickerShortcut import;
     import.label = &S::importCommon;
-    import.glyph = 0xF067;
+    import.glyph = Icons::Fa::Plus;
     import.screen = QStringLiteral("ProxyImportCommonPage");
     import.run = [](QWidget *where) -> QCoro::Task<bool> {
         co_await showOver(where, new ProxyImportCommonPage, &ProxyImportCommonPage::closed);

@@ -29,7 +29,7 @@ QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap argumen
         auto *column = BoxLayout::column(frame, {}, 0);
         back = new QToolButton(frame);
         back->setObjectName(QStringLiteral("subScreenBack"));
-        back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+        back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
         back->setAutoRaise(true);
         back->setFixedSize(36, 32);
         Tr::toolTip(back, &S::back);

@@ -68,7 +68,7 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     auto *column = BoxLayout::column(this, {}, 0);
     m_refresh = new QToolButton(this);
     m_refresh->setObjectName(QStringLiteral("fbHostRefresh"));
-    m_refresh->setIcon(Icons::faIcon(0xF021, 12, Theme::Muted));
+    m_refresh->setIcon(Icons::faIcon(Icons::Fa::ArrowsRotate, 12, Theme::Muted));
     Tr::toolTip(m_refresh, &S::settingFresh);
     m_refresh->setAutoRaise(true);
     m_refresh->setFixedHeight(18);
@@ -169,7 +169,7 @@ QWidget *FbHostPage::makeCard(qint64 id)
     auto *row = BoxLayout::row(card, {8, 6, 8, 6}, 8);
     WsAvatar::Options look;
     look.width = 40;
-    look.badge = 0xF111;
+    look.badge = Icons::Fa::Circle;
     look.badgeColor = device->isOnline ? Theme::Online : Theme::Offline;
     look.badgeTip = device->isOnline ? S::online() : S::disonline();
     row->addWidget(new WsAvatar(device->avatar, look, card));

@@ -53,7 +53,7 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title);
     bar->addStretch();
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
+    m_submit = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::Primary), QString(), this);
     Tr::text(m_submit, &S::submit);
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(m_submit);
@@ -86,7 +86,7 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     }
     scroll->setWidget(strip);
     cardColumn->addWidget(scroll, 1);
-    auto *addMany = new QPushButton(Icons::faIcon(0xF067, 14, Theme::Primary), QString(), card);
+    auto *addMany = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary), QString(), card);
     Tr::text(addMany, &S::imgAdd);
     connect(addMany, &QPushButton::clicked, this, [this] { askPhotos(); });
     cardColumn->addWidget(addMany, 0, Qt::AlignLeft);
@@ -175,7 +175,7 @@ void ProductCreatePage::drawSlots()
         QToolButton *slot = m_slotButtons.at(i);
         const QString path = m_state->photos().at(i);
         if (path.isEmpty()) {
-            slot->setIcon(Icons::faIcon(0xF067, 28, Theme::Muted));
+            slot->setIcon(Icons::faIcon(Icons::Fa::Plus, 28, Theme::Muted));
             slot->setIconSize(QSize(28, 28));
             Tr::toolTip(slot, &S::imgAdd);
         } else {

@@ -60,8 +60,8 @@ ProductListPage::ProductListPage(QWidget *parent)
     // The back-end answers the whole catalogue at once; the pager only counts it in pages.
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return BusApi::apiFbProductAll(p.cacheAge); }, this);
     spec.actions = {
-        {&S::productBetchPublish, 0xF0E8, [this] { distribute(); }},
-        {&S::settingFresh, 0xF021, [this] { load(3); }},
+        {&S::productBetchPublish, Icons::Fa::Sitemap, [this] { distribute(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(3); }},
     };
     // A deleted product leaves the catalogue copy and the totals at once: the list is read again.
     spec.remove = [](QList<Product> rows) -> QCoro::Task<ChangeAnswer> {

@@ -91,7 +91,7 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
 {
     setObjectName(m_single ? QStringLiteral("FbProductPublishSingleArea") : QStringLiteral("FbProductPublish"));
     auto *column = new QVBoxLayout(this);
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
+    m_submit = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::Primary), QString(), this);
     Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("publishSubmit"));
     connect(m_submit, &QPushButton::clicked, this, [this] { publish(); });
@@ -115,7 +115,7 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
     m_fields->addWidget(interval);
     m_interval = new QLineEdit(QStringLiteral("10"), this);
     m_interval->setObjectName(QStringLiteral("publishInterval"));
-    m_interval->addAction(Icons::faIcon(0xF017, 14, Theme::Icon), QLineEdit::LeadingPosition);
+    m_interval->addAction(Icons::faIcon(Icons::Fa::Clock, 14, Theme::Icon), QLineEdit::LeadingPosition);
     m_interval->setFixedWidth(380);
     m_fields->addWidget(m_interval);
     if (m_single) {

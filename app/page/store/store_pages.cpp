@@ -152,9 +152,9 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     auto *column = BoxLayout::column(menu, {});
     auto *head = new QHBoxLayout;
     head->setContentsMargins(8, 8, 8, 8);
-    QToolButton *back = iconButton(0xF060, &S::back, menu);
+    QToolButton *back = iconButton(Icons::Fa::ArrowLeft, &S::back, menu);
     connect(back, &QToolButton::clicked, this, [] { Navigation::go(QStringLiteral("/betch/facebook")); });
-    QToolButton *help = iconButton(0xF02D, &S::store, menu);
+    QToolButton *help = iconButton(Icons::Fa::Book, &S::store, menu);
     connect(help, &QToolButton::clicked, this, [] {
         Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/blog/zh/facebook/fb_store_info.html"));
     });
@@ -168,9 +168,9 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     m_entries->setObjectName(QStringLiteral("storeEntries"));
     m_entries->setFrameShape(QFrame::NoFrame);
     m_entries->setFixedHeight(2 * 40 + 4);
-    auto *create = new QListWidgetItem(Icons::faIcon(0xF067, 16, Theme::Primary), S::productAdd(), m_entries);
+    auto *create = new QListWidgetItem(Icons::faIcon(Icons::Fa::Plus, 16, Theme::Primary), S::productAdd(), m_entries);
     create->setData(Qt::UserRole, QStringLiteral("fb_create"));
-    auto *list = new QListWidgetItem(Icons::faIcon(0xF03A, 16, Theme::Primary), S::productList(), m_entries);
+    auto *list = new QListWidgetItem(Icons::faIcon(Icons::Fa::List, 16, Theme::Primary), S::productList(), m_entries);
     Tr::bind(m_entries, "entries", [this] {
         m_entries->item(0)->setText(S::productAdd());
         m_entries->item(1)->setText(S::productList());
@@ -274,7 +274,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("BrowserMarketLocationPage"));
     const QString form = QStringLiteral("/store/product_manager/%1/location").arg(deviceId);
     QVBoxLayout *column =
-        panelColumn(this, &S::productLocation, {{0xF013, &S::setting, [form] { Navigation::go(form); }}});
+        panelColumn(this, &S::productLocation, {{Icons::Fa::Gear, &S::setting, [form] { Navigation::go(form); }}});
     auto *band = new Band(this);
     band->setFixedHeight(70);
     band->setCursor(Qt::PointingHandCursor);

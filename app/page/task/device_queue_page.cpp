@@ -149,17 +149,22 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     spec.columns = columnsOf(m_kind);
     spec.fetch = ListFetch::of(
         [this, list = m_kind.list](ListFetch::Page p) { return list(m_device, p.page, p.cacheAge, m_status); }, this);
-    const ListAction change{&S::change, 0xF044, [this] { this->change(); }};
-    const ListAction stop{&S::stop, 0xF04D, [this] { stopOrRestart(true); }};
-    const ListAction restart{&S::restart, 0xF01E, [this] { stopOrRestart(false); }};
-    const ListAction log{&S::log, 0xF15C, [this] { this->log(); }};
-    const ListAction refresh{&S::settingFresh, 0xF021, [this] { load(); }};
-    const ListAction remove{&S::delete_, 0xF1F8, [this] { this->remove(); }};
+    const ListAction change{&S::change, Icons::Fa::PenToSquare, [this] { this->change(); }};
+    const ListAction stop{&S::stop, Icons::Fa::Stop, [this] { stopOrRestart(true); }};
+    const ListAction restart{&S::restart, Icons::Fa::RotateRight, [this] { stopOrRestart(false); }};
+    const ListAction log{&S::log, Icons::Fa::FileLines, [this] { this->log(); }};
+    const ListAction refresh{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(); }};
+    const ListAction remove{&S::delete_, Icons::Fa::Trash, [this] { this->remove(); }};
     if (m_kind.batchJob)
-        spec.actions = {{&S::failRestart, 0xF01E, [this] { restartFailed(); }}, stop, restart, change, log, refresh,
+        spec.actions = {{&S::failRestart, Icons::Fa::RotateRight, [this] { restartFailed(); }},
+                        stop,
+                        restart,
+                        change,
+                        log,
+                        refresh,
                         remove};
     else if (m_kind.target != 0)
-        spec.actions = {{&S::add, 0xF067, [this] { add(); }}, change, stop, restart, log, refresh, remove};
+        spec.actions = {{&S::add, Icons::Fa::Plus, [this] { add(); }}, change, stop, restart, log, refresh, remove};
     else
         spec.actions = {change, stop, restart, log, refresh, remove};
     const int danger = int(spec.actions.size()) - 1;

@@ -86,7 +86,7 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     auto *barRow = new QHBoxLayout(bar);
     auto *back = new QPushButton(bar);
     back->setObjectName(QStringLiteral("Link"));
-    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     Tr::toolTip(back, &S::cancel);
     connect(back, &QPushButton::clicked, this, [this] { Q_EMIT finished(false); });
     auto *heading = new QLabel(title, bar);

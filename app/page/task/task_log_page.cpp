@@ -46,11 +46,11 @@ TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
     state().pageSize = int(TaskApi::LogPageSize);
     auto *back = new QPushButton(this);
     back->setObjectName(QStringLiteral("Link"));
-    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     back->setToolTip(S::cancel());
     connect(back, &QPushButton::clicked, this, &TaskLogPage::closed);
     addLeading(back);
-    setActions({{&S::settingFresh, 0xF021, [this] { state().loadData(0); }}});
+    setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().loadData(0); }}});
     title()->setText(task.taskCmd); // the command, in no language
     connect(model(), &QAbstractItemModel::modelReset, this, &TaskLogPage::showContents);
     state().openLater();

@@ -146,7 +146,9 @@ void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
         char32_t glyph;
         QColor colour;
         qint64 value;
-    } chips[] = {{0xF00C, Theme::Online, job.succ}, {0xF0C8, Theme::Danger, job.fail}, {0xF051, Theme::Muted, job.jump}};
+    } chips[] = {{Icons::Fa::Check, Theme::Online, job.succ},
+                 {Icons::Fa::Square, Theme::Danger, job.fail},
+                 {Icons::Fa::ForwardStep, Theme::Muted, job.jump}};
     int x = layout.counters.left();
     for (const auto &chip : chips) {
         const QString value = QString::number(chip.value);

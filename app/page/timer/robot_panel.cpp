@@ -280,7 +280,8 @@ void RobotDeviceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
             p->setBrush(Theme::Row);
             p->drawEllipse(picture);
             const int mark = picture.width() / 2;
-            const QPixmap user = Icons::glyphPixmap(Icons::fontAwesome(mark), 0xF007, mark, Theme::Primary, ratio);
+            const QPixmap user =
+                Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio);
             p->drawPixmap(picture.left() + (picture.width() - mark) / 2, picture.top() + (picture.height() - mark) / 2, user);
         }
     } else if (browser) {
@@ -402,7 +403,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     auto *leftColumn = BoxLayout::column(left, {12, 12, 12, 12});
     auto *daysRow = new QHBoxLayout;
     auto *daysIcon = new QLabel(left);
-    daysIcon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF073, 16, Theme::Icon));
+    daysIcon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), Icons::Fa::CalendarDays, 16, Theme::Icon));
     m_days = new QLineEdit(QStringLiteral("1"), left);
     m_days->setObjectName(QStringLiteral("robotDays"));
     auto *daysSuffix = new QLabel(left);
@@ -463,7 +464,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     devicesHead->addStretch();
     devicesHead->addWidget(m_allDevices);
     rightColumn->addLayout(devicesHead);
-    m_labelButton = new QPushButton(Icons::faIcon(0xF02B, 15, Theme::Icon), QString(), right);
+    m_labelButton = new QPushButton(Icons::faIcon(Icons::Fa::Tag, 15, Theme::Icon), QString(), right);
     Tr::text(m_labelButton, &S::label);
     m_labelButton->setObjectName(QStringLiteral("robotLabels"));
     connect(m_labelButton, &QPushButton::clicked, this, [this] { chooseLabels(); });
@@ -520,7 +521,7 @@ QCoro::Task<> RobotPanel::chooseLabels()
 void RobotPanel::setLabelFilter(const QList<qint64> &labels)
 {
     m_labels = labels;
-    m_labelButton->setIcon(Icons::faIcon(0xF02B, 15, m_labels.isEmpty() ? Theme::Icon : Theme::Online));
+    m_labelButton->setIcon(Icons::faIcon(Icons::Fa::Tag, 15, m_labels.isEmpty() ? Theme::Icon : Theme::Online));
     buildDevices(true);
 }
 

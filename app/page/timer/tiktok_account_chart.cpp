@@ -59,11 +59,11 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     const QFont bold = title->font(); // the cards' values too
     bar->addWidget(title);
     bar->addStretch();
-    QToolButton *settings = ToolButtons::titleBar(S::taskChange(), 0xF013, this);
+    QToolButton *settings = ToolButtons::titleBar(S::taskChange(), Icons::Fa::Gear, this);
     Tr::text(settings, &S::taskChange);
     connect(settings, &QToolButton::clicked, this,
             [] { Navigation::go(QStringLiteral("/timerTask/DEZE_TIKTOK_CHART_ACCOUNT")); });
-    QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, this);
+    QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), Icons::Fa::ArrowsRotate, this);
     Tr::text(fresh, &S::settingFresh);
     connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
     bar->addWidget(settings);

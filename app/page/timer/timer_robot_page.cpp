@@ -53,10 +53,10 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     connect(m_phone, &QPushButton::clicked, this, [this] { setDeviceKind(1); });
     connect(m_browser, &QPushButton::clicked, this, [this] { setDeviceKind(2); });
     row->addStretch();
-    QToolButton *tasks = ToolButtons::titleBar(S::task(), 0xF0AE, bar);
+    QToolButton *tasks = ToolButtons::titleBar(S::task(), Icons::Fa::ListCheck, bar);
     Tr::text(tasks, &S::task);
     connect(tasks, &QToolButton::clicked, this, &TimerRobotPage::openTasks);
-    QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, bar);
+    QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), Icons::Fa::ArrowsRotate, bar);
     Tr::text(fresh, &S::settingFresh);
     connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
     row->addWidget(tasks);
@@ -114,7 +114,7 @@ TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
     m_title = boldLabel([this] { return title(); }, 16, this);
     bar->addWidget(m_title);
     bar->addStretch();
-    m_save = new QPushButton(Icons::faIcon(0xF0C7, 14, Theme::Primary), QString(), this);
+    m_save = new QPushButton(Icons::faIcon(Icons::Fa::FloppyDisk, 14, Theme::Primary), QString(), this);
     Tr::text(m_save, &S::save);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     bar->addWidget(m_save);

@@ -4,6 +4,7 @@
 #include "timer_shells.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -28,11 +29,15 @@ SideMenuShell::Spec robots()
         char32_t glyph;
         bool brand;
     } platforms[] = {
-        {"facebook", "Facebook", 0xF09A, true}, {"instagram", "Instagram", 0xF16D, true},
-        {"tiktok", "TikTok", 0xF001, false},    {"youtube", "Youtube", 0xF167, true},
-        {"reddit", "Reddit", 0xF1A1, true},     {"twitter", "Twitter", 0xF099, true},
-        {"threads", "Threads", 0xF1FA, false},  {"vk", "VK", 0xF189, true},
-        {"linkedin", "linkedin", 0xF08C, true},
+        {"facebook", "Facebook", Icons::Brand::Facebook, true},
+        {"instagram", "Instagram", Icons::Brand::Instagram, true},
+        {"tiktok", "TikTok", Icons::Fa::Music, false},
+        {"youtube", "Youtube", Icons::Brand::YouTube, true},
+        {"reddit", "Reddit", Icons::Brand::Reddit, true},
+        {"twitter", "Twitter", Icons::Brand::Twitter, true},
+        {"threads", "Threads", Icons::Fa::At, false},
+        {"vk", "VK", Icons::Brand::Vk, true},
+        {"linkedin", "linkedin", Icons::Brand::LinkedIn, true},
     };
     SideMenuShell::Spec spec{&S::maintenance, &Settings::robotTabSel, {}};
     for (const auto &p : platforms)
@@ -47,24 +52,36 @@ SideMenuShell::Spec charts()
 {
     return {&S::dataView,
             &Settings::exportChartSel,
-            {{QStringLiteral("tiktok_account_info"), {}, &S::tkaccountChat, &S::baseChart, 0xF001,
-              QStringLiteral("/chart/tiktok_account_info"), false}},
+            {{QStringLiteral("tiktok_account_info"),
+              {},
+              &S::tkaccountChat,
+              &S::baseChart,
+              Icons::Fa::Music,
+              QStringLiteral("/chart/tiktok_account_info"),
+              false}},
             {},
             go};
 }
 
 SideMenuShell::Spec advertising()
 {
-    SideMenuShell::Spec spec{&S::advManager,
-                             &Settings::exportAdvSel,
-                             {{QStringLiteral("pand"), {}, &S::dataPand, nullptr, 0xF201, QStringLiteral("/adv/pand"), false},
-                              {QStringLiteral("resource"), {}, &S::advResource, nullptr, 0xF03E, QStringLiteral("/adv/resource"), false},
-                              {QStringLiteral("ins"), {}, &S::advIns, nullptr, 0xF0B1, QStringLiteral("/adv/ins"), false}}};
+    SideMenuShell::Spec spec{
+        &S::advManager,
+        &Settings::exportAdvSel,
+        {{QStringLiteral("pand"), {}, &S::dataPand, nullptr, Icons::Fa::ChartLine, QStringLiteral("/adv/pand"), false},
+         {QStringLiteral("resource"),
+          {},
+          &S::advResource,
+          nullptr,
+          Icons::Fa::Image,
+          QStringLiteral("/adv/resource"),
+          false},
+         {QStringLiteral("ins"), {}, &S::advIns, nullptr, Icons::Fa::Briefcase, QStringLiteral("/adv/ins"), false}}};
     // The agent centre is offered only to an account that may manage sub-accounts.
     const std::optional<LoginModel> user = Settings::user.find();
     if (user && user->isProxy)
-        spec.entries << SideMenuShell::Entry{QStringLiteral("admin"), QStringLiteral("代理中心"), nullptr, nullptr, 0xF0C0,
-                                             QStringLiteral("/adv/admin"), false};
+        spec.entries << SideMenuShell::Entry{QStringLiteral("admin"), QStringLiteral("代理中心"),   nullptr, nullptr,
+                                             Icons::Fa::Users,        QStringLiteral("/adv/admin"), false};
     spec.go = go;
     return spec;
 }

@@ -67,16 +67,16 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     row->addWidget(m_title);
     row->addStretch();
     for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {
-        QToolButton *button = ToolButtons::titleBar(extra.label(), 0xF067, bar);
+        QToolButton *button = ToolButtons::titleBar(extra.label(), Icons::Fa::Plus, bar);
         Tr::text(button, extra.label);
         connect(button, &QToolButton::clicked, this, [this, extra] { open(extra); });
         m_buttons << button;
     }
-    QToolButton *createButton = ToolButtons::titleBar(BatchDispatch::createLabel(m_command)(), 0xF067, bar);
+    QToolButton *createButton = ToolButtons::titleBar(BatchDispatch::createLabel(m_command)(), Icons::Fa::Plus, bar);
     Tr::text(createButton, BatchDispatch::createLabel(m_command));
     connect(createButton, &QToolButton::clicked, this, &TimerTaskListPage::create);
     m_buttons << createButton;
-    QToolButton *refresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, bar);
+    QToolButton *refresh = ToolButtons::titleBar(S::settingFresh(), Icons::Fa::ArrowsRotate, bar);
     Tr::text(refresh, &S::settingFresh);
     connect(refresh, &QToolButton::clicked, this, [this] { load(0); });
     m_buttons << refresh;

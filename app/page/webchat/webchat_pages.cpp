@@ -130,13 +130,13 @@ WebsiteManagerPage::WebsiteManagerPage(QWidget *parent)
     };
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return BusApi::apiWebsiteList(p.cacheAge); }, this);
     spec.actions = {
-        {&S::websiteUrlCopy, 0xF0C5, [this] { copyAddress(); }},
-        {&S::websiteSeat, 0xF0C0, [this] { openSeats(); }},
-        {&S::autoReplay, 0xF086, [this] { openReplies(); }},
-        {&S::websiteCreate, 0xF067, [this] { create(); }},
-        {&S::change, 0xF044, [this] { change(); }},
-        {&S::settingFresh, 0xF021, [this] { load(2); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::websiteUrlCopy, Icons::Fa::Copy, [this] { copyAddress(); }},
+        {&S::websiteSeat, Icons::Fa::Users, [this] { openSeats(); }},
+        {&S::autoReplay, Icons::Fa::Comments, [this] { openReplies(); }},
+        {&S::websiteCreate, Icons::Fa::Plus, [this] { create(); }},
+        {&S::change, Icons::Fa::PenToSquare, [this] { change(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(2); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     setList(std::move(spec));
 }
@@ -254,10 +254,10 @@ WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
     spec.fetch = ListFetch::of(
         [this](ListFetch::Page p) { return BusApi::apiWebsiteUserList(m_siteId, p.cacheAge); }, this);
     spec.actions = {
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::setting, 0xF013, [this] { change(); }},
-        {&S::settingFresh, 0xF021, [this] { load(2); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::setting, Icons::Fa::Gear, [this] { change(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(2); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     setList(std::move(spec));
 }
@@ -353,9 +353,9 @@ WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *paren
     spec.fetch = ListFetch::of(
         [this](ListFetch::Page p) { return BusApi::apiWebsiteReplayList(m_siteId, p.cacheAge); }, this);
     spec.actions = {
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::settingFresh, 0xF021, [this] { load(2); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(2); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     setList(std::move(spec));
 }

@@ -29,7 +29,7 @@ LabelChip::LabelChip(QWidget *parent)
     row->addWidget(m_mark);
     row->addWidget(m_name);
     m_close->setAutoRaise(true);
-    m_close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Icon));
+    m_close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));
     row->addWidget(m_close);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(m_close, &QToolButton::clicked, this, [] { WorkspaceKeys::labelFilter.set(0); });

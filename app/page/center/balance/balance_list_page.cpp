@@ -67,7 +67,7 @@ BalanceListPage::BalanceListPage(QWidget *parent)
     spec.title = &S::a38;
     spec.columns = balanceColumns();
     spec.ticks = false;
-    spec.actions = {{&S::settingFresh, 0xF021, [this] { loadData(CacheAge::Refresh); }}};
+    spec.actions = {{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { loadData(CacheAge::Refresh); }}};
     // The state lives as long as the screen, and the fetch asks nothing once the screen has gone.
     spec.fetch = ListFetch::of([state = m_state](ListFetch::Page asked) { return state->fetch(asked.page); }, this);
     m_list = new ListPage<Balance>(std::move(spec), this);
@@ -113,7 +113,8 @@ QLineEdit *BalanceListPage::dateField(const QString &name, const QString &text,
     field->setObjectName(name);
     field->setFixedWidth(220);
     connect(field, &QLineEdit::textChanged, m_state, typed);
-    QAction *pick = field->addAction(Icons::faIcon(0xF073, 14, Theme::Primary), QLineEdit::TrailingPosition);
+    QAction *pick =
+        field->addAction(Icons::faIcon(Icons::Fa::CalendarDays, 14, Theme::Primary), QLineEdit::TrailingPosition);
     connect(pick, &QAction::triggered, this, [this, field] { pickDate(field); });
     return field;
 }

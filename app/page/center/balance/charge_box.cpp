@@ -107,7 +107,7 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     waitingColumn->addStretch();
     auto *dots = new DotsTriangleSpinner(48, Theme::Primary, waiting);
     waitingColumn->addWidget(dots, 0, Qt::AlignHCenter);
-    auto *cancel = new QPushButton(Icons::faIcon(0xF05E, 14, Theme::Danger), QString(), waiting);
+    auto *cancel = new QPushButton(Icons::faIcon(Icons::Fa::Ban, 14, Theme::Danger), QString(), waiting);
     Tr::text(cancel, &S::cancel);
     cancel->setObjectName(QStringLiteral("chargeCancel"));
     cancel->setCursor(Qt::PointingHandCursor);

@@ -35,7 +35,7 @@ WsCardChangePage::WsCardChangePage(std::optional<WhatsappCardModel> card, QWidge
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(&S::a43);
-    bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
+    bar->setActions({{&S::submit, Icons::Fa::Check, [this] { submit(); }}});
     if (!bar->actionButtons().isEmpty())
         bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
     column->addWidget(bar);
@@ -91,10 +91,10 @@ WsCardListPage::WsCardListPage(QWidget *parent)
                     Cols::time(&S::createAt, &C::createAt)};
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return WsCards::fetch(p.page, p.pageSize); }, this);
     spec.actions = {
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::change, 0xF044, [this] { change(); }},
-        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::change, Icons::Fa::PenToSquare, [this] { change(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     m_list = new ListPage<C>(std::move(spec), this);
     m_list->state().pageSize = CardPageRows;

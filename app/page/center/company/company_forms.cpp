@@ -4,6 +4,7 @@
 
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -96,7 +97,7 @@ CompanyModPage::CompanyModPage(CompanyForms::Kind kind, QWidget *parent)
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(m_table.title);
-    bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
+    bar->setActions({{&S::submit, Icons::Fa::Check, [this] { submit(); }}});
     if (!bar->actionButtons().isEmpty())
         bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
     column->addWidget(bar);

@@ -49,7 +49,7 @@ Form *buildSubForm(QWidget *page, MessageText title, FormSpec spec, const QJsonO
     auto *bar = new ListBar(page);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(title);
-    bar->setActions({{&S::submit, 0xF00C, std::move(submit)}});
+    bar->setActions({{&S::submit, Icons::Fa::Check, std::move(submit)}});
     bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
     column->addWidget(bar);
     auto *form = new Form(FormBuilder::build(std::move(spec), start, page));
@@ -157,10 +157,10 @@ SubListPage::SubListPage(QWidget *parent)
     spec.fetch = ListFetch::of(
         [](ListFetch::Page p) { return SubCompanies::fetch(p.pageSize, p.page, p.cacheAge); }, this);
     spec.actions = {
-        {&S::regAccount, 0xF234, [this] { openRegistration(); }},
-        {&S::charge, 0xF155, [this] { openTransfer(); }},
-        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(CacheAge::OwnChange); }},
-        {&S::delete_, 0xF1F8, [this] { deleteItem(); }},
+        {&S::regAccount, Icons::Fa::UserPlus, [this] { openRegistration(); }},
+        {&S::charge, Icons::Fa::DollarSign, [this] { openTransfer(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(CacheAge::OwnChange); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { deleteItem(); }},
     };
     m_list = new ListPage<Company>(std::move(spec), this);
     m_list->pager()->setOnRefresh({});

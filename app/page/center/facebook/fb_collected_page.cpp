@@ -73,19 +73,19 @@ ActLook lookOf(Act act)
 {
     switch (act) {
     case Act::Export:
-        return {&S::export_, 0xF1C3, "export"};
+        return {&S::export_, Icons::Fa::FileExcel, "export"};
     case Act::ManageAll:
-        return {&S::manageAll, 0xF0CA, "manageAll"};
+        return {&S::manageAll, Icons::Fa::ListUl, "manageAll"};
     case Act::Label:
         return {&S::labelChange, Icons::Fa::Tag, "labelChange"};
     case Act::Sync:
-        return {&S::sync, 0xF0EC, "sync"};
+        return {&S::sync, Icons::Fa::RightLeft, "sync"};
     case Act::Refresh:
-        return {&S::settingFresh, 0xF021, "refresh"};
+        return {&S::settingFresh, Icons::Fa::ArrowsRotate, "refresh"};
     case Act::Delete:
         break;
     }
-    return {&S::delete_, 0xF1F8, "danger"};
+    return {&S::delete_, Icons::Fa::Trash, "danger"};
 }
 
 } // namespace
@@ -220,7 +220,7 @@ void FbCollectedPage::placeAvatars()
                 auto *copy = new QToolButton(cell);
                 copy->setObjectName(QStringLiteral("cellCopy"));
                 copy->setAutoRaise(true);
-                copy->setIcon(Icons::faIcon(0xF0C5, 14, Theme::Primary));
+                copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 14, Theme::Primary));
                 const QString text = column.copy->text(rows.at(r));
                 connect(copy, &QToolButton::clicked, this, [this, text] {
                     if (text.isEmpty())

@@ -52,8 +52,8 @@ BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
     spec.columns = riskColumns();
     spec.fetch = [device = m_device](int page, int, int cacheAge) { return BrowserRiskState::fetch(device, page, cacheAge); };
     spec.actions = {
-        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(5); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(5); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     m_list = new ListPage<Risk>(std::move(spec), this);
     m_list->pager()->setOnRefresh({});
@@ -83,7 +83,8 @@ BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(&S::riskBlockRule);
-    bar->setActions({{&S::settingFresh, 0xF021, [this] { syncBrowser(); }}, {&S::submit, 0xF00C, [this] { save(); }}});
+    bar->setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { syncBrowser(); }},
+                     {&S::submit, Icons::Fa::Check, [this] { save(); }}});
     bar->actionButtons().value(0)->setObjectName(QStringLiteral("refresh"));
     bar->actionButtons().value(1)->setObjectName(QStringLiteral("submit"));
     column->addWidget(bar);

@@ -56,7 +56,7 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
     auto *bar = new ListBar(this);
     bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(adding ? &S::websiteCreate : &S::change);
-    bar->setActions({{&S::save, 0xF0C7, [this] { save(); }}});
+    bar->setActions({{&S::save, Icons::Fa::FloppyDisk, [this] { save(); }}});
     if (!bar->actionButtons().isEmpty())
         bar->actionButtons().first()->setObjectName(QStringLiteral("save"));
     column->addWidget(bar);
@@ -165,11 +165,11 @@ WaLikePage::WaLikePage(QWidget *parent)
                     Cols::time(&S::createAt, &W::at)};
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return WaLinks::fetch(p.page, p.cacheAge); }, this);
     spec.actions = {
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::change, 0xF044, [this] { change(); }},
-        {&S::resetCount, 0xF0E2, [this] { resetCount(); }},
-        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
+        {&S::add, Icons::Fa::Plus, [this] { add(); }},
+        {&S::change, Icons::Fa::PenToSquare, [this] { change(); }},
+        {&S::resetCount, Icons::Fa::ArrowRotateLeft, [this] { resetCount(); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(3); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     m_list = new ListPage<W>(std::move(spec), this);
     m_list->state().pageSize = LinkPageRows;
@@ -188,14 +188,14 @@ WaLikePage::WaLikePage(QWidget *parent)
     card->setFrameShape(QFrame::StyledPanel);
     auto *line = BoxLayout::row(card, {12, 8, 12, 8});
     auto *mark = new QLabel(card);
-    mark->setPixmap(Icons::faIcon(0xF0C1, 16, Theme::Primary).pixmap(16, 16));
+    mark->setPixmap(Icons::faIcon(Icons::Fa::Link, 16, Theme::Primary).pixmap(16, 16));
     m_address = new QLabel(QStringLiteral("分流链接: ") + WaLinks::address(), card);
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *copy = new QPushButton(card);
     Tr::text(copy, &S::copy);
     copy->setObjectName(QStringLiteral("copyAddress"));
-    copy->setIcon(Icons::faIcon(0xF0C5, 14, Theme::Primary));
+    copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 14, Theme::Primary));
     connect(copy, &QPushButton::clicked, this, &WaLikePage::copyAddress);
     line->addWidget(mark);
     line->addWidget(m_address, 1);

@@ -82,7 +82,7 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     title->setObjectName(QStringLiteral("formTitle"));
     AiWidgets::makeBold(title);
     barRow->addWidget(title, 1);
-    QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
+    QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), Icons::Fa::Trash, bar);
     Tr::text(clear, &S::cleanTalk);
     clear->setObjectName(QStringLiteral("cleanTalk"));
     connect(clear, &QToolButton::clicked, this, [] { Settings::aiAssient.set({}); });

@@ -104,10 +104,12 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     };
     askFolder = AiWidgets::chooseFolder;
     QWidget *form = formColumn();
-    const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
-        {.actionGlyph = 0xF019, .actionText = &S::downloadFile, .actionName = "downloadFile", .allName = "selectAll",
-         .margin = 14},
-        this);
+    const AiWidgets::OutputPanel output = AiWidgets::outputPanel({.actionGlyph = Icons::Fa::Download,
+                                                                  .actionText = &S::downloadFile,
+                                                                  .actionName = "downloadFile",
+                                                                  .allName = "selectAll",
+                                                                  .margin = 14},
+                                                                 this);
     QPushButton *download = output.action;
     m_all = output.all;
     m_list = output.list;

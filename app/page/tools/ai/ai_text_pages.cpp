@@ -42,9 +42,12 @@ AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
     , m_work(work)
 {
     auto *column = BoxLayout::column(this, {});
-    const AiWidgets::OutputPanel output = AiWidgets::outputPanel(
-        {.actionGlyph = 0xF0C5, .actionText = &S::copy, .actionName = "copyTicked", .allName = "tickAll", .spacing = 10},
-        this);
+    const AiWidgets::OutputPanel output = AiWidgets::outputPanel({.actionGlyph = Icons::Fa::Copy,
+                                                                  .actionText = &S::copy,
+                                                                  .actionName = "copyTicked",
+                                                                  .allName = "tickAll",
+                                                                  .spacing = 10},
+                                                                 this);
     m_copy = output.action;
     m_all = output.all;
     m_list = output.list;

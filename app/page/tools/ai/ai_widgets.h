@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/tr.h"
 #include "tool_notice.h"
@@ -52,7 +53,7 @@ struct Glyph
 // The glyph drawn in a square of `size` pixels.
 QIcon icon(Glyph glyph, int size, const QColor &color);
 
-inline constexpr Glyph Robot{0xF06C, true}; // Material's "smart_toy"
+inline constexpr Glyph Robot{Icons::Md::SmartToy, true};
 } // namespace AiGlyphs
 
 // Small views the AI tools share.

@@ -200,11 +200,11 @@ void ComfyuiWorkPage::buildLoaded()
     QHBoxLayout *barRow = nullptr;
     QWidget *bar = AiWidgets::headingBar(m_work->workflow()->name, page, &barRow);
     m_title = bar->findChild<QLabel *>(QStringLiteral("headingText"));
-    auto *check = new QPushButton(Icons::faIcon(0xF00C, 12, Theme::Primary), QString(), bar);
+    auto *check = new QPushButton(Icons::faIcon(Icons::Fa::Check, 12, Theme::Primary), QString(), bar);
     Tr::text(check, &S::depCheck);
     check->setObjectName(QStringLiteral("depCheck"));
     check->setFlat(true);
-    auto *refreshButton = new QPushButton(Icons::faIcon(0xF021, 12, Theme::Primary), QString(), bar);
+    auto *refreshButton = new QPushButton(Icons::faIcon(Icons::Fa::ArrowsRotate, 12, Theme::Primary), QString(), bar);
     Tr::text(refreshButton, &S::settingFresh);
     refreshButton->setObjectName(QStringLiteral("settingFresh"));
     refreshButton->setFlat(true);
@@ -287,10 +287,10 @@ void ComfyuiWorkPage::buildLoaded()
     resultColumn->addWidget(resultScroll, 1);
     auto *downloads = new QHBoxLayout;
     downloads->addStretch();
-    auto *selected = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), QString(), output);
+    auto *selected = new QPushButton(Icons::faIcon(Icons::Fa::Download, 12, Theme::Primary), QString(), output);
     Tr::text(selected, &S::downloadSel);
     selected->setObjectName(QStringLiteral("downloadSel"));
-    auto *all = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), QString(), output);
+    auto *all = new QPushButton(Icons::faIcon(Icons::Fa::Download, 12, Theme::Primary), QString(), output);
     Tr::text(all, &S::downloadAll);
     all->setObjectName(QStringLiteral("downloadAll"));
     downloads->addWidget(selected);
@@ -344,7 +344,7 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
 {
     QToolButton *paste = nullptr;
     QVBoxLayout *column = nullptr;
-    QWidget *card = inputCard(input.name, Icons::faIcon(0xF0EA, 12, Theme::Primary), &paste, &column);
+    QWidget *card = inputCard(input.name, Icons::faIcon(Icons::Fa::Paste, 12, Theme::Primary), &paste, &column);
     QPlainTextEdit *editor = m_editors.value(int(input.index));
     if (!editor) {
         column->addWidget(new QLabel(QStringLiteral("-"), card));
@@ -371,7 +371,7 @@ QWidget *ComfyuiWorkPage::fileCard(const ComfyuiConfigModel &input)
 {
     QToolButton *clear = nullptr;
     QVBoxLayout *column = nullptr;
-    QWidget *card = inputCard(input.name, Icons::faIcon(0xF1F8, 12, Theme::Danger), &clear, &column);
+    QWidget *card = inputCard(input.name, Icons::faIcon(Icons::Fa::Trash, 12, Theme::Danger), &clear, &column);
     clear->setObjectName(QStringLiteral("clear_") + input.node);
     auto *body = new QVBoxLayout;
     column->addLayout(body);
@@ -406,7 +406,7 @@ void ComfyuiWorkPage::redrawFileCards()
                 type = input.type;
         const QString chosen = getConfigVal(node).value_or(QVariant()).toString();
         if (chosen.isEmpty()) {
-            auto *add = new QPushButton(Icons::faIcon(0xF067, 14, Theme::Primary), QString(), this);
+            auto *add = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary), QString(), this);
             add->setObjectName(QStringLiteral("add_") + node);
             add->setFixedHeight(90);
             add->setCursor(Qt::PointingHandCursor);
@@ -509,7 +509,7 @@ void ComfyuiWorkPage::redrawOutput()
     if (list.isEmpty()) {
         auto *leaf = new QLabel(this);
         leaf->setAlignment(Qt::AlignCenter);
-        leaf->setPixmap(Icons::faIcon(0xF06C, 40, Theme::Muted).pixmap(40, 40));
+        leaf->setPixmap(Icons::faIcon(Icons::Fa::Leaf, 40, Theme::Muted).pixmap(40, 40));
         m_chips->addWidget(leaf);
     }
     for (const QString &entry : list) {
@@ -544,7 +544,7 @@ void ComfyuiWorkPage::redrawOutput()
         auto *remove = new QToolButton(m_card);
         remove->setObjectName(QStringLiteral("deleteTask"));
         remove->setAutoRaise(true);
-        remove->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        remove->setIcon(Icons::faIcon(Icons::Fa::Trash, 14, Theme::Danger));
         connect(remove, &QToolButton::clicked, this, [this] { deleteSelected(); });
         cardRow->addWidget(remove);
     }
@@ -566,7 +566,7 @@ void ComfyuiWorkPage::redrawOutput()
             connect(box, &QCheckBox::clicked, this, [this, address](bool on) { tick(address, on); });
             auto *save = new QToolButton(tile);
             save->setAutoRaise(true);
-            save->setIcon(Icons::faIcon(0xF019, 14, Theme::Primary));
+            save->setIcon(Icons::faIcon(Icons::Fa::Download, 14, Theme::Primary));
             connect(save, &QToolButton::clicked, this, [this, address] { download({address}); });
             foot->addWidget(box);
             foot->addStretch();
@@ -584,7 +584,7 @@ void ComfyuiWorkPage::redrawOutput()
         m_resultsLayout->addStretch();
         auto *photos = new QLabel(m_results);
         photos->setAlignment(Qt::AlignCenter);
-        photos->setPixmap(Icons::faIcon(0xF03E, 64, Theme::Muted).pixmap(64, 64));
+        photos->setPixmap(Icons::faIcon(Icons::Fa::Image, 64, Theme::Muted).pixmap(64, 64));
         m_resultsLayout->addWidget(photos);
         auto *text = new QLabel(m_results);
         Tr::text(text, &S::pleaseSelTask);

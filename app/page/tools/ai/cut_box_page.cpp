@@ -74,18 +74,23 @@ const QList<HomeEntry> &chatEntries()
 const QList<HomeEntry> &toolEntries()
 {
     static const QList<HomeEntry> list = {
-        {[] { return S::globalDomain(); }, 0, QString(), QStringLiteral("/global_search"), true, 0xF002},
-        {[] { return S::betchCutVideo(); }, 0, QStringLiteral("cutMut"), QStringLiteral("/ai/cutMut"), false, 0xF03D},
-        {[] { return S::imgVideo(); }, 0, QStringLiteral("img_video"), QStringLiteral("/ai/img_video"), false, 0xF03E},
-        {[] { return S::cookieChange(); }, 0, QStringLiteral("cookie_change"), QStringLiteral("/ai/cookie_change"), false,
-         0xF084},
-        {[] { return S::cutExportAudio(); }, 0, QStringLiteral("audio_export"), QStringLiteral("/ai/audio_export"), false,
-         0xF001},
+        {[] { return S::globalDomain(); }, 0, QString(), QStringLiteral("/global_search"), true, Icons::Fa::Search},
+        {[] { return S::betchCutVideo(); }, 0, QStringLiteral("cutMut"), QStringLiteral("/ai/cutMut"), false,
+         Icons::Fa::Video},
+        {[] { return S::imgVideo(); }, 0, QStringLiteral("img_video"), QStringLiteral("/ai/img_video"), false,
+         Icons::Fa::Image},
+        {[] { return S::cookieChange(); }, 0, QStringLiteral("cookie_change"), QStringLiteral("/ai/cookie_change"),
+         false, Icons::Fa::Key},
+        {[] { return S::cutExportAudio(); }, 0, QStringLiteral("audio_export"), QStringLiteral("/ai/audio_export"),
+         false, Icons::Fa::Music},
         // The image and text shells, each opening on its first tool.
-        {[] { return S::aiImg(); }, 0, QStringLiteral("ai_img"), QStringLiteral("/ai/ai_img/font2img"), false, 0xF1FC},
-        {[] { return S::aitxt(); }, 0, QStringLiteral("ai_text"), QStringLiteral("/ai/ai_text/textchange"), false, 0xF044},
+        {[] { return S::aiImg(); }, 0, QStringLiteral("ai_img"), QStringLiteral("/ai/ai_img/font2img"), false,
+         Icons::Fa::Paintbrush},
+        {[] { return S::aitxt(); }, 0, QStringLiteral("ai_text"), QStringLiteral("/ai/ai_text/textchange"), false,
+         Icons::Fa::PenToSquare},
         // The listing box and its publishing screens.
-        {[] { return S::quentaData(); }, 0, QStringLiteral("quenta_data"), QStringLiteral("/ai/quenta_data"), false, 0xF1AD},
+        {[] { return S::quentaData(); }, 0, QStringLiteral("quenta_data"), QStringLiteral("/ai/quenta_data"), false,
+         Icons::Fa::Building},
     };
     return list;
 }

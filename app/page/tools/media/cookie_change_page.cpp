@@ -61,8 +61,8 @@ CookieChangePage::CookieChangePage(QWidget *parent)
     outer->addWidget(AiWidgets::headingBar(&S::cookieChange, this));
     auto *body = new QWidget(this);
     auto *column = BoxLayout::column(body, {24, 16, 24, 16}, 8);
-    cookie = field([] { return QStringLiteral("Cookie"); }, "cookie", &paste, 0xF0EA, [] { return QStringLiteral("Paste"); }, body,
-                   column);
+    cookie = field([] { return QStringLiteral("Cookie"); }, "cookie", &paste, Icons::Fa::Paste,
+                   [] { return QStringLiteral("Paste"); }, body, column);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(20);
     buttons->addStretch();
@@ -78,7 +78,7 @@ CookieChangePage::CookieChangePage(QWidget *parent)
     }
     buttons->addStretch();
     column->addLayout(buttons);
-    output = field(&S::output, "output", &copy, 0xF0C5, &S::copy, body, column);
+    output = field(&S::output, "output", &copy, Icons::Fa::Copy, &S::copy, body, column);
     column->addStretch();
     auto *row = new QHBoxLayout;
     row->addWidget(body);

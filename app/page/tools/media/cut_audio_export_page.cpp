@@ -63,8 +63,8 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
 
     m_bodyColumn = MediaCards::addScrollBody(column, this, 12, &m_body);
     // One run at a time: the start waits for the run under way.
-    m_start = MediaCards::startButton(this, &S::exportAudioDir, QStringLiteral("audioExport"), 0xF1C7, Media::audioExportJob(),
-                                      [this] { exportAll(); });
+    m_start = MediaCards::startButton(this, &S::exportAudioDir, QStringLiteral("audioExport"), Icons::Fa::FileAudio,
+                                      Media::audioExportJob(), [this] { exportAll(); });
 
     redraw();
 }

@@ -64,9 +64,10 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
 
     QHBoxLayout *heading = nullptr;
     QVBoxLayout *column = MediaCards::headedColumn(this, &S::imgVideo, &heading);
-    QPushButton *clear = MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("imgClear"));
+    QPushButton *clear =
+        MediaCards::barButton(this, Icons::Fa::Trash, Theme::Primary, &S::clearAll, QStringLiteral("imgClear"));
     QPushButton *select =
-        MediaCards::barButton(this, 0xF0AE, Theme::Primary, &S::selectImg, QStringLiteral("imgSelect"));
+        MediaCards::barButton(this, Icons::Fa::ListCheck, Theme::Primary, &S::selectImg, QStringLiteral("imgSelect"));
     heading->addWidget(clear);
     heading->addWidget(select);
     connect(clear, &QPushButton::clicked, this, [this] { clearAll(); });
@@ -91,10 +92,10 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     m_soundButton = new QPushButton(sound);
     m_soundButton->setObjectName(QStringLiteral("imgSound"));
     m_soundButton->setFixedWidth(170);
-    m_soundButton->setIcon(Icons::faIcon(0xF001, 12, Theme::Primary));
+    m_soundButton->setIcon(Icons::faIcon(Icons::Fa::Music, 12, Theme::Primary));
     m_soundDelete = new QToolButton(sound);
     m_soundDelete->setObjectName(QStringLiteral("imgSoundDelete"));
-    m_soundDelete->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
+    m_soundDelete->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Danger));
     m_soundDelete->setAutoRaise(true);
     Tr::toolTip(m_soundDelete, &S::delete_);
     soundRow->addWidget(m_soundButton);
@@ -112,8 +113,8 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
 
     m_bodyColumn = MediaCards::addScrollBody(column, this, 8, &m_body);
     // One run at a time: the start waits for the run under way.
-    m_start = MediaCards::startButton(this, &S::fileExport, QStringLiteral("imgGenerate"), 0xF1C8, Media::imgVideoJob(),
-                                      [this] { generate(); });
+    m_start = MediaCards::startButton(this, &S::fileExport, QStringLiteral("imgGenerate"), Icons::Fa::FileVideo,
+                                      Media::imgVideoJob(), [this] { generate(); });
     redraw();
 }
 

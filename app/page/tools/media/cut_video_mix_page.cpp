@@ -75,7 +75,7 @@ MixProgressRing::MixProgressRing(QWidget *parent)
     column->setAlignment(Qt::AlignCenter);
     m_stop = new QToolButton(this);
     m_stop->setObjectName(QStringLiteral("mixStop"));
-    m_stop->setIcon(Icons::faIcon(0xF04D, 22, Theme::Danger));
+    m_stop->setIcon(Icons::faIcon(Icons::Fa::Stop, 22, Theme::Danger));
     m_stop->setIconSize(QSize(22, 22));
     m_stop->setAutoRaise(true);
     m_stop->setCursor(Qt::PointingHandCursor);
@@ -295,7 +295,7 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         toggle->setCheckable(true);
         toggle->setChecked(open);
         toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        toggle->setIcon(Icons::faIcon(open ? 0xF078 : 0xF054, 11, Theme::Muted));
+        toggle->setIcon(Icons::faIcon(open ? Icons::Fa::ChevronDown : Icons::Fa::ChevronRight, 11, Theme::Muted));
         Tr::text(toggle, section.title);
         Theme::setLook(toggle, Theme::Look::SectionToggle);
         head->addWidget(toggle);
@@ -308,12 +308,12 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         head->addStretch(1);
         auto *add = new QToolButton(m_panel);
         add->setObjectName(QStringLiteral("add_") + QLatin1String(section.key));
-        add->setIcon(Icons::faIcon(0xF067, 12, Theme::Primary));
+        add->setIcon(Icons::faIcon(Icons::Fa::Plus, 12, Theme::Primary));
         add->setAutoRaise(true);
         Tr::toolTip(add, &S::add);
         auto *clear = new QToolButton(m_panel);
         clear->setObjectName(QStringLiteral("clear_") + QLatin1String(section.key));
-        clear->setIcon(Icons::faIcon(0xF1F8, 12, Theme::Danger));
+        clear->setIcon(Icons::faIcon(Icons::Fa::Trash, 12, Theme::Danger));
         clear->setAutoRaise(true);
         Tr::toolTip(clear, &S::clearAll);
         head->addWidget(add);

@@ -72,7 +72,7 @@ QToolButton *removeButton(QWidget *parent)
 {
     auto *close = new QToolButton(parent);
     close->setObjectName(QStringLiteral("mediaCardClose"));
-    close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
+    close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Danger));
     close->setAutoRaise(true);
     Tr::toolTip(close, &S::delete_);
     return close;
@@ -218,7 +218,7 @@ AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     auto *row = BoxLayout::row(this, {4, 2, 0, 2});
     auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::faIcon(0xF028, 16, Theme::Primary).pixmap(16, 16));
+    icon->setPixmap(Icons::faIcon(Icons::Fa::VolumeHigh, 16, Theme::Primary).pixmap(16, 16));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -374,7 +374,7 @@ JobBar::JobBar(Media::ToolJob &job, const QString &runnerName, QWidget *parent)
     m_bar->setFixedHeight(8);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("jobText"));
-    m_stop = new QPushButton(Icons::faIcon(0xF04D, 12, Theme::Danger), QString(), this);
+    m_stop = new QPushButton(Icons::faIcon(Icons::Fa::Stop, 12, Theme::Danger), QString(), this);
     Tr::text(m_stop, [] { return QStringLiteral(" ") + S::stop(); });
     m_stop->setObjectName(QStringLiteral("jobStop"));
     m_stop->setCursor(Qt::PointingHandCursor);

@@ -34,7 +34,7 @@ QuentaAutoPublishPage::QuentaAutoPublishPage(QString mode, QString cmd, QWidget 
     auto *column = BoxLayout::column(this, {}, 0);
     QHBoxLayout *bar = nullptr;
     column->addWidget(AiWidgets::headingBar(Tr::Make(&S::autoTask), this, &bar));
-    auto *add = new QPushButton(Icons::faIcon(0xF067, 12, Theme::Primary), QString(), this);
+    auto *add = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 12, Theme::Primary), QString(), this);
     Tr::text(add, [] { return QStringLiteral(" ") + S::add(); });
     add->setObjectName(QStringLiteral("autoAdd"));
     add->setFlat(true);
@@ -108,7 +108,7 @@ void QuentaAutoPublishPage::redraw()
         first->addStretch();
         auto *remove = new QToolButton(card);
         remove->setObjectName(QStringLiteral("autoDelete"));
-        remove->setIcon(Icons::faIcon(0xF1F8, 13, Theme::Danger));
+        remove->setIcon(Icons::faIcon(Icons::Fa::Trash, 13, Theme::Danger));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);
         connect(remove, &QToolButton::clicked, this, [key] { Boxes::quentaTasks().remove(key); });

@@ -104,13 +104,14 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
         std::function<void()> run;
     };
     const QList<Action> actions = {
-        {"Ins Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish/DEZE_INSTAGRAM_POST")); }},
+        {"Ins Auto", AiGlyphs::Robot,
+         [] { Navigation::go(Base + QStringLiteral("/auto_puiblish/DEZE_INSTAGRAM_POST")); }},
         {"X Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish/DEZE_TWITTER_POST")); }},
-        {"Ins Hand", 0xF1EA, [this] { handPublish(QStringLiteral("DEZE_INSTAGRAM_POST")); }},
-        {"X Hand", 0xF1EA, [this] { handPublish(QStringLiteral("DEZE_TWITTER_POST")); }},
-        {"FB Hand", 0xF1EA, [this] { handPublish(QStringLiteral("DEZE_FACEBOOK_POST")); }},
+        {"Ins Hand", Icons::Fa::Newspaper, [this] { handPublish(QStringLiteral("DEZE_INSTAGRAM_POST")); }},
+        {"X Hand", Icons::Fa::Newspaper, [this] { handPublish(QStringLiteral("DEZE_TWITTER_POST")); }},
+        {"FB Hand", Icons::Fa::Newspaper, [this] { handPublish(QStringLiteral("DEZE_FACEBOOK_POST")); }},
         {"FB Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish/DEZE_FACEBOOK_POST")); }},
-        {"FB Group Hand", 0xF0C0, [this] { handPublishGroup(); }},
+        {"FB Group Hand", Icons::Fa::Users, [this] { handPublishGroup(); }},
         {"FB Group Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish_group")); }},
     };
     for (const Action &a : actions) {
@@ -119,7 +120,7 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
         connect(button, &QPushButton::clicked, this, a.run);
         bar->addWidget(button);
     }
-    m_sync = action(S::sync(), 0xF021, this);
+    m_sync = action(S::sync(), Icons::Fa::ArrowsRotate, this);
     m_sync->setObjectName(QStringLiteral("quentaSync"));
     bar->addWidget(m_sync);
     // The binding reads the flag, so it is made again in the new language whether or not a
@@ -278,7 +279,7 @@ void QuentaDataBoxPage::redraw()
         m_keyword->show();
         auto *search = new QToolButton(m_body->parentWidget());
         search->setObjectName(QStringLiteral("quentaSearch"));
-        search->setIcon(Icons::faIcon(0xF002, 14, Theme::Primary));
+        search->setIcon(Icons::faIcon(Icons::Fa::Search, 14, Theme::Primary));
         search->setAutoRaise(true);
         connect(search, &QToolButton::clicked, this, [this] { initData(); });
         header->addWidget(search);
@@ -338,7 +339,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     top->addWidget(time);
     auto *remove = new QToolButton(left);
     remove->setObjectName(QStringLiteral("delete"));
-    remove->setIcon(Icons::faIcon(0xF1F8, 13, Theme::Danger));
+    remove->setIcon(Icons::faIcon(Icons::Fa::Trash, 13, Theme::Danger));
     remove->setAutoRaise(true);
     connect(remove, &QToolButton::clicked, this, [id] { Boxes::quentaData().remove(id); });
     top->addWidget(remove);
@@ -368,7 +369,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     }
     for (const QString &path : listing.videoListPath) {
         auto *tile = new QToolButton(card);
-        tile->setIcon(Icons::faIcon(0xF008, 40, Theme::Primary));
+        tile->setIcon(Icons::faIcon(Icons::Fa::Film, 40, Theme::Primary));
         tile->setIconSize(QSize(40, 40));
         tile->setFixedWidth(100);
         tile->setAutoRaise(true);
