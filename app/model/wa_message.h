@@ -145,64 +145,61 @@ inline constexpr qint64 Video = 7;
 } // namespace WsKind
 
 // The members every message and every quoted copy share (box fields 0 to 15).
-#define MV_WS_MESSAGE_BODY                                                                                             \
-    QString id;                                                                                                        \
-    QString hid; /* the device's own account, a personal JID */                                                        \
-    QString cid; /* the chat: the partner's personal JID or the group's JID */                                         \
-    std::optional<WsMessageParticle> particle;                                                                         \
-    bool inout = false; /* true: received by the device */                                                             \
-    qint64 mtype = 0;                                                                                                  \
-    std::optional<qint64> status;                                                                                      \
-    std::optional<qint64> time = 0; /* Unix seconds */                                                                 \
-    std::optional<WsMessageConversation> conversation;                                                                 \
-    std::optional<WsMessageContact> contact;                                                                           \
-    std::optional<WsMessageImage> image;                                                                               \
-    std::optional<WsMessageDocument> document;                                                                         \
-    std::optional<WsMessageAudio> audio;                                                                               \
-    std::optional<WsMessageSticker> sticker;                                                                           \
-    std::optional<WsMessageVideo> video;                                                                               \
+struct WsMessageBody
+{
+    QString id;
+    QString hid; // the device's own account, a personal JID
+    QString cid; // the chat: the partner's personal JID or the group's JID
+    std::optional<WsMessageParticle> particle;
+    bool inout = false; // true: received by the device
+    qint64 mtype = 0;
+    std::optional<qint64> status;
+    std::optional<qint64> time = 0; // Unix seconds
+    std::optional<WsMessageConversation> conversation;
+    std::optional<WsMessageContact> contact;
+    std::optional<WsMessageImage> image;
+    std::optional<WsMessageDocument> document;
+    std::optional<WsMessageAudio> audio;
+    std::optional<WsMessageSticker> sticker;
+    std::optional<WsMessageVideo> video;
     std::optional<WsMessageLocation> location;
 
-#define MV_WS_MESSAGE_FIELDS                                                                                           \
-    MV_FIELD(id, "id", 0, Record::Strict),                                                                             \
-    MV_FIELD(hid, "hid", 1, Record::Strict),                                                                           \
-    MV_FIELD(cid, "cid", 2, Record::Strict),                                                                           \
-    MV_FIELD(particle, "particle", 15, Record::Strict),                                                                \
-    MV_FIELD(inout, "inout", 3, Record::Strict),                                                                       \
-    MV_FIELD(mtype, "mtype", 4, Record::BoxRequired | Record::Strict),                                                 \
-    MV_FIELD(status, "status", 5, Record::Strict),                                                                     \
-    MV_FIELD(time, "time", 6, Record::Strict),                                                                         \
-    MV_FIELD(conversation, "conversation", 7, Record::Strict),                                                         \
-    MV_FIELD(contact, "contact", 8, Record::Strict),                                                                   \
-    MV_FIELD(image, "image", 9, Record::Strict),                                                                       \
-    MV_FIELD(document, "document", 10, Record::Strict),                                                                \
-    MV_FIELD(audio, "audio", 11, Record::Strict),                                                                      \
-    MV_FIELD(sticker, "sticker", 12, Record::Strict),                                                                  \
-    MV_FIELD(video, "video", 13, Record::Strict),                                                                      \
-    MV_FIELD(location, "location", 14, Record::Strict)
-
-// The copy of a quoted message; it never keeps a quote of its own.
-struct WsMessageQuote
-{
-    MV_WS_MESSAGE_BODY
-    MV_RECORD(WsMessageQuote, 167, MV_WS_MESSAGE_FIELDS)
+    MV_FIELD_GROUP(WsMessageBody,
+                   MV_FIELD(id, "id", 0, Record::Strict),
+                   MV_FIELD(hid, "hid", 1, Record::Strict),
+                   MV_FIELD(cid, "cid", 2, Record::Strict),
+                   MV_FIELD(particle, "particle", 15, Record::Strict),
+                   MV_FIELD(inout, "inout", 3, Record::Strict),
+                   MV_FIELD(mtype, "mtype", 4, Record::BoxRequired | Record::Strict),
+                   MV_FIELD(status, "status", 5, Record::Strict),
+                   MV_FIELD(time, "time", 6, Record::Strict),
+                   MV_FIELD(conversation, "conversation", 7, Record::Strict),
+                   MV_FIELD(contact, "contact", 8, Record::Strict),
+                   MV_FIELD(image, "image", 9, Record::Strict),
+                   MV_FIELD(document, "document", 10, Record::Strict),
+                   MV_FIELD(audio, "audio", 11, Record::Strict),
+                   MV_FIELD(sticker, "sticker", 12, Record::Strict),
+                   MV_FIELD(video, "video", 13, Record::Strict),
+                   MV_FIELD(location, "location", 14, Record::Strict))
 };
 
-struct WsMessage
+// The copy of a quoted message; it never keeps a quote of its own.
+struct WsMessageQuote : WsMessageBody
 {
-    MV_WS_MESSAGE_BODY
+    MV_RECORD(WsMessageQuote, 167, WsMessageBody::groupFields())
+};
+
+struct WsMessage : WsMessageBody
+{
     std::optional<bool> typing = false;
     std::optional<QString> quoteChatId = QString();
     std::optional<QString> quoteMessageId = QString();
     std::optional<WsMessageQuote> quoteMessage;
 
     MV_RECORD(WsMessage, 81,
-              MV_WS_MESSAGE_FIELDS,
+              WsMessageBody::groupFields(),
               MV_FIELD(typing, "typing", 16, Record::Strict),
               MV_FIELD(quoteChatId, "quoteChatId", 17, Record::Strict),
               MV_FIELD(quoteMessageId, "quoteMessageId", 18, Record::Strict),
               MV_FIELD(quoteMessage, "quoteMessage", 20, Record::Strict))
 };
-
-#undef MV_WS_MESSAGE_BODY
-#undef MV_WS_MESSAGE_FIELDS

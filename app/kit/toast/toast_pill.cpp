@@ -3,11 +3,12 @@
 #include "toast_pill.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/text_lines.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -21,22 +22,14 @@ struct Wrapped
 
 Wrapped wrap(const QString &text, const QFont &font, int maxWidth)
 {
-    QString prepared = text;
-    prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(prepared, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    const TextLines::LaidOut laidOut = TextLines::layOut(text, font, maxWidth);
     Wrapped out;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(maxWidth);
-        QString piece = prepared.mid(line.textStart(), line.textLength());
+    for (const TextLines::Line &line : laidOut.lines) {
+        QString piece = laidOut.text.mid(line.start, line.length);
         piece.remove(QChar::LineSeparator);
         out.lines << piece.trimmed();
-        out.width = qMax(out.width, int(std::ceil(line.naturalTextWidth())));
+        out.width = qMax(out.width, int(std::ceil(line.width)));
     }
-    layout.endLayout();
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/text_lines.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTableView>
-#include <QTextLayout>
 
 namespace AdvCells {
 namespace {
@@ -43,34 +43,17 @@ QString fitLines(const QString &text, const QFont &font, int width, int lines)
 {
     if (width <= 0 || lines <= 0)
         return text;
-    QString flat = text;
-    flat.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(flat, font);
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrap);
-    QList<int> starts;
-    bool more = false;
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        if (int(starts.size()) == lines) {
-            more = true;
-            break;
-        }
-        starts << line.textStart();
-    }
-    layout.endLayout();
-    if (!more)
+    const TextLines::LaidOut laidOut = TextLines::layOut(text, font, width, lines);
+    if (laidOut.lines.size() <= lines)
         return text;
+    const QString &flat = laidOut.text;
     QStringList shown;
-    for (int i = 0; i + 1 < starts.size(); ++i)
-        shown << flat.mid(starts.at(i), starts.at(i + 1) - starts.at(i)).trimmed();
+    for (int i = 0; i + 1 < lines; ++i) {
+        const int start = laidOut.lines.at(i).start;
+        shown << flat.mid(start, laidOut.lines.at(i + 1).start - start).trimmed();
+    }
     // The last line shown takes the rest of the text, cut to its width.
-    QString rest = flat.mid(starts.last());
+    QString rest = flat.mid(laidOut.lines.at(lines - 1).start);
     rest.replace(QChar::LineSeparator, QLatin1Char(' '));
     shown << QFontMetrics(font).elidedText(rest.trimmed(), Qt::ElideRight, width);
     return shown.join(QChar::LineSeparator);

@@ -75,13 +75,9 @@ QList<OwnTarget> prepare(QList<FacebookGroupModel> groups, const QString &mode, 
     out.reserve(groups.size());
     for (const FacebookGroupModel &g : std::as_const(groups)) {
         const std::optional<BrowserModel> &d = deviceOf(g.deviceId);
-        OwnTarget t;
-        t.deviceId = g.deviceId;
-        t.key = QString::number(g.id);
+        OwnTarget t = BatchRules::accountTarget(g.deviceId, g.id, d);
         t.title = g.name;
         t.chip = g.tag;
-        t.subtitle = d ? d->name : QString();
-        t.accountName = BatchRules::accountName(d);
         t.trailing = g.at ? Tools::timestampToStr(g.at) : QString();
         t.data = QJsonObject{{QStringLiteral("group_id"), g.groupId}, {QStringLiteral("name"), g.name}};
         out << std::move(t);

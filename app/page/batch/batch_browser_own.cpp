@@ -66,13 +66,9 @@ QList<OwnTarget> groupChatTargets(QList<FacebookGroupChatModel> answer,
         const FacebookGroupChatModel &chat = chats.at(i);
         const auto found = accounts.constFind(chat.deviceId);
         const std::optional<BrowserModel> device = found != accounts.cend() ? *found : std::nullopt;
-        OwnTarget t;
-        t.deviceId = chat.deviceId;
-        t.key = QString::number(chat.id);
+        OwnTarget t = BatchRules::accountTarget(chat.deviceId, chat.id, device);
         t.title = chat.groupName + QStringLiteral(" - ") + chat.name;
         t.chip = chat.tag;
-        t.subtitle = device ? device->name : QString();
-        t.accountName = BatchRules::accountName(device);
         t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(chat.at);
         t.firstTick = i == 0 || chats.at(i - 1).groupName != chat.groupName;
@@ -221,13 +217,9 @@ QCoro::Task<OwnLoaded> chatPartners(OwnLoad ask)
     QList<OwnTarget> out;
     for (const ImUserModel &user : ImLists::merged(ask.platform)) {
         const std::optional<BrowserModel> device = browsers.find(user.deviceId);
-        OwnTarget t;
-        t.deviceId = user.deviceId;
-        t.key = QString::number(user.id);
+        OwnTarget t = BatchRules::accountTarget(user.deviceId, user.id, device);
         t.title = user.name;
-        t.subtitle = device ? device->name : QString();
         t.labelChip = device ? BatchRules::labelName(device->label) : QString();
-        t.accountName = BatchRules::accountName(device);
         t.accountAvatar = device ? device->avatar : QString();
         t.done = user.hasSend;
         t.avatar = user.avatar;
@@ -255,13 +247,9 @@ QCoro::Task<OwnLoaded> facebookFriends(OwnLoad ask)
     out.reserve(friends.size());
     for (const FacebookFriendModel &f : std::as_const(friends)) {
         const std::optional<BrowserModel> device = browsers.find(f.deviceId);
-        OwnTarget t;
-        t.deviceId = f.deviceId;
-        t.key = QString::number(f.id);
+        OwnTarget t = BatchRules::accountTarget(f.deviceId, f.id, device);
         t.title = f.name;
         t.chip = f.tag;
-        t.subtitle = device ? device->name : QString();
-        t.accountName = BatchRules::accountName(device);
         t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(f.at);
         t.data = QJsonObject{{QStringLiteral("host"), f.home}};

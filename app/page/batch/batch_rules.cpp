@@ -236,6 +236,16 @@ QString accountName(const std::optional<BrowserModel> &device)
     return device ? accountName(*device) : QString();
 }
 
+Batch::OwnTarget accountTarget(qint64 deviceId, qint64 id, const std::optional<BrowserModel> &device)
+{
+    Batch::OwnTarget t;
+    t.deviceId = deviceId;
+    t.key = QString::number(id);
+    t.subtitle = device ? device->name : QString();
+    t.accountName = accountName(device);
+    return t;
+}
+
 QList<QPair<qint64, QString>> labelItems()
 {
     QList<QPair<qint64, QString>> out;

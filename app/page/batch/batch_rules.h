@@ -79,6 +79,9 @@ QList<AndroidModel> listPhones(qint64 labelId);
 // The name an account goes by: its nickname, else its name (empty for no device).
 QString accountName(const BrowserModel &device);
 QString accountName(const std::optional<BrowserModel> &device);
+// A target of an account's own list: the record `id` of the device, keyed by that id and listed
+// under the device's name and account (both empty for a device the box does not hold).
+Batch::OwnTarget accountTarget(qint64 deviceId, qint64 id, const std::optional<BrowserModel> &device);
 
 // The stored labels as a filter lists them: id and name, in the box's order.
 QList<QPair<qint64, QString>> labelItems();

@@ -147,14 +147,10 @@ QCoro::Task<Batch::OwnLoaded> quentaDeviceLoad(Batch::OwnLoad ask, bool opening)
         const std::optional<BrowserModel> d = box.find(id);
         if (!d || d->target != ask.platform || (!ask.filter.isEmpty() && !ask.filter.contains(d->label)))
             continue;
-        Batch::OwnTarget t;
-        t.deviceId = d->id;
-        t.key = QString::number(d->id);
+        Batch::OwnTarget t = BatchRules::accountTarget(d->id, d->id, d);
         t.title = d->nick.isEmpty() ? S::noNickName() : d->nick;
         if (d->target == PlatformCode::Facebook && d->pubPage)
             t.chip = S::publicPage() + QStringLiteral(" ●");
-        t.subtitle = d->name;
-        t.accountName = BatchRules::accountName(*d);
         t.accountAvatar = d->avatar;
         if (d->label != 0)
             if (const std::optional<LabelModel> label = labels.find(d->label))

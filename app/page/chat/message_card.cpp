@@ -10,6 +10,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/text_lines.h"
 #include "map_tiles.h"
 #include "model/wa_message_ext.h"
 #include "msg_text.h"
@@ -23,7 +24,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextLayout>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -98,21 +98,15 @@ QString firstLines(const QString &text, const QFont &font, int width, int lines)
     QStringList out;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (int p = 0; p < paragraphs.size() && out.size() < lines; ++p) {
-        QTextLayout layout(paragraphs[p], font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+        const TextLines::LaidOut laidOut = TextLines::layOut(paragraphs[p], font, width, lines - int(out.size()));
+        for (const TextLines::Line &line : laidOut.lines) {
             if (out.size() == lines) {
                 // More than fits: the last line ends with an ellipsis.
                 out.last() = metrics.elidedText(out.last() + QStringLiteral("…"), Qt::ElideRight, width);
                 break;
             }
-            out << paragraphs[p].mid(line.textStart(), line.textLength()).trimmed();
+            out << laidOut.text.mid(line.start, line.length).trimmed();
         }
-        layout.endLayout();
         if (out.size() == lines && p + 1 < paragraphs.size() && !out.last().endsWith(QStringLiteral("…")))
             out.last() = metrics.elidedText(out.last() + QStringLiteral("…"), Qt::ElideRight, width);
     }
