@@ -88,8 +88,8 @@ QPushButton *jobButton(const Job &job, QWidget *parent)
     {
         QPainter painter(&badge);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(0xDD, 0xDD, 0xDD));
-        painter.setBrush(Qt::white);
+        painter.setPen(Theme::Ring);
+        painter.setBrush(Theme::Surface);
         painter.drawEllipse(QRectF(0.5, 0.5, 19, 19));
         painter.drawPixmap(QRect(3, 3, 14, 14), ImPlatform::platformIcon(QString::fromLatin1(job.badge), 14));
     }

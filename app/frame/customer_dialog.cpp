@@ -144,7 +144,7 @@ PopupDialog *supportDialog(QWidget *context)
     Tr::text(qr, &S::c72);
     Tr::text(openChat, &S::open);
     Tr::text(openMail, &S::open);
-    QWidget *panel = rowsPanel({row(Icons::Brand::Weixin, QColor(0x07, 0xC1, 0x60), S::c98(), {qr, openChat}),
+    QWidget *panel = rowsPanel({row(Icons::Brand::Weixin, Theme::WeChat, S::c98(), {qr, openChat}),
                                 row(Icons::Fa::Envelope, Theme::Primary, S::d1(), {openMail})});
     PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(400, 167));
     if (!dialog)

@@ -16,7 +16,6 @@
 #include "util/config/platform.h"
 #include "util/net/web_links.h"
 #include "util/store/settings.h"
-#include "util/tables/material_colors.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -54,10 +53,10 @@ ToggleSwitch::Look keepOnTopLook()
     look.trackHeight = 12;
     look.knob = 14;
     look.knobInset = 1;
-    look.trackOff = QColor(0x4A, 0x5B, 0x73);
-    look.trackOn = QColor(0x79, 0x86, 0xCB);
-    look.knobOff = QColor::fromRgba(Material::BlueGrey100);
-    look.knobOn = Qt::white;
+    look.trackOff = Theme::MenuTrackOff;
+    look.trackOn = Theme::MenuTrackOn;
+    look.knobOff = Theme::MenuKnobOff;
+    look.knobOn = Theme::OnDark;
     return look;
 }
 
@@ -92,7 +91,7 @@ LeftSide::LeftSide(QWidget *parent)
     m_tutorial->setObjectName(QStringLiteral("tutorial"));
     m_tutorial->setAutoRaise(true);
     m_tutorial->setCursor(Qt::PointingHandCursor);
-    m_tutorial->setIcon(Icons::faIcon(0xF167, 22, QColor(0xFB, 0x00, 0x07), Icons::FaStyle::Brands));
+    m_tutorial->setIcon(Icons::faIcon(Icons::Brand::YouTube, 22, Theme::Tutorial, Icons::FaStyle::Brands));
     m_tutorial->setIconSize(QSize(22, 22));
     connect(m_tutorial, &QToolButton::clicked, this, [this] {
         const Tools::LaunchResult opened =

@@ -3,10 +3,10 @@
 #include "menu_item.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "util/config/mv.h"
-#include "util/tables/material_colors.h"
 #include "websocket/waiting_queue.h"
 
 #include <QImage>
@@ -103,15 +103,15 @@ void MenuItem::paintEvent(QPaintEvent *)
         if (const int count = badge()) {
             const QString text = count > 99 ? QStringLiteral("99+") : QString::number(count);
             QFont font = painter.font();
-            font.setPixelSize(10);
+            font.setPixelSize(Theme::Px::Pill);
             font.setBold(true);
             painter.setFont(font);
             const int w = qMax(16, QFontMetrics(font).horizontalAdvance(text) + 8);
             const QRect pill(iconRect.right() - 9 + 1, iconRect.top() - 2 - 4, w, 16);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(Material::Red));
+            painter.setBrush(Theme::Unread);
             painter.drawRoundedRect(pill, 8, 8);
-            painter.setPen(Qt::white);
+            painter.setPen(Theme::OnDark);
             painter.drawText(pill, Qt::AlignCenter, text);
         }
         return;
@@ -119,7 +119,7 @@ void MenuItem::paintEvent(QPaintEvent *)
     const auto style = m_entry.iconSet == MenuEntry::IconSet::FontAwesomeBrands ? Icons::FaStyle::Brands
                                                                                 : Icons::FaStyle::Solid;
     painter.drawPixmap(iconRect, Icons::glyphPixmap(Icons::fontAwesome(size, style), m_entry.icon, size,
-                                                    selected ? QColor(Qt::white) : dim, 2.0));
+                                                    selected ? Theme::OnDark : dim, 2.0));
 }
 
 void MenuItem::mouseReleaseEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "support_qr.h"
 
+#include "kit/theme/theme.h"
 #include "util/helpers/app_module.h"
 
 #include <QPainter>
@@ -35,13 +36,14 @@ QImage picture(const QString &text, int side)
     const int modules = int(width);
     constexpr int Quiet = 2; // modules of white around the code
     QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(Theme::QrGround);
     QPainter painter(&image);
     const double cell = double(side) / (modules + 2 * Quiet);
     for (int y = 0; y < modules; ++y)
         for (int x = 0; x < modules; ++x)
             if (dark[std::size_t(y) * modules + x])
-                painter.fillRect(QRectF((x + Quiet) * cell, (y + Quiet) * cell, cell + 0.5, cell + 0.5), Qt::black);
+                painter.fillRect(QRectF((x + Quiet) * cell, (y + Quiet) * cell, cell + 0.5, cell + 0.5),
+                                 Theme::QrModule);
     return image;
 }
 

@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "util/config/mv.h"
 #include "util/config/tools_paths.h"
@@ -22,13 +23,13 @@ namespace {
 
 // The three window buttons, drawn as small round dots the way desktop captions without a system
 // title bar usually do.
-QToolButton *windowButton(const QString &colour, const QString &tip, QWidget *parent)
+QToolButton *windowButton(const QColor &colour, const QString &tip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setFixedSize(12, 12);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tip);
-    Theme::setLook(button, Theme::Look::WindowDot, QColor(colour));
+    Theme::setLook(button, Theme::Look::WindowDot, colour);
     return button;
 }
 
@@ -157,9 +158,9 @@ SysCaption::SysCaption(QWidget *parent)
     setObjectName(QStringLiteral("SysCaption"));
     Theme::setLook(this, Theme::Look::CaptionBar, QColor::fromRgba(Mv::color1().value(Mv::edition())));
 
-    auto *close = windowButton(QStringLiteral("#FF5F57"), QString(), this);
-    auto *minimise = windowButton(QStringLiteral("#FEBC2E"), QString(), this);
-    auto *maximise = windowButton(QStringLiteral("#28C840"), QString(), this);
+    auto *close = windowButton(Theme::CaptionClose, QString(), this);
+    auto *minimise = windowButton(Theme::CaptionMinimise, QString(), this);
+    auto *maximise = windowButton(Theme::CaptionMaximise, QString(), this);
     m_buttons = {close, minimise, maximise};
     connect(close, &QToolButton::clicked, this, [this] { window()->close(); });
     connect(minimise, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
@@ -195,14 +196,15 @@ void SysCaption::rebuild()
     const QString edition = Mv::edition();
     const auto package = Tools::packageInfo();
     const QString route = Settings::net.get() == QLatin1String("proxy") ? S::netProxy() : S::netDirect();
-    const QColor white(Qt::white);
+    const QColor &white = Theme::OnDark;
     const QColor first = QColor::fromRgba(Mv::fcolor1().value(edition));
     const QColor second = QColor::fromRgba(Mv::fcolor2().value(edition));
     const QString gap = QStringLiteral("\u00A0\u00A0");
     m_label->setRuns({{package.appName, white, true},
-                      {QStringLiteral(" %1+%2 - %3").arg(package.version, package.buildNumber, S::subTitle()) + gap, first, false, 12},
+                      {QStringLiteral(" %1+%2 - %3").arg(package.version, package.buildNumber, S::subTitle()) + gap,
+                       first, false, Theme::Px::Caption},
                       {QStringLiteral("-"), white, true},
-                      {gap + route + gap + QStringLiteral("\u00A0"), second, false, 12}});
+                      {gap + route + gap + QStringLiteral("\u00A0"), second, false, Theme::Px::Caption}});
     m_buttons.at(0)->setToolTip(S::close());
 }
 

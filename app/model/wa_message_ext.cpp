@@ -329,24 +329,8 @@ QString meta(const WsMessageQuote &message) { return summary(message); }
 
 WsMessageQuote quoteOf(const WsMessage &m)
 {
-    WsMessageQuote q;
-    q.id = m.id;
-    q.hid = m.hid;
-    q.cid = m.cid;
-    q.particle = m.particle;
-    q.inout = m.inout;
-    q.mtype = m.mtype;
-    q.status = m.status;
-    q.time = m.time;
-    q.conversation = m.conversation;
-    q.contact = m.contact;
-    q.image = m.image;
-    q.document = m.document;
-    q.audio = m.audio;
-    q.sticker = m.sticker;
-    q.video = m.video;
-    q.location = m.location;
-    return q;
+    // The message's own body, without its typing state and its own quote.
+    return WsMessageQuote{m};
 }
 
 } // namespace WsMessageExt

@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/widgets/box_layouts.h"
@@ -38,7 +39,8 @@ ChatWatting::ChatWatting(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *icon = new QLabel(this);
     icon->setFixedSize(24, 24);
-    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), Icons::Fa::Comments, 24, Qt::white, devicePixelRatioF()));
+    icon->setPixmap(
+        Icons::glyphPixmap(Icons::fontAwesome(22), Icons::Fa::Comments, 24, Theme::OnDark, devicePixelRatioF()));
     Theme::setLook(m_title, Theme::Look::HeadCaption);
     Tr::text(m_title, &S::c48);
     Theme::setLook(m_count, Theme::Look::HeadCount);

@@ -3,6 +3,7 @@
 #include "head_tool.h"
 
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <QLabel>
@@ -98,5 +99,5 @@ void HeadTool::paintEvent(QPaintEvent *)
     if (!m_hovered)
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 0xAA));
+    painter.fillRect(rect(), Theme::HeadShade);
 }

@@ -10,6 +10,7 @@
 #include "generated/l10n.h"
 #include "head_tool.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/flag_view.h"
 #include "notice.h"
@@ -36,7 +37,7 @@ QLabel *glyph(char32_t code)
 {
     auto *label = new QLabel;
     label->setFixedSize(20, 20);
-    label->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20), code, 20, Qt::white, 2.0));
+    label->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20), code, 20, Theme::OnDark, 2.0));
     return label;
 }
 

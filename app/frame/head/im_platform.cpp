@@ -8,7 +8,6 @@
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
-#include "util/tables/material_colors.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -46,9 +45,9 @@ struct PlatformLooks
 
 const QList<PlatformLooks> &looks()
 {
-    static const QColor white(Qt::white);
-    static const QColor primary = QColor::fromRgba(Material::Indigo);
-    static const QColor green = Theme::WhatsApp;
+    const QColor &white = Theme::OnDark;
+    const QColor &primary = Theme::Primary;
+    const QColor &green = Theme::WhatsApp;
     static const QList<PlatformLooks> table{
         {"website", {QStringLiteral("web"), white, {}, 20}, {QStringLiteral("web"), primary, {}, 26}},
         {"facebook", {QStringLiteral("facebook2"), white, {}, 20}, {QStringLiteral("facebook"), primary, {}, 22}},
@@ -56,7 +55,7 @@ const QList<PlatformLooks> &looks()
         {"vk", {QStringLiteral("vk2"), white, {}, 20}, {QStringLiteral("vk"), white, {}, 22}},
         {"twitter", {QStringLiteral("twitter2"), white, {}, 20}, {QStringLiteral("x"), white, {}, 22}},
         {"whatsapp", {QStringLiteral("whatsapp"), white, {}, 22}, {QStringLiteral("whatsapp"), green, {}, 22}},
-        {"waapi", {QString(), white, green, 20}, {QString(), QColor(Qt::black), green, 20}},
+        {"waapi", {QString(), white, green, 20}, {QString(), Theme::Plain, green, 20}},
     };
     return table;
 }

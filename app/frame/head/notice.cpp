@@ -3,8 +3,8 @@
 #include "notice.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "util/store/settings.h"
-#include "util/tables/material_colors.h"
 
 #include <QPainter>
 #include <QSet>
@@ -51,20 +51,20 @@ void NoticeIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect bell(BadgeRoom, 0, IconSide, IconSide);
-    painter.drawPixmap(bell.topLeft(), Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Bell, IconSide, Qt::white,
-                                                          devicePixelRatioF()));
+    painter.drawPixmap(bell.topLeft(), Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Bell, IconSide,
+                                                          Theme::OnDark, devicePixelRatioF()));
     if (m_count <= 0)
         return;
     const QString text = m_count > 99 ? QStringLiteral("99+") : QString::number(m_count);
     QFont font;
-    font.setPixelSize(9);
+    font.setPixelSize(Theme::Px::BadgeCount);
     font.setBold(true);
     painter.setFont(font);
     const int w = std::max(13, QFontMetrics(font).horizontalAdvance(text) + 6);
     const QRect badge(bell.right() - 6, 0, w, 13);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(Material::Red));
+    painter.setBrush(Theme::Unread);
     painter.drawRoundedRect(badge, 6.5, 6.5);
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::OnDark);
     painter.drawText(badge, Qt::AlignCenter, text);
 }

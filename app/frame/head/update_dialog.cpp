@@ -11,7 +11,6 @@
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
-#include "util/tables/material_colors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,7 +129,7 @@ void UpdateDialog::showResult(const UpdateFeed::Check &check, const QString &run
         break;
     case Outcome::Unreachable:
     case Outcome::Unreadable:
-        m_icon->setPixmap(statusGlyph(0xF071, QColor::fromRgba(Material::Orange))); // warning triangle
+        m_icon->setPixmap(statusGlyph(Icons::Fa::TriangleExclamation, Theme::Warning));
         Tr::text(m_text, check.outcome == Outcome::Unreachable ? &S::netUnreachable : &S::updateUnreadable);
         break;
     }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int Height = 48;
 constexpr int Ring = 2;
-const QColor DiscGrey(0x9E, 0x9E, 0x9E);
 
 // The badge of the entry's platform, `side` pixels square.
 QPixmap drawBadge(const WaitingQueue::Item &item, int side, qreal ratio)
@@ -81,7 +80,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(Theme::Surface);
         p.drawEllipse(rect());
         const QSizeF size = m_badge.deviceIndependentSize();
         p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), m_badge);
@@ -144,7 +143,7 @@ QPixmap WaitingItem::visitorPicture(const QString &fingerprint, int side)
     QPainterPath round;
     round.addEllipse(QRectF(0, 0, side, side));
     p.setClipPath(round);
-    p.fillRect(picture.rect(), Qt::white);
+    p.fillRect(picture.rect(), Theme::Surface);
     const qreal cell = side * 0.7 / 5;
     const qreal origin = side * 0.15;
     for (int row = 0; row < 5; ++row)
@@ -163,19 +162,19 @@ void WaitingItem::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRect disc = discRect();
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(Theme::Surface);
     p.drawEllipse(disc);
     const QRect inner = disc.adjusted(Ring, Ring, -Ring, -Ring);
     if (m_item.entry.kind == WaitingQueue::Kind::Website) {
         p.drawPixmap(disc.center() - QPoint(m_picture.width() / 2, m_picture.height() / 2) + QPoint(1, 1), m_picture);
     } else if (m_item.entry.kind == WaitingQueue::Kind::BusinessApi) {
-        p.setBrush(DiscGrey);
+        p.setBrush(Theme::InitialsDisc);
         p.drawEllipse(inner);
         QFont font = p.font();
-        font.setPixelSize(13);
+        font.setPixelSize(Theme::Px::Body);
         font.setBold(true);
         p.setFont(font);
-        p.setPen(Qt::white);
+        p.setPen(Theme::OnDark);
         p.drawText(inner, Qt::AlignCenter, m_disc);
     }
 }

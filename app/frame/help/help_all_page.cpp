@@ -94,7 +94,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     , m_listStack(new QStackedWidget(this))
     , m_listEmpty(centredText(this))
     , m_model(new QStandardItemModel(this))
-    , m_refreshing(new InkDropSpinner(22, Theme::Primary, QColor(0xE8, 0xEA, 0xF6), this))
+    , m_refreshing(new InkDropSpinner(22, Theme::Primary, Theme::PrimaryPale, this))
     , m_articleStack(new QStackedWidget(this))
     , m_articleEmpty(centredText(this))
     , m_article(new QTextBrowser(this))
@@ -137,7 +137,7 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     Theme::setLook(m_article, Theme::Look::HelpArticle);
     m_article->document()->setDocumentMargin(0);
     QFont body = m_article->font();
-    body.setPixelSize(14);
+    body.setPixelSize(Theme::Px::Article);
     m_article->document()->setDefaultFont(body);
     connect(m_article, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         // A link without an address leads to the maker's home page.
@@ -245,7 +245,7 @@ void HelpAllPage::openDialog(QWidget *context)
     close->setObjectName(QStringLiteral("close"));
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);
-    close->setIcon(Icons::faIcon(0xF00D, 16, QColor(0x61, 0x61, 0x61))); // times
+    close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 16, Theme::Secondary));
     close->setFixedSize(28, 28);
     auto *top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);

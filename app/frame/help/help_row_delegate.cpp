@@ -4,7 +4,7 @@
 
 #include "help_rows.h"
 #include "kit/theme/icon_fonts.h"
-#include "util/tables/material_colors.h"
+#include "kit/theme/theme.h"
 
 #include <QPainter>
 
@@ -25,22 +25,22 @@ void HelpRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &op
     const bool read = index.data(HelpRows::ReadRole).toBool();
     painter->setClipRect(r);
     const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->fillRect(r, selected ? QColor(0xE3, 0xE7, 0xEE) : hovered ? QColor(0xF5, 0xF6, 0xF8) : QColor(Qt::white));
-    painter->setPen(QColor(0xEE, 0xEE, 0xEE));
+    painter->fillRect(r, selected ? Theme::HelpChosen : hovered ? Theme::HelpHover : Theme::Surface);
+    painter->setPen(Theme::RowRule);
     painter->drawLine(r.bottomLeft(), r.bottomRight());
 
     // Title, kept clear of the chevron and the ribbon.
     QFont font = option.font;
-    font.setPixelSize(14);
+    font.setPixelSize(Theme::Px::CardTitle);
     painter->setFont(font);
-    painter->setPen(QColor(0x21, 0x21, 0x21));
+    painter->setPen(Theme::RowInk);
     const QRect text = r.adjusted(15, 0, -54, 0);
     painter->drawText(
         text, Qt::AlignVCenter | Qt::AlignLeft,
         QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
 
     painter->setFont(Icons::fontAwesome(12));
-    painter->setPen(QColor::fromRgba(Material::Grey600));
+    painter->setPen(Theme::Subtle);
     painter->drawText(QRect(r.right() - 46, r.top(), 20, r.height()), Qt::AlignCenter,
                       QString::fromUcs4(&Icons::Fa::ChevronRight, 1));
 
@@ -48,11 +48,11 @@ void HelpRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &op
     painter->translate(r.right() - 16, r.top() + 16);
     painter->rotate(45);
     const QRectF band(-Ribbon / 2.0, -RibbonThickness / 2.0, Ribbon, RibbonThickness);
-    painter->fillRect(band, read ? QColor::fromRgba(Material::BlueGrey50) : QColor(0xFF, 0xEB, 0xEE));
+    painter->fillRect(band, read ? Theme::ReadBand : Theme::UnreadBand);
     QFont mark = option.font;
-    mark.setPixelSize(9);
+    mark.setPixelSize(Theme::Px::Ribbon);
     mark.setBold(!read);
     painter->setFont(mark);
-    painter->setPen(read ? QColor::fromRgba(Material::Grey600) : QColor::fromRgba(Material::Red));
+    painter->setPen(read ? Theme::Subtle : Theme::Unread);
     painter->drawText(band, Qt::AlignCenter, index.data(HelpRows::RibbonRole).toString());
 }

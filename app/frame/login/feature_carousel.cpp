@@ -7,7 +7,6 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
-#include "util/tables/material_colors.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -43,8 +42,8 @@ QPixmap picture(char32_t glyph)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 160, 160);
-    fill.setColorAt(0, QColor(0xE8, 0xEA, 0xF6));
-    fill.setColorAt(1, QColor(0xD1, 0xF2, 0xF7));
+    fill.setColorAt(0, Theme::CarouselFrom);
+    fill.setColorAt(1, Theme::CarouselTo);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(8, 8, 144, 144));
@@ -133,7 +132,7 @@ void FeatureCarousel::paintEvent(QPaintEvent *)
     const int x0 = width() / 2 - (SlideCount - 1) * gap / 2;
     for (int i = 0; i < SlideCount; ++i) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(i == m_current ? Theme::Primary : QColor::fromRgba(Material::BlueGrey100));
+        painter.setBrush(i == m_current ? Theme::Primary : Theme::CarouselDot);
         painter.drawEllipse(QPointF(x0 + i * gap, height() - 10), 3.5, 3.5);
     }
 }

@@ -111,7 +111,7 @@ QWidget *LoginBoxPage::buildManagerPanel()
     auto *panel = new QWidget(m_left);
     auto *cloud = new QLabel(panel);
     cloud->setAlignment(Qt::AlignCenter);
-    cloud->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(100), 0xF0C2, 100, QColor::fromRgba(Material::Green), 2.0));
+    cloud->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(100), Icons::Fa::Cloud, 100, Theme::Online, 2.0));
     m_host = new QLabel(panel);
     m_host->setAlignment(Qt::AlignCenter);
     Theme::setLook(m_host, Theme::Look::ManagerHost);

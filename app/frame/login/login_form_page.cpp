@@ -119,7 +119,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     m_signIn->setObjectName(QStringLiteral("Primary"));
     m_signIn->setCursor(Qt::PointingHandCursor);
     m_signIn->setFixedSize(250, 38);
-    m_signIn->setIcon(Icons::faIcon(0xF090, 14, Qt::white));
+    m_signIn->setIcon(Icons::faIcon(Icons::Fa::ArrowRightToBracket, 14, Theme::OnDark));
     connect(m_signIn, &QPushButton::clicked, this, &LoginFormPage::submit);
 
     m_reset = new QPushButton(this);

@@ -33,10 +33,10 @@ QLabel *picture(QWidget *parent)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xE8, 0xF5, 0xE9));
+    painter.setBrush(Theme::GreenDisc);
     painter.drawEllipse(QRectF(4, 4, 112, 112));
     painter.drawPixmap(QRect(28, 28, 64, 64),
-                       Icons::glyphPixmap(Icons::fontAwesome(64), 0xF232, 64, Theme::WhatsApp, 2.0));
+                       Icons::glyphPixmap(Icons::fontAwesome(64), Icons::Brand::WhatsApp, 64, Theme::WhatsApp, 2.0));
     painter.end();
     label->setPixmap(pixmap);
     return label;
@@ -116,7 +116,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_submit->setObjectName(QStringLiteral("Primary"));
     m_submit->setCursor(Qt::PointingHandCursor);
     m_submit->setFixedSize(250, 38);
-    m_submit->setIcon(Icons::faIcon(0xF061, 14, Qt::white));
+    m_submit->setIcon(Icons::faIcon(Icons::Fa::ArrowRight, 14, Theme::OnDark));
     connect(m_submit, &QPushButton::clicked, this, [this] { m_state->submitApply(); });
 
     auto *layout = BoxLayout::column(this, {}, 12);

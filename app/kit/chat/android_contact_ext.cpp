@@ -172,7 +172,7 @@ QWidget *getCategoryBigWidget(const ContactModel &contact, QWidget *parent)
     auto *name = new QLabel(chip);
     name->setObjectName(QStringLiteral("CategoryName"));
     QFont font = name->font();
-    font.setPixelSize(16);
+    font.setPixelSize(Theme::Px::ChipTitle);
     name->setFont(font);
     name->setTextFormat(Qt::PlainText);
     name->setToolTip(PlainTip::of(category->name));

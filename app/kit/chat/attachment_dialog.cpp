@@ -64,7 +64,7 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, OnSend onSend
     if (image) {
         m_preview->setAutoFillBackground(true);
         QPalette black = m_preview->palette();
-        black.setColor(QPalette::Window, Qt::black);
+        black.setColor(QPalette::Window, Theme::ScreenGround);
         m_preview->setPalette(black);
         m_preview->setPixmap(fitted(path));
     } else {

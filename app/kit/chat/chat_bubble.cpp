@@ -3,6 +3,7 @@
 #include "chat_bubble.h"
 
 #include "chat_palette.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
         grey.setColor(QPalette::WindowText, ChatPalette::Time);
         m_side->setPalette(grey);
         QFont small = m_side->font();
-        small.setPointSize(12);
+        small.setPointSize(Theme::Pt::BubbleSide);
         m_side->setFont(small);
         row->addWidget(m_side, 0, Qt::AlignVCenter);
     }

@@ -55,12 +55,12 @@ QPixmap linkedPhone(qreal ratio)
     p.drawPixmap(QPointF(40, (Height - phone) / 2.0),
                  Icons::glyphPixmap(Icons::fontAwesome(phone), Icons::Fa::MobileScreen, phone, Theme::Muted, ratio));
     const QRectF disc(Width - 86, Height - 80, 64, 64);
-    p.setPen(QPen(Qt::white, 4));
+    p.setPen(QPen(Theme::Surface, 4));
     p.setBrush(Theme::Primary);
     p.drawEllipse(disc);
     const int link = 30;
     p.drawPixmap(disc.center() - QPointF(link / 2.0, link / 2.0),
-                 Icons::glyphPixmap(Icons::fontAwesome(link), Icons::Fa::Link, link, Qt::white, ratio));
+                 Icons::glyphPixmap(Icons::fontAwesome(link), Icons::Fa::Link, link, Theme::OnDark, ratio));
     return picture;
 }
 

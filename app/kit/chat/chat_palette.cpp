@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_palette.h"
 
+#include "kit/theme/theme.h"
 #include "model/topic.h"
 #include "util/store/settings_key.h"
 
@@ -39,7 +40,7 @@ QImage wallpaper()
         image.fill(Background);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0xDE, 0xD5, 0xCA), 2));
+        p.setPen(QPen(Theme::ChatDrawing, 2));
         p.setBrush(Qt::NoBrush);
         for (const QPoint shift : {QPoint(0, 0), QPoint(-W, 0), QPoint(0, -H), QPoint(-W, -H)}) {
             for (int row = 0; row < Rows; ++row) {

@@ -90,10 +90,10 @@ void PinRibbon::paintEvent(QPaintEvent *)
     corner.closeSubpath();
     p.fillPath(corner, Theme::Primary);
     QFont f = font();
-    f.setPixelSize(9);
+    f.setPixelSize(Theme::Px::ChatPin);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(Theme::OnDark);
     p.translate(PinRibbonSize * 0.36, PinRibbonSize * 0.36);
     p.rotate(-45);
     p.drawText(QRectF(-PinRibbonSize / 2.0, -6, PinRibbonSize, 10), Qt::AlignCenter, QStringLiteral("Pin"));

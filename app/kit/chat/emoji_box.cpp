@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int TabRowHeight = 30;
-constexpr int EmojiSize = 20;
 
 // The colour emoji font first, so that a sequence with joiners is drawn as the one picture it
 // stands for; other fonts only for what it lacks.
@@ -30,7 +29,7 @@ QFont emojiFont()
         const QString colour = QStringLiteral("Noto Color Emoji");
         if (QFontDatabase::hasFamily(colour))
             f.setFamilies({colour, f.family()});
-        f.setPixelSize(EmojiSize);
+        f.setPixelSize(Theme::Px::Emoji);
         return f;
     }();
     return font;
@@ -48,7 +47,7 @@ public:
         setSizePolicy(policy);
         setAutoFillBackground(true);
         QPalette white = palette();
-        white.setColor(QPalette::Window, Qt::white);
+        white.setColor(QPalette::Window, Theme::Surface);
         setPalette(white);
     }
 
@@ -106,7 +105,7 @@ void EmojiButton::paintEvent(QPaintEvent *)
     }
     // Drawn with its own font: the application's style sheet sets the size of every widget's.
     painter.setFont(emojiFont());
-    painter.setPen(Qt::black);
+    painter.setPen(Theme::Plain);
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
@@ -130,7 +129,7 @@ EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *paren
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette white = m_scroll->viewport()->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, Theme::Surface);
     m_scroll->viewport()->setPalette(white);
     m_scroll->viewport()->setAutoFillBackground(true);
     layout->addWidget(m_tabs);

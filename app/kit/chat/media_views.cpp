@@ -228,7 +228,7 @@ void ImageView::redraw()
         QPainter p(&shown);
         const QSizeF size = shown.deviceIndependentSize();
         const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(PlayMark), Icons::Fa::CirclePlay, PlayMark,
-                                                QColor(0x9E, 0x9E, 0x9E), shown.devicePixelRatio());
+                                                Theme::QuietGlyph, shown.devicePixelRatio());
         p.drawPixmap(QPointF((size.width() - PlayMark) / 2, (size.height() - PlayMark) / 2), mark);
     }
     m_picture->setPixmap(shown);

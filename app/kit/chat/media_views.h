@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/theme.h"
 #include "media_ask.h"
 
 #include <QColor>
@@ -68,7 +69,7 @@ public:
     static bool isVideo(const QString &path);
     static QString stillOf(const QString &video);
     static constexpr QSize VideoTile{180, 120};
-    static constexpr QRgb VideoTileColour = 0xFF455A64;
+    static inline const QColor VideoTileColour = Theme::VideoTile;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -39,7 +39,7 @@ void RegionCapture::paintEvent(QPaintEvent *)
     if (!area.isEmpty())
         shade -= QRegion(area);
     p.setClipRegion(shade);
-    p.fillRect(rect(), QColor(0, 0, 0, 110));
+    p.fillRect(rect(), Theme::CaptureShade);
     p.setClipping(false);
     if (!area.isEmpty()) {
         p.setPen(QPen(Theme::Primary, 2));

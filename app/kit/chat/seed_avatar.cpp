@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "seed_avatar.h"
 
+#include "kit/theme/theme.h"
+
 #include <QColor>
 #include <QCryptographicHash>
 #include <QPainter>
@@ -23,7 +25,7 @@ QPixmap draw(const QString &seed, int size, qreal ratio)
     QPainterPath circle;
     circle.addEllipse(QRectF(0, 0, size, size));
     painter.setClipPath(circle);
-    painter.fillRect(QRectF(0, 0, size, size), QColor(0xF0, 0xF2, 0xF5));
+    painter.fillRect(QRectF(0, 0, size, size), Theme::SeedGround);
     // A 5x5 grid inside the circle, mirrored around its middle column.
     const qreal cell = size / 7.0;
     for (int row = 0; row < 5; ++row) {

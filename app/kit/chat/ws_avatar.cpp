@@ -171,7 +171,7 @@ void WsAvatar::paintEvent(QPaintEvent *)
     const QRect innerRect(border, border, inner, inner);
     QPainterPath clip;
     clip.addEllipse(QRectF(innerRect).adjusted(0.5, 0.5, -0.5, -0.5));
-    p.fillPath(clip, Qt::white);
+    p.fillPath(clip, Theme::Surface);
     const qreal ratio = devicePixelRatioF();
     if (!m_picture.isNull()) {
         p.setClipPath(clip);

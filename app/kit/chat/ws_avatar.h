@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/theme.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -26,7 +28,7 @@ public:
     {
         int width = 52;
         int border = 0;              // the ring around the picture
-        QColor borderColor = Qt::white;
+        QColor borderColor = Theme::Surface;
         bool group = false;
         char32_t icon = 0;           // the mark without a picture; 0: a person or group mark
         int iconSize = 0;            // 0: half the width inside the ring

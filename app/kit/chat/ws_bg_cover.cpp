@@ -4,6 +4,7 @@
 
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/media_fetch.h"
+#include "kit/theme/theme.h"
 #include "util/net/media_address.h"
 
 #include <QCoro/QCoroTask>
@@ -68,5 +69,5 @@ void WsBgCover::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(rect());
     drawCovering(p, rect(), m_picture.isNull() ? builtIn() : m_picture);
-    p.fillRect(QRect(0, 0, width(), BandHeight), QColor(255, 255, 255, 56));
+    p.fillRect(QRect(0, 0, width(), BandHeight), Theme::CoverBand);
 }

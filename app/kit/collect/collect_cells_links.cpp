@@ -3,6 +3,7 @@
 #include "collect_cells.h"
 #include "generated/l10n.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
@@ -58,7 +59,7 @@ Column<CollectRow> checkMark(MessageText label, const char *key, int width)
                               .width = ColumnWidth::fixedAt(width)};
     column.look = [key](const CollectRow &row, int role) {
         if (role == Qt::ForegroundRole)
-            return QVariant(row.json.value(QLatin1String(key)).toBool() ? QColor(0x43, 0xa0, 0x47) : QColor(Qt::gray));
+            return QVariant(row.json.value(QLatin1String(key)).toBool() ? Theme::Go : Theme::OffMark);
         if (role == Qt::TextAlignmentRole)
             return QVariant(int(Qt::AlignCenter));
         return QVariant();

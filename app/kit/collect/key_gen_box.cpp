@@ -78,13 +78,15 @@ namespace {
 struct KeyGenLogo
 {
     const char *mark;
-    const char *colour;
+    QColor colour;
 };
 
 // The platforms' marks, in the order of the presets.
-const KeyGenLogo KeyGenLogos[] = {{"f", "#1877f2"},  {"♪", "#111111"}, {"r", "#ff4500"}, {"X", "#000000"},
-                                  {"▶", "#ff0000"},  {"◎", "#c13584"}, {"P", "#e60023"}, {"👻", "#fffc00"},
-                                  {"in", "#0a66c2"}, {"@", "#101010"}, {"vk", "#0077ff"}};
+const KeyGenLogo KeyGenLogos[] = {
+    {"f", Theme::BrandFacebook},  {"♪", Theme::BrandTikTok},   {"r", Theme::BrandReddit},
+    {"X", Theme::BrandX},         {"▶", Theme::BrandYouTube},  {"◎", Theme::BrandInstagram},
+    {"P", Theme::BrandPinterest}, {"👻", Theme::BrandSnapchat}, {"in", Theme::BrandLinkedIn},
+    {"@", Theme::BrandThreads},   {"vk", Theme::BrandVK}};
 
 QLineEdit *keyGenField(QWidget *parent, bool centred)
 {
@@ -158,10 +160,10 @@ KeyGenBox::KeyGenBox(QWidget *parent)
         logo->setToolTip(site);
         logo->setFixedSize(32, 32);
         logo->setCursor(Qt::PointingHandCursor);
-        const QString colour = QString::fromLatin1(KeyGenLogos[i].colour);
+        const QColor &colour = KeyGenLogos[i].colour;
         // The yellow logo takes a dark letter; the others a white one.
-        Theme::setLook(logo, colour == QLatin1String("#fffc00") ? Theme::Look::LogoButtonDark : Theme::Look::LogoButton,
-                       QColor(colour));
+        Theme::setLook(logo, colour == Theme::BrandSnapchat ? Theme::Look::LogoButtonDark : Theme::Look::LogoButton,
+                       colour);
         connect(logo, &QToolButton::clicked, this, [this, site] {
             m_site->setText(site);
             compose();

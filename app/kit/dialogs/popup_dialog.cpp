@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "popup_dialog.h"
 
+#include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
+        painter.setBrush(Theme::Surface);
         painter.drawRoundedRect(rect(), 5, 5);
     }
     // Clicks on the panel stay in the dialog.
@@ -153,5 +154,5 @@ void PopupDialog::keyPressEvent(QKeyEvent *event)
 void PopupDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 0x73));
+    painter.fillRect(rect(), Theme::DialogScrim);
 }

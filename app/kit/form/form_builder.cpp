@@ -212,10 +212,10 @@ protected:
                 square.addRect(box.adjusted(0, 0, -box.width() / 2, 0));
             shape = shape.united(square);
         }
-        painter.fillPath(shape, isChecked() ? Theme::Primary : QColor(Qt::white));
+        painter.fillPath(shape, isChecked() ? Theme::Primary : Theme::Surface);
         painter.setPen(QPen(Theme::Primary, 1));
         painter.drawPath(shape);
-        painter.setPen(isChecked() ? QColor(Qt::white) : Theme::Ink);
+        painter.setPen(isChecked() ? Theme::OnDark : Theme::Ink);
         painter.drawText(rect().adjusted(Pad, VPad, -Pad, -VPad), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 

@@ -146,7 +146,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     m_field->setFrameShape(QFrame::NoFrame);
     m_field->document()->setDocumentMargin(8); // the text clear of the pane's edges
     QFont font = m_field->font();
-    font.setPointSize(15);
+    font.setPointSize(Theme::Pt::Composer);
     m_field->setFont(font);
     m_field->installEventFilter(this);
 

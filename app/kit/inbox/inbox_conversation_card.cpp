@@ -75,7 +75,7 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
         p->setPen(Qt::NoPen);
         p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
         p->drawEllipse(mark);
-        p->setPen(Qt::white);
+        p->setPen(Theme::OnDark);
         p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
     }
     if (showDevice) {
@@ -83,11 +83,11 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
         const QRect device(mark.right() - 14, mark.bottom() - 14, 20, 20);
         const std::optional<BrowserModel> record = Boxes::browsers().find(c.deviceId);
         const QString name = record ? (record->nick.isEmpty() ? record->name : record->nick) : QString();
-        p->setPen(QPen(Qt::white, 1.5));
+        p->setPen(QPen(Theme::Surface, 1.5));
         p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
         p->drawEllipse(device);
         QFont small = option.font;
-        small.setPixelSize(10);
+        small.setPixelSize(Theme::Px::DeviceInitial);
         p->setFont(small);
         p->drawText(device, Qt::AlignCenter, name.left(1).toUpper());
         p->setFont(option.font);

@@ -86,7 +86,7 @@ QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &pic
     font.setPixelSize(side / 2);
     font.setBold(true);
     p.setFont(font);
-    p.setPen(Qt::white);
+    p.setPen(Theme::OnDark);
     p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, name.left(1).toUpper());
     return disc;
 }

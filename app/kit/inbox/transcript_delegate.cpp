@@ -39,7 +39,7 @@ const InboxMessage *transcriptMessage(const QModelIndex &index)
 
 QFont transcriptSmallFont(QFont font)
 {
-    font.setPointSizeF(std::max(7.0, font.pointSizeF() * 0.8));
+    font.setPointSizeF(std::max(qreal(Theme::Pt::LeastWaiting), font.pointSizeF() * Theme::Scale::Waiting));
     return font;
 }
 
@@ -186,7 +186,7 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
             p->setBrush(Settings::isOpen() ? ChatPalette::colorByMsg(m_partner.isEmpty() ? QStringLiteral("?") : m_partner)
                                            : ChatPalette::Media);
             p->drawEllipse(mark);
-            p->setPen(Qt::white);
+            p->setPen(Theme::OnDark);
             p->drawText(mark, Qt::AlignCenter, m_partner.left(1).toUpper());
         }
     }

@@ -26,9 +26,11 @@ Frame frame(QWidget *column, QLabel *count, const QString &countName)
     count->setAlignment(Qt::AlignCenter);
     count->setMinimumWidth(26);
     count->setFixedHeight(22);
-    count->setStyleSheet(QStringLiteral("#%1 { background: %2; color: white; border-radius: 11px; "
+    // A sheet of its own under the caller's object name, so that each column's count keeps its rule
+    // when both columns are in one window.
+    count->setStyleSheet(QStringLiteral("#%1 { background: %2; color: %3; border-radius: 11px; "
                                         "padding: 0 6px; font-weight: bold; }")
-                             .arg(countName, Theme::css(Theme::Primary)));
+                             .arg(countName, Theme::css(Theme::Primary), Theme::css(Theme::OnDark)));
     bar->addWidget(count);
     layout->addLayout(bar);
     return {layout, bar};
@@ -37,11 +39,14 @@ Frame frame(QWidget *column, QLabel *count, const QString &countName)
 void showState(QPushButton *chip, const QString &name, const QString &state, int radius, int padding)
 {
     chip->setText(state);
-    chip->setStyleSheet(QStringLiteral("#%1 { background: %2; color: white; border: none; "
-                                       "border-radius: %3px; padding: 0 %4px; font-weight: bold; }")
-                            .arg(name, Theme::css(QColor::fromRgba(Tools::getOnlineColor(state))))
-                            .arg(radius)
-                            .arg(padding));
+    // The chip's colour is its state's and its corner and padding the column's, so the sheet is
+    // made here rather than named among the theme's looks.
+    chip->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; color: %3; border: none; "
+                       "border-radius: %4px; padding: 0 %5px; font-weight: bold; }")
+            .arg(name, Theme::css(QColor::fromRgba(Tools::getOnlineColor(state))), Theme::css(Theme::OnDark))
+            .arg(radius)
+            .arg(padding));
 }
 
 void devicesChanged(CardList<BrowserModel> *cards, const QList<qint64> &ids,

@@ -164,7 +164,7 @@ void SysPage::openJumpMenu()
 void SysPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), Theme::Surface);
     painter.setPen(Theme::Line);
     painter.drawLine(0, 0, width(), 0);
 }

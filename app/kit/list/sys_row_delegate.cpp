@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_row_delegate.h"
 
+#include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
 #include "sys_table_model.h"
 
@@ -38,7 +39,7 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const auto *model = qobject_cast<const SysTableModel *>(index.model());
     const bool ticked = index.data(SysTableModel::SelectedRole).toBool();
     const QRect r = option.rect;
-    painter->fillRect(r, ticked ? m_style->rowColor : QColor(Qt::white));
+    painter->fillRect(r, ticked ? m_style->rowColor : Theme::Surface);
 
     // Every row draws the line under it, which also gives the line under the last row.
     painter->setPen(m_style->borderColor);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_table_header.h"
 
+#include "kit/theme/theme.h"
 #include "sys_row_delegate.h"
 #include "sys_table_model.h"
 
@@ -115,7 +116,7 @@ void SysTableHeader::paintSection(QPainter *painter, const QRect &rect, int logi
         QFont bold = font();
         bold.setWeight(QFont::Bold);
         painter->setFont(bold);
-        painter->setPen(Qt::black);
+        painter->setPen(Theme::Plain);
         // The cells' text sits inside the style's own text margin as well; the labels line up with it.
         const int inset =
             SysTableStyle::CellPadding + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;

@@ -57,7 +57,7 @@ ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *p
     auto *title = new QLabel(S::selectCategory(), this);
     title->setObjectName(QStringLiteral("PickerTitle"));
     QFont titleFont = title->font();
-    titleFont.setPixelSize(24);
+    titleFont.setPixelSize(Theme::Px::PickerTitle);
     title->setFont(titleFont);
 
     auto *scroll = new QScrollArea(this);

@@ -88,7 +88,7 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int
     auto *name = new ChipText(text, textWidth, chip);
     *remove = new QToolButton(chip);
     (*remove)->setObjectName(QStringLiteral("ChipDelete"));
-    (*remove)->setIcon(Icons::materialIcon(Icons::Md::HighlightOff, 14, Qt::white));
+    (*remove)->setIcon(Icons::materialIcon(Icons::Md::HighlightOff, 14, Theme::OnDark));
     (*remove)->setToolTip(S::delete_());
     (*remove)->setAutoRaise(true);
     row->addWidget(name, 1);
@@ -202,12 +202,12 @@ public:
         p->fillPath(ground, FieldChipGround);
         if (mark)
             p->drawPixmap(parts.mark, mark->icon.pixmap(QSize(FieldChipMarkSize, FieldChipMarkSize)));
-        p->setPen(Qt::white);
+        p->setPen(Theme::OnDark);
         p->setFont(option.font);
         const QString text = index.data().toString();
         p->drawText(parts.text, Qt::AlignVCenter | Qt::AlignLeft,
                     option.fontMetrics.elidedText(text, Qt::ElideRight, parts.text.width()));
-        static const QIcon remove = Icons::materialIcon(Icons::Md::HighlightOff, FieldChipDeleteSize, Qt::white);
+        static const QIcon remove = Icons::materialIcon(Icons::Md::HighlightOff, FieldChipDeleteSize, Theme::OnDark);
         p->drawPixmap(parts.remove.adjusted(2, 2, -2, -2), remove.pixmap(QSize(FieldChipDeleteSize, FieldChipDeleteSize)));
         p->restore();
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "model/file_model.h"
 #include "pick_rules.h"
@@ -32,7 +33,7 @@ struct ChipMark
 namespace ChipMarks {
 // Where a library file lies: an outlined cloud (in `outline`) for a file kept on a computer, a
 // green filled cloud for a file in the cloud. Named "local" or "cloud".
-ChipMark file(const FileModel &file, const QColor &outline = Qt::white, int size = 16);
+ChipMark file(const FileModel &file, const QColor &outline = Theme::Surface, int size = 16);
 } // namespace ChipMarks
 
 // A form field that holds what a picker chose: one record shown as a chip (or the hint), or many

@@ -50,7 +50,7 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect.adjusted(0, 2, 0, -2);
         const bool ticked = index.data(SysTableModel::SelectedRole).toBool();
-        painter->fillRect(r, ticked ? Theme::Row.darker(104) : QColor(Qt::white));
+        painter->fillRect(r, ticked ? Theme::Row.darker(104) : Theme::Surface);
 
         // The circle: a glyph or the id in white on indigo, or a dot of the record's colour; none
         // without any of them.
@@ -64,7 +64,8 @@ public:
             painter->drawEllipse(badge);
             const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
             const QRect mark = badge.adjusted(7, 7, -7, -7);
-            painter->drawPixmap(mark, Icons::glyphPixmap(Icons::fontAwesome(GlyphSize), glyph, GlyphSize, Qt::white, ratio));
+            painter->drawPixmap(
+                mark, Icons::glyphPixmap(Icons::fontAwesome(GlyphSize), glyph, GlyphSize, Theme::OnDark, ratio));
         } else if (badgeText.isEmpty() && !colour.isValid()) {
             badge.setWidth(0);
         } else {
@@ -72,9 +73,9 @@ public:
             painter->setBrush(colour.isValid() ? colour.value<QColor>() : Theme::Primary);
             painter->drawEllipse(colour.isValid() ? badge.adjusted(7, 7, -7, -7) : badge);
             QFont small = option.font;
-            small.setPixelSize(badgeText.size() > 3 ? 9 : 11);
+            small.setPixelSize(badgeText.size() > 3 ? Theme::Px::CrowdedBadge : Theme::Px::Chip);
             painter->setFont(small);
-            painter->setPen(Qt::white);
+            painter->setPen(Theme::OnDark);
             painter->drawText(badge, Qt::AlignCenter,
                               QFontMetrics(small).elidedText(badgeText, Qt::ElideRight, BadgeSize - 2));
         }
@@ -99,7 +100,9 @@ public:
                           QFontMetrics(title).elidedText(textOf(index, PickerRole::Title), Qt::ElideRight, titleRect.width()));
         if (!subtitle.isEmpty()) {
             QFont line = option.font;
-            line.setPixelSize(qMax(10, line.pixelSize() > 0 ? line.pixelSize() - 1 : 11));
+            const int stepped = line.pixelSize() > 0 ? line.pixelSize() - Theme::Px::PickerLineStep
+                                                     : Theme::Px::PickerLine;
+            line.setPixelSize(qMax(Theme::Px::LeastPickerLine, stepped));
             painter->setFont(line);
             painter->setPen(Theme::Muted.darker(130));
             const QRect lineRect = textArea.adjusted(0, textArea.height() / 2, 0, 0);
@@ -126,7 +129,7 @@ public:
         const QRectF chip = QRectF(option.rect).adjusted(ChipGap / 2.0, ChipGap / 2.0, -ChipGap / 2.0, -ChipGap / 2.0);
         const bool ticked = index.data(SysTableModel::SelectedRole).toBool();
         painter->setPen(ticked ? Qt::NoPen : QPen(Theme::Line, 1));
-        painter->setBrush(ticked ? Theme::Primary : QColor(Qt::white));
+        painter->setBrush(ticked ? Theme::Primary : Theme::Surface);
         painter->drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
 
         // The picture, 17.55 × 13, clipped to a circle.
@@ -144,19 +147,19 @@ public:
             painter->drawPixmap(flag, picture, QRectF(picture.rect()));
         painter->restore();
 
-        const QColor ink = ticked ? QColor(Qt::white) : Theme::Ink;
+        const QColor ink = ticked ? Theme::OnDark : Theme::Ink;
         const QRectF text(flag.right() + 8, chip.top() + 4, chip.right() - 12 - flag.right() - 8, chip.height() - 8);
         QFont top = option.font;
-        top.setPixelSize(12);
+        top.setPixelSize(Theme::Px::ChipName);
         QFont under = top;
-        under.setPixelSize(11);
+        under.setPixelSize(Theme::Px::Chip);
         painter->setFont(top);
         painter->setPen(ink);
         const QRectF upper = text.adjusted(0, 0, 0, -text.height() / 2);
         painter->drawText(upper, Qt::AlignLeft | Qt::AlignBottom,
                           QFontMetrics(top).elidedText(textOf(index, PickerRole::Title), Qt::ElideRight, int(upper.width())));
         painter->setFont(under);
-        painter->setPen(ticked ? QColor(255, 255, 255, 210) : Theme::Muted.darker(140));
+        painter->setPen(ticked ? Theme::OnChosenSoft : Theme::Muted.darker(140));
         const QRectF lower = text.adjusted(0, text.height() / 2, 0, 0);
         painter->drawText(lower, Qt::AlignLeft | Qt::AlignTop,
                           QFontMetrics(under).elidedText(textOf(index, PickerRole::Subtitle), Qt::ElideRight,

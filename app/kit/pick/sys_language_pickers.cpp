@@ -3,6 +3,7 @@
 #include "sys_language_pickers.h"
 
 #include "generated/language_notifier.h"
+#include "kit/theme/theme.h"
 #include "util/store/settings.h"
 #include "websocket/translation_requests.h"
 #include "websocket/ws_chat.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int MaxWidth = 120;
-constexpr int PointSize = 13;
 
 Settings::Key<QString> languageSetting(SysLanguages::Conversation kind, const QString &id)
 {
@@ -29,7 +29,7 @@ LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &i
     , m_id(id)
 {
     QFont bold = font();
-    bold.setPointSize(PointSize);
+    bold.setPointSize(Theme::Pt::LanguagePicker);
     bold.setBold(true);
     setFont(bold);
     setMaximumWidth(MaxWidth);

@@ -524,6 +524,78 @@ QString lookSheet(Look look)
         return QStringLiteral(
                    "*[look=\"listingCard\"] { background: white; border: 1px solid %1; border-radius: 6px; }")
             .arg(css(Line));
+    case Look::InvalidField:
+        return QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(css(FieldError));
+    case Look::HubHeading:
+        return QStringLiteral("#deviceHeading { background: white; border: 1px solid %1; border-radius: 8px; }")
+            .arg(css(Line));
+    case Look::HubCaption:
+        return QStringLiteral("font-size: %1px;").arg(Px::FigureCaption);
+    case Look::HubCount:
+        return QStringLiteral("font-size: %1px; font-weight: bold;").arg(Px::Figure);
+    case Look::LabelChip:
+        return QStringLiteral("#LabelChip { background: %1; border-radius: 12px; }").arg(css(Row));
+    case Look::InfoPanel:
+        return QStringLiteral("#InfoPanel { background: %1; } #PanelCard { background: white; border-radius: 8px; } "
+                              "#PanelHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, "
+                              "stop:1 white); border-bottom: 1px solid %3; } "
+                              "#HeaderFace[strip=\"true\"] { background: rgba(0, 0, 0, 110); border-radius: 8px; }")
+            .arg(css(Row), css(PrimarySoft), css(Line));
+    case Look::PanelHeaderOverPicture:
+        return QStringLiteral("#PanelHeader { background: transparent; border-bottom: 1px solid %1; }").arg(css(Line));
+    case Look::ChatsBatchBar:
+        return QStringLiteral("#BatchBar { background: %1; border-radius: 6px; } "
+                              "#BatchBar QLabel { color: white; font-weight: bold; }")
+            .arg(css(Primary));
+    case Look::ProductImgs:
+        return QStringLiteral("#ProductImgs { background: %1; border-radius: 4px; }").arg(css(Row));
+    case Look::FilterChip:
+        // The state's colour is filled in as the tint; the size is the theme's own.
+        return QStringLiteral("QToolButton { color: white; background: %1; border-radius: 4px; padding: 2px 6px; "
+                              "font-size: ")
+               + QString::number(Px::Chip) + QStringLiteral("px; }");
+    case Look::FbHostCardChosen:
+        return QStringLiteral("#fbHostCard { background: %1; border-left: 3px solid %2; }").arg(css(Row), css(Primary));
+    case Look::FbHostCard:
+        return QStringLiteral("#fbHostCard { background: %1; border-left: 3px solid %1; }").arg(css(Surface));
+    case Look::WebsiteSearchRow:
+        return QStringLiteral("#WebsiteSearchRow{border-bottom:1px solid %1;}").arg(css(Line));
+    case Look::WebsiteBadge:
+        return QStringLiteral("background:%1;color:white;border-radius:4px;padding:0 5px;");
+    case Look::WebsiteHostCardChosen:
+        return QStringLiteral(
+                   "#WebsiteHostCard{background:%1;border-bottom:1px solid %2;}#WebsiteHostCard:hover{background:%1;}")
+            .arg(css(ChosenGrey), css(Line));
+    case Look::WebsiteHostCard:
+        return QStringLiteral("#WebsiteHostCard{background:white;border-bottom:1px solid "
+                              "%1;}#WebsiteHostCard:hover{background:%2;}")
+            .arg(css(Line), css(ChosenGrey));
+    case Look::WebsiteCounter:
+        return QStringLiteral("background:%1;color:%2;border-radius:9px;padding:1px 6px;").arg(css(Row), css(Text));
+    case Look::WebsiteEmpty:
+        return QStringLiteral("color:%1;padding:24px;").arg(css(Muted));
+    case Look::QuentaSegments:
+        return QStringLiteral(
+                   "QToolButton:checked { background: %1; color: white; border: 1px solid %1; border-radius: 4px; }")
+            .arg(css(Primary));
+    case Look::PostAvatar:
+        return QStringLiteral("background:%1;color:white;border-radius:18px;font-weight:bold;");
+    case Look::BoldText:
+        return QStringLiteral("font-weight:bold;");
+    case Look::ScanOverlay:
+        return QStringLiteral("#scanOverlay{background:rgba(0,0,0,90);}");
+    case Look::ScanCard:
+        return QStringLiteral("#scanCard{background:white;border-radius:8px;}");
+    case Look::PageAvatarButton:
+        return QStringLiteral("QToolButton{background:%1;color:white;border-radius:18px;font-weight:bold;}")
+            .arg(css(Primary));
+    case Look::PageTagChip:
+        return QStringLiteral("background:black;color:white;border-radius:4px;padding:0 4px;font-size:%1px;")
+            .arg(Px::Chip);
+    case Look::TickedBadge:
+        return QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;").arg(css(Online));
+    case Look::PrimaryToolButton:
+        return QStringLiteral("QToolButton{color:%1;}").arg(css(Primary));
     }
     return {};
 }
@@ -921,6 +993,60 @@ const char *lookName(Look look)
         return "aiRunStart";
     case Look::ListingCard:
         return "listingCard";
+    case Look::InvalidField:
+        return "invalidField";
+    case Look::HubHeading:
+        return "hubHeading";
+    case Look::HubCaption:
+        return "hubCaption";
+    case Look::HubCount:
+        return "hubCount";
+    case Look::LabelChip:
+        return "labelChip";
+    case Look::InfoPanel:
+        return "infoPanel";
+    case Look::PanelHeaderOverPicture:
+        return "panelHeaderOverPicture";
+    case Look::ChatsBatchBar:
+        return "chatsBatchBar";
+    case Look::ProductImgs:
+        return "productImgs";
+    case Look::FilterChip:
+        return "filterChip";
+    case Look::FbHostCardChosen:
+        return "fbHostCardChosen";
+    case Look::FbHostCard:
+        return "fbHostCard";
+    case Look::WebsiteSearchRow:
+        return "websiteSearchRow";
+    case Look::WebsiteBadge:
+        return "websiteBadge";
+    case Look::WebsiteHostCardChosen:
+        return "websiteHostCardChosen";
+    case Look::WebsiteHostCard:
+        return "websiteHostCard";
+    case Look::WebsiteCounter:
+        return "websiteCounter";
+    case Look::WebsiteEmpty:
+        return "websiteEmpty";
+    case Look::QuentaSegments:
+        return "quentaSegments";
+    case Look::PostAvatar:
+        return "postAvatar";
+    case Look::BoldText:
+        return "boldText";
+    case Look::ScanOverlay:
+        return "scanOverlay";
+    case Look::ScanCard:
+        return "scanCard";
+    case Look::PageAvatarButton:
+        return "pageAvatarButton";
+    case Look::PageTagChip:
+        return "pageTagChip";
+    case Look::TickedBadge:
+        return "tickedBadge";
+    case Look::PrimaryToolButton:
+        return "primaryToolButton";
     }
     return "";
 }

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 // The style sheet is compiled into a static library; this makes sure it is linked in.
 static void initThemeResource()
@@ -66,6 +70,27 @@ void setTextStyle(QWidget *widget, TextStyle style)
 void apply(QApplication &app)
 {
     app.setStyleSheet(styleSheet());
+}
+
+QFont scaled(QFont font, qreal factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+QFont smaller(QFont font)
+{
+    return scaled(std::move(font), Scale::Smaller);
+}
+
+QFont smaller(QFont font, int leastPixels)
+{
+    if (font.pointSizeF() > 0)
+        return scaled(std::move(font), Scale::Smaller);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(leastPixels, int(font.pixelSize() * Scale::Smaller)));
+    return font;
 }
 
 } // namespace Theme

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "overlay_barrier.h"
 
+#include "kit/theme/theme.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -71,6 +73,6 @@ void OverlayBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 200));
+    painter.setBrush(Theme::BarrierShade);
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
 }

@@ -3,6 +3,7 @@
 #include "progress_box.h"
 
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toast_slot.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/spinners.h"
@@ -26,7 +27,7 @@ ProgressBox::ProgressBox(Box *settings, int total, QWidget *parent)
 {
     auto *layout = BoxLayout::column(this, {}, 2);
     layout->addStretch();
-    layout->addWidget(new DotsTriangleSpinner(38, Qt::white, this), 0, Qt::AlignHCenter);
+    layout->addWidget(new DotsTriangleSpinner(38, Theme::OnDark, this), 0, Qt::AlignHCenter);
     QFont bold = m_count->font();
     bold.setBold(true);
     m_count->setFont(bold);
@@ -80,10 +81,10 @@ void ProgressBox::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
     const QRectF ring(centre.x() - 45, centre.y() - 45, 90, 90);
-    painter.setPen(QPen(Qt::white, 8));
+    painter.setPen(QPen(Theme::OnDark, 8));
     painter.drawEllipse(ring);
     if (const double part = fraction(); part > 0) {
-        QPen pen(QColor::fromRgba(Material::Indigo), 8);
+        QPen pen(Theme::Primary, 8);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         painter.drawArc(ring, 90 * 16, int(-part * 360 * 16));

@@ -3,6 +3,7 @@
 #include "sys_tip.h"
 
 #include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ void SysTip::showTip()
         box->setTextFormat(Qt::PlainText);
         Theme::setLook(box, Theme::Look::TipBox);
         auto *shadow = new QGraphicsDropShadowEffect(box);
-        shadow->setColor(QColor(0, 0, 0, 50));
+        shadow->setColor(Theme::Shadow);
         shadow->setOffset(2, 8);
         shadow->setBlurRadius(12);
         box->setGraphicsEffect(shadow);

@@ -99,7 +99,7 @@ void ToastPill::paintEvent(QPaintEvent *)
 
     const int contentHeight = height() - 2 * PadY;
     const QRect iconRect(PadX, PadY + (contentHeight - IconSize) / 2, IconSize, IconSize);
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::OnDark);
     painter.setFont(Icons::material(IconSize));
     painter.drawText(iconRect, Qt::AlignCenter, QString::fromUcs4(&m_icon, 1));
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/theme.h"
+
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -18,8 +20,8 @@ struct FittedText
     bool cut = false;
 
     static FittedText fit(const QString &text, QFont font, int maxWidth, int maxLines);
-    static inline constexpr int DefaultPixelSize = 14;
-    static inline constexpr int SmallestPixelSize = 12;
+    static inline constexpr int DefaultPixelSize = Theme::Px::Toast;
+    static inline constexpr int SmallestPixelSize = Theme::Px::LeastToast;
 };
 
 // The rounded pill of a toast: a white icon, a gap of 12 and the white message.

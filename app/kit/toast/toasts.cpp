@@ -5,6 +5,7 @@
 #include "frame_keys.h"
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/progress_box.h"
 #include "kit/widgets/box_layouts.h"
@@ -13,7 +14,6 @@
 #include "toast_slot.h"
 #include "util/log/logger.h"
 #include "util/store/settings_key.h"
-#include "util/tables/material_colors.h"
 
 #include <QVBoxLayout>
 
@@ -24,7 +24,7 @@ namespace {
 
 struct Kind
 {
-    quint32 color;
+    QColor color;
     char32_t icon;
     std::chrono::milliseconds duration;
     int maxLines;
@@ -37,10 +37,10 @@ struct Kind
     bool ofTheScreen;
 };
 
-const Kind OkKind{Material::Indigo, Icons::Md::Check, 2s, 2, 0.9, 500, false, false};
-const Kind FailKind{Material::Red, Icons::Md::ErrorOutline, 3s, 3, 0.9, 500, true, true};
-const Kind WarnKind{Material::Orange, Icons::Md::WarningAmber, 5s, 5, 0.55, 400, true, true};
-const Kind InfoKind{Material::Indigo, Icons::Md::SmsFailed, 2s, 2, 0.9, 500, false, false};
+const Kind OkKind{Theme::Primary, Icons::Md::Check, 2s, 2, 0.9, 500, false, false};
+const Kind FailKind{Theme::Danger, Icons::Md::ErrorOutline, 3s, 3, 0.9, 500, true, true};
+const Kind WarnKind{Theme::Warning, Icons::Md::WarningAmber, 5s, 5, 0.55, 400, true, true};
+const Kind InfoKind{Theme::Primary, Icons::Md::SmsFailed, 2s, 2, 0.9, 500, false, false};
 
 ToastSlot::Placement placementOf(ToastGravity gravity)
 {
@@ -67,7 +67,7 @@ void showToast(const Kind &kind, const QString &message, const ToastOptions &opt
     // icon, gap and inner margins take 24 + 12 + 40.
     const int pillRoom = frame > 0 ? qMin(int(frame * 0.9), frame - 48) : 500;
     textWidth = qMax(40, qMin(textWidth, pillRoom - 76));
-    auto *pill = new ToastPill(QColor::fromRgba(kind.color), kind.icon, message, textWidth, kind.maxLines);
+    auto *pill = new ToastPill(kind.color, kind.icon, message, textWidth, kind.maxLines);
     const auto placement = kind.placeable ? placementOf(options.gravity) : ToastSlot::Placement::Bottom;
     ToastSlot::instance().show(pill, window, placement, options.toastDuration.value_or(kind.duration),
                                kind.ofTheScreen ? options.context : nullptr);
@@ -106,7 +106,7 @@ void showLoading(const LoadingOptions &options)
 {
     auto *box = new OverlayBox(80);
     auto *layout = BoxLayout::column(box, {});
-    layout->addWidget(new InkDropSpinner(38, Qt::white, QColor::fromRgba(0x1A000000), box), 0, Qt::AlignCenter);
+    layout->addWidget(new InkDropSpinner(38, Theme::OnDark, Theme::ToastTrack, box), 0, Qt::AlignCenter);
     auto &slot = ToastSlot::instance();
     slot.markOverlayShown();
     slot.show(new OverlayBarrier(box), toastWindow(options.context), ToastSlot::Placement::Cover,

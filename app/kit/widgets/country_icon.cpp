@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_icon.h"
 
+#include "kit/theme/theme.h"
 #include "model/country_model.h"
 #include "util/store/boxes.h"
 
@@ -39,7 +40,7 @@ QPixmap countryFlag(const QString &codeEn, int height, qreal ratio)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(QPointF(0, 0), size);
     painter.drawImage(area, flag);
-    painter.setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 0.2));
+    painter.setPen(QPen(Theme::FlagOutline, 0.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(0.1, 0.1, -0.1, -0.1));
     return pixmap;

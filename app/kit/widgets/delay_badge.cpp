@@ -31,7 +31,7 @@ namespace {
 QFont badgeFont()
 {
     QFont f;
-    f.setPixelSize(11);
+    f.setPixelSize(Theme::Px::Chip);
     f.setBold(true);
     return f;
 }
@@ -40,9 +40,9 @@ QColor toneColor(DelayBadge::Tone tone)
 {
     switch (tone) {
     case DelayBadge::Tone::Green:
-        return QColor::fromRgba(Material::Green);
+        return Theme::Online;
     case DelayBadge::Tone::Orange:
-        return QColor::fromRgba(Material::Orange);
+        return Theme::Warning;
     case DelayBadge::Tone::Red:
         return Theme::Danger;
     case DelayBadge::Tone::Grey:
@@ -70,7 +70,7 @@ void paint(QPainter *p, const QRect &place, const DelayBadge &badge)
     p->setPen(Qt::NoPen);
     p->setBrush(toneColor(badge.tone));
     p->drawRoundedRect(place, Height / 2, Height / 2);
-    p->setPen(Qt::white);
+    p->setPen(Theme::OnDark);
     p->setFont(badgeFont());
     p->drawText(place, Qt::AlignCenter, badge.text);
     p->restore();

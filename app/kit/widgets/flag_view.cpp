@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "flag_view.h"
 
+#include "kit/theme/theme.h"
 #include "kit/widgets/country_icon.h"
 
 #include <QPainter>
@@ -33,13 +34,13 @@ QPixmap FlagView::flag(const QString &code, const QSize &size)
     // No flag for the code: its letters on a grey ground.
     QPixmap pixmap(size * 2);
     pixmap.setDevicePixelRatio(2);
-    pixmap.fill(QColor(0xE0, 0xE4, 0xEA));
+    pixmap.fill(Theme::FlagGround);
     QPainter painter(&pixmap);
     QFont font;
-    font.setPixelSize(qMax(7, size.height() / 2));
+    font.setPixelSize(qMax(Theme::Px::LeastFlagCode, size.height() / 2));
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(QColor(0x55, 0x60, 0x70));
+    painter.setPen(Theme::FlagInk);
     painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, code.toUpper().left(2));
     return pixmap;
 }
@@ -50,7 +51,7 @@ void FlagView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath frame;
     frame.addRoundedRect(QRectF(rect()), 2, 2);
-    painter.fillPath(frame, Qt::white);
+    painter.fillPath(frame, Theme::Surface);
     const QRect inner = rect().adjusted(m_frame, m_frame, -m_frame, -m_frame);
     QPainterPath clip;
     clip.addRoundedRect(QRectF(inner), 1.5, 1.5);

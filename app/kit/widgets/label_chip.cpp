@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "label_chip.h"
 
+#include "kit/theme/theme.h"
 #include "model/label_model.h"
 #include "platform_widgets.h"
 #include "util/store/boxes.h"
@@ -23,9 +24,9 @@ std::optional<QString> name(qint64 labelId)
 Look look(bool small)
 {
     Look look;
-    look.font.setPointSize(small ? 10 : 12);
-    look.text = Qt::white;
-    look.fill = small ? QColor(Qt::black) : QColor(0x60, 0x7D, 0x8B);
+    look.font.setPointSize(small ? Theme::Pt::LabelChip : Theme::Pt::LabelChipLarge);
+    look.text = Theme::OnDark;
+    look.fill = small ? Theme::DarkFill : Theme::LabelChipFill;
     return look;
 }
 

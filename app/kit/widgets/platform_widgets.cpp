@@ -87,14 +87,14 @@ void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QStr
     const int size = rect.width();
     if (glyph) {
         const int inner = size * 11 / 20;
-        const QPixmap picture = Icons::glyphPixmap(Icons::fontAwesome(inner), glyph, inner, Qt::white, ratio);
+        const QPixmap picture = Icons::glyphPixmap(Icons::fontAwesome(inner), glyph, inner, Theme::OnDark, ratio);
         painter->drawPixmap(rect.left() + (size - inner) / 2, rect.top() + (size - inner) / 2, picture);
     } else {
         QFont f = painter->font();
-        f.setPixelSize(std::max(1, size / 2));
+        f.setPixelSize(std::max(Theme::Px::Least, size / 2));
         f.setBold(true);
         painter->setFont(f);
-        painter->setPen(Qt::white);
+        painter->setPen(Theme::OnDark);
         painter->drawText(rect, Qt::AlignCenter, letterOf.trimmed().left(1).toUpper());
     }
     painter->restore();

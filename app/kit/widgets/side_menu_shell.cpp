@@ -38,7 +38,7 @@ protected:
     {
         // The chosen entry on a tinted ground (the theme's sheet would cover a palette colour).
         QPainter painter(this);
-        painter.fillRect(rect(), property("chosen").toBool() ? m_chosenGround : QColor(Qt::white));
+        painter.fillRect(rect(), property("chosen").toBool() ? m_chosenGround : Theme::Surface);
     }
 
 private:
@@ -73,13 +73,13 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     menu->setFixedWidth(280);
     menu->setAutoFillBackground(true);
     QPalette white = menu->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, Theme::Surface);
     menu->setPalette(white);
     auto *column = BoxLayout::column(menu, {}, 0);
     m_title = new QLabel(menu);
     QFont bold = m_title->font();
     bold.setBold(true);
-    bold.setPixelSize(16);
+    bold.setPixelSize(Theme::Px::MenuTitle);
     m_title->setFont(bold);
     m_title->setContentsMargins(16, 14, 16, 14);
     column->addWidget(m_title);

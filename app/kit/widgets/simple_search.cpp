@@ -21,7 +21,7 @@ SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     Theme::setLook(this, Theme::Look::SearchBox);
     setPlaceholderText(m_options.hint);
     QFont small = font();
-    small.setPixelSize(13);
+    small.setPixelSize(Theme::Px::Body);
     setFont(small);
     addAction(Icons::faIcon(Icons::Fa::Search, 14, Theme::Muted), QLineEdit::LeadingPosition);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ class SysIcon : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SysIcon(char32_t glyph, int size = 14, const QColor &color = Qt::black,
+    explicit SysIcon(char32_t glyph, int size = 14, const QColor &color = Theme::Plain,
                      Icons::FaStyle style = Icons::FaStyle::Solid, QWidget *parent = nullptr);
 
     char32_t glyph() const { return m_glyph; }

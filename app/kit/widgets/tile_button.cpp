@@ -39,7 +39,7 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, std::function<
     Tr::text(titleLabel, makeTitle);
     titleLabel->setObjectName(QStringLiteral("tileTitle"));
     QFont f = titleLabel->font();
-    f.setPixelSize(14);
+    f.setPixelSize(Theme::Px::CardTitle);
     f.setBold(true);
     titleLabel->setFont(f);
     titleLabel->setWordWrap(true);
@@ -61,7 +61,7 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, std::function<
         row->addWidget(chip);
     };
     if (tile.chip == PlatformTile::Batch)
-        chip(&S::robots, Qt::white, Qt::black);
+        chip(&S::robots, Theme::OnDark, Theme::DarkFill);
     else if (tile.chip == PlatformTile::Collection)
         chip(&S::fetch, Theme::Primary, Theme::Row);
     else if (tile.chip == PlatformTile::Filter)
@@ -76,6 +76,6 @@ void TileButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Theme::Line);
-    painter.setBrush(underMouse() ? Theme::Row : QColor(Qt::white));
+    painter.setBrush(underMouse() ? Theme::Row : Theme::Surface);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }

@@ -15,7 +15,7 @@ ToggleSwitch::Look ToggleSwitch::chatLook()
     look.knob = 20;
     look.trackOff = Theme::Line;
     look.trackOn = Theme::Primary.lighter(160);
-    look.knobOff = Qt::white;
+    look.knobOff = Theme::Surface;
     look.knobOn = Theme::Primary;
     look.knobLine = Theme::Line;
     return look;

@@ -106,6 +106,6 @@ void AdvImportProgress::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x20, 0x20, 0x20, 0xE8)); // the rows beneath do not show through its texts
+    painter.setBrush(Theme::DarkPanel); // the rows beneath do not show through its texts
     painter.drawRoundedRect(rect(), 10, 10);
 }

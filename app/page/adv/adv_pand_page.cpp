@@ -256,7 +256,7 @@ void AdvPandPage::drawChart()
         top = std::max(top, p.y);
     }
     line.labelFont = font();
-    line.labelFont.setPixelSize(10);
+    line.labelFont.setPixelSize(Theme::Px::AxisLabel);
     line.xFrom = -0.3;
     line.xTo = std::max<qsizetype>(1, m_points.size()) - 0.7;
     const AdvStats::ValueAxis axis = AdvStats::valueAxis(top, AdvStats::figure(m_figure).whole);

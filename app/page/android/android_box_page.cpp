@@ -84,7 +84,7 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     panel->setFixedWidth(280);
     panel->setAutoFillBackground(true);
     QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, Theme::Surface);
     panel->setPalette(p);
     auto *column = BoxLayout::column(panel, {}, 0);
     column->addWidget(header());

@@ -65,10 +65,10 @@ QString platformPicture(const QString &value)
 QColor platformColour(const QString &value)
 {
     static const QHash<QString, QColor> colours{
-        {QStringLiteral("instagram"), QColor(0xC1, 0x35, 0x84)}, {QStringLiteral("facebook"), QColor(0x18, 0x77, 0xF2)},
-        {QStringLiteral("linkedin"), QColor(0x0A, 0x66, 0xC2)},  {QStringLiteral("youtube"), QColor(0xFF, 0x00, 0x00)},
-        {QStringLiteral("reddit"), QColor(0xFF, 0x45, 0x00)},    {QStringLiteral("vk"), QColor(0x00, 0x77, 0xFF)},
-        {QStringLiteral("google"), QColor(0x42, 0x85, 0xF4)},
+        {QStringLiteral("instagram"), Theme::BrandInstagram}, {QStringLiteral("facebook"), Theme::BrandFacebook},
+        {QStringLiteral("linkedin"), Theme::BrandLinkedIn},   {QStringLiteral("youtube"), Theme::BrandYouTube},
+        {QStringLiteral("reddit"), Theme::BrandReddit},       {QStringLiteral("vk"), Theme::BrandVK},
+        {QStringLiteral("google"), Theme::BrandGoogle},
     };
     return colours.value(value, Theme::Ink);
 }
@@ -86,9 +86,7 @@ QPixmap platformLogo(const QString &value, int size, char32_t glyph = 0)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const bool shopee = glyph == 0 && isShopee(value);
-    painter.setBrush(value == QLatin1String("youtube") ? QColor(Qt::white)
-                     : shopee                           ? QColor(Qt::black)
-                                                        : QColor(0xEE, 0xF0, 0xF4));
+    painter.setBrush(value == QLatin1String("youtube") ? Theme::Surface : shopee ? Theme::DarkFill : Theme::LogoDisc);
     painter.drawEllipse(QRectF(0, 0, size, size));
     const int inner = shopee ? size * 3 / 4 : size * 2 / 3;
     const QRect box((size - inner) / 2, (size - inner) / 2, inner, inner);
@@ -140,7 +138,7 @@ QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidge
     switch (card.chip) {
     case AndroidFeatureCard::Robots:
         chip = &S::robots;
-        colour = QColor(Qt::black);
+        colour = Theme::DarkFill;
         break;
     case AndroidFeatureCard::Fetch:
         chip = &S::fetch;

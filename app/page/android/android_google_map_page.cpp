@@ -5,6 +5,7 @@
 #include "android_views.h"
 #include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"

@@ -84,7 +84,7 @@ QWidget *AndroidInfoPage::header()
     auto *card = new QWidget(m_page);
     card->setAutoFillBackground(true);
     QPalette p = card->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, Theme::Surface);
     card->setPalette(p);
     auto *row = BoxLayout::row(card, {16, 10, 16, 10});
     m_badge = new Badge(56, card);
@@ -209,7 +209,9 @@ void AndroidInfoPage::refresh()
         setCurrentWidget(m_page);
     m_title->title()->setText(phone->name);
     m_camera->setVisible(m_view.cameraMenu);
-    m_badge->set(m_view.badge, Icons::faIcon(m_view.phoneIcon ? 0xF10B : 0xF233, 24, Qt::white), Theme::Primary);
+    m_badge->set(m_view.badge,
+                 Icons::faIcon(m_view.phoneIcon ? Icons::Fa::MobileScreen : Icons::Fa::Server, 24, Theme::OnDark),
+                 Theme::Primary);
     m_name->ensurePolished(); // the style sheet's size, for the cut
     m_name->setText(m_name->fontMetrics().elidedText(phone->name, Qt::ElideRight, 250));
     m_name->setToolTip(PlainTip::of(phone->name));
@@ -222,13 +224,13 @@ void AndroidInfoPage::refresh()
     const auto manager = AndroidExt::manager(*phone);
     m_manager->setVisible(manager.has_value());
     if (manager) {
-        m_manager->setIcon(Icons::faIcon(0xF233, 18, manager->isOnline ? Theme::Online : QColor(Qt::black)));
+        m_manager->setIcon(Icons::faIcon(Icons::Fa::Server, 18, manager->isOnline ? Theme::Online : Theme::Plain));
         m_manager->setToolTip(PlainTip::of(manager->host));
     }
-    m_wifi->setIcon(Icons::faIcon(0xF1EB, 17, m_view.wifiGreen ? Theme::Online : Theme::Offline));
+    m_wifi->setIcon(Icons::faIcon(Icons::Fa::Wifi, 17, m_view.wifiGreen ? Theme::Online : Theme::Offline));
     m_waiting->setText(QStringLiteral("RPA:%1").arg(waiting));
     QPalette wp = m_waiting->palette();
-    wp.setColor(QPalette::ButtonText, m_view.waitingRed ? Theme::Danger : QColor(Qt::black));
+    wp.setColor(QPalette::ButtonText, m_view.waitingRed ? Theme::Danger : Theme::Plain);
     m_waiting->setPalette(wp);
     m_ids->setText(QStringLiteral("<b>ID:%1</b>").arg(phone->id));
     m_uuid->setText(phone->uuid);
@@ -375,7 +377,7 @@ QWidget *newAndroidInfoIntro(QWidget *parent)
     for (const auto &c : cards) {
         auto *row = new QHBoxLayout;
         auto *badge = new Badge(44, outer);
-        badge->set(QString(), Icons::faIcon(c.glyph, 20, Qt::white), Theme::Primary);
+        badge->set(QString(), Icons::faIcon(c.glyph, 20, Theme::OnDark), Theme::Primary);
         row->addWidget(badge, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         auto *title = new QLabel(outer);

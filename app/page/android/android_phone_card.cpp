@@ -43,13 +43,13 @@ QFont pointFont(const QFont &base, int points)
 // The list's small label chip: 10-pt white text on the primary colour, 15 high.
 QFont labelFont(const QFont &base)
 {
-    return pointFont(base, 10);
+    return pointFont(base, Theme::Pt::LabelChip);
 }
 
 // The delay chip: white text on the delay's colour, 22 high.
 QFont delayFont(const QFont &base)
 {
-    return pixelFont(base, 13);
+    return pixelFont(base, Theme::Px::Body);
 }
 
 void paintRoundChip(QPainter *p, const QRect &rect, const QString &text, const QFont &font, const QColor &colour)
@@ -59,7 +59,7 @@ void paintRoundChip(QPainter *p, const QRect &rect, const QString &text, const Q
     p->setPen(Qt::NoPen);
     p->setBrush(colour);
     p->drawRoundedRect(rect, rect.height() / 2.0, rect.height() / 2.0);
-    p->setPen(Qt::white);
+    p->setPen(Theme::OnDark);
     p->setFont(font);
     p->drawText(rect, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width() - 8));
     p->restore();
@@ -105,7 +105,7 @@ AndroidPhoneCardDelegate::Layout AndroidPhoneCardDelegate::layout(const QRect &c
     const int top = card.top() + 8;
     out.badge = QRect(left, top, BadgeSize, BadgeSize);
     const int textLeft = out.badge.right() + 1 + 8;
-    const QFontMetrics nameMetrics(pixelFont(font, 13, true));
+    const QFontMetrics nameMetrics(pixelFont(font, Theme::Px::Body, true));
     out.name = QRect(textLeft, top, std::max(0, right - textLeft), nameMetrics.height());
     const int subTop = out.name.bottom() + 6;
     int x = textLeft;
@@ -192,29 +192,29 @@ void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem
 
     // The badge: the machine position, or the kind's icon.
     p->setPen(Qt::NoPen);
-    p->setBrush(slot.selected ? QColor(Qt::black) : Theme::Primary);
+    p->setBrush(slot.selected ? Theme::DarkFill : Theme::Primary);
     p->drawEllipse(at.badge);
     if (phone->mnum != 0) {
-        p->setFont(pixelFont(option.font, 15, true));
-        p->setPen(Qt::white);
+        p->setFont(pixelFont(option.font, Theme::Px::DiscFigure, true));
+        p->setPen(Theme::OnDark);
         p->drawText(at.badge, Qt::AlignCenter, QString::number(phone->mnum));
     } else {
-        const char32_t kind = phone->managerId == 0 ? 0xF10B : 0xF233;
-        const QPixmap icon = Icons::faIcon(kind, 18, Qt::white).pixmap(QSize(18, 18), ratio);
+        const char32_t kind = phone->managerId == 0 ? Icons::Fa::MobileScreen : Icons::Fa::Server;
+        const QPixmap icon = Icons::faIcon(kind, 18, Theme::OnDark).pixmap(QSize(18, 18), ratio);
         p->drawPixmap(at.badge.left() + (BadgeSize - 18) / 2, at.badge.top() + (BadgeSize - 18) / 2, icon);
     }
 
     // The name, the label chip and the uuid: the phone's own texts, drawn as plain text.
-    const QFont nameFont = pixelFont(option.font, 13, true);
+    const QFont nameFont = pixelFont(option.font, Theme::Px::Body, true);
     p->setFont(nameFont);
     p->setPen(Theme::Ink);
     p->drawText(at.name, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(nameFont).elidedText(phone->name, Qt::ElideRight, at.name.width()));
     if (!at.label.isEmpty())
         paintRoundChip(p, at.label, labelText(*phone), labelFont(option.font), Theme::Primary);
-    const QFont plain = pixelFont(option.font, 13);
+    const QFont plain = pixelFont(option.font, Theme::Px::Body);
     p->setFont(plain);
-    p->setPen(QColor::fromRgba(Material::BlueGrey300));
+    p->setPen(Theme::Muted);
     p->drawText(at.uuid, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(plain).elidedText(phone->uuid, Qt::ElideRight, at.uuid.width()));
 
@@ -222,9 +222,10 @@ void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem
     p->drawLine(r.left() + Margin, at.divider, r.right() - Margin, at.divider);
 
     // The state icons, the last start, the proxy and its delay.
-    paintIcon(p, at.online, 0xF1EB, phone->isOnline ? Theme::Online : Theme::Offline, ratio);
-    paintIcon(p, at.accessibility, 0xF29A, phone->serviceIsRun ? Theme::Online : Theme::Offline, ratio);
-    const QFont small = pixelFont(option.font, 12);
+    paintIcon(p, at.online, Icons::Fa::Wifi, phone->isOnline ? Theme::Online : Theme::Offline, ratio);
+    paintIcon(p, at.accessibility, Icons::Fa::UniversalAccess, phone->serviceIsRun ? Theme::Online : Theme::Offline,
+              ratio);
+    const QFont small = pixelFont(option.font, Theme::Px::Caption);
     p->setFont(small);
     p->setPen(Theme::Ink);
     p->drawText(at.lastStart, Qt::AlignLeft | Qt::AlignVCenter,

@@ -225,7 +225,7 @@ void AndroidProxyPage::rebuild()
     m_empty->setVisible(m_work->state().apps.isEmpty());
     for (int r = 0; r < m_work->state().apps.size(); ++r) {
         const AndroidAppModel &app = m_work->state().apps.at(r);
-        const QColor back = app.proxy ? Theme::Row : QColor(Qt::white);
+        const QColor back = app.proxy ? Theme::Row : Theme::Surface;
         const QStringList texts = {app.packageName, app.name, app.version};
         for (int c = 0; c < 3; ++c) {
             QTableWidgetItem *item = m_table->item(r, c);

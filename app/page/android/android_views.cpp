@@ -24,7 +24,7 @@ QColor chipColour(AndroidExt::Chip chip)
     case AndroidExt::Chip::Green:
         return Theme::Online;
     case AndroidExt::Chip::Orange:
-        return QColor::fromRgba(Material::Orange);
+        return Theme::Warning;
     case AndroidExt::Chip::Red:
         break;
     }
@@ -55,7 +55,7 @@ void Chip::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_colour);
     painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::OnDark);
     painter.setFont(font());
     painter.drawText(contentsRect(), Qt::AlignCenter, text());
 }
@@ -87,7 +87,7 @@ void Badge::paintEvent(QPaintEvent *)
         f.setBold(true);
         f.setPixelSize(height() * 2 / 5);
         painter.setFont(f);
-        painter.setPen(Qt::white);
+        painter.setPen(Theme::OnDark);
         painter.drawText(rect(), Qt::AlignCenter, m_text);
     } else if (!m_icon.isNull()) {
         const int side = height() / 2;
@@ -131,7 +131,7 @@ TitleBar::TitleBar(const QString &title, QWidget *parent)
     row()->setSpacing(-1); // the style's own
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, Theme::Surface);
     setPalette(p);
 }
 

@@ -136,7 +136,7 @@ public:
             const QString seat = QStringLiteral(" %1 ").arg(row.seat);
             const QRect seatRect(tx, titleY - tm.ascent(), tm.horizontalAdvance(seat), tm.height());
             p->fillRect(seatRect, Theme::Primary);
-            p->setPen(Qt::white);
+            p->setPen(Theme::OnDark);
             p->drawText(seatRect, Qt::AlignCenter, seat);
             tx = seatRect.right() + 1 + tm.horizontalAdvance(QLatin1Char(' '));
         }
@@ -147,9 +147,7 @@ public:
         const int subY = cy + 16;
         const QFontMetrics sm(option.font);
         int sx = x;
-        QFont chipFont = option.font;
-        if (chipFont.pointSizeF() > 0)
-            chipFont.setPointSizeF(chipFont.pointSizeF() * 0.85);
+        QFont chipFont = Theme::smaller(option.font);
         const QSize chip = row.label.isEmpty() ? QSize() : PlatformWidgets::chipSize(chipFont, row.label);
         const int chipRoom = row.label.isEmpty() ? 0 : std::min(chip.width(), 140) + 6;
         if (row.host != Batch::DeviceRow::Host::None) {
@@ -161,9 +159,7 @@ public:
                 mark, Theme::Muted, ratio);
             p->drawPixmap(sx, subY - sm.ascent() + (sm.ascent() - mark) / 2 + 1, glyph);
             sx += mark + 4;
-            QFont small = option.font;
-            if (small.pointSizeF() > 0)
-                small.setPointSizeF(small.pointSizeF() * 0.85);
+            const QFont small = Theme::smaller(option.font);
             const QFontMetrics hm(small);
             const QString shown = hm.elidedText(row.subtitle, Qt::ElideRight, std::min(ChooserHostWidth, std::max(0, right - sx)));
             p->setFont(small);

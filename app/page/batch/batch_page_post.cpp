@@ -9,6 +9,7 @@
 #include "batch_submit.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -47,7 +48,7 @@ QLabel *pagePostInitial(const QString &name, const QColor &colour, QWidget *pare
     auto *label = new QLabel(name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper(), parent);
     label->setFixedSize(36, 36);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:18px;font-weight:bold;").arg(colour.name()));
+    Theme::setLook(label, Theme::Look::PostAvatar, colour);
     return label;
 }
 
@@ -65,7 +66,7 @@ QFrame *pagePostDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:%1;").arg(Theme::Line.name()));
+    Theme::setLook(line, Theme::Look::LineFill);
     return line;
 }
 
@@ -136,7 +137,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     auto *panelColumn = BoxLayout::column(panel, {16, 0, 16, 8});
     auto *head = new QHBoxLayout;
     m_panelTitle = new QLabel(panel);
-    m_panelTitle->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    Theme::setLook(m_panelTitle, Theme::Look::BoldText);
     head->addWidget(m_panelTitle);
     m_badge = BatchRows::tickedBadge(panel);
     head->addWidget(m_badge);
@@ -173,13 +174,13 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     m_overlay = new QWidget(this);
     m_overlay->setObjectName(QStringLiteral("scanOverlay"));
     m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->setStyleSheet(QStringLiteral("#scanOverlay{background:rgba(0,0,0,90);}"));
+    Theme::setLook(m_overlay, Theme::Look::ScanOverlay);
     auto *overlayColumn = new QVBoxLayout(m_overlay);
     overlayColumn->addStretch();
     auto *card = new QWidget(m_overlay);
     card->setObjectName(QStringLiteral("scanCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#scanCard{background:white;border-radius:8px;}"));
+    Theme::setLook(card, Theme::Look::ScanCard);
     card->setFixedWidth(280);
     auto *cardColumn = new QVBoxLayout(card);
     m_progress = new QLabel(card);
@@ -447,8 +448,7 @@ void BrowserBetchPagePostPage::redraw()
         pageAvatar->setAutoRaise(true);
         pageAvatar->setFixedSize(40, 40);
         pageAvatar->setText(page.name.left(1).toUpper());
-        pageAvatar->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:white;border-radius:18px;font-weight:bold;}")
-                                      .arg(Theme::Primary.name()));
+        Theme::setLook(pageAvatar, Theme::Look::PageAvatarButton);
         pageAvatar->setToolTip(S::openPublicPage());
         pageAvatar->setCursor(Qt::PointingHandCursor);
         const QString pageId = page.pageId;
@@ -460,11 +460,11 @@ void BrowserBetchPagePostPage::redraw()
         auto *titleRow = new QHBoxLayout;
         if (!page.tag.isEmpty()) {
             auto *chip = new QLabel(page.tag, row);
-            chip->setStyleSheet(QStringLiteral("background:black;color:white;border-radius:4px;padding:0 4px;font-size:11px;"));
+            Theme::setLook(chip, Theme::Look::PageTagChip);
             titleRow->addWidget(chip);
         }
         auto *name = new QLabel(page.name, row);
-        name->setStyleSheet(QStringLiteral("font-weight:bold;"));
+        Theme::setLook(name, Theme::Look::BoldText);
         titleRow->addWidget(name);
         titleRow->addStretch();
         text->addLayout(titleRow);

@@ -8,6 +8,7 @@
 #include "kit/pick/picker_field.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
@@ -736,8 +737,7 @@ QLabel *tickedBadge(QWidget *parent)
 {
     auto *badge = new QLabel(parent);
     badge->setObjectName(QStringLiteral("tickedBadge"));
-    badge->setStyleSheet(
-        QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;").arg(Theme::Online.name()));
+    Theme::setLook(badge, Theme::Look::TickedBadge);
     return badge;
 }
 

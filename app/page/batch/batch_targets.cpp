@@ -7,6 +7,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/list/card_list.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/bold_label.h"
@@ -65,7 +66,7 @@ protected:
             p->setPen(Qt::NoPen);
             p->setBrush(colour);
             p->drawEllipse(circle);
-            p->setPen(Qt::white);
+            p->setPen(Theme::OnDark);
             QFont f = option.font;
             f.setBold(true);
             p->setFont(f);
@@ -88,11 +89,7 @@ protected:
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, option.widget);
         const int right = r.right() - 28;
 
-        QFont chipFont = option.font;
-        if (chipFont.pointSizeF() > 0)
-            chipFont.setPointSizeF(chipFont.pointSizeF() * 0.85);
-        else
-            chipFont.setPixelSize(std::max(8, int(chipFont.pixelSize() * 0.85)));
+        const QFont chipFont = Theme::smaller(option.font, Theme::Px::LeastChip);
         const QFontMetrics cm(chipFont);
         // A chip at x on the line whose base is at y; answers where the next thing starts.
         auto chip = [&](int at, int y, const QString &text, const QColor &fill, const QColor &ink, int most = 160) {
@@ -114,7 +111,7 @@ protected:
         int tx = x;
         const int titleY = cy - 4;
         if (!t.chip.isEmpty())
-            tx = chip(tx, titleY, t.chip, Theme::Online, Qt::white);
+            tx = chip(tx, titleY, t.chip, Theme::Online, Theme::OnDark);
         p->setPen(Theme::Ink);
         p->setFont(titleFont);
         p->drawText(tx, titleY, tm.elidedText(t.title, Qt::ElideRight, std::max(0, right - tx)));
@@ -133,7 +130,7 @@ protected:
             end = right - w - 10;
         }
         if (m_list.doneChip && m_list.undoneChip)
-            sx = t.done ? chip(sx, subY, m_list.doneChip(), Theme::Online, Qt::white, 320)
+            sx = t.done ? chip(sx, subY, m_list.doneChip(), Theme::Online, Theme::OnDark, 320)
                         : chip(sx, subY, m_list.undoneChip(), Theme::Row, Theme::Primary, 320);
         if (t.mark != 0) {
             const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(10), Icons::Fa::PaperPlane, 14,
@@ -194,7 +191,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         button->setObjectName(QLatin1String(name));
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QToolButton{color:%1;}").arg(Theme::Primary.name()));
+        Theme::setLook(button, Theme::Look::PrimaryToolButton);
         header->addWidget(button);
         return button;
     };

@@ -8,6 +8,7 @@
 #include "batch_rules.h"
 #include "batch_targets.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/form_head_bar.h"
@@ -99,9 +100,7 @@ FieldSpec quentaLabelRow()
                          box->setObjectName(QStringLiteral("label"));
                          auto *row = BoxLayout::row(box, {}, 4);
                          // The chosen segment in the theme's colour, so that the choice shows at a glance.
-                         box->setStyleSheet(QStringLiteral("QToolButton:checked { background: %1; color: white;"
-                                                           " border: 1px solid %1; border-radius: 4px; }")
-                                                .arg(Theme::Primary.name()));
+                         Theme::setLook(box, Theme::Look::QuentaSegments);
                          auto *group = new QButtonGroup(box);
                          QList<QToolButton *> segments;
                          for (int i = 0; i < int(std::size(QuentaListingLabels)); ++i) {

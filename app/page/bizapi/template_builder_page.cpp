@@ -118,7 +118,7 @@ QToolButton *tbIconButton(const QString &objectName, char32_t glyph, QWidget *pa
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setIcon(Icons::faIcon(glyph, 14, QColor::fromRgba(Material::BlueGrey400)));
+    button->setIcon(Icons::faIcon(glyph, 14, Theme::FieldGlyph));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -196,7 +196,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     title->setObjectName(QStringLiteral("PageTitle"));
     Tr::text(title, [this] { return m_state.marketing() ? S::marktingTemplateAdd() : S::utilyTemplateAdd(); });
     bar->addWidget(title, 1);
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 13, Qt::white), QString(), head);
+    auto *submitButton = new QPushButton(Icons::faIcon(Icons::Fa::Check, 13, Theme::OnDark), QString(), head);
     liveText(submitButton, [submitButton] { submitButton->setText(S::submit()); });
     submitButton->setObjectName(QStringLiteral("Primary"));
     submitButton->setAccessibleName(QStringLiteral("WaTplSubmit"));
@@ -315,7 +315,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
         auto *tile = new QToolButton(m_materialBox);
         tile->setObjectName(QStringLiteral("WaTplMedia_") + kind);
         liveText(tile, [tile, text = look.first] { tile->setText(text()); });
-        tile->setIcon(Icons::faIcon(look.second, 22, QColor(0x54, 0x6E, 0x7A)));
+        tile->setIcon(Icons::faIcon(look.second, 22, Theme::SoftInk));
         tile->setIconSize(QSize(22, 22));
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tile->setCheckable(true);

@@ -18,14 +18,14 @@
 QColor WaTemplateExt::getStatueColor(const QString &status)
 {
     if (status == QLatin1String("PENDING"))
-        return QColor(0x19, 0x76, 0xD2);
+        return Theme::StatusInfo;
     if (status == QLatin1String("APPROVED"))
-        return QColor(0x38, 0x8E, 0x3C);
+        return Theme::StatusSuccess;
     if (status == QLatin1String("REJECTED"))
-        return QColor(0xD3, 0x2F, 0x2F);
+        return Theme::StatusDanger;
     if (status == QLatin1String("DISABLED"))
-        return QColor(0x9E, 0x9E, 0x9E);
-    return Qt::black;
+        return Theme::StatusNeutral;
+    return Theme::Plain;
 }
 
 namespace {

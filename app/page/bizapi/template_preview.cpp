@@ -23,10 +23,6 @@ constexpr int PvBubbleWidth = 250;
 constexpr int PvButtonsWidth = 270;
 constexpr int PvGap = 10;
 
-const QColor PvBezel(0x26, 0x32, 0x38);
-const QColor PvChatGround(0xEC, 0xE5, 0xDD);
-const QColor PvTopBar(0x07, 0x5E, 0x54);
-
 char32_t pvMediaGlyph(const QString &kind)
 {
     if (kind == QLatin1String("image"))
@@ -160,8 +156,7 @@ void WaTemplatePreview::setComponents(const std::optional<WaTemplateComponents> 
             m_mediaKind = QLatin1String(kind);
     m_media->setVisible(!m_mediaKind.isEmpty());
     if (!m_mediaKind.isEmpty())
-        m_media->setPixmap(
-            Icons::faIcon(pvMediaGlyph(m_mediaKind), 44, QColor::fromRgba(Material::BlueGrey400)).pixmap(44, 44));
+        m_media->setPixmap(Icons::faIcon(pvMediaGlyph(m_mediaKind), 44, Theme::PreviewMedia).pixmap(44, 44));
     // Without a picture on top the text keeps clear of the bubble's edge.
     m_bubble->layout()->setContentsMargins(0, m_mediaKind.isEmpty() ? 8 : 0, 0, 8);
     m_body->setText(WaMarktingBodyExt::getExampleContent(c.body));
@@ -222,20 +217,20 @@ void WaTemplatePreview::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(PvBezel);
+    p.setBrush(Theme::PhoneBezel);
     p.drawRoundedRect(outer, 36, 36);
     const QRectF screen = outer.adjusted(4, 4, -4, -4);
     QPainterPath glass;
     glass.addRoundedRect(screen, 32, 32);
     p.setClipPath(glass);
-    p.fillRect(screen, PvChatGround);
-    p.fillRect(QRectF(screen.left(), screen.top(), screen.width(), 70), PvTopBar);
+    p.fillRect(screen, Theme::WaChatGround);
+    p.fillRect(QRectF(screen.left(), screen.top(), screen.width(), 70), Theme::WaTopBar);
     // The chat's head: a round picture and two bars for the name and the state.
-    p.setBrush(QColor(0xB2, 0xDF, 0xDB));
+    p.setBrush(Theme::WaAvatarDisc);
     p.drawEllipse(QRectF(screen.left() + 22, screen.top() + 28, 30, 30));
-    p.setBrush(QColor(255, 255, 255, 200));
+    p.setBrush(Theme::WaNameBar);
     p.drawRoundedRect(QRectF(screen.left() + 62, screen.top() + 32, 90, 9), 4, 4);
-    p.setBrush(QColor(255, 255, 255, 120));
+    p.setBrush(Theme::WaStateBar);
     p.drawRoundedRect(QRectF(screen.left() + 62, screen.top() + 47, 56, 7), 3, 3);
     p.setClipping(false);
     // The bubble's nip at its top left.
@@ -246,7 +241,7 @@ void WaTemplatePreview::paintEvent(QPaintEvent *)
         nip.lineTo(corner + QPointF(-6, 0));
         nip.lineTo(corner + QPointF(0, 10));
         nip.closeSubpath();
-        p.setBrush(Qt::white);
+        p.setBrush(Theme::Surface);
         p.drawPath(nip);
     }
 }

@@ -96,7 +96,7 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     // White down to the column's foot, below the last card too.
     QPalette white = m_scroll->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, Theme::Surface);
     m_scroll->setPalette(white);
     m_scroll->viewport()->setPalette(white);
     m_scroll->viewport()->setAutoFillBackground(true);
@@ -194,7 +194,7 @@ WaInfo::WaInfo(QWidget *parent)
     };
     for (const Card &c : cards) {
         auto *row = new QHBoxLayout;
-        auto *icon = ChatIcons::label(c.icon, 18, Qt::white, this);
+        auto *icon = ChatIcons::label(c.icon, 18, Theme::OnDark, this);
         icon->setFixedSize(44, 44);
         icon->setAlignment(Qt::AlignCenter);
         Theme::setLook(icon, Theme::Look::WaIcon);
@@ -233,7 +233,7 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     Tr::text(heading, given ? &S::waBusAccountSet : &S::WaOriginReg);
     head->addWidget(heading, 1);
     m_submit = new QPushButton(this);
-    Tr::text(m_submit, [] { return QString::fromUcs4(U"\uF00C  ") + S::submit(); });
+    Tr::text(m_submit, [] { return QString::fromUcs4(&Icons::Fa::Check, 1) + QStringLiteral("  ") + S::submit(); });
     m_submit->setObjectName(QStringLiteral("Primary"));
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     head->addWidget(m_submit);
@@ -246,7 +246,7 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     const auto marked = [](char32_t glyph) {
         return [glyph](const FormRow &row) {
             if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
-                edit->addAction(Icons::faIcon(glyph, 14, QColor(0x9E, 0x9E, 0x9E)), QLineEdit::LeadingPosition);
+                edit->addAction(Icons::faIcon(glyph, 14, Theme::QuietGlyph), QLineEdit::LeadingPosition);
         };
     };
     // A stored credential shows as dots; its eye shows it while the form is open.
@@ -255,8 +255,7 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
         if (!edit)
             return;
         edit->setEchoMode(QLineEdit::Password);
-        QAction *eye = edit->addAction(Icons::faIcon(0xF06E, 14, QColor::fromRgba(Material::Grey600)),
-                                       QLineEdit::TrailingPosition);
+        QAction *eye = edit->addAction(Icons::faIcon(Icons::Fa::Eye, 14, Theme::Subtle), QLineEdit::TrailingPosition);
         eye->setObjectName(QStringLiteral("WaAccountReveal"));
         eye->setCheckable(true);
         QObject::connect(eye, &QAction::toggled, edit, [edit](bool shown) {

@@ -90,7 +90,7 @@ QPushButton *homeDropDown(const QString &name, QWidget *parent)
     auto *row = BoxLayout::row(button, {0, 0, 10, 0});
     row->addStretch();
     auto *caret = new QLabel(button);
-    caret->setPixmap(Icons::faIcon(0xF0D7, 12, QColor::fromRgba(Material::BlueGrey400)).pixmap(12, 12));
+    caret->setPixmap(Icons::faIcon(Icons::Fa::CaretDown, 12, Theme::FieldGlyph).pixmap(12, 12));
     row->addWidget(caret);
     return button;
 }
@@ -246,7 +246,7 @@ QWidget *WaHomePage::settingsArea()
     auto *column = BoxLayout::column(body, {20, 14, 20, HomeSendSize + 40}, 10);
     auto *title = homeBoldLabel(&S::sendConfig, body);
     QFont big = title->font();
-    big.setPixelSize(15);
+    big.setPixelSize(Theme::Px::SectionTitle);
     title->setFont(big);
     column->addWidget(title);
 
@@ -315,7 +315,7 @@ QWidget *WaHomePage::settingsArea()
     m_send = new QPushButton(m_middle);
     m_send->setObjectName(QStringLiteral("WaHomeSend"));
     liveText(m_send, [this] { m_send->setToolTip(S::send()); });
-    m_send->setIcon(Icons::faIcon(0xF1D8, 20, Qt::white));
+    m_send->setIcon(Icons::faIcon(Icons::Fa::PaperPlane, 20, Theme::OnDark));
     m_send->setIconSize(QSize(20, 20));
     m_send->setFixedSize(HomeSendSize, HomeSendSize);
     m_send->setCursor(Qt::PointingHandCursor);
@@ -327,7 +327,7 @@ QWidget *WaHomePage::settingsArea()
     m_progress->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_progress, Theme::Look::WaHomeSending);
     auto *pill = BoxLayout::row(m_progress, {10, 4, 12, 4});
-    pill->addWidget(new InkDropSpinner(16, Theme::Primary, QColor(0xC5, 0xCA, 0xE9), m_progress));
+    pill->addWidget(new InkDropSpinner(16, Theme::Primary, Theme::PrimarySoft, m_progress));
     m_progressText = new QLabel(m_progress);
     pill->addWidget(m_progressText);
     m_progress->hide();

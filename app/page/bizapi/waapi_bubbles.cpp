@@ -10,6 +10,7 @@
 #include "kit/chat/msg_text.h"
 #include "kit/chat/round_box.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
@@ -28,8 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-const QColor WaapiSentText = QColor::fromRgba(0xFFE1FFC7); // a sent text or template
 
 // A click on a text bubble copies its text (a drag that selects part of it does not).
 class WaapiCopyOnClick : public QObject
@@ -136,7 +135,7 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
     if (parts->header) {
         const WaMarktingHead &head = *parts->header;
         if (WaMarktingHeadExt::isFormat(head, QStringLiteral("text"))) {
-            QLabel *title = waapiLine(WaMarktingHeadExt::getFontExampleContent(head), 15, box);
+            QLabel *title = waapiLine(WaMarktingHeadExt::getFontExampleContent(head), Theme::Pt::BubbleTitle, box);
             QFont bold = title->font();
             bold.setBold(true);
             title->setFont(bold);
@@ -160,9 +159,9 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
             }
         }
     }
-    column->addWidget(waapiLine(WaMarktingBodyExt::getExampleContent(parts->body), 14, box));
+    column->addWidget(waapiLine(WaMarktingBodyExt::getExampleContent(parts->body), Theme::Pt::BubbleText, box));
     if (parts->footer) {
-        QLabel *footer = waapiLine(parts->footer->text, 13, box);
+        QLabel *footer = waapiLine(parts->footer->text, Theme::Pt::BubbleFooter, box);
         QPalette grey = footer->palette();
         grey.setColor(QPalette::WindowText, ChatPalette::Time);
         footer->setPalette(grey);
@@ -193,7 +192,7 @@ QWidget *waapiTemplateButtons(const WaMessage &message, const WaMessageSendTempl
     for (const WaMarktingButton &button : WaMarktingButtonsExt::shownButtons(*parts->buttons)) {
         auto *frame = new RoundFrame(ChatPalette::Incoming, 8, box);
         auto *inner = BoxLayout::column(frame, {8, 6, 8, 6});
-        QLabel *line = waapiLine(button.text, 14, frame);
+        QLabel *line = waapiLine(button.text, Theme::Pt::BubbleText, frame);
         line->setAlignment(Qt::AlignCenter);
         QPalette blue = line->palette();
         blue.setColor(QPalette::WindowText, ChatPalette::Media);
@@ -277,7 +276,7 @@ BubbleRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QStr
     BubbleRow::Frame frame;
     frame.outgoing = outgoing;
     frame.nip = closesRun ? ChatBubble::Nip::Bottom : ChatBubble::Nip::None;
-    frame.fill = outgoing && (kind == Drawn::Text || kind == Drawn::Template) ? WaapiSentText : ChatPalette::Incoming;
+    frame.fill = outgoing && (kind == Drawn::Text || kind == Drawn::Template) ? Theme::WaSent : ChatPalette::Incoming;
     if (outgoing && showsStatus(kind))
         frame.side = message.messageStatus;
     if (kind == Drawn::Template)

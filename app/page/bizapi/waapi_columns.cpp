@@ -202,7 +202,7 @@ QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *paren
     title->addStretch();
     texts->addLayout(title);
     auto *sub = new QHBoxLayout;
-    sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor::fromRgba(Material::Grey600), parent));
+    sub->addWidget(ChatIcons::label(Icons::Fa::Building, 11, Theme::Subtle, parent));
     sub->addWidget(new ElidedLabel(accountName, parent), 1);
     texts->addLayout(sub);
     return texts;
@@ -449,7 +449,8 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     m_scroll = makeScroll(this, "WaapiContacts");
     column->addWidget(m_scroll, 1);
     m_sync = new QPushButton(this);
-    Tr::text(m_sync, [] { return QString::fromUcs4(U"\uF021  ") + S::syncContact(); });
+    Tr::text(m_sync,
+             [] { return QString::fromUcs4(&Icons::Fa::ArrowsRotate, 1) + QStringLiteral("  ") + S::syncContact(); });
     m_sync->setObjectName(QStringLiteral("WaapiContactSync"));
     m_sync->setFlat(true);
     m_sync->setCursor(Qt::PointingHandCursor);
@@ -664,14 +665,14 @@ void WaChatsBoxPage::reload()
         Theme::setLook(card, contact.id == open ? Theme::Look::WaapiRowOpen : rowLook(false));
         auto *row = BoxLayout::row(card, {8, 6, 8, 6});
         if (selected.contains(contact.id)) {
-            QLabel *tick = ChatIcons::label(0xF00C, 11, QColor(0x00, 0x96, 0x88), card);
+            QLabel *tick = ChatIcons::label(Icons::Fa::Check, 11, Theme::Ticked, card);
             tick->setObjectName(QStringLiteral("WaapiChatTicked"));
             row->addWidget(tick, 0, Qt::AlignTop);
         }
         auto *texts = new QVBoxLayout;
         QHBoxLayout *title = contactTitle(contact, card, false);
         if (WaContactExt::isMuted(contact)) {
-            QLabel *mute = ChatIcons::label(0xF026, 12, QColor(0x9e, 0x9e, 0x9e), card);
+            QLabel *mute = ChatIcons::label(Icons::Fa::VolumeOff, 12, Theme::QuietGlyph, card);
             mute->setObjectName(QStringLiteral("WaapiMuteMark"));
             title->addWidget(mute);
         }

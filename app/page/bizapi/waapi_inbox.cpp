@@ -9,6 +9,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
@@ -207,7 +208,7 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
         partner.marks << InboxMark{.name = QStringLiteral("WaapiMuteMark"),
                                    .glyph = Icons::Fa::Microphone,
                                    .size = 14,
-                                   .color = QColor(0x9e, 0x9e, 0x9e)};
+                                   .color = Theme::QuietGlyph};
     partner.lineMark = InboxMark{.name = QStringLiteral("WaapiCountryFlag"), .size = 12,
                                  .number = QString::number(contact->number)};
     partner.trailing = InboxButton{

@@ -18,7 +18,7 @@ namespace WaapiManage {
 
 QPushButton *submitButton(QWidget *parent)
 {
-    auto *button = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), parent);
+    auto *button = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::OnDark), S::submit(), parent);
     button->setObjectName(QStringLiteral("Primary"));
     QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button,
                      [button] { button->setText(S::submit()); });

@@ -180,9 +180,9 @@ public:
         p->setBrush(Theme::Row);
         p->drawEllipse(at.badge.adjusted(1, 1, -1, -1));
         QFont small = option.font;
-        small.setPixelSize(std::max(9, at.badge.height() / 2));
+        small.setPixelSize(std::max(Theme::Px::LeastBadge, at.badge.height() / 2));
         p->setFont(small);
-        p->setPen(Qt::black);
+        p->setPen(Theme::Plain);
         p->drawText(at.badge, Qt::AlignCenter, QString::number(sim->number.toInt()));
 
         p->setFont(option.font);
@@ -197,7 +197,7 @@ public:
         p->setPen(Qt::NoPen);
         p->setBrush(sim->open ? Theme::Danger : Theme::Online);
         p->drawRoundedRect(at.toggle.adjusted(1, 1, -1, -1), 5, 5);
-        p->setPen(Qt::white);
+        p->setPen(Theme::OnDark);
         p->drawText(at.toggle, Qt::AlignCenter, sim->open ? QStringLiteral("■") : QStringLiteral("▶"));
         p->setPen(Theme::Line);
         p->drawLine(r.bottomLeft(), r.bottomRight());

@@ -23,7 +23,7 @@ Badge::Badge(const QString &text, QColor fill, int diameter, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
     , m_fill(fill)
-    , m_ink(Qt::black)
+    , m_ink(Theme::Plain)
 {
     setFixedSize(diameter, diameter);
 }
@@ -42,7 +42,7 @@ void Badge::paintEvent(QPaintEvent *)
     p.setBrush(m_fill);
     p.drawEllipse(rect().adjusted(1, 1, -1, -1));
     QFont font = p.font();
-    font.setPixelSize(std::max(9, height() / 2));
+    font.setPixelSize(std::max(Theme::Px::LeastBadge, height() / 2));
     p.setFont(font);
     p.setPen(m_ink);
     p.drawText(rect(), Qt::AlignCenter, m_text);
@@ -50,7 +50,7 @@ void Badge::paintEvent(QPaintEvent *)
 
 ChipButton::ChipButton(const QString &text, QWidget *parent)
     : QAbstractButton(parent)
-    , m_fill(QColor(0x44, 0x8A, 0xFF))
+    , m_fill(Theme::ChipFill)
 {
     setText(text);
     setCursor(Qt::PointingHandCursor);
@@ -75,7 +75,7 @@ void ChipButton::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(isDown() ? m_fill.darker(120) : m_fill);
     p.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 5, 5);
-    p.setPen(Qt::white);
+    p.setPen(Theme::OnDark);
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
@@ -250,11 +250,11 @@ void BoxRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, cons
     const int stateRight = (remove.isNull() ? r.right() - 8 : remove.left() - 8);
     const int stateWidth = fm.horizontalAdvance(state);
     p->setFont(option.font);
-    p->setPen(chosen ? QColor(Qt::white) : Theme::Muted);
+    p->setPen(chosen ? Theme::OnDark : Theme::Muted);
     p->drawText(QRect(stateRight - stateWidth, r.top(), stateWidth, r.height()), Qt::AlignVCenter | Qt::AlignRight, state);
     const int left = r.left() + 30;
     const int room = std::max(0, stateRight - stateWidth - 8 - left);
-    p->setPen(chosen ? QColor(Qt::white) : Theme::Ink);
+    p->setPen(chosen ? Theme::OnDark : Theme::Ink);
     p->drawText(QRect(left, r.top(), room, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
                 fm.elidedText(index.data(BoxRowsModel::AddressRole).toString(), Qt::ElideMiddle, room));
     if (!remove.isNull()) {

@@ -57,7 +57,7 @@ protected:
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const SimLaunchModel &line) const override
     {
         const QRect row = option.rect;
-        p->fillRect(row, Qt::white);
+        p->fillRect(row, Theme::Surface);
         p->setPen(Theme::Line);
         p->drawLine(row.left() + 12, row.bottom(), row.right() - 12, row.bottom());
 
@@ -65,21 +65,21 @@ protected:
         p->setPen(Qt::NoPen);
         p->setBrush(statueColour(line.statue));
         p->drawEllipse(disc.adjusted(1, 1, -1, -1));
-        p->setFont(launchLineFont(23));
-        p->setPen(Qt::black);
+        p->setFont(launchLineFont(Theme::Px::LogFigure));
+        p->setPen(Theme::Plain);
         p->drawText(disc, Qt::AlignCenter, line.num);
 
         const int left = disc.right() + 12;
         const int right = row.right() - 12;
         const QRect title(left, row.top() + 9, right - left, 22);
-        const QFont titleFont = launchLineFont(14, true);
+        const QFont titleFont = launchLineFont(Theme::Px::CardTitle, true);
         p->setFont(titleFont);
         p->setPen(Theme::Ink);
         p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(titleFont).elidedText(line.action + QStringLiteral("     ") + line.name,
                                                        Qt::ElideRight, title.width()));
 
-        const QFont small = launchLineFont(12);
+        const QFont small = launchLineFont(Theme::Px::Caption);
         const QFontMetrics metrics(small);
         const QString at = Tools::timestampToStr(line.at);
         const int atWidth = metrics.horizontalAdvance(at) + 4;
@@ -146,6 +146,6 @@ QToolButton *AndroidLaunchLog::refreshButton() const
 void AndroidLaunchLog::redraw()
 {
     for (ChipButton *button : std::as_const(m_filters))
-        button->setFill(button->text() == m_state.filter() ? QColor(Qt::black) : QColor(0x44, 0x8A, 0xFF));
+        button->setFill(button->text() == m_state.filter() ? Theme::DarkFill : Theme::ChipFill);
     m_list->setRows(m_state.shown(LaunchLogState::stored()));
 }

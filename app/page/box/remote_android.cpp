@@ -99,8 +99,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         off->setFixedSize(ScreenAreaSize);
         off->setAutoFillBackground(true);
         QPalette palette = off->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Window, Theme::ScreenGround);
+        palette.setColor(QPalette::WindowText, Theme::OnDark);
         off->setPalette(palette);
         layout->addWidget(off);
     }

@@ -60,10 +60,10 @@ void ScreenView::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(Theme::ScreenGround);
     p.drawRoundedRect(rect(), 10, 10);
     if (m_picture.isNull() && !m_notice.isEmpty()) {
-        p.setPen(Qt::white);
+        p.setPen(Theme::OnDark);
         p.drawText(QRectF(rect()).adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, m_notice);
         return;
     }

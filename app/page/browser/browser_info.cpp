@@ -72,7 +72,7 @@ BrowserInfo::BrowserInfo(QWidget *parent)
     auto *layout = new QVBoxLayout(column);
     layout->setSpacing(12);
     QFont big = m_heading->font();
-    big.setPixelSize(26);
+    big.setPixelSize(Theme::Px::InfoHeading);
     big.setBold(true);
     m_heading->setFont(big);
     // Under the theme the heading role sets its size; it stands larger than the cards' titles.

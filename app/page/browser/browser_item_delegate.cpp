@@ -16,7 +16,6 @@
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
 #include "util/store/settings.h"
-#include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
 
 #include <QAbstractItemView>
@@ -177,14 +176,14 @@ void BrowserItemDelegate::paintCard(QPainter *p, const QRect &rect, bool chosen)
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(chosen ? Qt::NoPen : QPen(Theme::Line));
-    p->setBrush(chosen ? Theme::Primary : QColor(Qt::white));
+    p->setBrush(chosen ? Theme::Primary : Theme::Surface);
     p->drawRoundedRect(g.card, 8, 8);
     p->setPen(Qt::NoPen);
-    p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
+    p->setBrush(chosen ? Theme::OnPrimaryDisc : Theme::Row);
     p->drawEllipse(leadRect(g.card));
-    p->setBrush(chosen ? QColor(Qt::white) : Theme::Primary);
+    p->setBrush(chosen ? Theme::OnDark : Theme::Primary);
     p->drawEllipse(g.index);
-    p->setPen(chosen ? QColor(255, 255, 255, 90) : Theme::Line);
+    p->setPen(chosen ? Theme::OnPrimaryLine : Theme::Line);
     p->drawLine(g.card.left() + 10, g.card.top() + 56, g.card.right() - 10, g.card.top() + 56);
     p->restore();
 }
@@ -209,8 +208,8 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     const DelayBadge &badge = look.badge;
     const Geometry g = geometry(rect, badge.text);
     const bool chosen = look.chosen;
-    const QColor ink = chosen ? QColor(Qt::white) : Theme::Ink;
-    const QColor soft = chosen ? QColor(Qt::white) : Theme::Muted;
+    const QColor ink = chosen ? Theme::OnDark : Theme::Ink;
+    const QColor soft = chosen ? Theme::OnDark : Theme::Muted;
 
     // The card, the lead's disc, the index's circle and the divider are on the picture already
     // (paintCard).
@@ -219,20 +218,20 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
 
     // Leading: the platform's mark on a light disc, the account's picture over its lower right.
     const QRect lead = leadRect(g.card);
-    const QColor mark = chosen ? QColor(Qt::white) : Theme::Primary;
+    const QColor mark = chosen ? Theme::OnDark : Theme::Primary;
     if (look.lead.glyph) {
         p->setFont(Icons::fontAwesome(18));
         p->setPen(mark);
         p->drawText(lead, Qt::AlignCenter, QString::fromUcs4(&look.lead.glyph, 1));
     } else {
         p->setPen(mark);
-        p->setFont(smallFont(15, true));
+        p->setFont(smallFont(Theme::Px::DiscFigure, true));
         p->drawText(lead, Qt::AlignCenter, look.lead.letter);
     }
     if (!look.lead.avatar.isEmpty()) {
         const QRect ring(lead.right() - 13, lead.bottom() - 13, 20, 20);
         p->setPen(Qt::NoPen);
-        p->setBrush(Qt::white);
+        p->setBrush(Theme::Surface);
         p->drawEllipse(ring);
         const QRect inner = ring.adjusted(1, 1, -1, -1);
         if (!look.avatarShown || !AvatarPictures::instance().paint(p, inner, look.lead.avatar)) {
@@ -246,13 +245,13 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     const int textLeft = lead.right() + 10;
     const int textWidth = g.index.left() - 6 - textLeft;
     QRect title(textLeft, g.card.top() + 10, textWidth, 18);
-    p->setFont(smallFont(13, true));
+    p->setFont(smallFont(Theme::Px::Body, true));
     if (!look.publicMark.isEmpty()) {
         const QString &mark = look.publicMark;
         p->setPen(ink);
         p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, mark);
         const int w = p->fontMetrics().horizontalAdvance(mark);
-        p->setPen(QColor::fromRgba(Material::Green));
+        p->setPen(Theme::Online);
         p->drawText(title.adjusted(w + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("●"));
         // Where the room left is narrower than an ellipsis, the name's ellipsis moves into the gap
         // after the dot, so that a cut name still shows as one.
@@ -275,20 +274,20 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
         glyph(p, subText.topLeft() - QPoint(4, 0), Icons::Fa::User, soft, 11);
         subText.adjust(StatusStep - 4, 0, 0, 0);
     }
-    p->setFont(smallFont(11));
+    p->setFont(smallFont(Theme::Px::Note));
     p->setPen(soft);
     const QString subtitle = d->nick.isEmpty() ? d->host : d->nick;
     p->drawText(subText, Qt::AlignLeft | Qt::AlignVCenter,
                 p->fontMetrics().elidedText(subtitle, Qt::ElideRight, qMin(subText.width(), 130)));
 
     // Trailing: the place in the company list.
-    p->setPen(chosen ? Theme::Primary : QColor(Qt::white));
-    p->setFont(smallFont(11, true));
+    p->setPen(chosen ? Theme::Primary : Theme::OnDark);
+    p->setFont(smallFont(Theme::Px::Note, true));
     p->drawText(g.index, Qt::AlignCenter, QString::number(d->index));
 
     // The status line under the divider.
     QPoint at(g.card.left() + 8, g.card.top() + 62);
-    const QColor green = QColor::fromRgba(Material::Green);
+    const QColor &green = Theme::Online;
     if (d->block) {
         glyph(p, at, Icons::Fa::CircleInfo, Theme::Danger);
         at.rx() += StatusStep;
@@ -304,12 +303,12 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = false;
-    p->setFont(smallFont(11));
+    p->setFont(smallFont(Theme::Px::Note));
     p->setPen(soft);
     const QRect time(at, QPoint(g.proxy.left() - 2, at.y() + 17));
     p->drawText(time, Qt::AlignLeft | Qt::AlignVCenter,
                 p->fontMetrics().elidedText(Tools::timestampToStr(d->connectAt, format), Qt::ElideRight, time.width()));
-    glyph(p, g.proxy.topLeft(), Icons::Fa::Globe, d->proxyId ? green : (chosen ? QColor(Qt::white) : QColor(Qt::black)));
+    glyph(p, g.proxy.topLeft(), Icons::Fa::Globe, d->proxyId ? green : (chosen ? Theme::OnDark : Theme::Plain));
     DelayBadgeView::paint(p, g.badge, badge);
     p->restore();
 }

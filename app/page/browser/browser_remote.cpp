@@ -110,7 +110,7 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
     m_notice->setWordWrap(true);
     m_loading->setObjectName(QStringLiteral("RemoteLoading"));
     auto *centre = new QVBoxLayout(m_loading);
-    centre->addWidget(new InkDropSpinner(44, Qt::white, QColor(255, 255, 255, 40), m_loading), 0, Qt::AlignCenter);
+    centre->addWidget(new InkDropSpinner(44, Theme::OnDark, Theme::OnDarkTrack, m_loading), 0, Qt::AlignCenter);
     m_stack->addWidget(m_notice);
     m_stack->addWidget(m_picture);
     m_stack->addWidget(m_loading);
@@ -147,7 +147,7 @@ void BrowserRemote::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(Theme::ScreenGround);
     p.drawRoundedRect(rect(), 10, 10);
 }
 

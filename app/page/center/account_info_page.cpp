@@ -60,7 +60,7 @@ QLabel *accountText(const QString &text, QWidget *parent, bool bold = false, con
 
 QPushButton *dangerButton(const QString &name, QWidget *parent)
 {
-    auto *button = new QPushButton(Icons::faIcon(0xF1F8, 14, Qt::white), QString(), parent);
+    auto *button = new QPushButton(Icons::faIcon(Icons::Fa::Trash, 14, Theme::OnDark), QString(), parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(40, 32);
@@ -205,9 +205,9 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     missing->setObjectName(QStringLiteral("accountCard"));
     auto *missingRow = BoxLayout::row(missing, {16, 12, 16, 12});
     auto *info = new QLabel(missing);
-    info->setPixmap(Icons::faIcon(0xF05A, 16, QColor::fromRgba(Material::Orange)).pixmap(16, 16));
+    info->setPixmap(Icons::faIcon(Icons::Fa::CircleInfo, 16, Theme::Warning).pixmap(16, 16));
     auto *open = new QLabel(missing);
-    open->setPixmap(Icons::faIcon(0xF054, 14, Theme::Muted).pixmap(14, 14));
+    open->setPixmap(Icons::faIcon(Icons::Fa::ChevronRight, 14, Theme::Muted).pixmap(14, 14));
     missingRow->addWidget(info);
     missingRow->addWidget(messageText(&S::emailNoticeNoTitle, missing), 1);
     missingRow->addWidget(open);

@@ -42,7 +42,6 @@
 
 namespace {
 
-const QColor BusinessTeal = QColor(0x00, 0x80, 0x69);
 constexpr int CardWidth = 350;
 constexpr int TitleWidth = 170;
 
@@ -53,7 +52,7 @@ WsAvatar::Options deviceAvatarOptions(const std::optional<BrowserModel> &device,
     options.width = 40;
     if (marked && device && PlatformCode::isWhatsApp(device->target)) {
         options.badge = Icons::Brand::WhatsApp;
-        options.badgeColor = device->target == PlatformCode::WhatsApp ? Theme::WhatsApp : BusinessTeal;
+        options.badgeColor = device->target == PlatformCode::WhatsApp ? Theme::WhatsApp : Theme::BusinessBadge;
     }
     return options;
 }

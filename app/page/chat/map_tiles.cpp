@@ -138,7 +138,7 @@ QUrl MapView::searchUrl() const
 void MapView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xF2, 0xEF, 0xE9));
+    p.fillRect(rect(), Theme::MapGround);
     for (const auto &[at, picture] : std::as_const(m_tiles))
         p.drawPixmap(at, picture);
     // The marker's tip stands on the point.

@@ -8,6 +8,7 @@
 #include "kit/chat/chat_texts.h"
 #include "kit/chat/round_box.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "message_card.h"
 #include "model/wa_message_ext.h"
@@ -110,12 +111,7 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     QPalette grey = time->palette();
     grey.setColor(QPalette::WindowText, ChatPalette::Time);
     time->setPalette(grey);
-    QFont small = time->font();
-    if (small.pointSizeF() > 0)
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-    else if (small.pixelSize() > 0)
-        small.setPixelSize(std::max(1, int(small.pixelSize() * 0.85)));
-    time->setFont(small);
+    time->setFont(Theme::smaller(time->font(), Theme::Px::Least));
 
     if (m_outgoing) {
         row->addStretch();

@@ -437,7 +437,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     auto *statusCol = new QVBoxLayout;
     m_status = new QLabel(head);
     QFont big = m_status->font();
-    big.setPointSize(20);
+    big.setPointSize(Theme::Pt::TaskState);
     m_status->setFont(big);
     m_progress = CompanyQueueTaskExt::getRobotProcess(CompanyQueueTaskModel(), head);
     statusCol->addWidget(m_status);
@@ -901,7 +901,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     if (!kind.deviceShell)
         Tr::text(m_title, [title = kind.title, code = kind.code] { return title ? title() : code; });
     QFont font = m_title->font();
-    font.setPointSize(font.pointSize() + 3);
+    font.setPointSize(font.pointSize() + Theme::Pt::TitleStep);
     font.setBold(true);
     m_title->setFont(font);
     bar->addWidget(m_title);
@@ -956,7 +956,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         auto *text = new QLabel(m_empty);
         Tr::text(text, &S::selectOneItem);
         QFont small = text->font();
-        small.setPointSize(13);
+        small.setPointSize(Theme::Pt::EmptyNote);
         text->setFont(small);
         column->addWidget(text, 0, Qt::AlignHCenter);
         column->addStretch(1);

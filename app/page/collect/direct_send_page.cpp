@@ -123,11 +123,11 @@ public:
             painter->drawEllipse(avatar);
             // A known person's initial; a bare number gets the plain placeholder.
             if (!cell.subtitle.isEmpty()) {
-                painter->setPen(Qt::white);
+                painter->setPen(Theme::OnDark);
                 painter->drawText(avatar, Qt::AlignCenter, cell.title.left(1).toUpper());
             }
         }
-        painter->setPen(QPen(Qt::white, 2));
+        painter->setPen(QPen(Theme::Surface, 2));
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(avatar.adjusted(1, 1, -1, -1));
         const int left = avatar.right() + 10;

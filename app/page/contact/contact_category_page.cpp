@@ -83,7 +83,7 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     mark->setPixmap(Icons::faIcon(Icons::Fa::Tag, 16, ContactTexts::categoryColour(category.color)).pixmap(16, 16));
     auto *name = new QLabel(chip);
     QFont font = name->font();
-    font.setPixelSize(16);
+    font.setPixelSize(Theme::Px::ChipTitle);
     name->setFont(font);
     name->setTextFormat(Qt::PlainText);
     name->setText(QFontMetrics(font).elidedText(category.name, Qt::ElideRight, 220));
@@ -98,24 +98,6 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     row->addWidget(name);
     row->addWidget(close);
     return chip;
-}
-
-// The primary colours (500) and the accent colours (A200) of the material palette.
-const QList<QRgb> &primarySwatches()
-{
-    static const QList<QRgb> colours = {0xFFF44336, 0xFFE91E63, 0xFF9C27B0, 0xFF673AB7, 0xFF3F51B5, 0xFF2196F3,
-                                        0xFF03A9F4, 0xFF00BCD4, 0xFF009688, 0xFF4CAF50, 0xFF8BC34A, 0xFFCDDC39,
-                                        0xFFFFEB3B, 0xFFFFC107, 0xFFFF9800, 0xFFFF5722, 0xFF795548, 0xFF9E9E9E,
-                                        0xFF607D8B};
-    return colours;
-}
-
-const QList<QRgb> &accentSwatches()
-{
-    static const QList<QRgb> colours = {0xFFFF5252, 0xFFFF4081, 0xFFE040FB, 0xFF7C4DFF, 0xFF536DFE, 0xFF448AFF,
-                                        0xFF40C4FF, 0xFF18FFFF, 0xFF64FFDA, 0xFF69F0AE, 0xFFB2FF59, 0xFFEEFF41,
-                                        0xFFFFFF00, 0xFFFFD740, 0xFFFFAB40, 0xFFFF6E40};
-    return colours;
 }
 
 QToolButton *swatch(const QColor &colour, QWidget *parent)
@@ -250,8 +232,8 @@ CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
         }
         return box;
     };
-    column->addWidget(grid(primarySwatches()));
-    column->addWidget(grid(accentSwatches()));
+    column->addWidget(grid(Theme::CategoryPrimaries));
+    column->addWidget(grid(Theme::CategoryAccents));
     auto *sub = new QLabel(this);
     Tr::text(sub, &S::a60);
     sub->setObjectName(QStringLiteral("SectionTitle"));
@@ -269,8 +251,9 @@ CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
 void CategoryColourPicker::setColour(const QColor &colour)
 {
     m_colour = colour;
-    m_current->setText(QStringLiteral("<span style=\"color:%1; font-size:20px\">&#9679;</span> %2")
-                           .arg(colour.name(QColor::HexRgb), ContactTexts::colourText(colour)));
+    m_current->setText(
+        QStringLiteral("<span style=\"color:%1; font-size:%3px\">&#9679;</span> %2")
+            .arg(colour.name(QColor::HexRgb), ContactTexts::colourText(colour), QString::number(Theme::Px::Swatch)));
 }
 
 void CategoryColourPicker::drawShades()

@@ -24,7 +24,7 @@ Head addHead(QWidget *page, MessageText title, std::function<void()> submit, con
     auto *label = new QLabel(page);
     Tr::text(label, title);
     label->setObjectName(QStringLiteral("PageTitle"));
-    head.submit = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), QString(), page);
+    head.submit = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::OnDark), QString(), page);
     Tr::text(head.submit, &S::submit);
     head.submit->setObjectName(QStringLiteral("Primary"));
     QObject::connect(head.submit, &QPushButton::clicked, page, std::move(submit));

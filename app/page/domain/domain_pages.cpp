@@ -86,7 +86,7 @@ public:
             return Theme::Primary;
         if (role == Qt::FontRole) {
             QFont small;
-            small.setPixelSize(11);
+            small.setPixelSize(Theme::Px::Note);
             return small;
         }
         return {};
@@ -433,7 +433,7 @@ void DomainWorkBox::redraw()
 {
     const bool running = Tools::domainJobRunning();
     m_start->setText(running ? S::stop() : S::start());
-    m_start->setIcon(Icons::faIcon(running ? 0xF04C : 0xF04B, 13, Qt::white));
+    m_start->setIcon(Icons::faIcon(running ? Icons::Fa::Pause : Icons::Fa::Play, 13, Theme::OnDark));
     Theme::setLook(m_start, running ? Theme::Look::DomainStop : Theme::Look::DomainStart);
     const QStringList tech = DomainKeys::tech.get();
     m_tech->setText(tech.isEmpty() ? S::websiteType() : S::websiteType() + QStringLiteral(": ") + tech.join(QStringLiteral(", ")));

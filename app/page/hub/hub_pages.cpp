@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -31,21 +32,17 @@ using namespace PlatformWidgets;
 
 namespace {
 
-// The chosen platform's ground in the rail.
-const QColor RailChosen(0xEB, 0xEE, 0xF1);
-
 // The heading card: "Device Statistics", then the browser line with the count at its right end.
 QWidget *heading(QLabel *&count, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("deviceHeading"));
-    card->setStyleSheet(QStringLiteral("#deviceHeading { background: white; border: 1px solid %1; border-radius: 8px; }")
-                            .arg(Theme::Line.name()));
+    Theme::setLook(card, Theme::Look::HubHeading);
     auto *column = BoxLayout::column(card, {16, 10, 16, 10});
     // Sizes by style sheet: the application's sheet sets the labels' font.
     auto *caption = new QLabel(card);
     Tr::text(caption, &S::deviceCount);
-    caption->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    Theme::setLook(caption, Theme::Look::HubCaption);
     column->addWidget(caption, 0, Qt::AlignRight);
     auto *line = new QHBoxLayout;
     auto *logo = new QLabel(card);
@@ -58,7 +55,7 @@ QWidget *heading(QLabel *&count, QWidget *parent)
     line->addStretch(1);
     count = new QLabel(QStringLiteral("0"), card);
     count->setObjectName(QStringLiteral("deviceCount"));
-    count->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: bold;"));
+    Theme::setLook(count, Theme::Look::HubCount);
     line->addWidget(count);
     column->addLayout(line);
     return card;
@@ -203,7 +200,7 @@ SideMenuShell::Spec rail()
     const char *titles[HubCards::RailRows] = {"Facebook", "Instagram", "TikTok",   "Youtube", "Reddit", "Twitter",
                                               "WhatsApp", "LinkedIn",  "Pinterest", "Threads", "VK",     "Browser"};
     SideMenuShell::Spec spec{&S::robots, &Settings::betchTabSel, {}};
-    spec.chosenGround = RailChosen;
+    spec.chosenGround = Theme::ChosenGrey;
     for (int i = 0; i < HubCards::RailRows; ++i) {
         const QString key = QString::fromLatin1(HubCards::hubs().at(i).platform);
         spec.entries << SideMenuShell::Entry{key, QString::fromLatin1(titles[i]), nullptr, nullptr, glyphs[i],

@@ -13,6 +13,7 @@
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -201,7 +202,7 @@ void CallSettingPage::edited(int index, const QString &text)
     // A text that is no whole number, or one below the field's bound, is marked and not taken:
     // the copy keeps the last good number and Save refuses until the field is mended.
     const bool valid = m_state->edit(index, text);
-    m_fields.at(index)->setStyleSheet(valid ? QString() : QStringLiteral("QLineEdit { border: 1px solid #e53935; }"));
+    Theme::setLook(m_fields.at(index), valid ? Theme::Look::None : Theme::Look::InvalidField);
     if (!valid)
         Tools::showWarnToast(S::gtSencond(CallSettingState::bound(index)), {.context = this});
 }

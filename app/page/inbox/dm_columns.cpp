@@ -29,7 +29,6 @@
 #include "service/launcher/browser_ext_launch.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
 
@@ -95,14 +94,14 @@ QString dmDeviceName(const BrowserModel &d)
 // The device's initial on a soft disc.
 void dmAvatar(QPainter *p, const QRect &rect, const QString &name)
 {
-    p->setPen(QPen(Qt::white, 2));
+    p->setPen(QPen(Theme::Surface, 2));
     p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
     p->drawEllipse(rect);
     QFont f = QApplication::font();
     f.setPixelSize(rect.height() / 2);
     f.setBold(true);
     p->setFont(f);
-    p->setPen(Qt::white);
+    p->setPen(Theme::OnDark);
     p->drawText(rect, Qt::AlignCenter, name.left(1).toUpper());
 }
 
@@ -127,13 +126,13 @@ QString DmHostCardDelegate::chipText(const BrowserModel &d)
 
 QColor DmHostCardDelegate::chipColor(const BrowserModel &d)
 {
-    const QColor green = QColor::fromRgba(Material::Green);
+    const QColor &green = Theme::Online;
     if (d.proxyId != 0 && !d.preProxyId.trimmed().isEmpty())
         return green;
     if (d.proxyDelay <= 0 || d.proxyDelay > 2000)
-        return QColor::fromRgba(Material::Red);
+        return Theme::Danger;
     if (d.proxyDelay > 1000)
-        return QColor::fromRgba(Material::Orange);
+        return Theme::Warning;
     return green;
 }
 
@@ -147,7 +146,7 @@ DmHostCardDelegate::Geometry DmHostCardDelegate::geometry(const QRect &row, cons
     const QString chip = chipText(d);
     if (!chip.isEmpty()) {
         QFont f;
-        f.setPixelSize(10);
+        f.setPixelSize(Theme::Px::Pill);
         f.setBold(true);
         const int w = QFontMetrics(f).horizontalAdvance(chip) + 12;
         g.badge = QRect(g.card.right() - 8 - w, statusTop + 1, w, 16);
@@ -189,7 +188,7 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     const bool chosen = Settings::isOpen() && Settings::Key<qint64>(m_row.deviceKey(), 0).get() == d.id;
     const bool hover = option.state & QStyle::State_MouseOver;
     p->setPen(chosen ? QPen(Theme::Primary, 1.5) : QPen(Theme::Line));
-    p->setBrush(chosen || hover ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
+    p->setBrush(chosen || hover ? Theme::Chosen : Theme::Surface);
     p->drawRoundedRect(g.card, 8, 8);
     dmAvatar(p, g.avatar, dmDeviceName(d));
 
@@ -200,30 +199,32 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
         // A public homepage is marked before its title.
         const QString mark = S::publicPage() + QStringLiteral("●");
         QFont f = option.font;
-        f.setPixelSize(12);
+        f.setPixelSize(Theme::Px::Caption);
         f.setBold(true);
         const int w = std::min(QFontMetrics(f).horizontalAdvance(mark) + 4, titleLine.width() / 2);
-        dmText(p, QRect(left, titleLine.top(), w, 20), mark, 12, true, false, QColor::fromRgba(Material::Green));
+        dmText(p, QRect(left, titleLine.top(), w, 20), mark, Theme::Px::Caption, true, false, Theme::Online);
         left += w;
     }
     if (d.nick.isEmpty())
-        dmText(p, QRect(left, titleLine.top(), right - left, 20), S::noNickName(), 12, false, true, Theme::Muted);
+        dmText(p, QRect(left, titleLine.top(), right - left, 20), S::noNickName(), Theme::Px::Caption, false, true,
+               Theme::Muted);
     else
-        dmText(p, QRect(left, titleLine.top(), right - left, 20), d.nick, 14, true, false, Theme::Ink);
+        dmText(p, QRect(left, titleLine.top(), right - left, 20), d.nick, Theme::Px::CardTitle, true, false, Theme::Ink);
     const int sub = g.avatar.right() + 10;
     dmGlyph(p, QRect(sub - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? Icons::Fa::Laptop : Icons::Fa::Cloud,
             Theme::Muted, 11);
     // Facebook names the device; the others name it beside a nickname and show the host otherwise.
     const QString second = m_row.facebookRules || !d.nick.isEmpty() ? d.name : d.host;
-    dmText(p, QRect(sub + 16, g.card.top() + 31, right - sub - 16, 18), second, 12, false, false, Theme::Muted);
+    dmText(p, QRect(sub + 16, g.card.top() + 31, right - sub - 16, 18), second, Theme::Px::Caption, false, false,
+           Theme::Muted);
     dmGlyph(p, g.settings, Icons::Fa::Gear, Theme::Icon, 14);
 
     p->setPen(Theme::Line);
     p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
-    const QColor green = QColor::fromRgba(Material::Green);
+    const QColor &green = Theme::Online;
     int mark = 0;
     if (m_row.facebookRules && d.block)
-        dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::CircleInfo, QColor::fromRgba(Material::Red), 12);
+        dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::CircleInfo, Theme::Danger, 12);
     if (m_row.facebookRules && d.market)
         dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::CartShopping, green, 12);
     dmGlyph(p, g.tips.at(mark++).first, Icons::Fa::Wifi, d.isOnline ? green : Theme::Offline, 12);
@@ -231,17 +232,18 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = !m_row.facebookRules;
-    dmText(p, g.tips.at(mark).first, Tools::timestampToStr(d.connectAt, format), 11, false, false, Theme::Muted);
-    dmGlyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : QColor(Qt::black), 12);
+    dmText(p, g.tips.at(mark).first, Tools::timestampToStr(d.connectAt, format), Theme::Px::Note, false, false,
+           Theme::Muted);
+    dmGlyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : Theme::Plain, 12);
     if (!g.badge.isEmpty()) {
         p->setPen(Qt::NoPen);
         p->setBrush(chipColor(d));
         p->drawRoundedRect(g.badge, 8, 8);
         QFont f = option.font;
-        f.setPixelSize(10);
+        f.setPixelSize(Theme::Px::Pill);
         f.setBold(true);
         p->setFont(f);
-        p->setPen(Qt::white);
+        p->setPen(Theme::OnDark);
         p->drawText(g.badge, Qt::AlignCenter, chipText(d));
     }
 }
@@ -548,7 +550,7 @@ void DmContactHome::refreshHeader()
     QString title = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
     if (m_row.facebookRules && d->pubPage)
         title.prepend(QStringLiteral("<b style=\"color:%1\">%2●</b>")
-                          .arg(QColor::fromRgba(Material::Green).name(), S::publicPage().toHtmlEscaped()));
+                          .arg(Theme::css(Theme::Online), S::publicPage().toHtmlEscaped()));
     m_title->setText(title);
     const char32_t clock = Icons::Fa::Clock;
     m_interval->setText(QStringLiteral("<span style=\"font-family:'%1'\">%2</span> %3")

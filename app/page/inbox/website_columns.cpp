@@ -7,6 +7,7 @@
 #include "inbox_calls.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -46,7 +47,6 @@ namespace {
 const Settings::Key<QString> websiteHostSearch{QStringLiteral("search_website_host"), QString()};
 const Settings::Key<QString> websiteVisitorSearch{QStringLiteral("search_website_visitor"), QString()};
 const Settings::Key<qint64> websiteTab{QStringLiteral("show_website_all_contact"), 0};
-const QColor websiteChosenBackground(0xEB, 0xEE, 0xF1);
 
 constexpr int WebsiteRowHeight = 58;
 
@@ -74,7 +74,7 @@ QWidget *websiteSearchRow(QWidget *parent, QWidget *lead, SimpleSearch *field)
     row->setObjectName(QStringLiteral("WebsiteSearchRow"));
     row->setFixedHeight(42);
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#WebsiteSearchRow{border-bottom:1px solid %1;}").arg(Theme::css(Theme::Line)));
+    Theme::setLook(row, Theme::Look::WebsiteSearchRow);
     auto *line = BoxLayout::row(row, {8, 4, 8, 4}, 6);
     if (lead)
         line->addWidget(lead);
@@ -88,14 +88,14 @@ void websiteAddCount(QHBoxLayout *line, QWidget *parent, Tr::Make label, qint64 
     auto *name = new QLabel(parent);
     Tr::text(name, std::move(label));
     QFont small = name->font();
-    small.setPixelSize(12);
+    small.setPixelSize(Theme::Px::Caption);
     name->setFont(small);
     auto *badge = new QLabel(QString::number(count), parent);
     QFont bold = small;
     bold.setBold(true);
     badge->setFont(bold);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:4px;padding:0 5px;").arg(colour.name()));
+    Theme::setLook(badge, Theme::Look::WebsiteBadge, colour);
     line->addWidget(name);
     line->addWidget(badge);
     line->addSpacing(6);
@@ -113,10 +113,7 @@ public:
         setProperty("siteId", site.id);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        setStyleSheet(QStringLiteral("#WebsiteHostCard{background:%1;border-bottom:1px solid %2;}"
-                                     "#WebsiteHostCard:hover{background:%3;}")
-                          .arg(chosen ? websiteChosenBackground.name() : QStringLiteral("white"),
-                               Theme::css(Theme::Line), websiteChosenBackground.name()));
+        Theme::setLook(this, chosen ? Theme::Look::WebsiteHostCardChosen : Theme::Look::WebsiteHostCard);
         auto *column = BoxLayout::column(this, {12, 8, 8, 8}, 4);
         auto *top = new QHBoxLayout;
         auto *text = new QVBoxLayout;
@@ -160,13 +157,13 @@ public:
         if (count) {
             auto *rule = new QFrame(this);
             rule->setFrameShape(QFrame::HLine);
-            rule->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Line)));
+            Theme::setLook(rule, Theme::Look::Rule);
             column->addWidget(rule);
             auto *counts = new QHBoxLayout;
             counts->setSpacing(4);
-            websiteAddCount(counts, this, &S::online, count->online, QColor(0x21, 0x96, 0xF3));
+            websiteAddCount(counts, this, &S::online, count->online, Theme::VisitorsOnline);
             websiteAddCount(counts, this, &S::talking, count->chatting, Theme::Online);
-            websiteAddCount(counts, this, &S::wattingDeal, count->watting, QColor::fromRgba(Material::Orange));
+            websiteAddCount(counts, this, &S::wattingDeal, count->watting, Theme::Warning);
             counts->addStretch();
             column->addLayout(counts);
         }
@@ -197,9 +194,9 @@ void websitePaintInitial(QPainter *p, const QRect &rect, const QString &name, co
     p->setPen(QPen(ring, 2));
     p->setBrush(Theme::Primary);
     p->drawEllipse(rect.adjusted(1, 1, -1, -1));
-    p->setPen(Qt::white);
+    p->setPen(Theme::OnDark);
     QFont f = p->font();
-    f.setPixelSize(std::max(8, rect.height() / 2));
+    f.setPixelSize(std::max(Theme::Px::LeastInitial, rect.height() / 2));
     f.setBold(true);
     p->setFont(f);
     p->drawText(rect, Qt::AlignCenter, name.left(1).toUpper());
@@ -305,12 +302,11 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
     m_counter->setObjectName(QStringLiteral("WebsiteSiteCount"));
     QFont bold = m_counter->font();
     bold.setBold(true);
-    bold.setPixelSize(13);
+    bold.setPixelSize(Theme::Px::Body);
     m_counter->setFont(bold);
     m_counter->setAlignment(Qt::AlignCenter);
     m_counter->setMinimumWidth(24);
-    m_counter->setStyleSheet(
-        QStringLiteral("background:%1;color:%2;border-radius:9px;padding:1px 6px;").arg(Theme::css(Theme::Row), Theme::css(Theme::Text)));
+    Theme::setLook(m_counter, Theme::Look::WebsiteCounter);
     SimpleSearch::Options options;
     options.onSubmit = [this](const QString &) { storeSearch(); };
     options.onTapOutside = [this] {
@@ -401,7 +397,7 @@ void WebsiteHostBox::reload()
         Tr::text(none, &S::noContent);
         none->setObjectName(QStringLiteral("WebsiteSitesEmpty"));
         none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(QStringLiteral("color:%1;padding:24px;").arg(Theme::css(Theme::Muted)));
+        Theme::setLook(none, Theme::Look::WebsiteEmpty);
         m_cardColumn->addWidget(none);
     }
     m_cardColumn->addStretch();
@@ -418,7 +414,7 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     const QRect r = option.rect;
     const bool chosen = visitor.id == WebsiteInbox::chosenVisitor();
     const bool hover = option.state & QStyle::State_MouseOver;
-    p->fillRect(r, chosen || hover ? websiteChosenBackground : QColor(Qt::white));
+    p->fillRect(r, chosen || hover ? Theme::ChosenGrey : Theme::Surface);
     p->setPen(Theme::Line);
     p->drawLine(r.bottomLeft(), r.bottomRight());
 
@@ -437,9 +433,9 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     if (visitor.userId != 0) {
         const std::optional<WebsiteUserModel> seat = WebsiteVisitorExt::getServiceUser(visitor);
         websitePaintInitial(p, QRect(face.left() - 10, face.top() + 9, 20, 20), seat ? seat->nick : QString(),
-                            Qt::white);
+                            Theme::Surface);
     }
-    p->setPen(QPen(Qt::white, 1.5));
+    p->setPen(QPen(Theme::Surface, 1.5));
     p->setBrush(visitor.online ? Theme::Online : Theme::Offline);
     p->drawEllipse(QRect(face.right() - 9, face.bottom() - 9, 10, 10));
 
@@ -448,7 +444,7 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     // Title: the note on a green chip, then the address in bold.
     QFont base = option.font;
     QFont small = base;
-    small.setPixelSize(12);
+    small.setPixelSize(Theme::Px::Caption);
     QFont bold = base;
     bold.setBold(true);
     const int titleTop = r.top() + 9;
@@ -459,7 +455,7 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
         p->setPen(Qt::NoPen);
         p->setBrush(Theme::Online);
         p->drawRoundedRect(chip, 4, 4);
-        p->setPen(Qt::white);
+        p->setPen(Theme::OnDark);
         p->setFont(small);
         p->drawText(chip, Qt::AlignCenter, tag);
         x = chip.right() + 6;

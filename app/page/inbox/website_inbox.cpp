@@ -9,6 +9,7 @@
 #include "kit/chat/prompt_dialog.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "model/topic.h"
@@ -18,7 +19,6 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/tables/material_colors.h"
 #include "website_columns.h"
 #include "websocket/msg_id.h"
 #include "websocket/socket.h"
@@ -95,8 +95,7 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
         return tools;
     const qint64 id = visitor->id;
     if (!visitor->tag.isEmpty())
-        tools << InboxLabel{
-            .name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = QColor::fromRgba(Material::Green)};
+        tools << InboxLabel{.name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = Theme::Tag};
     tools << InboxButton{.name = QStringLiteral("WebsiteTagEdit"),
                          .glyph = Icons::Fa::Pen,
                          .tip = &S::visitorEdit,

@@ -23,7 +23,6 @@ namespace BrowserExt {
 namespace {
 
 constexpr qint64 WhatsAppBusiness = 14;
-const QColor BusinessTeal(0x12, 0x8C, 0x7E);
 
 QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, QWidget *parent)
 {
@@ -60,7 +59,7 @@ QWidget *getWsIcon(const BrowserModel &device, QWidget *parent)
 {
     const bool business = device.target == WhatsAppBusiness;
     auto *mark = glyph(Icons::fontAwesome(18, Icons::FaStyle::Brands), Icons::Brand::WhatsApp, 20,
-                       business ? BusinessTeal : Theme::WhatsApp, parent);
+                       business ? Theme::BusinessMark : Theme::WhatsApp, parent);
     mark->setToolTip(business ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
     return mark;
 }
@@ -69,7 +68,7 @@ QWidget *getWsBusIcon(const BrowserModel &device, QWidget *parent)
 {
     if (device.target != WhatsAppBusiness)
         return nullptr;
-    auto *mark = glyph(Icons::fontAwesome(12), Icons::Fa::Briefcase, 16, BusinessTeal, parent);
+    auto *mark = glyph(Icons::fontAwesome(12), Icons::Fa::Briefcase, 16, Theme::BusinessMark, parent);
     mark->setToolTip(QStringLiteral("WhatsApp Business"));
     return mark;
 }
@@ -80,7 +79,7 @@ QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent)
     if (!host)
         return nullptr;
     auto *mark =
-        glyph(Icons::fontAwesome(14), Icons::Fa::Desktop, 16, host->online ? Theme::Online : QColor(Qt::black), parent);
+        glyph(Icons::fontAwesome(14), Icons::Fa::Desktop, 16, host->online ? Theme::Online : Theme::Plain, parent);
     mark->setToolTip(PlainTip::of(host->name));
     return mark;
 }

@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -135,7 +136,7 @@ void PlatformPage::refreshWaiting()
     const qint64 count = m_state->waiting();
     m_waiting->setText(QStringLiteral("RPA:%1").arg(count));
     QPalette palette = m_waiting->palette();
-    palette.setColor(QPalette::WindowText, count != 0 ? QColor(Qt::red) : QColor(Qt::black));
+    palette.setColor(QPalette::WindowText, count != 0 ? Theme::WaitingAlert : Theme::Plain);
     m_waiting->setPalette(palette);
 }
 

@@ -205,22 +205,22 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     if (account) {
         if (!device.nick.isEmpty()) {
             QLabel *nick = elided(device.nick, 180, card);
-            enlarge(nick, 15, true);
+            enlarge(nick, Theme::Px::AccountName, true);
             first->addWidget(nick);
         }
     } else {
         QLabel *name = elided(device.name, 180, card);
-        enlarge(name, 22, true);
+        enlarge(name, Theme::Px::DeviceName, true);
         first->addWidget(name);
     }
     first->addWidget(new Chip(QString::number(device.index), Theme::Text, Theme::Line, card));
     if (device.proxyId != 0) {
         if (m_spec.preset && !device.preProxyId.isEmpty()) {
-            auto *preset = new Chip(QStringLiteral("PRESET"), Qt::white, Green, card);
+            auto *preset = new Chip(QStringLiteral("PRESET"), Theme::OnDark, Green, card);
             preset->setObjectName(QStringLiteral("preset"));
             m_delay = preset;
         } else {
-            auto *delay = new Chip(QStringLiteral("%1 ms").arg(device.proxyDelay), Qt::white, Green, card);
+            auto *delay = new Chip(QStringLiteral("%1 ms").arg(device.proxyDelay), Theme::OnDark, Green, card);
             delay->setObjectName(QStringLiteral("delay"));
             delay->setCursor(Qt::PointingHandCursor);
             connect(delay, &Chip::clicked, this, [this] {
@@ -298,7 +298,7 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
     waiting->setCursor(Qt::PointingHandCursor);
     waiting->setToolTip(S::clickFreshRpa());
     auto *waitingRow = BoxLayout::row(waiting, {2, 0, 2, 0});
-    m_waiting = coloured(QString(), Qt::black, true, waiting);
+    m_waiting = coloured(QString(), Theme::Plain, true, waiting);
     m_waiting->setObjectName(QStringLiteral("waiting"));
     m_waiting->setAttribute(Qt::WA_TransparentForMouseEvents);
     waitingRow->addWidget(m_waiting);
@@ -330,7 +330,7 @@ QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
     notice->setFrameShape(QFrame::StyledPanel);
     auto *noticeColumn = new QVBoxLayout(notice);
     auto *head = new QHBoxLayout;
-    head->addWidget(glyphLabel(Icons::Fa::TriangleExclamation, QColor::fromRgba(Material::Orange), QString(), notice));
+    head->addWidget(glyphLabel(Icons::Fa::TriangleExclamation, Theme::Warning, QString(), notice));
     head->addWidget(coloured(S::notice(), Theme::Ink, true, notice));
     head->addStretch();
     noticeColumn->addLayout(head);

@@ -36,7 +36,7 @@ ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &pr
     connect(back, &QToolButton::clicked, this, [this] { Q_EMIT closed(false); });
     auto *title = new QLabel(m_state.isNew() ? S::addProxy() : S::setting(), this);
     title->setObjectName(QStringLiteral("PageTitle"));
-    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    m_submit = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::OnDark), S::submit(), this);
     m_submit->setObjectName(QStringLiteral("Primary"));
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(back);

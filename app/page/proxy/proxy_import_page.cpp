@@ -45,7 +45,7 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     });
     auto *title = new QLabel(S::importCommon(), this);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *save = new QPushButton(Icons::faIcon(0xF0C7, 14, Qt::white), S::save(), this);
+    auto *save = new QPushButton(Icons::faIcon(Icons::Fa::FloppyDisk, 14, Theme::OnDark), S::save(), this);
     save->setObjectName(QStringLiteral("Primary"));
     connect(save, &QPushButton::clicked, this, [this] { import(); });
     bar->addWidget(back);
@@ -64,7 +64,7 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     m_paste->setObjectName(QStringLiteral("paste"));
     m_paste->setPlaceholderText(S::pasteCommonConfig());
     QPalette white = m_paste->palette();
-    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Base, Theme::Surface);
     m_paste->setPalette(white);
     column->addWidget(m_paste, 1);
 

@@ -24,7 +24,6 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
-#include "util/tables/material_colors.h"
 
 #include <generated/l10n.h>
 
@@ -65,11 +64,11 @@ QColor toneColor(Tone tone)
 {
     switch (tone) {
     case Tone::Idle:
-        return QColor::fromRgba(Material::Grey600);
+        return Theme::Subtle;
     case Tone::Fast:
         return Theme::Online;
     case Tone::Slow:
-        return QColor::fromRgba(Material::Orange);
+        return Theme::Warning;
     case Tone::Bad:
         return Theme::Danger;
     }
@@ -80,7 +79,7 @@ QColor toneColor(Tone tone)
 QPixmap badge(qint64 ms, qreal ratio)
 {
     QFont font;
-    font.setPixelSize(11);
+    font.setPixelSize(Theme::Px::Chip);
     const QString text = QStringLiteral("%1ms").arg(ms);
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(text) + 12, metrics.height() + 4);
@@ -92,7 +91,7 @@ QPixmap badge(qint64 ms, qreal ratio)
     QPainterPath path;
     path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), size.height() / 2.0, size.height() / 2.0);
     painter.fillPath(path, toneColor(ProxyDelayBadge::toneOf(ms)));
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::OnDark);
     painter.setFont(font);
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     return pixmap;

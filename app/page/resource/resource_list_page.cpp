@@ -64,9 +64,9 @@ QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
             return picture.isNull() ? QVariant() : QVariant(picture);
         }
         if (role == Qt::BackgroundRole)
-            return QColor(Qt::black);
+            return Theme::ScreenGround;
         if (role == Qt::ForegroundRole)
-            return QColor(Qt::white);
+            return Theme::OnDark;
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         if (role == Qt::ToolTipRole)

@@ -64,11 +64,11 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(m_line / 2.0 + m_line / 2.0, m_line, 2.0 * m_radius, 2.0 * m_radius);
-        QPen pen(Qt::white, m_line);
+        QPen pen(Theme::Surface, m_line);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(box);
-        pen.setColor(QColor(0xDD, 0xDD, 0xDD));
+        pen.setColor(Theme::Ring);
         pen.setWidthF(1);
         p.setPen(pen);
         p.drawEllipse(box.adjusted(-m_line / 2.0, -m_line / 2.0, m_line / 2.0, m_line / 2.0));
@@ -172,7 +172,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_categoryButton->setIcon(Icons::faIcon(Icons::Fa::Tag, compact ? 12 : 18, Theme::Icon));
     QFont font = m_categoryButton->font();
-    font.setPixelSize(compact ? 12 : 18);
+    font.setPixelSize(compact ? Theme::Px::UploadCategoryCompact : Theme::Px::UploadCategory);
     m_categoryButton->setFont(font);
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { showCategoryMenu(); });
     inside->addWidget(m_notice, 0, Qt::AlignHCenter);
@@ -226,14 +226,14 @@ void UploadBoxPage::redraw()
     static_cast<UploadRing *>(m_ring)->setShare(m_total > 0 ? qMin(1.0, double(m_sent) / double(m_total)) : 0.0);
     QFont font = m_notice->font();
     font.setBold(true);
-    font.setPixelSize(compact ? 16 : 25);
+    font.setPixelSize(compact ? Theme::Px::UploadStateCompact : Theme::Px::UploadState);
     m_notice->setIcon({});
     m_notice->setText({});
     m_notice->setToolTip({});
     switch (m_statue) {
     case UploadStatue::noSelect: {
         const int size = compact ? 20 : 50;
-        m_notice->setIcon(Icons::faIcon(Icons::Fa::FolderOpen, size, Qt::black));
+        m_notice->setIcon(Icons::faIcon(Icons::Fa::FolderOpen, size, Theme::Plain));
         m_notice->setIconSize(QSize(size, size));
         break;
     }

@@ -3,6 +3,7 @@
 #include "document_previews.h"
 
 #include "kit/chat/media_fetch.h"
+#include "kit/theme/theme.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QPixmap framed(const QImage &image)
     const QPointF corner((fit.width() - ground.width()) / 2.0, 0);
     QPainterPath path;
     path.addRoundedRect(QRectF(corner, QSizeF(ground)), 8, 8);
-    painter.fillPath(path, Qt::black);
+    painter.fillPath(path, Theme::ScreenGround);
     painter.drawImage(QPoint((fit.width() - image.width()) / 2, (fit.height() - image.height()) / 2), image);
     return out;
 }

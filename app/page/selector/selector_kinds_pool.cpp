@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_fetch.h"
+#include "kit/theme/icon_fonts.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
 #include "selector_kinds.h"

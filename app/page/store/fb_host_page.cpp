@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -162,9 +163,7 @@ QWidget *FbHostPage::makeCard(qint64 id)
     card->setFixedHeight(60);
     const bool chosen = id == m_selected;
     card->setProperty("chosen", chosen);
-    card->setStyleSheet(QStringLiteral("#fbHostCard { background: %1; border-left: 3px solid %2; }")
-                            .arg(Theme::css(chosen ? Theme::Row : QColor(Qt::white)),
-                                 Theme::css(chosen ? Theme::Primary : QColor(Qt::white))));
+    Theme::setLook(card, chosen ? Theme::Look::FbHostCardChosen : Theme::Look::FbHostCard);
     card->clicked = [this, id] { tap(id); };
     auto *row = BoxLayout::row(card, {8, 6, 8, 6}, 8);
     WsAvatar::Options look;

@@ -3,6 +3,7 @@
 #include "product_imgs.h"
 
 #include "kit/chat/media_views.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ ProductImgs::ProductImgs(const QString &digests, QWidget *parent)
 {
     setObjectName(QStringLiteral("ProductImgs"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#ProductImgs { background: %1; border-radius: 4px; }").arg(Theme::css(Theme::Row)));
+    Theme::setLook(this, Theme::Look::ProductImgs);
     for (const QString &md5 : digests.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         ChatMedia::Source source;
         source.folder = QStringLiteral("static");

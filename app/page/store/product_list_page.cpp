@@ -5,6 +5,7 @@
 #include "api/bus_api_facebook.h"
 #include "generated/l10n.h"
 #include "kit/list/list_fetch.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/toast/toasts.h"
 #include "model/product_options.h"
 #include "product_imgs.h"

@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "kit/pick/device_statue_select.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -70,7 +71,7 @@ QVBoxLayout *panelColumn(QWidget *panel, Tr::Make title, const QList<HeadButton>
 {
     auto *column = new QVBoxLayout(panel);
     auto *head = new QHBoxLayout;
-    head->addWidget(boldLabel(std::move(title), 14, panel));
+    head->addWidget(boldLabel(std::move(title), Theme::Px::CardTitle, panel));
     head->addStretch();
     for (const HeadButton &b : buttons) {
         QToolButton *button = iconButton(b.glyph, b.tip, panel);
@@ -159,7 +160,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
         Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/blog/zh/facebook/fb_store_info.html"));
     });
     head->addWidget(back);
-    head->addWidget(boldLabel(&S::store, 16, menu));
+    head->addWidget(boldLabel(&S::store, Theme::Px::MenuTitle, menu));
     head->addStretch();
     head->addWidget(help);
     column->addLayout(head);
@@ -189,7 +190,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     // The search bar: the count of accounts shown, the search, and the online filter chip in it.
     auto *searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(8, 4, 8, 8);
-    m_count = boldLabel(QStringLiteral("0"), 13, menu);
+    m_count = boldLabel(QStringLiteral("0"), Theme::Px::Body, menu);
     m_count->setObjectName(QStringLiteral("accountCount"));
     m_filterChip = new QToolButton;
     m_filterChip->setObjectName(QStringLiteral("deviceFilter"));
@@ -253,9 +254,7 @@ void StoreBoxPage::redraw()
     m_accounts->setAccounts(ids, FbHost::saveSel.get());
     const QString state = filter.isEmpty() ? QStringLiteral("All") : filter;
     m_filterChip->setText(state);
-    m_filterChip->setStyleSheet(QStringLiteral("QToolButton { color: white; background: %1; border-radius: 4px;"
-                                               " padding: 2px 6px; font-size: 11px; }")
-                                    .arg(Theme::css(QColor::fromRgba(Tools::getOnlineColor(state)))));
+    Theme::setLook(m_filterChip, Theme::Look::FilterChip, QColor::fromRgba(Tools::getOnlineColor(state)));
 }
 
 void StoreBoxPage::openAccount(qint64 id)
@@ -283,7 +282,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     QPalette light = band->palette();
     light.setColor(QPalette::Window, Theme::Row);
     band->setPalette(light);
-    setBoldType(band, 18);
+    setBoldType(band, Theme::Px::BandValue);
     band->clicked = [form] { Navigation::go(form); };
     band->doubleClicked = [this] {
         const std::optional<BrowserModel> b = Boxes::browsers().find(m_device);
@@ -316,10 +315,10 @@ WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
 {
     setObjectName(QStringLiteral("BrowserWattingMarketPublishPage"));
     const QString list = QStringLiteral("/store/product_manager/%1/watting").arg(deviceId);
-    QVBoxLayout *column = panelColumn(
-        this, &S::productWattingUpload,
-        {{0xF021, &S::settingFresh, [this] { load(3); }}, {0xF061, &S::deviceTask, [list] { Navigation::go(list); }}});
-    m_count = boldLabel(QStringLiteral("0"), 32, this);
+    QVBoxLayout *column = panelColumn(this, &S::productWattingUpload,
+                                      {{Icons::Fa::ArrowsRotate, &S::settingFresh, [this] { load(3); }},
+                                       {Icons::Fa::ArrowRight, &S::deviceTask, [list] { Navigation::go(list); }}});
+    m_count = boldLabel(QStringLiteral("0"), Theme::Px::BandFigure, this);
     m_count->setFixedHeight(70);
     m_count->setAlignment(Qt::AlignCenter);
     column->addWidget(m_count);
@@ -361,7 +360,8 @@ ProductManagerPage::ProductManagerPage(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("FbProductManager"));
     const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(b ? boldLabel(b->nick, 16, this) : boldLabel(&S::productManager, 16, this));
+    column->addWidget(b ? boldLabel(b->nick, Theme::Px::PageTitle, this)
+                        : boldLabel(&S::productManager, Theme::Px::PageTitle, this));
     auto *panels = new QFrame(this);
     panels->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(panels);
@@ -380,9 +380,9 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto *bar = new QHBoxLayout;
-    bar->addWidget(boldLabel(&S::productLocation, 16, this));
+    bar->addWidget(boldLabel(&S::productLocation, Theme::Px::PageTitle, this));
     bar->addStretch();
-    auto *save = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), QString(), this);
+    auto *save = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::Primary), QString(), this);
     Tr::text(save, &S::submit);
     connect(save, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(save);

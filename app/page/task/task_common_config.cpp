@@ -42,7 +42,7 @@ void taskCaption(const FormRow &row)
     if (!row.caption)
         return;
     QFont font = row.caption->font();
-    font.setPointSize(15);
+    font.setPointSize(Theme::Pt::FormCaption);
     row.caption->setFont(font);
 }
 

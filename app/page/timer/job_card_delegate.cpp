@@ -69,7 +69,7 @@ JobCardLayout JobCardLayout::of(const QRect &card, const TimerTaskModel &job, bo
     const QRect first(left, inner.top(), right - left + 1, half);
     const QRect second(left, inner.top() + half, right - left + 1, inner.height() - half);
 
-    const QFontMetrics small(sized(13));
+    const QFontMetrics small(sized(Theme::Px::Body));
     const int timesWidth = small.horizontalAdvance(timeText(job.minStart) + QStringLiteral(" ~ ")
                                                    + timeText(job.endStart)) + 4;
     out.times = QRect(first.right() - timesWidth + 1, first.top(), timesWidth, first.height());
@@ -115,7 +115,7 @@ void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
     const QRect card = option.rect.adjusted(12, 6, -12, -6);
     const JobCardLayout layout = JobCardLayout::of(card, job, m_copyLinks);
     p->setPen(QPen(Theme::Line, 1));
-    p->setBrush(Qt::white);
+    p->setBrush(Theme::Surface);
     p->drawRoundedRect(card, 8, 8);
 
     // The ring: the grey track, the done part from twelve o'clock clockwise, the total inside.
@@ -129,13 +129,13 @@ void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
         p->drawArc(ring, 90 * 16, -int(progress * 360 * 16));
     }
     p->setPen(Theme::Ink);
-    p->setFont(sized(15, true));
+    p->setFont(sized(Theme::Px::DiscFigure, true));
     p->drawText(layout.ring, Qt::AlignCenter, QString::number(job.total));
 
-    p->setFont(sized(18));
+    p->setFont(sized(Theme::Px::CardHeading));
     p->drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(p->font()).elidedText(job.name, Qt::ElideRight, layout.name.width()));
-    p->setFont(sized(13));
+    p->setFont(sized(Theme::Px::Body));
     p->setPen(Theme::Text);
     p->drawText(layout.times, Qt::AlignRight | Qt::AlignVCenter,
                 timeText(job.minStart) + QStringLiteral(" ~ ") + timeText(job.endStart));
@@ -179,7 +179,7 @@ void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
         p->setBrush(stopped ? Theme::Online : Theme::Danger);
         p->drawEllipse(layout.startStop);
         const QPixmap glyph =
-            Icons::glyphPixmap(Icons::fontAwesome(16), stopped ? char32_t(0xF04B) : char32_t(0xF04D), 16, Qt::white);
+            Icons::glyphPixmap(Icons::fontAwesome(16), stopped ? Icons::Fa::Play : Icons::Fa::Stop, 16, Theme::OnDark);
         p->drawPixmap(layout.startStop.center().x() - 7, layout.startStop.center().y() - 7, glyph);
     }
 }

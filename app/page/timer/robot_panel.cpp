@@ -68,7 +68,6 @@ QFrame *line(QWidget *parent, bool vertical = false)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    frame->setStyleSheet(QString());
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, Theme::Line);
     frame->setPalette(palette);
@@ -100,7 +99,7 @@ ChipLook chipLook(bool phone)
         const LabelChip::Look look = LabelChip::look(false);
         return {look.text, look.fill};
     }
-    return {Qt::white, Theme::Primary};
+    return {Theme::OnDark, Theme::Primary};
 }
 
 int textLeft(const QRect &row)
@@ -303,7 +302,7 @@ void RobotDeviceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         p->setPen(Qt::NoPen);
         p->setBrush(Theme::Primary);
         p->drawRoundedRect(seatRect, 3, 3);
-        p->setPen(Qt::white);
+        p->setPen(Theme::OnDark);
         p->setFont(option.font);
         p->drawText(seatRect, Qt::AlignCenter, seat);
         x = seatRect.right() + 1 + 4;
@@ -454,7 +453,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     m_badge->setAutoFillBackground(true);
     QPalette badge = m_badge->palette();
     badge.setColor(QPalette::Window, Theme::Online);
-    badge.setColor(QPalette::WindowText, Qt::white);
+    badge.setColor(QPalette::WindowText, Theme::OnDark);
     m_badge->setPalette(badge);
     m_allDevices = new QCheckBox(right);
     Tr::text(m_allDevices, &S::selAll);
@@ -644,7 +643,7 @@ QWidget *RobotPanel::kindCard(const TaskModel &kind)
         desc->setToolTip(kind.desc);
         auto *descRow = new QHBoxLayout;
         auto *warn = new QLabel(card);
-        warn->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), 0xF071, 14, QColor::fromRgba(Material::Orange)));
+        warn->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::TriangleExclamation, 14, Theme::Warning));
         descRow->addWidget(warn);
         descRow->addWidget(desc, 1);
         column->addLayout(descRow);

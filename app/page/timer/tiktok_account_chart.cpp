@@ -54,7 +54,7 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     auto *column = BoxLayout::column(this, {}, 0);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(16, 8, 16, 8);
-    QLabel *title = boldLabel(QString(), 16, this);
+    QLabel *title = boldLabel(QString(), Theme::Px::PageTitle, this);
     Tr::text(title, &S::tkaccountChat);
     const QFont bold = title->font(); // the cards' values too
     bar->addWidget(title);

@@ -37,7 +37,7 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     auto *column = BoxLayout::column(m_base, {}, 0);
     auto *bar = new QWidget(m_base);
     auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
-    row->addWidget(boldLabel(&S::accountMaintenance, 16, bar));
+    row->addWidget(boldLabel(&S::accountMaintenance, Theme::Px::PageTitle, bar));
     row->addStretch();
     m_phone = new QPushButton(bar);
     Tr::text(m_phone, &S::phone);
@@ -121,7 +121,7 @@ TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
     column->addLayout(bar);
     auto *body = new QVBoxLayout;
     body->setContentsMargins(0, 20, 0, 0);
-    body->addWidget(boldLabel(&S::name, 16, this));
+    body->addWidget(boldLabel(&S::name, Theme::Px::FieldTitle, this));
     m_name = new QLineEdit(this);
     m_name->setFixedWidth(400);
     body->addWidget(m_name);

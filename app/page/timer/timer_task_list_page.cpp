@@ -63,7 +63,7 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
 
     auto *bar = new QWidget(base);
     auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
-    m_title = boldLabel(QString(), 16, bar);
+    m_title = boldLabel(QString(), Theme::Px::PageTitle, bar);
     row->addWidget(m_title);
     row->addStretch();
     for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {

@@ -6,6 +6,7 @@
 #include "kit/form/form_builder.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -123,8 +124,7 @@ WebchatFormPage::WebchatFormPage(Spec spec, QWidget *parent)
         Tr::text(title, m_spec.title);
     QFont bold = title->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    title->setFont(bold);
+    title->setFont(Theme::scaled(bold, Theme::Scale::FormTitle));
     m_save = new QPushButton(this);
     Tr::text(m_save, &S::save);
     m_save->setObjectName(QStringLiteral("save"));

@@ -38,7 +38,7 @@ void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, con
     if (AvatarPictures::instance().paint(p, rect, address))
         return;
     p->setPen(Qt::NoPen);
-    p->setBrush(group ? QColor(0xE8, 0xEA, 0xF6) : QColor(0xE0, 0xF2, 0xF1));
+    p->setBrush(group ? Theme::AvatarGroupGround : Theme::AvatarPersonGround);
     p->drawEllipse(rect);
     const QString trimmed = name.trimmed();
     const QChar first = trimmed.isEmpty() ? QChar() : trimmed.at(0);
@@ -48,7 +48,8 @@ void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, con
         p->drawText(rect, Qt::AlignCenter, QString(first).toUpper());
         return;
     }
-    glyph(p, rect, group ? Icons::Fa::Users : Icons::Fa::User, group ? Theme::Primary : Teal, rect.height() * 2 / 5);
+    glyph(p, rect, group ? Icons::Fa::Users : Icons::Fa::User, group ? Theme::Primary : Theme::AvatarPerson,
+          rect.height() * 2 / 5);
 }
 
 int countryFlag(QPainter *p, int left, const QRect &line, const QString &number, int height)
@@ -68,7 +69,7 @@ void waMark(QPainter *p, const QRect &avatar)
 {
     const QRect mark(avatar.left() - 2, avatar.bottom() - 13, 16, 16);
     p->setPen(Qt::NoPen);
-    p->setBrush(Qt::white);
+    p->setBrush(Theme::Surface);
     p->drawEllipse(mark);
     glyph(p, mark, Icons::Brand::WhatsApp, WaGreen, 13, true);
 }
@@ -76,10 +77,10 @@ void waMark(QPainter *p, const QRect &avatar)
 void tick(QPainter *p, const QRect &avatar)
 {
     const QRect mark(avatar.right() - 13, avatar.bottom() - 13, 16, 16);
-    p->setPen(QPen(Qt::white, 1.5));
-    p->setBrush(Teal);
+    p->setPen(QPen(Theme::Surface, 1.5));
+    p->setBrush(Theme::Ticked);
     p->drawEllipse(mark);
-    glyph(p, mark, Icons::Fa::Check, Qt::white, 9);
+    glyph(p, mark, Icons::Fa::Check, Theme::OnDark, 9);
 }
 
 void pinRibbon(QPainter *p, const QRect &card)
@@ -92,8 +93,8 @@ void pinRibbon(QPainter *p, const QRect &card)
     p->setBrush(Theme::Primary);
     const QRect band(-20, -6, 40, 12);
     p->drawRect(band);
-    p->setPen(Qt::white);
-    p->setFont(font(8, true));
+    p->setPen(Theme::OnDark);
+    p->setFont(font(Theme::Px::Pin, true));
     p->drawText(band, Qt::AlignCenter, QStringLiteral("Pin"));
     p->restore();
 }

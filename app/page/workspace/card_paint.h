@@ -16,7 +16,6 @@ class QWidget;
 // What the inbox's painted cards share: avatar discs, marks, the pin ribbon and the tick.
 namespace CardPaint {
 
-inline const QColor Teal = QColor(0x00, 0x96, 0x88);
 inline const QColor &WaGreen = Theme::WhatsApp;
 
 QFont font(int px, bool bold = false, bool italic = false);

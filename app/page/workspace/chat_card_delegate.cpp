@@ -61,7 +61,7 @@ int paintTime(QPainter *p, const QRect &row, const QString &key)
     const QString time = ChatListRules::lastMsgTime(conversationOf(key), messageOf);
     if (time.isEmpty())
         return row.right() - 10;
-    const QFont f = font(11);
+    const QFont f = font(Theme::Px::Note);
     const int w = QFontMetrics(f).horizontalAdvance(time) + 4;
     const QRect rect(row.right() - 10 - w, row.top() + 9, w, 16);
     text(p, rect, time, f, Theme::Muted, Qt::AlignRight | Qt::AlignVCenter);
@@ -72,7 +72,7 @@ int paintTime(QPainter *p, const QRect &row, const QString &key)
 void paintNumberLine(QPainter *p, const QRect &line, const QString &key)
 {
     const int flag = countryFlag(p, line.left(), line, key.section(QLatin1Char(':'), -1));
-    const int w = flag + text(p, line.adjusted(flag, 0, 0, 0), numberOf(key), font(12), Theme::Muted);
+    const int w = flag + text(p, line.adjusted(flag, 0, 0, 0), numberOf(key), font(Theme::Px::Caption), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
         glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Icons::Fa::BellSlash, Theme::Muted, 11);
 }
@@ -118,7 +118,7 @@ QString plainTip(const QString &text)
 
 QFont titleFont(const ContactModel &contact, bool contactsTab)
 {
-    QFont f = font(14, true, contactsTab && contact.statue == 1);
+    QFont f = font(Theme::Px::CardTitle, true, contactsTab && contact.statue == 1);
     f.setStrikeOut(contactsTab && contact.statue == 2);
     return f;
 }
@@ -155,7 +155,7 @@ void ChatCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option
 void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString &key) const
 {
     const bool open = WsChat::currentChat.get() == key;
-    p->fillRect(rect, open ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
+    p->fillRect(rect, open ? Theme::Chosen : Theme::Surface);
     p->setPen(Theme::Line);
     p->drawLine(rect.left() + 60, rect.bottom(), rect.right(), rect.bottom());
     if (open)
@@ -195,10 +195,11 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
         tick(p, face);
     const int timeLeft = paintTime(p, rect, key);
     const int left = face.right() + 12;
-    text(p, QRect(left, rect.top() + 8, timeLeft - 8 - left, 20), group->name, font(14, true), Theme::Ink);
+    text(p, QRect(left, rect.top() + 8, timeLeft - 8 - left, 20), group->name, font(Theme::Px::CardTitle, true),
+         Theme::Ink);
     const QString last = ChatListRules::lastMsg(conversationOf(key), messageOf, group->createAt);
     const QRect line(left, rect.top() + 30, qMin(180, rect.right() - 30 - left), 18);
-    const int w = text(p, line, last, font(12), Theme::Muted);
+    const int w = text(p, line, last, font(Theme::Px::Caption), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
         glyph(p, QRect(left + w + 4, line.top(), 16, line.height()), Icons::Fa::BellSlash, Theme::Muted, 11);
     if (WorkspaceKeys::groupPin.get().contains(key))
@@ -211,7 +212,7 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
     if (!contact)
         return;
     const QRect face = avatarRect(rect);
-    p->fillRect(rect, Qt::white);
+    p->fillRect(rect, Theme::Surface);
     avatar(p, face, contact->name, false, Tools::wsAvatarUrl(key));
     if (contact->wa)
         waMark(p, face);
@@ -225,7 +226,7 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
     if (contact->wsReg) {
         const QRect button = chatButton(rect);
         p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xE8, 0xF5, 0xE9));
+        p->setBrush(Theme::GreenDisc);
         p->drawEllipse(button);
         glyph(p, button, Icons::Brand::WhatsApp, WaGreen, 16, true);
     }
@@ -250,8 +251,9 @@ bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
     int titleRight = right;
     if (m_kind == Kind::Person) {
         const QString time = ChatListRules::lastMsgTime(conversationOf(key), messageOf);
-        titleRight = time.isEmpty() ? rect.right() - 10
-                                    : rect.right() - 10 - (QFontMetrics(font(11)).horizontalAdvance(time) + 4);
+        titleRight = time.isEmpty()
+                         ? rect.right() - 10
+                         : rect.right() - 10 - (QFontMetrics(font(Theme::Px::Note)).horizontalAdvance(time) + 4);
         titleRight -= 8;
     }
     const QString title = contact->name.isEmpty() ? numberOf(key) : contact->name;

@@ -69,34 +69,35 @@ void HostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option
     const Geometry g = geometry(option.rect, badge.text);
     const bool chosen = WsChat::currentHostWsId.get() == d.id;
     p->setPen(chosen ? QPen(Theme::Primary, 1.5) : QPen(Theme::Line));
-    p->setBrush(chosen ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
+    p->setBrush(chosen ? Theme::Chosen : Theme::Surface);
     p->drawRoundedRect(g.card, 8, 8);
 
     avatar(p, g.avatar, d.nick, false, BrowserExt::wsAvatarUrl(d));
     if (d.target == 1 || d.target == 14) {
         const QRect mark(g.avatar.right() - 12, g.avatar.bottom() - 12, 16, 16);
         p->setPen(Qt::NoPen);
-        p->setBrush(Qt::white);
+        p->setBrush(Theme::Surface);
         p->drawEllipse(mark);
-        glyph(p, mark, d.target == 1 ? Icons::Brand::WhatsApp : Icons::Fa::Briefcase, d.target == 1 ? WaGreen : Teal,
-              d.target == 1 ? 13 : 9, d.target == 1);
+        glyph(p, mark, d.target == 1 ? Icons::Brand::WhatsApp : Icons::Fa::Briefcase,
+              d.target == 1 ? WaGreen : Theme::Business, d.target == 1 ? 13 : 9, d.target == 1);
     }
 
     const int left = g.avatar.right() + 10;
     const int width = g.settings.left() - 6 - left;
     if (d.nick.isEmpty())
-        text(p, QRect(left, g.card.top() + 9, width, 20), S::noNickName(), font(12, false, true), Theme::Muted);
+        text(p, QRect(left, g.card.top() + 9, width, 20), S::noNickName(), font(Theme::Px::Caption, false, true),
+             Theme::Muted);
     else
-        text(p, QRect(left, g.card.top() + 9, width, 20), d.nick, font(14, true), Theme::Ink);
+        text(p, QRect(left, g.card.top() + 9, width, 20), d.nick, font(Theme::Px::CardTitle, true), Theme::Ink);
     glyph(p, QRect(left - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? Icons::Fa::Laptop : Icons::Fa::Cloud,
           Theme::Muted, 11);
-    text(p, QRect(left + 16, g.card.top() + 31, width - 16, 18), d.nick.isEmpty() ? d.host : d.name, font(12),
-         Theme::Muted);
+    text(p, QRect(left + 16, g.card.top() + 31, width - 16, 18), d.nick.isEmpty() ? d.host : d.name,
+         font(Theme::Px::Caption), Theme::Muted);
     glyph(p, g.settings, Icons::Fa::Gear, Theme::Icon, 14);
 
     p->setPen(Theme::Line);
     p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
-    const QColor green = QColor::fromRgba(Material::Green);
+    const QColor &green = Theme::Online;
     QRect at(g.card.left() + 8, g.card.top() + 64, Step, 18);
     glyph(p, at, Icons::Fa::Wifi, d.isOnline ? green : Theme::Offline, 12);
     at.translate(Step, 0);
@@ -106,8 +107,8 @@ void HostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option
     format.showTodayYear = false;
     format.showSec = false;
     text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), Tools::timestampToStr(d.connectAt, format),
-         font(11), Theme::Muted);
-    glyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : QColor(Qt::black), 12);
+         font(Theme::Px::Note), Theme::Muted);
+    glyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : Theme::Plain, 12);
     DelayBadgeView::paint(p, g.badge, badge);
 }
 

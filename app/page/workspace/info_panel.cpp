@@ -9,6 +9,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/ws_bg_cover.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/box_layouts.h"
@@ -40,8 +41,8 @@ QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qr
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 3));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(Theme::Surface, 3));
+    p.setBrush(Theme::Surface);
     p.drawEllipse(QRect(0, 0, side, side).adjusted(1, 1, -1, -1));
     CardPaint::avatar(&p, QRect(3, 3, side - 6, side - 6), name, group, address);
     return pixmap;
@@ -61,11 +62,7 @@ InfoPanel::InfoPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("InfoPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#InfoPanel { background: %1; } #PanelCard { background: white; border-radius: 8px; } "
-                                 "#PanelHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, "
-                                 "stop:1 white); border-bottom: 1px solid %3; } "
-                                 "#HeaderFace[strip=\"true\"] { background: rgba(0, 0, 0, 110); border-radius: 8px; }")
-                      .arg(Theme::css(Theme::Row), Theme::css(QColor(0xC5, 0xCA, 0xE9)), Theme::css(Theme::Line)));
+    Theme::setLook(this, Theme::Look::InfoPanel);
     auto *outer = BoxLayout::column(this, {});
     outer->addWidget(m_content);
     auto *column = BoxLayout::column(m_content, {}, 0);
@@ -147,8 +144,7 @@ void InfoPanel::setCover(const QString &address)
     // belongs under the row at once.
     m_cover->show();
     // The picture shows through the row.
-    row->setStyleSheet(QStringLiteral("#PanelHeader { background: transparent; border-bottom: 1px solid %1; }")
-                           .arg(Theme::css(Theme::Line)));
+    Theme::setLook(row, Theme::Look::PanelHeaderOverPicture);
 }
 
 void InfoPanel::setHeader(const QString &title, const QString &subtitle, bool group, const QString &avatar)
@@ -232,9 +228,9 @@ void InfoPanel::applyLook(bool expanded)
             css += QStringLiteral(" color: %1;").arg(color.name(QColor::HexArgb));
         return css;
     };
-    const QColor onStrip(255, 255, 255);
+    const QColor &onStrip = Theme::OnDark;
     const QString title = rule(m_look.titlePx * scale, true, strip ? onStrip : m_look.titleColor);
-    const QString subtitle = rule(m_look.subtitlePx * scale, false, strip ? QColor(255, 255, 255, 220) : m_look.subtitleColor);
+    const QString subtitle = rule(m_look.subtitlePx * scale, false, strip ? Theme::OnDarkSoft : m_look.subtitleColor);
     if (m_title->styleSheet() != title)
         m_title->setStyleSheet(title);
     if (m_subtitle->styleSheet() != subtitle)
@@ -300,7 +296,7 @@ QMenu *InfoPanel::menu()
     if (!m_menuButton) {
         m_menuButton = CardPaint::iconButton(Icons::Fa::EllipsisVertical, Theme::Icon, this, 30);
         m_menuButton->setPopupMode(QToolButton::InstantPopup);
-        m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        Theme::setLook(m_menuButton, Theme::Look::NoMenuIndicator);
         Ask::buttonMenu(m_menuButton, new QMenu(m_menuButton));
         m_actions->addWidget(m_menuButton);
     }

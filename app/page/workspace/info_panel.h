@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/theme.h"
+
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -65,8 +67,8 @@ public:
     {
         int avatar = 60;
         int collapsedAvatar = 40;
-        int titlePx = 17;
-        int subtitlePx = 13;
+        int titlePx = Theme::Px::Title;
+        int subtitlePx = Theme::Px::Body;
         int expanded = 1;
         bool strip = false;
         QColor titleColor{};    // off the strip; invalid: the style's

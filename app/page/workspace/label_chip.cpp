@@ -6,6 +6,7 @@
 #include "card_paint.h"
 #include "kit/pick/contact_category_pick.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "util/text/tools_text.h"
@@ -24,7 +25,7 @@ LabelChip::LabelChip(QWidget *parent)
     , m_state(new LabelChipState(this))
 {
     setObjectName(QStringLiteral("LabelChip"));
-    setStyleSheet(QStringLiteral("#LabelChip { background: %1; border-radius: 12px; }").arg(Theme::css(Theme::Row)));
+    Theme::setLook(this, Theme::Look::LabelChip);
     auto *row = BoxLayout::row(this, {10, 2, 4, 2}, 6);
     row->addWidget(m_mark);
     row->addWidget(m_name);

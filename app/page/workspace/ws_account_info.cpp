@@ -89,16 +89,22 @@ void WsAccountInfo::refresh()
         return;
     // A row of a 40 avatar, the name and the number in small letters, at the bottom of the cover
     // and drawn at twice its size while expanded; a Business account's row lies on a dark strip.
-    setHeaderLook({.avatar = 40, .collapsedAvatar = 40, .titlePx = 15, .subtitlePx = 11, .expanded = 2,
-                   .strip = config->isBus, .titleColor = Qt::black, .subtitleColor = QColor(0x61, 0x61, 0x61),
+    setHeaderLook({.avatar = 40,
+                   .collapsedAvatar = 40,
+                   .titlePx = Theme::Px::AccountName,
+                   .subtitlePx = Theme::Px::Note,
+                   .expanded = 2,
+                   .strip = config->isBus,
+                   .titleColor = Theme::Plain,
+                   .subtitleColor = Theme::Secondary,
                    .expandedPlace = Qt::AlignBottom});
     setHeader(config->name, QLatin1Char('+') + m_number, false, BrowserExt::wsAvatarUrl(*device));
     setCover(config->bgcover);
     m_country->setText(BrowserExt::getCountryText(*device));
     // The WhatsApp mark, teal for a Business account.
     const bool business = device->target == 14;
-    m_kind->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF232, 18,
-                                         business ? QColor(0x00, 0x96, 0x88) : Theme::WhatsApp, devicePixelRatioF()));
+    m_kind->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), Icons::Brand::WhatsApp, 18,
+                                         business ? Theme::Business : Theme::WhatsApp, devicePixelRatioF()));
     m_kind->setToolTip(business ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
     if (!m_flag) {
         m_flag = Tools::getCountryIcon(m_number, 14, this);

@@ -15,6 +15,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -82,12 +83,10 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     // The batch bar of a selection.
     m_batchBar->setObjectName(QStringLiteral("BatchBar"));
     m_batchBar->setAttribute(Qt::WA_StyledBackground);
-    m_batchBar->setStyleSheet(QStringLiteral("#BatchBar { background: %1; border-radius: 6px; } "
-                                             "#BatchBar QLabel { color: white; font-weight: bold; }")
-                                  .arg(Theme::css(Theme::Primary)));
+    Theme::setLook(m_batchBar, Theme::Look::ChatsBatchBar);
     auto *bar = BoxLayout::row(m_batchBar, {4, 2, 4, 2}, 2);
     for (char32_t g : {Icons::Fa::Xmark, Icons::Fa::Tag, Icons::Fa::Thumbtack, Icons::Fa::BellSlash, Icons::Fa::Trash})
-        m_batch.append(CardPaint::iconButton(g, Qt::white, m_batchBar, 30));
+        m_batch.append(CardPaint::iconButton(g, Theme::OnDark, m_batchBar, 30));
     bar->addWidget(m_batch.at(0));
     bar->addWidget(m_selectedCount);
     bar->addStretch();

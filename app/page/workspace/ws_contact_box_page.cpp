@@ -12,6 +12,7 @@
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -66,7 +67,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     QAction *syncAccount = menu->addAction(QString());
     Ask::buttonMenu(m_menu, menu);
     m_menu->setPopupMode(QToolButton::InstantPopup);
-    m_menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    Theme::setLook(m_menu, Theme::Look::NoMenuIndicator);
     row->addWidget(m_menu);
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setClearButtonEnabled(true);

@@ -99,19 +99,20 @@ void WsHostHeader::paintEvent(QPaintEvent *)
     CardPaint::avatar(&p, face, d->nick.isEmpty() ? d->name : d->nick, false, BrowserExt::wsAvatarUrl(*d));
     const QRect mark(face.right() - 12, face.bottom() - 12, 16, 16);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(Theme::Surface);
     p.drawEllipse(mark);
     const bool business = d->target == 14;
     CardPaint::glyph(&p, mark, business ? Icons::Fa::Briefcase : Icons::Brand::WhatsApp,
-                     business ? CardPaint::Teal : CardPaint::WaGreen, business ? 9 : 13, !business);
+                     business ? Theme::Business : CardPaint::WaGreen, business ? 9 : 13, !business);
     const QStringList lines = texts();
     const int left = face.right() + 10;
-    CardPaint::text(&p, QRect(left, 9, width() - left - 8, 20), lines.value(0), CardPaint::font(14, true), Theme::Ink);
+    CardPaint::text(&p, QRect(left, 9, width() - left - 8, 20), lines.value(0),
+                    CardPaint::font(Theme::Px::CardTitle, true), Theme::Ink);
     // The account's country flag before its number.
     const QRect numberLine(left, 30, width() - left - 8, 18);
     const int numberLeft = left + CardPaint::countryFlag(&p, left, numberLine, d->account);
-    CardPaint::text(&p, QRect(numberLeft, 30, width() - numberLeft - 8, 18), lines.value(1), CardPaint::font(12),
-                    Theme::Muted);
+    CardPaint::text(&p, QRect(numberLeft, 30, width() - numberLeft - 8, 18), lines.value(1),
+                    CardPaint::font(Theme::Px::Caption), Theme::Muted);
     p.setPen(Theme::Line);
     p.drawLine(0, height() - 1, width(), height() - 1);
 }

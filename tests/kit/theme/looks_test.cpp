@@ -2,32 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
-#include "view_fixture.h"
+#include "themed_fixture.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
-class LooksTest : public MvTest::ViewTest
+class LooksTest : public MvTest::ThemedViewTest
 {
 protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        before = qApp->styleSheet();
-        Theme::apply(*qApp);
-        new QVBoxLayout(window.get());
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(before);
-        ViewTest::TearDown();
-    }
-
     template<typename W>
     W *add()
     {
@@ -35,8 +20,6 @@ protected:
         window->layout()->addWidget(w);
         return w;
     }
-
-    QString before;
 };
 
 // A look draws as the style sheet a screen used to set on the widget itself, over the

@@ -73,7 +73,7 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     m_balance->setObjectName(QStringLiteral("chargeBalance"));
     m_balance->setAutoRaise(true);
     m_balance->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_balance->setIcon(Icons::faIcon(0xF155, 16, QColor(0xFF, 0xB3, 0x00)));
+    m_balance->setIcon(Icons::faIcon(Icons::Fa::DollarSign, 16, Theme::Coin));
     m_balance->setCursor(Qt::PointingHandCursor);
     connect(m_balance, &QToolButton::clicked, this, [] { BusApi::apiCompanyInfo(); });
     bar->addTrailing(m_balance);
@@ -87,9 +87,9 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     auto *lineRow = BoxLayout::row(line, {});
     m_amount = new QLineEdit(QStringLiteral("200.00"), line);
     m_amount->setObjectName(QStringLiteral("chargeAmount"));
-    m_amount->addAction(Icons::faIcon(0xF09D, 14, Theme::Primary), QLineEdit::LeadingPosition);
+    m_amount->addAction(Icons::faIcon(Icons::Fa::CreditCard, 14, Theme::Primary), QLineEdit::LeadingPosition);
     auto *unit = new QLabel(QStringLiteral("USDT"), line);
-    auto *send = new QPushButton(Icons::faIcon(0xF1D8, 14, Qt::white), QString(), line);
+    auto *send = new QPushButton(Icons::faIcon(Icons::Fa::PaperPlane, 14, Theme::OnDark), QString(), line);
     send->setObjectName(QStringLiteral("chargeSend"));
     send->setCursor(Qt::PointingHandCursor);
     Theme::setLook(send, Theme::Look::ChargeSend);

@@ -61,7 +61,7 @@ QLabel *avatar(AiGlyphs::Glyph glyph, const QColor &color, QWidget *parent)
     label->setFixedSize(34, 34);
     label->setAlignment(Qt::AlignCenter);
     Theme::setLook(label, Theme::Look::AiAvatar, color);
-    label->setPixmap(AiGlyphs::icon(glyph, 16, Qt::white).pixmap(16, 16));
+    label->setPixmap(AiGlyphs::icon(glyph, 16, Theme::OnDark).pixmap(16, 16));
     return label;
 }
 
@@ -319,7 +319,7 @@ AiInputArea::AiInputArea(QWidget *parent)
     auto *column = BoxLayout::column(this, {10, 6, 10, 10});
     auto *bar = new QHBoxLayout;
     bar->addStretch();
-    m_send = new QPushButton(Icons::faIcon(0xF1D8, 14, Qt::white), QString(), this);
+    m_send = new QPushButton(Icons::faIcon(Icons::Fa::PaperPlane, 14, Theme::OnDark), QString(), this);
     Tr::text(m_send, &S::send);
     m_send->setObjectName(QStringLiteral("send"));
     m_send->setCursor(Qt::PointingHandCursor);

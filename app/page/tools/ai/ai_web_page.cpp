@@ -184,12 +184,12 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
     auto *row = BoxLayout::row(bar, {16, 6, 10, 6}, 2);
     auto *title = new QLabel(m_service.title, bar);
     title->setObjectName(QStringLiteral("aiWebTitle"));
-    AiWidgets::makeBold(title, 1.15);
+    AiWidgets::makeBold(title, Theme::Scale::ToolHeading);
     row->addWidget(title, 1);
-    m_home = barButton(0xF015, QStringLiteral("webHome"), bar);
-    m_back = barButton(0xF060, QStringLiteral("webBack"), bar);
-    m_forward = barButton(0xF061, QStringLiteral("webForward"), bar);
-    m_refresh = barButton(0xF01E, QStringLiteral("webRefresh"), bar);
+    m_home = barButton(Icons::Fa::House, QStringLiteral("webHome"), bar);
+    m_back = barButton(Icons::Fa::ArrowLeft, QStringLiteral("webBack"), bar);
+    m_forward = barButton(Icons::Fa::ArrowRight, QStringLiteral("webForward"), bar);
+    m_refresh = barButton(Icons::Fa::RotateRight, QStringLiteral("webRefresh"), bar);
     for (QToolButton *button : {m_home, m_back, m_forward, m_refresh})
         row->addWidget(button);
     column->addWidget(bar);

@@ -212,9 +212,7 @@ void makeBold(QLabel *label, qreal scale)
 {
     QFont bold = label->font();
     bold.setBold(true);
-    if (scale != 1)
-        bold.setPointSizeF(bold.pointSizeF() * scale);
-    label->setFont(bold);
+    label->setFont(scale != 1 ? Theme::scaled(bold, scale) : bold);
 }
 
 void clearLayout(QLayout *layout)

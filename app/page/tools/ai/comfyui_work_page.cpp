@@ -82,9 +82,9 @@ public:
         const QString name = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
         const QString type = name.section(QLatin1Char('.'), -1);
         if (type == QLatin1String("mp4") || type == QLatin1String("flv")) {
-            setPixmap(Icons::faIcon(0xF144, 48, Qt::white).pixmap(48, 48));
+            setPixmap(Icons::faIcon(Icons::Fa::CirclePlay, 48, Theme::OnDark).pixmap(48, 48));
         } else if (type == QLatin1String("mp3")) {
-            setPixmap(Icons::faIcon(0xF028, 48, Qt::white).pixmap(48, 48));
+            setPixmap(Icons::faIcon(Icons::Fa::VolumeHigh, 48, Theme::OnDark).pixmap(48, 48));
         } else {
             QNetworkReply *reply = previews().get(QNetworkRequest(QUrl(address)));
             QPointer<QLabel> self = this;
@@ -418,8 +418,10 @@ void ComfyuiWorkPage::redrawFileCards()
             picture->setPixmap(QPixmap(chosen).scaled(280, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             body->addWidget(picture);
         } else {
-            auto *tile = new QPushButton(Icons::faIcon(type == QLatin1String("video") ? 0xF144 : 0xF028, 16, Qt::white),
-                                         ComfyuiWork::fileNameOf(chosen), this);
+            auto *tile = new QPushButton(
+                Icons::faIcon(type == QLatin1String("video") ? Icons::Fa::CirclePlay : Icons::Fa::VolumeHigh, 16,
+                              Theme::OnDark),
+                ComfyuiWork::fileNameOf(chosen), this);
             Theme::setLook(tile, Theme::Look::BlackButton);
             connect(tile, &QPushButton::clicked, this, [chosen] { QDesktopServices::openUrl(QUrl::fromLocalFile(chosen)); });
             body->addWidget(tile);
@@ -531,7 +533,7 @@ void ComfyuiWorkPage::redrawOutput()
     if (parts.size() == 2) {
         if (done) {
             auto *mark = new QLabel(m_card);
-            mark->setPixmap(Icons::faIcon(0xF058, 18, QColor(0x43, 0xA0, 0x47)).pixmap(18, 18));
+            mark->setPixmap(Icons::faIcon(Icons::Fa::CircleCheck, 18, Theme::Go).pixmap(18, 18));
             cardRow->addWidget(mark);
         } else {
             cardRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_card));

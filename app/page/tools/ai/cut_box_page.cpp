@@ -213,9 +213,9 @@ void CutBoxPage::redraw()
         card->setObjectName(QStringLiteral("entry_") + (entry.key.isEmpty() ? QStringLiteral("global_search") : entry.key));
         card->setTexts(entry.title());
         if (entry.tag == 1)
-            card->setTag(S::overseas(), QColor(0x1E, 0x88, 0xE5));
+            card->setTag(S::overseas(), Theme::TagOverseas);
         else if (entry.tag == 2)
-            card->setTag(S::domestic(), QColor(0x43, 0xA0, 0x47));
+            card->setTag(S::domestic(), Theme::TagDomestic);
         card->setCurrent(!entry.key.isEmpty() && entry.key == current);
         const QString location = entry.location;
         const bool push = entry.push;
@@ -267,7 +267,7 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
     auto *heading = new QWidget(panel);
     auto *headRow = BoxLayout::row(heading, {16, 14, 12, 6});
     m_heading = new QLabel(heading);
-    AiWidgets::makeBold(m_heading, 1.15);
+    AiWidgets::makeBold(m_heading, Theme::Scale::ToolHeading);
     headRow->addWidget(m_heading);
     column->addWidget(heading);
     m_list = new QVBoxLayout;

@@ -43,13 +43,13 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
 
     QHBoxLayout *heading = nullptr;
     QVBoxLayout *column = MediaCards::headedColumn(this, &S::cutExportAudio, &heading);
-    const QColor darkGreen(0x1B, 0x5E, 0x20);
-    QPushButton *help = MediaCards::barButton(this, 0xF02D, darkGreen, &S::useHelp, QStringLiteral("audioHelp"));
+    QPushButton *help =
+        MediaCards::barButton(this, Icons::Fa::Book, Theme::HelpGreen, &S::useHelp, QStringLiteral("audioHelp"));
     Theme::setLook(help, Theme::Look::HelpGreen);
     QPushButton *clear =
-        MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("audioClear"));
-    QPushButton *select =
-        MediaCards::barButton(this, 0xF0AE, Theme::Primary, &S::selectVideo, QStringLiteral("audioSelect"));
+        MediaCards::barButton(this, Icons::Fa::Trash, Theme::Primary, &S::clearAll, QStringLiteral("audioClear"));
+    QPushButton *select = MediaCards::barButton(this, Icons::Fa::ListCheck, Theme::Primary, &S::selectVideo,
+                                                QStringLiteral("audioSelect"));
     for (QPushButton *button : {help, clear, select}) {
         button->setCursor(Qt::PointingHandCursor);
         heading->addWidget(button);

@@ -132,10 +132,11 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
 
     QHBoxLayout *bar = nullptr;
     QVBoxLayout *column = MediaCards::headedColumn(this, &S::betchCutVideo, &bar);
-    QPushButton *clear = MediaCards::barButton(this, 0xF1F8, Theme::Primary, &S::clearAll, QStringLiteral("mixClear"));
+    QPushButton *clear =
+        MediaCards::barButton(this, Icons::Fa::Trash, Theme::Primary, &S::clearAll, QStringLiteral("mixClear"));
     auto *start = AiWidgets::primaryButton([] { return QStringLiteral(" ") + S::startCutMix(); }, this);
     start->setObjectName(QStringLiteral("mixStart"));
-    start->setIcon(Icons::faIcon(0xF0C4, 14, Qt::white));
+    start->setIcon(Icons::faIcon(Icons::Fa::Scissors, 14, Theme::OnDark));
     bar->addWidget(clear);
     bar->addWidget(start);
     connect(clear, &QPushButton::clicked, this, [this] { clearAll(); });
@@ -176,7 +177,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     Theme::setLook(notice, Theme::Look::MixNotice);
     auto *noticeRow = new QHBoxLayout(notice);
     auto *warn = new QLabel(notice);
-    warn->setPixmap(Icons::faIcon(0xF071, 18, QColor(0xF5, 0x7C, 0x00)).pixmap(18, 18));
+    warn->setPixmap(Icons::faIcon(Icons::Fa::TriangleExclamation, 18, Theme::WarningDark).pixmap(18, 18));
     auto *noticeText = new QLabel(notice);
     noticeText->setObjectName(QStringLiteral("mixNoticeText"));
     Tr::text(noticeText, &S::mixNotice);

@@ -314,7 +314,7 @@ QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName
 {
     QPushButton *button = AiWidgets::primaryButton([text = std::move(text)] { return QStringLiteral(" ") + text(); }, page);
     button->setObjectName(objectName);
-    button->setIcon(Icons::faIcon(glyph, 16, Qt::white));
+    button->setIcon(Icons::faIcon(glyph, 16, Theme::OnDark));
     button->setMinimumHeight(44);
     Theme::setLook(button, Theme::Look::AiRunStart);
     button->raise();

@@ -82,14 +82,15 @@ void QuentaAutoPublishPage::redraw()
         auto *row = new QHBoxLayout(card);
         auto *toggle = new QToolButton(card);
         toggle->setObjectName(QStringLiteral("autoRun"));
-        toggle->setIcon(record->run ? Icons::faIcon(0xF04D, 36, Theme::Danger) : Icons::faIcon(0xF04B, 36, QColor(0x43, 0xA0, 0x47)));
+        toggle->setIcon(record->run ? Icons::faIcon(Icons::Fa::Stop, 36, Theme::Danger)
+                                    : Icons::faIcon(Icons::Fa::Play, 36, Theme::Go));
         toggle->setIconSize(QSize(20, 20));
         toggle->setFixedSize(44, 44);
         Theme::setLook(toggle, Theme::Look::RoundToggle);
         auto *shadow = new QGraphicsDropShadowEffect(toggle);
         shadow->setBlurRadius(8);
         shadow->setOffset(0, 1);
-        shadow->setColor(QColor(0, 0, 0, 50));
+        shadow->setColor(Theme::Shadow);
         toggle->setGraphicsEffect(shadow);
         const bool run = record->run;
         connect(toggle, &QToolButton::clicked, this, [this, key, run] { setRun(key, !run); });

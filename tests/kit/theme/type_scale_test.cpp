@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
+#include "themed_fixture.h"
+
+#include <QFont>
+#include <QLabel>
+
+#include <functional>
+
+namespace {
+
+using TypeScaleTest = MvTest::ThemedViewTest;
+
+// The sizes the style sheet and the looks spell for a role are the scale's: a screen sizing its
+// text by the role draws it as the theme's own rules do.
+TEST_F(TypeScaleTest, TheStyleSheetDrawsTheScalesSizes)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(QLabel *)> style;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"body", [](QLabel *) {}, Theme::Px::Body},
+        {"heading", [](QLabel *l) { Theme::setTextStyle(l, Theme::TextStyle::Heading); }, Theme::Px::Heading},
+        {"title", [](QLabel *l) { Theme::setTextStyle(l, Theme::TextStyle::Title); }, Theme::Px::Title},
+        {"page title", [](QLabel *l) { l->setObjectName(QStringLiteral("PageTitle")); }, Theme::Px::PageTitle},
+        {"note", [](QLabel *l) { Theme::setLook(l, Theme::Look::Note); }, Theme::Px::Note},
+        {"caption", [](QLabel *l) { Theme::setLook(l, Theme::Look::HeadCaption); }, Theme::Px::Caption},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *label = new QLabel(QStringLiteral("Text"), window.get());
+        window->layout()->addWidget(label);
+        c.style(label);
+        label->ensurePolished();
+        EXPECT_EQ(label->font().pixelSize(), c.pixels);
+    }
+}
+
+QFont points(qreal size)
+{
+    QFont font;
+    font.setPointSizeF(size);
+    return font;
+}
+
+QFont pixels(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+
+// A step smaller shrinks a point size always and a pixel size only down to the least it is given;
+// a scaled font grows by its points and leaves a pixel size as it is.
+TEST(TypeScale, StepsKeepTheFontsUnit)
+{
+    struct Case
+    {
+        const char *what;
+        QFont font;
+        qreal pointSize; // -1: sized in pixels
+        int pixelSize;   // -1: sized in points
+    };
+    const Case cases[] = {
+        {"points, smaller", Theme::smaller(points(10)), 8.5, -1},
+        {"points, smaller with a least", Theme::smaller(points(10), Theme::Px::LeastChip), 8.5, -1},
+        {"pixels, smaller without a least", Theme::smaller(pixels(13)), -1, 13},
+        {"pixels, smaller", Theme::smaller(pixels(13), Theme::Px::LeastChip), -1, 11},
+        {"pixels, smaller up to the least", Theme::smaller(pixels(9), Theme::Px::LeastChip), -1, Theme::Px::LeastChip},
+        {"one pixel stays one", Theme::smaller(pixels(1), Theme::Px::Least), -1, 1},
+        {"points, scaled", Theme::scaled(points(10), Theme::Scale::FormTitle), 12, -1},
+        {"pixels, scaled", Theme::scaled(pixels(13), Theme::Scale::FormTitle), -1, 13},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(c.font.pointSizeF(), c.pointSize);
+        EXPECT_EQ(c.font.pixelSize(), c.pixelSize);
+    }
+}
+
+} // namespace
