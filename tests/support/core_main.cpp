@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "program_temp.h"
 #include "test_sound.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    MvTest::ProgramTemp temp(argv[0]);
     MvTest::keepSoundAwayFromJack();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
@@ -17,5 +19,6 @@ int main(int argc, char **argv)
     // Every verdict is in. Work a test leaves queued (a container poll, a reply on its way) would be
     // delivered while statics are torn down, which decides nothing; as the GUI tests do, end here.
     std::fflush(nullptr);
+    temp.remove();
     _exit(result);
 }
