@@ -25,10 +25,10 @@ QMap<QString, Shell *> &shellAndroid()
     return shells;
 }
 
-QMap<QString, Shell *> &shellffmpeg()
+QMap<QString, Media::Runner *> &shellffmpeg()
 {
-    static QMap<QString, Shell *> shells;
-    return shells;
+    static QMap<QString, Media::Runner *> runners;
+    return runners;
 }
 
 LineStream &controllerShell()

@@ -8,6 +8,9 @@
 
 class LineStream;
 class Shell;
+namespace Media {
+class Runner;
+}
 
 // The process-wide helper shells by key, and the three output-line streams the log reads.
 namespace Config {
@@ -15,7 +18,8 @@ namespace Config {
 QMap<QString, Shell *> &shellWeb();
 QMap<QString, Shell *> &shellProxy();
 QMap<QString, Shell *> &shellAndroid();
-QMap<QString, Shell *> &shellffmpeg();
+// The media tools' runners by name ("video_mix"), made by `Media::runner` on first use.
+QMap<QString, Media::Runner *> &shellffmpeg();
 LineStream &controllerShell();
 LineStream &controllerProxyShell();
 LineStream &controllerVideoShell();

@@ -17,16 +17,10 @@
 namespace Media {
 namespace {
 
-struct Registry
+std::function<std::unique_ptr<Runner>()> &runnerFactory()
 {
-    QMap<QString, Runner *> runners;
-    std::function<std::unique_ptr<Runner>()> factory;
-};
-
-Registry &registry()
-{
-    static Registry r;
-    return r;
+    static std::function<std::unique_ptr<Runner>()> make;
+    return make;
 }
 
 void forward(QProcess *process, QProcess::ProcessChannel channel, QStringList *kept)
@@ -123,16 +117,15 @@ void ProcessRunner::kill()
 
 Runner *findRunner(const QString &name)
 {
-    return registry().runners.value(name, nullptr);
+    return Config::shellffmpeg().value(name, nullptr);
 }
 
 Runner &runner(const QString &name)
 {
-    Registry &r = registry();
-    if (Runner *found = r.runners.value(name, nullptr))
+    if (Runner *found = findRunner(name))
         return *found;
-    Runner *made = r.factory ? r.factory().release() : new ProcessRunner;
-    r.runners.insert(name, made);
+    Runner *made = runnerFactory() ? runnerFactory()().release() : new ProcessRunner;
+    Config::shellffmpeg().insert(name, made);
     return *made;
 }
 
@@ -144,16 +137,15 @@ bool killRunner(const QString &name)
     return found != nullptr;
 }
 
-void setRunnerFactoryForTest(std::function<std::unique_ptr<Runner>()> factory)
+void setRunnerFactoryForTest(std::function<std::unique_ptr<Runner>()> make)
 {
-    registry().factory = std::move(factory);
+    runnerFactory() = std::move(make);
 }
 
 void resetRunnersForTest()
 {
-    Registry &r = registry();
-    qDeleteAll(r.runners);
-    r.runners.clear();
+    qDeleteAll(Config::shellffmpeg());
+    Config::shellffmpeg().clear();
 }
 
 } // namespace Media

@@ -60,7 +60,8 @@ private:
     bool m_busy = false;
 };
 
-// The process-wide runners by name ("video_mix"); the media tools share them.
+// The process-wide runners by name ("video_mix", kept in `Config::shellffmpeg`); the media tools
+// share them.
 Runner *findRunner(const QString &name);
 // The runner of that name, made on first use (a ProcessRunner, or what the test factory makes).
 Runner &runner(const QString &name);
