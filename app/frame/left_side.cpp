@@ -148,11 +148,6 @@ LeftSide::LeftSide(QWidget *parent)
     showTop();
 }
 
-bool LeftSide::contentShown() const
-{
-    return m_content->isVisibleTo(this);
-}
-
 void LeftSide::retranslate()
 {
     const QList<MenuEntry> menus = Tools::getMenus();

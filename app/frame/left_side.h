@@ -23,7 +23,6 @@ public:
 
     QList<MenuItem *> items() const { return m_items; }
     QCheckBox *topSwitch() const { return m_top; }
-    bool contentShown() const;
 
 Q_SIGNALS:
     // The language button was clicked.

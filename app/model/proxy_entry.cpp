@@ -213,11 +213,6 @@ int Schema::slot(const char *key) const
     return -1;
 }
 
-int Schema::typeSlot() const
-{
-    return slot("type");
-}
-
 bool Entry::has(const char *key) const
 {
     const int i = schema->slot(key);

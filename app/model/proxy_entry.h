@@ -36,7 +36,6 @@ struct Schema
 {
     const char *name;
     std::vector<Key> keys;
-    int typeSlot() const; // "type" is read last, over the kind's word
     int slot(const char *key) const;
 };
 

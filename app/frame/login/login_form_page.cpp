@@ -157,11 +157,6 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     showRoute();
 }
 
-QPushButton *LoginFormPage::routeButton(const QString &route) const
-{
-    return route == QLatin1String("proxy") ? m_proxy : m_direct;
-}
-
 void LoginFormPage::retranslate()
 {
     m_proxy->setText(S::netProxy());

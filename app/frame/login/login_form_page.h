@@ -25,7 +25,6 @@ public:
     QPushButton *signInButton() const { return m_signIn; }
     QWidget *agreementRow() const { return m_agreementRow; }
     QCheckBox *agreeBox() const { return m_agree; }
-    QPushButton *routeButton(const QString &route) const;
 
 private:
     void retranslate();

@@ -43,14 +43,6 @@ const QList<Hub> &hubs()
     return list;
 }
 
-const Hub *hubByScreen(const QString &screen)
-{
-    for (const Hub &hub : hubs())
-        if (screen == QLatin1String(hub.screen))
-            return &hub;
-    return nullptr;
-}
-
 const QList<Menu> &menus()
 {
     // The codes each platform's pages count: WhatsApp counts its business devices too.

@@ -45,7 +45,6 @@ struct Hub
 // The hubs, the rail's rows first in rail order; the Douyin hub, which has no row, last.
 const QList<Hub> &hubs();
 constexpr int RailRows = 12;
-const Hub *hubByScreen(const QString &screen);
 
 const QList<Menu> &menus();
 const Menu *menu(const QString &screen);

@@ -206,16 +206,6 @@ void websitePaintInitial(QPainter *p, const QRect &rect, const QString &name, co
 
 namespace WebsiteColumns {
 
-QString siteSearchKey()
-{
-    return websiteHostSearch.name();
-}
-
-QString visitorSearchKey()
-{
-    return websiteVisitorSearch.name();
-}
-
 QString tabKey()
 {
     return websiteTab.name();

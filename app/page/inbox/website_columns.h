@@ -19,8 +19,6 @@ class SimpleSearch;
 namespace WebsiteColumns {
 
 // The settings keys the columns keep their state under.
-QString siteSearchKey();    // "search_website_host"
-QString visitorSearchKey(); // "search_website_visitor"
 QString tabKey();           // "show_website_all_contact"
 
 // The site ids of `site` whose address contains the search text (case-sensitive); an empty text

@@ -145,12 +145,6 @@ void ProductPublishPage::setAccounts(QList<MarketAccount> accounts)
     buildFields();
 }
 
-void ProductPublishPage::setProducts(QList<FbSkuModel> products)
-{
-    m_products = std::move(products);
-    buildFields();
-}
-
 PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &preselected)
 {
     PickerSpec<MarketAccount> spec;

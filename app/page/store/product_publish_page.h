@@ -44,7 +44,6 @@ public:
     const QList<MarketAccount> &accounts() const { return m_accounts; }
     const QList<FbSkuModel> &products() const { return m_products; }
     void setAccounts(QList<MarketAccount> accounts);
-    void setProducts(QList<FbSkuModel> products);
     QLineEdit *intervalField() const { return m_interval; }
     QPushButton *submitButton() const { return m_submit; }
 

@@ -37,11 +37,6 @@ void removeSecret(const QString &value)
     secrets().remove(value);
 }
 
-void clearSecrets()
-{
-    secrets().clear();
-}
-
 QString apply(const QString &text)
 {
     QString out = text;

@@ -15,7 +15,6 @@ inline constexpr auto Mask = "***";
 
 void addSecret(const QString &value);
 void removeSecret(const QString &value);
-void clearSecrets();
 
 // The text with every registered secret replaced.
 QString apply(const QString &text);

@@ -91,12 +91,6 @@ bool ToolJob::begin(int total)
     return true;
 }
 
-void ToolJob::setTotal(int total)
-{
-    m_total = total;
-    Q_EMIT changed();
-}
-
 void ToolJob::advance()
 {
     ++m_done;

@@ -51,7 +51,6 @@ public:
 
     // False when a run is under way already.
     bool begin(int total);
-    void setTotal(int total);
     void advance();
     void finish();
     // Asks the run to end and kills the run under way of the named runner (nothing else).
