@@ -61,7 +61,18 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
         frame.below->setParent(block);
         stack->addWidget(frame.below, 0, side);
     }
+    // The sender's picture sits level with the bubble's nip: at its foot for a run's last message.
+    const Qt::Alignment pictureAt = frame.nip == ChatBubble::Nip::Bottom ? Qt::AlignBottom : Qt::AlignTop;
+    const auto addPicture = [&] {
+        if (frame.picture) {
+            frame.picture->setParent(this);
+            row->addWidget(frame.picture, 0, pictureAt);
+        } else if (frame.pictureSpace > 0) {
+            row->addSpacing(frame.pictureSpace);
+        }
+    };
     if (!frame.outgoing) {
+        addPicture();
         row->addWidget(block);
         row->addStretch();
         return;
@@ -80,6 +91,7 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
         row->addWidget(m_side, 0, Qt::AlignVCenter);
     }
     row->addWidget(block);
+    addPicture();
 }
 
 void BubbleRow::paintEvent(QPaintEvent *event)

@@ -21,8 +21,9 @@ void paint(QPainter &painter, const QRectF &bubble, const QColor &fill, bool out
 
 } // namespace ChatBubble
 
-// One message row of a transcript: the content in its bubble on the sender's side and, left of a
-// sent bubble, a grey side text (its delivery status) when there is one.
+// One message row of a transcript: the content in its bubble on the sender's side, the sender's
+// picture (or its blank) beside it when the frame asks for one, and, left of a sent bubble, a grey
+// side text (its delivery status) when there is one.
 class BubbleRow : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,10 @@ public:
         QColor fill{};     // none: the side's colour
         QString side{};    // shown beside a sent bubble
         QWidget *below = nullptr; // shown under the bubble, on its side (the row takes it)
+        // The sender's picture beside the bubble, on the sender's side (the row takes it); where a
+        // row has none, pictureSpace keeps a blank of that width so the bubbles of a run line up.
+        QWidget *picture = nullptr;
+        int pictureSpace = 0;
     };
 
     BubbleRow(QWidget *content, const Frame &frame, QWidget *parent = nullptr);
@@ -43,6 +48,8 @@ public:
     QWidget *bubble() const { return m_bubble; }
     // The grey text beside the bubble; null without one.
     QLabel *sideLabel() const { return m_side; }
+    // The sender's picture; null without one.
+    QWidget *picture() const { return m_frame.picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

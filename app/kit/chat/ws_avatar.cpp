@@ -197,6 +197,7 @@ void WsAvatar::paintEvent(QPaintEvent *)
         return;
     }
     const char32_t glyph = m_options.icon != 0 ? m_options.icon : m_options.group ? Icons::Fa::Users : Icons::Fa::User;
-    const QPixmap picture = Icons::glyphPixmap(Icons::fontAwesome(mark), glyph, mark, Theme::Primary, ratio);
+    const QFont font = m_options.materialIcon ? Icons::material(mark) : Icons::fontAwesome(mark);
+    const QPixmap picture = Icons::glyphPixmap(font, glyph, mark, Theme::Primary, ratio);
     p.drawPixmap(markRect.topLeft(), picture);
 }

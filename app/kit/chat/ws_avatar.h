@@ -31,6 +31,7 @@ public:
         QColor borderColor = Theme::Surface;
         bool group = false;
         char32_t icon = 0;           // the mark without a picture; 0: a person or group mark
+        bool materialIcon = false;   // the mark is a Material Icons code, not Font Awesome's
         int iconSize = 0;            // 0: half the width inside the ring
         char32_t badge = 0;          // none
         QColor badgeColor{};

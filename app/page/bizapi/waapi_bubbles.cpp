@@ -6,6 +6,7 @@
 #include "kit/chat/chat_bubble.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
+#include "kit/chat/copy_on_click.h"
 #include "kit/chat/media_views.h"
 #include "kit/chat/msg_text.h"
 #include "kit/chat/round_box.h"
@@ -18,56 +19,12 @@
 #include "model/wa_template_model.h"
 #include "util/store/boxes.h"
 
-#include <QClipboard>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-// A click on a text bubble copies its text (a drag that selects part of it does not).
-class WaapiCopyOnClick : public QObject
-{
-public:
-    WaapiCopyOnClick(QString text, QWidget *bubble)
-        : QObject(bubble)
-        , m_text(std::move(text))
-        , m_bubble(bubble)
-    {
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_pressAt = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *release = static_cast<QMouseEvent *>(event);
-            if (release->button() == Qt::LeftButton
-                && (release->globalPosition().toPoint() - m_pressAt).manhattanLength() < 4 && m_bubble) {
-                QGuiApplication::clipboard()->setText(m_text);
-                Tools::showOkToast(S::copySuccess(), {.context = m_bubble.data()});
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-    void watch(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-        for (QWidget *child : widget->findChildren<QWidget *>())
-            child->installEventFilter(this);
-    }
-
-private:
-    QString m_text;
-    QPointer<QWidget> m_bubble;
-    QPoint m_pressAt;
-};
 
 QString waapiText(const std::optional<QString> &text)
 {
@@ -285,7 +242,7 @@ BubbleRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QStr
     row->setObjectName(QStringLiteral("WaapiBubble"));
     row->setProperty("messageId", message.id);
     if (kind == Drawn::Text)
-        (new WaapiCopyOnClick(copied, row->bubble()))->watch(row->bubble());
+        CopyOnClick::watch(copied, row->bubble());
     return row;
 }
 
