@@ -266,6 +266,15 @@ QList<WebsiteVisitorModel> tabVisitors(qint64 siteId, int tab, qint64 mySeatId, 
     return rows;
 }
 
+char32_t deviceGlyph(const QString &userAgent)
+{
+    const QString device = deviceName(userAgent);
+    if (device.isEmpty())
+        return Icons::Fa::Globe;
+    return device == QStringLiteral("Mac") || device == QStringLiteral("Windows") ? Icons::Fa::Laptop
+                                                                                  : Icons::Fa::MobileScreen;
+}
+
 QString deviceName(const QString &userAgent)
 {
     const QString ua = userAgent.toLower();
@@ -413,12 +422,7 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     p->setPen(Qt::NoPen);
     p->setBrush(Theme::Row);
     p->drawEllipse(face);
-    const QString device = WebsiteColumns::deviceName(visitor.ua);
-    const char32_t glyph = device.isEmpty() ? Icons::Fa::Globe
-                           : (device == QStringLiteral("Mac") || device == QStringLiteral("Windows"))
-                               ? Icons::Fa::Laptop
-                               : Icons::Fa::MobileScreen;
-    const QPixmap mark = Icons::faIcon(glyph, 18, Theme::Icon).pixmap(18, 18);
+    const QPixmap mark = Icons::faIcon(WebsiteColumns::deviceGlyph(visitor.ua), 18, Theme::Icon).pixmap(18, 18);
     p->drawPixmap(face.center().x() - 8, face.center().y() - 8, 18, 18, mark);
     if (visitor.userId != 0) {
         const std::optional<WebsiteUserModel> seat = WebsiteVisitorExt::getServiceUser(visitor);

@@ -35,6 +35,8 @@ std::optional<WebsiteUserModel> mySeat(qint64 siteId);
 
 // The device a user agent names: "Mac", "Windows", "Android", "Iphone", or empty for any other.
 QString deviceName(const QString &userAgent);
+// The device's mark: a laptop for "Mac" and "Windows", a phone for the others, a globe for none.
+char32_t deviceGlyph(const QString &userAgent);
 
 } // namespace WebsiteColumns
 

@@ -19,6 +19,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "website_bubbles.h"
 #include "website_columns.h"
 #include "websocket/msg_id.h"
 #include "websocket/socket.h"
@@ -248,9 +249,11 @@ InboxMessage WebsiteInboxAdapter::toMessage(const WebsiteVisitorMessageModel &me
     row.folder = QString::number(message.uid);
     const WebsiteInbox::Content content = WebsiteInbox::splitContent(message.message);
     row.text = content.payload;
-    row.kind = content.kind == QStringLiteral("text") ? InboxMessage::Kind::Text
-               : content.kind == QStringLiteral("img") ? InboxMessage::Kind::Image
-                                                      : InboxMessage::Kind::Other;
+    // Texts and pictures are the conversation's own bubbles (WebsiteTranscriptRows); a kind no one
+    // writes is an empty row.
+    row.kind = content.kind == QStringLiteral("text") || content.kind == QStringLiteral("img")
+                   ? InboxMessage::Kind::Own
+                   : InboxMessage::Kind::Other;
     return row;
 }
 
@@ -281,12 +284,26 @@ QList<InboxMessage> WebsiteInboxAdapter::messages(const ChatKey &chat, InboxWind
 {
     if (!chat.isVisitor())
         return {};
-    const QList<qint64> ids = window.of(Settings::websiteVisitorMessage(chat.conversationId()).get());
+    // Newest first; a message continues the run of the next newer one from the same sender (the
+    // visitor, one seat, or the site without a seat).
+    const QList<qint64> ids = Settings::websiteVisitorMessage(chat.conversationId()).get();
+    const int first = std::max(0, window.first);
+    const int end = window.count < 0 ? int(ids.size()) : std::min(int(ids.size()), first + window.count);
     QList<InboxMessage> rows;
-    rows.reserve(ids.size());
-    for (qint64 id : ids)
-        if (const auto message = Boxes::websiteVisitorMessages().find(id))
-            rows << toMessage(*message);
+    std::optional<WebsiteVisitorMessageModel> newer;
+    // The newer neighbour of the window's first row decides whether that row closes its run.
+    for (int i = first - 1; i >= 0 && !newer; --i)
+        newer = Boxes::websiteVisitorMessages().find(ids.at(i));
+    for (int i = first; i < end; ++i) {
+        const std::optional<WebsiteVisitorMessageModel> message = Boxes::websiteVisitorMessages().find(ids.at(i));
+        if (!message)
+            continue;
+        InboxMessage row = toMessage(*message);
+        if (newer && newer->inout == message->inout && newer->uid == message->uid)
+            row.before = QString::number(newer->id);
+        rows << row;
+        newer = message;
+    }
     return rows;
 }
 
@@ -324,6 +341,12 @@ QCoro::Task<ApiResult> WebsiteInboxAdapter::send(ChatKey chat, InboxOutgoing mes
             WebsiteInbox::sendFrame(*visitor, QStringLiteral("text||") + message.text, MsgId::genMsgId()));
     }
     co_return sent ? ApiResult{true, {}} : ApiResult{false, S::fail()};
+}
+
+std::shared_ptr<TranscriptRows> WebsiteInboxAdapter::rows(const InboxConversation &conversation) const
+{
+    Q_UNUSED(conversation);
+    return std::make_shared<WebsiteTranscriptRows>();
 }
 
 QString WebsiteInboxAdapter::avatar(const ChatKey &chat) const

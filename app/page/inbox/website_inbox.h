@@ -45,6 +45,8 @@ public:
     bool sendsThroughDevice() const override { return false; }
     QString avatar(const ChatKey &chat) const override;
     QString preview(const ChatKey &chat) const override;
+    // Each message is its bubble, the newest of a run with its sender's picture.
+    std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;
 
     // The chosen visitor and site; the pane follows the visitor's record and asks for the
     // translations of texts that arrive in the open chat.

@@ -3,12 +3,15 @@
 #include "api/bus_api_website.h"
 #include "app_fixture.h"
 #include "inbox_fixture.h"
+#include "kit/chat/chat_bubble.h"
+#include "kit/chat/msg_text.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/widgets/simple_search.h"
 #include "model/chat_key.h"
 #include "model/topic.h"
+#include "page/inbox/website_bubbles.h"
 #include "page/inbox/website_columns.h"
 #include "page/inbox/website_inbox.h"
 #include "page/routes/screen_registry.h"
@@ -202,11 +205,10 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     Settings::sitelang(32).set(QStringLiteral("en"));
     visitorWrites(502, QStringLiteral("text||Bonjour"));
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(QStringLiteral("Bonjour")); }));
-    const TranscriptModel *model = pane->transcript()->transcript();
     ASSERT_TRUE(waitUntil([&] {
-        for (int i = 0; i < model->rowCount(); ++i)
-            if (model->at(i).text == QStringLiteral("Bonjour"))
-                return model->secondLine(i) == QStringLiteral("[en] Bonjour");
+        for (const MsgText *text : pane->findChildren<MsgText *>())
+            if (text->text() == QStringLiteral("Bonjour"))
+                return text->secondLine() == QStringLiteral("[en] Bonjour");
         return false;
     })) << "the translation arrived under the text";
 
@@ -254,6 +256,71 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     pane->resize(380, 700);
     QCoreApplication::processEvents();
     EXPECT_FALSE(pane->headerContent()->isVisible());
+}
+
+// Runs end at their newest message, and a run is one sender's: three of the visitor's (the last a
+// picture), two of a seat's and one of the site without a seat. Only each run's newest bubble has
+// the sender's picture and a nip; a window of older rows still knows whether its first row closes
+// its run.
+TEST_F(WebsiteInboxFixture, EachRunsNewestBubbleCarriesItsSendersPicture)
+{
+    loadSite();
+    struct Sent
+    {
+        qint64 id;
+        bool fromVisitor;
+        qint64 seat;
+        const char *message;
+        const char *before;  // the next newer message of the same run
+        const char *picture; // the picture beside the bubble: none when the run goes on
+    };
+    const QList<Sent> newestFirst = {
+        {906, false, 0, "text||Thanks for waiting", "", "WebsiteRobotPicture"},
+        {905, false, 2, "text||It ships in two days", "", "WebsiteSeatPicture"},
+        {904, false, 2, "text||Yes", "905", ""},
+        {903, true, 0, "img||0123456789abcdef0123456789abcdef", "", "WebsiteVisitorPicture"},
+        {902, true, 0, "text||Is it in stock?", "903", ""},
+        {901, true, 0, "text||Hello", "902", ""},
+    };
+    QList<qint64> ids;
+    for (const Sent &m : newestFirst) {
+        WebsiteVisitorMessageModel record;
+        record.id = m.id;
+        record.webId = 21;
+        record.visitorId = 32;
+        record.uid = m.seat;
+        record.inout = m.fromVisitor;
+        record.message = QString::fromUtf8(m.message);
+        Boxes::websiteVisitorMessages().put(m.id, record);
+        ids << m.id;
+    }
+    Settings::websiteVisitorMessage(32).set(ids);
+
+    const WebsiteInboxAdapter adapter;
+    const QList<InboxMessage> rows = adapter.messages(ChatKey::visitor(32));
+    ASSERT_EQ(rows.size(), newestFirst.size());
+    WebsiteTranscriptRows bubbles;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Sent &m = newestFirst.at(i);
+        SCOPED_TRACE(m.message);
+        EXPECT_EQ(rows.at(i).kind, InboxMessage::Kind::Own);
+        EXPECT_EQ(rows.at(i).before, QString::fromLatin1(m.before));
+        std::unique_ptr<QWidget> row(bubbles.row(rows.at(i), nullptr));
+        auto *bubble = qobject_cast<BubbleRow *>(row.get());
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->outgoing(), !m.fromVisitor);
+        const bool closes = *m.picture != 0;
+        EXPECT_EQ(bubble->hasNip(), closes);
+        ASSERT_EQ(bubble->picture() != nullptr, closes);
+        if (closes)
+            EXPECT_EQ(bubble->picture()->objectName(), QString::fromLatin1(m.picture));
+    }
+
+    const QList<InboxMessage> older = adapter.messages(ChatKey::visitor(32), InboxWindow{4, 2});
+    ASSERT_EQ(older.size(), 2);
+    EXPECT_EQ(older.at(0).key, QStringLiteral("902"));
+    EXPECT_EQ(older.at(0).before, QStringLiteral("903"));
+    EXPECT_EQ(older.at(1).before, QStringLiteral("902"));
 }
 
 // A visitor already listed for the site and taken by the operator's seat moves to the operator's
