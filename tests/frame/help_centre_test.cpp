@@ -9,11 +9,16 @@
 #include "frame/help/lang_select_page.h"
 #include "generated/l10n.h"
 #include "main/app_root.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
 #include "util/config/config.h"
+#include "websocket/chat_translations.h"
+#include "websocket/ws_chat.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QListView>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <hall_fixture.h>
@@ -258,6 +263,43 @@ TEST_F(HelpCentre, LanguageSwitchRetranslatesInPlaceAndKeepsStacks)
     ASSERT_TRUE(picker);
     for (QAbstractButton *row : picker->rows())
         EXPECT_EQ(row->findChild<QCheckBox *>()->isChecked(), row->objectName() == QLatin1String("en"));
+}
+
+// A language chosen in the picker asks again for the translations of the chat that is open, in the
+// chat's own language; with no chat open nothing is asked.
+TEST_F(HelpCentre, ChoosingALanguageAsksTheOpenChatsTranslationsAgain)
+{
+    QStringList asked;
+    ChatTranslations::setSender(
+        [&asked](const QList<TranslationRequests::Wanted> &texts, const QString &, const QString &chatId) {
+            asked << chatId;
+            return int(texts.size());
+        });
+    const auto restore = qScopeGuard([] { ChatTranslations::setSender({}); });
+    openHall();
+
+    const QString chatKey = QStringLiteral("302:15555550200");
+    WsMessage message = WsMessageExt::make(0, QStringLiteral("M1"), QStringLiteral("15555550177@s.whatsapp.net"),
+                                           QStringLiteral("15555550200@s.whatsapp.net"), true);
+    message.time = 1767225600;
+    message.conversation = WsMessageConversation{QStringLiteral("hello there")};
+    const QString storeKey = WsMessageExt::getStoreKey(message);
+    MvTest::store().message->putRecord(storeKey, message);
+    Settings::box().put(Topic::conversation(chatKey), QStringList{storeKey});
+
+    for (const QString &chat : {QString(), chatKey}) {
+        SCOPED_TRACE(chat.toStdString());
+        WsChat::currentChat.set(chat);
+        settleScreenWork();
+        asked.clear();
+        HeadTools::openLanguagePicker(hall());
+        LangSelectPage *picker = open<LangSelectPage>();
+        ASSERT_TRUE(picker);
+        picker->findChild<QAbstractButton *>(QStringLiteral("vi"))->click();
+        EXPECT_EQ(Settings::lang.get(), QStringLiteral("vi"));
+        settleScreenWork();
+        EXPECT_EQ(asked, chat.isEmpty() ? QStringList() : QStringList{Topic::chatLang(chat)});
+    }
 }
 
 // The bell counts the notices on offer from the hall's first frame; a switch of the language brings

@@ -11,6 +11,7 @@
 #include "kit/widgets/flag_view.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"
+#include "websocket/ws_chat.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -112,9 +113,11 @@ void LangSelectPage::open(QWidget *context)
         return;
     QObject::connect(page, &LangSelectPage::chosen, dialog, [dialog](const QString &code) {
         dialog->closeDialog();
-        // The root loads the language when the key changes; the articles come in the new
-        // language, also when the same language was chosen again.
+        // The root loads the language when the key changes; the open chat's translations and
+        // the articles are asked for again, also when the same language was chosen again.
         Settings::lang.set(code);
+        if (const QString chat = WsChat::currentChat.get(); !chat.isEmpty())
+            WsChat::reqTranslateChat(chat);
         HelpApi::apiHelps(HelpAge);
     });
 }
