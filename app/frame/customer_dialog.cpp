@@ -30,10 +30,12 @@
 namespace Tools {
 namespace {
 
-QWidget *titled(const QString &title, QWidget *body)
+QWidget *titled(Tr::Make title, QWidget *body)
 {
     auto *box = new QWidget;
-    auto *heading = new QLabel(title, box);
+    auto *heading = new QLabel(box);
+    heading->setObjectName(QStringLiteral("heading"));
+    Tr::text(heading, std::move(title));
     Theme::setLook(heading, Theme::Look::DialogHeading);
     auto *line = new QFrame(box);
     line->setFrameShape(QFrame::HLine);
@@ -60,13 +62,20 @@ QWidget *rowsPanel(const QList<QLayout *> &rows)
     return panel;
 }
 
-QHBoxLayout *row(char32_t glyph, const QColor &color, const QString &text, const QList<QPushButton *> &buttons)
+// A row's text in the interface language.
+QLabel *catalogueText(Tr::Make text)
+{
+    auto *label = new QLabel;
+    Tr::text(label, std::move(text));
+    return label;
+}
+
+QHBoxLayout *row(char32_t glyph, const QColor &color, QLabel *label, const QList<QPushButton *> &buttons)
 {
     auto *layout = new QHBoxLayout;
     layout->setSpacing(0);
     auto *icon = new QLabel;
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), glyph, 22, color, 2.0));
-    auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("rowText"));
     Theme::setLook(label, Theme::Look::RowText);
     layout->addWidget(icon);
@@ -116,7 +125,7 @@ void showWeixinQr(QWidget *context)
     auto *body = new QWidget;
     auto *layout = BoxLayout::column(body, {0, 10, 0, 0});
     layout->addWidget(qrPicture(), 0, Qt::AlignHCenter);
-    PopupDialog::open(context, titled(QStringLiteral("WeChat"), body), QSize(240, 300));
+    PopupDialog::open(context, titled([] { return QStringLiteral("WeChat"); }, body), QSize(240, 300));
 }
 
 PopupDialog *parentDialog(QWidget *context, const CompanyModel &parent)
@@ -124,8 +133,10 @@ PopupDialog *parentDialog(QWidget *context, const CompanyModel &parent)
     const QString digits = QString::number(parent.phone);
     QPushButton *copy = primaryButton(QStringLiteral("copy"), S::copy());
     Tr::text(copy, &S::copy);
-    QWidget *panel = rowsPanel({row(Icons::Fa::Phone, Theme::Primary, QStringLiteral("+") + digits, {copy})});
-    PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(350, 170));
+    auto *number = new QLabel(QStringLiteral("+") + digits);
+    number->setTextFormat(Qt::PlainText);
+    QWidget *panel = rowsPanel({row(Icons::Fa::Phone, Theme::Primary, number, {copy})});
+    PopupDialog *dialog = PopupDialog::open(context, titled(&S::c96, panel), QSize(350, 170));
     if (!dialog)
         return nullptr;
     QObject::connect(copy, &QPushButton::clicked, dialog, [dialog, digits] {
@@ -144,9 +155,9 @@ PopupDialog *supportDialog(QWidget *context)
     Tr::text(qr, &S::c72);
     Tr::text(openChat, &S::open);
     Tr::text(openMail, &S::open);
-    QWidget *panel = rowsPanel({row(Icons::Brand::Weixin, Theme::WeChat, S::c98(), {qr, openChat}),
-                                row(Icons::Fa::Envelope, Theme::Primary, S::d1(), {openMail})});
-    PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(400, 167));
+    QWidget *panel = rowsPanel({row(Icons::Brand::Weixin, Theme::WeChat, catalogueText(&S::c98), {qr, openChat}),
+                                row(Icons::Fa::Envelope, Theme::Primary, catalogueText(&S::d1), {openMail})});
+    PopupDialog *dialog = PopupDialog::open(context, titled(&S::c96, panel), QSize(400, 167));
     if (!dialog)
         return nullptr;
     QPointer<QWidget> opener(context);
