@@ -10,6 +10,8 @@
 #include "frame/menu_item.h"
 #include "generated/l10n.h"
 #include "service/session.h"
+#include "util/config/device_identity.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "websocket/manager_socket.h"
@@ -17,6 +19,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -264,6 +267,66 @@ TEST_F(SignInFlow, ResetNeedsTheCode)
 } // namespace
 
 namespace {
+
+// The left panel shows the running component update, else this computer's device manager of the
+// account last signed in, else the carousel; names and errors from outside are plain text.
+TEST_F(SignInFlow, LeftPanelShowsUpdateThenDeviceManagerThenCarousel)
+{
+    auto *page = shown<LoginBoxPage>();
+    ASSERT_TRUE(page);
+    // The opening's manager list and device id are read.
+    MvTest::spin(500ms);
+    settleScreenWork();
+    page->updateDeviceId();
+    const QString here = Tools::getDeviceId();
+    ASSERT_FALSE(here.isEmpty());
+    Settings::uid.set(7);
+    const QString host = QStringLiteral("<b>Office</b> PC");
+
+    struct Case
+    {
+        const char *name;
+        bool updating;
+        QString error;
+        qint64 uid;
+        QString uuid;
+        bool online;
+        LoginBoxPage::Panel expected;
+    };
+    const Case cases[] = {
+        {"update with an error", true, QStringLiteral("<i>disk full</i>"), 7, here, true, LoginBoxPage::Panel::Update},
+        {"update without error", true, QString(), 7, here, true, LoginBoxPage::Panel::Update},
+        {"manager of this computer", false, QString(), 7, here, true, LoginBoxPage::Panel::Manager},
+        {"manager offline", false, QString(), 7, here, false, LoginBoxPage::Panel::Carousel},
+        {"another account's manager", false, QString(), 8, here, true, LoginBoxPage::Panel::Carousel},
+        {"another computer's manager", false, QString(), 7, QStringLiteral("elsewhere"), true,
+         LoginBoxPage::Panel::Carousel},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ManagerModel manager;
+        manager.id = 1;
+        manager.uid = c.uid;
+        manager.uuid = c.uuid;
+        manager.isOnline = c.online;
+        manager.host = host;
+        Boxes::managers().put(1, manager);
+        Settings::libUpdateErr.set(c.error);
+        Settings::libUpdate.set(c.updating);
+        settle();
+        EXPECT_EQ(page->panel(), c.expected);
+        QStringList plain;
+        bool errorShown = false;
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->text() == host || (!c.error.isEmpty() && label->text() == c.error))
+                plain << QString::number(label->textFormat() == Qt::PlainText);
+            errorShown |= !c.error.isEmpty() && label->text() == c.error && label->isVisibleTo(page);
+        }
+        EXPECT_FALSE(plain.contains(QStringLiteral("0"))) << "outside text shown as rich text";
+        EXPECT_EQ(errorShown, !c.error.isEmpty());
+    }
+    Settings::libUpdate.set(false);
+}
 
 TEST_F(SignInFlow, DeviceManagerListsThisComputer)
 {

@@ -89,10 +89,14 @@ QWidget *LoginBoxPage::buildUpdatePanel()
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(6);
     Theme::setLook(m_progress, Theme::Look::UpdateProgress);
+    // What the update works on and its error may carry outside text (an archive's name, a server's
+    // answer): shown as plain text, as the manager's host name below.
     m_target = new QLabel(panel);
+    m_target->setTextFormat(Qt::PlainText);
     m_target->setAlignment(Qt::AlignCenter);
     Theme::setLook(m_target, Theme::Look::UpdateTarget);
     m_error = new QLabel(panel);
+    m_error->setTextFormat(Qt::PlainText);
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
     Theme::setTextStyle(m_error, Theme::TextStyle::Danger);
@@ -113,6 +117,7 @@ QWidget *LoginBoxPage::buildManagerPanel()
     cloud->setAlignment(Qt::AlignCenter);
     cloud->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(100), Icons::Fa::Cloud, 100, Theme::Online, 2.0));
     m_host = new QLabel(panel);
+    m_host->setTextFormat(Qt::PlainText);
     m_host->setAlignment(Qt::AlignCenter);
     Theme::setLook(m_host, Theme::Look::ManagerHost);
     m_running = new QLabel(panel);
