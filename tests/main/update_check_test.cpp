@@ -10,6 +10,7 @@
 #include "util/config/mv_downloads.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
@@ -137,6 +138,23 @@ TEST_F(UpdateCheckStart, UpdateAlwaysAnswersWithWhatTheFeedSays)
         closeDialog();
     }
     EXPECT_EQ(updater->asked, 0) << "the check runs in the library";
+}
+
+// The release is named as the feed names it, never read as markup.
+TEST_F(UpdateCheckStart, TheReleaseNameIsShownAsPlainText)
+{
+    const QString release = QStringLiteral("2.0<b>x</b>");
+    server.state().clientVersion = release;
+    UpdateDialog *shown = clickUpdate();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text(), S::updateAvailable(release, QStringLiteral("1.0.0")));
+    QLabel *answer = nullptr;
+    for (QLabel *label : shown->findChildren<QLabel *>())
+        if (label->text() == shown->text())
+            answer = label;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->textFormat(), Qt::PlainText);
+    closeDialog();
 }
 
 TEST_F(UpdateCheckStart, TheDownloadPageOpensOrTheOperatorIsToldWhereItIs)

@@ -50,6 +50,9 @@ UpdateDialog::UpdateDialog()
     m_text->setWordWrap(true);
     Theme::setLook(m_text, Theme::Look::UpdateText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The answer names the release as the feed gives it, and the note may carry the system's words.
+    m_text->setTextFormat(Qt::PlainText);
+    m_note->setTextFormat(Qt::PlainText);
     m_note->setWordWrap(true);
     Theme::setTextStyle(m_note, Theme::TextStyle::Danger);
     m_note->hide();
