@@ -9,6 +9,7 @@
 #include "frame/help/lang_select_page.h"
 #include "generated/l10n.h"
 #include "main/app_root.h"
+#include "model/help_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "util/config/config.h"
@@ -93,6 +94,27 @@ TEST_F(HelpCentre, NothingStoredShowsBothEmptyTexts)
     Settings::helpSel.set(QStringLiteral("404"));
     settle();
     EXPECT_FALSE(page->articleShown());
+}
+
+// An article is rendered from its Markdown; HTML inside it is shown as written, never as markup.
+TEST_F(HelpCentre, ArticleHtmlIsShownAsText)
+{
+    openHall();
+    settleScreenWork();
+    HelpModel help;
+    help.id = 77;
+    help.title = QStringLiteral("Markup");
+    help.lang = QStringLiteral("en");
+    help.text = QStringLiteral("**Bold** and <b>raw</b> <img src=\"file:///etc/hostname\">");
+    Settings::box().put(Topic::helpContent(help.id), QVariant::fromValue(help));
+    Settings::helpSel.set(QStringLiteral("77"));
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->articleShown(); }));
+    const QString shown = page->article()->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Bold and"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("<b>raw</b>"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("<img"))) << shown.toStdString();
 }
 
 TEST_F(HelpCentre, OpeningAnArticleMarksItReadAndShowsIt)

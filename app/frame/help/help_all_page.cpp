@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,8 +201,12 @@ void HelpAllPage::showArticle()
 {
     const std::optional<HelpModel> help = HelpAllState::selectedArticle();
     m_articleStack->setCurrentIndex(help ? 1 : 0);
+    // The article is Markdown from the back-end: HTML inside it is shown as the text it is, not
+    // read as markup.
     if (help)
-        m_article->setMarkdown(EmojiCodes::expand(help->text));
+        m_article->document()->setMarkdown(
+            EmojiCodes::expand(help->text),
+            QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
     else
         m_article->clear();
 }
