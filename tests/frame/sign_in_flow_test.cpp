@@ -101,6 +101,40 @@ TEST_F(SignInFlow, DialCodeBeforeABlankIsDropped)
     EXPECT_EQ(page->form()->state()->phoneNumber(), 15555550100);
 }
 
+// Enter in the phone field goes on to the next field of each form: the password on the login form,
+// the SMS code on the registration and reset forms.
+TEST_F(SignInFlow, EnterInThePhoneFieldGoesOnToTheNextField)
+{
+    for (const char *location : {"/wbox/login", "/wbox/reg", "/wbox/resetPwd"}) {
+        SCOPED_TRACE(location);
+        router->go(QString::fromLatin1(location));
+        ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String(location); }));
+        QLineEdit *phone = nullptr;
+        QLineEdit *next = nullptr;
+        if (auto *login = shown<LoginBoxPage>()) {
+            phone = login->form()->phoneField();
+            next = login->form()->passwordField();
+        } else {
+            RegFormPage *form = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                for (RegFormPage *f : view->findChildren<RegFormPage *>())
+                    if (f->isVisible())
+                        form = f;
+                return form != nullptr;
+            }));
+            phone = form->phoneField();
+            next = form->codeField();
+        }
+        ASSERT_TRUE(phone && next);
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        phone->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return phone->hasFocus(); }));
+        QTest::keyClick(phone, Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return next->hasFocus(); }));
+    }
+}
+
 TEST_F(SignInFlow, RegisterThenSignInReachesTheHall)
 {
     const qint64 national = 5555550177;

@@ -95,6 +95,8 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     // The hint is long for the space beside the send button; a size smaller keeps it whole.
     Theme::setLook(m_code, Theme::Look::CodeField);
     m_code->addAction(Icons::faIcon(Icons::Fa::Envelope, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+    // The phone field's "next" goes on to the code.
+    connect(m_phone, &QLineEdit::returnPressed, m_code, [this] { m_code->setFocus(); });
     connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->code = text; });
     m_send = new QPushButton(this);
     m_send->setObjectName(QStringLiteral("Primary"));
