@@ -138,6 +138,13 @@ TEST_F(Cards, AddChangeAndDelete)
     page->add();
     auto *form = page->findChild<WsCardChangePage *>();
     ASSERT_TRUE(form);
+    const auto caption = [form](const char *id) {
+        const auto *label = form->findChild<QLabel *>(QLatin1String(id) + QLatin1String("_caption"));
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(caption("org"), S::org()) << "the organisation's own caption, not the list's column";
+    EXPECT_EQ(caption("nickname"), S::nickname());
+    EXPECT_EQ(caption("number"), S::mNumber());
     form->field(QStringLiteral("org"))->setText(QStringLiteral("Velo"));
     form->field(QStringLiteral("nickname"))->setText(QStringLiteral("  "));
     form->field(QStringLiteral("number"))->setText(QStringLiteral("49 151"));

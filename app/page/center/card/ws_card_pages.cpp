@@ -40,7 +40,7 @@ WsCardChangePage::WsCardChangePage(std::optional<WhatsappCardModel> card, QWidge
         bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
     column->addWidget(bar);
     const QList<FieldSpec> fields = {
-        {.id = QStringLiteral("org"), .labelKey = &S::company},
+        {.id = QStringLiteral("org"), .labelKey = &S::org},
         {.id = QStringLiteral("nickname"), .labelKey = &S::nickname},
         {.id = QStringLiteral("number"), .labelKey = &S::mNumber, .placeholder = &S::a44},
     };
