@@ -9,6 +9,7 @@
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
@@ -418,8 +419,11 @@ void WsTemplateEditor::build(const QString &title)
     auto *column = BoxLayout::column(content, {0, 16, 0, 16}, 12);
     centre->addWidget(content, 1, Qt::AlignTop | Qt::AlignHCenter);
 
+    // The change screen's caption is the English word in every language, as the product has it.
+    const FieldText caption = m_state->stored() ? FieldText([] { return QStringLiteral("Title"); })
+                                                : FieldText(&S::title);
     m_title = std::make_unique<Form>(
-        FormBuilder::build({line("title", &S::title, &S::a14)}, {{QStringLiteral("title"), title}}, content));
+        FormBuilder::build({line("title", caption, &S::a14)}, {{QStringLiteral("title"), title}}, content));
     alignCaptions(*m_title);
     column->addWidget(m_title->widget);
 
@@ -428,7 +432,8 @@ void WsTemplateEditor::build(const QString &title)
     for (const Kind &kind : kinds()) {
         if (!kind.label)
             continue;
-        auto *button = new QPushButton(kind.label(), content);
+        auto *button = new QPushButton(content);
+        Tr::text(button, kind.label);
         button->setObjectName(QStringLiteral("Chip")); // the theme's toggle chip
         button->setAccessibleName(QStringLiteral("kind%1").arg(kind.code));
         button->setCheckable(true);

@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -387,6 +388,35 @@ TEST_F(WsTemplateEditors, TheFileEditorsTakeAChosenFile)
     EXPECT_EQ(editor.message().mtype, 1);
     EXPECT_EQ(editor.message().image->caption, QStringLiteral("Spring"));
     EXPECT_TRUE(editor.message().document.has_value()); // the document written before stays
+}
+
+// The kind toggles follow a language switch; the change screen's title is captioned in English
+// in every language, the create screen's in the language shown.
+TEST_F(WsTemplateEditors, TheTogglesFollowTheLanguageAndTheChangeTitleStaysEnglish)
+{
+    WsMessageTemplateModel stored;
+    stored.id = 7;
+    stored.uid = 1001;
+    stored.title = QStringLiteral("Stored");
+    stored.content = QStringLiteral(R"({"mtype":0,"conversation":{"text":"hi"}})");
+    AdvChangePage change(stored);
+    AdvAddPage add(1001);
+    const auto caption = [](QWidget *editor) {
+        const auto *label = editor->findChild<QLabel *>(QStringLiteral("title_caption"));
+        return label ? label->text() : QString();
+    };
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        const QList<QString> labels{S::d15(), S::d16(), S::d17(), S::d18()};
+        for (int i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(change.toggle(i)->text(), labels.at(i));
+            EXPECT_EQ(add.toggle(i)->text(), labels.at(i));
+        }
+        EXPECT_EQ(caption(&change), QStringLiteral("Title"));
+        EXPECT_EQ(caption(&add), S::title());
+    }
 }
 
 TEST_F(WsTemplateEditors, StoredKindsOpenTheirEditor)
