@@ -11,6 +11,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -86,8 +87,17 @@ TEST_F(RiskPages, TheRulesShowThePlatformsKindsAndSaveEveryKey)
     }
 
     BrowserRiskRulePage page(301);
+    page.resize(1000, 800);
     page.show();
     ASSERT_TRUE(page.form());
+    // A card of 400 per kind, left to right and wrapped into rows: two to a row at this width.
+    const auto cards = [&page] { return page.findChildren<QFrame *>(QStringLiteral("riskCard")); };
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 9 && cards().at(1)->x() > cards().at(0)->x(); }));
+    for (const QFrame *card : cards())
+        EXPECT_EQ(card->width(), 400);
+    EXPECT_EQ(cards().at(1)->y(), cards().at(0)->y());
+    EXPECT_EQ(cards().at(2)->x(), cards().at(0)->x()) << "the third card starts the next row";
+    EXPECT_GT(cards().at(2)->y(), cards().at(0)->y());
     // Nine kinds of a Facebook device, in its order, each titled "# " and its name.
     QStringList titles;
     for (const RiskRules::Kind *k : RiskRules::cardsOf(2))

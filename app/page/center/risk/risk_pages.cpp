@@ -7,6 +7,7 @@
 #include "kit/list/list_bar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -17,6 +18,8 @@
 
 #include <generated/l10n.h>
 
+#include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -38,6 +41,77 @@ QList<Column<Risk>> riskColumns()
 }
 
 constexpr double RiskMax = 1e9;
+constexpr int RiskCardWidth = 400;
+constexpr int RiskCaptionWidth = 130; // longer captions wrap: the inputs keep their width in the card
+
+// Lays the rule cards out left to right, wrapping into rows at its width.
+class RiskCardFlow : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(width, false); }
+    QSize sizeHint() const override { return {RiskCardWidth, place(RiskCardWidth, false)}; }
+    QSize minimumSizeHint() const override { return {RiskCardWidth, 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { place(width(), true); }
+
+private:
+    int place(int width, bool move) const
+    {
+        constexpr int Gap = 16;
+        int x = 0;
+        int y = 0;
+        int rowHeight = 0;
+        for (QWidget *card : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QSize size(RiskCardWidth, card->sizeHint().height());
+            if (x > 0 && x + size.width() > width) {
+                x = 0;
+                y += rowHeight + Gap;
+                rowHeight = 0;
+            }
+            if (move)
+                card->setGeometry(QRect(QPoint(x, y), size));
+            x += size.width() + Gap;
+            rowHeight = qMax(rowHeight, size.height());
+        }
+        return y + rowHeight;
+    }
+};
+
+// One kind's card: "# " and the kind's title, a rule, then its two inputs (runs a day, and the
+// least seconds between two runs: at least one run a day, and an interval of no less than 0 s).
+std::unique_ptr<Form> riskCard(const RiskRules::Kind &kind, const QJsonObject &start, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("riskCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setFixedWidth(RiskCardWidth);
+    auto *column = BoxLayout::column(card, {12, 8, 12, 8});
+    auto *title = new QLabel(card);
+    Tr::text(title, [text = kind.title] { return QStringLiteral("# ") + text(); });
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+    auto *rule = new QFrame(card);
+    rule->setFrameShape(QFrame::HLine);
+    column->addWidget(rule);
+    const QString during = kind.key + QStringLiteral("_during");
+    const QJsonObject own = {{kind.key, start.value(kind.key)}, {during, start.value(during)}};
+    FormSpec spec{
+        {FormSection{
+            {},
+            {FieldSpec{.id = kind.key, .labelKey = &S::execMaxNums, .kind = FieldKind::Number, .min = 1, .max = RiskMax},
+             FieldSpec{
+                 .id = during, .labelKey = &S::minSplitDuring, .kind = FieldKind::Number, .min = 0, .max = RiskMax}}}},
+        RiskCaptionWidth};
+    auto form = std::make_unique<Form>(FormBuilder::build(std::move(spec), own, card));
+    column->addWidget(form->widget);
+    return form;
+}
 
 } // namespace
 
@@ -100,35 +174,38 @@ BrowserRiskRulePage::~BrowserRiskRulePage() = default;
 void BrowserRiskRulePage::getArea()
 {
     // The values of kinds this platform does not show stay in the state and are sent as they are.
-    if (m_form)
-        m_state->keep(m_form->value());
+    if (!m_forms.empty())
+        m_state->keep(typed());
     auto *body = new QWidget;
     auto *bodyColumn = BoxLayout::column(body, {24, 16, 24, 16});
-    m_form.reset();
-    FormSpec spec;
-    const QJsonObject start = m_state->values();
-    for (const RiskRules::Kind *k : m_state->shownKinds()) {
-        const QString during = k->key + QStringLiteral("_during");
-        // At least one run a day, and an interval of no less than 0 s.
-        // The section title is made again at each switch from the kind's text.
-        spec.sections.append({[title = k->title] { return QStringLiteral("# ") + title(); },
-                              {FieldSpec{.id = k->key, .labelKey = &S::execMaxNums, .kind = FieldKind::Number,
-                                         .min = 1, .max = RiskMax},
-                               FieldSpec{.id = during, .labelKey = &S::minSplitDuring, .kind = FieldKind::Number,
-                                         .min = 0, .max = RiskMax}}});
-    }
-    if (!spec.sections.isEmpty()) {
-        m_form = std::make_unique<Form>(FormBuilder::build(std::move(spec), start, body));
-        m_form->widget->setMaximumWidth(640);
-        bodyColumn->addWidget(m_form->widget);
+    m_forms.clear();
+    const QList<const RiskRules::Kind *> kinds = m_state->shownKinds();
+    if (!kinds.isEmpty()) {
+        auto *cards = new RiskCardFlow(body);
+        cards->setObjectName(QStringLiteral("riskCards"));
+        const QJsonObject start = m_state->values();
+        for (const RiskRules::Kind *k : kinds)
+            m_forms.push_back(riskCard(*k, start, cards));
+        bodyColumn->addWidget(cards);
     }
     bodyColumn->addStretch();
     m_area->setWidget(body); // the previous body goes
 }
 
+QJsonObject BrowserRiskRulePage::typed() const
+{
+    QJsonObject out;
+    for (const std::unique_ptr<Form> &card : m_forms) {
+        const QJsonObject own = card->value();
+        for (auto it = own.begin(); it != own.end(); ++it)
+            out.insert(it.key(), it.value());
+    }
+    return out;
+}
+
 BrowserRiskConfigModel BrowserRiskRulePage::config() const
 {
-    return m_form ? m_state->with(m_form->value()) : m_state->config();
+    return m_state->with(typed());
 }
 
 QCoro::Task<> BrowserRiskRulePage::save()
@@ -137,8 +214,11 @@ QCoro::Task<> BrowserRiskRulePage::save()
     const PressGuard running(findChild<QAbstractButton *>(QStringLiteral("submit")));
     if (running.refused())
         co_return;
-    if (m_form && !m_form->validate())
-        co_return; // the field shows what is wrong
+    bool valid = true;
+    for (const std::unique_ptr<Form> &card : m_forms)
+        valid = card->validate() && valid; // every card shows what is wrong in it
+    if (!valid)
+        co_return;
     const qint64 device = m_state->deviceId();
     const BrowserRiskConfigModel rules = config();
     const auto update = [device, rules] { return BrowserRiskState::save(device, rules); };
@@ -148,10 +228,10 @@ QCoro::Task<> BrowserRiskRulePage::save()
 QCoro::Task<> BrowserRiskRulePage::syncBrowser()
 {
     const QPointer<BrowserRiskRulePage> self(this);
-    if (m_form)
-        m_state->keep(m_form->value());
+    if (!m_forms.empty())
+        m_state->keep(typed());
     if (!co_await m_state->refresh() || !self)
         co_return;
-    m_form.reset(); // the inputs start again from the record read
+    m_forms.clear(); // the inputs start again from the record read
     getArea();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QScrollArea;
 struct Form;
@@ -40,15 +41,18 @@ public:
 
     // The record as the inputs now make it (every kind, shown or not).
     BrowserRiskConfigModel config() const;
-    Form *form() const { return m_form.get(); }
+    // The inputs of the first card shown; none while the platform shows no kind.
+    Form *form() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
     QCoro::Task<> save();
     QCoro::Task<> syncBrowser();
     BrowserRiskState *riskState() const { return m_state; }
 
 private:
     void getArea();
+    // What the cards' inputs hold, every shown kind's two values.
+    QJsonObject typed() const;
 
     BrowserRiskState *m_state;
     QScrollArea *m_area = nullptr;
-    std::unique_ptr<Form> m_form;
+    std::vector<std::unique_ptr<Form>> m_forms; // one per card, in the cards' order
 };
