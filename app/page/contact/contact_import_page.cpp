@@ -95,9 +95,9 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     fields->addWidget(m_progress);
     fields->addWidget(m_fileButton, 0, Qt::AlignHCenter);
 
-    m_categoryField = new PickerField(true, S::contactCategory(), S::selectCategory(), body);
+    m_categoryField = new PickerField(true, S::contactCategory(), S::a99(), body);
     m_categoryField->setObjectName(QStringLiteral("categoryField"));
-    Tr::bind(m_categoryField, "texts", [field = m_categoryField] { field->setTexts(S::contactCategory(), S::selectCategory()); });
+    Tr::bind(m_categoryField, "texts", [field = m_categoryField] { field->setTexts(S::contactCategory(), S::a99()); });
     m_categoryField->setOnAdd([this] { chooseCategory(); });
     m_categoryField->setOnDelete([this](int) { setCategory(std::nullopt); });
     fields->addWidget(m_categoryField);

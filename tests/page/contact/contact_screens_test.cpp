@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_table_model.h"
+#include "kit/pick/picker_field.h"
 #include "page/contact/contact_browser_page.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_import_page.h"
@@ -234,6 +235,17 @@ TEST_F(ContactScreens, ImportSpreadsTheRowsAndNamesWhatFailed)
 
 // The picker offers only what the reader reads; the phone template's save dialog gives a name
 // without an extension ".xlsx" itself, so that it asks before replacing the file then written.
+// The category field of both imports: "Contact Category", and "select a group" while none is chosen.
+TEST_F(ContactScreens, ImportCategoryFieldShowsItsDefaultTexts)
+{
+    for (const ContactImport::Kind kind : {ContactImport::Kind::Phone, ContactImport::Kind::Browser}) {
+        ContactImportPage page(kind, {});
+        const auto *field = page.findChild<PickerField *>(QStringLiteral("categoryField"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->hintLabel()->text(), S::a99());
+    }
+}
+
 TEST_F(ContactScreens, TheFileDialogsOfferWhatIsReadAndNameWhatIsWritten)
 {
     const auto visibleDialog = [](QWidget &page) {
