@@ -6,6 +6,7 @@
 #include "kit/list/delete_ticked.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -98,6 +99,7 @@ std::unique_ptr<Form> riskCard(const RiskRules::Kind &kind, const QJsonObject &s
     column->addWidget(title);
     auto *rule = new QFrame(card);
     rule->setFrameShape(QFrame::HLine);
+    Theme::setLook(rule, Theme::Look::Rule);
     column->addWidget(rule);
     const QString during = kind.key + QStringLiteral("_during");
     const QJsonObject own = {{kind.key, start.value(kind.key)}, {during, start.value(during)}};
