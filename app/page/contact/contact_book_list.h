@@ -37,7 +37,8 @@ public:
     {
         const qint64 category = m_book.category();
         const QString name = category == Book::Any ? QString() : ContactTexts::categoryName(category);
-        return name.isEmpty() ? S::anyCategory() : name;
+        // The name as typed: an "&" in it is no keyboard shortcut of the button.
+        return name.isEmpty() ? S::anyCategory() : QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
     }
 
     QCoro::Task<> load(int cacheAge = CacheAge::PageChange)

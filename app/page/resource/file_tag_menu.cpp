@@ -13,13 +13,18 @@
 
 namespace FileTagMenu {
 
+QString plainName(QString name)
+{
+    return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QCoro::Task<std::optional<qint64>> ask(QWidget *page, QToolButton *button, QString noneText)
 {
     const QPointer<QWidget> alive(page);
     auto *menu = new QMenu(page);
     menu->addAction(noneText)->setData(qint64(-1));
     for (const FtagModel &tag : Boxes::ftags().all())
-        menu->addAction(tag.name)->setData(tag.id);
+        menu->addAction(plainName(tag.name))->setData(tag.id);
     QAction *chosen = co_await Ask::menu(page, menu, button->mapToGlobal(QPoint(0, button->height())));
     if (!alive)
         co_return std::nullopt;
@@ -32,7 +37,7 @@ QString buttonText(qint64 tag, const QString &noneText)
     if (tag != -1)
         if (const std::optional<FtagModel> stored = Boxes::ftags().find(tag))
             name = stored->name;
-    return name.isEmpty() ? noneText : name;
+    return name.isEmpty() ? noneText : plainName(name);
 }
 
 } // namespace FileTagMenu

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QJsonArray>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -123,6 +124,24 @@ TEST_F(ContactScreens, PhoneListFiltersWarnsAndDeletesWithoutReloading)
     EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{4101, 4103}}}));
     MvTest::spin(std::chrono::milliseconds(100));
     EXPECT_EQ(page.list()->state().items.size(), 3) << "the rows stay until the next load";
+}
+
+// A category named with an "&" shows it as typed on the filter button: no keyboard shortcut is
+// made of the name.
+TEST_F(ContactScreens, CategoryNamesShowAsTypedOnTheFilter)
+{
+    ContactGroupModel research;
+    research.id = 7099;
+    research.name = QStringLiteral("R&D");
+    Boxes::contactCategories().put(research.id, research);
+    ContactBrowserListPage page(302);
+    page.show();
+    categories.next = QList<ContactGroupModel>{research};
+    page.chooseCategoryFilter();
+    ASSERT_TRUE(waitUntil([&] { return page.categoryFilter() == research.id; }));
+    const QString text = page.categoryButton()->text();
+    EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty());
+    EXPECT_EQ(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")), research.name);
 }
 
 // The phone cell: the country's flag before "+<number>", the WhatsApp mark right behind it.

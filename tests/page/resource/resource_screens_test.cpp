@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
+#include "model/ftag_model.h"
+#include "page/resource/file_tag_menu.h"
 #include "page/resource/resource_list_page.h"
 #include "page/resource/resource_previews.h"
 #include "page/resource/upload_box.h"
@@ -11,6 +13,7 @@
 #include "upload_fixture.h"
 #include "util/config/tools_paths.h"
 #include "util/net/uploader.h"
+#include "util/store/boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QTableView>
@@ -299,6 +303,21 @@ TEST_F(ResourceScreens, TheLibraryFollowsALanguageSwitch)
         EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->isChecked());
     }
     EXPECT_TRUE(MvTest::shownTexts(&page).contains(S::local() + QLatin1Char('|')));
+}
+
+// A tag named with an "&" shows it as typed on the category button and in its menu: no keyboard
+// shortcut is made of the name.
+TEST_F(ResourceScreens, TagNamesShowAsTyped)
+{
+    FtagModel tag;
+    tag.id = 7099;
+    tag.uid = 1001;
+    tag.name = QStringLiteral("R&D files");
+    Boxes::ftags().put(tag.id, tag);
+    const QString text = FileTagMenu::buttonText(tag.id, S::all());
+    EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty());
+    EXPECT_EQ(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")), tag.name);
+    EXPECT_EQ(FileTagMenu::buttonText(-1, S::all()), S::all());
 }
 
 TEST(ResourceNames, DownloadsUseOnlyAPlainFileName)
