@@ -104,6 +104,8 @@ TEST_F(ShuntLinks, ChangeFormRefusesABadCounter)
     ASSERT_TRUE(change);
     EXPECT_EQ(change->numberField()->text(), QStringLiteral("13800000002"));
     EXPECT_EQ(change->picker()->country().dialCode, QStringLiteral("+86"));
+    EXPECT_TRUE(change->numberField()->placeholderText().isEmpty())
+        << "no hint to type the calling code: the picker beside the number gives it";
     EXPECT_EQ(change->countField()->text(), QStringLiteral("10"));
     change->countField()->setText(QStringLiteral("1x"));
     change->save();

@@ -71,7 +71,6 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
         m_number = new QLineEdit(row);
         m_number->setObjectName(QStringLiteral("numberText"));
         m_number->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-        Tr::placeholder(m_number, &S::a44);
         connect(m_number, &QLineEdit::textEdited, row, [edit](const QString &text) { edit(text); });
         line->addWidget(m_picker);
         line->addWidget(m_number, 1);
