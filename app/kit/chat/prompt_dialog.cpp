@@ -55,13 +55,18 @@ PromptDialog::PromptDialog(std::function<QString()> title, const QList<PromptFie
         QWidget *field = nullptr;
         if (f.multiline) {
             auto *edit = new QPlainTextEdit(f.initial, this);
-            Tr::placeholder(edit, f.label);
+            // The label, with what to enter under it when the field says so.
+            Tr::placeholder(edit, f.hint
+                                      ? Tr::Make([label = f.label, hint = f.hint] { return label() + u'\n' + hint(); })
+                                      : f.label);
             edit->setFixedHeight(5 * edit->fontMetrics().lineSpacing() + 12);
             field = edit;
         } else {
             auto *edit = new QLineEdit(f.initial, this);
             SimpleInputDecoration{}.applyTo(edit);
             Tr::placeholder(edit, f.label);
+            if (f.maxLength > 0)
+                edit->setMaxLength(f.maxLength);
             // A number field asks for digits but takes what is typed; the one who asked reads it.
             if (f.number)
                 edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

@@ -21,13 +21,17 @@ class QPushButton;
 struct PromptField
 {
     // label: the field's hint, made again in the language after a switch.
+    // maxLength: the most characters a one-line field takes (0: no bound); hint: what to enter in
+    // a field of several lines, shown under the label while it is empty.
     PromptField(std::function<QString()> label, char32_t icon, bool number = false, bool multiline = false,
-                QString initial = {})
+                QString initial = {}, int maxLength = 0, std::function<QString()> hint = {})
         : label(std::move(label))
         , icon(icon)
         , number(number)
         , multiline(multiline)
         , initial(std::move(initial))
+        , maxLength(maxLength)
+        , hint(std::move(hint))
     {
     }
     std::function<QString()> label;
@@ -35,6 +39,8 @@ struct PromptField
     bool number = false;
     bool multiline = false;
     QString initial;
+    int maxLength = 0;
+    std::function<QString()> hint;
 };
 
 class PromptDialog : public QWidget

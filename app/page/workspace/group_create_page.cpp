@@ -129,7 +129,8 @@ private:
 
 PromptDialog *make(qint64 device)
 {
-    QList<PromptField> fields{{&S::name, Icons::Fa::Users}, {&S::members, Icons::Fa::User, false, true}};
+    QList<PromptField> fields{{&S::name, Icons::Fa::Users, false, false, {}, 100},
+                              {&S::members, Icons::Fa::User, false, true, {}, 0, &S::groupMember}};
     auto avatar = std::make_shared<QString>();
     auto *dialog = new PromptDialog(
         &S::groupCreate, fields, 400,

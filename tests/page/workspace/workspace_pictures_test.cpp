@@ -273,4 +273,19 @@ TEST_F(WorkspacePictures, TheGroupDialogHasAPictureBesideTheName)
     EXPECT_EQ(config, GroupCreatePage::config(15555550177, QStringLiteral("Riders"), QString(), {"15555550188"}));
 }
 
+// The group dialog's name takes one line of at most 100 characters, and its member field says
+// how the numbers are written.
+TEST_F(WorkspacePictures, TheGroupDialogBoundsTheNameAndExplainsTheMembers)
+{
+    std::unique_ptr<PromptDialog> dialog(GroupCreatePage::make(302));
+    auto *name = qobject_cast<QLineEdit *>(dialog->fields().at(0));
+    auto *members = qobject_cast<QPlainTextEdit *>(dialog->fields().at(1));
+    ASSERT_TRUE(name && members);
+    name->insert(QString(120, QLatin1Char('n')));
+    EXPECT_EQ(name->text().size(), 100);
+    EXPECT_EQ(name->placeholderText(), S::name());
+    EXPECT_TRUE(members->placeholderText().startsWith(S::members())) << members->placeholderText().toStdString();
+    EXPECT_TRUE(members->placeholderText().contains(S::groupMember())) << members->placeholderText().toStdString();
+}
+
 } // namespace
