@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/whatsapp_sync.h"
 #include "app_fixture.h"
+#include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/press_hold.h"
 #include "kit/list/sys_data_table.h"
@@ -146,6 +147,11 @@ TEST_F(WorkspaceStartUp, TheHomeFollowsItsTabKey)
     WsHostHome home(302);
     ASSERT_NE(home.tabs(), nullptr);
     EXPECT_EQ(home.tabs()->currentIndex(), 1);
+    // The contacts tab is an address-book mark named by its tip; the chats tab carries its name.
+    EXPECT_FALSE(home.tabs()->tabIcon(0).isNull());
+    EXPECT_TRUE(home.tabs()->tabText(0).isEmpty());
+    EXPECT_EQ(home.tabs()->tabToolTip(0), S::contact());
+    EXPECT_EQ(home.tabs()->tabText(1), S::chats());
     WorkspaceKeys::hostHomeTab.set(0);
     ASSERT_TRUE(waitUntil([&] { return home.tabs()->currentIndex() == 0; }));
     WsHostHome unknown(999);
