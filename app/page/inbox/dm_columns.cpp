@@ -527,7 +527,8 @@ void DmContactHome::retranslate()
 
 void DmContactHome::refresh()
 {
-    // Without a chosen device the header goes and both lists are empty.
+    // Without a chosen device the column is empty: no header, no tabs, no lists.
+    m_body->setVisible(device() != 0);
     refreshHeader();
 }
 

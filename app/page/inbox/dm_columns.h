@@ -97,7 +97,7 @@ private:
 // The conversation column of a direct-message inbox (FbContactHomeBoxPage and its twins): the
 // chosen device's header with its reading interval and automatic-reading switch, then the tabs
 // "current account" (the device's conversations, with the tune menu) and "All Accounts" (the
-// platform's merged list). Without a chosen device the header is gone and the lists are empty.
+// platform's merged list). Without a chosen device the column is empty.
 class DmContactHome : public QWidget
 {
     Q_OBJECT

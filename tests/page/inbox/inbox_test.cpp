@@ -544,6 +544,8 @@ TEST_F(InboxShellFixture, DeviceColumnCountsFiltersAndChooses)
     EXPECT_EQ(devices->shown(), facebookIds);
     EXPECT_EQ(devices->count()->text(), QString::number(facebookIds.size()));
     EXPECT_FALSE(home->deviceHeader()->isVisibleTo(home)) << "no device chosen: the column is empty";
+    EXPECT_FALSE(home->tabs()->isVisibleTo(home));
+    EXPECT_FALSE(home->current()->isVisibleTo(home));
 
     // Device 301 is offline: "Online" leaves it out, "Disonline" keeps it, the count following.
     const auto filterTo = [&](const QString &state) {
@@ -571,9 +573,11 @@ TEST_F(InboxShellFixture, DeviceColumnCountsFiltersAndChooses)
     ASSERT_TRUE(waitUntil([&] { return Settings::Key<qint64>(facebook.deviceKey(), 0).get() == 301; }));
     ASSERT_TRUE(waitUntil([&] { return home->deviceHeader()->isVisibleTo(home) && home->current()->shownKeys().size() == 1; }));
     EXPECT_TRUE(home->deviceTitle()->text().contains(QStringLiteral("Facebook one")));
+    EXPECT_TRUE(home->tabs()->isVisibleTo(home));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, card);
     ASSERT_TRUE(waitUntil([&] { return Settings::Key<qint64>(facebook.deviceKey(), 0).get() == 0; }));
     EXPECT_TRUE(waitUntil([&] { return !home->deviceHeader()->isVisibleTo(home); }));
+    EXPECT_FALSE(home->tabs()->isVisibleTo(home)) << "leaving the device empties the column";
     ASSERT_TRUE(pane->shown().has_value()) << "the chat pane keeps its conversation";
     EXPECT_EQ(pane->shown()->key.text(), QStringLiteral("im:81"));
 }
@@ -1092,7 +1096,11 @@ TEST_F(InboxStartUp, SwitchingInboxesShowsNoOtherWindow)
     signIn();
     addPlatformDevices();
     loadDevices();
-    Settings::Key<qint64>(DmPlatforms::byPlatform(QStringLiteral("facebook"))->deviceKey(), 0).set(301);
+    // Each inbox has a device chosen, so that its conversation column shows.
+    const QList<QPair<const char *, qint64>> devices = {
+        {"facebook", 301}, {"instagram", 305}, {"tiktok", 304}, {"twitter", 306}, {"vk", 307}};
+    for (const auto &[platform, device] : devices)
+        Settings::Key<qint64>(DmPlatforms::byPlatform(QString::fromLatin1(platform))->deviceKey(), 0).set(device);
     Navigation::go(QStringLiteral("/workspace"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WorkspaceFrame *>() != nullptr; }));
     InboxSwitchWindows windows(view.get());
