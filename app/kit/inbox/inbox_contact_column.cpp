@@ -119,6 +119,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     if (scope == Scope::Device && !m_adapter->group<InboxListActions>().tuneMenu().isEmpty()) {
         m_sync = new QPushButton(empty);
         m_sync->setObjectName(QStringLiteral("Primary"));
+        m_sync->setIcon(Icons::faIcon(Icons::Fa::ArrowsRotate, 12, Theme::OnDark));
         connect(m_sync, &QPushButton::clicked, this, [this] { runMenuEntry(0); });
         emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
     } else {

@@ -93,6 +93,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     emptyColumn->addStretch();
     m_sync->setParent(empty);
     m_sync->setObjectName(QStringLiteral("Primary"));
+    m_sync->setIcon(Icons::faIcon(Icons::Fa::ArrowsRotate, 12, Theme::OnDark));
     emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
     emptyColumn->addStretch();
     m_cards->setEmptyState(empty);

@@ -689,6 +689,7 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
     EXPECT_TRUE(page.shownKeys().isEmpty());
     EXPECT_TRUE(page.syncButton()->isVisibleTo(&page));
     EXPECT_EQ(page.syncButton()->text(), S::syncContact());
+    EXPECT_FALSE(page.syncButton()->icon().isNull()) << "a sync mark before its text";
     QTest::mouseClick(page.syncButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] {
         const QList<Standin::LoggedRequest> requests = server->requests();

@@ -58,6 +58,7 @@ TEST_F(WsCardLists, TheContactTabGoesFromItsEmptyStateToCards)
     page.show();
     ASSERT_TRUE(page.cards()->isShowingEmptyState());
     EXPECT_TRUE(page.syncButton()->isVisible());
+    EXPECT_FALSE(page.syncButton()->icon().isNull()) << "a sync mark before its text";
     QTest::mouseClick(page.syncButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !requestsTo(QStringLiteral("/b/task/deze/browser_add")).isEmpty(); }));
     const QJsonObject queued = requestsTo(QStringLiteral("/b/task/deze/browser_add")).first().json().object();
