@@ -52,7 +52,7 @@ WsHostHome::WsHostHome(qint64 device, QWidget *parent)
     m_tabs->setCurrentIndex(storedTab());
     column->addWidget(m_tabs);
     // The contacts tab is an address book with its name in the tip; the chats tab is named.
-    m_tabs->setTabIcon(0, Icons::faIcon(Icons::Fa::AddressBook, 14, Theme::Icon));
+    m_tabs->setTabIcon(0, Icons::faIcon(Icons::Fa::AddressBook, 15, Theme::Icon));
     const auto retranslate = [this] {
         m_tabs->setTabToolTip(0, S::contact());
         m_tabs->setTabText(1, S::chats());
