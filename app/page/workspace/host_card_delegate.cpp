@@ -103,13 +103,17 @@ void HostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option
     at.translate(Step, 0);
     glyph(p, at, Icons::Fa::ListCheck, d.taskRun ? green : Theme::Offline, 12);
     at.translate(Step + 2, 0);
-    Tools::TimeText format;
-    format.showTodayYear = false;
-    format.showSec = false;
-    text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), Tools::timestampToStr(d.connectAt, format),
-         font(Theme::Px::Note), Theme::Muted);
+    text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), lastStart(d), font(Theme::Px::Note),
+         Theme::Muted);
     glyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : Theme::Plain, 12);
     DelayBadgeView::paint(p, g.badge, badge);
+}
+
+QString HostCardDelegate::lastStart(const BrowserModel &device, const Tools::Clock &clock)
+{
+    Tools::TimeText format;
+    format.showTodayYear = false;
+    return Tools::timestampToStr(device.connectAt, format, clock);
 }
 
 bool HostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

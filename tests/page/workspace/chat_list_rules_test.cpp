@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/workspace/chat_list_rules.h"
 #include "page/workspace/group_create_page.h"
+#include "page/workspace/host_card_delegate.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -181,6 +182,21 @@ TEST(WsHosts, WhatsAppDevicesMatchingTheSearchAndStateInOrder)
     EXPECT_EQ(ids({}, QStringLiteral("Online")), (QList<qint64>{7}));
     EXPECT_EQ(ids({}, QStringLiteral("Disonline")), (QList<qint64>{5, 8}));
     EXPECT_EQ(ids(QStringLiteral("night"), QStringLiteral("Disonline")), (QList<qint64>{8}));
+}
+
+// An account card writes its last start with seconds, the year only for an earlier year.
+TEST(WsHosts, TheCardsLastStartHasSecondsAndNoYearOfThisYear)
+{
+    Tools::Clock clock;
+    clock.zone = QTimeZone::utc();
+    clock.now = QDateTime(QDate(2026, 12, 31), QTime(13, 0), QTimeZone::utc());
+    BrowserModel device;
+    device.connectAt = QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), QTimeZone::utc()).toSecsSinceEpoch();
+    EXPECT_EQ(HostCardDelegate::lastStart(device, clock), QStringLiteral("03-05 14:07:09"));
+    device.connectAt = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9), QTimeZone::utc()).toSecsSinceEpoch();
+    EXPECT_EQ(HostCardDelegate::lastStart(device, clock), QStringLiteral("2025-03-05 14:07:09"));
+    device.connectAt = 0;
+    EXPECT_EQ(HostCardDelegate::lastStart(device, clock), QStringLiteral("--"));
 }
 
 } // namespace
