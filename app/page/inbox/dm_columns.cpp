@@ -129,7 +129,8 @@ QColor DmHostCardDelegate::chipColor(const BrowserModel &d)
     const QColor &green = Theme::Online;
     if (d.proxyId != 0 && !d.preProxyId.trimmed().isEmpty())
         return green;
-    if (d.proxyDelay <= 0 || d.proxyDelay > 2000)
+    // 0 is no answer; any other value up to 1000 is green.
+    if (d.proxyDelay == 0 || d.proxyDelay > 2000)
         return Theme::Danger;
     if (d.proxyDelay > 1000)
         return Theme::Warning;

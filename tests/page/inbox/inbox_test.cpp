@@ -144,8 +144,8 @@ TEST(InboxPlatforms, ProfileLinksStayOnThePlatform)
     EXPECT_EQ(DmPlatforms::all().first().profileLink(QStringLiteral("  ")), QString()) << "no id, no link";
 }
 
-// The delay chip of a device card: green up to 1000 ms, orange to 2000, red above and for no
-// answer; "PRESET" behind a pre-proxy; nothing without a proxy.
+// The delay chip of a device card: green up to 1000 ms (below 1 as well, but for 0), orange to
+// 2000, red above and for no answer; "PRESET" behind a pre-proxy; nothing without a proxy.
 TEST(InboxDeviceCard, DelayChip)
 {
     struct Case
@@ -159,7 +159,8 @@ TEST(InboxDeviceCard, DelayChip)
     const Case cases[] = {
         {5, "", 1000, "1000ms", Material::Green}, {5, "", 1001, "1001ms", Material::Orange},
         {5, "", 2000, "2000ms", Material::Orange}, {5, "", 2001, "2001ms", Material::Red},
-        {5, "", 0, "0ms", Material::Red},          {5, "7", 3000, "PRESET", Material::Green},
+        {5, "", 0, "0ms", Material::Red},          {5, "", -1, "-1ms", Material::Green},
+        {5, "7", 3000, "PRESET", Material::Green},
         {0, "7", 300, "", 0},
     };
     for (const Case &c : cases) {
