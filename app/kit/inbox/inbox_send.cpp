@@ -99,15 +99,12 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, Look look, ChatKey chat, qi
         const ApiResult translated = co_await BusApi::apiTran(text, language);
         if (overlay)
             Tools::dismissLoading();
-        if (!translated.ok || translated.msg.isEmpty()) {
-            if (screen)
-                Tools::showWarnToast(S::imTranslateFail(),
-                                     {.context = screen, .toastDuration = InboxWarnFor});
-            co_return Outcome{false, translated.msg};
+        // Without a translation the text goes as it was written.
+        if (translated.ok && !translated.msg.isEmpty()) {
+            outgoing = translated.msg;
+            if (Settings::isOpen())
+                Settings::box().put(Topic::sendTrOrigin(outgoing), text);
         }
-        outgoing = translated.msg;
-        if (Settings::isOpen())
-            Settings::box().put(Topic::sendTrOrigin(outgoing), text);
     }
     const InboxOutgoing message{outgoing, {}, InboxOutgoing::Kind::Text, {}};
     co_return co_await inboxPost(adapter, look, chat, deviceId, message, screen);

@@ -495,6 +495,19 @@ TEST_F(InboxShellFixture, TranslationOnAndOffAndAFailedSend)
     const TranscriptModel *model = pane->transcript()->transcript();
     EXPECT_EQ(model->secondLine(model->rowCount() - 1), QStringLiteral("Hola"));
 
+    // The translation fails: the text goes as written, without a word about it.
+    server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    {
+        ToastLog toasts;
+        qApp->installEventFilter(&toasts);
+        pane->composer()->field()->setPlainText(QStringLiteral("Adios"));
+        MvTest::waitTask(pane->composer()->sendText());
+        qApp->removeEventFilter(&toasts);
+        EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("Adios"));
+        EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
+    }
+    server->clearFaults();
+
     pane->composer()->translateSwitch()->setChecked(false);
     pane->composer()->field()->setPlainText(QStringLiteral("Hola"));
     MvTest::waitTask(pane->composer()->sendText());
