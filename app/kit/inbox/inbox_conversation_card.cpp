@@ -83,14 +83,17 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
         const QRect device(mark.right() - 14, mark.bottom() - 14, 20, 20);
         const std::optional<BrowserModel> record = Boxes::browsers().find(c.deviceId);
         const QString name = record ? (record->nick.isEmpty() ? record->name : record->nick) : QString();
-        p->setPen(QPen(Theme::Surface, 1.5));
-        p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
-        p->drawEllipse(device);
-        QFont small = option.font;
-        small.setPixelSize(Theme::Px::DeviceInitial);
-        p->setFont(small);
-        p->drawText(device, Qt::AlignCenter, name.left(1).toUpper());
-        p->setFont(option.font);
+        // Its picture where it has one, else its initial.
+        if (!record || !AvatarPictures::instance().paint(p, device, record->avatar)) {
+            p->setPen(QPen(Theme::Surface, 1.5));
+            p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
+            p->drawEllipse(device);
+            QFont small = option.font;
+            small.setPixelSize(Theme::Px::DeviceInitial);
+            p->setFont(small);
+            p->drawText(device, Qt::AlignCenter, name.left(1).toUpper());
+            p->setFont(option.font);
+        }
     }
     QFont bold = option.font;
     bold.setBold(true);

@@ -384,7 +384,17 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
             m_deviceButton->setCursor(Qt::PointingHandCursor);
             m_deviceButton->setFixedSize(InboxHeaderAvatar + 4, InboxHeaderAvatar + 4);
             m_deviceButton->setIconSize(QSize(InboxHeaderAvatar, InboxHeaderAvatar));
-            m_deviceButton->setIcon(inboxDisc(deviceName, InboxHeaderAvatar, devicePixelRatioF()));
+            const QString devicePicture = device->avatar;
+            const auto paintDevice = [this, button = m_deviceButton, deviceName, devicePicture] {
+                button->setIcon(inboxDisc(deviceName, InboxHeaderAvatar, devicePixelRatioF(), devicePicture));
+            };
+            paintDevice();
+            if (!devicePicture.isEmpty())
+                connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_deviceButton,
+                        [paintDevice, devicePicture](const QString &address) {
+                            if (address == devicePicture)
+                                paintDevice();
+                        });
             m_deviceButton->setToolTip(PlainTip::of(deviceName));
             const qint64 id = device->id;
             connect(m_deviceButton, &QPushButton::clicked, this, [this, id] {

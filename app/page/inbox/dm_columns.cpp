@@ -9,6 +9,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "inbox_calls.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/prompt_dialog.h"
@@ -91,9 +92,11 @@ QString dmDeviceName(const BrowserModel &d)
     return d.nick.isEmpty() ? d.name : d.nick;
 }
 
-// The device's initial on a soft disc.
-void dmAvatar(QPainter *p, const QRect &rect, const QString &name)
+// The device's picture where it has one, else its initial on a soft disc.
+void dmAvatar(QPainter *p, const QRect &rect, const QString &name, const QString &picture)
 {
+    if (AvatarPictures::instance().paint(p, rect, picture))
+        return;
     p->setPen(QPen(Theme::Surface, 2));
     p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
     p->drawEllipse(rect);
@@ -191,7 +194,7 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     p->setPen(chosen ? QPen(Theme::Primary, 1.5) : QPen(Theme::Line));
     p->setBrush(chosen || hover ? Theme::Chosen : Theme::Surface);
     p->drawRoundedRect(g.card, 8, 8);
-    dmAvatar(p, g.avatar, dmDeviceName(d));
+    dmAvatar(p, g.avatar, dmDeviceName(d), d.avatar);
 
     int left = g.avatar.right() + 10;
     const int right = g.settings.left() - 6;
@@ -334,6 +337,7 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
     m_cards->setPull([] { return Sync::syncAllBrowserDevice(DmDeviceListAge); });
+    m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a device's picture came
     column->addWidget(m_cards, 1);
 
     const auto hit = [delegate = m_delegate](const BrowserModel &d, const QRect &rect, const QPoint &pos) {
@@ -473,6 +477,11 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     column->addWidget(m_pages, 1);
 
     m_interval->installEventFilter(this);
+    // The device's picture arrives after the header was drawn.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
+        if (const auto d = device() != 0 ? Boxes::browsers().find(device()) : std::nullopt; d && d->avatar == address)
+            refreshHeader();
+    });
     connect(m_read, &QCheckBox::clicked, this, [this](bool on) {
         // The box shows the record's value until the back-end took the change.
         m_read->setChecked(!on);
@@ -546,7 +555,7 @@ void DmContactHome::refreshHeader()
     {
         QPainter p(&disc);
         p.setRenderHint(QPainter::Antialiasing);
-        dmAvatar(&p, QRect(1, 1, 38, 38), name);
+        dmAvatar(&p, QRect(1, 1, 38, 38), name, d->avatar);
     }
     m_avatar->setPixmap(disc);
     QString title = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());

@@ -1064,6 +1064,60 @@ TEST_F(InboxShellFixture, PartnersShowTheirPicturesFromTheBackEndOnly)
     EXPECT_TRUE(AvatarPictures::instance().picture(outside).isNull());
 }
 
+// A device's picture shows beside the partner in the chat header and over the partner on the
+// all-accounts card, where the device has one; the initial otherwise.
+TEST_F(InboxShellFixture, DevicesShowTheirPictures)
+{
+    // The stand-in has a picture for a device with an account and an avatar.
+    const QString own = server->baseUrl() + QStringLiteral("/static/avatar/15555550301.png");
+    auto &browsers = server->state().tables[QStringLiteral("browsers")];
+    for (QJsonObject &d : browsers)
+        if (d.value(QStringLiteral("id")).toInteger() == 301) {
+            d.insert(QStringLiteral("account"), QStringLiteral("15555550301"));
+            d.insert(QStringLiteral("avatar"), own);
+        }
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    ASSERT_EQ(Boxes::browsers().find(301)->avatar, own);
+    const std::unique_ptr<InboxShell> pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->shown());
+    AvatarPictures::instance().picture(own);
+    ASSERT_TRUE(waitUntil([&] { return !AvatarPictures::instance().picture(own).isNull(); }));
+
+    const auto *device = pane->findChild<QPushButton *>(QStringLiteral("InboxDeviceAvatar"));
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        QImage expected(QSize(32, 32), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        AvatarPictures::instance().paint(&p, QRect(0, 0, 32, 32), own);
+        p.end();
+        const QImage shown = device->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(expected.format());
+        return shown == expected;
+    })) << "the header's device mark is its picture";
+
+    // The all-accounts card: the device's picture over the partner's, the initial without one.
+    PaintedCard card;
+    card.showDevice = true;
+    const auto paint = [&] {
+        QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.font = QApplication::font();
+        card.paintCard(&p, option, *pane->shown());
+        return image;
+    };
+    const QImage withPicture = paint();
+    BrowserModel plain = *Boxes::browsers().find(301);
+    plain.avatar.clear();
+    MvTest::store().browser->putRecord(QStringLiteral("301"), plain);
+    EXPECT_NE(paint(), withPicture);
+}
+
 // Records every window other than the main one that is shown, however briefly.
 class InboxSwitchWindows : public QObject
 {
