@@ -4,7 +4,9 @@
 
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/form/form_builder.h"
+#include "kit/inbox/transcript_pictures.h"
 #include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -22,7 +24,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QPainter>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -51,6 +55,72 @@ Column<T> webchatMark(MessageText label, std::function<bool(const T &)> on, bool
                 return Icons::faIcon(!yes && crossWhenOff ? Icons::Fa::Xmark : Icons::Fa::Check, 16,
                                      yes ? Theme::Online : Theme::Icon);
             }};
+}
+
+// A seat's avatar, round, from the file store; a person mark until the picture is in.
+constexpr int WebchatAvatarSide = 32;
+
+QPixmap webchatAvatar(const QString &key, qreal ratio)
+{
+    QPixmap round(QSize(WebchatAvatarSide, WebchatAvatarSide) * ratio);
+    round.setDevicePixelRatio(ratio);
+    round.fill(Qt::transparent);
+    QPainter p(&round);
+    const QRect circle(0, 0, WebchatAvatarSide, WebchatAvatarSide);
+    if (!AvatarPictures::instance().paint(&p, circle, key)) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Theme::ScreenGround);
+        p.drawEllipse(circle);
+        p.drawPixmap(circle.center() - QPoint(8, 8),
+                     Icons::faIcon(Icons::Fa::User, 16, Theme::QuietGlyph).pixmap(16, 16));
+    }
+    return round;
+}
+
+Column<WebsiteUserModel> webchatAvatarColumn(QWidget *screen)
+{
+    return {.label = &S::avatar,
+            .value = [](const WebsiteUserModel &seat) { return QVariant(seat.avatar); },
+            .kind = CellKind::Icon,
+            .width = ColumnWidth::fixedAt(80),
+            .look = [screen](const WebsiteUserModel &seat, int role) -> QVariant {
+                if (role == Qt::DecorationRole)
+                    return webchatAvatar(seat.avatar, screen->devicePixelRatioF());
+                if (role == Qt::TextAlignmentRole)
+                    return int(Qt::AlignCenter);
+                return {};
+            }};
+}
+
+// Keyword replies' rows are this high: an image reply shows its picture in the row.
+constexpr int WebchatReplyRowHeight = 80;
+
+// A reply's text, or for any other kind the picture its key names in the file store, at most 180
+// wide and as high as the row lets it be.
+Column<WebsiteReplayModel> webchatReplyColumn()
+{
+    Column<WebsiteReplayModel> column = Cols::longText(&S::autoReplay, &WebsiteReplayModel::replay, 260);
+    const auto isText = [](const WebsiteReplayModel &r) { return r.rtype == QLatin1String("text"); };
+    column.value = [isText](const WebsiteReplayModel &r) { return QVariant(isText(r) ? r.replay : QString()); };
+    column.look = [isText](const WebsiteReplayModel &r, int role) -> QVariant {
+        if (role == Qt::ToolTipRole)
+            return isText(r) ? QVariant(r.replay) : QVariant();
+        if (role != Qt::DecorationRole || isText(r) || r.replay.isEmpty())
+            return {};
+        const QPixmap picture = TranscriptPictures::instance().picture(QStringLiteral("static"), r.replay);
+        if (picture.isNull())
+            return Icons::faIcon(Icons::Fa::Image, 24, Theme::QuietGlyph);
+        const QSize room(TranscriptPictures::Width, WebchatReplyRowHeight - 8);
+        const QSizeF shown = picture.deviceIndependentSize().scaled(QSizeF(room), Qt::KeepAspectRatio);
+        if (shown.width() >= picture.deviceIndependentSize().width())
+            return picture;
+        QPixmap fitted = picture.scaled((shown * picture.devicePixelRatio()).toSize(), Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(picture.devicePixelRatio());
+        return fitted;
+    };
+    return column;
 }
 
 bool webchatFilled(const QJsonObject &form, std::initializer_list<const char *> keys)
@@ -246,8 +316,9 @@ WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
     spec.columns = {
         Cols::id(&U::id),
         Cols::text(&S::nickname, &U::nick),
-        Cols::text<U>(&S::account, [](const U &seat) { return QString::number(seat.phone); }),
+        webchatAvatarColumn(this),
         Cols::text(&S::bio, &U::bio),
+        Cols::text<U>(&S::phone, [](const U &seat) { return QString::number(seat.phone); }),
         webchatMark<U>(&S::admin, [](const U &seat) { return seat.uid == webchatMyId(); }),
         Cols::time(&S::createAt, &U::at),
     };
@@ -260,6 +331,9 @@ WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
         {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     setList(std::move(spec));
+    // Each avatar that arrives paints the rows again.
+    QWidget *rows = list()->table()->view()->viewport();
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, rows, [rows] { rows->update(); });
 }
 
 qint64 WebsiteUserManagerPage::phoneOf(const QString &text)
@@ -345,9 +419,10 @@ WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *paren
     spec.columns = {
         Cols::id(&R::id),
         Cols::text(&S::keyword, &R::keyword),
-        Cols::longText(&S::autoReplay, &R::replay, 260),
+        webchatReplyColumn(),
         Cols::text(&S::rtype, &R::rtype, 100),
-        webchatMark<R>(&S::matchAll, [](const R &r) { return r.matchAll; }, true),
+        webchatMark<R>(
+            &S::matchAll, [](const R &r) { return r.matchAll; }, true),
         Cols::time(&S::createAt, &R::at),
     };
     spec.fetch = ListFetch::of(
@@ -358,6 +433,9 @@ WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *paren
         {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     setList(std::move(spec));
+    list()->table()->setRowHeight(WebchatReplyRowHeight);
+    QWidget *rows = list()->table()->view()->viewport();
+    connect(&TranscriptPictures::instance(), &TranscriptPictures::arrived, rows, [rows] { rows->update(); });
 }
 
 std::optional<WebsiteReplayModel> WebsiteReplayManagerPage::replyOf(qint64 siteId, const QJsonObject &form)

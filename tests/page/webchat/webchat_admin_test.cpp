@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -339,6 +341,50 @@ TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
     EXPECT_EQ(toasts.texts.count(S::websiteNoManager()), 3);
     EXPECT_EQ(foreign->depth(), 0);
     EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).isEmpty());
+}
+
+// The seat list heads its columns in order, the avatar a round picture; the reply list shows a
+// text reply's text and an image reply's picture in place of its key, in rows tall enough for it.
+TEST_F(WebchatAdmin, SeatAvatarsAndImageRepliesShowAsPictures)
+{
+    server.state().tables[QStringLiteral("website_replays")].append(
+        QJsonObject{{"id", 2}, {"uid", 1001}, {"website_id", 21}, {"keyword", "map"},
+                    {"replay", "5d41402abc4b2a76b9719d911017c592"}, {"rtype", "img"}, {"at", 1767225601},
+                    {"match_all", true}});
+    ASSERT_NO_FATAL_FAILURE(signInWithSites());
+    auto seats = openSeats(21);
+    ASSERT_TRUE(seats);
+    ASSERT_TRUE(loaded(seats->list(), 2));
+    const QAbstractItemModel *model = seats->list()->model();
+    QStringList headings;
+    for (int c = 1; c < model->columnCount(); ++c) // after the ticks
+        headings << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("ID"), S::nickname(), S::avatar(), S::bio(), S::phone(), S::admin(),
+                                     S::createAt()}));
+    const int alice = rowOf(seats.get(), 1);
+    ASSERT_GE(alice, 0);
+    const QPixmap avatar = model->index(alice, 3).data(Qt::DecorationRole).value<QPixmap>();
+    ASSERT_FALSE(avatar.isNull()) << "a picture, or the person mark until it is in";
+    EXPECT_EQ(avatar.deviceIndependentSize().toSize(), QSize(32, 32));
+    EXPECT_TRUE(model->index(alice, 3).data(Qt::DisplayRole).toString().isEmpty()) << "no key as text";
+    EXPECT_EQ(model->index(alice, 5).data(Qt::DisplayRole).toString(), QStringLiteral("15555550100"));
+
+    auto replies = open(new WebsiteReplayManagerPage(21));
+    ASSERT_TRUE(loaded(replies->list(), 2));
+    EXPECT_GE(replies->list()->table()->view()->verticalHeader()->defaultSectionSize(), 80);
+    const QAbstractItemModel *rows = replies->list()->model();
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        const WebsiteReplayModel &reply = replies->list()->state().items.at(r);
+        SCOPED_TRACE(reply.keyword.toStdString());
+        const QModelIndex cell = rows->index(r, 3);
+        if (reply.rtype == QStringLiteral("text")) {
+            EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), QStringLiteral("See our price list"));
+            EXPECT_FALSE(cell.data(Qt::DecorationRole).isValid());
+        } else {
+            EXPECT_TRUE(cell.data(Qt::DisplayRole).toString().isEmpty()) << "the picture, not its key";
+            EXPECT_TRUE(cell.data(Qt::DecorationRole).isValid());
+        }
+    }
 }
 
 // Replies: a text reply added and listed, then deleted with a fresh reload.
