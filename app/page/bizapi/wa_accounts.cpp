@@ -15,6 +15,8 @@
 #include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
+#include "util/config/config.h"
+#include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "waapi_columns.h"
@@ -23,7 +25,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +183,8 @@ WaInfo::WaInfo(QWidget *parent)
     QLabel *title = boldLabel(S::waBusinessTitle(), Theme::Look::WaTitle, this);
     Tr::text(title, &S::waBusinessTitle);
     title->setWordWrap(true);
+    title->installEventFilter(this);
+    m_title = title;
     column->addWidget(title);
     struct Card
     {
@@ -219,6 +225,21 @@ WaInfo::WaInfo(QWidget *parent)
     outer->addStretch();
     outer->addWidget(box, 4);
     outer->addSpacing(40);
+}
+
+bool WaInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_title || event->type() != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    if (auto *plugin = Platform::plugin<Mv::Platform::DisplayInfo>()) {
+        const Mv::Platform::DisplayData d = Config::getPrimaryDisplay(*plugin);
+        const QJsonObject json{{QStringLiteral("width"), d.size.width()},
+                               {QStringLiteral("height"), d.size.height()},
+                               {QStringLiteral("scale"), d.scale}};
+        Tools::showInfoToast(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)),
+                             {.context = this, .toastDuration = std::chrono::seconds(5)});
+    }
+    return true;
 }
 
 WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -34,12 +35,21 @@ private:
     QList<qint64> m_shown;
 };
 
-// What the Business API can do, on the area's first page.
+// What the Business API can do, on the area's first page. A double click on its title tells the
+// primary display's size and scale for 5 s.
 class WaInfo : public QWidget
 {
     Q_OBJECT
 public:
     explicit WaInfo(QWidget *parent = nullptr);
+
+    QLabel *title() const { return m_title; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_title = nullptr;
 };
 
 // The four texts of an account: registered anew (no account given) or changed. Its texts go as

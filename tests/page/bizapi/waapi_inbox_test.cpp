@@ -22,6 +22,7 @@
 #include "page/routes/navigation.h"
 #include "service/uploads.h"
 #include "toast_log.h"
+#include "util/config/config.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
 #include "util/store/key_store_memory.h"
@@ -740,6 +741,28 @@ TEST_F(WaapiInboxStartUp, AccountsAreaRegistersAndRefreshes)
     qApp->removeEventFilter(&toasts);
     EXPECT_TRUE(toasts.texts.contains(QStringLiteral("try later"))) << toasts.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(toasts.texts.contains(QStringLiteral("Success"))) << "a failed refresh is not told as a success";
+}
+
+// The information page tells the primary display on a double click of its title only.
+TEST_F(WaapiInboxStartUp, InformationTitleTellsTheDisplayOnADoubleClick)
+{
+    Config::resetPrimaryDisplayForTest();
+    WaInfo page;
+    page.resize(900, 600);
+    page.show();
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    QTest::mouseClick(page.title(), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_TRUE(toasts.texts.isEmpty()) << "a single click tells nothing";
+    QTest::mouseDClick(page.title(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty(); }));
+    qApp->removeEventFilter(&toasts);
+    ASSERT_FALSE(toasts.texts.isEmpty());
+    const QJsonObject told = QJsonDocument::fromJson(toasts.texts.last().toUtf8()).object();
+    EXPECT_TRUE(told.contains(QStringLiteral("width")) && told.contains(QStringLiteral("height"))
+                && told.contains(QStringLiteral("scale")))
+        << toasts.texts.last().toStdString();
 }
 
 } // namespace
