@@ -15,12 +15,15 @@
 #include "page/inbox/website_columns.h"
 #include "page/inbox/website_inbox.h"
 #include "page/routes/screen_registry.h"
+#include "toast_log.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -200,6 +203,31 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
               QStringLiteral("img||") + md5);
     EXPECT_EQ(frames344().last().value(QStringLiteral("message")).toString(), QStringLiteral("text||our bike"));
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(md5); }));
+
+    // With translation on a text goes in the chat's send language, and as typed, without a word,
+    // when the translation fails; a caption goes as typed.
+    pane->composer()->translateSwitch()->setChecked(true);
+    Settings::chatMeSendLang(QStringLiteral("website:32")).set(QStringLiteral("de"));
+    pane->composer()->field()->setPlainText(QStringLiteral("Thanks"));
+    MvTest::waitTask(pane->composer()->sendText());
+    ASSERT_TRUE(waitUntil([&] { return frames344().size() >= 4; }));
+    EXPECT_EQ(frames344().last().value(QStringLiteral("message")).toString(), QStringLiteral("text||[de] Thanks"));
+    EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[de] Thanks"))).toString(), QStringLiteral("Thanks"));
+    server.setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    pane->composer()->field()->setPlainText(QStringLiteral("Gut"));
+    MvTest::waitTask(pane->composer()->sendText());
+    qApp->removeEventFilter(&toasts);
+    ASSERT_TRUE(waitUntil([&] { return frames344().size() >= 5; })) << "the text went although its translation failed";
+    EXPECT_EQ(frames344().last().value(QStringLiteral("message")).toString(), QStringLiteral("text||Gut"));
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty());
+    EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
+    server.clearFaults();
+    MvTest::waitTask(pane->composer()->sendPicture(path, QStringLiteral("our bike")));
+    ASSERT_TRUE(waitUntil([&] { return frames344().size() >= 7; }));
+    EXPECT_EQ(frames344().last().value(QStringLiteral("message")).toString(), QStringLiteral("text||our bike"));
+    pane->composer()->translateSwitch()->setChecked(false);
 
     // The visitor's text shows its translation under it.
     Settings::sitelang(32).set(QStringLiteral("en"));
