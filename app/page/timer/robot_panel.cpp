@@ -463,11 +463,6 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     devicesHead->addStretch();
     devicesHead->addWidget(m_allDevices);
     rightColumn->addLayout(devicesHead);
-    m_labelButton = new QPushButton(Icons::faIcon(Icons::Fa::Tag, 15, Theme::Icon), QString(), right);
-    Tr::text(m_labelButton, &S::label);
-    m_labelButton->setObjectName(QStringLiteral("robotLabels"));
-    connect(m_labelButton, &QPushButton::clicked, this, [this] { chooseLabels(); });
-    rightColumn->addWidget(m_labelButton, 0, Qt::AlignLeft);
     // Painted rows over a model: a company's thousands of phones open, tick and filter at once.
     m_model = new RobotDeviceModel(m_state->deviceKind() == 2 ? platform() : 0, this);
     connect(m_model, &RobotDeviceModel::ticksChanged, this, &RobotPanel::showCount);
@@ -485,6 +480,12 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_deviceList->viewport(),
             [viewport = m_deviceList->viewport()] { viewport->update(); });
     rightColumn->addWidget(m_deviceList, 1);
+    // The label filter under the list, as on every batch screen.
+    m_labelButton = new QPushButton(Icons::faIcon(Icons::Fa::Tag, 15, Theme::Icon), QString(), right);
+    Tr::text(m_labelButton, &S::label);
+    m_labelButton->setObjectName(QStringLiteral("robotLabels"));
+    connect(m_labelButton, &QPushButton::clicked, this, [this] { chooseLabels(); });
+    rightColumn->addWidget(m_labelButton, 0, Qt::AlignLeft);
     row->addWidget(right, 1);
 
     buildDevices();

@@ -288,6 +288,10 @@ TEST_F(RobotPages, BrowserDevicesOfThePlatformInListOrder)
     EXPECT_EQ(panel->devices().at(1).title, QStringLiteral("nick 301"));
     EXPECT_EQ(panel->settingKey(62), QStringLiteral("m_62"));
     EXPECT_EQ(RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 1).settingKey(62), QStringLiteral("ma_62"));
+    // The right column: the header, the device list, and the label filter under it.
+    const QWidget *list = panel->deviceList();
+    const QPoint listBottom = list->mapTo(panel, QPoint(0, list->height()));
+    EXPECT_GE(panel->labelButton()->mapTo(panel, QPoint(0, 0)).y(), listBottom.y());
 }
 
 TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
