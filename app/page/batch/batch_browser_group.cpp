@@ -52,6 +52,7 @@ const QList<Spec> &browserGroupSpecs()
         group.chooser.firstTicks = FirstTicks::All;
         group.chooser.refreshTicks = RefreshTicks::SelectAll;
         group.chooser.buttons.removeAll(ChooserButton::Labels);
+        group.chooser.buttons.removeAll(ChooserButton::SelectAllCaption); // the box alone
         // No target limit here; the window is told first, then again as incomplete information.
         group.submit.checks = {Check::Window, Check::Complete};
         group.submit.overlaySec = 3600;

@@ -274,6 +274,7 @@ const QList<Spec> &browserSeoSpecs()
         seo.chooser.selectAll = true;
         seo.chooser.firstTicks = FirstTicks::All;
         seo.chooser.refreshTicks = RefreshTicks::None;
+        seo.chooser.buttons.removeAll(ChooserButton::SelectAllCaption); // the box alone
         seo.chooser.iconTargets = {PlatformCode::Browser};
         seo.chooser.hostLine = true;
         seo.own.sections = seoSections;

@@ -36,6 +36,7 @@ const QList<Spec> &browserWsSpecs()
         numbers.chooser.selectAll = true;
         numbers.chooser.firstTicks = FirstTicks::All;
         numbers.chooser.refreshTicks = RefreshTicks::None;
+        numbers.chooser.buttons.removeAll(ChooserButton::SelectAllCaption); // the box alone
         numbers.submit.checks = {Check::Window, Check::TargetMax, Check::Complete};
         numbers.submit.overlaySec = 3600;
         numbers.submit.builderOnce = "importDezeTaskFromWsData";

@@ -308,6 +308,28 @@ TEST(BatchTable, RowsOfTheThreeScreens)
 // the lead-fed screen follows the source device's platform.
 // The pacing fields' icons: a timer on the gaps of the job form's screens and the phones', none on
 // the target-link and hand-publish screens; a number sign on the daily number of the phones only.
+// Where the select-all box stands alone, without its "Select all" caption.
+TEST(BatchTable, SelectAllCaptionByScreen)
+{
+    const struct
+    {
+        const char *screen;
+        bool caption;
+    } cases[] = {
+        {"BrowserBetchHostPage", true},
+        {"BrowserBetchMessageSinglePage", true},
+        {"BrowserBetchMessageSingleGroupPage", false},
+        {"BrowserBetchMessageSingleWsPage", false},
+        {"BrowserBetchOutlookSendPage", false},
+        {"BrowserBetchSeoPage", false},
+    };
+    for (const auto &c : cases) {
+        const Spec *spec = specOf(QString::fromLatin1(c.screen));
+        ASSERT_NE(spec, nullptr) << c.screen;
+        EXPECT_EQ(spec->chooser.has(ChooserButton::SelectAllCaption), c.caption) << c.screen;
+    }
+}
+
 TEST(BatchTable, PacingIconsByScreen)
 {
     struct Case
