@@ -289,7 +289,7 @@ Spec contactSpec()
     list.refreshToast = true;
     list.clearButton = &S::cancel;
     list.undoneButton = &S::selNoMessage;
-    list.selectAllButton = true;
+    list.selectAll = OwnTargetList::SelectAll::Button;
     list.doneChip = &S::sendMessage;
     list.undoneChip = &S::noSendMessage;
     list.filterTitle = &S::label;

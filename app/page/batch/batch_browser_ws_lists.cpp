@@ -175,6 +175,7 @@ Spec wsListSpec(const char *screen, bool groups)
     OwnTargetList list;
     list.refresh = &S::syncGroup;
     list.refreshAge = 5;
+    list.selectAll = OwnTargetList::SelectAll::Box; // the box alone at the header's far end
     if (groups) {
         s.chooser.selectAll = true;
         list.header = &S::targetWsSelect;

@@ -122,7 +122,10 @@ struct OwnTargetList
     MessageText tagMenu = nullptr;
     MessageText clearButton = nullptr;  // a header button that unticks every target
     MessageText undoneButton = nullptr; // a header button that ticks exactly the targets not done
-    bool selectAllButton = false;       // "Select all" is a button that ticks every target, not a box
+    // How "Select all" stands in the header: a box with the text before it, the box alone, or a
+    // button that ticks every target.
+    enum class SelectAll { CaptionedBox, Box, Button };
+    SelectAll selectAll = SelectAll::CaptionedBox;
     MessageText refresh = nullptr; // the action that loads the list afresh
     qint64 refreshAge = 5;
     bool refreshInHeader = false; // in the list's header instead of the title bar

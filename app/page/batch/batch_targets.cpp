@@ -229,7 +229,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         m_segments << segment;
     }
     header->addStretch();
-    if (list.selectAllButton) {
+    if (list.selectAll == Batch::OwnTargetList::SelectAll::Button) {
         m_selectAllButton = linkButton("selectAllButton");
         connect(m_selectAllButton, &QToolButton::clicked, this, [this] { setSelectAll(true); });
     } else {
@@ -439,7 +439,7 @@ void BatchTargetList::retranslate()
     if (auto *empty = m_cards->findChild<QLabel *>(QStringLiteral("EmptyText")))
         empty->setText(S::dataNoData());
     if (m_selectAllBox)
-        m_selectAllBox->setText(S::selAll());
+        m_selectAllBox->setText(m_list.selectAll == Batch::OwnTargetList::SelectAll::CaptionedBox ? S::selAll() : QString());
     if (m_selectAllButton)
         m_selectAllButton->setText(S::selAll());
     if (m_clear)

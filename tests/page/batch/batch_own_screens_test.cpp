@@ -297,6 +297,7 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
 
     // "once", three variants, all four ticked: three messages to the first three chats.
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Chats"));
+    EXPECT_EQ(list->findChild<QCheckBox *>(QStringLiteral("selectAll"))->text(), S::selAll());
     list->findChild<QCheckBox *>(QStringLiteral("selectAll"))->click();
     list->findChild<QCheckBox *>(QStringLiteral("selectAll"))->click();
     ASSERT_EQ(list->picked().size(), 4);

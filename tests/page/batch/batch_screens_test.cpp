@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -554,6 +555,9 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
     EXPECT_EQ(keys(), inOrder({"302:447700900501"}, {"362:447700900501"})) << "the address books, per device";
     EXPECT_TRUE(targets->ticked().isEmpty());
     EXPECT_FALSE(targets->selectAll());
+    const QCheckBox *allBox = targets->findChild<QCheckBox *>(QStringLiteral("selectAll"));
+    ASSERT_NE(allBox, nullptr);
+    EXPECT_TRUE(allBox->text().isEmpty()) << "the select-all box stands alone";
     MvTest::waitTask(targets->chooseMode(QStringLiteral("0")));
     EXPECT_EQ(keys(), inOrder({"302:447700900501", "302:447700900502"}, {"362:447700900501"}));
     for (const Batch::OwnTarget &t : targets->targets())
