@@ -259,7 +259,7 @@ Spec pubRedditRow()
         auto kind = std::make_shared<QString>(QStringLiteral("TEXT"));
         FieldSpec community{.id = QStringLiteral("community"), .labelKey = &S::groupUrl, .kind = FieldKind::Text};
         FieldSpec ptype{.id = QStringLiteral("ptype"),
-                        .kind = FieldKind::SingleChoice,
+                        .kind = FieldKind::Segments,
                         .options = {{QStringLiteral("TEXT"), [] { return QStringLiteral("Text"); }},
                                     {QStringLiteral("IMAGE"), [] { return QStringLiteral("Images & Video"); }},
                                     {QStringLiteral("LINK"), [] { return QStringLiteral("Link"); }}},

@@ -695,7 +695,7 @@ FieldSpec scope()
 {
     return FieldSpec{.id = QStringLiteral("scope"),
                      .labelKey = &S::execDuringLimit,
-                     .kind = FieldKind::SingleChoice,
+                     .kind = FieldKind::Segments,
                      .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
                      .def = QStringLiteral("one")};
 }

@@ -22,6 +22,7 @@
 
 #include <generated/l10n.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -218,7 +219,15 @@ TEST_F(CommentScreens, PostCommentsOnOneClock)
     expectRefused(frame, S::dayStartEnd());
 
     set(frame, "window", QJsonArray{QStringLiteral("00:00"), QStringLiteral("23:59")});
-    set(frame, "scope", QStringLiteral("all"));
+    // "Frequency limit" is a row of two segments, "Specific account" chosen at opening.
+    auto *scope = frame->findChild<QWidget *>(QStringLiteral("scope"));
+    ASSERT_NE(scope, nullptr);
+    const QList<QAbstractButton *> scopes = scope->findChildren<QAbstractButton *>(QStringLiteral("FormSegment"));
+    ASSERT_EQ(scopes.size(), 2);
+    EXPECT_TRUE(scopes.at(0)->isChecked());
+    EXPECT_EQ(scopes.at(1)->text(), S::edAll());
+    QTest::mouseClick(scopes.at(1), Qt::LeftButton);
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("scope")).toString(), QStringLiteral("all"));
     set(frame, "minGap", QStringLiteral("60"));
     set(frame, "maxGap", QStringLiteral("60"));
     tickOnly(frame, {306, 307});
