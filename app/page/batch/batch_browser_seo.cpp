@@ -175,16 +175,28 @@ void seoRemember(const QString &command, const QJsonObject &form)
 }
 
 // A switch kept under its key as soon as it is flipped.
-std::function<void(const FormRow &)> seoStoredSwitch(Settings::Key<bool> key)
+void seoStoreSwitch(const FormRow &row, const QString &id, Settings::Key<bool> key)
 {
-    return [key](const FormRow &row) {
-        FormState *state = row.state;
-        const QString id = row.id;
-        QObject::connect(state, &FormState::fieldChanged, row.editor, [state, id, key](const QString &changed) {
-            if (changed == id)
-                key.set(state->value(id).toBool());
-        });
+    FormState *state = row.state;
+    QObject::connect(state, &FormState::fieldChanged, row.editor, [state, id, key](const QString &changed) {
+        if (changed == id)
+            key.set(state->value(id).toBool());
+    });
+}
+
+// "Hardware switching" and "Network switching" side by side, each kept under its key.
+FieldSpec seoSwitches(const QString &command)
+{
+    FieldSpec pair =
+        BatchRows::switchPair({QStringLiteral("reset"), &S::greset}, true, {QStringLiteral("ip"), &S::ipreset}, true);
+    const std::function<void(const FormRow &)> drawn = pair.decorate;
+    pair.decorate = [drawn, hard = seoHardKey(command), net = seoNetKey(command)](const FormRow &row) {
+        if (drawn)
+            drawn(row);
+        seoStoreSwitch(row, QStringLiteral("reset"), hard);
+        seoStoreSwitch(row, QStringLiteral("ip"), net);
     };
+    return pair;
 }
 
 QList<FormSection> seoSections(qint64, const QString &command)
@@ -211,32 +223,21 @@ QList<FormSection> seoSections(qint64, const QString &command)
         QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, editor, hint);
     };
     return {
-        {{},
-         {FieldSpec{.id = QStringLiteral("keyword"), .labelKey = &S::searchKey, .kind = FieldKind::Text}}},
+        {{}, {FieldSpec{.id = QStringLiteral("keyword"), .labelKey = &S::searchKey, .kind = FieldKind::Text}}},
         {&S::searchMatch,
          {FieldSpec{.id = QStringLiteral("mode"),
-                    .kind = FieldKind::SingleChoice,
+                    .kind = FieldKind::Segments,
                     .options = {{QStringLiteral("keyword"), &S::keywordMatch}, {QStringLiteral("url"), &S::urlMatch}},
                     .def = QStringLiteral("keyword"),
                     .span = true},
           matchText}},
-        {&S::webRpa,
-         {BatchRows::stepList(QStringLiteral("script"), seoScript())}},
+        {&S::webRpa, {BatchRows::stepList(QStringLiteral("script"), seoScript())}},
         {{},
          {FieldSpec{.id = QStringLiteral("perTimes"),
                     .labelKey = &S::perTimes,
                     .kind = FieldKind::Text,
                     .def = QStringLiteral("200")},
-          FieldSpec{.id = QStringLiteral("reset"),
-                    .labelKey = &S::greset,
-                    .kind = FieldKind::Switch,
-                    .def = true,
-                    .decorate = seoStoredSwitch(seoHardKey(command))},
-          FieldSpec{.id = QStringLiteral("ip"),
-                    .labelKey = &S::ipreset,
-                    .kind = FieldKind::Switch,
-                    .def = true,
-                    .decorate = seoStoredSwitch(seoNetKey(command))}}},
+          seoSwitches(command)}},
     };
 }
 

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -427,6 +428,16 @@ TEST_F(UpkeepStartUp, SearchVisits)
     frame->form().state->setValue(QStringLiteral("perTimes"), QStringLiteral("2"));
     frame->form().state->setValue(QStringLiteral("ip"), false);
     EXPECT_FALSE(Settings::Key<bool>(QStringLiteral("rpa_net_change_DEZE_GOOGLE_SEO"), true).get()) << "kept at once";
+    // The two switches side by side; a flip of "Hardware switching" is kept at once as well.
+    auto *reset = frame->findChild<QCheckBox *>(QStringLiteral("reset"));
+    auto *ip = frame->findChild<QCheckBox *>(QStringLiteral("ip"));
+    ASSERT_TRUE(reset && ip);
+    EXPECT_FALSE(ip->isChecked());
+    EXPECT_EQ(reset->mapTo(frame, QPoint(0, 0)).y(), ip->mapTo(frame, QPoint(0, 0)).y());
+    reset->click();
+    EXPECT_FALSE(Settings::Key<bool>(QStringLiteral("rpa_hard_change_DEZE_GOOGLE_SEO"), true).get());
+    reset->click();
+    EXPECT_TRUE(Settings::Key<bool>(QStringLiteral("rpa_hard_change_DEZE_GOOGLE_SEO"), false).get());
     tickOnly(frame, {391});
     const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 2);
