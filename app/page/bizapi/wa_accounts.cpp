@@ -324,6 +324,14 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
         inner->addWidget(note);
     }
     m_form = FormBuilder::build(rows, applied, body);
+    // Enter goes on to the next text.
+    QLineEdit *previous = nullptr;
+    for (const FieldSpec &row : rows) {
+        auto *edit = m_form.widget->findChild<QLineEdit *>(row.id);
+        if (previous && edit)
+            connect(previous, &QLineEdit::returnPressed, edit, [edit] { edit->setFocus(Qt::TabFocusReason); });
+        previous = edit;
+    }
     inner->addWidget(m_form.widget);
     column->addLayout(BoxLayout::centred(body, 1));
     column->addStretch();

@@ -710,6 +710,17 @@ TEST_F(WaapiInboxStartUp, AccountsAreaRegistersAndRefreshes)
         ASSERT_NE(field, nullptr) << id;
         QTest::keyClicks(field, QString::fromUtf8(text));
     }
+    // Enter goes on from one text to the next.
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QStringList visited;
+    auto *first = form->findChild<QLineEdit *>(QStringLiteral("name"));
+    first->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("origin_id"), QStringLiteral("apikey"), QStringLiteral("apipwd")}));
     ApiBox::instance().clearCache(); // the sign-in's reading is older than the refresh's 2 s
     MvTest::waitTask(form->submit());
     QJsonObject posted;
