@@ -16,6 +16,7 @@
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
+#include "page/workspace/card_paint.h"
 #include "util/box/box.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -24,16 +25,20 @@
 #include "waapi_inbox.h"
 #include "websocket/wa_chats.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace WaapiInbox;
@@ -426,6 +431,95 @@ void WaapiHomeBoxPage::followTab()
 
 // --- the contacts ---
 
+namespace {
+
+// A contact of a sender number, painted: its name in bold (the number in the tip) and the label
+// of its category, the flag of its number's country and the time of its last change, and at the
+// right end the button that starts a chat with it.
+class WaapiContactCard : public CardDelegate<WaContact>
+{
+public:
+    static constexpr int Height = 56;
+
+    explicit WaapiContactCard(QObject *parent = nullptr)
+        : CardDelegate<WaContact>(Height, parent)
+    {
+    }
+
+    static QRect chatButton(const QRect &row)
+    {
+        return QRect(row.right() - 42, row.top() + (row.height() - 30) / 2, 30, 30);
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const WaContact *contact = recordOf(index);
+        if (!contact || event->type() != QEvent::ToolTip)
+            return CardDelegate<WaContact>::helpEvent(event, view, option, index);
+        const Lines lines = linesOf(option.rect, *contact);
+        QString tip;
+        if (lines.name.contains(event->pos()))
+            tip = plusNumber(contact->number);
+        else if (lines.mark.contains(event->pos()))
+            if (const auto category = Boxes::contactCategories().find(contact->groupId))
+                tip = category->name;
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+        PlainTip::show(event->globalPos(), tip, view);
+        return true;
+    }
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaContact &contact) const override
+    {
+        const QRect r = option.rect;
+        p->fillRect(r, option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
+        p->setPen(Theme::Line);
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        const Lines lines = linesOf(r, contact);
+        CardPaint::text(p, lines.name, displayName(contact), CardPaint::font(Theme::Px::Body, true), Theme::Text);
+        if (const auto category = Boxes::contactCategories().find(contact.groupId))
+            CardPaint::glyph(p, lines.mark, Icons::Fa::Tag, QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
+                             14);
+        QRect under = lines.under;
+        under.setLeft(under.left()
+                      + CardPaint::countryFlag(p, under.left(), under, QString::number(contact.number), 12));
+        CardPaint::text(p, under, Tools::timestampToStr(contact.updateAt), CardPaint::font(Theme::Px::Caption),
+                        Theme::Muted);
+        CardPaint::glyph(p, chatButton(r), Icons::Brand::WhatsApp, Theme::Ticked, 18, true);
+    }
+
+private:
+    struct Lines
+    {
+        QRect name;  // the name as wide as it is drawn
+        QRect mark;  // the category's label after it (empty without a stored category)
+        QRect under; // the second line
+    };
+
+    static Lines linesOf(const QRect &r, const WaContact &contact)
+    {
+        const int left = r.left() + 12;
+        const int right = chatButton(r).left() - 6;
+        const QRect title(left, r.top() + 8, right - left, 20);
+        const bool marked = Boxes::contactCategories().find(contact.groupId).has_value();
+        const int markRoom = marked ? 22 : 0;
+        const QFontMetrics metrics(CardPaint::font(Theme::Px::Body, true));
+        const int nameWidth = std::min(metrics.horizontalAdvance(displayName(contact)), title.width() - markRoom);
+        Lines lines;
+        lines.name = QRect(title.left(), title.top(), std::max(0, nameWidth), title.height());
+        if (marked)
+            lines.mark = QRect(lines.name.right() + 5, title.top(), 18, title.height());
+        lines.under = QRect(left, r.top() + 30, right - left, 18);
+        return lines;
+    }
+};
+
+} // namespace
+
 WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWidget *parent)
     : QWidget(parent)
     , m_list(numberId, accountId)
@@ -446,24 +540,34 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     column->addWidget(top);
     m_chip = makeChip(this);
     column->addWidget(m_chip);
-    m_scroll = makeScroll(this, "WaapiContacts");
-    column->addWidget(m_scroll, 1);
-    m_sync = new QPushButton(this);
+    m_cards =
+        new CardList<WaContact>([](const WaContact &c) { return QString::number(c.id); }, new WaapiContactCard, this);
+    m_cards->setObjectName(QStringLiteral("WaapiContacts"));
+    m_cards->view()->setCursor(Qt::PointingHandCursor);
+    connect(m_cards, &CardListBase::tapped, this, &WaapiContactBoxPage::tap);
+    // In place of an empty list: the offer to synchronise the number's contacts.
+    auto *empty = new QWidget;
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    m_sync = new QPushButton(empty);
     Tr::text(m_sync,
              [] { return QString::fromUcs4(&Icons::Fa::ArrowsRotate, 1) + QStringLiteral("  ") + S::syncContact(); });
     m_sync->setObjectName(QStringLiteral("WaapiContactSync"));
     m_sync->setFlat(true);
     m_sync->setCursor(Qt::PointingHandCursor);
     connect(m_sync, &QPushButton::clicked, this, [this] { m_list.refresh(PullRefresh::SyncAge); });
-    column->addWidget(m_sync, 1, Qt::AlignCenter);
-    auto *pull = new PullRefresh(m_scroll, [this]() -> QCoro::Task<ApiResult> {
+    emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
+    emptyColumn->addStretch();
+    m_cards->setEmptyState(empty);
+    m_cards->setPull([this]() -> QCoro::Task<ApiResult> {
         const QPointer<WaapiContactBoxPage> self(this);
         const ApiResult answer = co_await m_list.refresh(PullRefresh::SyncAge);
         if (!answer.ok && self)
             Tools::showFailToast(answer.msg, {.context = self.data()});
+        // Told here already: the pull shows nothing more.
         co_return ApiResult{true, {}};
     });
-    Q_UNUSED(pull);
+    column->addWidget(m_cards, 1);
     if (Settings::isOpen()) {
         Settings::box().listen({Topic::waBusinessApiContacts(numberId), labelFilter.name(), searchContact.name()}, this,
                                [this] { reload(); });
@@ -482,47 +586,39 @@ void WaapiContactBoxPage::startChat(qint64 contactId)
     m_list.startChat(contactId);
 }
 
+// The button starts a chat; anywhere else the row opens the contact's editor in the workspace.
+void WaapiContactBoxPage::tap(const QModelIndex &index, const QPoint &pos)
+{
+    const WaContact *contact = m_cards->recordAt(index);
+    if (!contact)
+        return;
+    if (WaapiContactCard::chatButton(m_cards->view()->visualRect(index)).contains(pos)) {
+        startChat(contact->id);
+        return;
+    }
+    goSoon(QStringLiteral("/workspace/wa_contact/%1/%2/%3/change")
+               .arg(contact->waPhoneId)
+               .arg(contact->waId)
+               .arg(contact->id));
+}
+
 void WaapiContactBoxPage::reload()
 {
     refreshChip(m_chip);
     if (!Boxes::waContacts().isOpen()) {
         // Nothing listed yet, and no offer to synchronise a book that is only being read.
-        m_scroll->setVisible(true);
-        m_sync->setVisible(false);
+        m_cards->setEmptyAllowed(false);
+        m_cards->setRows({});
+        m_shown.clear();
         return;
     }
     const QList<WaContact> contacts = m_list.contacts();
-    QVBoxLayout *cards = freshCards(m_scroll, m_cards);
     m_shown.clear();
-    for (const WaContact &contact : contacts) {
+    m_shown.reserve(contacts.size());
+    for (const WaContact &contact : contacts)
         m_shown << contact.id;
-        auto *card = new WaapiRow(m_cards);
-        card->setObjectName(QStringLiteral("WaapiContactCard"));
-        card->setProperty("contactId", contact.id);
-        Theme::setLook(card, rowLook(false));
-        auto *row = BoxLayout::row(card, {12, 6, 6, 6});
-        auto *texts = new QVBoxLayout;
-        QHBoxLayout *title = contactTitle(contact, card, true);
-        title->addStretch();
-        texts->addLayout(title);
-        auto *sub = new QHBoxLayout;
-        sub->addWidget(Tools::getCountryIcon(QString::number(contact.number), 12, card));
-        sub->addWidget(plainLabel(Tools::timestampToStr(contact.updateAt), card, false, true), 1);
-        texts->addLayout(sub);
-        row->addLayout(texts, 1);
-        auto *start = ChatIcons::button(Icons::Brand::WhatsApp, card);
-        start->setObjectName(QStringLiteral("WaapiStartChat"));
-        Theme::setLook(start, Theme::Look::TealText);
-        const qint64 id = contact.id;
-        connect(start, &QPushButton::clicked, this, [this, id] { startChat(id); });
-        row->addWidget(start);
-        const QString editor = QStringLiteral("/workspace/wa_contact/%1/%2/%3/change").arg(contact.waPhoneId).arg(contact.waId).arg(contact.id);
-        connect(card, &WaapiRow::clicked, this, [editor] { goSoon(editor); });
-        cards->addWidget(card);
-    }
-    cards->addStretch();
-    m_scroll->setVisible(!m_shown.isEmpty());
-    m_sync->setVisible(m_shown.isEmpty());
+    m_cards->setEmptyAllowed(true);
+    m_cards->setRows(contacts);
 }
 
 // --- the chats ---

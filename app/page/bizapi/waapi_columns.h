@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/card_list.h"
 #include "waapi_lists.h"
 
 #include <QCoro/QCoroTask>
@@ -107,11 +108,12 @@ public:
 private:
     void reload();
 
+    void tap(const QModelIndex &index, const QPoint &pos);
+
     WaapiContactList m_list;
     SimpleSearch *m_search;
     QLabel *m_chip;
-    QScrollArea *m_scroll;
-    QWidget *m_cards = nullptr;
+    CardList<WaContact> *m_cards;
     QPushButton *m_sync;
     QList<qint64> m_shown;
 };

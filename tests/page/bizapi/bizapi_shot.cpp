@@ -108,6 +108,15 @@ TEST_F(BizApiShot, Save)
         return pane && pane->transcript() && pane->transcript()->model()->rowCount() == 5;
     }));
     save(QStringLiteral("inbox"));
+    // The number's contacts, painted rows with their chat buttons.
+    WaapiInbox::hostHomeTab.set(0);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *home = view->findChild<WaapiHomeBoxPage *>();
+        return home && home->tabs()->currentIndex() == 0;
+    }));
+    MvTest::spin(std::chrono::milliseconds(200));
+    save(QStringLiteral("inbox_contacts"));
+    WaapiInbox::hostHomeTab.set(1);
 
     // The media of a conversation: a picture, a video, a document and a voice message, uploaded to
     // the stand-in's store so that the views fetch them.

@@ -6,6 +6,8 @@
 #include "generated/l10n.h"
 #include "kit/inbox/inbox_shell.h"
 #include "model/topic.h"
+#include "kit/list/card_list.h"
+#include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_contacts.h"
 #include "page/bizapi/waapi_inbox.h"
 #include "page/bizapi/waapi_numbers.h"
@@ -18,7 +20,9 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -422,6 +426,46 @@ TEST_F(WaapiManageScreens, InboxOpensTheEditorAndTheManager)
     ASSERT_TRUE(waitUntil([&] { return (list = shown<WaContactListPage>()) && !list->list()->state().items.isEmpty(); }));
     EXPECT_EQ(list->numberId(), 11);
     EXPECT_EQ(list->accountId(), 1);
+}
+
+// The contacts tab paints its rows: a click on a row opens the contact's editor, a click on its
+// WhatsApp button starts the chat on the chats tab.
+TEST_F(WaapiManageScreens, ContactRowsOpenTheEditorOrStartAChat)
+{
+    signIn();
+    Settings::imPlatform.set(WaapiInbox::Platform);
+    WaapiInbox::hostHomeTab.set(0);
+    WaapiInbox::numberSel.set(11);
+    Navigation::go(QStringLiteral("/workspace"));
+    WaapiContactBoxPage *contacts = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        contacts = shown<WaapiContactBoxPage>();
+        return contacts && contacts->shownContacts() == QList<qint64>{62, 61};
+    }));
+    auto *cards = contacts->findChild<QListView *>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return cards->isVisibleTo(view.get()) && cards->model()->rowCount() == 2; }));
+    EXPECT_TRUE(contacts->findChildren<QLabel *>(QStringLiteral("WaapiCategoryMark")).isEmpty()) << "no widget per row";
+    const QModelIndex dana = cards->model()->index(1, 0);
+    EXPECT_EQ(dana.data(CardListModelBase::KeyRole).toString(), QStringLiteral("61"));
+    const QRect row = cards->visualRect(dana);
+    ASSERT_FALSE(row.isEmpty());
+
+    QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 40, row.center().y()));
+    ASSERT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/workspace/wa_contact/11/1/61/change"); }));
+    Navigation::go(QStringLiteral("/workspace"));
+    ASSERT_TRUE(waitUntil([&] {
+        contacts = shown<WaapiContactBoxPage>();
+        cards = contacts ? contacts->findChild<QListView *>() : nullptr;
+        return cards && cards->isVisibleTo(view.get()) && cards->model()->rowCount() == 2;
+    }));
+    const QRect again = cards->visualRect(cards->model()->index(1, 0));
+    QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, QPoint(again.right() - 27, again.center().y()));
+    EXPECT_TRUE(waitUntil([] { return WaapiInbox::currentChat.get() == 61 && WaapiInbox::hostHomeTab.get() == 1; }))
+        << "the button opened the chat on the chats tab";
+    EXPECT_TRUE(waitUntil([] {
+        return Settings::Key<QList<qint64>>{Topic::hostWaChatContact(11), QList<qint64>()}.get().contains(61);
+    })) << "and listed it";
 }
 
 } // namespace
