@@ -293,8 +293,9 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     picture->setPixmap(ChatIcons::linkedPhone(devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
     auto *retry = new QPushButton(m_empty);
-    Tr::text(retry, &S::c40);
+    Tr::text(retry, [] { return QString::fromUcs4(&Icons::Fa::ArrowsRotate, 1) + QStringLiteral("  ") + S::c40(); });
     retry->setObjectName(QStringLiteral("Link"));
+    retry->setAccessibleName(QStringLiteral("WaapiNumbersRetry"));
     retry->setFlat(true);
     retry->setCursor(Qt::PointingHandCursor);
     connect(retry, &QPushButton::clicked, this, [] { WaapiNumberList::refresh(); });

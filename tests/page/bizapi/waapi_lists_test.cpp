@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "model/topic.h"
+#include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_lists.h"
 #include "page/bizapi/waapi_store.h"
 #include "util/store/boxes.h"
 #include "wa_contacts_fixture.h"
 #include "websocket/wa_chats.h"
+
+#include <QPushButton>
 
 using namespace ApiTest;
 using namespace WaapiInbox;
@@ -77,6 +82,33 @@ TEST_F(WaapiListsTest, NumbersAreCountedFilteredAndChosen)
         hostHomeTab.set(stored);
         EXPECT_EQ(WaapiNumberList::tab(), shown) << stored;
     }
+}
+
+// No number to list, for want of accounts or under a search that matches none: the empty state
+// offers to read the accounts again.
+TEST_F(WaapiListsTest, NoNumberShowsTheOfferToReadTheAccountsAgain)
+{
+    WaapiHostBox numbers;
+    numbers.resize(280, 600);
+    numbers.show();
+    EXPECT_EQ(numbers.shownNumbers(), (QList<qint64>{11, 12}));
+    EXPECT_FALSE(numbers.emptyState()->isVisibleTo(&numbers));
+    searchHost.set(QStringLiteral("999"));
+    EXPECT_TRUE(waitUntil([&] { return numbers.shownNumbers().isEmpty(); }));
+    EXPECT_TRUE(numbers.emptyState()->isVisibleTo(&numbers)) << "numbers exist, none matches";
+    searchHost.set(QString());
+    ASSERT_TRUE(waitUntil([&] { return !numbers.shownNumbers().isEmpty(); }));
+    Settings::waBusinessApiAllNumber.set({});
+    Settings::waBusinessApi.set({});
+    EXPECT_TRUE(waitUntil([&] { return numbers.shownNumbers().isEmpty(); }));
+    EXPECT_TRUE(numbers.emptyState()->isVisibleTo(&numbers));
+    QPushButton *retry = nullptr;
+    for (QPushButton *b : numbers.emptyState()->findChildren<QPushButton *>())
+        if (b->accessibleName() == QStringLiteral("WaapiNumbersRetry"))
+            retry = b;
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->text(), QString::fromUcs4(&Icons::Fa::ArrowsRotate, 1) + QStringLiteral("  ") + S::c40())
+        << "a refresh mark before \"Currently no account available :)\"";
 }
 
 // The contacts under the shared category filter and the list's own search (letter case counting,
