@@ -5,6 +5,7 @@
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
 #include "inbox_calls.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -26,9 +27,11 @@
 #include "websocket/sync.h"
 #include "websocket/translation_requests.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +41,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -407,6 +411,52 @@ WebsiteVisitorCardItem::WebsiteVisitorCardItem(QObject *parent)
 {
 }
 
+WebsiteVisitorCardItem::Places WebsiteVisitorCardItem::placesOf(const QRect &r, const WebsiteVisitorModel &visitor,
+                                                                const QFont &font)
+{
+    Places places;
+    places.face = QRect(r.left() + 14, r.top() + (r.height() - 38) / 2, 38, 38);
+    places.seat = QRect(places.face.left() - 10, places.face.top() + 9, 20, 20);
+    int x = places.face.right() + 12;
+    const int subTop = r.top() + 9 + 22;
+    if (!Tools::countryFlag(visitor.countryShort, 10, 1.0).isNull()) {
+        places.flag = QRect(x, subTop + 4, 14, 10);
+        x += 14 + 4;
+    }
+    if (!visitor.city.isEmpty()) {
+        QFont small = font;
+        small.setPixelSize(Theme::Px::Caption);
+        const QFontMetrics metrics(small);
+        const QString city = metrics.elidedText(visitor.city, Qt::ElideRight, 80);
+        places.city = QRect(x, subTop, metrics.horizontalAdvance(city), 18);
+    }
+    return places;
+}
+
+// The device's name over its mark, the country's over its flag, the region and the city over the
+// city.
+bool WebsiteVisitorCardItem::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index)
+{
+    const WebsiteVisitorModel *visitor = recordOf(index);
+    if (!visitor || event->type() != QEvent::ToolTip)
+        return CardDelegate<WebsiteVisitorModel>::helpEvent(event, view, option, index);
+    const Places places = placesOf(option.rect, *visitor, option.font);
+    QString tip;
+    if (places.face.contains(event->pos()))
+        tip = WebsiteColumns::deviceName(visitor->ua);
+    else if (places.flag.contains(event->pos()))
+        tip = visitor->countryLong;
+    else if (places.city.contains(event->pos()))
+        tip = visitor->region + QLatin1Char(',') + visitor->city;
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    PlainTip::show(event->globalPos(), tip, view);
+    return true;
+}
+
 void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &option,
                                        const WebsiteVisitorModel &visitor) const
 {
@@ -418,7 +468,8 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     p->drawLine(r.bottomLeft(), r.bottomRight());
 
     // The device in a circle, the serving seat at its left edge, the presence dot.
-    const QRect face(r.left() + 14, r.top() + (r.height() - 38) / 2, 38, 38);
+    const Places places = placesOf(r, visitor, option.font);
+    const QRect face = places.face;
     p->setPen(Qt::NoPen);
     p->setBrush(Theme::Row);
     p->drawEllipse(face);
@@ -426,8 +477,14 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     p->drawPixmap(face.center().x() - 8, face.center().y() - 8, 18, 18, mark);
     if (visitor.userId != 0) {
         const std::optional<WebsiteUserModel> seat = WebsiteVisitorExt::getServiceUser(visitor);
-        websitePaintInitial(p, QRect(face.left() - 10, face.top() + 9, 20, 20), seat ? seat->nick : QString(),
-                            Theme::Surface);
+        // The seat's picture in a white ring, its initial until the picture is in.
+        if (seat && AvatarPictures::instance().paint(p, places.seat.adjusted(2, 2, -2, -2), seat->avatar)) {
+            p->setPen(QPen(Theme::Surface, 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawEllipse(places.seat.adjusted(1, 1, -1, -1));
+        } else {
+            websitePaintInitial(p, places.seat, seat ? seat->nick : QString(), Theme::Surface);
+        }
     }
     p->setPen(QPen(Theme::Surface, 1.5));
     p->setBrush(visitor.online ? Theme::Online : Theme::Offline);
@@ -464,7 +521,7 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     const int subTop = titleTop + 22;
     const QPixmap flag = Tools::countryFlag(visitor.countryShort, 10, p->device() ? p->device()->devicePixelRatioF() : 1.0);
     if (!flag.isNull()) {
-        p->drawPixmap(x, subTop + 4, flag);
+        p->drawPixmap(places.flag.topLeft(), flag);
         x += 14 + 4;
     }
     p->setFont(small);
@@ -553,6 +610,8 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     Theme::setTextStyle(empty, Theme::TextStyle::Muted);
     m_list->setEmptyState(empty);
     m_list->setPull([] { return WebsiteVisitors::reload(WebsiteInbox::chosenSite()); });
+    // The serving seats' pictures arrive after the first paint.
+    m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
     // The cards' newest messages, once a long-used installation's messages are in.
     if (!Boxes::websiteVisitorMessages().isOpen())
         Boxes::websiteVisitorMessages().onceOpen(this, [this] { m_list->redraw(); });

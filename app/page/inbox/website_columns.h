@@ -71,6 +71,20 @@ class WebsiteVisitorCardItem : public CardDelegate<WebsiteVisitorModel>
 public:
     explicit WebsiteVisitorCardItem(QObject *parent = nullptr);
 
+    // Where a row of that width shows the visitor's device, its serving seat, its country's flag
+    // and its city (an empty rect for what it does not show).
+    struct Places
+    {
+        QRect face;
+        QRect seat;
+        QRect flag;
+        QRect city;
+    };
+    static Places placesOf(const QRect &row, const WebsiteVisitorModel &visitor, const QFont &font);
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
 protected:
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteVisitorModel &visitor) const override;
 };

@@ -8,6 +8,8 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
+#include "kit/list/card_list.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
 #include "model/chat_key.h"
 #include "model/topic.h"
@@ -26,6 +28,7 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHelpEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -36,6 +39,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -284,6 +288,42 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     pane->resize(380, 700);
     QCoreApplication::processEvents();
     EXPECT_FALSE(pane->headerContent()->isVisible());
+}
+
+// A visitor's row names its device, its country and its region and city in tool tips, as written.
+TEST_F(WebsiteInboxFixture, VisitorRowTellsDeviceCountryAndPlace)
+{
+    WebsiteVisitorModel visitor;
+    visitor.id = 77;
+    visitor.webId = 21;
+    visitor.ip = QStringLiteral("203.0.113.7");
+    visitor.ua = QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64)");
+    visitor.countryShort = QStringLiteral("SG");
+    visitor.countryLong = QStringLiteral("<b>Singapore</b>");
+    visitor.region = QStringLiteral("Central");
+    visitor.city = QStringLiteral("Queenstown");
+    CardList<WebsiteVisitorModel> list([](const WebsiteVisitorModel &v) { return QString::number(v.id); },
+                                       new WebsiteVisitorCardItem);
+    list.resize(280, 200);
+    list.show();
+    list.setRows({visitor});
+    QListView *view = list.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const QModelIndex index = view->model()->index(0, 0);
+    const WebsiteVisitorCardItem::Places places =
+        WebsiteVisitorCardItem::placesOf(view->visualRect(index), visitor, view->font());
+    ASSERT_FALSE(places.flag.isEmpty());
+    ASSERT_FALSE(places.city.isEmpty());
+    const auto tipAt = [&](const QPoint &at) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(places.face.center()), QStringLiteral("Windows"));
+    EXPECT_EQ(tipAt(places.flag.center()), PlainTip::of(QStringLiteral("<b>Singapore</b>"))) << "as written";
+    EXPECT_EQ(tipAt(places.city.center()), QStringLiteral("Central,Queenstown"));
+    QToolTip::hideText();
 }
 
 // Runs end at their newest message, and a run is one sender's: three of the visitor's (the last a
