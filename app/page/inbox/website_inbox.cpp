@@ -32,6 +32,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -43,14 +44,20 @@
 
 namespace {
 
+// A place's latitude and longitude joined by ",", each in its shortest decimal form.
+QString websitePlace(double latitude, double longitude)
+{
+    return QString::number(latitude, 'g', QLocale::FloatingPointShortest) + QLatin1Char(',')
+           + QString::number(longitude, 'g', QLocale::FloatingPointShortest);
+}
+
 // The map service's search page for a place.
 QString websiteMapLink(double latitude, double longitude)
 {
     QUrl url(QStringLiteral("https://www.google.com/maps/search/"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("api"), QStringLiteral("1"));
-    query.addQueryItem(QStringLiteral("query"),
-                       QString::number(latitude, 'g', 17) + QLatin1Char(',') + QString::number(longitude, 'g', 17));
+    query.addQueryItem(QStringLiteral("query"), websitePlace(latitude, longitude));
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
 }
@@ -124,11 +131,10 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
                          .tip = &S::location,
                          .run = [site](const InboxConversation &, QWidget *) { chooseSite(site); }};
     const QString link = websiteMapLink(visitor->latitude, visitor->longitude);
-    tools << InboxButton{.name = {},
+    tools << InboxButton{.name = QStringLiteral("WebsiteMap"),
                          .glyph = Icons::Fa::LocationDot,
                          .run = [link](const InboxConversation &, QWidget *) { Tools::launchWebURL(link); },
-                         .recordTip = QString::number(visitor->latitude, 'g', 17) + QLatin1Char(',')
-                                      + QString::number(visitor->longitude, 'g', 17)};
+                         .recordTip = websitePlace(visitor->latitude, visitor->longitude)};
     return tools;
 }
 

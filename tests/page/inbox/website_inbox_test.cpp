@@ -262,6 +262,8 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
             v.insert(QStringLiteral("user_id"), 2); // Bob's seat
             v.insert(QStringLiteral("ip"), QStringLiteral("<b>10.0.0.1</b>"));
             v.insert(QStringLiteral("tag"), QStringLiteral("<i>vip</i>"));
+            v.insert(QStringLiteral("latitude"), 1.3521);
+            v.insert(QStringLiteral("longitude"), 103.8198);
         }
     loadSite();
     WebsiteInbox::chooseVisitor(33);
@@ -283,6 +285,10 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     auto *tag = pane->findChild<QLabel *>(QStringLiteral("WebsiteTag"));
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->text(), QStringLiteral("<i>vip</i>"));
+    // The map button names the place in the coordinates' shortest form.
+    auto *map = pane->findChild<QPushButton *>(QStringLiteral("WebsiteMap"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->toolTip(), QStringLiteral("1.3521,103.8198"));
 
     // Narrow: no header tools at all, so nobody takes a visitor over from a narrow pane.
     pane->resize(380, 700);
