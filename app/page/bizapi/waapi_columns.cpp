@@ -769,7 +769,7 @@ void WaChatsBoxPage::reload()
         auto *texts = new QVBoxLayout;
         QHBoxLayout *title = contactTitle(contact, card, false);
         if (WaContactExt::isMuted(contact)) {
-            QLabel *mute = ChatIcons::label(Icons::Fa::VolumeOff, 12, Theme::QuietGlyph, card);
+            QLabel *mute = ChatIcons::label(Icons::Fa::VolumeOff, 15, Theme::QuietGlyph, card);
             mute->setObjectName(QStringLiteral("WaapiMuteMark"));
             title->addWidget(mute);
         }

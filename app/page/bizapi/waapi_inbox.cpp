@@ -206,8 +206,8 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
                                    .tip = category->name};
     if (WaContactExt::isMuted(*contact))
         partner.marks << InboxMark{.name = QStringLiteral("WaapiMuteMark"),
-                                   .glyph = Icons::Fa::Microphone,
-                                   .size = 14,
+                                   .glyph = Icons::Fa::VolumeOff,
+                                   .size = 15,
                                    .color = Theme::QuietGlyph};
     partner.lineMark = InboxMark{.name = QStringLiteral("WaapiCountryFlag"), .size = 12,
                                  .number = QString::number(contact->number)};

@@ -11,6 +11,7 @@
 #include "kit/chat/msg_text.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
+#include "kit/theme/icon_fonts.h"
 #include "long_used_store.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
@@ -274,6 +275,27 @@ TEST_F(WaapiInboxFixture, IncomingMessagesReachTheOpenChatOrTheQueue)
 
 // The header's contact tile: the number as the name's tooltip, the country's flag and the newest
 // message under it; a message pushed by the back-end changes that line, and the pane stays.
+// A muted chat shows the "volume off" mark after its name, in the header as in the chat list.
+TEST_F(WaapiInboxFixture, AMutedChatShowsTheVolumeOffMark)
+{
+    signIn();
+    Boxes::waContacts().put(61, MvTest::businessContact(61, 11, QStringLiteral("Dana"), 15555550180));
+    WaapiInboxAdapter adapter;
+    const std::optional<InboxConversation> dana = adapter.conversation(ChatKey::direct(61));
+    ASSERT_TRUE(dana.has_value());
+    const auto muteMark = [&]() -> std::optional<InboxMark> {
+        for (const InboxMark &mark : adapter.partner(*dana).marks)
+            if (mark.name == QStringLiteral("WaapiMuteMark"))
+                return mark;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(muteMark());
+    WaapiInbox::chatMute.set({QStringLiteral("61")});
+    ASSERT_TRUE(muteMark());
+    EXPECT_EQ(muteMark()->glyph, Icons::Fa::VolumeOff);
+    EXPECT_EQ(muteMark()->size, 15);
+}
+
 TEST_F(WaapiInboxFixture, HeaderTileFollowsTheNewestMessage)
 {
     InboxShell *pane = openDana();
