@@ -19,6 +19,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "util/text/time_format.h"
 #include "website_bubbles.h"
 #include "website_columns.h"
 #include "websocket/msg_id.h"
@@ -92,7 +93,7 @@ QCoro::Task<> websiteSyncTalk(QPointer<QWidget> shell, qint64 visitorId)
                                {.onOk = CallToast::Toast::None, .onFail = CallToast::Toast::None});
 }
 
-// The tag, its edit button, taking or ending the talk (or the colleague who serves the visitor),
+// The tag, taking or ending the talk (or the colleague who serves the visitor),
 // the talk's sync, the site's place in the list and the visitor's place on the map.
 QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
 {
@@ -104,10 +105,6 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
     const qint64 id = visitor->id;
     if (!visitor->tag.isEmpty())
         tools << InboxLabel{.name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = Theme::Tag};
-    tools << InboxButton{.name = QStringLiteral("WebsiteTagEdit"),
-                         .glyph = Icons::Fa::Pen,
-                         .tip = &S::visitorEdit,
-                         .run = [id](const InboxConversation &, QWidget *shell) { websiteEditTag(shell, id); }};
     if (visitor->userId == 0) {
         tools << InboxButton{.name = QStringLiteral("WebsiteConnect"),
                              .run = [id](const InboxConversation &, QWidget *shell) { websiteServe(shell, id, true); },
@@ -138,12 +135,24 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
     return tools;
 }
 
+// The region and the city joined by "," (when there is a city), then the time of the last
+// activity.
+QString websitePartnerLine(const WebsiteVisitorModel &visitor)
+{
+    const QString time = Tools::timestampToStr(visitor.last);
+    if (visitor.city.isEmpty())
+        return time;
+    return visitor.region + QLatin1Char(',') + visitor.city + QLatin1Char(' ') + time;
+}
+
 } // namespace
 
 InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
     spec.headerMinWidth = 390;
+    // The visitor's entry is 390 wide, its note's edit button at its end.
+    spec.partnerTileWidth = 390;
     spec.header = InboxShellSpec::Header::Tools;
     spec.notMessageable = &S::talkConnectDesc;
     // The language the visitor's texts are shown translated into, chosen beside the tools.
@@ -201,6 +210,30 @@ void WebsiteInboxAdapter::opened(const InboxConversation &conversation)
 QList<InboxTool> WebsiteInboxAdapter::headerTools(const InboxConversation &conversation) const
 {
     return WebsiteInbox::websiteHeaderTools(conversation);
+}
+
+InboxPartner WebsiteInboxAdapter::partner(const InboxConversation &conversation) const
+{
+    InboxPartner partner;
+    const std::optional<WebsiteVisitorModel> visitor = Boxes::websiteVisitors().find(conversation.key.conversationId());
+    if (!visitor)
+        return partner;
+    partner.line = WebsiteInbox::websitePartnerLine(*visitor);
+    const qint64 id = visitor->id;
+    partner.trailing = InboxButton{
+        .name = QStringLiteral("WebsiteTagEdit"),
+        .glyph = Icons::Fa::Pen,
+        .tip = &S::visitorEdit,
+        .run = [id](const InboxConversation &, QWidget *shell) { WebsiteInbox::websiteEditTag(shell, id); }};
+    return partner;
+}
+
+// The line follows the visitor's record (a new place, a later activity).
+void WebsiteInboxAdapter::followPartner(const InboxConversation &conversation, QObject *context,
+                                        std::function<void()> changed) const
+{
+    Q_UNUSED(conversation);
+    Boxes::websiteVisitors().listen({}, context, std::move(changed));
 }
 
 QString WebsiteInboxAdapter::stamp(const InboxConversation &conversation) const

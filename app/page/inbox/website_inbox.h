@@ -22,11 +22,13 @@ InboxShellSpec shellSpec();
 
 } // namespace WebsiteInbox
 
-class WebsiteInboxAdapter : public InboxAdapter,
-                            public InboxChoices,
-                            public InboxDevices,
-                            public InboxListActions,
-                            public InboxHeaderActions
+class WebsiteInboxAdapter :
+    public InboxAdapter,
+    public InboxChoices,
+    public InboxDevices,
+    public InboxListActions,
+    public InboxHeaderActions,
+    public InboxPartnerDetails
 {
 public:
     QString platform() const override { return WebsiteInbox::Platform; }
@@ -59,6 +61,11 @@ public:
     // The header's tools from the visitor's record: its tag, taking or ending the talk, sync,
     // locate and the map.
     QList<InboxTool> headerTools(const InboxConversation &conversation) const override;
+    // Under the address: the region and the city, then the time of the visitor's last activity;
+    // the note's edit button at the tile's end.
+    InboxPartner partner(const InboxConversation &conversation) const override;
+    void followPartner(const InboxConversation &conversation, QObject *context,
+                       std::function<void()> changed) const override;
     qint64 device() const override { return WebsiteInbox::chosenSite(); }
     void selectDevice(qint64 id) override { WebsiteInbox::chooseSite(id); }
     QStringList deviceKeys() const override;

@@ -21,6 +21,7 @@
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/text/time_format.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
@@ -262,6 +263,8 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
             v.insert(QStringLiteral("user_id"), 2); // Bob's seat
             v.insert(QStringLiteral("ip"), QStringLiteral("<b>10.0.0.1</b>"));
             v.insert(QStringLiteral("tag"), QStringLiteral("<i>vip</i>"));
+            v.insert(QStringLiteral("region"), QStringLiteral("Central"));
+            v.insert(QStringLiteral("city"), QStringLiteral("Queenstown"));
             v.insert(QStringLiteral("latitude"), 1.3521);
             v.insert(QStringLiteral("longitude"), 103.8198);
         }
@@ -285,6 +288,19 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     auto *tag = pane->findChild<QLabel *>(QStringLiteral("WebsiteTag"));
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->text(), QStringLiteral("<i>vip</i>"));
+    // Under the address: the region and the city, then the last activity's time; the note's
+    // edit button at the entry's end.
+    ASSERT_NE(pane->partnerLine(), nullptr);
+    // A line too long for the tile is cut; its tip has it whole.
+    const QString line = pane->partnerLine()->toolTip().isEmpty() ? pane->partnerLine()->text()
+                                                                   : pane->partnerLine()->toolTip();
+    EXPECT_EQ(line, QStringLiteral("Central,Queenstown ") + Tools::timestampToStr(Boxes::websiteVisitors().find(33)->last));
+    auto *edit = pane->findChild<QPushButton *>(QStringLiteral("WebsiteTagEdit"));
+    ASSERT_NE(edit, nullptr);
+    const auto *box = pane->header()->findChild<QWidget *>(QStringLiteral("InboxPartnerBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), 390);
+    EXPECT_TRUE(box->isAncestorOf(edit));
     // The map button names the place in the coordinates' shortest form.
     auto *map = pane->findChild<QPushButton *>(QStringLiteral("WebsiteMap"));
     ASSERT_NE(map, nullptr);
