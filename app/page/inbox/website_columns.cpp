@@ -412,14 +412,14 @@ WebsiteVisitorCardItem::WebsiteVisitorCardItem(QObject *parent)
 }
 
 WebsiteVisitorCardItem::Places WebsiteVisitorCardItem::placesOf(const QRect &r, const WebsiteVisitorModel &visitor,
-                                                                const QFont &font)
+                                                                const QFont &font, bool flagShown)
 {
     Places places;
     places.face = QRect(r.left() + 14, r.top() + (r.height() - 38) / 2, 38, 38);
     places.seat = QRect(places.face.left() - 10, places.face.top() + 9, 20, 20);
     int x = places.face.right() + 12;
     const int subTop = r.top() + 9 + 22;
-    if (!Tools::countryFlag(visitor.countryShort, 10, 1.0).isNull()) {
+    if (flagShown) {
         places.flag = QRect(x, subTop + 4, 14, 10);
         x += 14 + 4;
     }
@@ -441,7 +441,8 @@ bool WebsiteVisitorCardItem::helpEvent(QHelpEvent *event, QAbstractItemView *vie
     const WebsiteVisitorModel *visitor = recordOf(index);
     if (!visitor || event->type() != QEvent::ToolTip)
         return CardDelegate<WebsiteVisitorModel>::helpEvent(event, view, option, index);
-    const Places places = placesOf(option.rect, *visitor, option.font);
+    const bool flagShown = !Tools::countryFlag(visitor->countryShort, 10, 1.0).isNull();
+    const Places places = placesOf(option.rect, *visitor, option.font, flagShown);
     QString tip;
     if (places.face.contains(event->pos()))
         tip = WebsiteColumns::deviceName(visitor->ua);
@@ -468,7 +469,10 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     p->drawLine(r.bottomLeft(), r.bottomRight());
 
     // The device in a circle, the serving seat at its left edge, the presence dot.
-    const Places places = placesOf(r, visitor, option.font);
+    // The flag is read once a paint: it decides where the city goes.
+    const QPixmap flag =
+        Tools::countryFlag(visitor.countryShort, 10, p->device() ? p->device()->devicePixelRatioF() : 1.0);
+    const Places places = placesOf(r, visitor, option.font, !flag.isNull());
     const QRect face = places.face;
     p->setPen(Qt::NoPen);
     p->setBrush(Theme::Row);
@@ -519,7 +523,6 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     // Subtitle: the flag, the city, the newest message.
     x = face.right() + 12;
     const int subTop = titleTop + 22;
-    const QPixmap flag = Tools::countryFlag(visitor.countryShort, 10, p->device() ? p->device()->devicePixelRatioF() : 1.0);
     if (!flag.isNull()) {
         p->drawPixmap(places.flag.topLeft(), flag);
         x += 14 + 4;

@@ -72,7 +72,7 @@ public:
     explicit WebsiteVisitorCardItem(QObject *parent = nullptr);
 
     // Where a row of that width shows the visitor's device, its serving seat, its country's flag
-    // and its city (an empty rect for what it does not show).
+    // (when one is shown) and its city (an empty rect for what it does not show).
     struct Places
     {
         QRect face;
@@ -80,7 +80,7 @@ public:
         QRect flag;
         QRect city;
     };
-    static Places placesOf(const QRect &row, const WebsiteVisitorModel &visitor, const QFont &font);
+    static Places placesOf(const QRect &row, const WebsiteVisitorModel &visitor, const QFont &font, bool flagShown);
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;

@@ -333,7 +333,7 @@ TEST_F(WebsiteInboxFixture, VisitorRowTellsDeviceCountryAndPlace)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     const QModelIndex index = view->model()->index(0, 0);
     const WebsiteVisitorCardItem::Places places =
-        WebsiteVisitorCardItem::placesOf(view->visualRect(index), visitor, view->font());
+        WebsiteVisitorCardItem::placesOf(view->visualRect(index), visitor, view->font(), true);
     ASSERT_FALSE(places.flag.isEmpty());
     ASSERT_FALSE(places.city.isEmpty());
     const auto tipAt = [&](const QPoint &at) {
