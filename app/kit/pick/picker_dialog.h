@@ -137,6 +137,7 @@ struct PickerSpec
     PickerRow<T> row{};  // the list shape's rows and the chip grid's chips
     bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
+    bool freeTicks = false;   // ... but rows still tick independently: only Submit holds to one
     bool submitAnyCount = false; // ... unless this is set: Submit answers every ticked record (select-all)
     bool searchable = true;   // shows the search field
     // Offers a refresh button that loads the page again: in the table's pager, beside the title of
@@ -228,7 +229,7 @@ public:
         // lists, its ticks, filters and page stay as they are.
         Tr::bind(view, "pickerTitle", [view, title = m_spec.title] { view->setTitle(title ? title() : QString()); });
         Tr::onSwitch(m_model, [model = m_model] { model->retranslate(); });
-        view->setSingle(m_spec.single);
+        view->setSingle(m_spec.single && !m_spec.freeTicks);
         view->setSearchable(m_spec.searchable);
         for (int i = 0; i < m_spec.filters.size(); ++i) {
             const PickerFilter &filter = m_spec.filters.at(i);
@@ -427,7 +428,7 @@ private:
         }
         if (item.selected)
             return;
-        if (m_spec.single) {
+        if (m_spec.single && !m_spec.freeTicks) {
             m_chosen.clear();
             m_pending.clear();
             for (T &other : m_state.items)

@@ -77,6 +77,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     PickerSpec<CountryModel> spec;
     spec.title = &S::selectCountry;
     spec.single = single;
+    spec.freeTicks = true; // a click flips its chip; a single field's Submit holds to one country
     spec.preselected = idList(preselected);
     spec.searchable = false;
     spec.shape = PickerShape::ChipGrid;

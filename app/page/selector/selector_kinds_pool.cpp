@@ -131,6 +131,7 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
     PickerSpec<TaskModel> spec;
     spec.title = &S::selectPlugin;
     spec.single = true;
+    spec.freeTicks = true; // any number of kinds may be ticked; Submit takes at most one
     spec.searchable = false;
     spec.pageSize = int(TaskApi::KindPageSize);
     // A page change replaces the list with fresh records: ticks on other pages are not kept.

@@ -514,6 +514,60 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
     finish(o, view->cancelButton());
 }
 
+// The task kind and country pickers tick their rows independently in single mode too: only
+// Submit holds to one, and says so while more are ticked.
+TEST_F(SelectorDialogTest, TaskKindsAndCountriesTickFreelyAndSubmitHoldsToOne)
+{
+    // Ticks two more rows, tries Submit, then keeps the second alone: the answer and that row's
+    // first cell.
+    const auto tryTwo = [this](auto spec, int rows) -> std::pair<std::optional<qint64>, QString> {
+        auto o = open(std::move(spec), rows);
+        int first = 0;
+        while (first < rowCount() && ticked(first))
+            ++first;
+        int second = first + 1;
+        while (second < rowCount() && ticked(second))
+            ++second;
+        EXPECT_LT(second, rowCount());
+        if (second >= rowCount())
+            return {};
+        const QString kept = cell(second, 0);
+        int before = 0;
+        for (int row = 0; row < rowCount(); ++row)
+            before += ticked(row) ? 1 : 0;
+        tap(first);
+        tap(second);
+        EXPECT_TRUE(ticked(first) && ticked(second)) << "a second tick leaves the first";
+        EXPECT_TRUE(view->countLabel()->isVisibleTo(view));
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(before + 2));
+        QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+        waitUntil([&] { return toast() == S::selectOneItem(); });
+        EXPECT_EQ(toast(), S::selectOneItem());
+        EXPECT_FALSE(o.outcome->has_value()) << "the dialog stays open with its ticks";
+        EXPECT_TRUE(ticked(first) && ticked(second));
+        for (int row = 0; row < rowCount(); ++row)
+            if (row != second && ticked(row))
+                tap(row);
+        finish(o, view->submitButton());
+        EXPECT_TRUE(o.outcome->has_value() && o.outcome->value());
+        if (!o.outcome->has_value() || !o.outcome->value() || o.outcome->value()->size() != 1)
+            return {std::nullopt, kept};
+        return {o.outcome->value()->first().id, kept};
+    };
+    {
+        SCOPED_TRACE("task kinds");
+        const auto [chosen, kept] = tryTwo(Selectors::taskKinds(2), 3);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(QString::number(*chosen), kept) << "the second tick is the one kept";
+    }
+    {
+        SCOPED_TRACE("SMS countries, one-country field");
+        const auto [chosen, kept] = tryTwo(Selectors::countries(Selectors::CountryKind::SmsCountry, {2}, true), 3);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_NE(*chosen, 2) << "the pre-selected country was unticked";
+    }
+}
+
 // The phone picker holds every phone of the owner whichever page is shown, the pager counting the
 // pages; its refresh button synchronises the phones before it lists them again.
 TEST_F(SelectorDialogTest, PhonesAllOnEveryPageAndRefreshSynchronises)
