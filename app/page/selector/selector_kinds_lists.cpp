@@ -149,8 +149,11 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
          SysColumn::Size::Small, 80},
         {&S::name, [](const ContactGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
+    spec.rowHeight = 30; // compact tick rows
     spec.row.title = [](const ContactGroupModel &g) { return g.name; };
-    spec.row.badgeColor = [](const ContactGroupModel &g) { return categoryColour(g.color); };
+    // Only the many-category dialog marks each row with its category's colour.
+    if (!single)
+        spec.row.badgeColor = [](const ContactGroupModel &g) { return categoryColour(g.color); };
     spec.shortcuts = {shortcutTo({&S::a97, Icons::Fa::Plus, QStringLiteral("ContactCategoryPostPage"), {}, true})};
     if (single)
         spec.shortcuts << shortcutTo(

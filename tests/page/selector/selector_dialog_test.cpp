@@ -714,6 +714,36 @@ TEST_F(SelectorDialogTest, ListPickersPutTheirCreateButtonWhereTheirKindsSay)
     check(Selectors::contactCategories({}, false), "contact categories", Place::Middle);
 }
 
+// The category dialogs list compact rows; only the many-category one marks them with the
+// category's colour, indigo for a category without one.
+TEST_F(SelectorDialogTest, ContactCategoryRowsCarryTheirColourInTheManyCategoryDialogOnly)
+{
+    ContactGroupModel plain;
+    plain.id = 71;
+    plain.name = QStringLiteral("Plain");
+    ContactGroupModel red;
+    red.id = 72;
+    red.name = QStringLiteral("Red");
+    red.color = QStringLiteral("#FF0000");
+    Boxes::contactCategories().replaceAll({{plain.id, plain}, {red.id, red}});
+    for (bool single : {true, false}) {
+        SCOPED_TRACE(single ? "one category" : "many categories");
+        auto o = open(Selectors::contactCategories({}, single), 2);
+        auto *rows = view->findChild<QListView *>(QStringLiteral("PickerList"));
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->sizeHintForRow(0), 30) << "compact rows";
+        const QVariant first = rows->model()->index(0, rows->modelColumn()).data(PickerRole::BadgeColor);
+        const QVariant second = rows->model()->index(1, rows->modelColumn()).data(PickerRole::BadgeColor);
+        if (single) {
+            EXPECT_FALSE(first.isValid() || second.isValid()) << "no colour mark";
+        } else {
+            EXPECT_EQ(first.value<QColor>().rgba(), 0xFF3F51B5u);
+            EXPECT_EQ(second.value<QColor>().rgba(), 0xFFFF0000u);
+        }
+        finish(o, view->cancelButton());
+    }
+}
+
 TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
 {
     DeviceStatue::filter.set(QStringLiteral("Disonline"));
