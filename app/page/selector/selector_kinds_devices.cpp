@@ -124,10 +124,17 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
     locality.initial = qint64(-1);
     PickerFilter target;
     target.label = &S::type;
-    target.options = [] {
+    // "Select all", then the creatable platforms the signed-in account has open; a fixed target is
+    // always among them, so that the menu shows it.
+    target.options = [fixed = args.fixedTarget] {
         QList<PickerOption> out{{S::selAll(), qint64(0)}};
-        for (qint64 code = 1; code <= 17; ++code)
-            out << PickerOption{targetName(code), code};
+        bool fixedListed = fixed == 0;
+        for (const BrowserExt::Target &t : BrowserExt::allTarget()) {
+            out << PickerOption{t.name, t.code};
+            fixedListed = fixedListed || t.code == fixed;
+        }
+        if (!fixedListed)
+            out << PickerOption{targetName(fixed), fixed};
         return out;
     };
     target.initial = args.fixedTarget;

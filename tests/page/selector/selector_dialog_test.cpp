@@ -15,6 +15,7 @@
 #include "util/tables/material_colors.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonObject>
 #include <QListView>
 
@@ -133,6 +134,38 @@ TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
     EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{2, 3, 1}));
+}
+
+// The target menu offers the creatable platforms the account has open, and shows a fixed
+// target even when the account has it closed.
+TEST_F(SelectorDialogTest, TargetMenuOffersThePlatformsTheAccountHasOpen)
+{
+    putDevices();
+    const LoginModel signedIn = *Settings::user.find();
+    LoginModel me = signedIn;
+    me.open = {2, 3, 10, 13};
+    Settings::user.set(me);
+    const auto entries = [this] {
+        QStringList out;
+        QComboBox *box = view->filterBoxes().at(2);
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    {
+        auto o = open(Selectors::browsers({Company, {}, false, 0}), 5);
+        EXPECT_EQ(entries(), (QStringList{S::selAll(), QStringLiteral("Facebook"), QStringLiteral("Instagram")}))
+            << "maps and Douyin are not creatable";
+        finish(o, view->cancelButton());
+    }
+    {
+        auto o = open(Selectors::browsers({Company, {}, false, 12}), 0);
+        EXPECT_EQ(entries(),
+                  (QStringList{S::selAll(), QStringLiteral("Facebook"), QStringLiteral("Instagram"), QStringLiteral("VK")}));
+        EXPECT_EQ(view->filterBoxes().at(2)->currentText(), QStringLiteral("VK"));
+        finish(o, view->cancelButton());
+    }
+    Settings::user.set(signedIn);
 }
 
 TEST_F(SelectorDialogTest, FixedTargetSingleModeAndSubmitGuard)
