@@ -7,6 +7,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -34,10 +35,12 @@ ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &pr
     back->setAutoRaise(true);
     back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     connect(back, &QToolButton::clicked, this, [this] { Q_EMIT closed(false); });
-    auto *title = new QLabel(m_state.isNew() ? S::addProxy() : S::setting(), this);
+    auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("PageTitle"));
-    m_submit = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::OnDark), S::submit(), this);
+    Tr::text(title, m_state.isNew() ? Tr::Make(&S::addProxy) : Tr::Make(&S::setting));
+    m_submit = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::OnDark), QString(), this);
     m_submit->setObjectName(QStringLiteral("Primary"));
+    Tr::text(m_submit, &S::submit);
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(back);
     bar->addWidget(title);

@@ -6,6 +6,7 @@
 #include "kit/form/form_builder.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
@@ -55,7 +56,8 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
     setObjectName(QStringLiteral("ProxyEntryForm"));
     auto *column = BoxLayout::column(this, {}, 10);
     if (m_state.unreadableStored()) {
-        m_warning = new QLabel(S::b3(), this);
+        m_warning = new QLabel(this);
+        Tr::text(m_warning, &S::b3);
         m_warning->setObjectName(QStringLiteral("unreadable"));
         m_warning->setWordWrap(true);
         QPalette palette = m_warning->palette();

@@ -7,6 +7,7 @@
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "proxy_import.h"
@@ -43,10 +44,12 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
         if (!m_state->running())
             Q_EMIT closed();
     });
-    auto *title = new QLabel(S::importCommon(), this);
+    auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto *save = new QPushButton(Icons::faIcon(Icons::Fa::FloppyDisk, 14, Theme::OnDark), S::save(), this);
+    Tr::text(title, &S::importCommon);
+    auto *save = new QPushButton(Icons::faIcon(Icons::Fa::FloppyDisk, 14, Theme::OnDark), QString(), this);
     save->setObjectName(QStringLiteral("Primary"));
+    Tr::text(save, &S::save);
     connect(save, &QPushButton::clicked, this, [this] { import(); });
     bar->addWidget(back);
     bar->addWidget(title);
@@ -62,7 +65,7 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
 
     m_paste = new QPlainTextEdit(this);
     m_paste->setObjectName(QStringLiteral("paste"));
-    m_paste->setPlaceholderText(S::pasteCommonConfig());
+    Tr::placeholder(m_paste, &S::pasteCommonConfig);
     QPalette white = m_paste->palette();
     white.setColor(QPalette::Base, Theme::Surface);
     m_paste->setPalette(white);
@@ -120,21 +123,25 @@ QCoro::Task<> ProxyImportCommonPage::import()
     // What was left out is said in the interface language.
     if (!parsed->error.isEmpty()) {
         Tools::showFailToast(S::formatErr(), {.context = this});
-        m_report->setText(S::b3());
+        Tr::text(m_report, &S::b3);
         m_report->show();
         co_return;
     }
-    QStringList report = ProxyImportState::leftOut(*parsed);
+    ProxyImportState::logLeftOut(*parsed);
     QPointer<QWidget> where = this;
     Tools::showLoading({.context = where, .sec = 24 * 3600});
     const ProxyImportState::Added added = co_await m_state->add(parsed->proxies);
     Tools::dismissLoading();
     if (alive.expired())
         co_return;
-    report << added.refused;
-    report = ProxyImportState::bounded(report);
-    m_report->setText(report.join(QLatin1Char('\n')));
-    m_report->setVisible(!report.isEmpty());
+    // The lines of what was left out are said again in a new language; the back-end's messages
+    // stay as they came.
+    const QStringList problems = ProxyImportState::leftOut(*parsed);
+    const QStringList refused = added.refused;
+    Tr::text(m_report, [parsed = *parsed, refused] {
+        return ProxyImportState::bounded(ProxyImportState::leftOut(parsed) + refused).join(QLatin1Char('\n'));
+    });
+    m_report->setVisible(!problems.isEmpty() || !refused.isEmpty());
     Tools::showOkToast(S::succAddProxy(added.added), {.context = where});
     if (added.added == 0 || added.failed > 0 || !parsed->problems.isEmpty())
         co_return; // stays open, with what was left out in view

@@ -68,14 +68,18 @@ QCoro::Task<ProxyImportState::Added> ProxyImportState::add(QList<ProxyImport::Pr
 QStringList ProxyImportState::leftOut(const ProxyImport::Result &parsed)
 {
     QStringList lines;
-    for (const ProxyImport::Problem &problem : parsed.problems) {
+    for (const ProxyImport::Problem &problem : parsed.problems)
+        lines << QStringLiteral("#%1: %2").arg(problem.where).arg(S::b3());
+    return lines;
+}
+
+void ProxyImportState::logLeftOut(const ProxyImport::Result &parsed)
+{
+    for (const ProxyImport::Problem &problem : parsed.problems)
         logger().info(QStringLiteral("%1: entry %2, %3")
                           .arg(parsed.configuration ? QStringLiteral("jump") : QStringLiteral("proxy import"))
                           .arg(problem.where)
                           .arg(problem.reason));
-        lines << QStringLiteral("#%1: %2").arg(problem.where).arg(S::b3());
-    }
-    return lines;
 }
 
 QStringList ProxyImportState::bounded(QStringList report)

@@ -39,9 +39,10 @@ public:
     // The proxies of the signed-in company, into the chosen group, in the order of the text.
     QCoro::Task<Added> add(QList<ProxyImport::Proxy> proxies);
 
-    // A line per entry left out, in the interface language; the detail goes to the log (it names
-    // no value, only where and why).
+    // A line per entry left out, in the interface language.
     static QStringList leftOut(const ProxyImport::Result &parsed);
+    // The detail of each entry left out, for the log: it names no value, only where and why.
+    static void logLeftOut(const ProxyImport::Result &parsed);
     // The first lines of a report, and the count of the rest: a paste of thousands of bad lines
     // must not become a label of thousands of lines.
     static QStringList bounded(QStringList report);

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -290,6 +291,52 @@ TEST_F(ProxyScreens, TheImportAddsIntoTheChosenGroupAndListsWhatItLeftOut)
     EXPECT_EQ(proxies()[2].value(QStringLiteral("ptype")).toInteger(), 5);
     EXPECT_TRUE(proxies()[2].value(QStringLiteral("content")).toString().contains(QStringLiteral(R"("port":443,)")));
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
+}
+
+// The editor and the import follow a language switch while they are open, and keep what was
+// typed and what the import left out.
+TEST_F(ProxyScreens, TheEditorAndTheImportFollowTheLanguage)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    const QString imported = QStringLiteral(R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"secret"})");
+    seedProxy(21, 3, imported);
+    openPool(1);
+    tick({21});
+    page->change();
+    auto *editor = qobject_cast<ProxyChangePage *>(page->currentWidget());
+    ASSERT_NE(editor, nullptr);
+    auto *title = editor->findChild<QLabel *>(QStringLiteral("PageTitle"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(editor->detail()->form()->warning(), nullptr);
+    auto *name = editor->detail()->form()->findChild<QLineEdit *>(QStringLiteral("Name"));
+    QTest::keyClicks(name, QStringLiteral("b"));
+    const QString englishTitle = title->text();
+
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_NE(title->text(), englishTitle);
+    EXPECT_EQ(title->text(), S::setting());
+    EXPECT_EQ(editor->submitButton()->text(), S::submit());
+    EXPECT_EQ(editor->detail()->form()->warning()->text(), S::b3());
+    EXPECT_EQ(name->text(), QStringLiteral("b")) << "what was typed stays";
+    S::load(S::localeForLang(QStringLiteral("en")));
+    editor->findChild<QToolButton *>(QStringLiteral("back"))->click();
+    ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); }));
+
+    page->openImport();
+    auto *import = qobject_cast<ProxyImportCommonPage *>(page->currentWidget());
+    ASSERT_NE(import, nullptr);
+    import->setCloseDelay(0ms);
+    import->paste()->setPlainText(QStringLiteral("socks5://h1:1080:user-a:p\nftp://h4:21:u:p\n"));
+    import->import();
+    ASSERT_TRUE(waitUntil([&] { return import->report()->isVisible(); }));
+    EXPECT_EQ(import->report()->text(), QStringLiteral("#2: ") + S::b3());
+    const QString englishReport = import->report()->text();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_NE(import->report()->text(), englishReport);
+    EXPECT_EQ(import->findChild<QLabel *>(QStringLiteral("PageTitle"))->text(), S::importCommon());
+    EXPECT_EQ(import->paste()->placeholderText(), S::pasteCommonConfig());
+    EXPECT_EQ(import->report()->text(), QStringLiteral("#2: ") + S::b3()) << "the left-out line in the new language";
+    EXPECT_TRUE(import->paste()->toPlainText().startsWith(QStringLiteral("socks5://"))) << "the pasted text stays";
 }
 
 // The editor opens over the list on the shared stack; its own back arrow returns to the list
