@@ -6,6 +6,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/frame_keys.h"
 #include "kit/widgets/box_layouts.h"
 #include "model/contact_group_model.h"
@@ -54,7 +55,8 @@ ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *p
     setObjectName(QStringLiteral("ContactCategorySelect"));
     setFixedWidth(CategorySelectWidth);
 
-    auto *title = new QLabel(S::selectCategory(), this);
+    auto *title = new QLabel(this);
+    Tr::text(title, &S::selectCategory);
     title->setObjectName(QStringLiteral("PickerTitle"));
     QFont titleFont = title->font();
     titleFont.setPixelSize(Theme::Px::PickerTitle);
@@ -70,7 +72,8 @@ ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *p
     m_rows = BoxLayout::column(m_list, {}, 0);
     scroll->setWidget(m_list);
 
-    auto *add = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary), S::addCategory(), this);
+    auto *add = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary), QString(), this);
+    Tr::text(add, &S::addCategory);
     add->setObjectName(QStringLiteral("Link"));
     connect(add, &QPushButton::clicked, this, [this] {
         const AddCategory open = categorySelectAddHook();
@@ -83,9 +86,11 @@ ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *p
     divider->setFrameShape(QFrame::HLine);
     divider->setObjectName(QStringLiteral("Divider"));
 
-    auto *cancel = new QPushButton(S::cancel(), this);
+    auto *cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("cancel"));
-    auto *submit = new QPushButton(S::submit(), this);
+    Tr::text(cancel, &S::cancel);
+    auto *submit = new QPushButton(this);
+    Tr::text(submit, &S::submit);
     submit->setObjectName(QStringLiteral("Primary"));
     submit->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &ContactCategorySelectPage::cancelled);

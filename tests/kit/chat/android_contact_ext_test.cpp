@@ -257,6 +257,23 @@ TEST_F(AndroidContactExtTest, PickerTicksOneCategoryAtMost)
         press(page, "cancel");
         EXPECT_FALSE(answer.has_value());
     }
+    {
+        SCOPED_TRACE("a language switch while open: new texts, the tick stays");
+        ContactCategorySelectPage *page = openPicker(7031);
+        ASSERT_NE(page, nullptr);
+        auto *title = page->findChild<QLabel *>(QStringLiteral("PickerTitle"));
+        ASSERT_NE(title, nullptr);
+        const QString english = title->text();
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_NE(title->text(), english);
+        EXPECT_EQ(title->text(), S::selectCategory());
+        EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("cancel"))->text(), S::cancel());
+        EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("Primary"))->text(), S::submit());
+        EXPECT_TRUE(page->rows().at(0)->isChecked());
+        S::load(S::localeForLang(QStringLiteral("en")));
+        press(page, "Primary");
+        EXPECT_EQ(answer, std::optional<qint64>(7031));
+    }
 }
 
 TEST_F(AndroidContactExtTest, ChangeCategoryMovesTheContactAndStoresItWhenHeld)
