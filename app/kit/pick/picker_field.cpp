@@ -301,6 +301,32 @@ ChipMark file(const FileModel &file, const QColor &outline, int size)
     return {Icons::materialIcon(Icons::Md::Cloud, size, Theme::Online), QStringLiteral("cloud"), S::cloud()};
 }
 
+ChipMark number(const std::optional<qint64> &number)
+{
+    const QString text = number ? QString::number(*number) : QString();
+    // Drawn for the sharpest screens; the chip scales it to its mark's size.
+    constexpr int Side = 16;
+    constexpr qreal Ratio = 3.0;
+    QPixmap pixmap(QSize(Side, Side) * Ratio);
+    pixmap.setDevicePixelRatio(Ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Theme::OnDark);
+    const QRect circle(0, 0, Side, Side);
+    p.drawEllipse(circle);
+    if (!text.isEmpty()) {
+        QFont font;
+        font.setPixelSize(text.size() > 2 ? Theme::Px::CrowdedBadge : Theme::Px::Chip);
+        p.setFont(font);
+        p.setPen(Theme::Primary);
+        p.drawText(circle, Qt::AlignCenter, text);
+    }
+    p.end();
+    return {QIcon(pixmap), text, text};
+}
+
 } // namespace ChipMarks
 
 PickerField::PickerField(bool single, QString label, QString hint, QWidget *parent)

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class QGridLayout;
@@ -34,6 +35,9 @@ namespace ChipMarks {
 // Where a library file lies: an outlined cloud (in `outline`) for a file kept on a computer, a
 // green filled cloud for a file in the cloud. Named "local" or "cloud".
 ChipMark file(const FileModel &file, const QColor &outline = Theme::Surface, int size = 16);
+// A device's number on this computer in a small light circle; the circle is empty for a device
+// that has none here. Named by the number ("" for none).
+ChipMark number(const std::optional<qint64> &number);
 } // namespace ChipMarks
 
 // A form field that holds what a picker chose: one record shown as a chip (or the hint), or many

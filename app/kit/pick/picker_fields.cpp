@@ -2,7 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_fields.h"
 
+#include "model/fbrowser_model.h"
+#include "util/store/boxes.h"
+
 #include <QLocale>
+
+#include <type_traits>
 
 namespace {
 
@@ -91,6 +96,13 @@ PickerField *devicesOf(qint64 ownerId, const QList<R> &initial, const QString &l
     spec.initial = wrapped(initial);
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.chip = [](const Row &r) { return r.record.name; };
+    if constexpr (std::is_same_v<R, BrowserModel>) {
+        // A browser device's chip leads with its number on this computer, as the picker's "No".
+        spec.mark = [](const Row &r) {
+            const std::optional<FBrowserModel> local = Boxes::profiles().find(r.record.uuid);
+            return ChipMarks::number(local ? std::optional<qint64>(local->index) : std::nullopt);
+        };
+    }
     spec.picker = [picker = std::move(picker)](QVariantList held) { return picker(heldIds(held)); };
     spec.ownerId = ownerId;
     spec.changed = [changed = std::move(changed)](const QList<Row> &held) {

@@ -3,9 +3,13 @@
 #include "api/label_api.h"
 #include "browser_fixture.h"
 #include "generated/l10n.h"
+#include "kit/pick/picker_field.h"
 #include "page/browser/browser_batch_menu.h"
 #include "page/browser/browser_proxy_betch_set.h"
 #include "service/launcher/fbrowser_model_ext.h"
+
+#include <QTest>
+#include <QToolButton>
 
 using namespace BrowserTest;
 
@@ -244,6 +248,23 @@ TEST_F(BrowserBatch, ProxyAssignmentDealsTargetProxiesInTurn)
     run(BrowserProxyBetchState::assign(devices({11}), {}, {}));
     EXPECT_EQ(stored(11)->proxyId, 0);
     EXPECT_TRUE(stored(11)->preProxyId.isEmpty());
+}
+
+// A chosen device's chip leads with its number on this computer; a device hosted elsewhere has an
+// empty circle there.
+TEST_F(BrowserBatch, DeviceChipsLeadWithTheirLocalNumber)
+{
+    FBrowserModel local;
+    local.uuid = QStringLiteral("u-11");
+    local.index = 7;
+    FBrowserModelExt::save(local);
+    BrowserProxyBetchSet screen;
+    screen.show();
+    pickDevices = devices({11, 14});
+    QTest::mouseClick(screen.deviceField->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return screen.deviceField->chips().size() == 2; }));
+    EXPECT_EQ(screen.deviceField->chips(), (QStringList{QStringLiteral("fb"), QStringLiteral("fb bare")}));
+    EXPECT_EQ(screen.deviceField->marks(), (QStringList{QStringLiteral("7"), QString()}));
 }
 
 TEST_F(BrowserBatch, ProxyPageAsksForDevicesFirst)
