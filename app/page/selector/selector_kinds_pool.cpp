@@ -62,13 +62,12 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
 
     PickerFilter group;
     group.label = &S::group;
-    group.options = [] { return QList<PickerOption>{{S::selAll(), qint64(0)}}; };
-    group.load = []() -> QCoro::Task<QList<PickerOption>> {
-        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::proxyGroups.list(1, 10000, 2);
-        QList<PickerOption> out;
-        for (const ProxyGroupModel &g : answer.list)
+    // "Select all", then the groups last fetched into the box `proxyGroup`, in box order.
+    group.options = [] {
+        QList<PickerOption> out{{S::selAll(), qint64(0)}};
+        for (const ProxyGroupModel &g : Boxes::proxyGroups().all())
             out << PickerOption{g.name, g.id};
-        co_return out;
+        return out;
     };
     group.initial = qint64(0);
     spec.filters = {group};

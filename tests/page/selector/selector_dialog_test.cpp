@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/api_box.h"
+#include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/device_statue_select.h"
@@ -264,10 +265,17 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
                                                          {QStringLiteral("ptype"), 0},
                                                          {QStringLiteral("content"), QStringLiteral("{}")},
                                                          {QStringLiteral("group"), i % 2 ? 61 : 0}};
+    ASSERT_TRUE(run(LabelApi::proxyGroups.list(1, 1000, 0)).ok); // the groups last fetched, in the box
     {
+        const int groupLists = asked(QStringLiteral("/proxy_group/list"));
         auto o = open(Selectors::proxies(false), 4);
         EXPECT_EQ(view->shape(), PickerShape::List);
         EXPECT_EQ(rowCount(), 4);
+        QComboBox *groups = view->filterBoxes().at(0);
+        ASSERT_EQ(groups->count(), 2);
+        EXPECT_EQ(groups->itemText(0), S::selAll());
+        EXPECT_EQ(groups->itemText(1), QStringLiteral("Europe"));
+        EXPECT_EQ(asked(QStringLiteral("/proxy_group/list")), groupLists) << "the menu lists the box's groups";
         choose(0, qint64(61), 2);
         EXPECT_EQ(rowCount(), 2);
         EXPECT_EQ(cell(0, 3), QStringLiteral("Europe"));
