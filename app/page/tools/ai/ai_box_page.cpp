@@ -156,6 +156,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     downloadRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_download));
     m_downloadText = new QLabel(m_download);
     m_downloadText->setObjectName(QStringLiteral("downloadText"));
+    m_downloadText->setTextFormat(Qt::PlainText); // holds the model name as typed
     m_downloadText->setWordWrap(true);
     downloadRow->addWidget(m_downloadText, 1);
     column->addWidget(m_download);
@@ -196,9 +197,14 @@ void AiBoxPage::redrawModels()
         auto *entryRow = BoxLayout::row(entry, {14, 6, 6, 6});
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
-        auto *name = new QLabel(model.fullName, entry);
+        // Model names and sizes are the model server's texts.
+        auto *name = new QLabel(entry);
+        name->setTextFormat(Qt::PlainText);
+        name->setText(model.fullName);
         Theme::setLook(name, model.name == chosen ? Theme::Look::AiModelNameChosen : Theme::Look::AiModelName);
-        auto *tag = new QLabel(model.size + QStringLiteral("  ") + Tools::timestampToStr(model.last), entry);
+        auto *tag = new QLabel(entry);
+        tag->setTextFormat(Qt::PlainText);
+        tag->setText(model.size + QStringLiteral("  ") + Tools::timestampToStr(model.last));
         Theme::setLook(tag, Theme::Look::AiModelTag);
         texts->addWidget(name);
         texts->addWidget(tag);
@@ -384,7 +390,9 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     auto *bar = new QWidget(this);
     bar->setFixedHeight(48);
     auto *barRow = BoxLayout::row(bar, {16, 0, 10, 0});
-    m_title = new QLabel(Settings::aiModelSel.get(), bar);
+    m_title = new QLabel(bar);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setText(Settings::aiModelSel.get());
     m_title->setObjectName(QStringLiteral("aiChatTitle"));
     AiWidgets::makeBold(m_title);
     barRow->addWidget(m_title, 1);

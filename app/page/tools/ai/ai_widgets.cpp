@@ -104,10 +104,13 @@ EntryCard::EntryCard(AiGlyphs::Glyph glyph, QWidget *parent)
     row->addWidget(m_icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
+    // Workflow names and descriptions come from the back-end: shown as they are written.
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("entryTitle"));
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     m_description = new QLabel(this);
+    m_description->setTextFormat(Qt::PlainText);
     m_description->setWordWrap(true);
     Theme::setLook(m_description, Theme::Look::AiDescription);
     m_description->hide();
@@ -163,8 +166,11 @@ void EntryCard::mouseReleaseEvent(QMouseEvent *event)
 }
 
 CopyLabel::CopyLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
+    // An answer of the AI service is text, whatever markup it holds.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     setWordWrap(true);
     setCursor(Qt::PointingHandCursor);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -228,7 +234,9 @@ void clearLayout(QLayout *layout)
 
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // also the names of a workflow's inputs
+    label->setText(text);
     label->setWordWrap(true);
     Theme::setLook(label, Theme::Look::AiSection);
     return label;
@@ -329,7 +337,9 @@ QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
     Theme::setLook(bar, Theme::Look::AiHeading);
     bar->setFixedHeight(44);
     auto *row = BoxLayout::row(bar, {14, 0, 10, 0});
-    auto *label = new QLabel(text, bar);
+    auto *label = new QLabel(bar);
+    label->setTextFormat(Qt::PlainText); // also a workflow's name
+    label->setText(text);
     label->setObjectName(QStringLiteral("headingText"));
     makeBold(label);
     row->addWidget(label, 1);

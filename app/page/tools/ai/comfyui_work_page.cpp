@@ -142,6 +142,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     loadColumn->addWidget(new InkDropSpinner(48, Theme::Primary, Theme::Line, loading), 0, Qt::AlignCenter);
     m_loadText = new QLabel(loading);
     m_loadText->setObjectName(QStringLiteral("loadError"));
+    m_loadText->setTextFormat(Qt::PlainText); // the back-end's or the server's message
     m_loadText->setWordWrap(true);
     m_loadText->setAlignment(Qt::AlignCenter);
     m_loadText->hide();
@@ -540,7 +541,9 @@ void ComfyuiWorkPage::redrawOutput()
         }
         bool ok = false;
         const qint64 number = parts.at(1).toLongLong(&ok);
-        auto *title = new QLabel(parts.at(0) + QStringLiteral("  #") + QString::number(ok ? number : 0), m_card);
+        auto *title = new QLabel(m_card);
+        title->setTextFormat(Qt::PlainText);
+        title->setText(parts.at(0) + QStringLiteral("  #") + QString::number(ok ? number : 0));
         title->setObjectName(QStringLiteral("taskTitle"));
         static_cast<QHBoxLayout *>(cardRow)->addWidget(title, 1);
         auto *remove = new QToolButton(m_card);

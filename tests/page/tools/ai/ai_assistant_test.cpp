@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
+#include "api/api_keys.h"
 #include "kit/chat/seed_avatar.h"
 #include "page/task/task_common_config.h"
 #include "page/tools/ai/ai_chat.h"
@@ -389,6 +390,47 @@ TEST_F(AiAssistantTest, ServerAddressRule)
     EXPECT_EQ(Settings::comfyuiApi.get(), "http://10.0.0.2:8188");
     settle();
     EXPECT_EQ(home->serverButton()->text(), "10.0.0.2:8188");
+}
+
+// Names from the back-end and the model server, and the answers of the AI services, are text:
+// markup in them is shown as typed, never drawn.
+TEST_F(AiAssistantTest, OutsideNamesAndAnswersShowAsTyped)
+{
+    const QString name = QStringLiteral("<b>Cats</b> & <i>dogs</i>");
+    CutBoxPage *home = openToolBox();
+    ASSERT_TRUE(home);
+    ApiKeys::setComfyui({ComfyuiItemModel{.id = 4, .name = name, .desc = QStringLiteral("<h1>big</h1>")}});
+    Settings::aiModels.set({AiModel{.name = QStringLiteral("m:1"), .fullName = name, .size = QStringLiteral("<u>1 GB</u>")}});
+    Settings::aiModelSel.set(name);
+    home->setSection(CutBoxPage::Section::Comfyui);
+    auto *card = home->findChild<AiWidgets::EntryCard *>(QStringLiteral("workflow_4"));
+    ASSERT_TRUE(card);
+    const auto plainLabels = [](QWidget *inside, const QString &text) {
+        int found = 0;
+        for (QLabel *label : inside->findChildren<QLabel *>())
+            if (label->text() == text) {
+                ++found;
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            }
+        return found;
+    };
+    EXPECT_EQ(plainLabels(card, name), 1);
+    EXPECT_EQ(plainLabels(card, QStringLiteral("<h1>big</h1>")), 1);
+
+    home->setSection(CutBoxPage::Section::Ai);
+    AiBoxPage *assistant = openAssistant(home);
+    ASSERT_TRUE(assistant);
+    EXPECT_EQ(plainLabels(assistant, name), 2) << "the model's row and the chat's title";
+    EXPECT_EQ(plainLabels(assistant, QStringLiteral("<u>1 GB</u>  --")), 1);
+
+    // An answer's card and a chat bubble, and the heading and labels of a workflow's runner.
+    QWidget holder;
+    const AiWidgets::CopyLabel answer(QStringLiteral("<img src=\"x.png\"> done"), &holder);
+    EXPECT_EQ(answer.textFormat(), Qt::PlainText);
+    EXPECT_EQ(answer.text(), QStringLiteral("<img src=\"x.png\"> done"));
+    AiWidgets::headingBar(name, &holder);
+    AiWidgets::fieldLabel(name, &holder);
+    EXPECT_EQ(plainLabels(&holder, name), 2);
 }
 
 // What the tools answer reads in the interface language, as the chat shows it.
