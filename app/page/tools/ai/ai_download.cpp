@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_download.h"
 
+#include "api/derr_ext.h"
+#include "api/timed_reply.h"
 #include "util/log/logger.h"
+#include "util/log/secret_mask.h"
 #include "util/net/answer_limit.h"
 
 #include <generated/l10n.h>
@@ -46,8 +49,10 @@ QString outputName(const QString &stem, int number, const QString &serverName)
 QCoro::Task<std::optional<QString>> save(QString address, QString folder, QString name)
 {
     const std::optional<QString> safe = safeName(name);
-    if (!safe)
-        co_return QStringLiteral("The server gave no usable file name for %1.").arg(address);
+    if (!safe) {
+        logger().warning(QStringLiteral("download of %1: no usable file name").arg(SecretMask::url(address)));
+        co_return S::netBadAnswer();
+    }
     QNetworkAccessManager network;
     QNetworkRequest request{QUrl(address)};
     request.setTransferTimeout(60'000);
@@ -66,18 +71,30 @@ QCoro::Task<std::optional<QString>> save(QString address, QString folder, QStrin
     co_await qCoro(reply).waitForFinished();
     if (!*tooLarge)
         file.write(reply->readAll());
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusCode.toInt();
+    // The operator reads a sentence in the interface language; the log gets the detail, and
+    // neither gets the address's secret parts (Qt's error text names the address).
     std::optional<QString> error;
-    if (*tooLarge)
+    QString detail;
+    if (*tooLarge) {
         error = S::downloadTooBig(MaxDownloadBytes / (1024 * 1024));
-    else if (reply->error() != QNetworkReply::NoError)
-        error = reply->errorString();
-    else if (status < 200 || status >= 300)
-        error = QStringLiteral("The server answered with status %1.").arg(status);
+        detail = *error;
+    } else if (statusCode.isValid() && (status < 200 || status >= 300)) {
+        error = S::serverErr();
+        detail = QStringLiteral("status %1").arg(status);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        const Api::Failure failure = Api::transportFailure(reply);
+        error = DerrExt::errMessage(failure);
+        detail = DerrExt::description(failure);
+    } else if (status < 200 || status >= 300) {
+        error = S::serverErr();
+        detail = QStringLiteral("status %1").arg(status);
+    }
     reply->deleteLater();
     if (error) {
         file.cancelWriting();
-        logger().warning(QStringLiteral("download of %1 failed: %2").arg(address, *error));
+        logger().warning(QStringLiteral("download of %1 failed: %2").arg(SecretMask::url(address), detail));
         co_return error;
     }
     if (!file.commit())

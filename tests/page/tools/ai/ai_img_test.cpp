@@ -96,6 +96,56 @@ TEST(AiDownloadSize, AnOversizedFileIsGivenUp)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+// A server that answers every request with the given bytes.
+class RawServer
+{
+public:
+    explicit RawServer(QByteArray answer)
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, answer] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                socket->readAll();
+                socket->write(answer);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    QTcpServer m_server;
+};
+
+// A failed download tells the operator in the interface language, and names no address (its
+// query may carry the store's signature); nothing is left in the folder.
+TEST(AiDownloadFailures, TheOperatorReadsASentenceWithoutTheAddress)
+{
+    MvTest::TempFolder folder;
+    const RawServer notFound(QByteArrayLiteral("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found"));
+    const QString missing = QStringLiteral("http://127.0.0.1:%1/img/a.png?token=s3cr3t-value").arg(notFound.port());
+    std::optional<QString> error = MvTest::waitTask(AiDownload::save(missing, folder.path(), QStringLiteral("a.png")));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, S::serverErr());
+
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QString nobody = QStringLiteral("http://127.0.0.1:%1/img/b.png?token=s3cr3t-value").arg(closedPort);
+    error = MvTest::waitTask(AiDownload::save(nobody, folder.path(), QStringLiteral("b.png")));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, S::netUnreachable());
+
+    error = MvTest::waitTask(AiDownload::save(missing, folder.path(), QStringLiteral("..")));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, S::netBadAnswer());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
 // A result's preview that announces more than a preview holds is given up, with nothing read in.
 TEST(AiDownloadSize, AnOversizedPreviewIsGivenUp)
 {
