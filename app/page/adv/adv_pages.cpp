@@ -16,13 +16,96 @@
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 
+#include <QAbstractListModel>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QListView>
+#include <QPainter>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+// The agent centre's sub-accounts, in the centre's order: "+" and the phone number, the id, and
+// whether the sub-account is the chosen one. Two thousand of them are rows of one view.
+class AdvSubListModel : public QAbstractListModel
+{
+public:
+    AdvSubListModel(const QList<CompanyModel> *subs, const qint64 *chosen, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_subs(subs)
+        , m_chosen(chosen)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_subs->size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_subs->size())
+            return {};
+        const CompanyModel &sub = m_subs->at(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return QStringLiteral("+%1").arg(sub.phone);
+        case AdvAdminPage::SubIdRole:
+            return sub.id;
+        case AdvAdminPage::SubChosenRole:
+            return sub.id == *m_chosen;
+        default:
+            return {};
+        }
+    }
+
+    void listChanged()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    void choiceChanged()
+    {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1), {AdvAdminPage::SubChosenRole});
+    }
+
+private:
+    const QList<CompanyModel> *m_subs;
+    const qint64 *m_chosen;
+};
+
+// A sub-account's row as a button: filled when chosen, outlined otherwise.
+class AdvSubDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int Gap = 6;     // between two buttons
+    static constexpr int Padding = 6; // inside a button
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), option.fontMetrics.height() + 2 * Padding + 2 + Gap};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool chosen = index.data(AdvAdminPage::SubChosenRole).toBool();
+        const QRectF button = QRectF(option.rect).adjusted(0.5, Gap / 2.0 + 0.5, -0.5, -Gap / 2.0 - 0.5);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(Theme::Primary, 1));
+        painter->setBrush(chosen ? Theme::Primary : Theme::Surface);
+        painter->drawRoundedRect(button, 4, 4);
+        painter->setPen(chosen ? Theme::OnDark : Theme::Primary);
+        painter->setFont(option.font);
+        const QString text =
+            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, int(button.width()) - 2 * Padding);
+        painter->drawText(button, Qt::AlignCenter, text);
+        painter->restore();
+    }
+};
 
 namespace {
 
@@ -157,15 +240,23 @@ AdvAdminPage::AdvAdminPage(QWidget *parent)
     column->addWidget(bar);
 
     auto *body = new QHBoxLayout;
-    auto *scroll = new QScrollArea(this);
-    scroll->setFixedWidth(180);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *subs = new QWidget(scroll);
-    m_subColumn = new QVBoxLayout(subs);
-    m_subColumn->setAlignment(Qt::AlignTop);
-    scroll->setWidget(subs);
-    body->addWidget(scroll);
+    m_subView = new QListView(this);
+    m_subView->setObjectName(QStringLiteral("advSubs"));
+    m_subView->setFixedWidth(180);
+    m_subView->setFrameShape(QFrame::NoFrame);
+    Theme::setLook(m_subView, Theme::Look::Transparent);
+    m_subView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_subView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_subView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_subView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_subView->setUniformItemSizes(true);
+    m_subView->viewport()->setCursor(Qt::PointingHandCursor);
+    m_subModel = new AdvSubListModel(&m_subs, &m_chosen, m_subView);
+    m_subView->setModel(m_subModel);
+    m_subView->setItemDelegate(new AdvSubDelegate(m_subView));
+    connect(m_subView, &QListView::clicked, this,
+            [this](const QModelIndex &index) { choose(index.data(AdvAdminPage::SubIdRole).toLongLong()); });
+    body->addWidget(m_subView);
 
     auto *right = new QWidget(this);
     m_right = BoxLayout::column(right, {});
@@ -192,18 +283,7 @@ QCoro::Task<> AdvAdminPage::syncSubs(qint64 sec)
 
 void AdvAdminPage::drawSubs()
 {
-    for (QPushButton *b : std::as_const(m_buttons))
-        b->deleteLater();
-    m_buttons.clear();
-    for (const CompanyModel &sub : std::as_const(m_subs)) {
-        auto *b = new QPushButton(QStringLiteral("+%1").arg(sub.phone));
-        b->setObjectName(QStringLiteral("sub_%1").arg(sub.id));
-        Theme::setLook(b, sub.id == m_chosen ? Theme::Look::AdvSubChosen : Theme::Look::AdvSub);
-        const qint64 id = sub.id;
-        connect(b, &QPushButton::clicked, this, [this, id] { choose(id); });
-        m_subColumn->addWidget(b);
-        m_buttons << b;
-    }
+    m_subModel->listChanged();
 }
 
 void AdvAdminPage::choose(qint64 subId)
@@ -211,7 +291,7 @@ void AdvAdminPage::choose(qint64 subId)
     if (subId == m_chosen)
         return;
     m_chosen = subId;
-    drawSubs();
+    m_subModel->choiceChanged();
     freshData();
 }
 

@@ -13,10 +13,11 @@
 class AdvAdminState;
 class AdvInsState;
 class AdvSegments;
+class AdvSubListModel;
 class ListBar;
 class QGridLayout;
+class QListView;
 class QVBoxLayout;
-class QPushButton;
 
 // The material libraries: the lists of texts, media, audiences and WhatsApp material as tabs, and
 // the way to the ad labels.
@@ -76,7 +77,13 @@ public:
     void choose(qint64 subId);
     void chooseTab(const QString &key);
     QWidget *main() const { return m_main; }
-    const QList<QPushButton *> &subButtons() const { return m_buttons; }
+    // The sub-accounts' column: "+" and the phone number a row, the chosen one filled. Besides
+    // its text, a row gives its sub-account's id and whether it is the chosen one.
+    enum SubRole {
+        SubIdRole = Qt::UserRole + 1,
+        SubChosenRole,
+    };
+    QListView *subView() const { return m_subView; }
 
 private:
     void drawSubs();
@@ -87,9 +94,9 @@ private:
     qint64 m_chosen = 0;
     QString m_tab = QStringLiteral("chart");
     AdvSegments *m_tabs = nullptr;
-    QVBoxLayout *m_subColumn = nullptr;
+    QListView *m_subView = nullptr;
+    AdvSubListModel *m_subModel = nullptr;
     QVBoxLayout *m_right = nullptr;
     QWidget *m_main = nullptr;
-    QList<QPushButton *> m_buttons;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

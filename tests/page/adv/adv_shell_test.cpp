@@ -18,7 +18,9 @@
 #include "util/store/settings_records.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -82,9 +84,12 @@ TEST_F(AdvShell, AgentCentreListsSubAccountsAndOpensTheirTabs)
     router->go(QStringLiteral("/adv/admin"));
     AdvAdminPage *page = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (page = visible<AdvAdminPage>()) && page->subs().size() == 1; }));
-    EXPECT_EQ(page->subButtons().value(0)->text(), "+15555550101");
+    const QAbstractItemModel *subs = page->subView()->model();
+    EXPECT_EQ(subs->index(0, 0).data().toString(), "+15555550101");
     EXPECT_EQ(page->chosen(), 0);
-    page->subButtons()[0]->click();
+    QTest::mouseClick(page->subView()->viewport(), Qt::LeftButton, {},
+                      page->subView()->visualRect(subs->index(0, 0)).center());
+    EXPECT_EQ(page->chosen(), 1002);
     ASSERT_TRUE(waitUntil([&] {
         auto *list = dynamic_cast<AdvChartListProxyPage *>(page->main());
         return list && list->owner() == 1002 && list->model()->rowCount() == 9;
@@ -95,6 +100,37 @@ TEST_F(AdvShell, AgentCentreListsSubAccountsAndOpensTheirTabs)
         return list && list->list()->model()->rowCount() == 1;
     }));
     EXPECT_EQ(dynamic_cast<AdvTextListPage *>(page->main())->list()->actionButtons().size(), 2);
+}
+
+// Two thousand sub-accounts are rows of one view, in the numeric order of their phones; a click
+// on a row chooses its sub-account and marks that row alone.
+TEST_F(AdvShell, TheAgentCentreListsTwoThousandSubAccountsInOneView)
+{
+    Wiring::registerScreens(ScreenRegistry::instance());
+    AdvDemo::seed(server->state());
+    const QJsonObject model = *server->state().company(1002);
+    for (int i = 0; i < 1999; ++i) {
+        QJsonObject sub = model;
+        sub.insert(QStringLiteral("id"), 30000 + i);
+        sub.insert(QStringLiteral("phone"), 9000000000LL + i);
+        server->state().companies.insert(30000 + i, sub);
+    }
+    openHall();
+    router->go(QStringLiteral("/adv/admin"));
+    AdvAdminPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = visible<AdvAdminPage>()) && page->subs().size() == 2000; }));
+    QListView *view = page->subView();
+    const QAbstractItemModel *subs = view->model();
+    ASSERT_EQ(subs->rowCount(), 2000);
+    EXPECT_EQ(subs->index(0, 0).data().toString(), "+9000000000") << "ten digits before eleven";
+    EXPECT_EQ(subs->index(1999, 0).data().toString(), "+15555550101");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(subs->index(1, 0)).center());
+    EXPECT_EQ(page->chosen(), 30001);
+    QList<int> marked;
+    for (int row = 0; row < subs->rowCount(); ++row)
+        if (subs->index(row, 0).data(AdvAdminPage::SubChosenRole).toBool())
+            marked << row;
+    EXPECT_EQ(marked, QList<int>{1});
 }
 
 TEST_F(AdvShell, AnAccountThatIsNoAgentSeesThreeEntries)
