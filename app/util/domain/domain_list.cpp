@@ -125,6 +125,8 @@ QCoro::Task<> execDomainUpdate()
                                      QStringLiteral("the deployment names no digest of the list"));
         logger().warning(QStringLiteral("global domain list: no digest is configured (MV_DOMAIN_DIGEST or "
                                         "[components] domain in morvane.ini); not installed"));
+        // The screen marked the install as starting: it is over, and a later press may try again.
+        DomainKeys::installProcess.set(QStringLiteral("0"));
         co_return;
     }
     DomainKeys::installProcess.set(QStringLiteral("0.01%"));

@@ -179,12 +179,15 @@ TEST_F(DomainListTest, TheDigestIsADeploymentValue)
     }
     qunsetenv("MV_DOMAIN_DIGEST");
 
-    // No digest: nothing is asked of the download host and nothing installs.
+    // No digest: nothing is asked of the download host and nothing installs; the install the
+    // screen marked as starting is over, so the screen offers it again.
     host->clearRequests();
+    DomainKeys::installProcess.set(QStringLiteral("0.01%"));
     MvTest::waitTask(Tools::execDomainUpdate());
     EXPECT_TRUE(host->requests().isEmpty());
     EXPECT_FALSE(QFile::exists(Config::domainLib().filePath));
     EXPECT_TRUE(DomainKeys::installError.get().contains(QStringLiteral("no digest")));
+    EXPECT_EQ(DomainKeys::installProcess.get(), "0");
 }
 
 TEST(DomainZones, TablesOfTheEndings)
