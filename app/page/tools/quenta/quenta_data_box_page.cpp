@@ -166,7 +166,6 @@ void QuentaDataBoxPage::initData()
             continue;
         m_list.append(listing);
     }
-    m_boxEmpty = all.isEmpty();
     redraw();
 }
 
@@ -243,8 +242,8 @@ void QuentaDataBoxPage::redraw()
     m_keyword->setParent(this);
     m_keyword->hide();
     clearLayout(m_body);
-    if (!m_boxEmpty) {
-        // The filter stays reachable when it hides every listing.
+    if (!m_list.isEmpty()) {
+        // Nothing listed, for an empty box or a filter that matches nothing: the notice alone.
         auto *header = new QHBoxLayout;
         auto *all = new QCheckBox(m_body->parentWidget());
         all->setObjectName(QStringLiteral("quentaSelectAll"));

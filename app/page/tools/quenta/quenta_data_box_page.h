@@ -60,5 +60,4 @@ private:
     QPushButton *m_sync = nullptr;
     QList<QuentaDataModel> m_list;
     QSet<qint64> m_selected;
-    bool m_boxEmpty = true;
 };

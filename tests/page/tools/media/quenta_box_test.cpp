@@ -91,15 +91,25 @@ TEST_F(QuentaBoxTest, FiltersTicksAndSendsTheTickedInListOrder)
     waitUntil([&] { return router->location() == "/ai/quenta_data/hand_puiblish/30,12,7/DEZE_FACEBOOK_POST"; });
 }
 
-TEST_F(QuentaBoxTest, FilterThatMatchesNothingKeepsItsControls)
+// A filter that matches nothing leaves the notice alone, without the header and its filter; the
+// screen opened anew starts again from "All".
+TEST_F(QuentaBoxTest, FilterThatMatchesNothingShowsTheNoticeOnly)
 {
     add(7, "Sale", "Garden house");
     QuentaDataBoxPage *page = openBox();
     ASSERT_TRUE(page);
     page->setFilter("Rent");
     EXPECT_TRUE(page->listings().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !page->findChild<AiWidgets::Segments *>("quentaLabels"); }));
     EXPECT_TRUE(page->findChild<QLabel *>("quentaEmpty"));
-    EXPECT_TRUE(page->findChild<AiWidgets::Segments *>("quentaLabels"));
+    EXPECT_FALSE(page->findChild<QCheckBox *>("quentaSelectAll"));
+    EXPECT_FALSE(page->findChild<QLineEdit *>("quentaKeyword")->isVisible());
+
+    router->go(QStringLiteral("/ai/cutMut"));
+    ASSERT_TRUE(waitUntil([&] { return !view->findChild<QuentaDataBoxPage *>(); }));
+    router->go(QStringLiteral("/ai/quenta_data"));
+    ASSERT_TRUE(waitUntil([&] { return (page = view->findChild<QuentaDataBoxPage *>()) && page->isVisible(); }));
+    EXPECT_EQ(ids(page), QList<qint64>{7});
 }
 
 TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
