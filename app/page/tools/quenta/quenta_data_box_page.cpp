@@ -247,10 +247,10 @@ void QuentaDataBoxPage::redraw()
         auto *header = new QHBoxLayout;
         auto *all = new QCheckBox(m_body->parentWidget());
         all->setObjectName(QStringLiteral("quentaSelectAll"));
-        all->setChecked(!m_list.isEmpty() && std::all_of(m_list.begin(), m_list.end(), [this](const QuentaDataModel &l) {
-            return m_selected.contains(l.id);
-        }));
+        // The box shows its own flag: only the box changes it, ticks on the cards do not.
+        all->setChecked(m_selectAll);
         connect(all, &QCheckBox::toggled, this, [this](bool on) {
+            m_selectAll = on;
             for (const QuentaDataModel &listing : std::as_const(m_list))
                 setSelected(listing.id, on);
             redraw();

@@ -60,4 +60,5 @@ private:
     QPushButton *m_sync = nullptr;
     QList<QuentaDataModel> m_list;
     QSet<qint64> m_selected;
+    bool m_selectAll = false; // the select-all box, off at every opening
 };

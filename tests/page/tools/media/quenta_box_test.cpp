@@ -7,6 +7,7 @@
 #include "util/store/quenta_boxes.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,43 @@ TEST_F(QuentaBoxTest, FilterThatMatchesNothingShowsTheNoticeOnly)
     router->go(QStringLiteral("/ai/quenta_data"));
     ASSERT_TRUE(waitUntil([&] { return (page = view->findChild<QuentaDataBoxPage *>()) && page->isVisible(); }));
     EXPECT_EQ(ids(page), QList<qint64>{7});
+}
+
+// The select-all box shows its own flag: ticking every card leaves it off, and unticking a card
+// after it leaves it on.
+TEST_F(QuentaBoxTest, TheSelectAllBoxChangesOnlyByItself)
+{
+    add(7, "Sale", "Garden house");
+    add(12, "Rent", "City flat");
+    QuentaDataBoxPage *page = openBox();
+    ASSERT_TRUE(page);
+    const auto tick = [&](qint64 id) {
+        auto *card = page->findChild<QFrame *>(QStringLiteral("listing_%1").arg(id));
+        return card ? card->findChild<QCheckBox *>(QStringLiteral("tick")) : nullptr;
+    };
+    const auto selectAll = [&] {
+        QCheckBox *box = nullptr;
+        for (QCheckBox *b : page->findChildren<QCheckBox *>(QStringLiteral("quentaSelectAll")))
+            if (b->isVisibleTo(page))
+                box = b;
+        return box;
+    };
+    ASSERT_TRUE(tick(7) && tick(12) && selectAll());
+    tick(7)->setChecked(true);
+    tick(12)->setChecked(true);
+    page->initData();
+    EXPECT_EQ(page->selectedIds(), "12,7");
+    ASSERT_TRUE(selectAll());
+    EXPECT_FALSE(selectAll()->isChecked());
+
+    selectAll()->setChecked(false);
+    selectAll()->setChecked(true);
+    ASSERT_TRUE(tick(12));
+    tick(12)->setChecked(false);
+    page->initData();
+    EXPECT_EQ(page->selectedIds(), "7");
+    ASSERT_TRUE(selectAll());
+    EXPECT_TRUE(selectAll()->isChecked());
 }
 
 TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
