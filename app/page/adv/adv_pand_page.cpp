@@ -87,7 +87,8 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     Theme::setLook(m_totals, Theme::Look::AdvTotals);
     column->addWidget(m_totals);
 
-    m_cappedNote = new QLabel(AdvPandPage::cappedText(), this);
+    m_cappedNote = new QLabel(this);
+    Tr::text(m_cappedNote, &S::advRangeCapped);
     m_cappedNote->setObjectName(QStringLiteral("advCapped"));
     m_cappedNote->setWordWrap(true);
     Theme::setLook(m_cappedNote, Theme::Look::CappedNote);

@@ -198,6 +198,11 @@ TEST_F(AdvDashboard, ARangeOfMoreRowsThanOneAnswerSaysSo)
     EXPECT_TRUE(page->capped());
     EXPECT_TRUE(page->cappedNote()->isVisible());
     EXPECT_TRUE(toasted(AdvPandPage::cappedText()));
+    // The note follows a switch of the interface language.
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(page->cappedNote()->text(), QString::fromUtf8("该时间段超过 1000 条数据，仅显示并统计前 1000 条"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(page->cappedNote()->text(), AdvPandPage::cappedText());
 
     // A range that one answer holds whole: no note.
     page->pickEnd(QDate(2024, 12, 31));
