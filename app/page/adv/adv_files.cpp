@@ -5,6 +5,10 @@
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -25,12 +29,41 @@ Desktop systemDesktop()
 {
     return {
         // Only what the reader reads is offered: an old .xls workbook is no zip package.
-        [](QWidget *parent) { return Ask::openFile(parent, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx)")}); },
+        [](QWidget *parent) {
+            return Ask::openFile(parent, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx)")});
+        },
         [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
-        // The desktop's file browser opens on the folder; a portable way to select one file in it
-        // does not exist.
-        [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())); },
+        [](const QString &path) { showInFileManager(path); },
     };
+}
+
+QDBusMessage showItemsCall(const QString &path)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)}
+         << QString();
+    return call;
+}
+
+void showInFileManager(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto openFolder = [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        openFolder();
+        return;
+    }
+    // The desktop's file manager opens the folder with the file selected; where none answers the
+    // call, the folder alone opens. The call is not waited for.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItemsCall(path), 5000), qApp);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, qApp, [openFolder](QDBusPendingCallWatcher *w) {
+        if (w->isError())
+            openFolder();
+        w->deleteLater();
+    });
 }
 
 const Desktop &desktop()

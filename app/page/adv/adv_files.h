@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QDBusMessage;
 class QWidget;
 
 // What the ad screens ask of the desktop: a workbook to import, a file opened with the system's
@@ -23,6 +24,12 @@ struct Desktop
 const Desktop &desktop();
 void setDesktop(Desktop desktop); // an empty member keeps the system's
 Desktop systemDesktop();
+
+// The system's "show in folder": the file manager of the desktop opens the file's folder with the
+// file selected (the freedesktop file-manager call below); without one, the folder opens.
+void showInFileManager(const QString &path);
+// The call that asks the desktop's file manager to show the file selected in its folder.
+QDBusMessage showItemsCall(const QString &path);
 
 // A file name from the library's record that stays inside the folder it is saved to: no folder
 // parts, no "." or "..", no characters a file system refuses; empty when nothing usable is left.

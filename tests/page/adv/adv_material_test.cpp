@@ -12,6 +12,7 @@
 #include "kit/toast/toast_slot.h"
 #include "main/wiring.h"
 #include "page/adv/adv_cells.h"
+#include "page/adv/adv_files.h"
 #include "page/adv/adv_kinds.h"
 #include "page/adv/adv_media_open.h"
 #include "page/adv/adv_segments.h"
@@ -23,6 +24,7 @@
 #include <QClipboard>
 #include <QCoro/QCoroTask>
 #include <QCryptographicHash>
+#include <QDBusMessage>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QLabel>
@@ -421,6 +423,20 @@ TEST(AdvDownloadNames, StayInsideTheFolder)
     for (const auto &c : cases)
         EXPECT_EQ(AdvMediaOpen::targetIn(QStringLiteral("/f"), QString::fromUtf8(c.stored)), QString::fromUtf8(c.expected))
             << c.stored;
+}
+
+// "Open" shows the downloaded file selected in its folder: the call the desktop's file manager
+// answers names the file by its absolute file address.
+TEST(AdvDownloadNames, TheFileManagerIsAskedToSelectTheFile)
+{
+    const QDBusMessage call = AdvFiles::showItemsCall(QStringLiteral("/tmp/ad cases/../wlog/a b#1.png"));
+    EXPECT_EQ(call.service(), "org.freedesktop.FileManager1");
+    EXPECT_EQ(call.path(), "/org/freedesktop/FileManager1");
+    EXPECT_EQ(call.interface(), "org.freedesktop.FileManager1");
+    EXPECT_EQ(call.member(), "ShowItems");
+    ASSERT_EQ(call.arguments().size(), 2);
+    EXPECT_EQ(call.arguments().at(0).toStringList(), QStringList{"file:///tmp/wlog/a%20b%231.png"});
+    EXPECT_EQ(call.arguments().at(1).toString(), QString());
 }
 
 } // namespace
