@@ -77,6 +77,7 @@ QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int co
 {
     if (!begin())
         co_return std::nullopt;
+    m_description = description;
     const std::weak_ptr<int> alive = m_alive;
     const bool logged = m_kind != Kind::Font2Img;
     for (int i = 0; i < count; ++i) {
@@ -98,7 +99,7 @@ QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int co
             mask = read(1);
         ApiValue<QStringList> answer{false, failure, {}};
         if (failure.isEmpty())
-            answer = co_await AiService::images(path(m_kind), body(m_kind, description, m_size, image, mask));
+            answer = co_await AiService::images(path(m_kind), body(m_kind, m_description, m_size, image, mask));
         if (alive.expired())
             co_return std::nullopt;
         if (!answer.ok) {

@@ -46,8 +46,12 @@ public:
     // Starts afresh with no results and asks for `count` images, one request each; the results
     // grow as the answers come. The failure to show, which ends the run; none when it ran through
     // or the object was deleted meanwhile (`running` is still true then, nothing else changes).
-    // Refused (none, nothing sent) while a run goes on.
+    // Refused (none, nothing sent) while a run goes on. The run starts with `description`; each
+    // request takes the description as it reads when that request is made.
     QCoro::Task<std::optional<QString>> run(QString description, int count);
+    // The description as typed now: a run under way sends it from its next request on.
+    void setDescription(const QString &description) { m_description = description; }
+    QString description() const { return m_description; }
 
     struct Saved
     {
@@ -60,5 +64,6 @@ public:
 private:
     Kind m_kind;
     QString m_size;
+    QString m_description;
     QList<QString> m_images = {QString(), QString()};
 };

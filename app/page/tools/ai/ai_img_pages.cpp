@@ -166,6 +166,9 @@ void AiImageToolPage::fillForm(QVBoxLayout *column, QWidget *inner)
         m_description->setObjectName(QStringLiteral("imgDesc"));
         m_description->setFixedHeight(4 * m_description->fontMetrics().lineSpacing() + 14);
         column->addWidget(m_description);
+        // A run under way sends what is typed from its next request on.
+        connect(m_description, &QPlainTextEdit::textChanged, this,
+                [this] { m_work.setDescription(m_description->toPlainText()); });
     }
     auto *sizeRow = new QHBoxLayout;
     sizeRow->addWidget(fieldLabel(&S::size, inner), 1);

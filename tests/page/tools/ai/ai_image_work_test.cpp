@@ -102,6 +102,22 @@ TEST_F(AiImageState, ARunSendsOneRequestAnImage)
     EXPECT_EQ(service.requests().size(), 4);
 }
 
+// Each request of a run takes the description as it reads when the request is made: a change
+// typed after the first answer goes with the requests still to come.
+TEST_F(AiImageState, EachRequestTakesTheDescriptionAsItReadsThen)
+{
+    AiImageWork work(Kind::Font2Img);
+    QObject::connect(&work, &AiImageWork::resultsChanged, &work, [&work] {
+        if (work.results().size() == 1)
+            work.setDescription(QStringLiteral("a dog"));
+    });
+    EXPECT_FALSE(run(work.run(QStringLiteral("a cat"), 3)));
+    QStringList prompts;
+    for (const auto &request : service.requests())
+        prompts << request.json.value(QStringLiteral("prompt")).toString();
+    EXPECT_EQ(prompts, (QStringList{"a cat", "a dog", "a dog"}));
+}
+
 // The ticked results are saved under their own names; a failed one is counted with its reason; a
 // work deleted while it runs does nothing more.
 TEST_F(AiImageState, TickedResultsAreSaved)
