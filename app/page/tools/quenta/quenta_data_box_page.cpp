@@ -155,41 +155,15 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
 
 void QuentaDataBoxPage::initData()
 {
-    QList<QuentaDataModel> all = Boxes::quentaData().all();
-    std::sort(all.begin(), all.end(), [](const QuentaDataModel &a, const QuentaDataModel &b) { return a.id > b.id; });
-    const QString keyword = m_keyword->text();
-    m_list.clear();
-    for (const QuentaDataModel &listing : std::as_const(all)) {
-        if (m_filter != QLatin1String("All") && listing.propertyLabel != m_filter)
-            continue;
-        if (!keyword.isEmpty() && !listing.quentaInfo.contains(keyword) && !listing.propertyLabel.contains(keyword))
-            continue;
-        m_list.append(listing);
-    }
+    m_state.keyword = m_keyword->text();
+    m_state.load(Boxes::quentaData().all());
     redraw();
 }
 
 void QuentaDataBoxPage::setFilter(const QString &label)
 {
-    m_filter = label;
+    m_state.filter = label;
     initData();
-}
-
-QString QuentaDataBoxPage::selectedIds() const
-{
-    QStringList ids;
-    for (const QuentaDataModel &listing : m_list)
-        if (m_selected.contains(listing.id))
-            ids.append(QString::number(listing.id));
-    return ids.join(QLatin1Char(','));
-}
-
-void QuentaDataBoxPage::setSelected(qint64 id, bool selected)
-{
-    if (selected)
-        m_selected.insert(id);
-    else
-        m_selected.remove(id);
 }
 
 void QuentaDataBoxPage::handPublish(const QString &cmd)
@@ -215,19 +189,17 @@ void QuentaDataBoxPage::handPublishGroup()
 QCoro::Task<> QuentaDataBoxPage::edit(qint64 id)
 {
     // The listing as the screen holds it: text typed in an edit that was cancelled shows again.
-    const auto held = [this, id] {
-        return std::find_if(m_list.begin(), m_list.end(), [id](const QuentaDataModel &l) { return l.id == id; });
-    };
-    if (held() == m_list.end())
+    const QuentaDataModel *shown = m_state.listed(id);
+    if (!shown)
         co_return;
     const QPointer<QuentaDataBoxPage> self(this);
     const auto ask = editText;
-    const EditAnswer answer = co_await ask(this, held()->quentaInfo);
+    const EditAnswer answer = co_await ask(this, shown->quentaInfo);
     if (!self)
         co_return;
     // The dialog writes into the held listing whatever its button; only OK stores it.
-    const auto listing = held();
-    if (listing == m_list.end())
+    QuentaDataModel *listing = m_state.listed(id);
+    if (!listing)
         co_return;
     listing->quentaInfo = answer.text;
     if (answer.ok) {
@@ -242,17 +214,16 @@ void QuentaDataBoxPage::redraw()
     m_keyword->setParent(this);
     m_keyword->hide();
     clearLayout(m_body);
-    if (!m_list.isEmpty()) {
+    const QList<QuentaDataModel> &listed = m_state.listings();
+    if (!listed.isEmpty()) {
         // Nothing listed, for an empty box or a filter that matches nothing: the notice alone.
         auto *header = new QHBoxLayout;
         auto *all = new QCheckBox(m_body->parentWidget());
         all->setObjectName(QStringLiteral("quentaSelectAll"));
         // The box shows its own flag: only the box changes it, ticks on the cards do not.
-        all->setChecked(m_selectAll);
+        all->setChecked(m_state.selectAll());
         connect(all, &QCheckBox::toggled, this, [this](bool on) {
-            m_selectAll = on;
-            for (const QuentaDataModel &listing : std::as_const(m_list))
-                setSelected(listing.id, on);
+            m_state.setAll(on);
             redraw();
         });
         header->addWidget(all);
@@ -265,7 +236,7 @@ void QuentaDataBoxPage::redraw()
         int chosen = 0;
         for (int i = 0; i < labels.size(); ++i) {
             texts.append(labels.at(i).first);
-            if (labels.at(i).second == m_filter)
+            if (labels.at(i).second == m_state.filter)
                 chosen = i;
         }
         auto *segments = new AiWidgets::Segments(texts, chosen, m_body->parentWidget());
@@ -283,12 +254,12 @@ void QuentaDataBoxPage::redraw()
         connect(search, &QToolButton::clicked, this, [this] { initData(); });
         header->addWidget(search);
         header->addStretch();
-        auto *total = new QLabel(QStringLiteral("Total : %1").arg(m_list.size()), m_body->parentWidget());
+        auto *total = new QLabel(QStringLiteral("Total : %1").arg(listed.size()), m_body->parentWidget());
         total->setObjectName(QStringLiteral("quentaTotal"));
         header->addWidget(total);
         m_body->addLayout(header);
     }
-    if (m_list.isEmpty()) {
+    if (listed.isEmpty()) {
         auto *row = new QHBoxLayout;
         row->addStretch();
         auto *leaf = new QLabel(m_body->parentWidget());
@@ -304,7 +275,7 @@ void QuentaDataBoxPage::redraw()
         m_body->addStretch();
         return;
     }
-    for (const QuentaDataModel &listing : std::as_const(m_list))
+    for (const QuentaDataModel &listing : listed)
         m_body->addWidget(card(listing));
     m_body->addStretch();
 }
@@ -322,7 +293,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
     auto *top = new QHBoxLayout;
     auto *tick = new QCheckBox(left);
     tick->setObjectName(QStringLiteral("tick"));
-    tick->setChecked(m_selected.contains(listing.id));
+    tick->setChecked(m_state.isSelected(listing.id));
     const qint64 id = listing.id;
     connect(tick, &QCheckBox::toggled, this, [this, id](bool on) { setSelected(id, on); });
     top->addWidget(tick);

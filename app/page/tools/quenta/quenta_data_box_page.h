@@ -3,9 +3,9 @@
 #pragma once
 
 #include "model/quenta_data_model.h"
+#include "quenta_box_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -31,9 +31,10 @@ public:
     explicit QuentaDataBoxPage(QWidget *parent = nullptr);
 
     // The listed listings, highest Id first, and the ticked ones among them in list order.
-    const QList<QuentaDataModel> &listings() const { return m_list; }
-    QString selectedIds() const;
-    void setSelected(qint64 id, bool selected);
+    const QList<QuentaDataModel> &listings() const { return m_state.listings(); }
+    QString selectedIds() const { return m_state.selectedIds(); }
+    void setSelected(qint64 id, bool selected) { m_state.setSelected(id, selected); }
+    const QuentaBoxState &state() const { return m_state; }
     void setFilter(const QString &label);
     QLineEdit *keywordField() const { return m_keyword; }
     void initData();
@@ -54,11 +55,8 @@ private:
     void redraw();
     QWidget *card(const QuentaDataModel &listing);
 
-    QString m_filter = QStringLiteral("All");
+    QuentaBoxState m_state;
     QLineEdit *m_keyword = nullptr;
     QVBoxLayout *m_body = nullptr;
     QPushButton *m_sync = nullptr;
-    QList<QuentaDataModel> m_list;
-    QSet<qint64> m_selected;
-    bool m_selectAll = false; // the select-all box, off at every opening
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
+#include "page/tools/quenta/quenta_box_state.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
 #include "page/tools/quenta/quenta_screens.h"
 #include "util/store/quenta_boxes.h"
@@ -14,6 +15,74 @@
 #include <QToolButton>
 
 namespace {
+
+QuentaDataModel quentaListing(qint64 id, const QString &label, const QString &text)
+{
+    QuentaDataModel l;
+    l.id = id;
+    l.propertyLabel = label;
+    l.quentaInfo = text;
+    return l;
+}
+
+// Without a window: the label filter takes exact labels, the keyword parts of the text or label;
+// ticks outlive reloads and filters, and only listed ticks are sent; the select-all flag moves
+// only with its own box.
+TEST(QuentaBoxState, FiltersTicksAndTheSelectAllFlag)
+{
+    const QList<QuentaDataModel> box = {quentaListing(3, "Sale", "Garden house"), quentaListing(10, "Rent", "City flat"),
+                                        quentaListing(7, "Rent and Sale", "Sea view")};
+    QuentaBoxState state;
+    state.load(box);
+    QList<qint64> ids;
+    for (const QuentaDataModel &l : state.listings())
+        ids << l.id;
+    EXPECT_EQ(ids, (QList<qint64>{10, 7, 3}));
+
+    const struct
+    {
+        const char *filter;
+        const char *keyword;
+        QList<qint64> listed;
+    } cases[] = {
+        {"Rent and Sale", "", {7}},
+        {"Rent", "", {10}},
+        {"All", "Rent", {10, 7}},
+        {"All", "rent", {}},
+        {"All", "flat", {10}},
+        {"Sale", "Sea", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " / " + c.keyword);
+        state.filter = QString::fromUtf8(c.filter);
+        state.keyword = QString::fromUtf8(c.keyword);
+        state.load(box);
+        QList<qint64> listed;
+        for (const QuentaDataModel &l : state.listings())
+            listed << l.id;
+        EXPECT_EQ(listed, c.listed);
+    }
+
+    state.filter = QStringLiteral("All");
+    state.keyword.clear();
+    state.load(box);
+    state.setSelected(10, true);
+    state.setSelected(3, true);
+    EXPECT_FALSE(state.selectAll()) << "ticking cards leaves the box as it was";
+    state.filter = QStringLiteral("Rent");
+    state.load(box);
+    EXPECT_EQ(state.selectedIds(), "10");
+    state.filter = QStringLiteral("All");
+    state.load(box);
+    EXPECT_EQ(state.selectedIds(), "10,3");
+    state.setAll(true);
+    EXPECT_EQ(state.selectedIds(), "10,7,3");
+    state.setSelected(7, false);
+    EXPECT_TRUE(state.selectAll());
+    EXPECT_EQ(state.selectedIds(), "10,3");
+    ASSERT_TRUE(state.listed(7));
+    EXPECT_FALSE(state.listed(99));
+}
 
 class QuentaBoxTest : public MediaFixture
 {
