@@ -3,6 +3,7 @@
 #include "waapi_columns.h"
 
 #include "generated/l10n.h"
+#include "kit/chat/card_paint.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/list/pull_refresh.h"
 #include "kit/theme/icon_fonts.h"
@@ -16,7 +17,6 @@
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
-#include "page/workspace/card_paint.h"
 #include "util/box/box.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_card_delegate.h"
 
-#include "card_paint.h"
 #include "chat_list_rules.h"
 #include "generated/l10n.h"
 #include "kit/chat/android_contact_ext.h"
+#include "kit/chat/card_paint.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/country_icon.h"

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "host_card_delegate.h"
 
-#include "card_paint.h"
 #include "generated/l10n.h"
+#include "kit/chat/card_paint.h"
 #include "kit/list/device_card_tap.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"

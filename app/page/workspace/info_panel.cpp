@@ -3,10 +3,10 @@
 #include "info_panel.h"
 
 #include "api/browser_api.h"
-#include "card_paint.h"
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/card_paint.h"
 #include "kit/chat/ws_bg_cover.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"

@@ -3,7 +3,7 @@
 #include "label_chip.h"
 
 #include "api/contact_group_api.h"
-#include "card_paint.h"
+#include "kit/chat/card_paint.h"
 #include "kit/pick/contact_category_pick.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"

@@ -4,7 +4,6 @@
 
 #include "api/task_api.h"
 #include "api/whatsapp_sync.h"
-#include "card_paint.h"
 #include "chat_card_delegate.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
@@ -12,6 +11,7 @@
 #include "generated/language_notifier.h"
 #include "group_create_page.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/card_paint.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/theme/icon_fonts.h"

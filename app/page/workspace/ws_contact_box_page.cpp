@@ -3,7 +3,6 @@
 #include "ws_contact_box_page.h"
 
 #include "api/whatsapp_sync.h"
-#include "card_paint.h"
 #include "chat_card_delegate.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
@@ -11,6 +10,7 @@
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/card_paint.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_host_home.h"
 
-#include "card_paint.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/card_paint.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"

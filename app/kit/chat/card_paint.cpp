@@ -57,7 +57,8 @@ int countryFlag(QPainter *p, int left, const QRect &line, const QString &number,
     if (number.isEmpty())
         return 0;
     const QString code = Tools::countryForNumber(number, Tools::countryCodes(Boxes::countries().all()));
-    const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, height, p->device()->devicePixelRatioF());
+    const QPixmap flag = code.isEmpty() ? QPixmap()
+                                        : Tools::countryFlag(code, height, p->device()->devicePixelRatioF());
     if (flag.isNull())
         return 0;
     const QSizeF side = flag.deviceIndependentSize();
