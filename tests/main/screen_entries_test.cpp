@@ -190,7 +190,8 @@ const OpenedBy openedByScreens[] = {
     {"WsChangePhoto", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("[WsHostHeader]")) && t.tap(latin("[QLabel]")); }, "whatsapp"},
     {"ContactChangePage", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("302:15555550190")); }, "whatsapp"},
     {"BrowserDezeSendMessage", "/workspace", [](OpenedScreens &t) { t.tap(latin("301")) && t.tap(latin("Send a private message to any user")); }, "facebook"},
-    {"WaContactChangePage", "/workspace", [](OpenedScreens &t) { t.tap(latin("+15555550170")) && t.tap(latin("Eli")); }, "waapi"},
+    // The contact Eli, a painted row of the number's contacts, read by its key.
+    {"WaContactChangePage", "/workspace", [](OpenedScreens &t) { t.tap(latin("+15555550170")) && t.tap(latin("62")); }, "waapi"},
     // A browser device's page: its title bar, its buttons and the device list.
     {"BrowserCreate", "/browser_info", [](OpenedScreens &t) { t.tap(S::createBrowser()); }},
     {"BrowserSetting", "/browser/301", [](OpenedScreens &t) { t.tap(S::setting()); }},
