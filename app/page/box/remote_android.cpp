@@ -236,9 +236,28 @@ QCoro::Task<> RemoteAndroid::onContainer(ContainerCall call, std::optional<CallT
 
 QCoro::Task<> RemoteAndroid::resetDevice()
 {
-    const AndroidModel phone = m_phone;
-    co_await onContainer([phone](MytSimModel c) { return RemoteAndroidState::resetDevice(phone, std::move(c)); },
-                         CallToast::Options{.okText = &S::success});
+    QPointer<RemoteAndroid> self(this);
+    const std::optional<MytSimModel> sim = co_await m_state->matched();
+    if (!self)
+        co_return;
+    if (!sim) {
+        Tools::showFailToast(S::noDevice(), {this});
+        co_return;
+    }
+    const MytSimModel container = *sim;
+    Tools::showLoading({this});
+    const QString proposed = co_await RemoteAndroidState::proposedAddress(m_phone);
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    // The operator confirms the address or gives another (an empty one too) before the reset.
+    const std::optional<QString> address = co_await BoxTextInput::ask(this, QStringLiteral("IP"), proposed);
+    if (!self || !address)
+        co_return;
+    const QString typed = *address;
+    co_await CallToast::run(
+        this, [container, typed] { return RemoteAndroidState::setAddress(container, typed); },
+        CallToast::Options{.okText = &S::success});
 }
 
 QCoro::Task<> RemoteAndroid::grantPriv()

@@ -6,6 +6,7 @@
 #include "service/box/android_proxy_ip.h"
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
+#include "util/log/logger.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -51,13 +52,20 @@ QCoro::Task<MytApi::Screenshot> RemoteAndroidState::screenshotOf(QString box, QS
     co_return co_await MytApi::apiMytScreenshots(box, fullName, level);
 }
 
-QCoro::Task<ApiResult> RemoteAndroidState::resetDevice(AndroidModel phone, MytSimModel container)
+QCoro::Task<QString> RemoteAndroidState::proposedAddress(AndroidModel phone)
 {
     const AndroidModel now = AndroidSync::phone(phone.id).value_or(phone);
     const ApiValue<QString> address = co_await AndroidExt::findProxyIp(now);
-    if (!address.ok)
-        co_return ApiResult{false, address.msg};
-    co_return co_await MytApi::apiMytSetLangIp(container.ip, container.fname, address.value);
+    if (!address.ok) {
+        logger().warning(QStringLiteral("proxy address of %1: %2").arg(now.name, address.msg));
+        co_return QString();
+    }
+    co_return address.value;
+}
+
+QCoro::Task<ApiResult> RemoteAndroidState::setAddress(MytSimModel container, QString address)
+{
+    co_return co_await MytApi::apiMytSetLangIp(container.ip, container.fname, address.trimmed());
 }
 
 QCoro::Task<ApiResult> RemoteAndroidState::grantAll(MytSimModel container)

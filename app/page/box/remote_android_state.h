@@ -41,9 +41,12 @@ public:
     static QCoro::Task<MytApi::Screenshot> screenshotOf(QString box, QString fullName);
 
     // The upkeep actions on a container matched() found.
-    // The language, time zone and place follow the public address the phone's proxy leads to; the
-    // phone is read from its record as it is when the action starts.
-    static QCoro::Task<ApiResult> resetDevice(AndroidModel phone, MytSimModel container);
+    // The device information reset in two steps, the operator confirming or changing the address
+    // between them: first the public address the phone's proxy leads to (the phone read from its
+    // record as it is now), empty when the look-up fails, which goes to the log; then the
+    // language, time zone and place of the container set from the address as confirmed.
+    static QCoro::Task<QString> proposedAddress(AndroidModel phone);
+    static QCoro::Task<ApiResult> setAddress(MytSimModel container, QString address);
     // Every permission to the companion and the social apps; the failures listed one a line.
     static QCoro::Task<ApiResult> grantAll(MytSimModel container);
     // The companion stopped and started again, then its service and resolution; only the start

@@ -13,6 +13,8 @@
 #include "page/android/android_ext.h"
 #include "page/android/android_proxy_page.h"
 #include "page/android/android_setting_page.h"
+#include "page/box/remote_android.h"
+#include "page/box/remote_android_state.h"
 #include "phone_box.h"
 #include "phone_box_fixture.h"
 #include "service/box/myt_api.h"
@@ -31,7 +33,10 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
+#include <helper_setup.h>
 #include <wiped_widget.h>
 
 #include <numeric>
@@ -478,6 +483,59 @@ TEST_F(AndroidBoxFlow, ProxyScreenGrantsInsideTheContainer)
     box.clearRequests();
     run(page.grant(QStringLiteral("com.example.shop")));
     EXPECT_EQ(routes(), QStringList{"get"});
+}
+
+
+// The device information reset of the live screen offers the address the phone's proxy leads to
+// (empty when the look-up fails) in a dialog, and sets the container from the address the
+// operator confirmed or typed; a cancelled dialog sets nothing.
+TEST_F(AndroidBoxFlow, DeviceResetAsksForTheAddressBeforeSettingIt)
+{
+    HelperSetup::useLoopbackHelpers(std::chrono::milliseconds(1000));
+    const auto restore = qScopeGuard([] { HelperSetup::endHelpers(); });
+    EXPECT_EQ(run(RemoteAndroidState::proposedAddress(phone)), QStringLiteral("203.0.113.7"));
+    EXPECT_TRUE(routes().isEmpty()) << "the look-up asks no box";
+
+    RemoteAndroid remote(phone);
+    remote.resize(542, 600);
+    remote.show();
+    auto dialogField = [&]() -> QLineEdit * {
+        const QList<QLineEdit *> fields = remote.findChildren<QLineEdit *>();
+        return fields.isEmpty() ? nullptr : fields.last();
+    };
+    auto press = [&](const QString &text) {
+        for (QPushButton *button : remote.findChildren<QPushButton *>())
+            if (button->text() == text && button->isVisible())
+                button->click();
+    };
+    const auto setRequests = [&] {
+        QList<Standin::PhoneBox::Request> out;
+        for (const Standin::PhoneBox::Request &r : box.requests())
+            if (r.segments.first() == QLatin1String("devinfo"))
+                out << r;
+        return out;
+    };
+
+    // Confirmed with another address: that one is set, on the phone's own container.
+    auto reset = remote.resetDevice();
+    ASSERT_TRUE(waitUntil([&] { return dialogField() != nullptr; }));
+    EXPECT_EQ(dialogField()->text(), QStringLiteral("203.0.113.7"));
+    EXPECT_TRUE(setRequests().isEmpty()) << "nothing is set before the operator confirms";
+    dialogField()->setText(QStringLiteral("198.51.100.4"));
+    press(S::submit());
+    run(std::move(reset));
+    ASSERT_EQ(setRequests().size(), 1);
+    EXPECT_EQ(setRequests().last().segments.mid(1, 2), (QStringList{"127.0.0.2", "c0ffee_3_Seat three"}));
+    EXPECT_TRUE(setRequests().last().query.contains(qMakePair(QStringLiteral("userip"), QStringLiteral("198.51.100.4"))));
+
+    // The look-up fails: the dialog still opens, empty; cancelling it sets nothing.
+    server->setFault(QStringLiteral("GET /ipgeo"), Standin::Fault::plain(503, QStringLiteral("geo down")));
+    reset = remote.resetDevice();
+    ASSERT_TRUE(waitUntil([&] { return dialogField() != nullptr && dialogField()->isVisible(); }));
+    EXPECT_EQ(dialogField()->text(), QString());
+    press(S::cancel());
+    run(std::move(reset));
+    EXPECT_EQ(setRequests().size(), 1);
 }
 
 } // namespace
