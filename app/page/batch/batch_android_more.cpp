@@ -262,8 +262,11 @@ const QList<Spec> &phoneMoreSpecs()
 
         out << amLinkRow("AndroidBetchFollowPage", {"DEZE_TIKTOK_COLLECT", "DEZE_TIKTOK_HEART", "DEZE_INSTAGRAM_THUMB",
                                                   "DEZE_TIKTOK_AUTO_FOLLOW", "DEZE_TIKTOK_FOLLOW", "DEZE_INSTAGRAM_FOLLOW"});
-        // Only links count as targets, so the editor asks for links rather than keywords.
-        out << amLinkRow("AndroidBetchHostPage", {"DEZE_FACEBOOK_ADD_FRIENDS", "DEZE_FACEBOOK_GROUP_ADD"});
+        // Friend requests and group joins: the editor's hint speaks of matching keywords, one a
+        // line; the targets are still the links among them.
+        Spec host = amLinkRow("AndroidBetchHostPage", {"DEZE_FACEBOOK_ADD_FRIENDS", "DEZE_FACEBOOK_GROUP_ADD"});
+        host.targets.hint = &S::dkeyMut;
+        out << host;
 
         // A new avatar and signature on each ticked phone, one task each at once.
         Spec info = amRow("AndroidBetchHostInfoPage", {"DEZE_TIKTOK_INFO", "DEZE_INSTAGRAM_INFO"});

@@ -254,6 +254,30 @@ TEST_F(PhoneScreens, TikTokCardsShareTheLinksOut)
     EXPECT_EQ(devices, (QList<qint64>{401, 401, 401, 402, 402, 403, 403}));
 }
 
+// The friend-request and group-join screen asks for matching keywords, the follow and like screen
+// for target addresses; both keep only the distinct links as targets.
+TEST_F(PhoneScreens, LinkScreensHintAndCountOnlyLinks)
+{
+    const struct
+    {
+        const char *screen;
+        const char *command;
+        QString hint;
+    } cases[] = {{"AndroidBetchHostPage", "DEZE_FACEBOOK_ADD_FRIENDS", S::dkeyMut()},
+                 {"AndroidBetchHostPage", "DEZE_FACEBOOK_GROUP_ADD", S::dkeyMut()},
+                 {"AndroidBetchFollowPage", "DEZE_TIKTOK_HEART", S::hostMult()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        BatchFrame *frame = open(c.screen, QString::fromLatin1(c.command));
+        ASSERT_NE(frame, nullptr);
+        const auto *editor = frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->placeholderText(), c.hint);
+        fill(frame, QStringLiteral("shoes\nhttps://fb.example/g/1\n\nhttps://fb.example/g/1"), QStringLiteral("Links"));
+        EXPECT_EQ(frame->targets(), QStringList{QStringLiteral("https://fb.example/g/1")});
+    }
+}
+
 // Private messages: Facebook's with a file and no text (the file in turn over every task), and
 // TikTok's with its comment, switches and variants, each target by one phone.
 TEST_F(PhoneScreens, MessagesCarryTheirFilesAndSwitches)
