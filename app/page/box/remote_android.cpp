@@ -144,7 +144,7 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         {window, &S::showWindow},
         {reset, &S::resetDeviceInfo},
         {grant, &S::grantPriAll},
-        {restart, [] { return S::restart() + QStringLiteral(" Talvex"); }},
+        {restart, &S::rebotApp},
     };
     for (const auto &[button, make] : keys)
         Tr::bind(button, "text", [button, make] {

@@ -444,7 +444,7 @@ TEST_F(BoxScreensTest, PhoneKeysShowWholeTextsInTheColumn)
         remote.show();
         QApplication::processEvents();
         const QStringList keys = {S::home(), S::apps(), S::back(), S::showWindow(), S::resetDeviceInfo(),
-                                  S::grantPriAll(), S::restart() + QStringLiteral(" Talvex")};
+                                  S::grantPriAll(), S::rebotApp()};
         for (const QString &key : keys) {
             SCOPED_TRACE(key.toStdString());
             QPushButton *shown = nullptr;
