@@ -134,6 +134,11 @@ AndroidPhoneCardDelegate::Layout AndroidPhoneCardDelegate::layout(const QRect &c
     return out;
 }
 
+QRect AndroidPhoneCardDelegate::firstRow(const QRect &card, const Layout &at)
+{
+    return QRect(card.left(), card.top(), card.width(), std::max(0, at.divider - card.top()));
+}
+
 AndroidPhoneCardDelegate::Part AndroidPhoneCardDelegate::partAt(const QRect &card, const AndroidModel &phone,
                                                                 const QFont &font, const QPoint &pos)
 {
@@ -184,11 +189,10 @@ void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem
     const QRect r = option.rect;
     const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     const Layout at = layout(r, *phone, option.font);
-    // The chosen phone's card is tinted, with a bar of the primary colour at its side.
-    if (slot.selected) {
-        p->fillRect(r, Theme::Row);
-        p->fillRect(QRect(r.left(), r.top(), 4, r.height()), Theme::Primary);
-    }
+    // The chosen phone's first row is drawn on the primary colour, its texts in white.
+    const bool chosen = slot.selected;
+    if (chosen)
+        p->fillRect(firstRow(r, at), Theme::Primary);
 
     // The badge: the machine position, or the kind's icon.
     p->setPen(Qt::NoPen);
@@ -207,14 +211,15 @@ void AndroidPhoneCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem
     // The name, the label chip and the uuid: the phone's own texts, drawn as plain text.
     const QFont nameFont = pixelFont(option.font, Theme::Px::Body, true);
     p->setFont(nameFont);
-    p->setPen(Theme::Ink);
+    p->setPen(chosen ? Theme::OnDark : Theme::Ink);
     p->drawText(at.name, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(nameFont).elidedText(phone->name, Qt::ElideRight, at.name.width()));
     if (!at.label.isEmpty())
-        paintRoundChip(p, at.label, labelText(*phone), labelFont(option.font), Theme::Primary);
+        paintRoundChip(p, at.label, labelText(*phone), labelFont(option.font),
+                       chosen ? Theme::OnPrimaryDisc : Theme::Primary);
     const QFont plain = pixelFont(option.font, Theme::Px::Body);
     p->setFont(plain);
-    p->setPen(Theme::Muted);
+    p->setPen(chosen ? Theme::OnDark : Theme::Muted);
     p->drawText(at.uuid, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(plain).elidedText(phone->uuid, Qt::ElideRight, at.uuid.width()));
 

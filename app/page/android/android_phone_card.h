@@ -54,6 +54,8 @@ public:
     explicit AndroidPhoneCardDelegate(QObject *parent = nullptr);
 
     static Layout layout(const QRect &card, const AndroidModel &phone, const QFont &font);
+    // The card's first row, above its divider: on the primary colour while the phone is chosen.
+    static QRect firstRow(const QRect &card, const Layout &at);
     static Part partAt(const QRect &card, const AndroidModel &phone, const QFont &font, const QPoint &pos);
     // What a press on a part does: the label opens the phone's settings, the accessibility icon
     // and the delay chip ask the phone (told over context), the proxy icon opens the per-app

@@ -3,6 +3,7 @@
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
 #include "hall_fixture.h"
+#include "kit/theme/theme.h"
 #include "loopback_proxy.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,6 +86,34 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     ASSERT_TRUE(plain);
     EXPECT_FALSE(AndroidPhoneCardDelegate::delayText(*plain).has_value());
     EXPECT_TRUE(AndroidPhoneCardDelegate::layout(rect, *plain, shell->list()->view()->font()).delay.isEmpty());
+}
+
+// The chosen phone's card shows its first row on the primary colour; the other cards and the
+// chosen card's second row keep the list's ground.
+TEST_F(AndroidScreens, TheChosenPhonesFirstRowIsOnThePrimaryColour)
+{
+    router->go(QStringLiteral("/android/403"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().at(2).selected; }));
+    ASSERT_TRUE(settleRequests());
+    QListView *view = shell->list()->view();
+    const QImage picture = view->viewport()->grab().toImage();
+    const auto colourAt = [&](int row, bool first) {
+        const QRect card = view->visualRect(shell->list()->model()->index(row));
+        const std::optional<AndroidModel> phone = AndroidSync::phone(shell->list()->rows().at(row).id);
+        const AndroidPhoneCardDelegate::Layout at = AndroidPhoneCardDelegate::layout(card, *phone, view->font());
+        // A point right of the texts: in the first row just below the card's top, else just
+        // below its divider.
+        const QPoint point(card.right() - 3, first ? card.top() + 3 : at.divider + 3);
+        const qreal ratio = picture.devicePixelRatio();
+        return picture.pixelColor(QPoint(int(point.x() * ratio), int(point.y() * ratio)));
+    };
+    EXPECT_EQ(colourAt(2, true), Theme::Primary) << "the chosen phone, 403";
+    EXPECT_NE(colourAt(2, false), Theme::Primary);
+    EXPECT_NE(colourAt(0, true), Theme::Primary);
+    EXPECT_NE(colourAt(1, true), Theme::Primary);
 }
 
 // A press on a card opens the phone's dashboard; a press on its proxy icon opens its proxy screen.
