@@ -237,8 +237,9 @@ void BoxRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, cons
     const bool chosen = index.data(BoxRowsModel::ChosenRole).toBool();
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
+    // The chosen box: on the primary colour, with white texts.
     if (chosen)
-        p->fillRect(r, option.palette.color(QPalette::Active, QPalette::Highlight));
+        p->fillRect(r, Theme::Primary);
     const int cy = r.center().y();
     p->setPen(Qt::NoPen);
     p->setBrush(up ? Theme::Online : Theme::Offline);

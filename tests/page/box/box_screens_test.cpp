@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoro/QCoroTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -373,6 +374,18 @@ TEST_F(BoxScreensTest, PaintedRowsOfBoxesAndContainersAnswerPresses)
     ASSERT_EQ(page.boxList()->model()->rowCount(), 2);
     EXPECT_FALSE(page.boxList()->model()->index(0, 0).data(BoxRowsModel::ChosenRole).toBool());
     EXPECT_TRUE(page.boxList()->model()->index(1, 0).data(BoxRowsModel::ChosenRole).toBool());
+    {
+        // The chosen box is drawn on the primary colour, the other one is not.
+        QApplication::processEvents();
+        const QImage rows = page.boxList()->viewport()->grab().toImage();
+        const auto ground = [&](int row) {
+            const QRect r = page.boxList()->visualRect(page.boxList()->model()->index(row, 0));
+            const qreal ratio = rows.devicePixelRatio();
+            return rows.pixelColor(QPoint(int((r.left() + 3) * ratio), int((r.top() + 3) * ratio)));
+        };
+        EXPECT_EQ(ground(1), Theme::Primary);
+        EXPECT_NE(ground(0), Theme::Primary);
+    }
 
     const QRect second = containers->visualRect(containers->model()->index(1, 0));
     QTest::mouseClick(containers->viewport(), Qt::LeftButton, {}, QPoint(second.left() + 16, second.center().y()));
