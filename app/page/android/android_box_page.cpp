@@ -171,6 +171,7 @@ QWidget *AndroidBoxPage::filterBar()
     m_boxButton = iconButton(
         Icons::Fa::Server, Theme::Icon, &S::selAll, bar,
         [this] { choose(this, m_boxButton, AndroidBoxState::Filter::Box); }, 15);
+    m_boxButton->setObjectName(QStringLiteral("AndroidBoxFilter"));
     row->addWidget(m_boxButton);
     m_search = new QLineEdit(bar);
     m_search->setObjectName(QStringLiteral("AndroidSearch"));
@@ -202,6 +203,7 @@ QWidget *AndroidBoxPage::bottomBar()
     m_labelButton = iconButton(
         Icons::Fa::Tag, Theme::Icon, &S::label, bar,
         [this] { choose(this, m_labelButton, AndroidBoxState::Filter::Label); }, 15);
+    m_labelButton->setObjectName(QStringLiteral("AndroidLabelFilter"));
     row->addWidget(m_labelButton);
     row->addStretch();
     row->addWidget(iconButton(
@@ -263,10 +265,12 @@ void AndroidBoxPage::refreshFilterBar()
     m_seatButton->setToolTip(seat == QLatin1String("ALL") ? S::all() : PlainTip::of(seat));
     m_seatButton->setIcon(
         Icons::faIcon(Icons::Fa::Sort, 15, seat == QLatin1String("ALL") ? Theme::Icon : Theme::Primary));
-    m_boxButton->setIcon(
-        Icons::faIcon(Icons::Fa::Server, 15, AndroidKeys::boxSel.get().isEmpty() ? Theme::Icon : Theme::Primary));
-    m_labelButton->setIcon(
-        Icons::faIcon(Icons::Fa::Tag, 15, AndroidKeys::labelSel.get() == 0 ? Theme::Icon : Theme::Online));
+    // A set box or label filter puts a small dot at the top left of its button.
+    const auto markIf = [](bool set, const QColor &colour) { return set ? std::optional(colour) : std::nullopt; };
+    m_boxButton->setIcon(AndroidViews::markedIcon(Icons::Fa::Server, 15, Theme::Icon,
+                                                  markIf(!AndroidKeys::boxSel.get().isEmpty(), Theme::Primary)));
+    m_labelButton->setIcon(AndroidViews::markedIcon(Icons::Fa::Tag, 15, Theme::Icon,
+                                                    markIf(AndroidKeys::labelSel.get() != 0, Theme::Online)));
 }
 
 QList<qint64> AndroidBoxPage::listedIds() const

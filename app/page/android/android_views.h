@@ -7,10 +7,12 @@
 #include "kit/widgets/title_row.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QToolButton;
@@ -58,6 +60,9 @@ QToolButton *iconButton(char32_t glyph, const QColor &colour, const QString &too
 // The same with a catalogue tooltip that follows the language.
 QToolButton *iconButton(char32_t glyph, const QColor &colour, Tr::Make tooltip, QWidget *parent,
                         std::function<void()> onClick, int size = 17);
+
+// A glyph with a small dot of `mark` at its top left (a filter that is set), or the plain glyph.
+QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark);
 
 // Puts item in slot in place of what the slot held.
 void replaceIn(QHBoxLayout *slot, QWidget *item);

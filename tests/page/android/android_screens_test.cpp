@@ -116,6 +116,33 @@ TEST_F(AndroidScreens, TheChosenPhonesFirstRowIsOnThePrimaryColour)
     EXPECT_NE(colourAt(1, true), Theme::Primary);
 }
 
+// A set box or label filter shows a dot at the top left of its button (the label's green); a
+// cleared one shows the plain glyph.
+TEST_F(AndroidScreens, SetFiltersMarkTheirButtons)
+{
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    auto *boxFilter = shell->findChild<QToolButton *>(QStringLiteral("AndroidBoxFilter"));
+    auto *labelFilter = shell->findChild<QToolButton *>(QStringLiteral("AndroidLabelFilter"));
+    ASSERT_TRUE(boxFilter && labelFilter);
+    const auto pixel = [](QToolButton *button, int x, int y) {
+        return button->icon().pixmap(QSize(15, 15), 1.0).toImage().pixelColor(x, y);
+    };
+    const auto corner = [&](QToolButton *button) { return pixel(button, 3, 3); };
+    EXPECT_NE(corner(labelFilter), Theme::Online) << "no label chosen: no dot";
+    EXPECT_NE(corner(boxFilter), Theme::Primary);
+    AndroidKeys::labelSel.set(7);
+    AndroidKeys::boxSel.set(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(waitUntil([&] { return corner(labelFilter) == Theme::Online; }));
+    EXPECT_EQ(corner(boxFilter), Theme::Primary);
+    EXPECT_EQ(pixel(labelFilter, 10, 10).rgb(), Theme::Icon.rgb()) << "the glyph keeps its colour";
+    AndroidKeys::labelSel.set(0);
+    AndroidKeys::boxSel.set(QString());
+    ASSERT_TRUE(waitUntil([&] { return corner(labelFilter) != Theme::Online; }));
+    EXPECT_NE(corner(boxFilter), Theme::Primary);
+}
+
 // A press on a card opens the phone's dashboard; a press on its proxy icon opens its proxy screen.
 TEST_F(AndroidScreens, APressOnAPhoneCardOpensWhatItPressed)
 {
