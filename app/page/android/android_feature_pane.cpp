@@ -133,23 +133,28 @@ QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidge
     texts->addWidget(title);
     texts->addWidget(desc);
     layout->addLayout(texts, 1);
+    // The kind of function: white on black for the batch screens and robot pages, indigo or
+    // green text on a light chip for the lead lists.
     QString (*chip)() = &S::robots;
-    QColor colour;
+    QColor colour = Theme::DarkFill;
+    QColor ink = Theme::OnDark;
     switch (card.chip) {
     case AndroidFeatureCard::Robots:
-        chip = &S::robots;
-        colour = Theme::DarkFill;
         break;
     case AndroidFeatureCard::Fetch:
         chip = &S::fetch;
-        colour = Theme::Primary;
+        colour = Theme::PrimaryPale;
+        ink = Theme::Primary;
         break;
     case AndroidFeatureCard::Filter:
         chip = &S::filter;
-        colour = Theme::Online;
+        colour = Theme::GreenDisc;
+        ink = Theme::Online;
         break;
     }
     auto *mark = new AndroidViews::Chip(QString(), colour, row);
+    mark->setInk(ink);
+    mark->setObjectName(QStringLiteral("AndroidCardChip"));
     Tr::text(mark, chip);
     layout->addWidget(mark);
     return row;

@@ -35,6 +35,7 @@ QColor chipColour(AndroidExt::Chip chip)
 Chip::Chip(const QString &text, const QColor &colour, QWidget *parent)
     : QLabel(text, parent)
     , m_colour(colour)
+    , m_ink(Theme::OnDark)
 {
     setAlignment(Qt::AlignCenter);
     setContentsMargins(8, 1, 8, 1);
@@ -48,15 +49,21 @@ void Chip::setColour(const QColor &colour)
     update();
 }
 
+void Chip::setInk(const QColor &ink)
+{
+    m_ink = ink;
+    update();
+}
+
 void Chip::paintEvent(QPaintEvent *)
 {
-    // Painted here rather than through the palette: the text stays white in every container.
+    // Painted here rather than through the palette: the text keeps its colour in every container.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_colour);
     painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
-    painter.setPen(Theme::OnDark);
+    painter.setPen(m_ink);
     painter.setFont(font());
     painter.drawText(contentsRect(), Qt::AlignCenter, text());
 }

@@ -29,12 +29,17 @@ class Chip : public QLabel
 public:
     Chip(const QString &text, const QColor &colour, QWidget *parent = nullptr);
     void setColour(const QColor &colour);
+    // The text's colour: white unless set (a light chip carries a coloured text).
+    void setInk(const QColor &ink);
+    const QColor &colour() const { return m_colour; }
+    const QColor &ink() const { return m_ink; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_colour;
+    QColor m_ink;
 };
 
 // A round badge holding a number in bold white, or an icon.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
+#include "generated/l10n.h"
 #include "hall_fixture.h"
 #include "kit/theme/theme.h"
 #include "loopback_proxy.h"
@@ -200,6 +201,23 @@ TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
     EXPECT_FALSE(page->view().placeholder);
     EXPECT_TRUE(page->view().cameraMenu);
     EXPECT_EQ(page->features()->cards()->count(), 11);
+    // The kind chips: white on black for the batch screens and robot pages, green on a light
+    // chip for the sendable-user lead list, indigo on a light chip for the store collection.
+    const auto chipOf = [&](const QString &text) -> const AndroidViews::Chip * {
+        for (const auto *chip : page->features()->findChildren<AndroidViews::Chip *>(QStringLiteral("AndroidCardChip")))
+            if (chip->text() == text)
+                return chip;
+        return nullptr;
+    };
+    ASSERT_TRUE(chipOf(S::robots()) && chipOf(S::filter()));
+    EXPECT_EQ(chipOf(S::robots())->colour(), Theme::DarkFill);
+    EXPECT_EQ(chipOf(S::robots())->ink(), Theme::OnDark);
+    EXPECT_EQ(chipOf(S::filter())->ink(), Theme::Online);
+    EXPECT_EQ(chipOf(S::filter())->colour().lightness() > 200, true) << "a light chip";
+    AndroidKeys::funSel.set(QStringLiteral("shopee"));
+    ASSERT_TRUE(waitUntil([&] { return chipOf(S::fetch()) != nullptr; }));
+    EXPECT_EQ(chipOf(S::fetch())->ink(), Theme::Primary);
+    EXPECT_EQ(chipOf(S::fetch())->colour().lightness() > 200, true) << "a light chip";
     AndroidKeys::funSel.set(QStringLiteral("facebook"));
     ASSERT_TRUE(waitUntil([&] { return page->features()->cards()->count() == 10; }));
 
