@@ -496,24 +496,31 @@ void AndroidMytManager::redrawPreviews()
         if (m_tiles.value(key)) {
             tile = m_tiles.value(key)->parentWidget();
         } else {
+            // The tile: the bar along the top edge, the picture, and over the picture's centre
+            // "Window" with "Manage" under it while a phone is bound to the container.
             tile = new QWidget(m_previewArea);
-            auto *layout = BoxLayout::column(tile, {});
-            auto *top = new QLabel(QStringLiteral("%1  %2  #%3").arg(sim.name, sim.ip, sim.number), tile);
-            top->setObjectName(QStringLiteral("TileBar"));
-            layout->addWidget(top);
+            auto *layout = BoxLayout::column(tile, {}, 0);
+            layout->addWidget(new PreviewBar(sim.name, sim.ip, QString::number(sim.number.toInt()), tile));
+            auto *stack = new QGridLayout;
+            stack->setContentsMargins(0, 0, 0, 0);
             auto *picture = new RemoteAndroidSim(sim, tile);
-            layout->addWidget(picture);
-            auto *window = new QPushButton(tile);
+            stack->addWidget(picture, 0, 0);
+            auto *keys = new QWidget(tile);
+            keys->setObjectName(QStringLiteral("PreviewKeys"));
+            auto *keyColumn = BoxLayout::column(keys, {}, 6);
+            auto *window = new QPushButton(keys);
             Tr::text(window, &S::showWindow);
             connect(window, &QPushButton::clicked, this, [sim] { MytSimModelExt::launchWindow(sim.ip, sim.fname); });
-            layout->addWidget(window);
+            keyColumn->addWidget(window);
             if (const qint64 phone = MytSimModelExt::hasBind(sim)) {
-                auto *manage = new QPushButton(tile);
+                auto *manage = new QPushButton(keys);
                 Tr::text(manage, &S::manage);
                 connect(manage, &QPushButton::clicked, this,
                         [phone] { Navigation::go(QStringLiteral("/android/%1").arg(phone)); });
-                layout->addWidget(manage);
+                keyColumn->addWidget(manage);
             }
+            stack->addWidget(keys, 0, 0, Qt::AlignCenter);
+            layout->addLayout(stack);
             m_tiles.insert(key, picture);
         }
         m_previewGrid->addWidget(tile, i / perRow, i % perRow, Qt::AlignTop | Qt::AlignLeft);

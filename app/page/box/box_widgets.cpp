@@ -79,6 +79,45 @@ void ChipButton::paintEvent(QPaintEvent *)
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
+PreviewBar::PreviewBar(QString name, QString box, QString position, QWidget *parent)
+    : QWidget(parent)
+    , m_name(std::move(name))
+    , m_box(std::move(box))
+    , m_position(std::move(position))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QString PreviewBar::text() const
+{
+    return m_name + QLatin1Char(' ') + m_box + QLatin1Char(' ') + m_position;
+}
+
+QSize PreviewBar::sizeHint() const
+{
+    return {200, 26};
+}
+
+void PreviewBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect r = rect();
+    p.fillRect(r, Theme::DarkFill);
+    const QFontMetrics fm(font());
+    const int badge = r.height() - 6;
+    const QRect disc(r.right() - 3 - badge + 1, r.top() + 3, badge, badge);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Theme::Primary);
+    p.drawEllipse(disc);
+    p.setPen(Theme::OnDark);
+    p.drawText(disc, Qt::AlignCenter, m_position);
+    // The container's own names, drawn as plain text and cut to the room left.
+    const QRect texts(r.left() + 6, r.top(), std::max(0, disc.left() - 6 - r.left() - 6), r.height());
+    p.drawText(texts, Qt::AlignLeft | Qt::AlignVCenter,
+               fm.elidedText(m_name + QStringLiteral("  ") + m_box, Qt::ElideRight, texts.width()));
+}
+
 namespace BoxTextInput {
 
 QCoro::Task<std::optional<QString>> ask(QWidget *context, QString title, QString initial)

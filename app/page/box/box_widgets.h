@@ -32,6 +32,24 @@ private:
     QColor m_ink;
 };
 
+// The bar along the top edge of a container's preview: its short name and box address in white on
+// black, and its machine position in a badge at the right.
+class PreviewBar : public QWidget
+{
+public:
+    PreviewBar(QString name, QString box, QString position, QWidget *parent = nullptr);
+    QString text() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString m_name;
+    QString m_box;
+    QString m_position;
+};
+
 // A rounded button filled with one colour, white text; its colour marks it.
 class ChipButton : public QAbstractButton
 {

@@ -340,6 +340,29 @@ TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
     page.selectAllBox()->click();
     EXPECT_EQ(page.state().selection, (QStringList{boxIp() + "||p_1_a", boxIp() + "||p_2_b"}));
     ASSERT_EQ(page.previewTiles().size(), 1) << "only the running ticked container";
+    {
+        // The tile: the bar along its top edge, "Window" over the picture's centre, and no
+        // "Manage" for a container no phone is bound to.
+        QApplication::processEvents();
+        RemoteAndroidSim *picture = page.previewTiles().first();
+        QWidget *tile = picture->parentWidget();
+        const auto *bar = tile->findChild<PreviewBar *>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->text(), QStringLiteral("a ") + boxIp() + QStringLiteral(" 1"));
+        EXPECT_LE(bar->geometry().bottom(), picture->geometry().top());
+        QStringList keys;
+        QPushButton *window = nullptr;
+        for (QPushButton *button : tile->findChildren<QPushButton *>()) {
+            keys << button->text();
+            if (button->text() == S::showWindow())
+                window = button;
+        }
+        EXPECT_EQ(keys, QStringList{S::showWindow()});
+        ASSERT_NE(window, nullptr);
+        const QPoint centre = window->mapTo(tile, window->rect().center());
+        EXPECT_TRUE(picture->geometry().contains(centre)) << "over the picture";
+        EXPECT_LE(std::abs(centre.y() - picture->geometry().center().y()), window->height());
+    }
 
     const ApiResult renamed = waitTask(page.state().rename(page.state().containers.first(), QStringLiteral("x_y")));
     EXPECT_FALSE(renamed.ok);
