@@ -6,14 +6,17 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "live_preview.h"
 #include "live_room_state.h"
+#include "model/label_model.h"
 #include "page/routes/navigation.h"
 #include "service/box/box_settings.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <QButtonGroup>
@@ -32,6 +35,8 @@
 #include <functional>
 
 namespace {
+
+constexpr char32_t LiveTvGlyph = 0xF26C; // Font Awesome's "tv"
 
 // Sets a text now and again whenever the language changes, for as long as owner lives.
 void liveText(QObject *owner, const std::function<void()> &apply)
@@ -63,6 +68,8 @@ LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
     head->addStretch();
     head->addWidget(add);
     sideLayout->addLayout(head);
+    // The open room is marked by its ground, not by a selection the list would keep of its own.
+    m_rooms->setSelectionMode(QAbstractItemView::NoSelection);
     sideLayout->addWidget(m_rooms, 1);
     layout->addWidget(side);
     if (content)
@@ -79,9 +86,11 @@ void LiveBoxPage::redraw()
 {
     m_rooms->clear();
     const QString chosen = Settings::liveSel.get();
+    const QIcon tv = Icons::faIcon(LiveTvGlyph, 14, Theme::Icon);
     for (const QString &room : LiveRooms::rooms()) {
-        auto *item = new QListWidgetItem(room, m_rooms);
-        item->setSelected(room == chosen);
+        auto *item = new QListWidgetItem(tv, room, m_rooms);
+        if (room == chosen)
+            item->setBackground(Theme::Row); // the open room on a light grey ground
     }
 }
 
@@ -118,7 +127,7 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
         m_all->setText(S::selAll());
         m_push->setText(S::onneKeyPush());
     });
-    remove->setObjectName(QStringLiteral("Danger"));
+    Theme::setLook(remove, Theme::Look::DangerText);
     bar->addWidget(title);
     bar->addStretch();
     bar->addWidget(remove);
@@ -212,7 +221,13 @@ void LiveRoomPage::redraw()
     m_list->clear();
     const QIcon online = Icons::faIcon(Icons::Fa::Wifi, 14, Theme::Online);
     for (int i = 0; i < m_phones.size(); ++i) {
-        auto *item = new QListWidgetItem(online, m_phones.at(i).name + QStringLiteral("   ") + m_phones.at(i).uuid, m_list);
+        // The phone's name, its uuid and its label, as plain text.
+        const AndroidModel &phone = m_phones.at(i);
+        QString text = phone.name + QStringLiteral("   ") + phone.uuid;
+        if (phone.label != 0)
+            if (const std::optional<LabelModel> label = Boxes::labels().find(phone.label))
+                text += QStringLiteral("   ") + label->name;
+        auto *item = new QListWidgetItem(online, text, m_list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(m_marks.at(i) ? Qt::Checked : Qt::Unchecked);
     }

@@ -5,6 +5,7 @@
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/empty_state.h"
+#include "model/label_model.h"
 #include "page/box/box_create_state.h"
 #include "page/box/box_list_page.h"
 #include "page/box/box_list_state.h"
@@ -22,7 +23,9 @@
 #include "service/box/myt_sim_ext.h"
 #include "service/box/screen_poller.h"
 #include "shown_texts.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
+#include "util/store/settings.h"
 #include "util/text/tools_text.h"
 
 #include <QApplication>
@@ -286,6 +289,21 @@ TEST_F(BoxScreensTest, LiveRoomAddresses)
     EXPECT_FALSE(waitTask(LiveRooms::push("webrtc", "127.0.0.1", "shop1", {phone})).ok);
 }
 
+// The room list: one row per room with the live-TV glyph, the open room on a light grey ground
+// and no other row marked.
+TEST_F(BoxScreensTest, LiveRoomListMarksTheOpenRoom)
+{
+    BoxSettings::liveRooms.set({QStringLiteral("livestream"), QStringLiteral("shop1")});
+    Settings::liveSel.set(QStringLiteral("shop1"));
+    LiveBoxPage page(nullptr);
+    page.show();
+    ASSERT_EQ(page.rooms()->count(), 2);
+    EXPECT_FALSE(page.rooms()->item(0)->icon().isNull());
+    EXPECT_EQ(page.rooms()->item(1)->background().color(), Theme::Row);
+    EXPECT_EQ(page.rooms()->item(0)->background().style(), Qt::NoBrush);
+    EXPECT_EQ(page.rooms()->selectionMode(), QAbstractItemView::NoSelection) << "only the open room is marked";
+}
+
 // The room lists only phones online on a box; with none it shows its empty state, not a blank list.
 TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
 {
@@ -302,13 +320,22 @@ TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
         p.mip = mip;
         return p;
     };
-    for (const AndroidModel &p : {phone(1, true, boxIp()), phone(2, false, boxIp()), phone(3, true, QString())})
+    LabelModel label;
+    label.id = 5;
+    label.name = QStringLiteral("Warm leads");
+    Boxes::labels().put(label.id, label);
+    AndroidModel labelled = phone(1, true, boxIp());
+    labelled.uuid = QStringLiteral("u-1");
+    labelled.label = 5;
+    for (const AndroidModel &p : {labelled, phone(2, false, boxIp()), phone(3, true, QString())})
         MvTest::store().android->putRecord(QString::number(p.id), p);
     AndroidKeys::androidIds.set({3, 2, 1});
     room.refreshDevice();
     EXPECT_FALSE(room.noPhones()->isVisible());
     ASSERT_EQ(room.phoneList()->count(), 1);
     EXPECT_TRUE(room.phoneList()->item(0)->text().startsWith(QStringLiteral("seat1")));
+    EXPECT_TRUE(room.phoneList()->item(0)->text().contains(QStringLiteral("u-1")));
+    EXPECT_TRUE(room.phoneList()->item(0)->text().endsWith(QStringLiteral("Warm leads"))) << "its label too";
 
     AndroidKeys::androidIds.set({});
     room.refreshDevice();
