@@ -5,6 +5,7 @@
 #include "box_widgets.h"
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -21,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -121,7 +123,14 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     connect(window, &QPushButton::clicked, this, [this] { onContainer(&RemoteAndroidState::openWindow, std::nullopt); });
     for (QPushButton *b : {home, apps, back, window})
         side->addWidget(b);
-    side->addSpacing(12);
+    // A divider between the keys and the refresh settings.
+    auto *rule = new QFrame(column);
+    rule->setObjectName(QStringLiteral("KeysDivider"));
+    rule->setFrameShape(QFrame::HLine);
+    Theme::setLook(rule, Theme::Look::Rule);
+    side->addSpacing(6);
+    side->addWidget(rule);
+    side->addSpacing(6);
     side->addWidget(selector(&S::videoQick,
                              {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}}, true));
     side->addWidget(selector(&S::videoQick2,

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoro/QCoroTimer>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -506,6 +507,15 @@ TEST_F(BoxScreensTest, PhoneKeysShowWholeTextsInTheColumn)
         remote.resize(542, 600);
         remote.show();
         QApplication::processEvents();
+        // A divider stands between the keys and the refresh settings.
+        const auto *rule = remote.findChild<QFrame *>(QStringLiteral("KeysDivider"));
+        ASSERT_NE(rule, nullptr);
+        const QWidget *windowKey = nullptr;
+        for (QPushButton *button : remote.findChildren<QPushButton *>())
+            if (button->text().simplified() == S::showWindow().simplified())
+                windowKey = button;
+        ASSERT_NE(windowKey, nullptr);
+        EXPECT_GT(rule->geometry().top(), windowKey->geometry().bottom());
         const QStringList keys = {S::home(), S::apps(), S::back(), S::showWindow(), S::resetDeviceInfo(),
                                   S::grantPriAll(), S::rebotApp()};
         for (const QString &key : keys) {
