@@ -188,11 +188,17 @@ public:
         p->setFont(option.font);
         p->setPen(Theme::Primary);
         p->drawText(at.name, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(sim->name, Qt::ElideRight, at.name.width()));
-        const QString where = sim->ip + QStringLiteral("  ") + (sim->open ? S::online() : S::disonline());
+        // Below the name: the box address, then the state in green.
         const int room = std::max(0, at.toggle.left() - 8 - at.name.left());
+        const QRect below(at.name.left(), r.center().y() + 2, room, fm.height());
+        const QString address = fm.elidedText(sim->ip, Qt::ElideRight, room);
         p->setPen(Theme::Muted);
-        p->drawText(QRect(at.name.left(), r.center().y() + 2, room, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                    fm.elidedText(where, Qt::ElideRight, room));
+        p->drawText(below, Qt::AlignLeft | Qt::AlignVCenter, address);
+        const int stateLeft = below.left() + fm.horizontalAdvance(address + QStringLiteral("  "));
+        const QRect state(stateLeft, below.top(), std::max(0, below.right() - stateLeft + 1), below.height());
+        p->setPen(Theme::Online);
+        p->drawText(state, Qt::AlignLeft | Qt::AlignVCenter,
+                    fm.elidedText(sim->open ? S::online() : S::disonline(), Qt::ElideRight, state.width()));
 
         p->setPen(Qt::NoPen);
         p->setBrush(sim->open ? Theme::Danger : Theme::Online);

@@ -439,6 +439,28 @@ TEST_F(BoxScreensTest, PaintedRowsOfBoxesAndContainersAnswerPresses)
     }
 
     const QRect second = containers->visualRect(containers->model()->index(1, 0));
+    {
+        // Under each container's name its state reads in green, after the box address in grey.
+        QApplication::processEvents();
+        const QImage rows = containers->viewport()->grab().toImage();
+        const qreal ratio = rows.devicePixelRatio();
+        const auto greenIn = [&](const QRect &area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = rows.pixelColor(QPoint(int(x * ratio), int(y * ratio)));
+                    if (c.green() > c.red() + 60 && c.green() > c.blue() + 40)
+                        ++count;
+                }
+            return count;
+        };
+        for (int row = 0; row < 2; ++row) {
+            const QRect card = containers->visualRect(containers->model()->index(row, 0));
+            // The lower half, left of the start/stop button.
+            const QRect lower(card.left() + 40, card.center().y() + 2, card.width() / 2, card.height() / 2 - 4);
+            EXPECT_GT(greenIn(lower), 5) << "row " << row;
+        }
+    }
     QTest::mouseClick(containers->viewport(), Qt::LeftButton, {}, QPoint(second.left() + 16, second.center().y()));
     ASSERT_TRUE(waitUntil([&] { return page.state().selection == QStringList{boxIp() + "||p_2_b"}; }));
     EXPECT_EQ(containers->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
