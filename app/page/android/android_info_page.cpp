@@ -17,6 +17,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/toggle_switch.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
@@ -132,7 +133,7 @@ QWidget *AndroidInfoPage::header()
     auto *taskTurn = new QLabel(card);
     Tr::text(taskTurn, &S::taskTurn);
     row->addWidget(taskTurn);
-    m_taskRun = new QCheckBox(card);
+    m_taskRun = new ToggleSwitch(card);
     m_taskRun->setObjectName(QStringLiteral("AndroidTaskRun"));
     connect(m_taskRun, &QCheckBox::clicked, this, [this](bool on) {
         m_taskRun->setChecked(!on); // the switch moves once the change succeeded

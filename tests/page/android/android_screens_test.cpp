@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "hall_fixture.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/toggle_switch.h"
 #include "loopback_proxy.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
@@ -201,6 +202,10 @@ TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
     EXPECT_FALSE(page->view().placeholder);
     EXPECT_TRUE(page->view().cameraMenu);
     EXPECT_EQ(page->features()->cards()->count(), 11);
+    // Task running is a switch, on as the record has it; a press waits for the back-end.
+    auto *taskRun = page->findChild<ToggleSwitch *>(QStringLiteral("AndroidTaskRun"));
+    ASSERT_NE(taskRun, nullptr);
+    EXPECT_EQ(taskRun->isChecked(), AndroidSync::phone(403)->taskRun);
     // The kind chips: white on black for the batch screens and robot pages, green on a light
     // chip for the sendable-user lead list, indigo on a light chip for the store collection.
     const auto chipOf = [&](const QString &text) -> const AndroidViews::Chip * {
