@@ -14,6 +14,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
+#include "kit/widgets/toggle_switch.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
@@ -151,10 +152,18 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     auto *left = new QWidget(this);
     left->setFixedWidth(320);
     auto *form = new QVBoxLayout(left);
-    m_keepOn = new QCheckBox(left);
-    Tr::text(m_keepOn, &S::stayOpen);
+    // "Keep On": its title and the switch of the phone's proxy.
+    auto *keepRow = new QHBoxLayout;
+    auto *keepTitle = new QLabel(left);
+    Tr::text(keepTitle, &S::stayOpen);
+    m_keepOn = new ToggleSwitch(left);
+    m_keepOn->setObjectName(QStringLiteral("AndroidKeepOn"));
+    Tr::toolTip(m_keepOn, &S::stayOpen);
     connect(m_keepOn, &QCheckBox::toggled, this, [this](bool on) { m_work->state().phone.proxyEnable = on; });
-    form->addWidget(m_keepOn);
+    keepRow->addWidget(keepTitle);
+    keepRow->addStretch();
+    keepRow->addWidget(m_keepOn);
+    form->addLayout(keepRow);
     m_fields = form;
     showProxyFields();
     form->addStretch();

@@ -385,6 +385,18 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
     EXPECT_TRUE(apps.value(QStringLiteral("open")).toBool());
     EXPECT_EQ(apps.value(QStringLiteral("proxy_id")).toInteger(), 1);
     EXPECT_EQ(apps.value(QStringLiteral("pre_proxys")).toString(), QStringLiteral("2"));
+
+    // "Keep On" is a switch; turned off, Save sends the proxy closed with the same proxies.
+    auto *keepOn = proxies.findChild<ToggleSwitch *>(QStringLiteral("AndroidKeepOn"));
+    ASSERT_NE(keepOn, nullptr);
+    EXPECT_TRUE(keepOn->isChecked());
+    keepOn->click();
+    server->clearRequests();
+    run(proxies.save());
+    const auto closed = server->requestsTo(apiPath(QStringLiteral("/robot_android_op/update_proxy_apps/403")));
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_FALSE(closed.first().json().object().value(QStringLiteral("open")).toBool());
+    EXPECT_EQ(closed.first().json().object().value(QStringLiteral("proxy_id")).toInteger(), 1);
 }
 
 // The apps' cells are painted: a press on a row switches that app's proxy, a press on its copy
