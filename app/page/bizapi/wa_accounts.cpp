@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,14 +230,9 @@ bool WaInfo::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_title || event->type() != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
-    if (auto *plugin = Platform::plugin<Mv::Platform::DisplayInfo>()) {
-        const Mv::Platform::DisplayData d = Config::getPrimaryDisplay(*plugin);
-        const QJsonObject json{{QStringLiteral("width"), d.size.width()},
-                               {QStringLiteral("height"), d.size.height()},
-                               {QStringLiteral("scale"), d.scale}};
-        Tools::showInfoToast(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)),
+    if (auto *plugin = Platform::plugin<Mv::Platform::DisplayInfo>())
+        Tools::showInfoToast(Config::primaryDisplayJson(*plugin),
                              {.context = this, .toastDuration = std::chrono::seconds(5)});
-    }
     return true;
 }
 

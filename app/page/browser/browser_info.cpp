@@ -14,8 +14,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <plugins.h>
@@ -97,14 +95,9 @@ BrowserInfo::BrowserInfo(QWidget *parent)
 bool BrowserInfo::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_heading && event->type() == QEvent::MouseButtonDblClick) {
-        if (auto *plugin = Platform::plugin<Mv::Platform::DisplayInfo>()) {
-            const Mv::Platform::DisplayData d = Config::getPrimaryDisplay(*plugin);
-            const QJsonObject json{{QStringLiteral("width"), d.size.width()},
-                                   {QStringLiteral("height"), d.size.height()},
-                                   {QStringLiteral("scale"), d.scale}};
-            Tools::showInfoToast(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)),
+        if (auto *plugin = Platform::plugin<Mv::Platform::DisplayInfo>())
+            Tools::showInfoToast(Config::primaryDisplayJson(*plugin),
                                  {.context = this, .toastDuration = std::chrono::seconds(5)});
-        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -4,6 +4,8 @@
 
 #include "deployment.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
 namespace Config {
@@ -112,6 +114,15 @@ Mv::Platform::DisplayData getPrimaryDisplay(const Mv::Platform::DisplayInfo &plu
     if (!cachedDisplay())
         cachedDisplay() = plugin.primaryDisplay();
     return *cachedDisplay();
+}
+
+QString primaryDisplayJson(const Mv::Platform::DisplayInfo &plugin)
+{
+    const Mv::Platform::DisplayData d = getPrimaryDisplay(plugin);
+    const QJsonObject json{{QStringLiteral("width"), d.size.width()},
+                           {QStringLiteral("height"), d.size.height()},
+                           {QStringLiteral("scale"), d.scale}};
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
 void resetPrimaryDisplayForTest()

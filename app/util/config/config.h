@@ -40,6 +40,8 @@ const QMap<QString, QString> &cnName();
 
 // The primary display, asked of the display plug-in once per process.
 Mv::Platform::DisplayData getPrimaryDisplay(const Mv::Platform::DisplayInfo &plugin);
+// The primary display as the one line of JSON its double-click tip shows: width, height, scale.
+QString primaryDisplayJson(const Mv::Platform::DisplayInfo &plugin);
 void resetPrimaryDisplayForTest();
 
 } // namespace Config
