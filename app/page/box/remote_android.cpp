@@ -226,16 +226,21 @@ void RemoteAndroid::hideEvent(QHideEvent *)
         m_poller->stop();
 }
 
+QCoro::Task<std::optional<MytSimModel>> RemoteAndroid::matchedContainer()
+{
+    QPointer<RemoteAndroid> self(this);
+    std::optional<MytSimModel> sim = co_await m_state->matched();
+    if (self && !sim)
+        Tools::showFailToast(S::noDevice(), {this});
+    co_return sim;
+}
+
 QCoro::Task<> RemoteAndroid::onContainer(ContainerCall call, std::optional<CallToast::Options> told)
 {
     QPointer<RemoteAndroid> self(this);
-    const std::optional<MytSimModel> sim = co_await m_state->matched();
-    if (!self)
+    const std::optional<MytSimModel> sim = co_await matchedContainer();
+    if (!self || !sim)
         co_return;
-    if (!sim) {
-        Tools::showFailToast(S::noDevice(), {this});
-        co_return;
-    }
     const MytSimModel container = *sim;
     if (told)
         co_await CallToast::run(this, [call, container] { return call(container); }, *told);
@@ -246,13 +251,9 @@ QCoro::Task<> RemoteAndroid::onContainer(ContainerCall call, std::optional<CallT
 QCoro::Task<> RemoteAndroid::resetDevice()
 {
     QPointer<RemoteAndroid> self(this);
-    const std::optional<MytSimModel> sim = co_await m_state->matched();
-    if (!self)
+    const std::optional<MytSimModel> sim = co_await matchedContainer();
+    if (!self || !sim)
         co_return;
-    if (!sim) {
-        Tools::showFailToast(S::noDevice(), {this});
-        co_return;
-    }
     const MytSimModel container = *sim;
     Tools::showLoading({this});
     const QString proposed = co_await RemoteAndroidState::proposedAddress(m_phone);

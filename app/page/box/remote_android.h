@@ -46,6 +46,9 @@ private:
     // The phone's container looked up afresh, then the call on it: with its outcome told as
     // `told` says, or untold. "No device found" when the box holds no such container.
     QCoro::Task<> onContainer(ContainerCall call, std::optional<CallToast::Options> told);
+    // The container of the phone shown, or none once the operator is told that none matches; the
+    // caller checks that the panel still exists.
+    QCoro::Task<std::optional<MytSimModel>> matchedContainer();
     void send(int cmd, const QString &data);
     QWidget *selector(QString (*label)(), const QList<QPair<qint64, QString>> &values, bool smooth);
 
