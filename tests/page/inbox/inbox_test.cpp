@@ -991,9 +991,8 @@ struct PaintedCard : InboxConversationCard
     using InboxConversationCard::paintCard;
 };
 
-QImage paintedCard(const InboxConversation &c)
+QImage paintedCard(PaintedCard &card, const InboxConversation &c)
 {
-    PaintedCard card;
     QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -1002,6 +1001,12 @@ QImage paintedCard(const InboxConversation &c)
     option.font = QApplication::font();
     card.paintCard(&p, option, c);
     return image;
+}
+
+QImage paintedCard(const InboxConversation &c)
+{
+    PaintedCard card;
+    return paintedCard(card, c);
 }
 
 // A partner's picture shows on the card, in the header and beside the received run where the
@@ -1101,16 +1106,7 @@ TEST_F(InboxShellFixture, DevicesShowTheirPictures)
     // The all-accounts card: the device's picture over the partner's, the initial without one.
     PaintedCard card;
     card.showDevice = true;
-    const auto paint = [&] {
-        QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        QStyleOptionViewItem option;
-        option.rect = image.rect();
-        option.font = QApplication::font();
-        card.paintCard(&p, option, *pane->shown());
-        return image;
-    };
+    const auto paint = [&] { return paintedCard(card, *pane->shown()); };
     const QImage withPicture = paint();
     BrowserModel plain = *Boxes::browsers().find(301);
     plain.avatar.clear();

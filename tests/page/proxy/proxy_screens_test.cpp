@@ -89,6 +89,18 @@ protected:
             p.selected = std::find(ids.begin(), ids.end(), p.id) != ids.end();
     }
 
+    // A VMess entry imported without "alterId", which its form cannot read, and its editor.
+    static inline const QString UnreadableVmess =
+        QStringLiteral(R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"secret"})");
+    ProxyChangePage *editUnreadableVmess()
+    {
+        seedProxy(21, 3, UnreadableVmess);
+        openPool(1);
+        tick({21});
+        page->change();
+        return qobject_cast<ProxyChangePage *>(page->currentWidget());
+    }
+
     const QJsonObject *stored(qint64 id)
     {
         for (const QJsonObject &row : proxies())
@@ -203,12 +215,8 @@ TEST_F(ProxyScreens, TheEditorAddsASnellProxyOnceAndTheListShowsIt)
 TEST_F(ProxyScreens, TheEditorAsksBeforeAnEditReplacesAnEntryItCannotRead)
 {
     // Imported without "alterId": the VMess form cannot read it.
-    const QString imported = QStringLiteral(R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"secret"})");
-    seedProxy(21, 3, imported);
-    openPool(1);
-    tick({21});
-    page->change();
-    auto *editor = qobject_cast<ProxyChangePage *>(page->currentWidget());
+    const QString imported = UnreadableVmess;
+    auto *editor = editUnreadableVmess();
     ASSERT_NE(editor, nullptr);
     ProxyEntryForm *form = editor->detail()->form();
     ASSERT_NE(form, nullptr);
@@ -298,12 +306,7 @@ TEST_F(ProxyScreens, TheImportAddsIntoTheChosenGroupAndListsWhatItLeftOut)
 TEST_F(ProxyScreens, TheEditorAndTheImportFollowTheLanguage)
 {
     const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
-    const QString imported = QStringLiteral(R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"secret"})");
-    seedProxy(21, 3, imported);
-    openPool(1);
-    tick({21});
-    page->change();
-    auto *editor = qobject_cast<ProxyChangePage *>(page->currentWidget());
+    auto *editor = editUnreadableVmess();
     ASSERT_NE(editor, nullptr);
     auto *title = editor->findChild<QLabel *>(QStringLiteral("PageTitle"));
     ASSERT_NE(title, nullptr);
