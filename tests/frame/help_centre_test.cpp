@@ -15,6 +15,7 @@
 #include "util/config/config.h"
 #include "websocket/chat_translations.h"
 #include "websocket/ws_chat.h"
+#include "chat_demo.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -301,13 +302,7 @@ TEST_F(HelpCentre, ChoosingALanguageAsksTheOpenChatsTranslationsAgain)
     openHall();
 
     const QString chatKey = QStringLiteral("302:15555550200");
-    WsMessage message = WsMessageExt::make(0, QStringLiteral("M1"), QStringLiteral("15555550177@s.whatsapp.net"),
-                                           QStringLiteral("15555550200@s.whatsapp.net"), true);
-    message.time = 1767225600;
-    message.conversation = WsMessageConversation{QStringLiteral("hello there")};
-    const QString storeKey = WsMessageExt::getStoreKey(message);
-    MvTest::store().message->putRecord(storeKey, message);
-    Settings::box().put(Topic::conversation(chatKey), QStringList{storeKey});
+    ChatDemo::putIncomingText(QStringLiteral("15555550200"), QStringLiteral("hello there"));
 
     for (const QString &chat : {QString(), chatKey}) {
         SCOPED_TRACE(chat.toStdString());

@@ -7,9 +7,11 @@
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/country_model.h"
+#include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "server.h"
 #include "store_fixture.h"
+#include "util/store/settings.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -74,6 +76,19 @@ inline WsMessage message(qint64 mtype, bool inout, qint64 time, const QString &i
     WsMessage m = WsMessageExt::make(mtype, id, Host, Partner, inout);
     m.time = time;
     return m;
+}
+
+// A text that a partner of device 302 (by number) sent, stored as the channel stores it: the
+// message and its place in the partner's conversation. Answers the message's store key.
+inline QString putIncomingText(const QString &partnerNumber, const QString &text, qint64 time = 1767225600)
+{
+    WsMessage m = WsMessageExt::make(0, QStringLiteral("M1"), Host, partnerNumber + QStringLiteral("@s.whatsapp.net"), true);
+    m.time = time;
+    m.conversation = WsMessageConversation{text};
+    const QString key = WsMessageExt::getStoreKey(m);
+    MvTest::store().message->putRecord(key, m);
+    Settings::box().put(Topic::conversation(QStringLiteral("302:") + partnerNumber), QStringList{key});
+    return key;
 }
 
 // The frames the client sent, in the order the stand-in got them.

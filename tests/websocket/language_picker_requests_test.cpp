@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
+#include "chat_demo.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "model/im_model.h"
 #include "model/wa_api_model.h"
@@ -20,13 +21,7 @@ using LanguagePickerRequestsTest = ChannelFixture;
 // store them.
 void storeConversations()
 {
-    WsMessage chat = WsMessageExt::make(0, QStringLiteral("M1"), QStringLiteral("15555550177@s.whatsapp.net"),
-                                        QStringLiteral("15555550200@s.whatsapp.net"), true);
-    chat.time = 1767225600;
-    chat.conversation = WsMessageConversation{QStringLiteral("chat text")};
-    const QString chatStoreKey = WsMessageExt::getStoreKey(chat);
-    MvTest::store().message->putRecord(chatStoreKey, chat);
-    Settings::box().put(Topic::conversation(QStringLiteral("302:15555550200")), QStringList{chatStoreKey});
+    ChatDemo::putIncomingText(QStringLiteral("15555550200"), QStringLiteral("chat text"));
 
     ImMessageModel direct;
     direct.id = 61;

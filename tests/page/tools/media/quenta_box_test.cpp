@@ -16,13 +16,25 @@
 
 namespace {
 
-QuentaDataModel quentaListing(qint64 id, const QString &label, const QString &text)
+struct ListingRow
 {
-    QuentaDataModel l;
-    l.id = id;
-    l.propertyLabel = label;
-    l.quentaInfo = text;
-    return l;
+    qint64 id;
+    const char *label;
+    const char *text;
+};
+
+// Listings of the box, by id, label and text.
+QList<QuentaDataModel> listings(std::initializer_list<ListingRow> rows)
+{
+    QList<QuentaDataModel> out;
+    for (const ListingRow &row : rows) {
+        QuentaDataModel &l = out.emplace_back();
+        l.id = row.id;
+        l.propertyId = QStringLiteral("P%1").arg(row.id);
+        l.propertyLabel = QString::fromUtf8(row.label);
+        l.quentaInfo = QString::fromUtf8(row.text);
+    }
+    return out;
 }
 
 // Without a window: the label filter takes exact labels, the keyword parts of the text or label;
@@ -30,8 +42,7 @@ QuentaDataModel quentaListing(qint64 id, const QString &label, const QString &te
 // only with its own box.
 TEST(QuentaBoxState, FiltersTicksAndTheSelectAllFlag)
 {
-    const QList<QuentaDataModel> box = {quentaListing(3, "Sale", "Garden house"), quentaListing(10, "Rent", "City flat"),
-                                        quentaListing(7, "Rent and Sale", "Sea view")};
+    const QList<QuentaDataModel> box = listings({{3, "Sale", "Garden house"}, {10, "Rent", "City flat"}, {7, "Rent and Sale", "Sea view"}});
     QuentaBoxState state;
     state.load(box);
     QList<qint64> ids;
@@ -92,14 +103,10 @@ protected:
         MediaFixture::SetUp();
         registerQuentaScreens(ScreenRegistry::instance());
     }
-    static void add(qint64 id, const QString &label, const QString &text)
+    static void add(qint64 id, const char *label, const char *text)
     {
-        QuentaDataModel l;
-        l.id = id;
-        l.propertyId = QStringLiteral("P%1").arg(id);
-        l.propertyLabel = label;
-        l.quentaInfo = text;
-        Boxes::quentaData().put(id, l);
+        for (const QuentaDataModel &l : listings({{id, label, text}}))
+            Boxes::quentaData().put(id, l);
     }
     QuentaDataBoxPage *openBox()
     {
