@@ -317,47 +317,42 @@ TEST_F(SignInFlow, LeftPanelShowsUpdateThenDeviceManagerThenCarousel)
     Settings::uid.set(7);
     const QString host = QStringLiteral("<b>Office</b> PC");
 
+    const auto manager = [&](qint64 uid, const QString &uuid, bool online) {
+        return ManagerModel{.id = 1, .uid = uid, .uuid = uuid, .isOnline = online, .host = host};
+    };
+    using Panel = LoginBoxPage::Panel;
     struct Case
     {
         const char *name;
-        bool updating;
-        QString error;
-        qint64 uid;
-        QString uuid;
-        bool online;
-        LoginBoxPage::Panel expected;
+        std::optional<QString> update; // the running update's error text; none: no update runs
+        ManagerModel manager;
+        Panel expected;
     };
     const Case cases[] = {
-        {"update with an error", true, QStringLiteral("<i>disk full</i>"), 7, here, true, LoginBoxPage::Panel::Update},
-        {"update without error", true, QString(), 7, here, true, LoginBoxPage::Panel::Update},
-        {"manager of this computer", false, QString(), 7, here, true, LoginBoxPage::Panel::Manager},
-        {"manager offline", false, QString(), 7, here, false, LoginBoxPage::Panel::Carousel},
-        {"another account's manager", false, QString(), 8, here, true, LoginBoxPage::Panel::Carousel},
-        {"another computer's manager", false, QString(), 7, QStringLiteral("elsewhere"), true,
-         LoginBoxPage::Panel::Carousel},
+        {"update with an error", QStringLiteral("<i>disk full</i>"), manager(7, here, true), Panel::Update},
+        {"update without error", QString(), manager(7, here, true), Panel::Update},
+        {"manager of this computer", std::nullopt, manager(7, here, true), Panel::Manager},
+        {"manager offline", std::nullopt, manager(7, here, false), Panel::Carousel},
+        {"another account's manager", std::nullopt, manager(8, here, true), Panel::Carousel},
+        {"another computer's manager", std::nullopt, manager(7, QStringLiteral("elsewhere"), true), Panel::Carousel},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ManagerModel manager;
-        manager.id = 1;
-        manager.uid = c.uid;
-        manager.uuid = c.uuid;
-        manager.isOnline = c.online;
-        manager.host = host;
-        Boxes::managers().put(1, manager);
-        Settings::libUpdateErr.set(c.error);
-        Settings::libUpdate.set(c.updating);
+        Boxes::managers().put(1, c.manager);
+        const QString error = c.update.value_or(QString());
+        Settings::libUpdateErr.set(error);
+        Settings::libUpdate.set(c.update.has_value());
         settle();
         EXPECT_EQ(page->panel(), c.expected);
         QStringList plain;
         bool errorShown = false;
         for (QLabel *label : page->findChildren<QLabel *>()) {
-            if (label->text() == host || (!c.error.isEmpty() && label->text() == c.error))
+            if (label->text() == host || (!error.isEmpty() && label->text() == error))
                 plain << QString::number(label->textFormat() == Qt::PlainText);
-            errorShown |= !c.error.isEmpty() && label->text() == c.error && label->isVisibleTo(page);
+            errorShown |= !error.isEmpty() && label->text() == error && label->isVisibleTo(page);
         }
         EXPECT_FALSE(plain.contains(QStringLiteral("0"))) << "outside text shown as rich text";
-        EXPECT_EQ(errorShown, !c.error.isEmpty());
+        EXPECT_EQ(errorShown, !error.isEmpty());
     }
     Settings::libUpdate.set(false);
 }
