@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 #include <plugins.h>
@@ -168,6 +169,14 @@ TEST_F(UpdateCheckStart, TheDownloadPageOpensOrTheOperatorIsToldWhereItIs)
     shown->downloadButton()->click();
     EXPECT_EQ(shown->note(), S::c62());
     EXPECT_EQ(shown->address(), page);
+    {
+        // The note follows a switch of the interface language while it is shown.
+        const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+        const QString inEnglish = shown->note();
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_NE(shown->note(), inEnglish);
+        EXPECT_EQ(shown->note(), S::c62());
+    }
     EXPECT_EQ(dialog(), shown) << "the dialog stays";
     closeDialog();
 

@@ -150,8 +150,12 @@ void UpdateDialog::openDownloadPage()
             dialog->closeDialog();
         return;
     }
-    // No browser: the operator is told, and gets the address to open it another way.
-    m_note->setText(opened.msg);
+    // No browser: the operator is told, and gets the address to open it another way. The telling
+    // follows a switch of the interface language.
+    if (opened.msg == S::c62())
+        Tr::text(m_note, &S::c62);
+    else
+        Tr::text(m_note, [said = opened.msg] { return said; });
     m_note->show();
     m_address->setText(m_page);
     m_address->setCursorPosition(0);
