@@ -10,6 +10,8 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/box_layouts.h"
+#include "kit/widgets/platform_widgets.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/proxy_core.h"
 #include "util/config/tools_paths.h"
@@ -43,21 +45,29 @@ BrowserFbLiveCheck::BrowserFbLiveCheck(QWidget *parent)
     proxyField->bindTexts(&S::targetProxy, &S::allowEmpty);
     form.fields->addWidget(deviceField);
     form.fields->addWidget(proxyField);
-    counters = new QLabel(column);
-    counters->setAlignment(Qt::AlignCenter);
-    counters->setTextFormat(Qt::RichText);
-    form.fields->addWidget(counters);
+    auto *result = new QWidget(column);
+    auto *line = BoxLayout::row(result, {0, 0, 0, 0});
+    line->addStretch();
+    aliveCount = new PlatformWidgets::Chip(QString(), Theme::OnDark, Theme::Online, result);
+    deadCount = new PlatformWidgets::Chip(QString(), Theme::OnDark, Theme::Danger, result);
+    for (PlatformWidgets::Chip *count : {aliveCount, deadCount}) {
+        QFont bold = count->font();
+        bold.setBold(true);
+        count->setFont(bold);
+    }
+    line->addWidget(aliveCount);
+    line->addWidget(new QLabel(QStringLiteral("/"), result));
+    line->addWidget(deadCount);
+    line->addStretch();
+    form.fields->addWidget(result);
     connect(m_state, &BrowserFbLiveState::countsChanged, this, &BrowserFbLiveCheck::redraw);
     redraw();
 }
 
 void BrowserFbLiveCheck::redraw()
 {
-    counters->setText(QStringLiteral("<b><span style='color:%1'>%2</span> / <span style='color:%3'>%4</span></b>")
-                          .arg(Theme::css(Theme::Online))
-                          .arg(m_state->alive)
-                          .arg(Theme::css(Theme::Danger))
-                          .arg(m_state->dead));
+    aliveCount->setText(QString::number(m_state->alive));
+    deadCount->setText(QString::number(m_state->dead));
 }
 
 QCoro::Task<> BrowserFbLiveCheck::submit()

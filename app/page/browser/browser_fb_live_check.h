@@ -8,8 +8,10 @@
 #include <QWidget>
 
 class PickerField;
-class QLabel;
 class QToolButton;
+namespace PlatformWidgets {
+class Chip;
+}
 
 // Checks whether the Facebook accounts of many devices still exist, optionally through one proxy of
 // the pool, and marks the dead ones blocked (and the living ones unblocked).
@@ -25,7 +27,9 @@ public:
     PickerField *deviceField = nullptr;
     PickerField *proxyField = nullptr;
     QToolButton *submitButton = nullptr;
-    QLabel *counters = nullptr;
+    // The result line: the alive count in white on green, a slash, the dead count in white on red.
+    PlatformWidgets::Chip *aliveCount = nullptr;
+    PlatformWidgets::Chip *deadCount = nullptr;
 
     void redraw();
 

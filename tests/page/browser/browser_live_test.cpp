@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "launcher_fixture.h"
+#include "kit/widgets/platform_widgets.h"
 #include "page/browser/browser_fb_live_check.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_remote.h"
@@ -252,6 +253,9 @@ TEST_F(FbLiveCheck, OverlappingRunsAddUp)
     run(std::move(second));
     EXPECT_EQ(page.state().alive, 3);
     EXPECT_EQ(page.state().dead, 1);
+    // The result line: the alive count on green, the dead count on red, both in white.
+    EXPECT_EQ(page.aliveCount->text(), QStringLiteral("3"));
+    EXPECT_EQ(page.deadCount->text(), QStringLiteral("1"));
 }
 
 TEST_F(FbLiveCheck, ThrowAwayCoreStoppedOnEveryPath)
