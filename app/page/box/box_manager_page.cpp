@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -284,6 +285,11 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
 {
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
+    // The title bar: a router mark, no title, and the actions at its end.
+    auto *mark = new QLabel(this);
+    mark->setObjectName(QStringLiteral("routerMark"));
+    mark->setPixmap(Icons::materialIcon(Icons::Md::Router, 22, Theme::Icon).pixmap(22, 22));
+    bar->addWidget(mark);
     bar->addStretch();
     using Text = QString (*)();
     const QList<std::tuple<Text, Text, std::function<void()>>> actions = {

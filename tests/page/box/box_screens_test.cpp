@@ -365,6 +365,11 @@ TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
     page.show();
     ASSERT_TRUE(waitUntil([&] { return page.containerList()->model()->rowCount() == 2; }));
     EXPECT_TRUE(page.previewTiles().isEmpty());
+    // The title bar shows a router mark and no title.
+    auto *mark = page.findChild<QLabel *>(QStringLiteral("routerMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->pixmap().isNull());
+    EXPECT_TRUE(mark->text().isEmpty());
     page.selectAllBox()->click();
     EXPECT_EQ(page.state().selection, (QStringList{boxIp() + "||p_1_a", boxIp() + "||p_2_b"}));
     ASSERT_EQ(page.previewTiles().size(), 1) << "only the running ticked container";
