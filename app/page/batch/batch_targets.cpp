@@ -13,6 +13,7 @@
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
+#include "util/text/tools_text.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -264,7 +265,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
             if (!m_list.filterItems)
                 return;
             for (const auto &[id, name] : m_list.filterItems()) {
-                QAction *action = m_filterMenu->addAction(name);
+                QAction *action = m_filterMenu->addAction(Tools::menuText(name));
                 action->setData(id);
                 action->setCheckable(true);
                 action->setChecked(m_filter.contains(id));
@@ -309,7 +310,7 @@ void BatchTargetList::fillTagMenu()
     QStringList entries = tags();
     entries << QString(); // "Cancel": no tag
     for (const QString &tag : std::as_const(entries)) {
-        QAction *action = m_tagMenu->addAction(tag.isEmpty() ? S::cancel() : tag);
+        QAction *action = m_tagMenu->addAction(tag.isEmpty() ? S::cancel() : Tools::menuText(tag));
         connect(action, &QAction::triggered, this, [this, tag] { chooseTag(tag); });
     }
 }
@@ -451,7 +452,7 @@ void BatchTargetList::retranslate()
     if (m_tagCaption)
         m_tagCaption->setText(S::label() + QStringLiteral(":"));
     if (m_tagButton)
-        m_tagButton->setText(m_tag.isEmpty() ? m_list.tagMenu() : m_tag);
+        m_tagButton->setText(m_tag.isEmpty() ? m_list.tagMenu() : Tools::menuText(m_tag));
     if (m_filterButton)
         m_filterButton->setText(m_filter.isEmpty() ? m_list.filterTitle()
                                                    : QStringLiteral("%1 (%2)").arg(m_list.filterTitle()).arg(m_filter.size()));

@@ -12,6 +12,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/contact_model.h"
+#include "util/text/tools_text.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -38,7 +39,7 @@ public:
         const qint64 category = m_book.category();
         const QString name = category == Book::Any ? QString() : ContactTexts::categoryName(category);
         // The name as typed: an "&" in it is no keyboard shortcut of the button.
-        return name.isEmpty() ? S::anyCategory() : QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        return name.isEmpty() ? S::anyCategory() : Tools::menuText(name);
     }
 
     QCoro::Task<> load(int cacheAge = CacheAge::PageChange)

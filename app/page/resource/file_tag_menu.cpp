@@ -5,6 +5,7 @@
 #include "kit/ask/ask.h"
 #include "model/ftag_model.h"
 #include "util/store/boxes.h"
+#include "util/text/tools_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,18 +14,13 @@
 
 namespace FileTagMenu {
 
-QString plainName(QString name)
-{
-    return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 QCoro::Task<std::optional<qint64>> ask(QWidget *page, QToolButton *button, QString noneText)
 {
     const QPointer<QWidget> alive(page);
     auto *menu = new QMenu(page);
     menu->addAction(noneText)->setData(qint64(-1));
     for (const FtagModel &tag : Boxes::ftags().all())
-        menu->addAction(plainName(tag.name))->setData(tag.id);
+        menu->addAction(Tools::menuText(tag.name))->setData(tag.id);
     QAction *chosen = co_await Ask::menu(page, menu, button->mapToGlobal(QPoint(0, button->height())));
     if (!alive)
         co_return std::nullopt;
@@ -37,7 +33,7 @@ QString buttonText(qint64 tag, const QString &noneText)
     if (tag != -1)
         if (const std::optional<FtagModel> stored = Boxes::ftags().find(tag))
             name = stored->name;
-    return name.isEmpty() ? noneText : plainName(name);
+    return name.isEmpty() ? noneText : Tools::menuText(name);
 }
 
 } // namespace FileTagMenu

@@ -16,9 +16,6 @@ namespace FileTagMenu {
 // The stored file tags as a menu under `button`, `noneText` (no tag, -1) first: the tag chosen,
 // -1 when the menu closed without a choice; none once `page` has gone meanwhile.
 QCoro::Task<std::optional<qint64>> ask(QWidget *page, QToolButton *button, QString noneText);
-// A tag's name as the text of a menu entry or a button: shown as typed, an "&" making no keyboard
-// shortcut.
-QString plainName(QString name);
 // The menu button's text: the chosen tag's name, `noneText` for none (-1) or one not stored.
 QString buttonText(qint64 tag, const QString &noneText);
 

@@ -10,6 +10,10 @@ namespace Tools {
 // Lower-case hex MD5 of the text's UTF-8 bytes.
 QString cmd5(const QString &text);
 
+// An outside name (a tag, a category, a label) as the text of a button or a menu entry: shown as
+// typed, an "&" in it a character and no keyboard shortcut.
+QString menuText(QString name);
+
 // A random int from min up to but not including max; min when min >= max.
 int genRand(int min, int max);
 

@@ -21,6 +21,14 @@ TEST(Cmd5, DigestsTheUtf8Bytes)
     EXPECT_EQ(cmd5(QStringLiteral("\u4e2d\u6587")), QStringLiteral("a7bac2239fcdcb3a067903d8077c4a07"));
 }
 
+// An outside name in a button or a menu shows its "&" as typed.
+TEST(MenuText, AmpersandsStayCharacters)
+{
+    EXPECT_EQ(Tools::menuText(QStringLiteral("R&D")), QStringLiteral("R&&D"));
+    EXPECT_EQ(Tools::menuText(QStringLiteral("a && b&")), QStringLiteral("a &&&& b&&"));
+    EXPECT_EQ(Tools::menuText(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
 TEST(GenRand, StaysInItsRange)
 {
     for (int i = 0; i < 200; ++i) {
