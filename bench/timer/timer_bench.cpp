@@ -3,7 +3,7 @@
 
 // The batch-job list with 5,000 jobs: showing them and rendering, scrolling to the end in 20 steps; and the
 // account statistics: a year of days of 200 accounts summed day by day, one day of 200 accounts
-// and their videos drawn into the cards, the chart and the table, and all 365 days of them drawn
+// and their videos drawn into the totals and the video cards, and all 365 days of them drawn
 // one after the other. Runs on the offscreen platform.
 
 #include "../util/widget_bench_main.h"

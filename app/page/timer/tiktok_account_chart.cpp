@@ -4,7 +4,6 @@
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "kit/charts/chart_views.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -16,28 +15,24 @@
 #include "model/browser_message_data.h"
 #include "page/routes/navigation.h"
 #include "util/net/web_links.h"
+#include "video_card_delegate.h"
 
 #include <generated/l10n.h>
 
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The accounts the chart names, the ones with the most followers first.
-constexpr int ChartAccounts = 20;
 
 qint64 nowSeconds()
 {
@@ -75,9 +70,17 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     m_dayList = new QListWidget(this);
     m_dayList->setObjectName(QStringLiteral("chartDays"));
     m_dayList->setFixedWidth(140);
+    m_dayList->setFrameShape(QFrame::NoFrame);
+    m_dayList->setMouseTracking(true);
+    m_dayList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_dayList->setItemDelegate(new DayButtonDelegate([this] { return chosen(); }, m_dayList));
     connect(m_dayList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { choose(item->data(Qt::UserRole).toLongLong()); });
     body->addWidget(m_dayList);
+    auto *edge = new QFrame(this);
+    edge->setFrameShape(QFrame::VLine);
+    edge->setFixedWidth(1);
+    body->addWidget(edge);
 
     auto *right = new QVBoxLayout;
     right->setContentsMargins(12, 12, 12, 12);
@@ -92,7 +95,10 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
         card->setFrameShape(QFrame::StyledPanel);
         auto *grid = new QGridLayout(card);
         for (int line = 0; line < 2; ++line) {
-            grid->addWidget(new QLabel(pair[line] ? pair[line]() : QString(), card), line, 0);
+            auto *label = new QLabel(card);
+            if (pair[line])
+                Tr::text(label, pair[line]);
+            grid->addWidget(label, line, 0);
             auto *value = new QLabel(pair[line] ? QStringLiteral("0") : QString(), card);
             value->setFont(bold);
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -104,48 +110,28 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     }
     right->addLayout(cards);
 
-    m_chart = ChartViews::barsView(this);
-    m_chart->setObjectName(QStringLiteral("accountChart"));
-    m_chart->setMinimumHeight(240);
-    right->addWidget(m_chart, 1);
-
-    m_videoTable = new QTableWidget(0, 6, this);
-    m_videoTable->setObjectName(QStringLiteral("videoTable"));
-    m_videoTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    setVideoHeaders();
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this,
-            &TikTokAccountChart::setVideoHeaders);
-    // The legend names the bars in the interface language.
-    Tr::onSwitch(this, [this] { drawChart(); });
-    m_videoTable->verticalHeader()->hide();
-    m_videoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_videoTable, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (row < 0 || row >= videos().size())
-            return;
-        if (col == 0)
-            Tools::launchWebURL(videos().at(row).url);
-        else if (col == 1)
-            Tools::launchWebURL(BrowserMessageHost::tiktok(videos().at(row).name));
+    m_videos = new CardList<TiktokAccountVideoInfoModel>(
+        [](const TiktokAccountVideoInfoModel &v) { return QString::number(v.id); }, new VideoCardDelegate, this);
+    m_videos->setObjectName(QStringLiteral("videoCards"));
+    m_videos->view()->setSpacing(0);
+    connect(m_videos, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
+        if (const TiktokAccountVideoInfoModel *video = m_videos->recordAt(index))
+            openPart(*video, VideoCardLayout::of(m_videos->view()->visualRect(index), *video).at(pos));
     });
-    right->addWidget(m_videoTable, 1);
+    // The hand over the parts that open a page.
+    m_videos->view()->viewport()->installEventFilter(this);
+    m_videos->view()->viewport()->setMouseTracking(true);
+    right->addWidget(m_videos, 1);
+    // The cards' labels are painted in the interface language.
+    Tr::onSwitch(this, [this] { m_videos->redraw(); });
     body->addLayout(right, 1);
     column->addLayout(body, 1);
 
-    drawChart();
     const std::weak_ptr<int> alive = m_alive;
     QTimer::singleShot(200, this, [this, alive] {
         if (!alive.expired())
             initDay();
     });
-}
-
-void TikTokAccountChart::setVideoHeaders()
-{
-    m_videoTable->setHorizontalHeaderLabels(
-        {QStringLiteral("URL"), S::account(), S::playNum(), S::likeNum(), S::comment(), S::collectNum()});
-    // Each column at least as wide as its header, in the language now shown.
-    for (int col = 1; col < m_videoTable->columnCount(); ++col)
-        m_videoTable->resizeColumnToContents(col);
 }
 
 void TikTokAccountChart::initDay()
@@ -157,7 +143,6 @@ void TikTokAccountChart::initDay()
         auto *item = new QListWidgetItem(day.text, m_dayList);
         item->setData(Qt::UserRole, day.start);
         item->setTextAlignment(Qt::AlignCenter);
-        item->setSizeHint(QSize(0, 32));
         if (day.start == chosen())
             m_dayList->setCurrentItem(item);
     }
@@ -169,7 +154,9 @@ QCoro::Task<> TikTokAccountChart::choose(qint64 dayStart, int cacheAge)
         if (m_dayList->item(i)->data(Qt::UserRole).toLongLong() == dayStart)
             m_dayList->setCurrentRow(i);
     const QPointer<TikTokAccountChart> self(this);
-    const std::optional<ChartDay::Loaded> day = co_await m_state->choose(dayStart, cacheAge);
+    auto load = m_state->choose(dayStart, cacheAge);
+    m_dayList->viewport()->update(); // the chosen day's button fills at once
+    const std::optional<ChartDay::Loaded> day = co_await std::move(load);
     // Only the latest choice is shown: a slower answer for another day never replaces it.
     if (!self || !day)
         co_return;
@@ -194,52 +181,33 @@ void TikTokAccountChart::apply(const ChartDay::Loaded &day)
     for (int i = 0; i < m_values.size(); ++i)
         m_values.at(i)->setText(QString::number(values[i]));
 
-    m_videoTable->setUpdatesEnabled(false);
-    m_videoTable->setRowCount(int(videos().size()));
-    for (int row = 0; row < videos().size(); ++row) {
-        const TiktokAccountVideoInfoModel &v = videos().at(row);
-        const QStringList cells = {v.url,
-                                   v.name,
-                                   QString::number(v.plays),
-                                   QString::number(v.like),
-                                   QString::number(v.comment),
-                                   QString::number(v.collect)};
-        for (int col = 0; col < cells.size(); ++col) {
-            auto *item = new QTableWidgetItem(cells.at(col));
-            if (col < 2) {
-                item->setForeground(Theme::Primary);
-                item->setToolTip(PlainTip::of(cells.at(col)));
-            } else {
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            m_videoTable->setItem(row, col, item);
-        }
-    }
-    // Sized once when filled: sizing to the contents on every cell costs the square of the rows.
-    for (int col = 1; col < m_videoTable->columnCount(); ++col)
-        m_videoTable->resizeColumnToContents(col);
-    m_videoTable->setUpdatesEnabled(true);
-    drawChart();
+    m_videos->setRows(videos());
+    m_dayList->viewport()->update();
 }
 
-void TikTokAccountChart::drawChart()
+void TikTokAccountChart::openPart(const TiktokAccountVideoInfoModel &video, VideoCardPart part)
 {
-    QList<TiktokAccountInfoModel> top = accounts();
-    std::stable_sort(top.begin(), top.end(), [](const auto &a, const auto &b) { return a.followers > b.followers; });
-    if (top.size() > ChartAccounts)
-        top.resize(ChartAccounts);
-    ChartViews::Bars bars;
-    ChartViews::BarSet followers{S::followNum(), Theme::Primary, {}};
-    ChartViews::BarSet following{S::followerNum(), Theme::Online, {}};
-    qint64 highest = 0;
-    for (const TiktokAccountInfoModel &a : std::as_const(top)) {
-        followers.values << double(a.followers);
-        following.values << double(a.following);
-        bars.categories << a.name;
-        highest = std::max({highest, a.followers, a.following});
+    if (part == VideoCardPart::Open)
+        Tools::launchWebURL(video.url);
+    else if (part == VideoCardPart::Account)
+        Tools::launchWebURL(BrowserMessageHost::tiktok(video.name));
+}
+
+VideoCardPart TikTokAccountChart::partAt(const QPoint &pos) const
+{
+    const QModelIndex index = m_videos->view()->indexAt(pos);
+    const TiktokAccountVideoInfoModel *video = m_videos->recordAt(index);
+    return video ? VideoCardLayout::of(m_videos->view()->visualRect(index), *video).at(pos) : VideoCardPart::None;
+}
+
+bool TikTokAccountChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_videos->view()->viewport() && event->type() == QEvent::MouseMove) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if (partAt(move->position().toPoint()) == VideoCardPart::None)
+            m_videos->view()->viewport()->unsetCursor();
+        else
+            m_videos->view()->viewport()->setCursor(Qt::PointingHandCursor);
     }
-    bars.sets = {followers, following};
-    bars.yTop = double(std::max<qint64>(highest, 1));
-    bars.yFormat = QStringLiteral("%d");
-    ChartViews::showBars(m_chart, bars);
+    return QWidget::eventFilter(watched, event);
 }

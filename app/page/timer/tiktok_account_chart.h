@@ -3,7 +3,9 @@
 #pragma once
 
 #include "chart_day.h"
+#include "kit/list/card_list.h"
 #include "tiktok_chart_state.h"
+#include "video_card_delegate.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -13,10 +15,9 @@
 
 class QLabel;
 class QListWidget;
-class QTableWidget;
 
 // The TikTok account statistics of one chosen day: the last 30 days to choose from, the day's
-// totals, a chart of its accounts and its videos.
+// totals and a card per video.
 class TikTokAccountChart : public QWidget
 {
     Q_OBJECT
@@ -38,8 +39,9 @@ public:
     const QList<TiktokAccountInfoModel> &accounts() const { return m_state->accounts(); }
     const QList<TiktokAccountVideoInfoModel> &videos() const { return m_state->videos(); }
     QListWidget *dayList() const { return m_dayList; }
-    QTableWidget *videoTable() const { return m_videoTable; }
-    QWidget *chartView() const { return m_chart; }
+    CardList<TiktokAccountVideoInfoModel> *videoCards() const { return m_videos; }
+    // The part of a video's card under pos of the cards' viewport.
+    VideoCardPart partAt(const QPoint &pos) const;
     // The value labels of the cards, in reading order.
     QList<QLabel *> cardValues() const { return m_values; }
 
@@ -47,18 +49,19 @@ public:
     QCoro::Task<> choose(qint64 dayStart, int cacheAge = 3600);
     QCoro::Task<> refresh();
 
-    // Shows the given day's figures: the cards, the chart and the video table.
+    // Shows the given day's figures: the totals and the video cards.
     void apply(const ChartDay::Loaded &day);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void drawChart();
-    void setVideoHeaders();
+    void openPart(const TiktokAccountVideoInfoModel &video, VideoCardPart part);
 
     TikTokChartState *m_state;
 
     QListWidget *m_dayList = nullptr;
     QList<QLabel *> m_values;
-    QWidget *m_chart = nullptr;
-    QTableWidget *m_videoTable = nullptr;
+    CardList<TiktokAccountVideoInfoModel> *m_videos = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
-#include "kit/charts/chart_views.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"
@@ -23,6 +22,7 @@
 #include "picker_answers.h"
 #include "timer_fixture.h"
 #include "util/store/settings.h"
+#include "util/config/platform.h"
 
 #include <generated/l10n.h>
 
@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <hall_fixture.h>
 
 
 namespace {
@@ -575,22 +576,40 @@ TEST_F(TimerPages, ShellsHighlightTheStoredEntry)
     EXPECT_TRUE(charts->rows().first()->property("chosen").toBool());
 }
 
-// The video list's headers in the languages with the longest texts: each column is as wide as its
-// header, before any row arrived and after a change of language.
-TEST_F(TimerPages, ChartVideoHeadersShowWholeInLongLanguages)
+// Each video is a painted card: a click on its open button opens the video, on the account's
+// name the account's profile; the labels are painted in the language now chosen.
+TEST_F(TimerPages, ChartVideoCardsOpenTheVideoOrTheAccount)
 {
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
-    S::load(S::localeForLang(QStringLiteral("ms")));
+    Mv::Platform::PluginRegistry registry;
+    auto *links = new HallTest::RecordingLinkOpener;
+    registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
+    Platform::setRegistry(&registry);
+    const auto unset = qScopeGuard([] { Platform::setRegistry(nullptr); });
     auto *chart = show(new TikTokAccountChart);
-    for (const char *lang : {"ms", "vi", "ko"}) {
-        SCOPED_TRACE(lang);
-        S::load(S::localeForLang(QString::fromLatin1(lang)));
-        QHeaderView *header = chart->videoTable()->horizontalHeader();
-        EXPECT_EQ(chart->videoTable()->horizontalHeaderItem(2)->text(), S::playNum());
-        for (int col = 1; col < header->count(); ++col)
-            EXPECT_GE(header->sectionSize(col), header->sectionSizeHint(col))
-                << chart->videoTable()->horizontalHeaderItem(col)->text().toStdString();
-    }
+    chart->resize(1200, 700);
+    TiktokAccountVideoInfoModel video;
+    video.id = 7;
+    video.name = QStringLiteral("shop.a");
+    video.url = QStringLiteral("https://www.tiktok.com/@shop.a/video/741000");
+    video.plays = 3000;
+    chart->apply(ChartDay::Loaded{true, {}, 1, {}, {video}});
+    ASSERT_EQ(chart->videoCards()->rows().size(), 1);
+    QListView *view = chart->videoCards()->view();
+    ASSERT_TRUE(waitUntil([&] { return view->visualRect(view->model()->index(0, 0)).height() > 0; }));
+    const VideoCardLayout layout = VideoCardLayout::of(view->visualRect(view->model()->index(0, 0)), video);
+    EXPECT_EQ(chart->partAt(layout.address.center()), VideoCardPart::None) << "the address itself is no link";
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, layout.open.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, layout.account.center());
+    ASSERT_EQ(links->opened.size(), 2);
+    EXPECT_EQ(links->opened.at(0), video.url);
+    EXPECT_TRUE(links->opened.at(1).endsWith(QStringLiteral("/@shop.a"))) << links->opened.at(1).toStdString();
+
+    // A language switch paints the labels anew; the totals' captions follow it too.
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QList<QLabel *> labels = chart->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == S::playNum(); }));
+    EXPECT_NE(S::playNum(), QStringLiteral("Playback volume"));
 }
 
 // The chart shows a day only when both of its lists arrived, and only the day last chosen.
@@ -608,9 +627,8 @@ TEST_F(TimerPages, ChartAppliesBothListsOfTheChosenDayOrSaysItFailed)
     EXPECT_EQ(chart->chosen(), day);
     EXPECT_EQ(chart->totals().accounts, 1);
     EXPECT_EQ(chart->totals().followers, 3400);
-    EXPECT_EQ(chart->videoTable()->rowCount(), 1);
+    EXPECT_EQ(chart->videoCards()->rows().size(), 1);
     EXPECT_EQ(chart->cardValues().size(), 7);
-    EXPECT_EQ(ChartViews::barSets(chart->chartView()), 2) << "followers and following";
 
     server->setFault(QStringLiteral("GET /common/tiktok/video_chart/<day>/<page>/<size>"), Standin::Fault::envelope(500, QStringLiteral("charts down")));
     run(chart->choose(chart->days().at(1).start, 0));
