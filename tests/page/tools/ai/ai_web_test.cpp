@@ -312,13 +312,18 @@ TEST_F(AiWebTest, AFullScreenRequestShowsThePageFullScreen)
     ASSERT_TRUE(loaded(page, "/web/deepseek/"));
     QWebEngineView *view = engine(page);
     QWebEnginePage *site = view->page();
+    // The click goes to the widget that takes the view's input, once it is there at the view's
+    // size: before, a click lands on the view itself, or where the button is not yet.
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget *proxy = view->focusProxy();
+        return proxy && proxy->isVisible() && proxy->size() == view->size();
+    }));
     const QStringList box = script(page, "var r = document.getElementById('full').getBoundingClientRect();"
                                          " [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)].join(',')")
                                 .split(u',');
     ASSERT_EQ(box.size(), 2);
     const QPoint at(box.at(0).toInt(), box.at(1).toInt());
-    QWidget *input = view->focusProxy() ? view->focusProxy() : view;
-    QTest::mouseClick(input, Qt::LeftButton, {}, at);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, at);
 
     const auto fullScreenView = [] {
         for (QWidget *w : QApplication::topLevelWidgets())
