@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
+#include "util/tables/xlsx_reader.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -28,9 +29,8 @@ Desktop &current()
 Desktop systemDesktop()
 {
     return {
-        // Only what the reader reads is offered: an old .xls workbook is no zip package.
         [](QWidget *parent) {
-            return Ask::openFile(parent, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx)")});
+            return Ask::openFile(parent, {S::b13(), QString(), XlsxReader::pickerFilter()});
         },
         [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         [](const QString &path) { showInFileManager(path); },

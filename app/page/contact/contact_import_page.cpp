@@ -58,8 +58,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     , m_state(new ContactImportState(kind, this))
 {
     setObjectName(kind == Kind::Phone ? QStringLiteral("ContactImportPage") : QStringLiteral("ContactBrowserImportPage"));
-    // Only what the reader reads is offered: an old .xls workbook is no zip package.
-    m_dialogs.open = [](QWidget *p) { return Ask::openFile(p, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx)")}); };
+    m_dialogs.open = [](QWidget *p) { return Ask::openFile(p, {S::b13(), QString(), XlsxReader::pickerFilter()}); };
     // The phone template is given ".xlsx" when the name has none: the dialog gives it, so that it
     // asks before replacing the file that is then written.
     m_dialogs.save = [kind](QWidget *p, const QString &proposed) {

@@ -208,6 +208,8 @@ QString XlsxReader::numberText(const QString &raw)
 bool XlsxReader::read(const QString &path, const RowSink &sink)
 {
     m_error.clear();
+    if (isOldWorkbook(path))
+        return readOld(path, sink);
     Zip::Reader zip(path);
     if (!zip.isOpen()) {
         m_error = zip.missing() ? Zip::missingText() : S::xlsxNotWorkbook();

@@ -8,8 +8,10 @@
 #include <functional>
 
 // Reads the cells of an .xlsx workbook as texts, sheet after sheet in the workbook's order and
-// row after row, without holding the sheets in memory. A workbook comes from outside, so the
-// reader refuses what it cannot read safely: a file that is not a zip package (an old .xls), one
+// row after row, without holding the sheets in memory; an old .xls workbook (a compound file) is
+// read through FreeXL, in memory, under the same caps (its size on disk, rows, cells, shared
+// texts). A workbook comes from outside, so the reader refuses what it cannot read safely: a file
+// that is neither a zip package nor a compound file, one
 // whose parts unpack to more than the size cap, more rows, cells or shared texts than their caps
 // (each counted as an item, however small), elements nested deeper than the depth cap, and any
 // XML with a document type declaration (no entities are expanded). The reading keeps no stack of
@@ -45,6 +47,9 @@ public:
     bool read(const QString &path, const RowSink &sink);
     QString error() const { return m_error; }
 
+    // The files it reads, as a file picker's filter.
+    static QString pickerFilter() { return QStringLiteral("Excel (*.xlsx *.xls)"); }
+
     // "AB12" -> 27 (columns from 0); -1 when the reference names no column.
     static int columnOf(const QString &reference);
     // A number cell's text in plain decimal form: "8.613812345678E+12" -> "8613812345678",
@@ -52,6 +57,10 @@ public:
     static QString numberText(const QString &raw);
 
 private:
+    // Whether the file starts as a compound file does, as an .xls workbook does.
+    static bool isOldWorkbook(const QString &path);
+    bool readOld(const QString &path, const RowSink &sink);
+
     Limits m_limits;
     QString m_error;
 };

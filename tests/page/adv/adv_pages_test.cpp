@@ -380,8 +380,8 @@ TEST_F(AdvStatisticsList, ImportEndsEarlyOnCancelFiveColumnsOrNoWorkbook)
     EXPECT_TRUE(toasts.texts.contains(S::xlsxNotWorkbook())) << "the catalogue's sentence";
 }
 
-// The picker offers only the workbooks the reader reads: no old ".xls".
-TEST(AdvFiles, ThePickerOffersOnlyWhatIsRead)
+// The picker offers the workbooks the reader reads: ".xlsx" and the old ".xls".
+TEST(AdvFiles, ThePickerOffersWhatIsRead)
 {
     QWidget screen;
     screen.show();
@@ -391,7 +391,7 @@ TEST(AdvFiles, ThePickerOffersOnlyWhatIsRead)
         dialog = screen.findChild<QFileDialog *>();
         return dialog && dialog->isVisible();
     }));
-    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx)")});
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx *.xls)")});
     dialog->reject();
     EXPECT_TRUE(MvTest::waitTask(std::move(picking)).isEmpty());
 }

@@ -283,7 +283,7 @@ TEST_F(ContactScreens, TheFileDialogsOfferWhatIsReadAndNameWhatIsWritten)
     QCoro::Task<> choosing = phone.chooseFile();
     QFileDialog *dialog = visibleDialog(phone);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx)")});
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx *.xls)")});
     dialog->reject();
     MvTest::waitTask(std::move(choosing));
 

@@ -114,6 +114,43 @@ TEST(XlsxReader, ReadsCellKindsSheetOrderAndSparseRows)
     EXPECT_EQ(got.sheets, (QList<int>{0, 1, 1, 1, 1}));
 }
 
+// An old .xls workbook (tests/util/tables/data/make_old_workbook.py) reads as an .xlsx one does:
+// sheets in order, texts, numbers in plain decimal form, no empty rows; and under the same caps.
+TEST(XlsxReader, ReadsAnOldBinaryWorkbook)
+{
+    const QString path = QStringLiteral(MV_SOURCE_DIR "/tests/util/tables/data/old_workbook.xls");
+    const Read got = readAll(path);
+    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    const Rows expected = {
+        {QStringLiteral("Name"), QStringLiteral("Phone")},
+        {QStringLiteral("Ana"), QStringLiteral("8613812345678")},
+        {QStringLiteral("张三"), QStringLiteral("+44 20 7946 0958")},
+        {QStringLiteral("42"), QStringLiteral("2.5"), QString(), QString(), QString(), QStringLiteral("far")},
+        {QStringLiteral("second sheet")},
+    };
+    EXPECT_EQ(got.rows, expected);
+    EXPECT_EQ(got.sheets, (QList<int>{0, 0, 0, 0, 1}));
+
+    const struct
+    {
+        XlsxReader::Limits limits;
+        const char *because;
+    } caps[] = {
+        {{.maxRows = 3}, "more than 3 rows"},
+        {{.maxCells = 4}, "more than 4 cells"},
+        {{.maxUnpackedBytes = 1000}, "allowed size"},
+    };
+    for (const auto &c : caps) {
+        SCOPED_TRACE(c.because);
+        const Read capped = readAll(path, c.limits);
+        EXPECT_FALSE(capped.ok);
+        EXPECT_TRUE(capped.error.contains(QString::fromLatin1(c.because))) << capped.error.toStdString();
+    }
+    const Read narrow = readAll(path, {.maxColumns = 1});
+    ASSERT_TRUE(narrow.ok);
+    EXPECT_EQ(narrow.rows.at(3), QStringList{QStringLiteral("42")}) << "cells beyond the cap are dropped";
+}
+
 TEST(XlsxReader, RefusesWhatItCannotReadSafely)
 {
     MvTest::TempFolder folder;
