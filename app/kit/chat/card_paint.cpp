@@ -19,9 +19,7 @@ namespace CardPaint {
 
 QFont font(int px, bool bold, bool italic)
 {
-    QFont f;
-    f.setPixelSize(px);
-    f.setBold(bold);
+    QFont f = Theme::pixelFont(px, bold);
     f.setItalic(italic);
     return f;
 }

@@ -72,6 +72,14 @@ void apply(QApplication &app)
     app.setStyleSheet(styleSheet());
 }
 
+QFont pixelFont(int pixels, bool bold)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 QFont scaled(QFont font, qreal factor)
 {
     if (font.pointSizeF() > 0)

@@ -292,6 +292,10 @@ inline constexpr qreal ToolHeading = 1.15; // a tool page's heading
 inline constexpr qreal FormTitle = 1.2;    // a form's title over its fields
 } // namespace Scale
 
+// The application's font at a size of the type scale (Px::), bold or not: what painted rows draw
+// their texts with.
+QFont pixelFont(int pixels, bool bold = false);
+
 // The font `factor` times its point size; a font sized in pixels as it is.
 QFont scaled(QFont font, qreal factor);
 

@@ -32,14 +32,6 @@ QString launchLineKey(const SimLaunchModel &line)
     return QStringList{QString::number(line.at), line.num, line.action, line.name, line.ip}.join(QLatin1Char('|'));
 }
 
-QFont launchLineFont(int pixels, bool bold = false)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 // One line as a card: the position on a disc of the result's colour, the action and the phone,
 // then the box address, the message and, at the right end, the time.
 class LaunchLineDelegate : public CardDelegate<SimLaunchModel>
@@ -65,21 +57,21 @@ protected:
         p->setPen(Qt::NoPen);
         p->setBrush(statueColour(line.statue));
         p->drawEllipse(disc.adjusted(1, 1, -1, -1));
-        p->setFont(launchLineFont(Theme::Px::LogFigure));
+        p->setFont(Theme::pixelFont(Theme::Px::LogFigure));
         p->setPen(Theme::Plain);
         p->drawText(disc, Qt::AlignCenter, line.num);
 
         const int left = disc.right() + 12;
         const int right = row.right() - 12;
         const QRect title(left, row.top() + 9, right - left, 22);
-        const QFont titleFont = launchLineFont(Theme::Px::CardTitle, true);
+        const QFont titleFont = Theme::pixelFont(Theme::Px::CardTitle, true);
         p->setFont(titleFont);
         p->setPen(Theme::Ink);
         p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(titleFont).elidedText(line.action + QStringLiteral("     ") + line.name,
                                                        Qt::ElideRight, title.width()));
 
-        const QFont small = launchLineFont(Theme::Px::Caption);
+        const QFont small = Theme::pixelFont(Theme::Px::Caption);
         const QFontMetrics metrics(small);
         const QString at = Tools::timestampToStr(line.at);
         const int atWidth = metrics.horizontalAdvance(at) + 4;

@@ -30,14 +30,6 @@
 
 namespace {
 
-QFont smallFont(int px, bool bold = false)
-{
-    QFont f;
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 // The status line's glyphs from the left, each 18 wide.
 constexpr int StatusStep = 20;
 
@@ -225,7 +217,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
         p->drawText(lead, Qt::AlignCenter, QString::fromUcs4(&look.lead.glyph, 1));
     } else {
         p->setPen(mark);
-        p->setFont(smallFont(Theme::Px::DiscFigure, true));
+        p->setFont(Theme::pixelFont(Theme::Px::DiscFigure, true));
         p->drawText(lead, Qt::AlignCenter, look.lead.letter);
     }
     if (!look.lead.avatar.isEmpty()) {
@@ -245,7 +237,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     const int textLeft = lead.right() + 10;
     const int textWidth = g.index.left() - 6 - textLeft;
     QRect title(textLeft, g.card.top() + 10, textWidth, 18);
-    p->setFont(smallFont(Theme::Px::Body, true));
+    p->setFont(Theme::pixelFont(Theme::Px::Body, true));
     if (!look.publicMark.isEmpty()) {
         const QString &mark = look.publicMark;
         p->setPen(ink);
@@ -274,7 +266,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
         glyph(p, subText.topLeft() - QPoint(4, 0), Icons::Fa::User, soft, 11);
         subText.adjust(StatusStep - 4, 0, 0, 0);
     }
-    p->setFont(smallFont(Theme::Px::Note));
+    p->setFont(Theme::pixelFont(Theme::Px::Note));
     p->setPen(soft);
     const QString subtitle = d->nick.isEmpty() ? d->host : d->nick;
     p->drawText(subText, Qt::AlignLeft | Qt::AlignVCenter,
@@ -282,7 +274,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
 
     // Trailing: the place in the company list.
     p->setPen(chosen ? Theme::Primary : Theme::OnDark);
-    p->setFont(smallFont(Theme::Px::Note, true));
+    p->setFont(Theme::pixelFont(Theme::Px::Note, true));
     p->drawText(g.index, Qt::AlignCenter, QString::number(d->index));
 
     // The status line under the divider.
@@ -303,7 +295,7 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = false;
-    p->setFont(smallFont(Theme::Px::Note));
+    p->setFont(Theme::pixelFont(Theme::Px::Note));
     p->setPen(soft);
     const QRect time(at, QPoint(g.proxy.left() - 2, at.y() + 17));
     p->drawText(time, Qt::AlignLeft | Qt::AlignVCenter,

@@ -23,14 +23,6 @@ constexpr int RingLine = 6;
 constexpr int ButtonSide = 40;
 constexpr int ControlGap = 8;
 
-QFont sized(int pixels, bool bold = false)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QString controlText(JobControl control)
 {
     switch (control) {
@@ -69,7 +61,7 @@ JobCardLayout JobCardLayout::of(const QRect &card, const TimerTaskModel &job, bo
     const QRect first(left, inner.top(), right - left + 1, half);
     const QRect second(left, inner.top() + half, right - left + 1, inner.height() - half);
 
-    const QFontMetrics small(sized(Theme::Px::Body));
+    const QFontMetrics small(Theme::pixelFont(Theme::Px::Body));
     const int timesWidth = small.horizontalAdvance(timeText(job.minStart) + QStringLiteral(" ~ ")
                                                    + timeText(job.endStart)) + 4;
     out.times = QRect(first.right() - timesWidth + 1, first.top(), timesWidth, first.height());
@@ -129,13 +121,13 @@ void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
         p->drawArc(ring, 90 * 16, -int(progress * 360 * 16));
     }
     p->setPen(Theme::Ink);
-    p->setFont(sized(Theme::Px::DiscFigure, true));
+    p->setFont(Theme::pixelFont(Theme::Px::DiscFigure, true));
     p->drawText(layout.ring, Qt::AlignCenter, QString::number(job.total));
 
-    p->setFont(sized(Theme::Px::CardHeading));
+    p->setFont(Theme::pixelFont(Theme::Px::CardHeading));
     p->drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(p->font()).elidedText(job.name, Qt::ElideRight, layout.name.width()));
-    p->setFont(sized(Theme::Px::Body));
+    p->setFont(Theme::pixelFont(Theme::Px::Body));
     p->setPen(Theme::Text);
     p->drawText(layout.times, Qt::AlignRight | Qt::AlignVCenter,
                 timeText(job.minStart) + QStringLiteral(" ~ ") + timeText(job.endStart));

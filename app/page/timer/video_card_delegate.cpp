@@ -23,10 +23,7 @@ constexpr int BoxPad = 12;
 
 QFont videoFont(bool bold = false)
 {
-    QFont font;
-    font.setPixelSize(Theme::Px::Body);
-    font.setBold(bold);
-    return font;
+    return Theme::pixelFont(Theme::Px::Body, bold);
 }
 
 struct BoxLine
