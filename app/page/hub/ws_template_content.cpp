@@ -155,10 +155,10 @@ std::optional<ContactRow> contactRow(const WsMessageContactDetail &entry)
     const std::optional<Tools::ContactCard> card = Tools::parseVcard(entry.vcard);
     if (!card)
         return std::nullopt;
-    // The family and given names with the full name behind them; the full name alone when the
-    // card has neither.
-    const QString names = (card->familyName + QLatin1Char(' ') + card->givenName).trimmed();
-    const QString title = names.isEmpty() ? card->fullName : QStringLiteral("%1 (%2)").arg(names, card->fullName);
+    // The family and given names with the full name behind them, blanks and all: a card with
+    // neither name still shows the blank between them before the bracket.
+    const QString title = card->familyName + QLatin1Char(' ') + card->givenName + QStringLiteral(" (") + card->fullName
+                          + QLatin1Char(')');
     return ContactRow{title, S::a18(card->organisation, card->phone)};
 }
 

@@ -128,6 +128,24 @@ TEST(WsTemplateContent, TypedContactsMakeVcardsThatReadBack)
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->title, QStringLiteral("Silva Ana Maria (Ana)"));
     EXPECT_EQ(row->subtitle, S::a18(QStringLiteral("Shop & Co"), QStringLiteral("8613812345678")));
+    // Missing names leave their blank: the title is never trimmed.
+    struct Titled
+    {
+        QString lastName, firstName, title;
+    };
+    const Titled titled[] = {
+        {QStringLiteral("Silva"), QString(), QStringLiteral("Silva  (Ana)")},
+        {QString(), QString(), QStringLiteral("  (Ana)")},
+    };
+    for (const Titled &t : titled) {
+        WsMessageContactItem one;
+        ASSERT_EQ(addContact(one, {QStringLiteral("Ana"), t.lastName, t.firstName, QStringLiteral("Shop"),
+                                   QStringLiteral("8613812345678")}),
+                  AddResult::Added);
+        const std::optional<ContactRow> shown = contactRow(one.contacts.first());
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->title, t.title);
+    }
 
     struct Refused
     {
@@ -283,7 +301,8 @@ TEST_F(WsTemplateEditors, ChangeKeepsEveryPartAndAFailedSaveKeepsTheInput)
     type(contacts->findChild<QLineEdit *>(QStringLiteral("number")), QStringLiteral("7890"));
     contacts->findChild<QAbstractButton *>(QStringLiteral("addContact"))->click();
     ASSERT_EQ(contacts->rows()->count(), 1);
-    EXPECT_TRUE(contacts->rows()->item(0)->text().startsWith(QStringLiteral("Ana\n")));
+    EXPECT_TRUE(contacts->rows()->item(0)->text().startsWith(QStringLiteral("  (Ana)\n")))
+        << "no names: their blank, then the full name in brackets";
     EXPECT_EQ(editor->message().mtype, 2);
 
     // The back-end refuses: a failure toast, the editor stays with its input.
