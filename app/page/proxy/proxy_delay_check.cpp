@@ -66,7 +66,7 @@ ProxyDelayCheck::ProxyDelayCheck(Options options)
     : m_options(std::move(options))
 {
     if (!m_options.pause)
-        m_options.pause = [] { return QCoro::sleepFor(std::chrono::seconds(1)); };
+        m_options.pause = [](int) { return QCoro::sleepFor(std::chrono::seconds(1)); };
 }
 
 QCoro::Task<bool> ProxyDelayCheck::run(QList<qint64> proxyIds)
@@ -91,21 +91,32 @@ QCoro::Task<> ProxyDelayCheck::measure(qint64 proxyId, const QString &folder)
     }
     // The shell of this core, whatever later launches do to the key.
     const QPointer<Shell> shell = Config::shellProxy().value(QStringLiteral("test"));
+    // The health checks repeat while the core answers "not yet" (a 2xx other than 200); a check
+    // that fails (refused, timed out, no 2xx) ends this proxy's measurement, its delay kept.
+    bool checked = true;
     for (int i = 0; i < m_options.healthChecks; ++i) {
-        co_await m_options.pause();
+        co_await m_options.pause(core.controlPort);
         const QUrl health = controlUrl(core.controlPort, QStringLiteral("/providers/proxies/auto/healthcheck"));
         const LocalAnswer answer = co_await Tools::localGet(health, m_options.requestTimeout);
+        if (!answer.ok) {
+            logger().info(
+                QStringLiteral("delay test: health check failed for proxy %1 %2").arg(proxyId).arg(answer.error));
+            checked = false;
+            break;
+        }
         if (answer.status == 200)
             break;
     }
-    const QUrl auto_ = controlUrl(core.controlPort, QStringLiteral("/providers/proxies/auto"));
-    const LocalAnswer answer = co_await Tools::localGet(auto_, m_options.requestTimeout);
-    const std::optional<qint64> delay = answer.ok ? lastDelay(answer.body) : std::nullopt;
-    if (delay) {
-        logger().info(QStringLiteral("update delay:%1---%2").arg(proxyId).arg(*delay));
-        Settings::box().put(Topic::proxyDelay(proxyId), QVariant(*delay));
-    } else {
-        logger().info(QStringLiteral("delay test: no delay for proxy %1 %2").arg(proxyId).arg(answer.error));
+    if (checked) {
+        const QUrl auto_ = controlUrl(core.controlPort, QStringLiteral("/providers/proxies/auto"));
+        const LocalAnswer answer = co_await Tools::localGet(auto_, m_options.requestTimeout);
+        const std::optional<qint64> delay = answer.ok ? lastDelay(answer.body) : std::nullopt;
+        if (delay) {
+            logger().info(QStringLiteral("update delay:%1---%2").arg(proxyId).arg(*delay));
+            Settings::box().put(Topic::proxyDelay(proxyId), QVariant(*delay));
+        } else {
+            logger().info(QStringLiteral("delay test: no delay for proxy %1 %2").arg(proxyId).arg(answer.error));
+        }
     }
     // The core must not outlive its test: when it does not take the stop request, or takes it and
     // stays, it is ended by its process.

@@ -17,7 +17,8 @@ class ProxyDelayCheck
 public:
     struct Options
     {
-        std::function<QCoro::Task<>()> pause; // before each health check; one second by default
+        // Before each health check, given the core's control port: one second by default.
+        std::function<QCoro::Task<>(int controlPort)> pause;
         int healthChecks = 10;
         std::chrono::milliseconds requestTimeout{5000};
         // How long a core that took the stop request may take to end before it is killed.

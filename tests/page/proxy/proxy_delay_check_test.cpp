@@ -14,11 +14,13 @@
 #include "util/net/ports.h"
 #include "util/store/settings_key.h"
 
+#include <QCoro/QCoroAbstractSocket>
 #include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <api_fixture.h>
 #include <helper_setup.h>
@@ -32,12 +34,28 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QCoro::Task<> shortPause()
+QCoro::Task<> shortPause(int = 0)
 {
     QTimer timer;
     timer.setSingleShot(true);
     timer.start(100ms);
     co_await timer;
+}
+
+// Waits until the core takes connections on its control port: a check of a core that has not
+// come up yet would end its measurement. The limit only guards against a hang.
+QCoro::Task<> listening(int port)
+{
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+        if (co_await qCoro(probe).waitForConnected(1000ms)) {
+            probe.abort();
+            co_return;
+        }
+        co_await shortPause();
+    }
 }
 
 class ProxyDelayCheckTest : public ApiFixture
@@ -66,9 +84,8 @@ protected:
 
     static QVariant delayOf(qint64 id) { return Settings::box().get(Topic::proxyDelay(id)); }
 
-    // A core that answers gets room to start and answer on a busy machine: the checks end at the
-    // first answer, so a quick start costs no more.
-    ProxyDelayCheck::Options options() { return {shortPause, 50, 3000ms}; }
+    // A core that answers gets room to start and answer on a busy machine.
+    ProxyDelayCheck::Options options() { return {listening, 10, 3000ms}; }
 };
 
 TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)
@@ -104,22 +121,31 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
     {
         const char *mode;
         qint64 delay; // stored after the test
-        // A core that answers gets room to start and answer on a busy machine; a mute one is
-        // only waited for briefly, since its outcome does not depend on how long.
-        int healthChecks;
+        // A core that answers gets room to answer on a busy machine; a mute one is only waited
+        // for briefly, since its outcome does not depend on how long.
         std::chrono::milliseconds requestTimeout;
+        int checks; // health checks made, of at most three
     };
     const Case cases[] = {
-        {"mute", 900, 2, 300ms},      // nothing answers: no delay, the stop request times out
-        {"nostop", 77, 50, 3000ms},   // measured, but the stop request is never answered
-        {"linger", 77, 50, 3000ms},   // the stop request is answered, the core stays
+        {"mute", 900, 300ms, 1},    // the first check times out: no delay, the stop request times out
+        {"nostop", 77, 3000ms, 1},  // measured, but the stop request is never answered
+        {"linger", 77, 3000ms, 1},  // the stop request is answered, the core stays
+        {"deaf", 900, 3000ms, 1},   // the first check is refused: no delay, no more checks
+        {"busy", 77, 3000ms, 3},    // "not ready" every time: the delay is read after the last check
     };
     installCore(MvTest::binFolder() + QStringLiteral("/proxy_stubborn_core"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         qputenv("MV_CORE_MODE", c.mode);
         Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
-        ProxyDelayCheck test({shortPause, c.healthChecks, c.requestTimeout, 300ms});
+        // A deaf core is never waited for: nothing would come of it.
+        const bool deaf = QByteArray(c.mode) == "deaf";
+        int checks = 0;
+        const auto pause = [&checks, deaf](int port) -> QCoro::Task<> {
+            ++checks;
+            co_await (deaf ? shortPause() : listening(port));
+        };
+        ProxyDelayCheck test({pause, 3, c.requestTimeout, 300ms});
         QCoro::Task<bool> running = test.run({5});
         qint64 pid = 0;
         ASSERT_TRUE(waitUntil([&] {
@@ -129,6 +155,7 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
         }));
         EXPECT_TRUE(run(std::move(running)));
         EXPECT_EQ(delayOf(5).toLongLong(), c.delay);
+        EXPECT_EQ(checks, c.checks);
         EXPECT_TRUE(::kill(pid_t(pid), 0) == -1 && errno == ESRCH) << "the core " << pid << " still runs";
         EXPECT_FALSE(QFile::exists(Tools::cachePath() + QStringLiteral("/proxy/test/config.yaml")))
             << "the configuration with the proxy's credentials is gone";

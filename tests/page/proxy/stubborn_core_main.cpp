@@ -7,6 +7,8 @@
 //   mute    accepts connections and never answers
 //   nostop  answers the health check and the delay list, never the stop request
 //   linger  answers everything, the stop request too, and stays running
+//   deaf    never listens: every request is refused
+//   busy    answers every health check with 204 (not ready yet), the delay list, never the stop
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,6 +45,11 @@ int main(int argc, char **argv)
     if (!m.hasMatch())
         return 1;
     const QByteArray mode = qgetenv("MV_CORE_MODE");
+    if (mode == "deaf") {
+        std::printf("stubborn core, deaf\n");
+        std::fflush(stdout);
+        return app.exec();
+    }
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, quint16(m.captured(1).toUInt())))
         return 1;
@@ -58,7 +65,9 @@ int main(int argc, char **argv)
                         answer(socket, "{}");
                     return;
                 }
-                if (path.endsWith("/healthcheck"))
+                if (path.endsWith("/healthcheck") && mode == "busy")
+                    socket->write("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+                else if (path.endsWith("/healthcheck"))
                     answer(socket, "{}");
                 else
                     answer(socket, R"({"proxies":[{"history":[{"delay":77}]}]})");
