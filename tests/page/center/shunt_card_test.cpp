@@ -48,6 +48,25 @@ protected:
     {
         return QJsonDocument::fromJson(posts(QString::fromLatin1(path)).value(posts(QString::fromLatin1(path)).size() - 1)).object();
     }
+
+    // Opens the list with its loads' cache ages recorded and its delayed steps held back.
+    void openRecorded(int shown)
+    {
+        page = std::make_unique<WaLikePage>();
+        page->list()->state().setFetch([this](int p, int, int age) {
+            ages << age;
+            return WaLinks::fetch(p, age);
+        });
+        page->setLater([this](std::chrono::milliseconds pause, std::function<void()> step) {
+            later.append({pause, std::move(step)});
+        });
+        page->resize(1200, 700);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == shown; }));
+    }
+
+    QList<int> ages;
+    QList<std::pair<std::chrono::milliseconds, std::function<void()>>> later;
 };
 
 TEST_F(ShuntLinks, ListShowsTheAddressAndTheNumbers)
@@ -78,7 +97,9 @@ TEST_F(ShuntLinks, ListShowsTheAddressAndTheNumbers)
     ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::c53()); }));
     EXPECT_EQ(page->findChild<ShuntChangePage *>(), nullptr);
 
-    // Reset needs no tick; Delete asks first and sends the ticked ids in list order.
+    // Reset needs no tick; Delete asks first and sends the ticked ids in list order. The list
+    // is read back a second after the reset, allowed an answer two seconds old.
+    nowMs += 3000;
     page->resetCount();
     ASSERT_TRUE(waitUntil([&] { return posts(QStringLiteral("/wa_link/reset_count")).size() == 1; }));
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.value(0).count == 0; }));
@@ -90,6 +111,41 @@ TEST_F(ShuntLinks, ListShowsTheAddressAndTheNumbers)
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 47; }));
     EXPECT_EQ(lastPost("/wa_link/delete").value("ids").toArray(), (QJsonArray{1, 2, 3}));
     EXPECT_EQ(page->list()->state().total, 120) << "the old total until the next load";
+}
+
+// Each load allows its own age of cached answer; a reset counter is read back only a second after
+// the back-end took it, and a refused reset reads nothing.
+TEST_F(ShuntLinks, LoadsAllowTheirCacheAges)
+{
+    seed(60);
+    openRecorded(50);
+    EXPECT_EQ(ages, QList<int>{600}) << "the opening";
+
+    page->resetCount();
+    ASSERT_TRUE(waitUntil([&] { return later.size() == 1; }));
+    EXPECT_EQ(later.first().first, std::chrono::milliseconds(1000));
+    EXPECT_EQ(ages.size(), 1) << "nothing is read before the pause";
+    later.first().second();
+    ASSERT_TRUE(waitUntil([&] { return ages.size() == 2; }));
+    EXPECT_EQ(ages.last(), 2);
+
+    server->setFault(QStringLiteral("POST /wa_link/reset_count"), Standin::Fault::envelope(500, "not now"));
+    page->resetCount();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("not now")); }));
+    EXPECT_EQ(later.size(), 1) << "a refused reset is not read back";
+    server->clearFaults();
+
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 50; }));
+    page->findChild<QToolButton *>(QStringLiteral("refresh"))->click();
+    ASSERT_TRUE(waitUntil([&] { return ages.size() == 3; }));
+    page->list()->pager()->nextButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ages.size() == 4 && page->list()->state().items.size() == 10; }));
+    page->list()->state().items[0].selected = true;
+    page->change();
+    ASSERT_TRUE(page->findChild<ShuntChangePage *>());
+    page->pop();
+    ASSERT_TRUE(waitUntil([&] { return ages.size() == 5; }));
+    EXPECT_EQ(ages, (QList<int>{600, 2, 3, 5, 2})) << "reset, refresh, another page, back from the change form";
 }
 
 // The change form: the entry's values; an emptied counter saves 0, a counter with letters is

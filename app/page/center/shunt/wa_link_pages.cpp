@@ -44,6 +44,14 @@ namespace {
 constexpr int LinkPageRows = 50;
 constexpr int FormWidth = 320;
 
+// Cache ages (seconds) of the list's loads.
+constexpr int LinkOpeningAge = 600;
+constexpr int LinkRefreshAge = 3;
+constexpr int LinkPageAge = 5;
+constexpr int LinkChangedAge = 2; // back from the change form, and after a counter reset
+// A reset counter is read back a moment later, once the back-end has settled it.
+constexpr std::chrono::seconds LinkResetPause{1};
+
 } // namespace
 
 ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *parent)
@@ -167,7 +175,7 @@ WaLikePage::WaLikePage(QWidget *parent)
         {&S::add, Icons::Fa::Plus, [this] { add(); }},
         {&S::change, Icons::Fa::PenToSquare, [this] { change(); }},
         {&S::resetCount, Icons::Fa::ArrowRotateLeft, [this] { resetCount(); }},
-        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(3); }},
+        {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { m_list->state().loadData(LinkRefreshAge); }},
         {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     m_list = new ListPage<W>(std::move(spec), this);
@@ -175,7 +183,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     m_list->pager()->setOnRefresh({});
     m_list->pager()->setOnPage([this](int page) {
         m_list->state().page = page;
-        m_list->state().loadData(5);
+        m_list->state().loadData(LinkPageAge);
     });
     const QStringList names = {QStringLiteral("add"), QStringLiteral("change"), QStringLiteral("resetCount"),
                                QStringLiteral("refresh"), QStringLiteral("danger")};
@@ -203,7 +211,10 @@ WaLikePage::WaLikePage(QWidget *parent)
         layout->insertWidget(1, card);
 
     addWidget(m_list);
-    m_list->state().openLater();
+    m_list->state().openLater(std::chrono::milliseconds(300), LinkOpeningAge);
+    m_later = [this](std::chrono::milliseconds pause, std::function<void()> step) {
+        QTimer::singleShot(pause, this, std::move(step));
+    };
 
     // Back from the creation route (saved or left): the list reads afresh.
     if (Router *router = Navigation::router())
@@ -252,7 +263,7 @@ void WaLikePage::change()
     if (!one)
         return;
     auto *form = new ShuntChangePage(*one);
-    push(form, [this] { m_list->state().loadData(CacheAge::OwnChange); });
+    push(form, [this] { m_list->state().loadData(LinkChangedAge); });
     connect(form, &ShuntChangePage::saved, this, [this, form] { close(form, false); });
 }
 
@@ -261,7 +272,8 @@ QCoro::Task<> WaLikePage::resetCount()
     const auto call = [] { return WaLinks::resetCount(); };
     if (!co_await CallToast::run(this, call))
         co_return;
-    m_list->state().loadData(CacheAge::OwnChange);
+    m_list->state().redraw();
+    m_later(LinkResetPause, [this] { m_list->state().loadData(LinkChangedAge); });
 }
 
 QCoro::Task<> WaLikePage::remove()

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,8 +70,12 @@ class WaLikePage : public SubScreenStack
 public:
     WaLikePage(QWidget *parent = nullptr);
 
+    // Runs a step after a pause while the screen is there: its own timer unless a test steps it.
+    using Later = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+
     ListPage<WaLinkModel> *list() const { return m_list; }
     QLabel *addressLabel() const { return m_address; }
+    void setLater(Later later) { m_later = std::move(later); }
     void add();
     void change();
     QCoro::Task<> resetCount();
@@ -79,6 +85,7 @@ public:
 private:
     ListPage<WaLinkModel> *m_list = nullptr;
     QLabel *m_address = nullptr;
+    Later m_later;
     // The creation form was pushed: the list reads afresh once it is shown again.
     bool m_creating = false;
 };
