@@ -4,7 +4,9 @@
 
 #include "browser_keys.h"
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/spinners.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/boxes.h"
@@ -21,6 +23,8 @@
 #include <QWheelEvent>
 
 namespace {
+
+constexpr int NoticeSign = 40; // the notice's sign, in logical pixels
 
 QString real(double v)
 {
@@ -99,19 +103,30 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
     , m_id(deviceId)
     , m_stack(new QStackedLayout(this))
     , m_picture(new RemotePicture(this))
-    , m_notice(new QLabel(this))
+    , m_noticeBox(new QWidget(this))
+    , m_noticeIcon(new QLabel(m_noticeBox))
+    , m_notice(new QLabel(m_noticeBox))
     , m_loading(new QWidget(this))
 {
     setObjectName(QStringLiteral("BrowserRemote"));
     setMinimumHeight(350);
     m_stack->setContentsMargins(8, 8, 8, 8);
+    // The notice: its sign above its text, in the middle of the panel.
+    auto *noticeColumn = new QVBoxLayout(m_noticeBox);
+    noticeColumn->setSpacing(12);
+    noticeColumn->addStretch();
+    noticeColumn->addWidget(m_noticeIcon, 0, Qt::AlignHCenter);
+    noticeColumn->addWidget(m_notice);
+    noticeColumn->addStretch();
+    m_noticeIcon->setObjectName(QStringLiteral("RemoteNoticeIcon"));
+    m_noticeIcon->setAlignment(Qt::AlignCenter);
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->setObjectName(QStringLiteral("RemoteNotice"));
     m_notice->setWordWrap(true);
     m_loading->setObjectName(QStringLiteral("RemoteLoading"));
     auto *centre = new QVBoxLayout(m_loading);
     centre->addWidget(new InkDropSpinner(44, Theme::OnDark, Theme::OnDarkTrack, m_loading), 0, Qt::AlignCenter);
-    m_stack->addWidget(m_notice);
+    m_stack->addWidget(m_noticeBox);
     m_stack->addWidget(m_picture);
     m_stack->addWidget(m_loading);
     connect(m_picture, &RemotePicture::pointer, this,
@@ -170,15 +185,22 @@ void BrowserRemote::rebuild()
         m_stack->setCurrentWidget(m_picture->picture().isNull() ? m_loading : static_cast<QWidget *>(m_picture));
         return;
     }
-    QString text;
-    if (!m_profile)
-        text = S::deviceNotSremote();
-    else if (m_record && m_record->isOnline)
-        text = S::bwindow();
-    else
-        text = S::nofplaunch();
-    m_notice->setText(text);
-    m_stack->setCurrentWidget(m_notice);
+    // The text follows a language switch; the sign tells the case at a glance.
+    std::optional<char32_t> sign;
+    if (!m_profile) {
+        Tr::text(m_notice, &S::deviceNotSremote);
+    } else if (m_record && m_record->isOnline) {
+        Tr::text(m_notice, &S::bwindow);
+        sign = Icons::Fa::WindowRestore;
+    } else {
+        Tr::text(m_notice, &S::nofplaunch);
+        sign = Icons::Fa::Stop;
+    }
+    if (sign)
+        m_noticeIcon->setPixmap(
+            Icons::glyphPixmap(Icons::fontAwesome(32), *sign, NoticeSign, Theme::OnDark, devicePixelRatioF()));
+    m_noticeIcon->setVisible(sign.has_value());
+    m_stack->setCurrentWidget(m_noticeBox);
 }
 
 void BrowserRemote::tick()

@@ -67,6 +67,8 @@ public:
 
     RemotePicture *picture() const { return m_picture; }
     QLabel *notice() const { return m_notice; }
+    // The sign above the notice; hidden for a device of another computer.
+    QLabel *noticeIcon() const { return m_noticeIcon; }
     // The spinner that turns while a live device has sent no picture yet.
     QWidget *loading() const { return m_loading; }
     bool pictureShown() const;
@@ -87,6 +89,8 @@ private:
     qint64 m_ticks = 0;
     QStackedLayout *m_stack;
     RemotePicture *m_picture;
+    QWidget *m_noticeBox;
+    QLabel *m_noticeIcon;
     QLabel *m_notice;
     QWidget *m_loading;
 };

@@ -6,6 +6,7 @@
 #include "launcher_fixture.h"
 #include "page/browser/browser_remote.h"
 #include "service/launcher/browser_device_sync.h"
+#include "shot_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +21,8 @@ class BrowserLiveShot : public LauncherFixture
 
 TEST_F(BrowserLiveShot, Save)
 {
-    Theme::apply(*qApp);
     signIn();
+    MvShot::applyLook();
     for (QJsonObject &row : server->state().tables[QStringLiteral("browsers")])
         row.insert(QStringLiteral("is_online"), true);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
@@ -39,6 +40,14 @@ TEST_F(BrowserLiveShot, Save)
     other.resize(900, 360);
     other.show();
     ASSERT_TRUE(other.grab().save(dir.filePath(QStringLiteral("browser_live_remote.png"))));
+    // Hosted here in a window of its own: the notice with its sign.
+    FBrowserModel windowed = newProfile(QStringLiteral("b-302"), 0);
+    windowed.headless = false;
+    FBrowserModelExt::save(windowed);
+    BrowserRemote window(302);
+    window.resize(900, 360);
+    window.show();
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("browser_live_window.png"))));
     run(FBrowserModelExt::stop(stored(QStringLiteral("b-301"))));
 }
 

@@ -72,15 +72,28 @@ TEST_F(BrowserLive, NoticesWithoutAHeadlessLocalProfile)
 {
     BrowserRemote remote(301);
     EXPECT_EQ(remote.notice()->text(), S::deviceNotSremote()); // no profile here
+    EXPECT_FALSE(remote.noticeIcon()->isVisibleTo(&remote)) << "no sign for a device of another computer";
     FBrowserModel p = newProfile(QStringLiteral("b-301"), 0);
     p.headless = false;
     FBrowserModelExt::save(p);
     remote.rebuild();
     EXPECT_EQ(remote.notice()->text(), S::bwindow());
+    EXPECT_TRUE(remote.noticeIcon()->isVisibleTo(&remote));
+    const qint64 windowSign = remote.noticeIcon()->pixmap().cacheKey();
+    EXPECT_FALSE(remote.noticeIcon()->pixmap().isNull());
     for (QJsonObject &row : server->state().tables[QStringLiteral("browsers")])
         row.insert(QStringLiteral("is_online"), false);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
     remote.rebuild();
+    EXPECT_EQ(remote.notice()->text(), S::nofplaunch());
+    EXPECT_TRUE(remote.noticeIcon()->isVisibleTo(&remote));
+    EXPECT_NE(remote.noticeIcon()->pixmap().cacheKey(), windowSign) << "each case its own sign";
+    // The notice follows a language switch.
+    const QString english = remote.notice()->text();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_NE(remote.notice()->text(), english);
+    EXPECT_EQ(remote.notice()->text(), S::nofplaunch());
+    S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_EQ(remote.notice()->text(), S::nofplaunch());
     // A zero interval acts as one tick, never a division by zero.
     BrowserKeys::bquick.set(0);
