@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class NameLists : public CenterScreenTest<NameListPage>
@@ -115,6 +117,48 @@ TEST_F(NameLists, ProxyGroupsUseTheSameScreen)
     ConfirmDialog::current(page.get())->yesButton()->click();
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
     EXPECT_EQ(rows("proxy_groups").size(), 1);
+}
+
+// Labels and proxy groups open on an answer up to ten minutes old; their form stays open after an
+// add, and the list is not read again until asked.
+TEST_F(NameLists, ListsOpenOnATenMinuteAnswerAndAddsKeepTheFormOpen)
+{
+    struct Case
+    {
+        NameListKind kind;
+        const char *table;
+        const char *add;
+    };
+    const Case cases[] = {{NameKinds::labels(), "labels", "/label/add"},
+                          {NameKinds::proxyGroups(), "proxy_groups", "/proxy_group/add"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        seed(c.table, 2);
+        auto ages = std::make_shared<QList<qint64>>();
+        NameListKind kind = c.kind;
+        kind.list = [ages, list = c.kind.list](qint64 p, qint64 rows, qint64 sec) {
+            *ages << sec;
+            return list(p, rows, sec);
+        };
+        open(kind, 2);
+        EXPECT_EQ(*ages, QList<qint64>{600});
+        page->add();
+        auto *form = page->findChild<NameFormPage *>();
+        ASSERT_TRUE(form);
+        const qsizetype added = posts(QString::fromLatin1(c.add)).size();
+        const qsizetype told = toasts.texts.size();
+        form->findChild<QLineEdit *>()->setText(QStringLiteral("new one"));
+        form->findChild<QToolButton *>(QStringLiteral("submit"))->click();
+        // The success toast is told as the add ends, with whatever comes of it.
+        ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() > told; }));
+        EXPECT_EQ(posts(QString::fromLatin1(c.add)).size(), added + 1);
+        EXPECT_TRUE(std::any_of(rows(c.table).cbegin(), rows(c.table).cend(),
+                                [](const QJsonObject &row) { return row.value("name") == QLatin1String("new one"); }))
+            << "added";
+        EXPECT_EQ(page->findChild<NameFormPage *>(), form) << "the form stays open";
+        EXPECT_EQ(ages->size(), 1) << "no reload";
+        page.reset();
+    }
 }
 
 TEST_F(NameLists, ALaterPageKeepsTheOtherLabelsInTheBox)
