@@ -407,8 +407,9 @@ QCoro::Task<> ProxyListPage::delayCheck()
         co_return;
     }
     QPointer<QWidget> where = this;
-    // The overlay stays until the last proxy is measured, however long that takes.
-    Tools::showLoading({.context = where, .sec = 24 * 3600});
+    // The overlay stays until the last proxy is measured, twenty minutes at most; the check goes on
+    // after it has gone.
+    Tools::showLoading({.context = where, .sec = 1200});
     const QList<qint64> ids = idsOf(*rows);
     co_await check->run(ids);
     Tools::dismissLoading();
