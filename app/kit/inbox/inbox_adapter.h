@@ -33,7 +33,10 @@ struct InboxMessage
     QString text;          // the text, or the picture's address
     QString folder;        // where a picture is kept in the download cache
     bool waiting = false;  // sent, not yet handled by the device ("Waiting for execution")
-    bool runStart = false; // first of a run of messages in one direction (set by the transcript)
+    bool runStart = false; // first of a run of messages of one sender (set by the transcript)
+    // Who sent it, where one side of a chat holds several senders (a run is then one sender's);
+    // empty: the side alone tells.
+    QString sender{};
     QString before{};      // an own kind's: the key of the message it follows, as its platform counts runs
 
     friend bool operator==(const InboxMessage &, const InboxMessage &) = default;

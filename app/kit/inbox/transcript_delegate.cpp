@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/chat_bubble.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int TrSide = 10;       // margin at the bubble's side
 constexpr int TrBelow = 5;       // margin under each row
 constexpr int TrRunGap = 4;      // extra space above the first message of a run
-constexpr int TrAvatar = 30;     // the partner's mark beside a received run
+constexpr int TrAvatar = TranscriptDelegate::PictureSize; // a sender's picture beside a run
 constexpr int TrAvatarGap = 6;
 constexpr int TrPadX = 9;
 constexpr int TrPadY = 6;
@@ -161,8 +162,39 @@ QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index,
     const int w = std::max(m.text.width(), m.second.width()) + 2 * TrPadX;
     const int h = 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
     const int top = row.top() + (message->runStart ? TrRunGap : 0);
-    const int left = message->incoming ? row.left() + TrSide + TrAvatar + TrAvatarGap : row.right() - TrSide - w;
+    // A sent bubble keeps its picture's room free where the look gives sent runs one.
+    const int ownRoom = m_look.ownFace.isNull() ? 0 : TrAvatar + TrAvatarGap;
+    const int left = message->incoming ? row.left() + TrSide + TrAvatar + TrAvatarGap
+                                       : row.right() - TrSide - ownRoom - w;
     return {left, top, w, h};
+}
+
+bool TranscriptDelegate::marksRun(const QModelIndex &index, const InboxMessage &message) const
+{
+    if (m_look.mark == TranscriptLook::RunMark::FirstTop)
+        return message.runStart;
+    // The last of its run: the newest row, or one the next row starts a new run after.
+    const QModelIndex next = index.sibling(index.row() + 1, 0);
+    const auto *newer = next.isValid() ? transcriptMessage(next) : nullptr;
+    return !newer || newer->runStart;
+}
+
+QRect TranscriptDelegate::pictureRect(const QRect &row, const QModelIndex &index, const QFont &font) const
+{
+    const InboxMessage *message = transcriptMessage(index);
+    if (!message || message->kind == InboxMessage::Kind::Other || message->kind == InboxMessage::Kind::Own)
+        return {};
+    // Every received picture has the partner's mark beside it.
+    if (!marksRun(index, *message) && !(message->incoming && message->kind == InboxMessage::Kind::Image))
+        return {};
+    if (!message->incoming && m_look.ownFace.isNull())
+        return {};
+    const QRect bubble = bubbleRect(row, index, font);
+    const int top = m_look.mark == TranscriptLook::RunMark::FirstTop
+                        ? bubble.top()
+                        : std::max(bubble.top(), bubble.bottom() + 1 - TrAvatar);
+    const int left = message->incoming ? row.left() + TrSide : row.right() - TrSide - TrAvatar;
+    return {left, top, TrAvatar, TrAvatar};
 }
 
 void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -177,9 +209,12 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     p->setRenderHint(QPainter::Antialiasing);
     p->setFont(option.font);
 
-    // The partner's mark beside a received run (every received picture has one).
-    if (message->incoming && (message->runStart || message->kind == InboxMessage::Kind::Image)) {
-        const QRect mark(option.rect.left() + TrSide, bubble.top(), TrAvatar, TrAvatar);
+    // The sender's picture beside the run, as the look gives it.
+    const QRect mark = pictureRect(option.rect, index, option.font);
+    const QPixmap &face = message->incoming ? m_look.partnerFace : m_look.ownFace;
+    if (!mark.isEmpty() && !face.isNull()) {
+        p->drawPixmap(mark, face);
+    } else if (!mark.isEmpty()) {
         if (!AvatarPictures::instance().paint(p, mark, m_partnerPicture)) {
             p->setPen(Qt::NoPen);
             // A partner keeps the colour the settings gave the name (a fixed one without the settings).
@@ -191,10 +226,16 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
         }
     }
 
+    const QColor fill = message->incoming ? ChatPalette::Incoming : ChatPalette::Outgoing;
+    if (m_look.mark == TranscriptLook::RunMark::LastBottom) {
+        // The bubble, with a nip at its bottom corner when it ends a run.
+        ChatBubble::paint(*p, bubble, fill, !message->incoming,
+                          marksRun(index, *message) ? ChatBubble::Nip::Bottom : ChatBubble::Nip::None);
+    }
     // The bubble, with a tail at its top corner when it starts a run.
     QPainterPath path;
     path.addRoundedRect(bubble, 8, 8);
-    if (message->runStart) {
+    if (m_look.mark == TranscriptLook::RunMark::FirstTop && message->runStart) {
         QPainterPath tail;
         if (message->incoming) {
             tail.moveTo(bubble.left() + 10, bubble.top());
@@ -208,9 +249,11 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
         tail.closeSubpath();
         path = path.united(tail);
     }
-    p->setPen(Qt::NoPen);
-    p->setBrush(message->incoming ? ChatPalette::Incoming : ChatPalette::Outgoing);
-    p->drawPath(path);
+    if (m_look.mark == TranscriptLook::RunMark::FirstTop) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(fill);
+        p->drawPath(path);
+    }
 
     const QRect inner = bubble.adjusted(TrPadX, TrPadY, -TrPadX, -TrPadY);
     if (message->kind == InboxMessage::Kind::Image) {

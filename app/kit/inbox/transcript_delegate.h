@@ -7,14 +7,30 @@
 #include "transcript_rows.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 class QAbstractScrollArea;
 
 #include <memory>
 
-// Paints one message: its bubble (tail on the first of a run), the text and the line under it,
-// the waiting mark beside a sent message, the partner's picture (or initial) beside a received run. Heights
+// How a transcript marks its runs. By default a run's first bubble has a tail at its top and a
+// received run the partner's picture (or initial) beside it, and a sent run no picture. A chat
+// that reads from the bottom up (the assistant's) marks a run's last bubble instead: the tail at
+// its bottom corner and the sender's picture beside it, its foot level with the bubble's.
+struct TranscriptLook
+{
+    enum class RunMark {
+        FirstTop,
+        LastBottom
+    };
+    RunMark mark = RunMark::FirstTop;
+    QPixmap partnerFace{}; // beside a received run in place of the partner's picture; none: that picture
+    QPixmap ownFace{};     // beside a sent run; none: no picture on that side
+};
+
+// Paints one message: its bubble (tail on the marked message of a run), the text and the line
+// under it, the waiting mark beside a sent message, the senders' pictures as the look says. Heights
 // are measured once per message, second line and width.
 class TranscriptDelegate : public QStyledItemDelegate
 {
@@ -28,6 +44,7 @@ public:
     int rowWidth(const QAbstractScrollArea &area) const;
 
     static constexpr int MaxBubble = 380;
+    static constexpr int PictureSize = 30; // a sender's picture beside a run
     static constexpr int ImageWidth = TranscriptPictures::Width;
     static constexpr int ImageMaxHeight = TranscriptPictures::MaxHeight; // taller pictures show their middle
     // The tallest row: the list view keeps each row's size in 16 bits, and a taller row's rectangle
@@ -50,10 +67,14 @@ public:
     // The address of the partner's picture, shown beside a received run in place of the initial.
     void setPartnerPicture(const QString &address) { m_partnerPicture = address; }
     const QString &partnerPicture() const { return m_partnerPicture; }
+    void setLook(TranscriptLook look) { m_look = std::move(look); }
+    const TranscriptLook &look() const { return m_look; }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The bubble's rectangle within the row's rectangle.
     QRect bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const;
+    // Where the sender's picture is painted within the row's rectangle; empty where the row has none.
+    QRect pictureRect(const QRect &row, const QModelIndex &index, const QFont &font) const;
 
 private:
     struct Measure
@@ -64,7 +85,12 @@ private:
     Measure measure(const InboxMessage &message, const QString &second, int width, const QFont &font) const;
     static int knownPictureHeight(const InboxMessage &message);
 
+    // Whether the row is the marked one of its run: its first, or its last for a look that marks
+    // the last.
+    bool marksRun(const QModelIndex &index, const InboxMessage &message) const;
+
     std::shared_ptr<TranscriptRows> m_rows;
+    TranscriptLook m_look;
     QString m_partner;
     QString m_partnerPicture;
     // A row's height, by the row's key: kept over a reload of the rows, measured again only for a

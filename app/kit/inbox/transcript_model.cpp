@@ -29,7 +29,8 @@ TranscriptModel::TranscriptModel(QString languageKey, QObject *parent)
 void TranscriptModel::markRuns(QList<InboxMessage> &oldestFirst)
 {
     for (int i = 0; i < oldestFirst.size(); ++i)
-        oldestFirst[i].runStart = i == 0 || oldestFirst.at(i).incoming != oldestFirst.at(i - 1).incoming;
+        oldestFirst[i].runStart = i == 0 || oldestFirst.at(i).incoming != oldestFirst.at(i - 1).incoming
+                                  || oldestFirst.at(i).sender != oldestFirst.at(i - 1).sender;
 }
 
 QString TranscriptModel::followKey(const InboxMessage &message) const

@@ -34,7 +34,7 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    // Sets runStart on each message that starts a run of one direction (oldest first).
+    // Sets runStart on each message that starts a run of one direction and sender (oldest first).
     static void markRuns(QList<InboxMessage> &oldestFirst);
 
 private:

@@ -45,6 +45,7 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     setResizeMode(Adjust);
     setUniformItemSizes(false);
     setBatchSize(LayoutBatch);
+    setMouseTracking(true); // the pointer over a bubble
     // The chat's background picture, repeated behind the rows.
     QPalette pal = palette();
     pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(ChatPalette::wallpaper())));
@@ -295,10 +296,24 @@ void TranscriptView::wheelEvent(QWheelEvent *event)
     QListView::wheelEvent(event);
 }
 
+bool TranscriptView::overBubble(const QPoint &at) const
+{
+    const QModelIndex index = indexAt(at);
+    return index.isValid() && m_delegate->bubbleRect(visualRect(index), index, font()).contains(at);
+}
+
 void TranscriptView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && m_delegate->bubbleRect(visualRect(index), index, font()).contains(event->position().toPoint()))
-        Q_EMIT bubbleClicked(m_model->at(index.row()).text);
+    if (overBubble(event->position().toPoint()))
+        Q_EMIT bubbleClicked(m_model->at(indexAt(event->position().toPoint()).row()).text);
     QListView::mouseReleaseEvent(event);
+}
+
+void TranscriptView::mouseMoveEvent(QMouseEvent *event)
+{
+    // A bubble takes a click (it copies its text): the pointer says so over it.
+    const Qt::CursorShape shape = overBubble(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (viewport()->cursor().shape() != shape)
+        viewport()->setCursor(shape);
+    QListView::mouseMoveEvent(event);
 }

@@ -42,6 +42,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -50,6 +51,7 @@ protected:
     void watchPresses(QWidget *widget);
 
 private:
+    bool overBubble(const QPoint &at) const;
     // A short conversation sits at the bottom, under free space, as the newest message does in a
     // long one.
     void anchorBottom();

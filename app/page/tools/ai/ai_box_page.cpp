@@ -7,6 +7,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/seed_avatar.h"
+#include "kit/inbox/transcript.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -28,13 +29,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,49 +54,52 @@ QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
     return button;
 }
 
-QLabel *avatar(AiGlyphs::Glyph glyph, const QColor &color, QWidget *parent)
+// The robot beside the assistant's runs: its glyph on a disc of the primary colour.
+QPixmap robotFace(qreal ratio)
 {
-    auto *label = new QLabel(parent);
-    label->setFixedSize(34, 34);
-    label->setAlignment(Qt::AlignCenter);
-    Theme::setLook(label, Theme::Look::AiAvatar, color);
-    label->setPixmap(AiGlyphs::icon(glyph, 16, Theme::OnDark).pixmap(16, 16));
-    return label;
+    const int size = TranscriptDelegate::PictureSize;
+    QPixmap face(QSize(size, size) * ratio);
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::Primary);
+    painter.drawEllipse(QRectF(0, 0, size, size));
+    const int glyph = 16;
+    const QPixmap mark = AiGlyphs::icon(AiGlyphs::Robot, glyph, Theme::OnDark).pixmap(QSize(glyph, glyph), ratio);
+    painter.drawPixmap(QPoint((size - glyph) / 2, (size - glyph) / 2), mark);
+    return face;
 }
 
 // The operator's face: drawn from the signed-in user's phone number (the empty text when no user
 // is stored), so it is the same picture everywhere the user is shown.
-QLabel *userAvatar(QWidget *parent)
+QPixmap userFace(qreal ratio)
 {
     const std::optional<LoginModel> user = Settings::user.find();
-    auto *label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("userAvatar"));
-    label->setFixedSize(34, 34);
-    label->setPixmap(SeedAvatar::draw(user ? QString::number(user->phone) : QString(), 34,
-                                      qApp ? qApp->devicePixelRatio() : 1.0));
-    return label;
+    return SeedAvatar::draw(user ? QString::number(user->phone) : QString(), TranscriptDelegate::PictureSize, ratio);
 }
 
-// A bubble: a click copies its text.
-class Bubble : public AiWidgets::CopyLabel
+// The conversation as the transcript's rows, newest first, without the system message. A row's
+// key is its place counted from the old end, which a new message never moves; each role is a
+// sender of its own, so an answer's tool results after the operator's question end his run.
+QList<InboxMessage> aiTranscriptRows(const QList<AiHistoryModel> &newestFirst)
 {
-public:
-    Bubble(const QString &text, bool outgoing, bool nip, QWidget *parent)
-        : CopyLabel(text, parent)
-    {
-        setObjectName(outgoing ? QStringLiteral("bubbleOut") : QStringLiteral("bubbleIn"));
-        setMaximumWidth(380);
-        // The last bubble of a run has a sharp corner towards its sender.
-        Theme::setLook(this, outgoing ? (nip ? Theme::Look::AiBubbleOutNip : Theme::Look::AiBubbleOut)
-                                      : (nip ? Theme::Look::AiBubbleInNip : Theme::Look::AiBubbleIn));
-        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        // As wide as the longest line needs, up to the bubble's width.
-        int widest = 0;
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
-        setMinimumWidth(std::min(380, widest + 24));
+    QList<InboxMessage> rows;
+    rows.reserve(newestFirst.size());
+    for (qsizetype i = 0; i < newestFirst.size(); ++i) {
+        const AiHistoryModel &message = newestFirst.at(i);
+        if (message.role == QLatin1String("system"))
+            continue;
+        InboxMessage row;
+        row.key = QString::number(newestFirst.size() - 1 - i);
+        row.incoming = message.role == QLatin1String("assistant");
+        row.text = message.content;
+        row.sender = message.role;
+        rows.append(std::move(row));
     }
-};
+    return rows;
+}
 
 } // namespace
 
@@ -256,26 +258,22 @@ AiMessageBox::AiMessageBox(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AiMessageBox"));
-    auto *column = BoxLayout::column(this, {});
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *inner = new QWidget(m_scroll);
-    inner->setObjectName(QStringLiteral("aiMessages"));
-    inner->setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(inner, Theme::Look::AiMessages);
-    auto *outer = BoxLayout::column(inner, {14, 14, 14, 14});
-    outer->addStretch();
-    m_rows = new QVBoxLayout;
-    m_rows->setSpacing(6);
-    outer->addLayout(m_rows);
-    m_waiting = new QLabel(QStringLiteral("• • •"), inner);
+    auto *column = BoxLayout::column(this, {}, 0);
+    m_view = new TranscriptView(QString::fromLatin1(LanguageKey), this);
+    m_view->setObjectName(QStringLiteral("aiMessages"));
+    column->addWidget(m_view, 1);
+    m_waiting = new QLabel(QStringLiteral("• • •"), this);
     m_waiting->setObjectName(QStringLiteral("aiWaiting"));
     Theme::setLook(m_waiting, Theme::Look::AiWaiting);
-    outer->addWidget(m_waiting);
-    m_scroll->setWidget(inner);
-    column->addWidget(m_scroll);
+    // On the list's own background, as if it were the list's last line.
+    m_waiting->setAutoFillBackground(true);
+    m_waiting->setPalette(m_view->palette());
+    m_waiting->setBackgroundRole(QPalette::Base);
+    column->addWidget(m_waiting);
+    connect(m_view, &TranscriptView::bubbleClicked, this, [this](const QString &text) {
+        QApplication::clipboard()->setText(text);
+        Tools::showOkToast(S::copySuccess(), {this});
+    });
     Settings::aiAssient.listen(this, [this] { redraw(); });
     Settings::aiProcess.listen(this, [this] { m_waiting->setVisible(Settings::aiProcess.get()); });
     m_waiting->setVisible(Settings::aiProcess.get());
@@ -284,34 +282,11 @@ AiMessageBox::AiMessageBox(QWidget *parent)
 
 void AiMessageBox::redraw()
 {
-    clearLayout(m_rows);
-    m_bubbles.clear();
-    for (const AiHistoryModel &message : AiChat::shown(AiChat::getHistory())) {
-        const bool assistant = message.role == QLatin1String("assistant");
-        auto *line = new QHBoxLayout;
-        line->setSpacing(8);
-        auto *bubble = new Bubble(message.content, !assistant, message.show, this);
-        bubble->setProperty("role", message.role);
-        QWidget *face = nullptr;
-        if (message.show)
-            face = assistant ? avatar(AiGlyphs::Robot, Theme::Primary, this) : userAvatar(this);
-        else {
-            face = new QWidget(this);
-            face->setFixedSize(34, 34);
-        }
-        if (assistant) {
-            line->addWidget(face, 0, Qt::AlignBottom);
-            line->addWidget(bubble);
-            line->addStretch();
-        } else {
-            line->addStretch();
-            line->addWidget(bubble);
-            line->addWidget(face, 0, Qt::AlignBottom);
-        }
-        m_rows->addLayout(line);
-        m_bubbles.append(bubble);
-    }
-    QTimer::singleShot(0, this, [this] { m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum()); });
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    m_view->bubbles()->setLook(
+        {.mark = TranscriptLook::RunMark::LastBottom, .partnerFace = robotFace(ratio), .ownFace = userFace(ratio)});
+    m_view->setMessages(aiTranscriptRows(AiChat::getHistory()));
+    m_view->viewport()->update();
 }
 
 AiInputArea::AiInputArea(QWidget *parent)

@@ -14,9 +14,9 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
+class TranscriptView;
 
 // The assistant's shell: the local models in a side panel 280 wide (install, uninstall, refresh,
 // update per row, the running download) beside the chat. What the buttons do is AiBoxState's.
@@ -56,23 +56,26 @@ private:
 };
 
 // The message list: the conversation oldest at the top, newest at the bottom, without the system
-// message; the waiting dots while a request is out.
+// message, painted (a run's last bubble with its nip and the sender's picture, the robot's or the
+// operator's); under a text its cached translation (an answer) or the text as written before it
+// was translated (the operator's). A click on a bubble copies its text. Under the list the waiting
+// dots while a request is out.
 class AiMessageBox : public QWidget
 {
     Q_OBJECT
 public:
+    // The settings key of the language the assistant's answers are shown translated into.
+    static constexpr const char *LanguageKey = "ai";
+
     explicit AiMessageBox(QWidget *parent = nullptr);
-    // The bubbles shown, oldest first.
-    QList<QLabel *> bubbles() const { return m_bubbles; }
+    TranscriptView *transcript() const { return m_view; }
     QLabel *waiting() const { return m_waiting; }
 
 private:
     void redraw();
 
-    QScrollArea *m_scroll = nullptr;
-    QVBoxLayout *m_rows = nullptr;
+    TranscriptView *m_view = nullptr;
     QLabel *m_waiting = nullptr;
-    QList<QLabel *> m_bubbles;
 };
 
 // The input area: a bar with "Send" (while wider than 360) over the text field that mirrors the

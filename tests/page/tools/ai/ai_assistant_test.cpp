@@ -3,6 +3,8 @@
 #include "ai_fixture.h"
 #include "api/api_keys.h"
 #include "kit/chat/seed_avatar.h"
+#include "kit/inbox/transcript.h"
+#include "model/topic.h"
 #include "page/task/task_common_config.h"
 #include "page/tools/ai/ai_chat.h"
 #include "page/tools/ai/ai_from_page.h"
@@ -15,6 +17,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -259,17 +262,16 @@ TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
 
     // Shown oldest first without the system message; an empty answer adds nothing.
     settle();
-    EXPECT_EQ(work->messages()->bubbles().size(), int(after.size()) - 1);
-    EXPECT_EQ(work->messages()->bubbles().first()->text(), "hello");
+    const TranscriptModel *rows = work->messages()->transcript()->transcript();
+    EXPECT_EQ(rows->rowCount(), int(after.size()) - 1);
+    EXPECT_EQ(rows->at(0).text, "hello");
     // The operator's messages carry the picture drawn from the signed-in user's phone number.
     const std::optional<LoginModel> user = Settings::user.find();
     ASSERT_TRUE(user);
-    const QImage face = SeedAvatar::draw(QString::number(user->phone), 34, qApp->devicePixelRatio()).toImage();
-    ASSERT_NE(face, SeedAvatar::draw(QString::number(user->phone + 1), 34, qApp->devicePixelRatio()).toImage());
-    const QList<QLabel *> faces = work->findChildren<QLabel *>("userAvatar");
-    ASSERT_FALSE(faces.isEmpty());
-    for (QLabel *label : faces)
-        EXPECT_EQ(label->pixmap().toImage(), face);
+    const int size = TranscriptDelegate::PictureSize;
+    const QImage face = SeedAvatar::draw(QString::number(user->phone), size, qApp->devicePixelRatio()).toImage();
+    ASSERT_NE(face, SeedAvatar::draw(QString::number(user->phone + 1), size, qApp->devicePixelRatio()).toImage());
+    EXPECT_EQ(work->messages()->transcript()->bubbles()->look().ownFace.toImage(), face);
     models.scriptChat({QJsonObject{{"role", "assistant"}, {"content", ""}}});
     run(AiChat::send(work, QStringLiteral("quiet")));
     EXPECT_EQ(Settings::aiAssient.get().first(), (AiHistoryModel{"user", "quiet"}));
@@ -295,7 +297,81 @@ TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
     work->clearButton()->click();
     settle();
     EXPECT_TRUE(Settings::aiAssient.get().isEmpty());
-    EXPECT_TRUE(work->messages()->bubbles().isEmpty());
+    EXPECT_EQ(work->messages()->transcript()->transcript()->rowCount(), 0);
+}
+
+// The painted conversation: one picture per run of a role, beside its newest message and on its
+// side; under a text its translation (an answer) or its untranslated form (the operator's), both
+// following their keys; a click on a bubble copies its text.
+TEST_F(AiAssistantTest, MessageListMarksRunsTranslatesAndCopies)
+{
+    Settings::box().put(QString::fromLatin1(AiMessageBox::LanguageKey), QStringLiteral("fr"));
+    Settings::box().put(Topic::msgTrId(QStringLiteral("c"), QStringLiteral("fr")), QStringLiteral("c en français"));
+    Settings::box().put(Topic::sendTrOrigin(QStringLiteral("q")), QStringLiteral("q as typed"));
+    // Newest first, as stored.
+    Settings::aiAssient.set({{"assistant", "c"}, {"assistant", "b"}, {"assistant", "<b>a</b>"}, {"tool", "t"},
+                             {"user", "q"}, {"system", "s"}});
+    AiMessageBox box;
+    box.resize(700, 600);
+    box.show();
+    TranscriptView *list = box.transcript();
+    const TranscriptModel *rows = list->transcript();
+    ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 5 && list->visualRect(rows->index(4)).isValid(); }));
+
+    const struct
+    {
+        const char *text;
+        bool left;
+        bool picture;
+        const char *second;
+    } cases[] = {
+        {"q", false, true, "q as typed"}, // the tool's result after it is another role's run
+        {"t", false, true, ""},
+        {"<b>a</b>", true, false, ""},
+        {"b", true, false, ""},
+        {"c", true, true, "c en français"}, // one robot, beside the newest of the three
+    };
+    const QRect area = list->viewport()->rect();
+    for (int row = 0; row < 5; ++row) {
+        const auto &c = cases[row];
+        SCOPED_TRACE(c.text);
+        const QModelIndex index = rows->index(row);
+        EXPECT_EQ(rows->at(row).text, QString::fromUtf8(c.text));
+        EXPECT_EQ(rows->secondLine(row), QString::fromUtf8(c.second));
+        const QRect rect = list->visualRect(index);
+        const QRect bubble = list->bubbles()->bubbleRect(rect, index, list->font());
+        const QRect picture = list->bubbles()->pictureRect(rect, index, list->font());
+        EXPECT_EQ(bubble.center().x() < area.center().x(), c.left);
+        EXPECT_EQ(!picture.isEmpty(), c.picture);
+        if (!picture.isEmpty()) {
+            EXPECT_EQ(picture.center().x() < bubble.center().x(), c.left) << "on the sender's side";
+            // Its foot level with the bubble's (a bubble shorter than the picture: their tops).
+            EXPECT_EQ(picture.bottom(), std::max(bubble.bottom(), bubble.top() + picture.height() - 1));
+            EXPECT_FALSE(picture.intersects(bubble));
+        }
+    }
+
+    // A translation that arrives later shows under its answer; another language drops it.
+    Settings::box().put(Topic::msgTrId(QStringLiteral("b"), QStringLiteral("fr")), QStringLiteral("b en français"));
+    EXPECT_EQ(rows->secondLine(3), QStringLiteral("b en français"));
+    Settings::box().put(QString::fromLatin1(AiMessageBox::LanguageKey), QStringLiteral("de"));
+    EXPECT_EQ(rows->secondLine(4), QString());
+    EXPECT_EQ(rows->secondLine(0), QStringLiteral("q as typed"));
+
+    // A click on a bubble copies the text as stored, markup and all.
+    const QModelIndex third = rows->index(2);
+    const QRect bubble = list->bubbles()->bubbleRect(list->visualRect(third), third, list->font());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bubble.center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("<b>a</b>"));
+    EXPECT_TRUE(waitUntil([] { return toastText() == S::copySuccess(); }));
+
+    // A new answer of the same role moves the robot to it.
+    QList<AiHistoryModel> more = Settings::aiAssient.get();
+    more.prepend({"assistant", "d"});
+    Settings::aiAssient.set(more);
+    ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 6 && list->visualRect(rows->index(5)).isValid(); }));
+    EXPECT_TRUE(list->bubbles()->pictureRect(list->visualRect(rows->index(4)), rows->index(4), list->font()).isEmpty());
+    EXPECT_FALSE(list->bubbles()->pictureRect(list->visualRect(rows->index(5)), rows->index(5), list->font()).isEmpty());
 }
 
 // An answer that repeats the comment tool a thousand times opens the form once and acts on a few

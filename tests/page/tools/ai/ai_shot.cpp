@@ -11,6 +11,7 @@
 #include "comfy_server.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
+#include "model/topic.h"
 #include "page/tools/ai/ai_chat.h"
 #include "page/tools/ai/ai_img_pages.h"
 #include "page/tools/ai/ai_text_pages.h"
@@ -76,6 +77,12 @@ TEST_F(AiShot, Save)
     models.scriptChat({QJsonObject{{"role", "assistant"},
                                    {"content", QStringLiteral("Hello! I can help you create collection tasks, batch tasks, or "
                                                               "check why a device is offline. What would you like to do?")}}});
+    // The answer's translation, as the chat's language cache holds it.
+    Settings::box().put(QString::fromLatin1(AiMessageBox::LanguageKey), QStringLiteral("zh"));
+    Settings::box().put(Topic::msgTrId(QStringLiteral("Hello! I can help you create collection tasks, batch tasks, or "
+                                                      "check why a device is offline. What would you like to do?"),
+                                       QStringLiteral("zh")),
+                        QString::fromUtf8("你好！我可以帮你创建采集任务、群控任务，或检查设备为何离线。你想做什么？"));
     run(AiChat::send(work, QStringLiteral("Hi, what can you do?")));
     run(AiChat::send(work, QStringLiteral("Set browser 12 to proxy 3")));
     Settings::aiDonwload.set(QStringLiteral("deepseek-r1:7b"));
@@ -83,6 +90,11 @@ TEST_F(AiShot, Save)
     MvTest::spin(std::chrono::milliseconds(400));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_assistant.png"))));
     Settings::aiDonwload.set(QString());
+    // A question on its way: the waiting dots under the list.
+    Settings::aiProcess.set(true);
+    MvTest::spin(std::chrono::milliseconds(200));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_assistant_waiting.png"))));
+    Settings::aiProcess.set(false);
     router->pop();
     MvTest::spin(std::chrono::milliseconds(200));
 
