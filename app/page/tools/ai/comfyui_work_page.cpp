@@ -4,6 +4,7 @@
 
 #include "ai_widgets.h"
 #include "kit/ask/ask.h"
+#include "kit/list/card_list.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -27,6 +28,7 @@
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -45,6 +47,53 @@ using AiWidgets::primaryButton;
 namespace {
 
 constexpr int EditorCount = 16;
+
+// A task as a chip: its queue number on a round badge (as wide as the number needs, on one line)
+// before the first group of its prompt id; the selected task's chip has a primary border, 2 wide,
+// the others a grey one.
+class ComfyTaskChipDelegate : public CardDelegate<ComfyuiWorkPage::TaskChip>
+{
+public:
+    static constexpr int Height = 38; // the chip and the gap under it
+    static constexpr int Chip = 32;
+
+    ComfyTaskChipDelegate()
+        : CardDelegate<ComfyuiWorkPage::TaskChip>(Height)
+    {
+    }
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const ComfyuiWorkPage::TaskChip &chip) const override
+    {
+        const QRectF box =
+            QRectF(option.rect.left(), option.rect.top(), option.rect.width(), Chip).adjusted(1, 1, -1, -1);
+        p->setPen(QPen(chip.chosen ? Theme::Primary : Theme::Line, chip.chosen ? 2 : 1));
+        p->setBrush(Theme::Surface);
+        p->drawRoundedRect(box, 12, 12);
+
+        // The queue number, auto-sized on one line.
+        QFont small = option.font;
+        small.setPixelSize(Theme::Px::Chip);
+        const QString number = chip.entry.section(QLatin1Char('|'), 1);
+        const int disc = Chip - 10;
+        const int numberWidth = QFontMetrics(small).horizontalAdvance(number) + 8;
+        const QRectF badge(box.left() + 6, box.center().y() - disc / 2.0, std::max(disc, numberWidth), disc);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Theme::Primary);
+        p->drawRoundedRect(badge, disc / 2.0, disc / 2.0);
+        p->setFont(small);
+        p->setPen(Theme::OnDark);
+        p->drawText(badge, Qt::AlignCenter, number);
+
+        // The label: the prompt id up to its first "-".
+        const QRectF label(badge.right() + 6, box.top(), box.right() - 8 - badge.right() - 6, box.height());
+        p->setFont(option.font);
+        p->setPen(Theme::Ink);
+        p->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(option.font)
+                        .elidedText(chip.entry.section(QLatin1Char('-'), 0, 0), Qt::ElideRight, int(label.width())));
+    }
+};
 
 ComfyuiWorkPage::Later &later()
 {
@@ -254,17 +303,21 @@ void ComfyuiWorkPage::buildLoaded()
     auto *taskColumn = new QWidget(output);
     taskColumn->setFixedWidth(138);
     auto *taskLayout = BoxLayout::column(taskColumn, {0, 0, 6, 0});
-    auto *chipScroll = new QScrollArea(taskColumn);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setWidgetResizable(true);
-    auto *chipBox = new QWidget(chipScroll);
-    auto *chipOuter = BoxLayout::column(chipBox, {});
-    m_chips = new QVBoxLayout;
-    m_chips->setSpacing(6);
-    chipOuter->addLayout(m_chips);
-    chipOuter->addStretch();
-    chipScroll->setWidget(chipBox);
-    taskLayout->addWidget(chipScroll, 1);
+    m_chips =
+        new CardList<TaskChip>([](const TaskChip &chip) { return chip.entry; }, new ComfyTaskChipDelegate, taskColumn);
+    m_chips->setObjectName(QStringLiteral("tasks"));
+    m_chips->view()->viewport()->setCursor(Qt::PointingHandCursor);
+    // The chips lie on the tab's own background.
+    m_chips->view()->viewport()->setAutoFillBackground(false);
+    auto *leaf = new QLabel(m_chips);
+    leaf->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    leaf->setPixmap(Icons::faIcon(Icons::Fa::Leaf, 40, Theme::Muted).pixmap(40, 40));
+    m_chips->setEmptyState(leaf);
+    connect(m_chips, &CardListBase::tapped, this, [this](const QModelIndex &index) {
+        if (const TaskChip *chip = m_chips->recordAt(index))
+            chooseTask(chip->entry);
+    });
+    taskLayout->addWidget(m_chips, 1);
     auto *clear = new QPushButton(taskColumn);
     Tr::text(clear, &S::clearAll);
     clear->setObjectName(QStringLiteral("clearAll"));
@@ -508,22 +561,11 @@ void ComfyuiWorkPage::redrawOutput()
         return;
     const QString selected = selection();
     const QStringList list = tasks();
-    clearLayout(m_chips);
-    if (list.isEmpty()) {
-        auto *leaf = new QLabel(this);
-        leaf->setAlignment(Qt::AlignCenter);
-        leaf->setPixmap(Icons::faIcon(Icons::Fa::Leaf, 40, Theme::Muted).pixmap(40, 40));
-        m_chips->addWidget(leaf);
-    }
-    for (const QString &entry : list) {
-        auto *chip = new QPushButton(this);
-        chip->setObjectName(QStringLiteral("task_") + ComfyuiWork::promptIdOf(entry));
-        chip->setCursor(Qt::PointingHandCursor);
-        chip->setText(entry.section(QLatin1Char('|'), 1) + QStringLiteral("  ") + entry.section(QLatin1Char('-'), 0, 0));
-        Theme::setLook(chip, entry == selected ? Theme::Look::ComfyTaskChosen : Theme::Look::ComfyTask);
-        connect(chip, &QPushButton::clicked, this, [this, entry] { chooseTask(entry); });
-        m_chips->addWidget(chip);
-    }
+    QList<TaskChip> chips;
+    chips.reserve(list.size());
+    for (const QString &entry : list)
+        chips.append({entry, entry == selected});
+    m_chips->setRows(std::move(chips));
 
     // The selected task's card.
     QLayout *cardRow = m_card->layout();

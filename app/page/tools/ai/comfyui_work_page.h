@@ -24,6 +24,8 @@ class QTextBrowser;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
+template<typename T>
+class CardList;
 
 namespace AiWidgets {
 class Segments;
@@ -39,6 +41,14 @@ class ComfyuiWorkPage : public QWidget
     Q_OBJECT
 public:
     static constexpr int PollSeconds = 6;
+    // One chip of the task list: a submitted task's entry ("<prompt id>|<queue number>") and
+    // whether it is the selected one.
+    struct TaskChip
+    {
+        QString entry;
+        bool chosen = false;
+        friend bool operator==(const TaskChip &, const TaskChip &) = default;
+    };
     // A download's loading overlay goes this long after its last transfer has ended.
     static constexpr std::chrono::milliseconds OverlayHold{3000};
     // Runs `then` once `delay` has passed: a timer, unless a test runs it itself (none: the timer).
@@ -80,6 +90,8 @@ public:
     std::function<QCoro::Task<std::optional<QString>>(QWidget *context)> askFolder;
 
     QPushButton *submitButton() const { return m_submit; }
+    // The task list: painted chips, newest first, the leaf in their place while there are none.
+    CardList<TaskChip> *taskList() const { return m_chips; }
     QTimer *pollTimer() const { return m_timer; }
     QPlainTextEdit *editor(int index) const { return m_editors.value(index); }
     QTextBrowser *guide() const { return m_guide; }
@@ -112,7 +124,7 @@ private:
     QPushButton *m_submit = nullptr;
     AiWidgets::Segments *m_tabs = nullptr;
     QStackedWidget *m_tabPages = nullptr;
-    QVBoxLayout *m_chips = nullptr;
+    CardList<TaskChip> *m_chips = nullptr;
     QWidget *m_card = nullptr;
     QWidget *m_results = nullptr;
     QVBoxLayout *m_resultsLayout = nullptr;

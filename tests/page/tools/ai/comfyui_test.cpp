@@ -4,6 +4,7 @@
 #include "api/api_keys.h"
 #include "api/comfyui_api.h"
 #include "comfy_server.h"
+#include "kit/list/card_list.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
@@ -290,6 +291,9 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     run(page->deleteSelected());
     EXPECT_TRUE(page->tasks().isEmpty());
     EXPECT_TRUE(comfy.deleted().contains(entry.section('|', 0, 0)));
+    // No task: the leaf in the chips' place.
+    EXPECT_TRUE(page->taskList()->rows().isEmpty());
+    EXPECT_TRUE(page->taskList()->isShowingEmptyState());
 }
 
 // The operator taps a finished task while the check of another waits: each answer is applied to
@@ -311,14 +315,18 @@ TEST_F(ComfyuiTest, ATapWhileACheckWaitsChecksTheTappedTaskAfterIt)
     comfy.holdHistory = true;
     page->updateQueueStatue();
     ASSERT_TRUE(waitUntil([&] { return comfy.heldHistory() == 1; }));
-    auto *chip = page->findChild<QPushButton *>("task_" + finished.section('|', 0, 0));
-    ASSERT_TRUE(chip);
-    chip->click();
+    // The chips, newest first, the selected one marked; a tap on the finished one's chooses it.
+    CardList<ComfyuiWorkPage::TaskChip> *chips = page->taskList();
+    EXPECT_EQ(chips->rows(), (QList<ComfyuiWorkPage::TaskChip>{{finished, false}, {gone, true}}));
+    const QModelIndex first = chips->model()->index(chips->model()->rowOf(finished), 0);
+    QTest::mouseClick(chips->view()->viewport(), Qt::LeftButton, {}, chips->view()->visualRect(first).center());
     EXPECT_EQ(page->selection(), finished);
+    EXPECT_EQ(chips->rows(), (QList<ComfyuiWorkPage::TaskChip>{{finished, true}, {gone, false}}));
     comfy.releaseHistory();
 
     ASSERT_TRUE(waitUntil([&] { return page->tasks() == QStringList{finished}; }));
     EXPECT_EQ(page->selection(), finished);
+    EXPECT_EQ(chips->rows(), (QList<ComfyuiWorkPage::TaskChip>{{finished, true}}));
     ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
     EXPECT_EQ(page->outputs().size(), 2);
 }
