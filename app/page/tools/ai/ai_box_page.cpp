@@ -262,13 +262,16 @@ AiMessageBox::AiMessageBox(QWidget *parent)
     m_view = new TranscriptView(QString::fromLatin1(LanguageKey), this);
     m_view->setObjectName(QStringLiteral("aiMessages"));
     column->addWidget(m_view, 1);
-    m_waiting = new QLabel(QStringLiteral("• • •"), this);
+    // The waiting dots, under the robot's side of the list, on the list's own background as if
+    // they were its last line.
+    m_waiting = new QWidget(this);
     m_waiting->setObjectName(QStringLiteral("aiWaiting"));
-    Theme::setLook(m_waiting, Theme::Look::AiWaiting);
-    // On the list's own background, as if it were the list's last line.
     m_waiting->setAutoFillBackground(true);
     m_waiting->setPalette(m_view->palette());
     m_waiting->setBackgroundRole(QPalette::Base);
+    auto *dots = BoxLayout::row(m_waiting, {12, 2, 12, 8});
+    dots->addWidget(new DotsTriangleSpinner(TranscriptDelegate::PictureSize, Theme::Muted, m_waiting));
+    dots->addStretch();
     column->addWidget(m_waiting);
     connect(m_view, &TranscriptView::bubbleClicked, this, [this](const QString &text) {
         QApplication::clipboard()->setText(text);

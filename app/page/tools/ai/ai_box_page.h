@@ -69,13 +69,14 @@ public:
 
     explicit AiMessageBox(QWidget *parent = nullptr);
     TranscriptView *transcript() const { return m_view; }
-    QLabel *waiting() const { return m_waiting; }
+    // The waiting dots, shown while a question waits for its answer.
+    QWidget *waiting() const { return m_waiting; }
 
 private:
     void redraw();
 
     TranscriptView *m_view = nullptr;
-    QLabel *m_waiting = nullptr;
+    QWidget *m_waiting = nullptr;
 };
 
 // The input area: a bar with "Send" (while wider than 360) over the text field that mirrors the

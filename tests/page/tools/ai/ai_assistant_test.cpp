@@ -4,6 +4,7 @@
 #include "api/api_keys.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/inbox/transcript.h"
+#include "kit/widgets/spinners.h"
 #include "model/topic.h"
 #include "page/task/task_common_config.h"
 #include "page/tools/ai/ai_chat.h"
@@ -364,6 +365,14 @@ TEST_F(AiAssistantTest, MessageListMarksRunsTranslatesAndCopies)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bubble.center());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("<b>a</b>"));
     EXPECT_TRUE(waitUntil([] { return toastText() == S::copySuccess(); }));
+
+    // The dots move under the list while a question waits for its answer.
+    EXPECT_FALSE(box.waiting()->isVisible());
+    Settings::aiProcess.set(true);
+    EXPECT_TRUE(waitUntil([&] { return box.waiting()->isVisible(); }));
+    EXPECT_TRUE(box.waiting()->findChild<DotsTriangleSpinner *>());
+    Settings::aiProcess.set(false);
+    EXPECT_TRUE(waitUntil([&] { return !box.waiting()->isVisible(); }));
 
     // A new answer of the same role moves the robot to it.
     QList<AiHistoryModel> more = Settings::aiAssient.get();
