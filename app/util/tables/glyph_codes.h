@@ -199,6 +199,7 @@ inline constexpr char32_t CloudOutline = 0xE2C2; // the same cloud, outlined
 inline constexpr char32_t Numbers = 0xEAC7;
 inline constexpr char32_t Timer = 0xE425;
 inline constexpr char32_t SmartToy = 0xF06C;
+inline constexpr char32_t CleaningServices = 0xF0FF; // a broom sweeping
 inline constexpr char32_t Router = 0xE328;
 } // namespace Md
 

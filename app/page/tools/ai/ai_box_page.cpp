@@ -374,7 +374,8 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     m_title->setObjectName(QStringLiteral("aiChatTitle"));
     AiWidgets::makeBold(m_title);
     barRow->addWidget(m_title, 1);
-    m_clear = ToolButtons::titleBar(S::cleanTalk(), Icons::Fa::Trash, bar);
+    m_clear = ToolButtons::titleBar(S::cleanTalk(), 0, bar);
+    m_clear->setIcon(AiGlyphs::icon(AiGlyphs::Sweep, 14, Theme::Primary));
     Tr::text(m_clear, &S::cleanTalk);
     m_clear->setObjectName(QStringLiteral("cleanTalk"));
     barRow->addWidget(m_clear);

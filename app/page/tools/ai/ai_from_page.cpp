@@ -82,7 +82,8 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     title->setObjectName(QStringLiteral("formTitle"));
     AiWidgets::makeBold(title);
     barRow->addWidget(title, 1);
-    QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), Icons::Fa::Trash, bar);
+    QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), 0, bar);
+    clear->setIcon(AiGlyphs::icon(AiGlyphs::Sweep, 14, Theme::Primary));
     Tr::text(clear, &S::cleanTalk);
     clear->setObjectName(QStringLiteral("cleanTalk"));
     connect(clear, &QToolButton::clicked, this, [] { Settings::aiAssient.set({}); });

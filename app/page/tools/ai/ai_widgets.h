@@ -54,6 +54,7 @@ struct Glyph
 QIcon icon(Glyph glyph, int size, const QColor &color);
 
 inline constexpr Glyph Robot{Icons::Md::SmartToy, true};
+inline constexpr Glyph Sweep{Icons::Md::CleaningServices, true}; // clearing a conversation
 } // namespace AiGlyphs
 
 // Small views the AI tools share.
