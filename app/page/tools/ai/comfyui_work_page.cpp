@@ -11,6 +11,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/spinners.h"
 #include "util/net/web_links.h"
@@ -581,13 +582,19 @@ void ComfyuiWorkPage::redrawOutput()
         } else {
             cardRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_card));
         }
+        // The prompt id, then its queue number on a badge (0 for one that is no whole number).
         bool ok = false;
         const qint64 number = parts.at(1).toLongLong(&ok);
         auto *title = new QLabel(m_card);
         title->setTextFormat(Qt::PlainText);
-        title->setText(parts.at(0) + QStringLiteral("  #") + QString::number(ok ? number : 0));
+        title->setText(parts.at(0));
         title->setObjectName(QStringLiteral("taskTitle"));
-        static_cast<QHBoxLayout *>(cardRow)->addWidget(title, 1);
+        cardRow->addWidget(title);
+        auto *badge =
+            new PlatformWidgets::Chip(QString::number(ok ? number : 0), Theme::OnDark, Theme::Primary, m_card);
+        badge->setObjectName(QStringLiteral("taskNumber"));
+        cardRow->addWidget(badge);
+        static_cast<QHBoxLayout *>(cardRow)->addStretch(1);
         auto *remove = new QToolButton(m_card);
         remove->setObjectName(QStringLiteral("deleteTask"));
         remove->setAutoRaise(true);

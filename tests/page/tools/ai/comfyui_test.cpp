@@ -5,6 +5,8 @@
 #include "api/comfyui_api.h"
 #include "comfy_server.h"
 #include "kit/list/card_list.h"
+#include "kit/widgets/platform_widgets.h"
+#include "model/topic.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -294,6 +297,41 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     // No task: the leaf in the chips' place.
     EXPECT_TRUE(page->taskList()->rows().isEmpty());
     EXPECT_TRUE(page->taskList()->isShowingEmptyState());
+}
+
+// The selected task's card: its prompt id, and its queue number on a badge (0 for one that is no
+// whole number); no card for a selection that is not an id and a number around one "|".
+TEST_F(ComfyuiTest, TaskCardShowsTheQueueNumberOnABadge)
+{
+    ComfyuiWorkPage *page = openRunner(12);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->loaded(); }));
+    const struct
+    {
+        const char *entry;
+        const char *number; // none: no card
+    } cases[] = {
+        {"aa11-bb22|7", "7"},
+        {"aa11-bb22|x", "0"},
+        {"aa11-bb22|7|8", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const QString entry = QString::fromLatin1(c.entry);
+        Settings::box().put(Topic::prompt(12), QStringList{entry});
+        Settings::box().put(Topic::promptSel(12), entry);
+        settle();
+        auto *card = page->findChild<QWidget *>(QStringLiteral("taskCard"));
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->isVisibleTo(page), c.number != nullptr);
+        if (!c.number)
+            continue;
+        auto *title = card->findChild<QLabel *>(QStringLiteral("taskTitle"));
+        auto *badge = card->findChild<PlatformWidgets::Chip *>(QStringLiteral("taskNumber"));
+        ASSERT_TRUE(title && badge);
+        EXPECT_EQ(title->text(), QStringLiteral("aa11-bb22"));
+        EXPECT_EQ(badge->text(), QString::fromLatin1(c.number));
+    }
 }
 
 // The operator taps a finished task while the check of another waits: each answer is applied to
