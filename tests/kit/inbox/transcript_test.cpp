@@ -110,6 +110,50 @@ TEST(Transcript, MarksTheFirstMessageOfEachRun)
     }
 }
 
+// Where a run's picture goes, by look: beside the first received message of a run by default;
+// beside the newest of each run where the look marks the last, on a sent run too when the look
+// gives it a picture. Two senders on one side make two runs.
+TEST_F(ShownTranscript, PicturesFollowTheLookAndTheSenders)
+{
+    QPixmap face(TranscriptDelegate::PictureSize, TranscriptDelegate::PictureSize);
+    face.fill(Qt::red);
+    QList<InboxMessage> rows = newestFirst({true, true, false, false, false});
+    rows[0].sender = QStringLiteral("tool"); // the newest sent message is another sender's
+    rows[1].sender = QStringLiteral("user");
+    rows[2].sender = QStringLiteral("user");
+    view.setMessages(rows);
+    const TranscriptModel *model = view.transcript();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.visualRect(model->index(4, 0)).isValid(); }));
+    EXPECT_EQ(model->at(4).runStart, true);
+
+    using Mark = TranscriptLook::RunMark;
+    const struct
+    {
+        const char *name;
+        TranscriptLook look;
+        QList<bool> pictures; // oldest first
+    } cases[] = {
+        {"first", {}, {true, false, false, false, false}},
+        {"last", {.mark = Mark::LastBottom, .partnerFace = face}, {false, true, false, false, false}},
+        {"last, both sides", {.mark = Mark::LastBottom, .partnerFace = face, .ownFace = face}, {false, true, false, true, true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        view.bubbles()->setLook(c.look);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const QRect rect = view.visualRect(index);
+            const QRect bubble = view.bubbles()->bubbleRect(rect, index, view.font());
+            const QRect picture = view.bubbles()->pictureRect(rect, index, view.font());
+            EXPECT_EQ(!picture.isEmpty(), c.pictures.at(row)) << "row " << row;
+            if (!picture.isEmpty()) {
+                EXPECT_EQ(picture.center().x() < bubble.left(), model->at(row).incoming) << "row " << row;
+                EXPECT_FALSE(picture.intersects(bubble)) << "row " << row;
+            }
+        }
+    }
+}
+
 // New messages after unchanged ones are inserted, the old rows stay; anything else starts over.
 TEST(Transcript, AddsOnlyTheNewMessages)
 {
