@@ -46,8 +46,12 @@ QCoro::Task<bool> PullRefresh::refresh()
         co_return false;
     m_running = false;
     m_busy->hide();
-    if (!result.ok)
-        Tools::showFailToast(result.msg, {.context = m_list});
+    if (!result.ok) {
+        if (m_failureToast == FailureToast::Information)
+            Tools::showInfoToast(result.msg, {.context = m_list});
+        else
+            Tools::showFailToast(result.msg, {.context = m_list});
+    }
     Q_EMIT finished(result.ok);
     co_return result.ok;
 }

@@ -15,7 +15,8 @@ class QProgressBar;
 
 // Pull-to-refresh over a list: wheeling up past the top of the list, or dragging it down from the
 // top, runs the list's refresh once; a thin busy bar shows at the top while it runs. A failed
-// refresh shows a failure toast with the returned message; the list keeps what it had.
+// refresh shows the returned message, in a failure toast unless the list tells it as information;
+// the list keeps what it had.
 class PullRefresh : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,14 @@ public:
     static constexpr int DragPull = 60;
 
     PullRefresh(QAbstractScrollArea *list, Run run);
+
+    // How a failed refresh is told: a failure toast, or an information toast where the list's
+    // failure is only a note (what it shows stays as it was).
+    enum class FailureToast {
+        Failure,
+        Information
+    };
+    void setFailureToast(FailureToast toast) { m_failureToast = toast; }
 
     // What a pull does; answers whether the refresh succeeded (false too while one runs).
     QCoro::Task<bool> refresh();
@@ -50,6 +59,7 @@ private:
     QProgressBar *m_busy;
     bool m_running = false;
     bool m_enabled = true;
+    FailureToast m_failureToast = FailureToast::Failure;
     int m_wheel = 0;
     bool m_dragging = false;
     QPoint m_dragStart;

@@ -337,6 +337,8 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
     m_cards->setPull([] { return Sync::syncAllBrowserDevice(DmDeviceListAge); });
+    // A device list that could not be loaded again is a note: the cards stay as they were.
+    m_cards->pull()->setFailureToast(PullRefresh::FailureToast::Information);
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a device's picture came
     column->addWidget(m_cards, 1);
 

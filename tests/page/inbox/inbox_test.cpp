@@ -17,6 +17,8 @@
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toast_pill.h"
 #include "model/topic.h"
 #include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
@@ -42,6 +44,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLabel>
@@ -594,6 +597,38 @@ TEST_F(InboxShellFixture, DeviceColumnCountsFiltersAndChooses)
     EXPECT_FALSE(home->tabs()->isVisibleTo(home)) << "leaving the device empties the column";
     ASSERT_TRUE(pane->shown().has_value()) << "the chat pane keeps its conversation";
     EXPECT_EQ(pane->shown()->key.text(), QStringLiteral("im:81"));
+}
+
+// A device list that cannot be loaded again is told as a note (an information toast, not a
+// failure), and the cards stay as they were.
+TEST_F(InboxShellFixture, AFailedDeviceListPullIsToldAsANote)
+{
+    // The colour of every toast shown, by its text.
+    struct PillColours : QObject
+    {
+        QHash<QString, QColor> shown;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *pill = qobject_cast<ToastPill *>(watched))
+                    shown.insert(pill->text(), pill->color());
+            return false;
+        }
+    } pills;
+    DmHostBox devices(row(QStringLiteral("facebook")));
+    devices.resize(280, 600);
+    devices.show();
+    const QList<qint64> before = devices.shown();
+    ASSERT_FALSE(before.isEmpty());
+    server->setFault(QStringLiteral("GET /robot_browser_op/list/<page>/<size>"),
+                     Standin::Fault::envelope(500, QStringLiteral("device list down")));
+    skipClock(std::chrono::seconds(61)); // older than a pull accepts
+    qApp->installEventFilter(&pills);
+    EXPECT_FALSE(run(devices.cards()->pull()->refresh()));
+    EXPECT_TRUE(waitUntil([&] { return pills.shown.contains(QStringLiteral("device list down")); }));
+    qApp->removeEventFilter(&pills);
+    EXPECT_EQ(pills.shown.value(QStringLiteral("device list down")), Theme::Primary) << "an information toast";
+    EXPECT_EQ(devices.shown(), before);
 }
 
 // The conversation column: the tabs follow "show_all_contact" both ways, the merged tab lists the
