@@ -91,16 +91,17 @@ QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &pic
     return disc;
 }
 
-// The partner's name in the header: one line, as wide as the name where there is room, cut with
-// "…" where the header is narrower (as every chat header cuts it), the whole name then in its tip
-// unless the platform gives a tip of its own.
+// The partner's name in the header, bold. On one line: as wide as the name where there is room,
+// cut with "…" where the header is narrower, the whole name then in its tip unless the platform
+// gives a tip of its own. Otherwise wrapped onto as many lines as it takes, always whole.
 class InboxPartnerName : public QLabel
 {
 public:
-    InboxPartnerName(const QString &name, const QString &tip, QWidget *parent)
+    InboxPartnerName(const QString &name, const QString &tip, bool oneLine, QWidget *parent)
         : QLabel(parent)
         , m_name(name.simplified())
         , m_tip(tip)
+        , m_oneLine(oneLine)
     {
         setObjectName(QStringLiteral("InboxPartnerName"));
         setTextFormat(Qt::PlainText);
@@ -108,17 +109,28 @@ public:
         QFont bold = font();
         bold.setBold(true);
         setFont(bold);
-        fit(fontMetrics().horizontalAdvance(m_name));
+        if (m_oneLine) {
+            fit(fontMetrics().horizontalAdvance(m_name));
+            return;
+        }
+        setWordWrap(true);
+        setText(m_name);
+        if (!m_tip.isEmpty())
+            setToolTip(PlainTip::of(m_tip));
     }
 
     const QString &whole() const { return m_name; }
 
     QSize sizeHint() const override
     {
+        if (!m_oneLine)
+            return QLabel::sizeHint();
         return {fontMetrics().horizontalAdvance(m_name) + 2, QLabel::sizeHint().height()};
     }
     QSize minimumSizeHint() const override
     {
+        if (!m_oneLine)
+            return QLabel::minimumSizeHint();
         return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), QLabel::minimumSizeHint().height()};
     }
 
@@ -126,7 +138,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QLabel::resizeEvent(event);
-        fit(width());
+        if (m_oneLine)
+            fit(width());
     }
 
 private:
@@ -142,6 +155,27 @@ private:
 
     QString m_name;
     QString m_tip;
+    bool m_oneLine;
+};
+
+// The box of the partner's tile: as wide as the look gives it where the header has room, narrower
+// where it has not, so that the header's buttons stay in view.
+class InboxPartnerBox : public QWidget
+{
+public:
+    InboxPartnerBox(int width, QWidget *parent)
+        : QWidget(parent)
+        , m_width(width)
+    {
+        setObjectName(QStringLiteral("InboxPartnerBox"));
+        setMaximumWidth(width);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override { return {m_width, QWidget::sizeHint().height()}; }
+
+private:
+    int m_width;
 };
 
 // The partner's names in the header as one target: a click runs what the platform opens for it.
@@ -372,6 +406,14 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     m_headerContent = new QWidget(m_header);
     outer->addWidget(m_headerContent);
     auto *row = BoxLayout::row(m_headerContent, {12, 4, 12, 4});
+    // The tile (in the Direct header the pictures, the names and the copy button; otherwise the
+    // names and the partner's trailing button), in a box of `partnerTileWidth` when one is given.
+    QBoxLayout *tileRow = row;
+    if (m_spec.partnerTileWidth > 0) {
+        auto *box = new InboxPartnerBox(m_spec.partnerTileWidth, m_headerContent);
+        tileRow = BoxLayout::row(box, {}, 4);
+        row->addWidget(box);
+    }
     m_deviceButton = nullptr;
     if (direct) {
         // The conversation's device (a click chooses it), a link, and the partner.
@@ -400,9 +442,9 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
             connect(m_deviceButton, &QPushButton::clicked, this, [this, id] {
                 m_adapter->group<InboxDevices>().selectDevice(id);
             });
-            row->addWidget(m_deviceButton);
+            tileRow->addWidget(m_deviceButton);
         }
-        row->addWidget(ChatIcons::label(Icons::Fa::Link, 12, ChatPalette::Time, m_headerContent));
+        tileRow->addWidget(ChatIcons::label(Icons::Fa::Link, 12, ChatPalette::Time, m_headerContent));
         auto *partner = new QLabel(m_headerContent);
         partner->setObjectName(QStringLiteral("InboxPartnerAvatar"));
         const QString picture = conversation.avatar;
@@ -418,12 +460,12 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
                             paintPartner();
                     });
         partner->setFixedSize(InboxHeaderAvatar, InboxHeaderAvatar);
-        row->addWidget(partner);
-        row->addSpacing(4);
+        tileRow->addWidget(partner);
+        tileRow->addSpacing(4);
     }
     const InboxPartner partner = m_adapter->group<InboxPartnerDetails>().partner(conversation);
     auto *names = new QVBoxLayout;
-    auto *name = new InboxPartnerName(conversation.name, partner.tip, m_headerContent);
+    auto *name = new InboxPartnerName(conversation.name, partner.tip, m_spec.partnerNameOneLine, m_headerContent);
     m_partnerName = name;
     if (!partner.marks.isEmpty()) {
         auto *titleRow = new QHBoxLayout;
@@ -457,16 +499,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         time->setObjectName(QStringLiteral("Muted"));
         names->addWidget(time);
     }
-    // The tile: the names (clickable with the partner's `open`), then its trailing button, in a box
-    // of `partnerTileWidth` when one is given.
-    QBoxLayout *tileRow = row;
-    if (m_spec.partnerTileWidth > 0) {
-        auto *box = new QWidget(m_headerContent);
-        box->setObjectName(QStringLiteral("InboxPartnerBox"));
-        box->setFixedWidth(m_spec.partnerTileWidth);
-        tileRow = BoxLayout::row(box, {}, 4);
-        row->addWidget(box);
-    }
+    // The names (clickable with the partner's `open`), then the tile's trailing button.
     if (partner.open) {
         auto *tile = new InboxPartnerTile(partner.open, m_headerContent);
         names->setContentsMargins(0, 0, 0, 0);
@@ -504,7 +537,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         QGuiApplication::clipboard()->setText(link);
         Tools::showOkToast(S::copySuccess(), {.context = this});
     });
-    row->addWidget(copy);
+    tileRow->addWidget(copy, 0, Qt::AlignVCenter);
     row->addWidget(SysLanguages::chatImLangWidget(conversation.key.conversationId(), m_headerContent));
     row->addStretch();
 

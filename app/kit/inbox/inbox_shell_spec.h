@@ -22,9 +22,14 @@ struct InboxShellSpec
     Header header = Header::Direct;
     // The header (Direct and Tools) shows only when the pane is wider than this.
     int headerMinWidth = 390;
-    // The partner's tile in the header (drawn from the adapter's `partner`): its own width (0: as
-    // wide as its names).
+    // The partner's tile in the header (drawn from the adapter's `partner`; in the Direct header
+    // with the device's and the partner's pictures before the names and the copy button after
+    // them): its own width (0: as wide as its names). A header with less room narrows the tile
+    // rather than push its buttons out.
     int partnerTileWidth = 0;
+    // The partner's name in the header: on one line, cut with "…" where there is no room, or
+    // wrapped onto as many lines as it takes.
+    bool partnerNameOneLine = true;
     // A bar between the transcript and the composer: none, or the message being answered
     // (InboxParts).
     enum class Bar { None, Quote };

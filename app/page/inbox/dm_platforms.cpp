@@ -136,6 +136,8 @@ InboxShellSpec shellSpec(const DmPlatform &row)
 {
     InboxShellSpec spec;
     spec.headerMinWidth = row.facebookRules ? 390 : 350;
+    spec.partnerTileWidth = 350;
+    spec.partnerNameOneLine = row.facebookRules;
     spec.sendLanguageWidth = row.facebookRules ? 130 : 110;
     spec.sendLanguageBlank = row.facebookRules;
     spec.notMessageable = row.notMessageable;

@@ -25,7 +25,7 @@ struct DmPlatform
     QString command;        // DEZE_<COMMAND>_SYNC_TALK_CONTENT / _USER / _MESSENGER
     QString (*notMessageable)() = nullptr; // the bar's text when a partner cannot be messaged
     bool sendsName = false;     // the send record carries the partner's name (six keys)
-    bool facebookRules = false; // header over 390, send languages 130 wide with a blank
+    bool facebookRules = false; // header over 390, the partner's name on one line, send languages 130 wide with a blank
     bool historyOnOpen = false; // a transcript asks for the conversation's history when made
     QString icon;               // the platform's mark (a resource path)
     // Posts a message's body (as sendBody makes it) through the platform's send call; left out, the

@@ -255,8 +255,8 @@ TEST_F(InboxShellFixture, NotMessageableBarAndNarrowHeader)
     EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
 }
 
-// A partner name longer than the header has room for is cut with "…" (the whole name in its tip),
-// in the Facebook header as in every other: the header's buttons all stay in view.
+// A partner name longer than the Facebook header's tile has room for is cut with "…" (the whole
+// name in its tip): the header's buttons all stay in view.
 TEST_F(InboxShellFixture, ALongPartnerNameIsCutInTheHeader)
 {
     const QString longName = QStringLiteral("Bartholomew Maximilian Fitzgerald-Worthington of the Northern Provinces");
@@ -280,10 +280,75 @@ TEST_F(InboxShellFixture, ALongPartnerNameIsCutInTheHeader)
         EXPECT_LE(button->mapTo(header, QPoint(button->width(), 0)).x(), header->width())
             << "a header button is pushed out: " << button->toolTip().toStdString();
     }
+    // A wide pane does not widen the partner's tile: the name stays cut, whole in its tip.
     pane->resize(1900, 700);
-    waitUntil([&] { return name->text() == longName; });
-    EXPECT_EQ(name->text(), longName) << "room enough: the whole name";
-    EXPECT_TRUE(name->toolTip().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(name->text().endsWith(QStringLiteral("…"))) << name->text().toStdString();
+    EXPECT_EQ(name->toolTip(), longName);
+}
+
+// The partner's tile in the header: 350 wide where there is room, the device's and the partner's
+// pictures before the name and the copy button after it. Facebook keeps a long name on one line
+// and cuts it; the other platforms wrap it, whole. A narrower header narrows the tile and keeps
+// every button in view.
+TEST_F(InboxShellFixture, ThePartnersTileAndHowItsNameFits)
+{
+    addPlatformDevices();
+    loadDevices();
+    const QString longName = QStringLiteral("Bartholomew Maximilian Fitzgerald-Worthington of the North");
+    for (QJsonObject &user : server->state().tables[QStringLiteral("im_users")])
+        user.insert(QStringLiteral("name"), longName);
+    struct Case
+    {
+        const char *platform;
+        qint64 device;
+        qint64 conversation;
+        bool oneLine;
+    };
+    const Case cases[] = {{"facebook", 301, 81, true},
+                          {"instagram", 305, 3050, false},
+                          {"tiktok", 304, 84, false},
+                          {"twitter", 306, 3060, false},
+                          {"vk", 307, 3070, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.platform);
+        const DmPlatform &platform = row(QString::fromLatin1(c.platform));
+        choose(platform, c.device, c.conversation);
+        auto pane = openPane(platform);
+        ASSERT_TRUE(pane && pane->partnerName() && pane->deviceButton());
+        pane->resize(1400, 700);
+        auto *box = pane->header()->findChild<QWidget *>(QStringLiteral("InboxPartnerBox"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return box->width() == 350; })) << box->width();
+        EXPECT_TRUE(box->isAncestorOf(pane->deviceButton()));
+        EXPECT_NE(box->findChild<QLabel *>(QStringLiteral("InboxPartnerAvatar")), nullptr);
+        EXPECT_TRUE(box->isAncestorOf(pane->partnerName()));
+        ASSERT_FALSE(pane->headerButtons().isEmpty());
+        EXPECT_TRUE(box->isAncestorOf(pane->headerButtons().last())) << "the copy button ends the tile";
+        QLabel *name = pane->partnerName();
+        EXPECT_TRUE(name->font().bold());
+        if (c.oneLine) {
+            EXPECT_FALSE(name->wordWrap());
+            EXPECT_TRUE(waitUntil([&] { return name->text().endsWith(QStringLiteral("…")); })) << name->text().toStdString();
+        } else {
+            EXPECT_TRUE(name->wordWrap());
+            EXPECT_EQ(name->text(), longName) << "no line limit: the whole name";
+            EXPECT_TRUE(waitUntil([&] { return name->height() > name->fontMetrics().lineSpacing() * 3 / 2; }))
+                << "on more than one line: " << name->height();
+        }
+
+        pane->resize(600, 700);
+        QWidget *header = pane->headerContent();
+        ASSERT_TRUE(waitUntil([&] { return header->width() <= 600; }));
+        QCoreApplication::processEvents();
+        EXPECT_LT(box->width(), 350);
+        for (QPushButton *button : header->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(header))
+                continue;
+            EXPECT_LE(button->mapTo(header, QPoint(button->width(), 0)).x(), header->width())
+                << "a header button is pushed out: " << button->toolTip().toStdString();
+        }
+    }
 }
 
 class InboxStartUp : public AppTest::AppFixture
