@@ -65,11 +65,11 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
                                   const InboxConversation &c) const
 {
     const QRect r = option.rect.adjusted(8, 4, -8, -4);
-    if (chosen && chosen() == c.key)
-        p->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
-    else if (option.state & QStyle::State_MouseOver)
-        p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
-    const QRect mark(r.left(), r.center().y() - 20, 40, 40);
+    // White under a thin rule; the chosen card in the shade a card under the pointer takes.
+    const bool highlighted = (chosen && chosen() == c.key) || (option.state & QStyle::State_MouseOver);
+    p->fillRect(option.rect, highlighted ? Theme::Chosen : Theme::Surface);
+    p->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), Theme::Line);
+    const QRect mark(r.left(), r.center().y() - Avatar / 2, Avatar, Avatar);
     // The partner's picture where the platform gives one, else the initial.
     if (!AvatarPictures::instance().paint(p, mark, c.avatar)) {
         p->setPen(Qt::NoPen);
@@ -95,9 +95,7 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
             p->setFont(option.font);
         }
     }
-    QFont bold = option.font;
-    bold.setBold(true);
-    p->setFont(bold);
+    p->setFont(option.font);
     p->setPen(option.palette.color(QPalette::Text));
     const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
     p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));

@@ -7,12 +7,15 @@
 
 #include <functional>
 
-// One conversation card: the partner's initial (with the device's over it in the merged list),
-// name and the time of the latest message; the chosen one highlighted.
+// One conversation card: the partner's picture or initial (with the device's over it in the
+// merged list), the name on one line and the latest message (or its time); the chosen one
+// highlighted.
 class InboxConversationCard : public CardDelegate<InboxConversation>
 {
     Q_OBJECT
 public:
+    static constexpr int Avatar = 52; // the partner's picture, in pixels
+
     explicit InboxConversationCard(QObject *parent = nullptr);
 
     std::function<ChatKey()> chosen;

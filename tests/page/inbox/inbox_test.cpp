@@ -8,6 +8,7 @@
 #include "inbox_fixture.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/chat_palette.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -1107,6 +1108,48 @@ QImage paintedCard(const InboxConversation &c)
 {
     PaintedCard card;
     return paintedCard(card, c);
+}
+
+// A conversation card: the partner's mark 52 across on white, under a thin rule; the chosen card
+// in the shade a card under the pointer takes.
+TEST_F(InboxShellFixture, ACardsMarkAndItsShades)
+{
+    InboxConversation c;
+    c.key = ChatKey::direct(90);
+    c.name = QStringLiteral("Ann");
+    PaintedCard card;
+    const auto painted = [&](QStyle::State state) {
+        QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing); // as the list paints it
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.font = QApplication::font();
+        option.state = state;
+        card.paintCard(&p, option, c);
+        return image;
+    };
+    const QImage plain = painted(QStyle::State_None);
+    // The mark: the run of its colour across the card's middle row.
+    const QColor markColour = ChatPalette::colorByMsg(c.name);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < plain.width(); ++x)
+        if (QColor(plain.pixel(x, 32)) == markColour) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR(last - first + 1, 52, 2);
+    EXPECT_EQ(QColor(plain.pixel(290, 10)), Theme::Surface);
+    EXPECT_EQ(QColor(plain.pixel(150, 63)), Theme::Line) << "a thin rule under the card";
+
+    const QImage hovered = painted(QStyle::State_MouseOver);
+    card.chosen = [&] { return c.key; };
+    const QImage chosen = painted(QStyle::State_None);
+    EXPECT_NE(QColor(hovered.pixel(290, 10)), Theme::Surface);
+    EXPECT_EQ(QColor(chosen.pixel(290, 10)), QColor(hovered.pixel(290, 10))) << "the chosen card in the hover shade";
 }
 
 // A partner's picture shows on the card, in the header and beside the received run where the
