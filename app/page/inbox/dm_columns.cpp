@@ -144,7 +144,8 @@ DmHostCardDelegate::Geometry DmHostCardDelegate::geometry(const QRect &row, cons
 {
     Geometry g;
     g.card = row.adjusted(6, 3, -6, -3);
-    g.avatar = QRect(g.card.left() + 10, g.card.top() + 9, 40, 40);
+    // The picture, 52 across, level with the title and the line under it.
+    g.avatar = QRect(g.card.left() + 10, g.card.top() + 3, DeviceAvatar, DeviceAvatar);
     g.settings = QRect(g.card.right() - 32, g.card.top() + 14, 26, 26);
     const int statusTop = g.card.top() + 64;
     const QString chip = chipText(d);

@@ -28,6 +28,7 @@ class DmHostCardDelegate : public CardDelegate<BrowserModel>
     Q_OBJECT
 public:
     static constexpr int RowHeight = 96;
+    static constexpr int DeviceAvatar = 52; // the device's picture, in pixels
     enum class Part { Card, Settings, Proxy, Badge };
 
     DmHostCardDelegate(DmPlatform row, QObject *parent = nullptr);

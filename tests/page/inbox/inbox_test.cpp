@@ -1110,6 +1110,39 @@ QImage paintedCard(const InboxConversation &c)
     return paintedCard(card, c);
 }
 
+// A device card's picture (here its initial on a disc, under a 2-wide light ring) is 52 across.
+TEST_F(InboxShellFixture, ADeviceCardsPictureIs52Across)
+{
+    struct Painted : DmHostCardDelegate
+    {
+        using DmHostCardDelegate::DmHostCardDelegate;
+        using DmHostCardDelegate::paintCard;
+    } card(*DmPlatforms::byPlatform(QStringLiteral("vk")));
+    BrowserModel d;
+    d.id = 9;
+    d.nick = QStringLiteral("Vera");
+    QImage image(280, DmHostCardDelegate::RowHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.font = QApplication::font();
+    card.paintCard(&p, option, d);
+    p.end();
+    const QColor disc = ChatPalette::colorByMsg(d.nick);
+    // Across the picture's middle: the disc, inside a ring half of whose width lies on it.
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < 120; ++x)
+        if (QColor(image.pixel(x, 3 + 3 + 26)) == disc) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR(last - first + 1, 52 - 2, 2);
+}
+
 // A conversation card: the partner's mark 52 across on white, under a thin rule; the chosen card
 // in the shade a card under the pointer takes.
 TEST_F(InboxShellFixture, ACardsMarkAndItsShades)
