@@ -20,6 +20,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,8 +52,12 @@ WsHostHome::WsHostHome(qint64 device, QWidget *parent)
     m_tabs->addTab(m_chats, QString());
     m_tabs->setCurrentIndex(storedTab());
     column->addWidget(m_tabs);
-    // The contacts tab is an address book with its name in the tip; the chats tab is named.
+    // The contacts tab is an address book with its name in the tip; the chats tab is named, in
+    // bold (the only text the bar shows).
     m_tabs->setTabIcon(0, Icons::faIcon(Icons::Fa::AddressBook, 15, Theme::Icon));
+    QFont bold = m_tabs->tabBar()->font();
+    bold.setBold(true);
+    m_tabs->tabBar()->setFont(bold);
     const auto retranslate = [this] {
         m_tabs->setTabToolTip(0, S::contact());
         m_tabs->setTabText(1, S::chats());

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -152,6 +153,7 @@ TEST_F(WorkspaceStartUp, TheHomeFollowsItsTabKey)
     EXPECT_TRUE(home.tabs()->tabText(0).isEmpty());
     EXPECT_EQ(home.tabs()->tabToolTip(0), S::contact());
     EXPECT_EQ(home.tabs()->tabText(1), S::chats());
+    EXPECT_TRUE(home.tabs()->tabBar()->font().bold()) << "the chats tab's name is bold";
     WorkspaceKeys::hostHomeTab.set(0);
     ASSERT_TRUE(waitUntil([&] { return home.tabs()->currentIndex() == 0; }));
     WsHostHome unknown(999);
