@@ -454,6 +454,13 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
     m_title->setTextFormat(Qt::RichText);
+    if (m_row.facebookRules) {
+        // One line, cut with "…" to the room the switch leaves it.
+        m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_title->installEventFilter(this);
+    } else {
+        m_title->setWordWrap(true); // never shortened
+    }
     names->addWidget(m_title);
     auto *subRow = new QHBoxLayout;
     subRow->setSpacing(4);
@@ -522,6 +529,8 @@ bool DmContactHome::eventFilter(QObject *watched, QEvent *event)
     // A click on the interval opens its dialog; the back-end keeps the new interval.
     if (watched == m_interval && event->type() == QEvent::MouseButtonRelease && device() != 0)
         PromptDialog::ask(this, Prompts::browserMsgDuringInput(device()));
+    if (watched == m_title && event->type() == QEvent::Resize)
+        refreshTitle();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -561,11 +570,7 @@ void DmContactHome::refreshHeader()
         dmAvatar(&p, QRect(1, 1, 38, 38), name, d->avatar);
     }
     m_avatar->setPixmap(disc);
-    QString title = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
-    if (m_row.facebookRules && d->pubPage)
-        title.prepend(QStringLiteral("<b style=\"color:%1\">%2●</b>")
-                          .arg(Theme::css(Theme::Online), S::publicPage().toHtmlEscaped()));
-    m_title->setText(title);
+    refreshTitle();
     const char32_t clock = Icons::Fa::Clock;
     m_interval->setText(QStringLiteral("<span style=\"font-family:'%1'\">%2</span> %3")
                             .arg(Icons::fontAwesome(11).family(), QString::fromUcs4(&clock, 1))
@@ -573,6 +578,29 @@ void DmContactHome::refreshHeader()
     m_subtitle->setText(d->nick.isEmpty() ? d->host : d->name);
     m_read->setChecked(d->msgRead);
     m_read->setToolTip(d->msgRead ? S::openMsgRead() : S::closeMsgRead());
+}
+
+void DmContactHome::refreshTitle()
+{
+    const std::optional<BrowserModel> d = device() != 0 ? Boxes::browsers().find(device()) : std::nullopt;
+    if (!d)
+        return;
+    QString name = dmDeviceName(*d);
+    QString mark;
+    if (m_row.facebookRules && d->pubPage)
+        mark = S::publicPage() + QStringLiteral("●");
+    if (m_row.facebookRules) {
+        QFont bold = m_title->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int room = std::max(0, m_title->width() - metrics.horizontalAdvance(mark) - 4);
+        name = metrics.elidedText(name, Qt::ElideRight, room);
+    }
+    QString title = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
+    if (!mark.isEmpty())
+        title.prepend(
+            QStringLiteral("<b style=\"color:%1\">%2</b>").arg(Theme::css(Theme::Online), mark.toHtmlEscaped()));
+    m_title->setText(title);
 }
 
 QCoro::Task<> DmContactHome::toggleReading(bool on)

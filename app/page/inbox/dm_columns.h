@@ -126,6 +126,8 @@ protected:
 private:
     void refresh();
     void refreshHeader();
+    // The device's title: Facebook's on one line, cut to its room; the others' whole.
+    void refreshTitle();
     void retranslate();
     qint64 device() const;
 

@@ -697,6 +697,39 @@ TEST_F(InboxShellFixture, AFailedDeviceListPullIsToldAsANote)
     EXPECT_EQ(devices.shown(), before);
 }
 
+// The conversation column's device title: Facebook's stays on one line, cut with "…" before it
+// would push the reading switch out; the other platforms' is never shortened.
+TEST_F(InboxShellFixture, TheColumnsDeviceTitleFitsItsPlatform)
+{
+    addPlatformDevices();
+    loadDevices();
+    const QString longNick = QStringLiteral("Bartholomew Maximilian Fitzgerald-Worthington Store");
+    for (const auto &[platform, id] : {std::pair{"facebook", 301}, std::pair{"vk", 307}}) {
+        SCOPED_TRACE(platform);
+        const DmPlatform &platformRow = row(QString::fromLatin1(platform));
+        BrowserModel d = *Boxes::browsers().find(id);
+        d.nick = longNick;
+        MvTest::store().browser->putRecord(QString::number(id), d);
+        Settings::Key<qint64>(platformRow.deviceKey(), 0).set(id);
+        DmContactHome home(platformRow);
+        home.resize(280, 600);
+        home.show();
+        QLabel *title = home.deviceTitle();
+        ASSERT_TRUE(waitUntil([&] { return title->isVisibleTo(&home) && title->width() > 0; }));
+        QCoreApplication::processEvents();
+        const QRect header = home.deviceHeader()->rect();
+        const QRect reading(home.readSwitch()->mapTo(home.deviceHeader(), QPoint()), home.readSwitch()->size());
+        EXPECT_TRUE(header.contains(reading)) << "the reading switch stays in view";
+        if (platformRow.facebookRules) {
+            EXPECT_TRUE(title->text().contains(QStringLiteral("…"))) << title->text().toStdString();
+            EXPECT_LE(title->sizeHint().height(), title->fontMetrics().lineSpacing() * 3 / 2) << "one line";
+        } else {
+            EXPECT_TRUE(title->text().contains(longNick.toHtmlEscaped())) << title->text().toStdString();
+            EXPECT_TRUE(title->wordWrap());
+        }
+    }
+}
+
 // The conversation column: the tabs follow "show_all_contact" both ways, the merged tab lists the
 // platform's conversations, the automatic-reading switch changes only once the back-end took it,
 // and the tune menu's entries run on the chosen device.
