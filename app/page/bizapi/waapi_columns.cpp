@@ -93,16 +93,10 @@ private:
     QString m_text;
 };
 
-QWidget *categoryMark(const WaContact &contact, QWidget *parent, bool dot)
+// A text on one line: its line breaks as spaces.
+QString waapiSingleLine(const QString &text)
 {
-    const auto category = Boxes::contactCategories().find(contact.groupId);
-    if (!category)
-        return nullptr;
-    auto *mark = ChatIcons::label(dot ? Icons::Fa::Circle : Icons::Fa::Tag, dot ? 10 : 14,
-                                  QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
-    mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
-    mark->setToolTip(PlainTip::of(category->name));
-    return mark;
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // The chip of the category filter: its mark, its name and a close mark; hidden while the filter
@@ -170,33 +164,6 @@ SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool
     return search;
 }
 
-// Empties the layout of a scroll area's content and gives it a fresh one.
-QVBoxLayout *freshCards(QScrollArea *scroll, QWidget *&cards)
-{
-    // The old rows may be running the click that brought this here: they go once it is over.
-    if (QWidget *old = scroll->takeWidget())
-        old->deleteLater();
-    cards = new QWidget(scroll);
-    auto *column = BoxLayout::column(cards, {}, 0);
-    scroll->setWidget(cards);
-    return column;
-}
-
-QScrollArea *makeScroll(QWidget *parent, const char *name)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setObjectName(QString::fromLatin1(name));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return scroll;
-}
-
-Theme::Look rowLook(bool highlighted)
-{
-    return highlighted ? Theme::Look::WaapiRowChosen : Theme::Look::WaapiRow;
-}
-
 // The two lines of a sender number: its flag and the number in bold, then its account's name.
 QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *parent)
 {
@@ -211,19 +178,6 @@ QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *paren
     sub->addWidget(new ElidedLabel(accountName, parent), 1);
     texts->addLayout(sub);
     return texts;
-}
-
-// The first line of a contact's row, begun: its name in bold (the number in the tip), then the
-// mark of its category.
-QHBoxLayout *contactTitle(const WaContact &contact, QWidget *card, bool dot)
-{
-    auto *title = new QHBoxLayout;
-    QLabel *name = plainLabel(displayName(contact), card, true);
-    name->setToolTip(plusNumber(contact.number));
-    title->addWidget(name);
-    if (QWidget *mark = categoryMark(contact, card, dot))
-        title->addWidget(mark);
-    return title;
 }
 
 } // namespace
@@ -262,6 +216,56 @@ void WaapiRow::mouseReleaseEvent(QMouseEvent *event)
 
 // --- the sender numbers ---
 
+WaapiHostCard::Places WaapiHostCard::placesOf(const QRect &row)
+{
+    Places places;
+    places.tune = QRect(row.right() - 38, row.top() + (row.height() - 30) / 2, 30, 30);
+    const int left = row.left() + 12;
+    const int right = places.tune.left() - 6;
+    places.number = QRect(left, row.top() + 8, right - left, 20);
+    places.account = QRect(left, row.top() + 30, right - left, 18);
+    return places;
+}
+
+WaapiHostCard::WaapiHostCard(QObject *parent)
+    : CardDelegate<WaapiNumberList::Row>(Height, parent)
+{
+}
+
+void WaapiHostCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaapiNumberList::Row &row) const
+{
+    const QRect r = option.rect;
+    const bool chosen = row.number.id == WaapiNumberList::chosenId();
+    p->fillRect(r, chosen ? Theme::Row : option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
+    p->setPen(Theme::Line);
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    const Places places = placesOf(r);
+    QRect number = places.number;
+    number.setLeft(number.left()
+                   + CardPaint::countryFlag(p, number.left(), number, QString::number(row.number.from), 16));
+    CardPaint::text(p, number, plusNumber(row.number.from), CardPaint::font(Theme::Px::Body, true), Theme::Text);
+    QRect account = places.account;
+    CardPaint::glyph(p, QRect(account.left(), account.top(), 14, account.height()), Icons::Fa::Building, Theme::Subtle,
+                     11);
+    account.setLeft(account.left() + 18);
+    CardPaint::text(p, account, row.account.name, CardPaint::font(Theme::Px::Caption), Theme::Secondary);
+    CardPaint::glyph(p, places.tune, Icons::Fa::Sliders, Theme::Icon, 14);
+}
+
+bool WaapiHostCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                              const QModelIndex &index)
+{
+    const WaapiNumberList::Row *row = recordOf(index);
+    if (!row || event->type() != QEvent::ToolTip)
+        return CardDelegate<WaapiNumberList::Row>::helpEvent(event, view, option, index);
+    if (!placesOf(option.rect).account.contains(event->pos()) || row->account.name.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    PlainTip::show(event->globalPos(), row->account.name, view);
+    return true;
+}
+
 WaapiHostBox::WaapiHostBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -284,9 +288,13 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     column->addWidget(line);
 
-    m_scroll = makeScroll(this, "WaapiNumbers");
-    column->addWidget(m_scroll, 1);
-    m_empty = new QWidget(this);
+    m_cards = new CardList<WaapiNumberList::Row>(
+        [](const WaapiNumberList::Row &row) { return QString::number(row.number.id); }, new WaapiHostCard, this);
+    m_cards->setObjectName(QStringLiteral("WaapiNumbers"));
+    m_cards->view()->setCursor(Qt::PointingHandCursor);
+    connect(m_cards, &CardListBase::tapped, this, &WaapiHostBox::tap);
+    column->addWidget(m_cards, 1);
+    m_empty = new QWidget;
     m_empty->setObjectName(QStringLiteral("WaapiNoNumber"));
     auto *emptyColumn = new QVBoxLayout(m_empty);
     auto *picture = new QLabel(m_empty);
@@ -303,50 +311,47 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     emptyColumn->addWidget(picture);
     emptyColumn->addWidget(retry, 0, Qt::AlignCenter);
     emptyColumn->addStretch();
-    column->addWidget(m_empty, 1);
+    m_cards->setEmptyState(m_empty);
 
-    auto *pull = new PullRefresh(m_scroll, [this]() -> QCoro::Task<ApiResult> {
+    m_cards->setPull([this]() -> QCoro::Task<ApiResult> {
         const QPointer<WaapiHostBox> self(this);
         const ApiResult answer = co_await WaapiNumberList::refresh();
         if (!answer.ok && self)
             Tools::showInfoToast(answer.msg, {.context = self.data()});
         co_return ApiResult{true, {}};
     });
-    Q_UNUSED(pull);
     if (Settings::isOpen()) {
-        Settings::box().listen({Settings::waBusinessApiAllNumber.name(), Settings::waBusinessApi.name(), searchHost.name(),
-                                numberSel.name()},
-                               this, [this] { reload(); });
+        Settings::box().listen(
+            {Settings::waBusinessApiAllNumber.name(), Settings::waBusinessApi.name(), searchHost.name()}, this,
+            [this] { reload(); });
+        // The chosen row is highlighted: only the marks change.
+        numberSel.listen(this, [this] { m_cards->redraw(); });
     }
     reload();
+}
+
+// The tune button opens the account's screen; anywhere else the row chooses the number.
+void WaapiHostBox::tap(const QModelIndex &index, const QPoint &pos)
+{
+    const WaapiNumberList::Row *row = m_cards->recordAt(index);
+    if (!row)
+        return;
+    if (WaapiHostCard::placesOf(m_cards->view()->visualRect(index)).tune.contains(pos)) {
+        goSoon(QStringLiteral("/wa/account/%1").arg(row->account.id));
+        return;
+    }
+    WaapiNumberList::choose(row->number.id);
 }
 
 void WaapiHostBox::reload()
 {
     m_counter->setText(QString::number(WaapiNumberList::count(m_search->text())));
-    const qint64 chosen = WaapiNumberList::chosenId();
-    QVBoxLayout *cards = freshCards(m_scroll, m_cards);
+    const QList<WaapiNumberList::Row> rows = WaapiNumberList::rows();
     m_shown.clear();
-    for (const auto &[number, account] : WaapiNumberList::rows()) {
-        m_shown << number.id;
-        auto *card = new WaapiRow(m_cards);
-        card->setObjectName(QStringLiteral("WaapiHostCard"));
-        card->setProperty("numberId", number.id);
-        Theme::setLook(card, rowLook(number.id == chosen));
-        auto *row = BoxLayout::row(card, {12, 8, 6, 8});
-        row->addLayout(numberLines(number.from, account.name, card), 1);
-        auto *tune = ChatIcons::button(Icons::Fa::Sliders, card);
-        tune->setObjectName(QStringLiteral("WaapiAccountTune"));
-        const qint64 accountId = account.id;
-        connect(tune, &QPushButton::clicked, this, [accountId] { goSoon(QStringLiteral("/wa/account/%1").arg(accountId)); });
-        row->addWidget(tune);
-        const qint64 id = number.id;
-        connect(card, &WaapiRow::clicked, this, [id] { WaapiNumberList::choose(id); });
-        cards->addWidget(card);
-    }
-    cards->addStretch();
-    m_scroll->setVisible(!m_shown.isEmpty());
-    m_empty->setVisible(m_shown.isEmpty());
+    m_shown.reserve(rows.size());
+    for (const WaapiNumberList::Row &row : rows)
+        m_shown << row.number.id;
+    m_cards->setRows(rows);
 }
 
 // --- the chosen number's column ---
@@ -624,6 +629,100 @@ void WaapiContactBoxPage::reload()
 
 // --- the chats ---
 
+WaapiChatCard::Places WaapiChatCard::placesOf(const QRect &row, const WaContact &contact, bool selected)
+{
+    Places places;
+    int left = row.left() + 10;
+    const int right = row.right() - 10;
+    if (selected) {
+        places.tick = QRect(left, row.top() + 8, 14, 20);
+        left += 18;
+    }
+    const QFontMetrics timeMetrics(CardPaint::font(Theme::Px::Note));
+    const QString time = WaContactExt::lastMsgTime(contact);
+    const int timeWidth = time.isEmpty() ? 0 : timeMetrics.horizontalAdvance(time) + 2;
+    places.time = QRect(right - timeWidth, row.top() + 8, timeWidth, 20);
+    const int titleRight = places.time.left() - 6;
+    const bool marked = Boxes::contactCategories().find(contact.groupId).has_value();
+    const bool muted = WaContactExt::isMuted(contact);
+    const int markRoom = (marked ? 22 : 0) + (muted ? 22 : 0);
+    const QFontMetrics nameMetrics(CardPaint::font(Theme::Px::Body, true));
+    const int nameWidth =
+        std::max(0, std::min(nameMetrics.horizontalAdvance(displayName(contact)), titleRight - left - markRoom));
+    places.name = QRect(left, row.top() + 8, nameWidth, 20);
+    int after = places.name.right() + 5;
+    if (marked) {
+        places.mark = QRect(after, row.top() + 8, 18, 20);
+        after = places.mark.right() + 5;
+    }
+    if (muted)
+        places.mute = QRect(after, row.top() + 8, 18, 20);
+    places.under = QRect(left, row.top() + 30, right - left, 18);
+    return places;
+}
+
+WaapiChatCard::WaapiChatCard(QObject *parent)
+    : CardDelegate<WaContact>(Height, parent)
+{
+}
+
+void WaapiChatCard::setMarks(QList<qint64> selected, qint64 open)
+{
+    m_selected = std::move(selected);
+    m_open = open;
+}
+
+void WaapiChatCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaContact &contact) const
+{
+    const QRect r = option.rect;
+    const bool open = contact.id == m_open;
+    p->fillRect(r, open ? Theme::Row : option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
+    p->setPen(Theme::Line);
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    if (open)
+        p->fillRect(QRect(r.right() - 3, r.top(), 4, r.height()), Theme::Primary);
+    const Places places = placesOf(r, contact, m_selected.contains(contact.id));
+    if (!places.tick.isEmpty())
+        CardPaint::glyph(p, places.tick, Icons::Fa::Check, Theme::Ticked, 11);
+    CardPaint::text(p, places.name, displayName(contact), CardPaint::font(Theme::Px::Body, true), Theme::Text);
+    if (const auto category = Boxes::contactCategories().find(contact.groupId); category && !places.mark.isEmpty())
+        CardPaint::glyph(p, places.mark, Icons::Fa::Tag, QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
+                         14);
+    if (!places.mute.isEmpty())
+        CardPaint::glyph(p, places.mute, Icons::Fa::VolumeOff, Theme::QuietGlyph, 15);
+    if (!places.time.isEmpty())
+        CardPaint::text(p, places.time, WaContactExt::lastMsgTime(contact), CardPaint::font(Theme::Px::Note),
+                        Theme::Muted, Qt::AlignRight | Qt::AlignVCenter);
+    QRect under = places.under;
+    under.setLeft(under.left() + CardPaint::countryFlag(p, under.left(), under, QString::number(contact.number), 12));
+    CardPaint::text(p, under, waapiSingleLine(WaContactExt::lastMsgDesc(contact)), CardPaint::font(Theme::Px::Caption),
+                    Theme::Secondary);
+}
+
+bool WaapiChatCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                              const QModelIndex &index)
+{
+    const WaContact *contact = recordOf(index);
+    if (!contact || event->type() != QEvent::ToolTip)
+        return CardDelegate<WaContact>::helpEvent(event, view, option, index);
+    const Places places = placesOf(option.rect, *contact, m_selected.contains(contact->id));
+    const QPoint at = event->pos();
+    QString tip;
+    if (places.name.contains(at))
+        tip = plusNumber(contact->number);
+    else if (places.mark.contains(at)) {
+        if (const auto category = Boxes::contactCategories().find(contact->groupId))
+            tip = category->name;
+    } else if (places.under.contains(at))
+        tip = WaContactExt::lastMsgDesc(*contact);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    PlainTip::show(event->globalPos(), tip, view);
+    return true;
+}
+
 WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     : QWidget(parent)
     , m_list(numberId)
@@ -668,8 +767,19 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
 
     m_chip = makeChip(this);
     column->addWidget(m_chip);
-    m_scroll = makeScroll(this, "WaapiChats");
-    column->addWidget(m_scroll, 1);
+    m_card = new WaapiChatCard;
+    m_cards = new CardList<WaContact>([](const WaContact &c) { return QString::number(c.id); }, m_card, this);
+    m_cards->setObjectName(QStringLiteral("WaapiChats"));
+    m_cards->view()->setCursor(Qt::PointingHandCursor);
+    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
+        if (const WaContact *contact = m_cards->recordAt(index))
+            open(contact->id);
+    });
+    connect(m_cards, &CardListBase::held, this, [this](const QModelIndex &index) {
+        if (const WaContact *contact = m_cards->recordAt(index))
+            toggle(contact->id);
+    });
+    column->addWidget(m_cards, 1);
     if (Settings::isOpen()) {
         m_list.clearSelection();
         Settings::box().listen({Topic::hostWaChatContact(numberId), labelFilter.name(), searchChat.name(),
@@ -677,13 +787,14 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
                                this, [this] { reload(); });
         Boxes::waContacts().listen({}, this, [this] { reload(); });
         Boxes::contactCategories().listen({}, this, [this] { reload(); });
-        // A new message changes the line under a chat's name, not the order.
+        // A new message changes the line under a chat's name, not the order: its row is drawn again.
         connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+            QStringList rows;
             for (const QString &key : keys)
-                if (key.startsWith(QStringLiteral("wa_msg_")) && m_shown.contains(key.mid(7).toLongLong())) {
-                    reload();
-                    return;
-                }
+                if (key.startsWith(QStringLiteral("wa_msg_")) && m_cards->model()->rowOf(key.mid(7)) >= 0)
+                    rows << key.mid(7);
+            if (!rows.isEmpty())
+                m_cards->model()->refreshKeys(rows);
         });
     }
     // The chats are their contacts, listed by and with their last messages: once a long-used
@@ -749,44 +860,13 @@ void WaChatsBoxPage::reload()
         return;
     refreshBar();
     refreshChip(m_chip);
-    const QList<qint64> selected = m_list.selection();
-    const qint64 open = m_list.openChat();
+    m_card->setMarks(m_list.selection(), m_list.openChat());
     const QList<WaContact> chats = m_list.chats();
-    QVBoxLayout *cards = freshCards(m_scroll, m_cards);
     m_shown.clear();
-    for (const WaContact &contact : chats) {
+    m_shown.reserve(chats.size());
+    for (const WaContact &contact : chats)
         m_shown << contact.id;
-        auto *card = new WaapiRow(m_cards);
-        card->setObjectName(QStringLiteral("WaapiChatCard"));
-        card->setProperty("contactId", contact.id);
-        Theme::setLook(card, contact.id == open ? Theme::Look::WaapiRowOpen : rowLook(false));
-        auto *row = BoxLayout::row(card, {8, 6, 8, 6});
-        if (selected.contains(contact.id)) {
-            QLabel *tick = ChatIcons::label(Icons::Fa::Check, 11, Theme::Ticked, card);
-            tick->setObjectName(QStringLiteral("WaapiChatTicked"));
-            row->addWidget(tick, 0, Qt::AlignTop);
-        }
-        auto *texts = new QVBoxLayout;
-        QHBoxLayout *title = contactTitle(contact, card, false);
-        if (WaContactExt::isMuted(contact)) {
-            QLabel *mute = ChatIcons::label(Icons::Fa::VolumeOff, 15, Theme::QuietGlyph, card);
-            mute->setObjectName(QStringLiteral("WaapiMuteMark"));
-            title->addWidget(mute);
-        }
-        title->addStretch();
-        title->addWidget(plainLabel(WaContactExt::lastMsgTime(contact), card, false, true));
-        texts->addLayout(title);
-        auto *sub = new QHBoxLayout;
-        sub->addWidget(Tools::getCountryIcon(QString::number(contact.number), 12, card));
-        auto *preview = new ElidedLabel(WaContactExt::lastMsgDesc(contact), card);
-        preview->setObjectName(QStringLiteral("WaapiChatPreview"));
-        sub->addWidget(preview, 1);
-        texts->addLayout(sub);
-        row->addLayout(texts, 1);
-        const qint64 id = contact.id;
-        connect(card, &WaapiRow::clicked, this, [this, id] { this->open(id); });
-        connect(card, &WaapiRow::held, this, [this, id] { toggle(id); });
-        cards->addWidget(card);
-    }
-    cards->addStretch();
+    m_cards->setRows(chats);
+    // The marks (ticks, the open chat, muted, categories) are not the records': every row again.
+    m_cards->redraw();
 }

@@ -12,7 +12,6 @@
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QStackedLayout;
 class QTabBar;
 class QVBoxLayout;
@@ -38,6 +37,33 @@ private:
     bool m_heldFired = false;
 };
 
+// One sender number of the number list, painted: its country's flag and the number in bold, its
+// account's name under it, and at the right end the button that opens the account's screen. The
+// chosen number's row is highlighted.
+class WaapiHostCard : public CardDelegate<WaapiNumberList::Row>
+{
+    Q_OBJECT
+public:
+    static constexpr int Height = 56;
+
+    // Where a row shows the number, the account's name and the account's button.
+    struct Places
+    {
+        QRect number;
+        QRect account;
+        QRect tune;
+    };
+    static Places placesOf(const QRect &row);
+
+    explicit WaapiHostCard(QObject *parent = nullptr);
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaapiNumberList::Row &row) const override;
+};
+
 // The sender numbers of every account: a count, a search by digits and one row per number whose
 // account is stored; a row chooses the number, its tune button opens the account's screen.
 class WaapiHostBox : public QWidget
@@ -48,18 +74,18 @@ public:
 
     SimpleSearch *searchField() const { return m_search; }
     QLabel *counter() const { return m_counter; }
+    CardList<WaapiNumberList::Row> *list() const { return m_cards; }
     // The number ids of the rows, in order.
     QList<qint64> shownNumbers() const { return m_shown; }
     QWidget *emptyState() const { return m_empty; }
 
 private:
     void reload();
-    void storeSearch();
+    void tap(const QModelIndex &index, const QPoint &pos);
 
     SimpleSearch *m_search;
     QLabel *m_counter;
-    QScrollArea *m_scroll;
-    QWidget *m_cards = nullptr;
+    CardList<WaapiNumberList::Row> *m_cards;
     QWidget *m_empty;
     QList<qint64> m_shown;
 };
@@ -118,6 +144,44 @@ private:
     QList<qint64> m_shown;
 };
 
+// One chat of a sender number's chat list, painted: the contact's name in bold (the number in the
+// tip) with its category's label and the muted mark, the time of the last message at the right;
+// under them the flag of the number's country and the last message. A tick at the top left marks
+// a selected chat, a bar on the right edge the open one.
+class WaapiChatCard : public CardDelegate<WaContact>
+{
+    Q_OBJECT
+public:
+    static constexpr int Height = 56;
+
+    // Where a row shows each of its parts; an empty rect for a part it does not show.
+    struct Places
+    {
+        QRect tick;
+        QRect name;
+        QRect mark;
+        QRect mute;
+        QRect time;
+        QRect under; // the second line: the flag, then the message
+    };
+    static Places placesOf(const QRect &row, const WaContact &contact, bool selected);
+
+    explicit WaapiChatCard(QObject *parent = nullptr);
+
+    // The chats drawn ticked and the chat drawn open.
+    void setMarks(QList<qint64> selected, qint64 open);
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaContact &contact) const override;
+
+private:
+    QList<qint64> m_selected;
+    qint64 m_open = 0;
+};
+
 // The chats opened on a sender number, filtered like the contacts; selecting chats (a held press,
 // or a click while some are selected) shows the batch bar: category, mute, delete.
 class WaChatsBoxPage : public QWidget
@@ -127,6 +191,7 @@ public:
     explicit WaChatsBoxPage(qint64 numberId, QWidget *parent = nullptr);
 
     SimpleSearch *searchField() const { return m_search; }
+    CardList<WaContact> *list() const { return m_cards; }
     QList<qint64> shownChats() const { return m_shown; }
     QWidget *batchBar() const { return m_batch; }
     QList<qint64> selection() const;
@@ -147,7 +212,7 @@ private:
     QWidget *m_batch;
     QLabel *m_count;
     QLabel *m_chip;
-    QScrollArea *m_scroll;
-    QWidget *m_cards = nullptr;
+    WaapiChatCard *m_card;
+    CardList<WaContact> *m_cards;
     QList<qint64> m_shown;
 };

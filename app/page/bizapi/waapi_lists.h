@@ -31,6 +31,8 @@ struct Row
 {
     WaNumber number;
     WaAccount account;
+
+    bool operator==(const Row &) const = default;
 };
 
 // How many stored numbers have digits that hold the text; all of them for an empty text.

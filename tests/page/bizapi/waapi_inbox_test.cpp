@@ -16,6 +16,7 @@
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
+#include "painted_rows.h"
 #include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/waapi_bubbles.h"
 #include "page/bizapi/waapi_columns.h"
@@ -52,6 +53,18 @@
 #include <QTest>
 
 namespace {
+
+// The tool tip over the line under a chat's name: the chat's newest message in full.
+QString previewTip(WaChatsBoxPage *chats, qint64 contactId)
+{
+    QListView *view = chats->list()->view();
+    const QRect row = PaintedRows::rectOf(view, QString::number(contactId));
+    const WaContact *contact = chats->list()->recordAt(view->indexAt(row.center()));
+    if (row.isEmpty() || !contact)
+        return {};
+    const QRect under = WaapiChatCard::placesOf(row, *contact, chats->selection().contains(contactId)).under;
+    return PaintedRows::tipAt(view, QPoint(under.right() - 10, under.center().y()));
+}
 
 TEST(WaapiLists, PreviewOfTheNewestMessage)
 {
@@ -202,14 +215,12 @@ protected:
             return nullptr;
         EXPECT_EQ(numbers->shownNumbers(), (QList<qint64>{11, 12}));
         EXPECT_EQ(shown<WaapiHomeBoxPage>(), nullptr) << "no number chosen: no middle column";
-        QWidget *card = nullptr;
-        for (QWidget *w : numbers->findChildren<QWidget *>(QStringLiteral("WaapiHostCard")))
-            if (w->property("numberId").toLongLong() == 11)
-                card = w;
-        EXPECT_NE(card, nullptr);
-        if (!card)
+        QListView *cards = numbers->list()->view();
+        EXPECT_TRUE(waitUntil([&] { return !PaintedRows::rectOf(cards, QStringLiteral("11")).isEmpty(); }));
+        const QRect card = PaintedRows::rectOf(cards, QStringLiteral("11"));
+        if (card.isEmpty())
             return nullptr;
-        QTest::mouseClick(card, Qt::LeftButton);
+        PaintedRows::click(cards, QPoint(card.left() + 40, card.center().y()));
         EXPECT_EQ(WaapiInbox::numberSel.get(), 11);
         WaapiHomeBoxPage *home = nullptr;
         EXPECT_TRUE(waitUntil([&] {
@@ -248,10 +259,8 @@ TEST_F(WaapiInboxFixture, IncomingMessagesReachTheOpenChatOrTheQueue)
     EXPECT_FALSE(WaitingQueue::entries().contains(QStringLiteral("waapi,11|61"))) << "the chat is open";
     auto *chats = shown<WaChatsBoxPage>();
     ASSERT_NE(chats, nullptr);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto *preview = chats->findChild<QWidget *>(QStringLiteral("WaapiChatPreview"));
-        return preview && preview->toolTip() == QStringLiteral("Is it in stock?");
-    })) << "the chat's line shows the new message";
+    ASSERT_TRUE(waitUntil([&] { return previewTip(chats, 61) == QStringLiteral("Is it in stock?"); }))
+        << "the chat's line shows the new message";
 
     Settings::imPlatform.set(QStringLiteral("whatsapp"));
     contactWrites(902, QStringLiteral("Hello?"));
@@ -694,9 +703,7 @@ TEST_F(WaapiContactsStillBeingRead, ThePaneAndTheListsShowThemOnceTheyAreIn)
     ASSERT_TRUE(pane->partnerName() && pane->partnerLine());
     EXPECT_EQ(pane->partnerName()->text(), QStringLiteral("Dana"));
     EXPECT_EQ(pane->partnerLine()->text(), QStringLiteral("Hello"));
-    const auto *preview = chats->findChild<QWidget *>(QStringLiteral("WaapiChatPreview"));
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->toolTip(), QStringLiteral("Hello"));
+    EXPECT_EQ(previewTip(chats, 61), QStringLiteral("Hello"));
     EXPECT_TRUE(adapter->historyOpen());
     EXPECT_FALSE(log.readBeforeOpen()) << log.text();
 }

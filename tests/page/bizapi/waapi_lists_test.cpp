@@ -2,14 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "model/topic.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_lists.h"
 #include "page/bizapi/waapi_store.h"
+#include "painted_rows.h"
 #include "util/store/boxes.h"
 #include "wa_contacts_fixture.h"
 #include "websocket/wa_chats.h"
 
+#include <QImage>
 #include <QPushButton>
 
 using namespace ApiTest;
@@ -176,6 +179,84 @@ TEST_F(WaapiListsTest, ChatsAreSelectedAndActedOnTogether)
     EXPECT_EQ(Boxes::waContacts().find(62)->groupId, 0);
     ASSERT_TRUE(run(WaapiChatList::moveTo({62}, 7031)).ok);
     EXPECT_EQ(Boxes::waContacts().find(62)->groupId, 7031);
+}
+
+// The number rows are painted: a click chooses the number and highlights its row, the line under
+// the number tips the account's whole name.
+TEST_F(WaapiListsTest, NumberRowsChooseTheNumberAndHighlightIt)
+{
+    WaapiHostBox numbers;
+    numbers.resize(280, 600);
+    numbers.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&numbers));
+    QListView *view = numbers.list()->view();
+    const QRect first = PaintedRows::rectOf(view, QStringLiteral("11"));
+    const QRect second = PaintedRows::rectOf(view, QStringLiteral("12"));
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(PaintedRows::tipAt(view, WaapiHostCard::placesOf(second).account.center()), QStringLiteral("Morvane Bikes"));
+
+    const auto ground = [&](const QRect &row) { return view->viewport()->grab().toImage().pixelColor(row.left() + 3, row.top() + 3); };
+    EXPECT_EQ(ground(second), Theme::Surface);
+    PaintedRows::click(view, QPoint(second.left() + 40, second.center().y()));
+    EXPECT_EQ(numberSel.get(), 12);
+    EXPECT_EQ(ground(second), Theme::Row) << "the chosen number's row is highlighted";
+    EXPECT_EQ(ground(first), Theme::Surface);
+    numberSel.set(11);
+    EXPECT_EQ(ground(first), Theme::Row) << "a number chosen elsewhere is highlighted too";
+    EXPECT_EQ(ground(second), Theme::Surface);
+    EXPECT_EQ(numbers.shownNumbers(), (QList<qint64>{11, 12})) << "choosing redraws, the list stays";
+}
+
+// The chat rows are painted: the category's label and the muted mark after the name, their tips;
+// a click opens a chat and marks it, a held press selects one, and a click while chats are
+// selected selects instead of opening.
+TEST_F(WaapiListsTest, ChatRowsOpenSelectAndShowTheirMarks)
+{
+    WaChats::pushWaPersonChats(11, 62);
+    WaChats::pushWaPersonChats(11, 61);
+    chatMute.set({QStringLiteral("61")});
+    WaChatsBoxPage chats(11);
+    chats.resize(280, 600);
+    chats.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chats));
+    QListView *view = chats.list()->view();
+    ASSERT_TRUE(waitUntil([&] { return chats.shownChats() == QList<qint64>{61, 62}; }));
+    const QRect dana = PaintedRows::rectOf(view, QStringLiteral("61"));
+    const QRect eli = PaintedRows::rectOf(view, QStringLiteral("62"));
+    ASSERT_FALSE(dana.isEmpty());
+    const WaContact danaRecord = *Boxes::waContacts().find(61);
+    const WaapiChatCard::Places places = WaapiChatCard::placesOf(dana, danaRecord, false);
+    ASSERT_FALSE(places.mark.isEmpty()) << "Dana has a category";
+    ASSERT_FALSE(places.mute.isEmpty()) << "and is muted";
+    const WaapiChatCard::Places plain = WaapiChatCard::placesOf(eli, *Boxes::waContacts().find(62), false);
+    EXPECT_TRUE(plain.mark.isEmpty() && plain.mute.isEmpty());
+    EXPECT_EQ(PaintedRows::tipAt(view, places.name.center()), plusNumber(danaRecord.number));
+    EXPECT_EQ(PaintedRows::tipAt(view, places.mark.center()), Boxes::contactCategories().find(7031)->name);
+    EXPECT_EQ(PaintedRows::tipAt(view, QPoint(places.under.right() - 5, places.under.center().y())),
+              WaContactExt::lastMsgDesc(danaRecord));
+
+    const auto pixel = [&](const QPoint &at) { return view->viewport()->grab().toImage().pixelColor(at); };
+    const auto edge = [](const QRect &row) { return QPoint(row.right() - 1, row.center().y()); };
+    EXPECT_NE(pixel(edge(dana)), Theme::Primary);
+    PaintedRows::click(view, dana.center());
+    EXPECT_EQ(currentChat.get(), 61);
+    EXPECT_TRUE(waitUntil([&] { return pixel(edge(dana)) == Theme::Primary; })) << "the open chat's bar";
+    EXPECT_NE(pixel(edge(eli)), Theme::Primary);
+    EXPECT_FALSE(chats.batchBar()->isVisibleTo(&chats));
+
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, eli.center());
+    EXPECT_TRUE(waitUntil([&] { return chats.selection() == QList<qint64>{62}; })) << "a held press selects";
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, eli.center());
+    EXPECT_EQ(chats.selection(), QList<qint64>{62}) << "and is no click";
+    EXPECT_TRUE(waitUntil([&] { return chats.batchBar()->isVisibleTo(&chats); }));
+    PaintedRows::click(view, dana.center());
+    EXPECT_EQ(chats.selection(), (QList<qint64>{62, 61}));
+    EXPECT_EQ(currentChat.get(), 61);
+    const WaapiChatCard::Places ticked = WaapiChatCard::placesOf(dana, danaRecord, true);
+    EXPECT_FALSE(ticked.tick.isEmpty());
+    EXPECT_EQ(PaintedRows::tipAt(view, ticked.name.center()), plusNumber(danaRecord.number)) << "the name moved past the tick";
+    EXPECT_EQ(chats.shownChats(), (QList<qint64>{61, 62}));
 }
 
 } // namespace

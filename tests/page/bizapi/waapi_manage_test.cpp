@@ -12,6 +12,7 @@
 #include "page/bizapi/waapi_inbox.h"
 #include "page/bizapi/waapi_numbers.h"
 #include "page/routes/navigation.h"
+#include "painted_rows.h"
 #include "picker_answers.h"
 #include "toast_log.h"
 #include "util/store/boxes.h"
@@ -430,6 +431,23 @@ TEST_F(WaapiManageScreens, InboxOpensTheEditorAndTheManager)
 
 // The contacts tab paints its rows: a click on a row opens the contact's editor, a click on its
 // WhatsApp button starts the chat on the chats tab.
+// A number row's tune button opens its account's screen and chooses no number.
+TEST_F(WaapiManageScreens, TheTuneButtonOfANumberOpensItsAccount)
+{
+    signIn();
+    Settings::imPlatform.set(WaapiInbox::Platform);
+    Navigation::go(QStringLiteral("/workspace"));
+    WaapiHostBox *numbers = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (numbers = shown<WaapiHostBox>()) && numbers->shownNumbers() == QList<qint64>{11, 12}; }));
+    QListView *cards = numbers->list()->view();
+    ASSERT_TRUE(waitUntil([&] { return cards->isVisibleTo(view.get()); }));
+    const QRect bikes = PaintedRows::rectOf(cards, QStringLiteral("12"));
+    ASSERT_FALSE(bikes.isEmpty());
+    PaintedRows::click(cards, WaapiHostCard::placesOf(bikes).tune.center());
+    ASSERT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/wa/account/2"); }));
+    EXPECT_EQ(WaapiInbox::numberSel.get(), 0);
+}
+
 TEST_F(WaapiManageScreens, ContactRowsOpenTheEditorOrStartAChat)
 {
     signIn();
