@@ -403,11 +403,14 @@ void WaapiHomeBoxPage::rebuild()
     m_tabs->setObjectName(QStringLiteral("WaapiHostHomeTabs"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
-    m_tabs->addTab(QString::fromUcs4(&Icons::Fa::AddressBook, 1));
+    // The contacts tab is an address book with its name in the tip; the chats tab is named, in bold.
+    m_tabs->setFixedHeight(30);
+    QFont bold = m_tabs->font();
+    bold.setBold(true);
+    m_tabs->setFont(bold);
+    m_tabs->addTab(Icons::faIcon(Icons::Fa::AddressBook, 15, Theme::Icon), QString());
     Tr::bind(m_tabs, "tab0 tip", [this] { m_tabs->setTabToolTip(0, S::contact()); });
     Tr::tab(m_tabs, m_tabs->addTab(QString()), &S::chats);
-    QFont iconFont = m_tabs->font();
-    m_tabs->setFont(iconFont);
     column->addWidget(m_tabs);
     auto *pages = new QWidget(m_body);
     m_pages = new QStackedLayout(pages);

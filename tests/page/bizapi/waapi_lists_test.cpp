@@ -13,7 +13,9 @@
 #include "websocket/wa_chats.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 
 using namespace ApiTest;
 using namespace WaapiInbox;
@@ -179,6 +181,44 @@ TEST_F(WaapiListsTest, ChatsAreSelectedAndActedOnTogether)
     EXPECT_EQ(Boxes::waContacts().find(62)->groupId, 0);
     ASSERT_TRUE(run(WaapiChatList::moveTo({62}, 7031)).ok);
     EXPECT_EQ(Boxes::waContacts().find(62)->groupId, 7031);
+}
+
+// The chosen number's column: none without a stored number, else the two tabs, opened on the
+// stored tab (above 1 counts as the chats), following that key and storing a clicked tab; another
+// number gets new lists on the same tab.
+TEST_F(WaapiListsTest, TheChosenNumbersTabsFollowTheStoredTab)
+{
+    hostHomeTab.set(7);
+    WaapiHomeBoxPage home;
+    home.resize(280, 600);
+    home.show();
+    EXPECT_EQ(home.tabs(), nullptr);
+    EXPECT_EQ(home.width(), 0);
+    WaapiNumberList::choose(11);
+    ASSERT_TRUE(waitUntil([&] { return home.tabs() != nullptr; }));
+    QTabBar *tabs = home.tabs();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(home.width(), 280);
+    EXPECT_EQ(tabs->tabToolTip(0), S::contact());
+    EXPECT_FALSE(tabs->tabIcon(0).isNull()) << "an address book";
+    EXPECT_EQ(tabs->tabText(1), S::chats());
+    EXPECT_TRUE(tabs->font().bold());
+    EXPECT_EQ(tabs->height(), 30);
+
+    hostHomeTab.set(0);
+    EXPECT_TRUE(waitUntil([&] { return tabs->currentIndex() == 0; })) << "written elsewhere, followed";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(hostHomeTab.get(), 1);
+    EXPECT_EQ(home.chats()->isVisibleTo(&home), true);
+
+    const QPointer<WaapiContactBoxPage> before = home.contacts();
+    WaapiNumberList::choose(12);
+    ASSERT_TRUE(waitUntil([&] { return home.shownNumber() == 12 && home.tabs(); }));
+    EXPECT_TRUE(waitUntil([&] { return before.isNull(); })) << "the old number's lists close";
+    EXPECT_EQ(home.tabs()->currentIndex(), 1) << "the chats tab stays";
+    WaapiNumberList::choose(13); // no such number
+    EXPECT_TRUE(waitUntil([&] { return home.tabs() == nullptr; }));
+    EXPECT_EQ(home.width(), 0);
 }
 
 // The number rows are painted: a click chooses the number and highlights its row, the line under
