@@ -38,6 +38,7 @@
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -97,28 +98,6 @@ private:
 QString waapiSingleLine(const QString &text)
 {
     return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-// The chip of the category filter: its mark, its name and a close mark; hidden while the filter
-// names no stored category.
-void refreshChip(QLabel *chip)
-{
-    const std::optional<ContactGroupModel> category = WaapiLists::filterCategory();
-    chip->setVisible(bool(category));
-    if (category)
-        chip->setText(QStringLiteral("<span style='color:#%1'>&#9679;</span> %2 &nbsp;<a href='close'>✕</a>")
-                          .arg(QString::number(Tools::hexStringToHexInt(category->color) & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0')),
-                               category->name.toHtmlEscaped()));
-}
-
-QLabel *makeChip(QWidget *parent)
-{
-    auto *chip = new QLabel(parent);
-    chip->setObjectName(QStringLiteral("WaapiCategoryChip"));
-    chip->setTextFormat(Qt::RichText);
-    chip->setContentsMargins(10, 4, 10, 4);
-    QObject::connect(chip, &QLabel::linkActivated, chip, [](const QString &) { WaapiLists::setFilter(0); });
-    return chip;
 }
 
 QCoro::Task<> pickLabelFilter(QPointer<QWidget> context)
@@ -438,6 +417,47 @@ void WaapiHomeBoxPage::followTab()
         m_tabs->setCurrentIndex(tab);
 }
 
+// --- the category filter ---
+
+WaapiFilterChip::WaapiFilterChip(char32_t glyph, QWidget *parent)
+    : QFrame(parent)
+    , m_glyph(glyph)
+    , m_mark(new QLabel(this))
+    , m_name(new QLabel(this))
+    , m_close(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("LabelChip"));
+    Theme::setLook(this, Theme::Look::LabelChip);
+    auto *row = BoxLayout::row(this, {10, 2, 4, 2}, 6);
+    m_name->setTextFormat(Qt::PlainText);
+    m_close->setAutoRaise(true);
+    m_close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));
+    m_close->setCursor(Qt::PointingHandCursor);
+    row->addWidget(m_mark);
+    row->addWidget(m_name);
+    row->addWidget(m_close);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(m_close, &QToolButton::clicked, this, [] { WaapiLists::setFilter(0); });
+    hide();
+}
+
+void WaapiFilterChip::refresh()
+{
+    const std::optional<ContactGroupModel> category = WaapiLists::filterCategory();
+    setVisible(bool(category));
+    if (!category)
+        return;
+    const QColor color = QColor::fromRgba(Tools::hexStringToHexInt(category->color));
+    const int size = m_glyph == Icons::Fa::Circle ? 10 : 14;
+    m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(size), m_glyph, size, color, devicePixelRatioF()));
+    m_name->setText(category->name);
+}
+
+QString WaapiFilterChip::name() const
+{
+    return m_name->text();
+}
+
 // --- the contacts ---
 
 namespace {
@@ -547,8 +567,12 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     });
     row->addWidget(manage);
     column->addWidget(top);
-    m_chip = makeChip(this);
-    column->addWidget(m_chip);
+    m_chip = new WaapiFilterChip(Icons::Fa::Circle, this);
+    auto *chipRow = new QHBoxLayout;
+    chipRow->setContentsMargins(8, 2, 8, 2);
+    chipRow->addWidget(m_chip);
+    chipRow->addStretch();
+    column->addLayout(chipRow);
     m_cards =
         new CardList<WaContact>([](const WaContact &c) { return QString::number(c.id); }, new WaapiContactCard, this);
     m_cards->setObjectName(QStringLiteral("WaapiContacts"));
@@ -613,7 +637,7 @@ void WaapiContactBoxPage::tap(const QModelIndex &index, const QPoint &pos)
 
 void WaapiContactBoxPage::reload()
 {
-    refreshChip(m_chip);
+    m_chip->refresh();
     if (!Boxes::waContacts().isOpen()) {
         // Nothing listed yet, and no offer to synchronise a book that is only being read.
         m_cards->setEmptyAllowed(false);
@@ -768,8 +792,12 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     bar->addWidget(remove);
     column->addWidget(m_batch);
 
-    m_chip = makeChip(this);
-    column->addWidget(m_chip);
+    m_chip = new WaapiFilterChip(Icons::Fa::Tag, this);
+    auto *chipRow = new QHBoxLayout;
+    chipRow->setContentsMargins(8, 2, 8, 2);
+    chipRow->addWidget(m_chip);
+    chipRow->addStretch();
+    column->addLayout(chipRow);
     m_card = new WaapiChatCard;
     m_cards = new CardList<WaContact>([](const WaContact &c) { return QString::number(c.id); }, m_card, this);
     m_cards->setObjectName(QStringLiteral("WaapiChats"));
@@ -862,7 +890,7 @@ void WaChatsBoxPage::reload()
     if (!Boxes::allOpen(Boxes::waMessages(), Boxes::waContacts()))
         return;
     refreshBar();
-    refreshChip(m_chip);
+    m_chip->refresh();
     m_card->setMarks(m_list.selection(), m_list.openChat());
     const QList<WaContact> chats = m_list.chats();
     m_shown.clear();

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QStackedLayout;
 class QTabBar;
+class QToolButton;
 class QVBoxLayout;
 class SimpleSearch;
 
@@ -116,6 +117,25 @@ private:
     qint64 m_number = -1;
 };
 
+// The chip of the category filter both lists share: a mark in the category's colour, its name and
+// a close mark that clears the filter; hidden while the filter names no stored category.
+class WaapiFilterChip : public QFrame
+{
+    Q_OBJECT
+public:
+    WaapiFilterChip(char32_t glyph, QWidget *parent = nullptr);
+
+    void refresh();
+    QString name() const;
+    QToolButton *closeButton() const { return m_close; }
+
+private:
+    char32_t m_glyph;
+    QLabel *m_mark;
+    QLabel *m_name;
+    QToolButton *m_close;
+};
+
 // The contacts of a sender number, filtered by the category and a search; a row's button starts a
 // chat with the contact.
 class WaapiContactBoxPage : public QWidget
@@ -127,7 +147,7 @@ public:
     SimpleSearch *searchField() const { return m_search; }
     QList<qint64> shownContacts() const { return m_shown; }
     QPushButton *syncButton() const { return m_sync; }
-    QLabel *chip() const { return m_chip; }
+    WaapiFilterChip *chip() const { return m_chip; }
     // Starts a chat with the contact: opens it on the chats tab and lists it.
     void startChat(qint64 contactId);
 
@@ -138,7 +158,7 @@ private:
 
     WaapiContactList m_list;
     SimpleSearch *m_search;
-    QLabel *m_chip;
+    WaapiFilterChip *m_chip;
     CardList<WaContact> *m_cards;
     QPushButton *m_sync;
     QList<qint64> m_shown;
@@ -194,6 +214,7 @@ public:
     CardList<WaContact> *list() const { return m_cards; }
     QList<qint64> shownChats() const { return m_shown; }
     QWidget *batchBar() const { return m_batch; }
+    WaapiFilterChip *chip() const { return m_chip; }
     QList<qint64> selection() const;
     void toggle(qint64 contactId);
     void open(qint64 contactId);
@@ -211,7 +232,7 @@ private:
     QWidget *m_searchRow;
     QWidget *m_batch;
     QLabel *m_count;
-    QLabel *m_chip;
+    WaapiFilterChip *m_chip;
     WaapiChatCard *m_card;
     CardList<WaContact> *m_cards;
     QList<qint64> m_shown;

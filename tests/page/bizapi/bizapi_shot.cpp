@@ -117,6 +117,17 @@ TEST_F(BizApiShot, Save)
     MvTest::spin(std::chrono::milliseconds(200));
     save(QStringLiteral("inbox_contacts"));
     WaapiInbox::hostHomeTab.set(1);
+    // The chats under Dana's category, the chip naming it, and Dana ticked: the batch bar.
+    WaapiInbox::labelFilter.set(Boxes::waContacts().find(61)->groupId);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *home = view->findChild<WaapiHomeBoxPage *>();
+        return home && home->tabs()->currentIndex() == 1 && home->chats()->chip()->isVisible();
+    }));
+    view->findChild<WaapiHomeBoxPage *>()->chats()->toggle(61);
+    MvTest::spin(std::chrono::milliseconds(200));
+    save(QStringLiteral("inbox_chats_ticked"));
+    view->findChild<WaapiHomeBoxPage *>()->chats()->toggle(61);
+    WaapiInbox::labelFilter.set(0);
 
     // The media of a conversation: a picture, a video, a document and a voice message, uploaded to
     // the stand-in's store so that the views fetch them.

@@ -12,10 +12,12 @@
 #include "wa_contacts_fixture.h"
 #include "websocket/wa_chats.h"
 
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 
 using namespace ApiTest;
 using namespace WaapiInbox;
@@ -219,6 +221,43 @@ TEST_F(WaapiListsTest, TheChosenNumbersTabsFollowTheStoredTab)
     WaapiNumberList::choose(13); // no such number
     EXPECT_TRUE(waitUntil([&] { return home.tabs() == nullptr; }));
     EXPECT_EQ(home.width(), 0);
+}
+
+// Both lists show the shared category filter as a chip naming the category; closing either chip
+// lists everything again; a category no longer stored shows no chip but still filters.
+TEST_F(WaapiListsTest, TheCategoryChipNamesTheFilterAndClearsIt)
+{
+    WaChats::pushWaPersonChats(11, 62);
+    WaChats::pushWaPersonChats(11, 61);
+    QWidget view;
+    auto *row = new QHBoxLayout(&view);
+    auto *contacts = new WaapiContactBoxPage(11, 1, &view);
+    auto *chats = new WaChatsBoxPage(11, &view);
+    row->addWidget(contacts);
+    row->addWidget(chats);
+    view.resize(560, 600);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return chats->shownChats() == QList<qint64>{61, 62}; }));
+    EXPECT_FALSE(contacts->chip()->isVisibleTo(&view));
+    EXPECT_FALSE(chats->chip()->isVisibleTo(&view));
+
+    WaapiLists::setFilter(7031);
+    const QString name = Boxes::contactCategories().find(7031)->name;
+    ASSERT_TRUE(waitUntil([&] { return contacts->shownContacts() == QList<qint64>{61} && chats->shownChats() == QList<qint64>{61}; }));
+    for (WaapiFilterChip *chip : {contacts->chip(), chats->chip()}) {
+        EXPECT_TRUE(chip->isVisibleTo(&view));
+        EXPECT_EQ(chip->name(), name);
+    }
+    QTest::mouseClick(chats->chip()->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(labelFilter.get(), 0);
+    ASSERT_TRUE(waitUntil([&] { return contacts->shownContacts() == QList<qint64>{62, 61}; }));
+    EXPECT_FALSE(contacts->chip()->isVisibleTo(&view));
+    EXPECT_FALSE(chats->chip()->isVisibleTo(&view));
+
+    WaapiLists::setFilter(555);
+    ASSERT_TRUE(waitUntil([&] { return contacts->shownContacts().isEmpty() && chats->shownChats().isEmpty(); }));
+    EXPECT_FALSE(contacts->chip()->isVisibleTo(&view));
+    EXPECT_FALSE(chats->chip()->isVisibleTo(&view));
 }
 
 // The number rows are painted: a click chooses the number and highlights its row, the line under
