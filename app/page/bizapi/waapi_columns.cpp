@@ -811,6 +811,8 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
             toggle(contact->id);
     });
     column->addWidget(m_cards, 1);
+    // The line under a chat and its time may be texts of the interface.
+    m_cards->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
     if (Settings::isOpen()) {
         m_list.clearSelection();
         Settings::box().listen({Topic::hostWaChatContact(numberId), labelFilter.name(), searchChat.name(),

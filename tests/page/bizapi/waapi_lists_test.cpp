@@ -260,6 +260,35 @@ TEST_F(WaapiListsTest, TheCategoryChipNamesTheFilterAndClearsIt)
     EXPECT_FALSE(chats->chip()->isVisibleTo(&view));
 }
 
+// The line under a chat without messages is a text of the interface: a language switch paints the
+// rows again in the new language.
+TEST_F(WaapiListsTest, ChatRowsFollowALanguageSwitch)
+{
+    WaChats::pushWaPersonChats(11, 62);
+    WaChatsBoxPage chats(11);
+    chats.resize(280, 600);
+    chats.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chats));
+    ASSERT_TRUE(waitUntil([&] { return chats.shownChats() == QList<qint64>{62}; }));
+    QListView *view = chats.list()->view();
+    QCoreApplication::processEvents();
+    struct Paints : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    view->viewport()->installEventFilter(&paints);
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const bool painted = waitUntil([&] { return paints.seen > 0; }, std::chrono::seconds(2));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_TRUE(painted) << "the rows are painted again";
+    EXPECT_EQ(WaContactExt::lastMsgDesc(*Boxes::waContacts().find(62)), S::lastNoMsg());
+}
+
 // The number rows are painted: a click chooses the number and highlights its row, the line under
 // the number tips the account's whole name.
 TEST_F(WaapiListsTest, NumberRowsChooseTheNumberAndHighlightIt)
