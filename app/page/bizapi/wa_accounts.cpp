@@ -3,6 +3,7 @@
 #include "wa_accounts.h"
 
 #include "generated/l10n.h"
+#include "kit/chat/card_paint.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/form/form_state.h"
 #include "kit/theme/icon_fonts.h"
@@ -19,21 +20,23 @@
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "waapi_columns.h"
 #include "waapi_inbox.h"
 #include "websocket/sync.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,22 +96,33 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     auto *line = new QFrame(left);
     line->setFrameShape(QFrame::HLine);
     column->addWidget(line);
-    m_scroll = new QScrollArea(left);
-    m_scroll->setObjectName(QStringLiteral("WaAccounts"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
+    m_cards =
+        new CardList<WaAccount>([](const WaAccount &a) { return QString::number(a.id); }, new WaAccountCard, left);
+    m_cards->setObjectName(QStringLiteral("WaAccounts"));
+    m_cards->view()->setCursor(Qt::PointingHandCursor);
     // White down to the column's foot, below the last card too.
-    QPalette white = m_scroll->palette();
-    white.setColor(QPalette::Window, Theme::Surface);
-    m_scroll->setPalette(white);
-    m_scroll->viewport()->setPalette(white);
-    m_scroll->viewport()->setAutoFillBackground(true);
-    column->addWidget(m_scroll, 1);
+    QPalette white = m_cards->view()->palette();
+    white.setColor(QPalette::Base, Theme::Surface);
+    m_cards->view()->setPalette(white);
+    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
+        const WaAccount *account = m_cards->recordAt(index);
+        if (!account)
+            return;
+        const qint64 id = account->id;
+        Settings::waBusApiSel.set(id);
+        accountsGoSoon(QStringLiteral("/wa/account/%1").arg(id));
+    });
+    // The line under the names is a text of the interface.
+    m_cards->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
+    column->addWidget(m_cards, 1);
     row->addWidget(left);
     if (content)
         row->addWidget(content, 1);
-    if (Settings::isOpen())
-        Settings::box().listen({Settings::waBusinessApi.name(), Settings::waBusApiSel.name()}, this, [this] { reload(); });
+    if (Settings::isOpen()) {
+        Settings::waBusinessApi.listen(this, [this] { reload(); });
+        // The chosen card is highlighted: only the marks change.
+        Settings::waBusApiSel.listen(this, [this] { m_cards->redraw(); });
+    }
     reload();
 }
 
@@ -127,49 +141,71 @@ QCoro::Task<> WaBoxPage::refresh()
 
 void WaBoxPage::reload()
 {
-    if (QWidget *old = m_scroll->takeWidget())
-        old->deleteLater();
-    m_cards = new QWidget(m_scroll);
-    m_cards->setObjectName(QStringLiteral("WaAccountCards"));
-    Theme::setLook(m_cards, Theme::Look::WaAccountCards);
-    auto *cards = BoxLayout::column(m_cards, {}, 0);
-    m_scroll->setWidget(m_cards);
+    const QList<WaAccount> accounts = WaapiInbox::accounts();
     m_shown.clear();
-    const qint64 chosen = Settings::isOpen() ? Settings::waBusApiSel.get() : 0;
-    for (const WaAccount &account : WaapiInbox::accounts()) {
+    m_shown.reserve(accounts.size());
+    for (const WaAccount &account : accounts)
         m_shown << account.id;
-        auto *card = new WaapiRow(m_cards);
-        card->setObjectName(QStringLiteral("WaAccountCard"));
-        card->setProperty("accountId", account.id);
-        Theme::setLook(card, account.id == chosen ? Theme::Look::WaAccountChosen : Theme::Look::WaAccount);
-        auto *row = BoxLayout::row(card, {12, 8, 12, 8});
-        row->addWidget(ChatIcons::disc(Icons::Fa::Building, 16, Theme::Primary, Theme::Look::WaAvatar, card));
-        auto *texts = new QVBoxLayout;
-        // One line each, cut with an ellipsis in the column's width.
-        const auto oneLine = [](QLabel *label, const QString &text) {
-            label->ensurePolished();
-            label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 176));
-            if (label->text() != text)
-                label->setToolTip(PlainTip::of(text));
-        };
-        QLabel *name = boldLabel(QString(), Theme::Look::None, card);
-        name->setObjectName(QStringLiteral("WaAccountName"));
-        oneLine(name, account.name);
-        texts->addWidget(name);
-        auto *origin = new QLabel(card);
-        origin->setTextFormat(Qt::PlainText);
-        origin->setObjectName(QStringLiteral("Muted"));
-        Tr::bind(origin, "text", [origin, oneLine, id = account.originId] { oneLine(origin, S::originId() + QStringLiteral(":") + id); });
-        texts->addWidget(origin);
-        row->addLayout(texts, 1);
-        const qint64 id = account.id;
-        connect(card, &WaapiRow::clicked, this, [id] {
-            Settings::waBusApiSel.set(id);
-            accountsGoSoon(QStringLiteral("/wa/account/%1").arg(id));
-        });
-        cards->addWidget(card);
+    m_cards->setRows(accounts);
+}
+
+WaAccountCard::Places WaAccountCard::placesOf(const QRect &row)
+{
+    Places places;
+    places.avatar = QRect(row.left() + 12, row.top() + (row.height() - 36) / 2, 36, 36);
+    const int left = places.avatar.right() + 10;
+    const int right = row.right() - 12;
+    places.name = QRect(left, row.top() + 7, right - left, 20);
+    places.origin = QRect(left, row.top() + 27, right - left, 18);
+    return places;
+}
+
+QString WaAccountCard::originLine(const WaAccount &account)
+{
+    return S::originId() + QStringLiteral(":") + account.originId;
+}
+
+WaAccountCard::WaAccountCard(QObject *parent)
+    : CardDelegate<WaAccount>(Height, parent)
+{
+}
+
+void WaAccountCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaAccount &account) const
+{
+    const QRect r = option.rect;
+    const bool chosen = Settings::isOpen() && Settings::waBusApiSel.get() == account.id;
+    p->fillRect(r, chosen ? Theme::Row : option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
+    const Places places = placesOf(r);
+    p->setPen(Qt::NoPen);
+    p->setBrush(Theme::PrimaryPale);
+    p->drawEllipse(places.avatar);
+    CardPaint::glyph(p, places.avatar, Icons::Fa::Building, Theme::Primary, 16);
+    CardPaint::text(p, places.name, account.name, CardPaint::font(Theme::Px::Body, true), Theme::Text);
+    CardPaint::text(p, places.origin, originLine(account), CardPaint::font(Theme::Px::Caption), Theme::Muted);
+}
+
+// A line cut short tells its whole text in the tip.
+bool WaAccountCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                              const QModelIndex &index)
+{
+    const WaAccount *account = recordOf(index);
+    if (!account || event->type() != QEvent::ToolTip)
+        return CardDelegate<WaAccount>::helpEvent(event, view, option, index);
+    const Places places = placesOf(option.rect);
+    QString tip;
+    if (places.name.contains(event->pos())
+        && QFontMetrics(CardPaint::font(Theme::Px::Body, true)).horizontalAdvance(account->name) > places.name.width())
+        tip = account->name;
+    else if (const QString origin = originLine(*account);
+             places.origin.contains(event->pos())
+             && QFontMetrics(CardPaint::font(Theme::Px::Caption)).horizontalAdvance(origin) > places.origin.width())
+        tip = origin;
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
     }
-    cards->addStretch();
+    PlainTip::show(event->globalPos(), tip, view);
+    return true;
 }
 
 WaInfo::WaInfo(QWidget *parent)

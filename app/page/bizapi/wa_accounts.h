@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/form/form_builder.h"
+#include "kit/list/card_list.h"
 #include "model/wa_api_model.h"
 #include "wa_account_draft.h"
 
@@ -13,7 +14,34 @@
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
+
+// One account of the area's column, painted: a round business mark, the account's name in bold
+// and its organisation id under it, each on one line cut with an ellipsis (the whole text in the
+// tip). The highlighted account's card is shown chosen.
+class WaAccountCard : public CardDelegate<WaAccount>
+{
+    Q_OBJECT
+public:
+    static constexpr int Height = 52;
+
+    struct Places
+    {
+        QRect avatar;
+        QRect name;
+        QRect origin;
+    };
+    static Places placesOf(const QRect &row);
+    // The line under the name: "Organization ID:" and the account's id there.
+    static QString originLine(const WaAccount &account);
+
+    explicit WaAccountCard(QObject *parent = nullptr);
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaAccount &account) const override;
+};
 
 // The Business API area: the company's accounts in a column (refresh, register, the information
 // page) beside the area's current screen.
@@ -23,6 +51,7 @@ class WaBoxPage : public QWidget
 public:
     explicit WaBoxPage(QWidget *content, QWidget *parent = nullptr);
 
+    CardList<WaAccount> *list() const { return m_cards; }
     // The account ids of the cards, in order.
     QList<qint64> shownAccounts() const { return m_shown; }
     QCoro::Task<> refresh();
@@ -30,8 +59,7 @@ public:
 private:
     void reload();
 
-    QScrollArea *m_scroll;
-    QWidget *m_cards = nullptr;
+    CardList<WaAccount> *m_cards;
     QList<qint64> m_shown;
 };
 

@@ -30,11 +30,9 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
@@ -160,38 +158,6 @@ QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *paren
 }
 
 } // namespace
-
-WaapiRow::WaapiRow(QWidget *parent)
-    : QFrame(parent)
-    , m_hold(new QTimer(this))
-{
-    setCursor(Qt::PointingHandCursor);
-    m_hold->setSingleShot(true);
-    m_hold->setInterval(500);
-    connect(m_hold, &QTimer::timeout, this, [this] {
-        m_heldFired = true;
-        Q_EMIT held();
-    });
-}
-
-void WaapiRow::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_heldFired = false;
-        m_hold->start();
-    }
-    QFrame::mousePressEvent(event);
-}
-
-void WaapiRow::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && m_hold->isActive()) {
-        m_hold->stop();
-        if (rect().contains(event->position().toPoint()))
-            Q_EMIT clicked();
-    }
-    QFrame::mouseReleaseEvent(event);
-}
 
 // --- the sender numbers ---
 

@@ -18,26 +18,6 @@ class QToolButton;
 class QVBoxLayout;
 class SimpleSearch;
 
-// One row of the Business API lists: a card that tells a click from a press held half a second.
-class WaapiRow : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit WaapiRow(QWidget *parent = nullptr);
-
-Q_SIGNALS:
-    void clicked();
-    void held();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    class QTimer *m_hold;
-    bool m_heldFired = false;
-};
-
 // One sender number of the number list, painted: its country's flag and the number in bold, its
 // account's name under it, and at the right end the button that opens the account's screen. The
 // chosen number's row is highlighted.

@@ -762,12 +762,10 @@ TEST_F(WaapiInboxStartUp, AccountsAreaRegistersAndRefreshes)
     ASSERT_TRUE(waitUntil([&] { return frame->shownAccounts().size() == 3; })) << "the refresh after it lists the new account";
 
     // A card chooses its account before it goes to the account's screen.
-    QWidget *card = nullptr;
-    for (QWidget *w : frame->findChildren<QWidget *>(QStringLiteral("WaAccountCard")))
-        if (w->property("accountId").toLongLong() == 2)
-            card = w;
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton);
+    QListView *cards = frame->list()->view();
+    const QRect card = PaintedRows::rectOf(cards, QStringLiteral("2"));
+    ASSERT_FALSE(card.isEmpty());
+    PaintedRows::click(cards, card.center());
     EXPECT_EQ(Settings::waBusApiSel.get(), 2);
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaAccountForm *>() == nullptr; })) << "the account's screen is shown";
 

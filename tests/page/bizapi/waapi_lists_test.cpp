@@ -4,6 +4,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "model/topic.h"
+#include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_lists.h"
 #include "page/bizapi/waapi_store.h"
@@ -287,6 +288,40 @@ TEST_F(WaapiListsTest, ChatRowsFollowALanguageSwitch)
     S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_TRUE(painted) << "the rows are painted again";
     EXPECT_EQ(WaContactExt::lastMsgDesc(*Boxes::waContacts().find(62)), S::lastNoMsg());
+}
+
+// The accounts of the area's column are painted: the highlighted account's card is shown chosen,
+// none for an id no account has; a name cut short tells itself whole in the tip.
+TEST_F(WaapiListsTest, AccountCardsShowTheChosenAccount)
+{
+    QVariantList stored = Settings::waBusinessApi.get();
+    WaAccount shop = stored.value(0).value<WaAccount>();
+    ASSERT_EQ(shop.id, 1);
+    shop.name = QStringLiteral("Morvane Shop International Trading Company Limited");
+    stored[0] = QVariant::fromValue(shop);
+    Settings::waBusinessApi.set(stored);
+    Settings::waBusApiSel.set(0);
+    WaBoxPage frame(nullptr);
+    frame.resize(260, 600);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QListView *view = frame.list()->view();
+    ASSERT_TRUE(waitUntil([&] { return frame.shownAccounts() == QList<qint64>{1, 2}; }));
+    const QRect first = PaintedRows::rectOf(view, QStringLiteral("1"));
+    const QRect second = PaintedRows::rectOf(view, QStringLiteral("2"));
+    ASSERT_FALSE(first.isEmpty());
+    const auto ground = [&](const QRect &row) {
+        return view->viewport()->grab().toImage().pixelColor(row.left() + 3, row.top() + 3);
+    };
+    EXPECT_EQ(ground(first), Theme::Surface);
+    EXPECT_EQ(ground(second), Theme::Surface);
+    Settings::waBusApiSel.set(2);
+    EXPECT_TRUE(waitUntil([&] { return ground(second) == Theme::Row; }));
+    EXPECT_EQ(ground(first), Theme::Surface);
+    Settings::waBusApiSel.set(99);
+    EXPECT_TRUE(waitUntil([&] { return ground(second) == Theme::Surface; })) << "no account of that id";
+    EXPECT_EQ(ground(first), Theme::Surface);
+    EXPECT_EQ(PaintedRows::tipAt(view, WaAccountCard::placesOf(first).name.center()), shop.name);
 }
 
 // The number rows are painted: a click chooses the number and highlights its row, the line under
