@@ -6,6 +6,7 @@
 #include "kit/chat/card_paint.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/list/pull_refresh.h"
+#include "kit/pick/contact_category_select.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -98,9 +99,12 @@ QString waapiSingleLine(const QString &text)
     return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// The category picker, opened on the category the lists are filtered by: its answer (0 for none
+// ticked) becomes the filter; a cancelled picker keeps it.
 QCoro::Task<> pickLabelFilter(QPointer<QWidget> context)
 {
-    const std::optional<qint64> picked = co_await WaChats::askCategory(context);
+    const qint64 current = Settings::isOpen() ? labelFilter.get() : 0;
+    const std::optional<qint64> picked = co_await ContactCategorySelectPage::ask(context, current);
     if (picked && context)
         WaapiLists::setFilter(*picked);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
+#include "kit/pick/contact_category_select.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "model/topic.h"
@@ -13,6 +14,7 @@
 #include "wa_contacts_fixture.h"
 #include "websocket/wa_chats.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPointer>
@@ -322,6 +324,33 @@ TEST_F(WaapiListsTest, AccountCardsShowTheChosenAccount)
     EXPECT_TRUE(waitUntil([&] { return ground(second) == Theme::Surface; })) << "no account of that id";
     EXPECT_EQ(ground(first), Theme::Surface);
     EXPECT_EQ(PaintedRows::tipAt(view, WaAccountCard::placesOf(first).name.center()), shop.name);
+}
+
+// The lists' label button opens the category picker on the category they are filtered by; its
+// answer becomes the filter, none ticked clearing it.
+TEST_F(WaapiListsTest, TheLabelButtonOpensThePickerOnTheFilter)
+{
+    WaapiLists::setFilter(7031);
+    WaChatsBoxPage chats(11);
+    chats.resize(280, 600);
+    chats.show();
+    QPushButton *label = chats.findChild<QPushButton *>(QStringLiteral("WaapiLabelFilter"));
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(label, Qt::LeftButton);
+    ContactCategorySelectPage *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = chats.window()->findChild<ContactCategorySelectPage *>()) != nullptr; }));
+    EXPECT_EQ(picker->selected(), 7031) << "opened on the filter";
+    QCheckBox *ticked = nullptr;
+    for (QCheckBox *row : picker->rows())
+        if (row->isChecked())
+            ticked = row;
+    ASSERT_NE(ticked, nullptr);
+    EXPECT_EQ(ticked->property("categoryId").toLongLong(), 7031);
+    ticked->click();
+    for (QPushButton *button : picker->findChildren<QPushButton *>())
+        if (button->text() == S::submit())
+            button->click();
+    EXPECT_TRUE(waitUntil([] { return labelFilter.get() == 0; })) << "none ticked: no filter";
 }
 
 // The number rows are painted: a click chooses the number and highlights its row, the line under
