@@ -145,6 +145,14 @@ SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool
     return search;
 }
 
+// A button of the batch bar: a white mark on the bar's primary colour.
+QPushButton *batchButton(char32_t glyph, QWidget *bar)
+{
+    QPushButton *button = ChatIcons::button(glyph, bar);
+    button->setIcon(Icons::faIcon(glyph, button->iconSize().width(), Theme::OnDark));
+    return button;
+}
+
 // The two lines of a sender number: its flag and the number in bold, then its account's name.
 QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *parent)
 {
@@ -738,20 +746,20 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     m_batch->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_batch, Theme::Look::WaBatchBar);
     auto *bar = BoxLayout::row(m_batch, {4, 4, 4, 4});
-    auto *close = ChatIcons::button(Icons::Fa::Xmark, m_batch);
+    auto *close = batchButton(Icons::Fa::Xmark, m_batch);
     close->setObjectName(QStringLiteral("WaapiBatchClose"));
     connect(close, &QPushButton::clicked, this, [this] { m_list.clearSelection(); });
     m_count = new QLabel(m_batch);
     m_count->setObjectName(QStringLiteral("WaapiBatchCount"));
-    auto *label = ChatIcons::button(Icons::Fa::Tag, m_batch);
+    auto *label = batchButton(Icons::Fa::Tag, m_batch);
     label->setObjectName(QStringLiteral("WaapiBatchLabel"));
     Tr::toolTip(label, &S::addLabel);
     connect(label, &QPushButton::clicked, this, [this] { batchCategory(); });
-    auto *mute = ChatIcons::button(Icons::Fa::VolumeHigh, m_batch);
+    auto *mute = batchButton(Icons::Fa::VolumeHigh, m_batch);
     mute->setObjectName(QStringLiteral("WaapiBatchMute"));
     Tr::toolTip(mute, &S::b100);
     connect(mute, &QPushButton::clicked, this, [this] { batchMute(); });
-    auto *remove = ChatIcons::button(Icons::Fa::Trash, m_batch);
+    auto *remove = batchButton(Icons::Fa::Trash, m_batch);
     remove->setObjectName(QStringLiteral("WaapiBatchDelete"));
     Tr::toolTip(remove, &S::c1);
     connect(remove, &QPushButton::clicked, this, [this] { batchDelete(); });
