@@ -8,7 +8,10 @@
 #include <QCoro/QCoroTask>
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -194,6 +197,8 @@ public:
     CardList<WaContact> *list() const { return m_cards; }
     QList<qint64> shownChats() const { return m_shown; }
     QWidget *batchBar() const { return m_batch; }
+    // While the batch bar and the search change places: the one coming in, growing.
+    QWidget *barTransition() const { return m_barTransition; }
     WaapiFilterChip *chip() const { return m_chip; }
     QList<qint64> selection() const;
     void toggle(qint64 contactId);
@@ -212,6 +217,8 @@ private:
     QWidget *m_searchRow;
     QWidget *m_batch;
     QLabel *m_count;
+    QPointer<QWidget> m_barTransition;
+    std::optional<bool> m_batchShown;
     WaapiFilterChip *m_chip;
     WaapiChatCard *m_card;
     CardList<WaContact> *m_cards;

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 // The painted rows of a card list, reached by their keys.
 namespace PaintedRows {
@@ -19,6 +20,13 @@ inline QRect rectOf(const QListView *view, const QString &key)
     const auto *model = qobject_cast<const CardListModelBase *>(view->model());
     const int row = model ? model->rowOf(key) : -1;
     return row < 0 ? QRect() : view->visualRect(model->index(row, 0));
+}
+
+// Whether the widget's window came on screen; a busy machine may take a while.
+inline bool exposed(QWidget &widget)
+{
+    return QTest::qWaitFor(
+        [&] { return widget.window()->windowHandle() && widget.window()->windowHandle()->isExposed(); }, 30'000);
 }
 
 inline void click(QListView *view, const QPoint &at)

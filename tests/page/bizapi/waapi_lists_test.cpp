@@ -4,6 +4,7 @@
 #include "kit/pick/contact_category_select.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/waapi_columns.h"
@@ -271,7 +272,7 @@ TEST_F(WaapiListsTest, ChatRowsFollowALanguageSwitch)
     WaChatsBoxPage chats(11);
     chats.resize(280, 600);
     chats.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chats));
+    ASSERT_TRUE(PaintedRows::exposed(chats));
     ASSERT_TRUE(waitUntil([&] { return chats.shownChats() == QList<qint64>{62}; }));
     QListView *view = chats.list()->view();
     QCoreApplication::processEvents();
@@ -306,7 +307,7 @@ TEST_F(WaapiListsTest, AccountCardsShowTheChosenAccount)
     WaBoxPage frame(nullptr);
     frame.resize(260, 600);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(PaintedRows::exposed(frame));
     QListView *view = frame.list()->view();
     ASSERT_TRUE(waitUntil([&] { return frame.shownAccounts() == QList<qint64>{1, 2}; }));
     const QRect first = PaintedRows::rectOf(view, QStringLiteral("1"));
@@ -353,6 +354,32 @@ TEST_F(WaapiListsTest, TheLabelButtonOpensThePickerOnTheFilter)
     EXPECT_TRUE(waitUntil([] { return labelFilter.get() == 0; })) << "none ticked: no filter";
 }
 
+// The batch bar and the search change places growing in (not on opening): the bar coming in is
+// drawn growing over its place, and that drawing goes once it is full size.
+TEST_F(WaapiListsTest, TheBatchBarAndTheSearchGrowIntoTheirPlace)
+{
+    WaChats::pushWaPersonChats(11, 61);
+    WaChatsBoxPage chats(11);
+    chats.resize(280, 600);
+    chats.show();
+    ASSERT_TRUE(PaintedRows::exposed(chats));
+    ASSERT_TRUE(waitUntil([&] { return chats.shownChats() == QList<qint64>{61}; }));
+    EXPECT_EQ(chats.barTransition(), nullptr);
+
+    chats.toggle(61);
+    ASSERT_TRUE(waitUntil([&] { return chats.batchBar()->isVisibleTo(&chats); }));
+    ASSERT_NE(chats.barTransition(), nullptr);
+    EXPECT_EQ(chats.barTransition()->geometry(), chats.batchBar()->geometry());
+    EXPECT_TRUE(chats.barTransition()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the bar takes the clicks";
+    EXPECT_TRUE(waitUntil([&] { return chats.barTransition() == nullptr; })) << "grown, the drawing goes";
+
+    chats.toggle(61);
+    ASSERT_TRUE(waitUntil([&] { return !chats.batchBar()->isVisibleTo(&chats); }));
+    ASSERT_NE(chats.barTransition(), nullptr);
+    EXPECT_EQ(chats.barTransition()->geometry(), chats.searchField()->parentWidget()->geometry());
+    EXPECT_TRUE(waitUntil([&] { return chats.barTransition() == nullptr; }));
+}
+
 // The number rows are painted: a click chooses the number and highlights its row, the line under
 // the number tips the account's whole name.
 TEST_F(WaapiListsTest, NumberRowsChooseTheNumberAndHighlightIt)
@@ -360,7 +387,7 @@ TEST_F(WaapiListsTest, NumberRowsChooseTheNumberAndHighlightIt)
     WaapiHostBox numbers;
     numbers.resize(280, 600);
     numbers.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&numbers));
+    ASSERT_TRUE(PaintedRows::exposed(numbers));
     QListView *view = numbers.list()->view();
     const QRect first = PaintedRows::rectOf(view, QStringLiteral("11"));
     const QRect second = PaintedRows::rectOf(view, QStringLiteral("12"));
@@ -391,7 +418,7 @@ TEST_F(WaapiListsTest, ChatRowsOpenSelectAndShowTheirMarks)
     WaChatsBoxPage chats(11);
     chats.resize(280, 600);
     chats.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chats));
+    ASSERT_TRUE(PaintedRows::exposed(chats));
     QListView *view = chats.list()->view();
     ASSERT_TRUE(waitUntil([&] { return chats.shownChats() == QList<qint64>{61, 62}; }));
     const QRect dana = PaintedRows::rectOf(view, QStringLiteral("61"));
