@@ -3,6 +3,7 @@
 #include "quenta_data_box_page.h"
 
 #include "kit/ask/ask.h"
+#include "kit/list/file_pictures.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -12,6 +13,7 @@
 #include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "page/tools/ai/ai_widgets.h"
+#include "quenta_cards.h"
 #include "util/log/logger.h"
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
@@ -30,14 +32,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-using AiWidgets::clearLayout;
 
 namespace QuentaDataModelExt {
 QCoro::Task<> syncData()
@@ -58,14 +58,26 @@ QPushButton *action(const QString &text, AiGlyphs::Glyph glyph, QWidget *parent)
     return button;
 }
 
-QString thirtyLines(const QString &text)
+// The leaf and "No content yet, please add", centred.
+QWidget *quentaEmptyState()
 {
-    QStringList lines = text.trimmed().split(QLatin1Char('\n'));
-    if (lines.size() <= 30)
-        return lines.join(QLatin1Char('\n'));
-    lines = lines.mid(0, 30);
-    lines.last() += QStringLiteral("…");
-    return lines.join(QLatin1Char('\n'));
+    auto *empty = new QWidget;
+    auto *column = BoxLayout::column(empty, {});
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    auto *leaf = new QLabel(empty);
+    leaf->setPixmap(
+        QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto *text = new QLabel(empty);
+    Tr::text(text, &S::empty);
+    text->setObjectName(QStringLiteral("quentaEmpty"));
+    row->addWidget(leaf);
+    row->addWidget(text);
+    row->addStretch();
+    column->addStretch();
+    column->addLayout(row);
+    column->addStretch();
+    return empty;
 }
 
 QCoro::Task<QuentaDataBoxPage::EditAnswer> editDialog(QWidget *context, QString text)
@@ -94,6 +106,7 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("QuentaDataBoxPage"));
     editText = editDialog;
+    openFile = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     auto *column = BoxLayout::column(this, {}, 0);
     QHBoxLayout *bar = nullptr;
     column->addWidget(AiWidgets::headingBar(QStringLiteral("Quenta"), this, &bar));
@@ -141,13 +154,19 @@ QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
     Tr::placeholder(m_keyword, &S::keyword);
     m_keyword->hide();
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *inner = new QWidget(scroll);
-    m_body = BoxLayout::column(inner, {12, 8, 12, 12}, 8);
-    scroll->setWidget(inner);
-    column->addWidget(scroll, 1);
+    m_column = column;
+    m_pictures = new FilePictures(QSize(ListingCardLayout::Tile - 6, ListingCardLayout::Tile - 6), 48 * 1024, this);
+    m_delegate = new ListingCardDelegate(m_pictures, [this](qint64 id) { return m_state.isSelected(id); });
+    m_cards =
+        new CardList<QuentaDataModel>([](const QuentaDataModel &l) { return QString::number(l.id); }, m_delegate, this);
+    m_cards->view()->setObjectName(QStringLiteral("listingCards"));
+    m_cards->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_cards->setEmptyState(quentaEmptyState());
+    followCardPointer(m_cards->view(), m_delegate);
+    // A picture read off the window's thread: the cards in view paint again.
+    connect(m_pictures, &FilePictures::arrived, m_cards, [this] { m_cards->view()->viewport()->update(); });
+    connect(m_cards, &CardListBase::tapped, this, &QuentaDataBoxPage::tap);
+    column->addWidget(m_cards, 1);
 
     Boxes::quentaData().listen({}, this, [this] { initData(); });
     initData();
@@ -211,22 +230,35 @@ QCoro::Task<> QuentaDataBoxPage::edit(qint64 id)
 
 void QuentaDataBoxPage::redraw()
 {
-    m_keyword->setParent(this);
-    m_keyword->hide();
-    clearLayout(m_body);
+    showHeader();
+    m_cards->setRows(m_state.listings());
+}
+
+void QuentaDataBoxPage::showHeader()
+{
     const QList<QuentaDataModel> &listed = m_state.listings();
-    if (!listed.isEmpty()) {
-        // Nothing listed, for an empty box or a filter that matches nothing: the notice alone.
-        auto *header = new QHBoxLayout;
-        auto *all = new QCheckBox(m_body->parentWidget());
-        all->setObjectName(QStringLiteral("quentaSelectAll"));
-        // The box shows its own flag: only the box changes it, ticks on the cards do not.
-        all->setChecked(m_state.selectAll());
-        connect(all, &QCheckBox::toggled, this, [this](bool on) {
+    // Nothing listed, for an empty box or a filter that matches nothing: the notice alone.
+    if (listed.isEmpty()) {
+        if (m_header) {
+            m_keyword->setParent(this);
+            m_keyword->hide();
+            m_header->deleteLater();
+            m_header = nullptr;
+            m_selectAll = nullptr;
+            m_total = nullptr;
+        }
+        return;
+    }
+    if (!m_header) {
+        m_header = new QWidget(this);
+        auto *header = BoxLayout::row(m_header, {12, 8, 12, 4});
+        m_selectAll = new QCheckBox(m_header);
+        m_selectAll->setObjectName(QStringLiteral("quentaSelectAll"));
+        connect(m_selectAll, &QCheckBox::toggled, this, [this](bool on) {
             m_state.setAll(on);
-            redraw();
+            m_cards->redraw();
         });
-        header->addWidget(all);
+        header->addWidget(m_selectAll);
         // "All" follows the language; the listing kinds read as the listings name them.
         const QList<QPair<Tr::Make, QString>> labels = {{&S::all, QStringLiteral("All")},
                                                         {[] { return QStringLiteral("Sale"); }, QStringLiteral("Sale")},
@@ -239,115 +271,63 @@ void QuentaDataBoxPage::redraw()
             if (labels.at(i).second == m_state.filter)
                 chosen = i;
         }
-        auto *segments = new AiWidgets::Segments(texts, chosen, m_body->parentWidget());
+        auto *segments = new AiWidgets::Segments(texts, chosen, m_header);
         segments->setObjectName(QStringLiteral("quentaLabels"));
         connect(segments, &AiWidgets::Segments::chosenChanged, this,
                 [this, labels](int index) { setFilter(labels.at(index).second); });
         header->addWidget(segments);
         header->addSpacing(12);
+        m_keyword->setParent(m_header);
         header->addWidget(m_keyword);
         m_keyword->show();
-        auto *search = new QToolButton(m_body->parentWidget());
+        auto *search = new QToolButton(m_header);
         search->setObjectName(QStringLiteral("quentaSearch"));
         search->setIcon(Icons::faIcon(Icons::Fa::Search, 14, Theme::Primary));
         search->setAutoRaise(true);
         connect(search, &QToolButton::clicked, this, [this] { initData(); });
         header->addWidget(search);
         header->addStretch();
-        auto *total = new QLabel(QStringLiteral("Total : %1").arg(listed.size()), m_body->parentWidget());
-        total->setObjectName(QStringLiteral("quentaTotal"));
-        header->addWidget(total);
-        m_body->addLayout(header);
+        m_total = new QLabel(m_header);
+        m_total->setObjectName(QStringLiteral("quentaTotal"));
+        header->addWidget(m_total);
+        m_column->insertWidget(1, m_header);
     }
-    if (listed.isEmpty()) {
-        auto *row = new QHBoxLayout;
-        row->addStretch();
-        auto *leaf = new QLabel(m_body->parentWidget());
-        leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        auto *text = new QLabel(m_body->parentWidget());
-        Tr::text(text, &S::empty);
-        text->setObjectName(QStringLiteral("quentaEmpty"));
-        row->addWidget(leaf);
-        row->addWidget(text);
-        row->addStretch();
-        m_body->addStretch();
-        m_body->addLayout(row);
-        m_body->addStretch();
-        return;
-    }
-    for (const QuentaDataModel &listing : listed)
-        m_body->addWidget(card(listing));
-    m_body->addStretch();
+    // The box shows its own flag: only the box changes it, ticks on the cards do not.
+    const QSignalBlocker quiet(m_selectAll);
+    m_selectAll->setChecked(m_state.selectAll());
+    m_total->setText(QStringLiteral("Total : %1").arg(listed.size()));
 }
 
-QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
+void QuentaDataBoxPage::tap(const QModelIndex &index, const QPoint &pos)
 {
-    auto *card = new QFrame(m_body->parentWidget());
-    card->setObjectName(QStringLiteral("listing_%1").arg(listing.id));
-    card->setFixedHeight(130);
-    Theme::setLook(card, Theme::Look::ListingCard);
-    auto *row = new QHBoxLayout(card);
-    auto *left = new QWidget(card);
-    left->setFixedWidth(650);
-    auto *leftColumn = BoxLayout::column(left, {});
-    auto *top = new QHBoxLayout;
-    auto *tick = new QCheckBox(left);
-    tick->setObjectName(QStringLiteral("tick"));
-    tick->setChecked(m_state.isSelected(listing.id));
-    const qint64 id = listing.id;
-    connect(tick, &QCheckBox::toggled, this, [this, id](bool on) { setSelected(id, on); });
-    top->addWidget(tick);
-    top->addWidget(new QLabel(QStringLiteral("ID : <b>%1</b>").arg(listing.id), left));
-    top->addSpacing(10);
-    top->addWidget(new QLabel(QStringLiteral("PropertyId : <b>%1</b>").arg(listing.propertyId.toHtmlEscaped()), left));
-    top->addSpacing(10);
-    top->addWidget(new QLabel(QStringLiteral("Label : <b>%1</b>").arg(listing.propertyLabel.toHtmlEscaped()), left));
-    top->addStretch();
-    auto *time = new QLabel(Tools::timestampToStr(listing.updateAt), left);
-    Tr::toolTip(time, &S::updateTime);
-    Theme::setLook(time, Theme::Look::GreyText);
-    top->addWidget(time);
-    auto *remove = new QToolButton(left);
-    remove->setObjectName(QStringLiteral("delete"));
-    remove->setIcon(Icons::faIcon(Icons::Fa::Trash, 13, Theme::Danger));
-    remove->setAutoRaise(true);
-    connect(remove, &QToolButton::clicked, this, [id] { Boxes::quentaData().remove(id); });
-    top->addWidget(remove);
-    leftColumn->addLayout(top);
-    leftColumn->addWidget(AiWidgets::rule(Qt::Horizontal, left));
-    auto *info = new QPushButton(thirtyLines(listing.quentaInfo), left);
-    info->setObjectName(QStringLiteral("info"));
-    info->setFlat(true);
-    Theme::setLook(info, Theme::Look::InfoText);
-    info->setCursor(Qt::PointingHandCursor);
-    connect(info, &QPushButton::clicked, this, [this, id] { edit(id); });
-    leftColumn->addWidget(info, 1, Qt::AlignTop | Qt::AlignLeft);
-    row->addWidget(left);
-    row->addWidget(AiWidgets::rule(Qt::Vertical, card));
-    auto *media = new QHBoxLayout;
-    const auto open = [](const QString &path) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    const QuentaDataModel *shown = m_cards->recordAt(index);
+    if (!shown)
+        return;
+    const QuentaDataModel listing = *shown;
+    const ListingCardLayout::Hit hit = m_delegate->layoutOf(m_cards->view()->visualRect(index), listing).at(pos);
+    const auto open = [opener = openFile](const QString &path) {
+        if (!opener || !opener(path))
             logger().warning(QStringLiteral("can not open ") + path);
     };
-    for (const QString &path : listing.imageListPath) {
-        auto *thumb = new QToolButton(card);
-        thumb->setIcon(QIcon(QPixmap(path)));
-        thumb->setIconSize(QSize(100, 100));
-        thumb->setAutoRaise(true);
-        connect(thumb, &QToolButton::clicked, this, [open, path] { open(path); });
-        media->addWidget(thumb);
+    switch (hit.part) {
+    case ListingCardLayout::Part::Tick:
+        setSelected(listing.id, !m_state.isSelected(listing.id));
+        m_cards->cardModel()->refreshKeys({QString::number(listing.id)});
+        break;
+    case ListingCardLayout::Part::Delete:
+        Boxes::quentaData().remove(listing.id);
+        break;
+    case ListingCardLayout::Part::Info:
+        edit(listing.id);
+        break;
+    case ListingCardLayout::Part::Picture:
+        open(listing.imageListPath.value(hit.index));
+        break;
+    case ListingCardLayout::Part::Video:
+        open(listing.videoListPath.value(hit.index));
+        break;
+    case ListingCardLayout::Part::Time:
+    case ListingCardLayout::Part::None:
+        break;
     }
-    for (const QString &path : listing.videoListPath) {
-        auto *tile = new QToolButton(card);
-        tile->setIcon(Icons::faIcon(Icons::Fa::Film, 40, Theme::Primary));
-        tile->setIconSize(QSize(40, 40));
-        tile->setFixedWidth(100);
-        tile->setAutoRaise(true);
-        tile->setToolTip(PlainTip::of(path));
-        connect(tile, &QToolButton::clicked, this, [open, path] { open(path); });
-        media->addWidget(tile);
-    }
-    media->addStretch();
-    row->addLayout(media, 1);
-    return card;
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/card_list.h"
 #include "model/quenta_data_model.h"
 #include "quenta_box_state.h"
 
@@ -11,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class FilePictures;
+class ListingCardDelegate;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +38,10 @@ public:
     QString selectedIds() const { return m_state.selectedIds(); }
     void setSelected(qint64 id, bool selected) { m_state.setSelected(id, selected); }
     const QuentaBoxState &state() const { return m_state; }
+    // The listed listings as painted cards, one row per listing, keyed by Id.
+    CardList<QuentaDataModel> *cards() const { return m_cards; }
+    ListingCardDelegate *cardDelegate() const { return m_delegate; }
+    FilePictures *pictures() const { return m_pictures; }
     void setFilter(const QString &label);
     QLineEdit *keywordField() const { return m_keyword; }
     void initData();
@@ -50,13 +57,24 @@ public:
     };
     std::function<QCoro::Task<EditAnswer>(QWidget *, const QString &)> editText;
     QCoro::Task<> edit(qint64 id);
+    // Opens a listing's picture or video with the system's program; false when the system
+    // refuses. Tests answer it.
+    std::function<bool(const QString &)> openFile;
 
 private:
     void redraw();
-    QWidget *card(const QuentaDataModel &listing);
+    void showHeader();
+    // A click on a card: its tick, its text, its delete icon, a picture or a video.
+    void tap(const QModelIndex &index, const QPoint &pos);
 
     QuentaBoxState m_state;
     QLineEdit *m_keyword = nullptr;
-    QVBoxLayout *m_body = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    QWidget *m_header = nullptr; // only while listings are listed
+    QCheckBox *m_selectAll = nullptr;
+    QLabel *m_total = nullptr;
+    FilePictures *m_pictures = nullptr;
+    ListingCardDelegate *m_delegate = nullptr;
+    CardList<QuentaDataModel> *m_cards = nullptr;
     QPushButton *m_sync = nullptr;
 };

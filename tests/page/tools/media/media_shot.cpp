@@ -3,6 +3,7 @@
 // Not a test: opens the video mix in the application's window and saves its settings panel with
 // a job under way (video_mix.png) and its material panel (video_mix_material.png) into the folder
 // in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
+#include "kit/list/file_pictures.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "media_fixture.h"
@@ -19,7 +20,10 @@
 #include "util/store/settings.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -71,6 +75,7 @@ TEST_F(MediaShot, Save)
     // The listing box with three listings, two ticked.
     registerQuentaScreens(ScreenRegistry::instance());
     registerBatchScreens(ScreenRegistry::instance());
+    const QTemporaryDir photos;
     const QList<std::tuple<qint64, const char *, const char *>> rows = {
         {41, "Sale", "Three-bedroom house with garden, 180 m², quiet street near the river.\nViewing on weekdays."},
         {38, "Rent", "Bright studio in the old town, furnished, 900 a month."},
@@ -82,6 +87,17 @@ TEST_F(MediaShot, Save)
         l.propertyLabel = QString::fromLatin1(label);
         l.quentaInfo = QString::fromUtf8(text);
         l.updateAt = 1767313100 - id * 3600;
+        // Two photos of the house (painted here), then the tour.
+        for (int i = 0; i < 2; ++i) {
+            QImage photo(QSize(320, 240), QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv((int(id) * 40 + i * 90) % 360, 90, 210));
+            QPainter paint(&photo);
+            paint.fillRect(QRect(90, 110, 140, 130), QColor::fromHsv((int(id) * 40 + i * 90) % 360, 120, 120));
+            paint.end();
+            const QString path = photos.filePath(QStringLiteral("listing_%1_%2.png").arg(id).arg(i));
+            if (photo.save(path))
+                l.imageListPath << path;
+        }
         l.videoListPath = {QStringLiteral("/l/tour.mp4")};
         Boxes::quentaData().put(id, l);
     }
@@ -93,6 +109,9 @@ TEST_F(MediaShot, Save)
     box->setSelected(35, true);
     box->initData();
     MvTest::spin(std::chrono::milliseconds(300));
+    // The photos come from the worker, then the cards paint them.
+    MvTest::waitUntil([&] { return box->pictures()->reading() == 0; });
+    MvTest::spin(std::chrono::milliseconds(100));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("listing_box.png"))));
 
     // An auto-publish list with two rules, one switched off.

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "kit/list/file_pictures.h"
 #include "media_fixture.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
 #include "page/tools/quenta/quenta_box_state.h"
+#include "page/tools/quenta/quenta_cards.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
 #include "page/tools/quenta/quenta_screens.h"
 #include "util/store/quenta_boxes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -121,6 +128,41 @@ protected:
         waitUntil([&] { return (page = view->findChild<QuentaDataBoxPage *>()) != nullptr && page->isVisible(); });
         return page;
     }
+    // Where a part of a listing's card is painted, in the list's viewport; empty when the
+    // listing is not listed.
+    static QRect partOf(const QuentaDataBoxPage *page, qint64 id, ListingCardLayout::Part part, int index = 0)
+    {
+        const int row = page->cards()->cardModel()->rowOf(QString::number(id));
+        if (row < 0)
+            return {};
+        const QRect rect = page->cards()->view()->visualRect(page->cards()->model()->index(row));
+        const ListingCardLayout layout = page->cardDelegate()->layoutOf(rect, *page->cards()->model()->at(row));
+        switch (part) {
+        case ListingCardLayout::Part::Tick:
+            return layout.tick;
+        case ListingCardLayout::Part::Delete:
+            return layout.remove;
+        case ListingCardLayout::Part::Info:
+            return layout.info;
+        case ListingCardLayout::Part::Time:
+            return layout.time;
+        case ListingCardLayout::Part::Picture:
+            return layout.pictures.value(index);
+        case ListingCardLayout::Part::Video:
+            return layout.videos.value(index);
+        case ListingCardLayout::Part::None:
+            break;
+        }
+        return {};
+    }
+    static bool tapPart(const QuentaDataBoxPage *page, qint64 id, ListingCardLayout::Part part, int index = 0)
+    {
+        const QRect rect = partOf(page, id, part, index);
+        if (rect.isEmpty())
+            return false;
+        QTest::mouseClick(page->cards()->view()->viewport(), Qt::LeftButton, {}, rect.center());
+        return true;
+    }
     static QList<qint64> ids(const QuentaDataBoxPage *page)
     {
         QList<qint64> out;
@@ -197,9 +239,12 @@ TEST_F(QuentaBoxTest, TheSelectAllBoxChangesOnlyByItself)
     add(12, "Rent", "City flat");
     QuentaDataBoxPage *page = openBox();
     ASSERT_TRUE(page);
-    const auto tick = [&](qint64 id) {
-        auto *card = page->findChild<QFrame *>(QStringLiteral("listing_%1").arg(id));
-        return card ? card->findChild<QCheckBox *>(QStringLiteral("tick")) : nullptr;
+    // A tick is painted on its card: a click on it turns it over.
+    const auto tick = [&](qint64 id) { return !partOf(page, id, ListingCardLayout::Part::Tick).isEmpty(); };
+    const auto setTick = [&](qint64 id, bool on) {
+        if (page->state().isSelected(id) != on)
+            ASSERT_TRUE(tapPart(page, id, ListingCardLayout::Part::Tick));
+        EXPECT_EQ(page->state().isSelected(id), on);
     };
     const auto selectAll = [&] {
         QCheckBox *box = nullptr;
@@ -209,8 +254,8 @@ TEST_F(QuentaBoxTest, TheSelectAllBoxChangesOnlyByItself)
         return box;
     };
     ASSERT_TRUE(tick(7) && tick(12) && selectAll());
-    tick(7)->setChecked(true);
-    tick(12)->setChecked(true);
+    setTick(7, true);
+    setTick(12, true);
     page->initData();
     EXPECT_EQ(page->selectedIds(), "12,7");
     ASSERT_TRUE(selectAll());
@@ -219,7 +264,7 @@ TEST_F(QuentaBoxTest, TheSelectAllBoxChangesOnlyByItself)
     selectAll()->setChecked(false);
     selectAll()->setChecked(true);
     ASSERT_TRUE(tick(12));
-    tick(12)->setChecked(false);
+    setTick(12, false);
     page->initData();
     EXPECT_EQ(page->selectedIds(), "7");
     ASSERT_TRUE(selectAll());
@@ -249,11 +294,77 @@ TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
     EXPECT_EQ(offered, "Garden house with");
     EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house with pool");
     waitUntil([&] { return page->listings().value(0).quentaInfo == "Garden house with pool"; });
-    auto *card = page->findChild<QWidget *>("listing_7");
-    ASSERT_TRUE(card);
-    QTest::mouseClick(card->findChild<QToolButton *>("delete"), Qt::LeftButton);
+    ASSERT_TRUE(tapPart(page, 7, ListingCardLayout::Part::Delete));
     EXPECT_FALSE(Boxes::quentaData().contains(7));
     waitUntil([&] { return page->listings().isEmpty(); });
+}
+
+// The card's painted parts act as its buttons did: a click on the text opens the edit, on a
+// picture or a video opens that file; pictures are read off the window's thread and painted when
+// they come; a strip that holds more than it shows scrolls sideways under a horizontal wheel and
+// leaves an upright wheel to the list.
+TEST_F(QuentaBoxTest, CardPartsOpenTheirFilesAndTheStripScrollsSideways)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QuentaDataModel listing = listings({{7, "Sale", "Garden house"}}).first();
+    for (int i = 0; i < 12; ++i) {
+        QImage image(QSize(640, 480), QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 30, 200, 200));
+        const QString path = dir.filePath(QStringLiteral("p%1.png").arg(i));
+        ASSERT_TRUE(image.save(path));
+        listing.imageListPath << path;
+    }
+    listing.videoListPath = {dir.filePath(QStringLiteral("tour.mp4"))};
+    Boxes::quentaData().put(7, listing);
+    QuentaDataBoxPage *page = openBox();
+    ASSERT_TRUE(page);
+    QStringList opened;
+    page->openFile = [&opened](const QString &path) {
+        opened << path;
+        return true;
+    };
+    QString offered;
+    page->editText = [&offered](QWidget *, const QString &text) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
+        offered = text;
+        co_return QuentaDataBoxPage::EditAnswer{text, false};
+    };
+    QListView *view = page->cards()->view();
+    // The pictures in view are asked for as the card paints, and come from the worker.
+    view->viewport()->repaint();
+    ASSERT_TRUE(waitUntil([&] { return !page->pictures()->picture(listing.imageListPath.first()).isNull(); }));
+    EXPECT_LE(page->pictures()->picture(listing.imageListPath.first()).width(), ListingCardLayout::Tile);
+
+    ASSERT_TRUE(tapPart(page, 7, ListingCardLayout::Part::Info));
+    EXPECT_EQ(offered, "Garden house");
+    ASSERT_TRUE(tapPart(page, 7, ListingCardLayout::Part::Picture, 1));
+    EXPECT_EQ(opened.value(0), listing.imageListPath.at(1));
+
+    const QRect strip = partOf(page, 7, ListingCardLayout::Part::Picture, 0);
+    const auto wheel = [&](QPoint angle) {
+        const QPoint at = strip.center();
+        QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    wheel(QPoint(0, -120));
+    EXPECT_EQ(partOf(page, 7, ListingCardLayout::Part::Picture, 0), strip) << "an upright wheel scrolls the list";
+    wheel(QPoint(-120, 0));
+    EXPECT_LT(partOf(page, 7, ListingCardLayout::Part::Picture, 0).left(), strip.left());
+    // Scrolled to its end, the strip shows the film tile, and a click on it opens the video.
+    for (int i = 0; i < 40; ++i)
+        wheel(QPoint(-120, 0));
+    const QRect film = partOf(page, 7, ListingCardLayout::Part::Video, 0);
+    const QRect row = view->visualRect(page->cards()->model()->index(0));
+    const ListingCardLayout layout = page->cardDelegate()->layoutOf(row, page->listings().first());
+    EXPECT_EQ(film.right(), layout.strip.right()) << "no further than its end";
+    opened.clear();
+    ASSERT_TRUE(tapPart(page, 7, ListingCardLayout::Part::Video, 0));
+    EXPECT_EQ(opened, QStringList{listing.videoListPath.first()});
+    // A refusal of the system changes nothing on the screen.
+    page->openFile = [](const QString &) { return false; };
+    ASSERT_TRUE(tapPart(page, 7, ListingCardLayout::Part::Video, 0));
+    EXPECT_EQ(page->listings().size(), 1);
 }
 
 } // namespace
