@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/list/file_pictures.h"
 #include "media_fixture.h"
+#include "model/browser_model.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
 #include "page/tools/quenta/quenta_box_state.h"
 #include "page/tools/quenta/quenta_cards.h"
@@ -403,6 +404,74 @@ TEST_F(QuentaBoxTest, AutoPublishListsShowTheirModeAndSwitchRules)
     EXPECT_TRUE(Boxes::quentaTasks().contains("c3")) << "the key stays";
     QTest::mouseClick(list->findChild<QPushButton *>("autoAdd"), Qt::LeftButton);
     waitUntil([&] { return router->location() == "/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST/create"; });
+}
+
+// The rule cards: what their second line holds, and their painted buttons acting as the
+// buttons did: run and stop, delete, a device's name leading to its page.
+TEST_F(QuentaBoxTest, RuleCardsSwitchDeleteAndLeadToTheirDevices)
+{
+    // Two devices of the company, as the start-up stored them.
+    ASSERT_TRUE(openBox());
+    const QList<BrowserModel> company = Boxes::browsers().all();
+    ASSERT_GE(company.size(), 2);
+    const BrowserModel &alpha = company.at(0);
+    const BrowserModel &beta = company.at(1);
+    ASSERT_FALSE(Boxes::browsers().contains(555));
+    QuentaTaskModel accounts = rule("accounts", "user", true);
+    accounts.devices = {beta.id, 555, alpha.id};
+    QuentaTaskModel groups = rule("groups", "group", false);
+    groups.deviceGroups = {QStringLiteral("%1|g1").arg(alpha.id), QStringLiteral("555|g2"), QStringLiteral("%1|g3").arg(beta.id)};
+    Boxes::quentaTasks().put(QStringLiteral("k1"), accounts);
+    Boxes::quentaTasks().put(QStringLiteral("k2"), groups);
+    const QString toAlpha = QStringLiteral("/browser/%1").arg(alpha.id);
+    const QString toBeta = QStringLiteral("/browser/%1").arg(beta.id);
+
+    // Devices missing from the box are left out of both kinds of line.
+    const QList<QuentaRuleRow> user = QuentaRules::rows(QStringLiteral("user"));
+    ASSERT_EQ(user.size(), 1);
+    QStringList texts;
+    for (const QuentaRuleRow::Link &link : user.first().links)
+        texts << link.text + QLatin1Char('>') + link.location;
+    EXPECT_EQ(texts, (QStringList{beta.name + ">" + toBeta, alpha.name + ">" + toAlpha}));
+    const QList<QuentaRuleRow> group = QuentaRules::rows(QStringLiteral("group"));
+    ASSERT_EQ(group.size(), 1);
+    texts.clear();
+    for (const QuentaRuleRow::Link &link : group.first().links)
+        texts << link.text + QLatin1Char('>') + link.location + link.url;
+    EXPECT_EQ(texts, (QStringList{alpha.name + ">" + toAlpha, "g1>https://www.facebook.com/groups/g1",
+                                  beta.name + ">" + toBeta, "g3>https://www.facebook.com/groups/g3"}));
+
+    router->go(QStringLiteral("/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST"));
+    QuentaAutoPublishPage *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (list = view->findChild<QuentaAutoPublishPage *>("QuentaAutoPublishPage")) && list->isVisible(); }));
+    const auto layout = [&] {
+        const QRect card = list->cards()->view()->visualRect(list->cards()->model()->index(0));
+        return list->cardDelegate()->layoutOf(card, *list->cards()->model()->at(0));
+    };
+    const auto tap = [&](const QRect &rect) {
+        QTest::mouseClick(list->cards()->view()->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    ASSERT_EQ(list->shownKeys(), QStringList{"k1"});
+    const auto shownRun = [&] { return list->cards()->model()->at(0)->rule.run; };
+    tap(layout().run);
+    EXPECT_FALSE(Boxes::quentaTasks().find("k1")->run);
+    EXPECT_TRUE(waitUntil([&] { return !shownRun(); })) << "the card shows play";
+    tap(layout().run);
+    EXPECT_TRUE(Boxes::quentaTasks().find("k1")->run) << "played again";
+    EXPECT_TRUE(waitUntil(shownRun));
+    // The corner of the card's square around the round button is not the button.
+    tap(QRect(layout().run.topLeft(), QSize(3, 3)));
+    EXPECT_TRUE(Boxes::quentaTasks().find("k1")->run);
+    ASSERT_EQ(layout().links.size(), 2);
+    tap(layout().links.at(1));
+    ASSERT_TRUE(waitUntil([&] { return router->location() == toAlpha; }));
+
+    router->go(QStringLiteral("/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST"));
+    ASSERT_TRUE(waitUntil([&] { return (list = view->findChild<QuentaAutoPublishPage *>("QuentaAutoPublishPage")) && list->isVisible(); }));
+    tap(layout().remove);
+    EXPECT_FALSE(Boxes::quentaTasks().contains("k1"));
+    EXPECT_TRUE(waitUntil([&] { return list->shownKeys().isEmpty(); }));
+    EXPECT_TRUE(Boxes::quentaTasks().contains("k2"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -127,7 +128,12 @@ TEST_F(AutoPublishForm, AccountRuleSavedUnderItsDigestAndListed)
     EXPECT_TRUE(waitUntil([&] { return list->shownKeys() == QStringList{key}; }));
 
     // Switched off in the list, then the same rule saved again: one rule under the same key, on.
-    QTest::mouseClick(list->findChild<QToolButton *>("autoRun"), Qt::LeftButton);
+    // The run button is painted on the rule's card.
+    const int row = list->cards()->cardModel()->rowOf(key);
+    ASSERT_GE(row, 0);
+    const QRect card = list->cards()->view()->visualRect(list->cards()->model()->index(row));
+    const QRect run = list->cardDelegate()->layoutOf(card, *list->cards()->model()->at(row)).run;
+    QTest::mouseClick(list->cards()->view()->viewport(), Qt::LeftButton, {}, run.center());
     ASSERT_FALSE(box.find(key)->run);
     form = addFrom<QuentaAutoPublishCreatePage>("/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST");
     ASSERT_TRUE(form);
