@@ -4,22 +4,35 @@
 
 #include "kit/chat/media_fetch.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 const QString Folder = QStringLiteral("avatar");
 constexpr int KeptSide = 128; // pictures are kept at most this large: lists hold thousands
 
-QPixmap loaded(const QString &path)
+// Reads a picture off the window's thread (a list of thousands of avatars, each a photo, would
+// otherwise hold the window up); a null image when it cannot be read.
+QImage readAvatar(const QString &path)
 {
-    QPixmap pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
-    if (pixmap.width() > KeptSide && pixmap.height() > KeptSide)
-        pixmap = pixmap.scaled(KeptSide, KeptSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return pixmap;
+    QImage image = path.isEmpty() ? QImage() : QImage(path);
+    if (image.width() > KeptSide && image.height() > KeptSide)
+        image = image.scaled(KeptSide, KeptSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return image;
+}
+
+QCoro::Task<QPixmap> loaded(QString path)
+{
+    if (path.isEmpty())
+        co_return QPixmap();
+    const QImage image = co_await QtConcurrent::run(readAvatar, path);
+    co_return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -37,12 +50,6 @@ QPixmap AvatarPictures::picture(const QString &address)
     const auto known = m_pictures.constFind(address);
     if (known != m_pictures.constEnd())
         return *known;
-    const QString path = ChatMedia::cached(Folder, address);
-    const QPixmap pixmap = loaded(path);
-    if (!pixmap.isNull()) {
-        m_pictures.insert(address, pixmap);
-        return pixmap;
-    }
     fetch(address);
     return {};
 }
@@ -71,11 +78,19 @@ void AvatarPictures::fetch(const QString &address)
         return;
     m_pending.insert(address);
     [](QPointer<AvatarPictures> self, QString address) -> QCoro::Task<> {
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address);
+        // The copy this computer keeps, else a download.
+        QPixmap pixmap = co_await loaded(ChatMedia::cached(Folder, address));
         if (!self)
             co_return;
+        if (pixmap.isNull()) {
+            const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address);
+            if (!self)
+                co_return;
+            pixmap = co_await loaded(fetched.path);
+            if (!self)
+                co_return;
+        }
         self->m_pending.remove(address);
-        const QPixmap pixmap = loaded(fetched.path);
         if (pixmap.isNull()) {
             self->m_failed.insert(address);
             co_return;
@@ -96,8 +111,8 @@ QCoro::Task<bool> AvatarPictures::reload(QString address)
     const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address, 0, true);
     if (!self)
         co_return false;
-    const QPixmap pixmap = loaded(fetched.path);
-    if (pixmap.isNull())
+    const QPixmap pixmap = co_await loaded(fetched.path);
+    if (!self || pixmap.isNull())
         co_return false;
     m_pictures.insert(address, pixmap);
     Q_EMIT arrived(address);

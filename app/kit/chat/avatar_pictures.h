@@ -11,17 +11,17 @@
 class QPainter;
 
 // The avatars that painted lists and panels show (the inbox's, the batch target lists), from the
-// same download cache as the chat's avatar view. A picture not cached yet is fetched once per
-// address; `arrived` then asks the views to paint again. A new address (a changed avatar) is a
-// new picture.
+// same download cache as the chat's avatar view. A picture not in memory yet is read once per
+// address, from the kept copy or else downloaded, and decoded off the window's thread; `arrived`
+// then asks the views to paint again. A new address (a changed avatar) is a new picture.
 class AvatarPictures : public QObject
 {
     Q_OBJECT
 public:
     static AvatarPictures &instance();
 
-    // The picture of the address, or a null pixmap while it is not cached (the fetch starts) or
-    // when it could not be fetched.
+    // The picture of the address, or a null pixmap while it is not in memory (the read starts) or
+    // when it could not be had.
     QPixmap picture(const QString &address);
     // Paints the address's picture clipped to the circle of rect; false (nothing painted) while
     // there is none.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/chat/ws_bg_cover.h"
 #include "model/topic.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 
 namespace {
 
@@ -138,6 +140,23 @@ TEST_F(WsPictureTest, ANewPictureShowsWhenItsChangeTimeIsWritten)
     cache(QStringLiteral("avatar"), address, png(Qt::blue));
     Settings::Key<qint64>(Topic::photoChange(address), 0).set(QDateTime::currentMSecsSinceEpoch());
     ASSERT_TRUE(waitUntil([&] { return centre(view) == QColor(Qt::blue); }));
+}
+
+// The painted lists' avatars: a copy this computer keeps is decoded off the window's thread,
+// arrives through `arrived` and is then kept in memory, without a download.
+TEST_F(WsPictureTest, AKeptListAvatarIsDecodedOffTheWindowThread)
+{
+    const QString address = served(QStringLiteral("81.png"), png(Qt::red));
+    cache(QStringLiteral("avatar"), address, png(Qt::blue));
+    AvatarPictures &pictures = AvatarPictures::instance();
+    QSignalSpy arrived(&pictures, &AvatarPictures::arrived);
+    EXPECT_TRUE(pictures.picture(address).isNull()) << "not decoded while the list paints";
+    ASSERT_TRUE(waitUntil([&] { return !arrived.isEmpty(); }));
+    EXPECT_EQ(arrived.first().first().toString(), address);
+    const QPixmap kept = pictures.picture(address);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(kept.toImage().pixelColor(kept.width() / 2, kept.height() / 2), QColor(Qt::blue));
+    EXPECT_TRUE(server->requestsTo(QStringLiteral("/store/object/1001/pictures/81.png")).isEmpty());
 }
 
 TEST_F(WsPictureTest, ACoverIsFetchedIntoItsFolderAndAnEmptyAddressKeepsTheBuiltInPicture)
