@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "media_card_grid.h"
 #include "media_cards.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/config/config.h"
@@ -61,7 +62,14 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     m_jobBar = new MediaCards::JobBar(Media::audioExportJob(), Media::AudioExportRunner, this);
     column->addWidget(m_jobBar);
 
-    m_bodyColumn = MediaCards::addScrollBody(column, this, 12, &m_body);
+    m_grid = new MediaCards::CardGrid([](const AudioSel &video) { return video.thumb; },
+                                      [](const AudioSel &video) { MediaCards::openMedia(video.path, true); },
+                                      [this](const AudioSel &video) { removeVideo(video.thumb); }, this);
+    // Room above the cards, and below them for the corner button.
+    auto *room = new QVBoxLayout;
+    room->setContentsMargins(16, 12, 16, 72);
+    room->addWidget(m_grid);
+    column->addLayout(room, 1);
     // One run at a time: the start waits for the run under way.
     m_start = MediaCards::startButton(this, &S::exportAudioDir, QStringLiteral("audioExport"), Icons::Fa::FileAudio,
                                       Media::audioExportJob(), [this] { exportAll(); });
@@ -82,10 +90,7 @@ void CutAudioExportPage::resizeEvent(QResizeEvent *event)
 
 void CutAudioExportPage::redraw()
 {
-    MediaCards::showCards(
-        m_bodyColumn, m_body, videos, [](const AudioSel &video) { return video.thumb; },
-        [](const AudioSel &video) { MediaCards::openMedia(video.path, true); },
-        [this](const AudioSel &video) { removeVideo(video.thumb); });
+    m_grid->setItems(videos);
 }
 
 QCoro::Task<> CutAudioExportPage::selectVideos()

@@ -14,8 +14,9 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace MediaCards {
+class CardGrid;
 class JobBar;
-}
+} // namespace MediaCards
 
 // The sound of a list of videos exported as MP3 files into a folder, in one run that goes on in
 // the background; a screen opened again shows its progress and stop.
@@ -40,6 +41,8 @@ public:
 
     QList<AudioSel> &videos = m_state->videos();
     MediaCards::JobBar *jobBar() const { return m_jobBar; }
+    // The listed videos as painted cards.
+    MediaCards::CardGrid *cardGrid() const { return m_grid; }
     AudioExportState *exportState() const { return m_state; }
 
 protected:
@@ -49,7 +52,6 @@ private:
     void redraw();
 
     MediaCards::JobBar *m_jobBar = nullptr;
-    QWidget *m_body = nullptr;
-    QVBoxLayout *m_bodyColumn = nullptr;
+    MediaCards::CardGrid *m_grid = nullptr;
     QPushButton *m_start = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
+#include "media_card_grid.h"
 #include "media_cards.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/media/media_files.h"
@@ -111,7 +112,14 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     m_jobBar = new MediaCards::JobBar(Media::imgVideoJob(), Media::ImgVideoRunner, this);
     column->addWidget(m_jobBar);
 
-    m_bodyColumn = MediaCards::addScrollBody(column, this, 8, &m_body);
+    m_grid = new MediaCards::CardGrid([](const AudioSel &picture) { return picture.path; },
+                                      [](const AudioSel &picture) { MediaCards::openMedia(picture.path, false); },
+                                      [this](const AudioSel &picture) { removePicture(picture.path); }, this);
+    // Room above the cards, and below them for the corner button.
+    auto *room = new QVBoxLayout;
+    room->setContentsMargins(16, 8, 16, 72);
+    room->addWidget(m_grid);
+    column->addLayout(room, 1);
     // One run at a time: the start waits for the run under way.
     m_start = MediaCards::startButton(this, &S::fileExport, QStringLiteral("imgGenerate"), Icons::Fa::FileVideo,
                                       Media::imgVideoJob(), [this] { generate(); });
@@ -149,10 +157,7 @@ void CutImgVideoPage::showSound()
 
 void CutImgVideoPage::redraw()
 {
-    MediaCards::showCards(
-        m_bodyColumn, m_body, pictures, [](const AudioSel &picture) { return picture.path; },
-        [](const AudioSel &picture) { MediaCards::openMedia(picture.path, false); },
-        [this](const AudioSel &picture) { removePicture(picture.path); });
+    m_grid->setItems(pictures);
 }
 
 QCoro::Task<> CutImgVideoPage::selectImages()

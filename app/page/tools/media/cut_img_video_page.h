@@ -17,6 +17,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace MediaCards {
+class CardGrid;
 class FlowLayout;
 class JobBar;
 } // namespace MediaCards
@@ -56,6 +57,8 @@ public:
     QLineEdit *countField = nullptr;
     QLineEdit *secondsField = nullptr;
     MediaCards::JobBar *jobBar() const { return m_jobBar; }
+    // The listed pictures as painted cards.
+    MediaCards::CardGrid *cardGrid() const { return m_grid; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,7 +72,6 @@ private:
     QPushButton *m_soundButton = nullptr;
     QToolButton *m_soundDelete = nullptr;
     MediaCards::JobBar *m_jobBar = nullptr;
-    QWidget *m_body = nullptr;
-    QVBoxLayout *m_bodyColumn = nullptr;
+    MediaCards::CardGrid *m_grid = nullptr;
     QPushButton *m_start = nullptr;
 };

@@ -259,40 +259,6 @@ QWidget *emptyState(QWidget *parent)
     return box;
 }
 
-void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
-               const std::function<QString(const AudioSel &)> &picture,
-               const std::function<void(const AudioSel &)> &open,
-               const std::function<void(const AudioSel &)> &remove)
-{
-    AiWidgets::clearLayout(column);
-    if (items.isEmpty()) {
-        column->addWidget(emptyState(body), 1);
-        return;
-    }
-    auto *flow = new QWidget(body);
-    auto *layout = new FlowLayout(flow, 4);
-    for (const AudioSel &item : items) {
-        auto *card = new MediaCard(QSize(220, 124), picture(item), item.name, {}, flow);
-        card->thumb()->onClick = [open, item] { open(item); };
-        QObject::connect(card->closeButton(), &QToolButton::clicked, body, [remove, item] { remove(item); });
-        layout->addWidget(card);
-    }
-    column->addWidget(flow);
-    column->addStretch();
-}
-
-QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget **body)
-{
-    auto *scroll = new QScrollArea(page);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    *body = new QWidget(scroll);
-    auto *cards = BoxLayout::column(*body, {16, top, 16, 72});
-    scroll->setWidget(*body);
-    column->addWidget(scroll, 1);
-    return cards;
-}
-
 QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading)
 {
     auto *column = BoxLayout::column(page, {}, 0);

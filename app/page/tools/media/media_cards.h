@@ -110,19 +110,6 @@ private:
 // The leaf and "No content yet".
 QWidget *emptyState(QWidget *parent);
 
-// The picked files as 220 x 124 cards that wrap into rows, or the empty state when there are
-// none; column (in body) is emptied first. picture: the card's picture of an item; open and
-// remove: a click on its picture and on its close button.
-void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
-               const std::function<QString(const AudioSel &)> &picture,
-               const std::function<void(const AudioSel &)> &open,
-               const std::function<void(const AudioSel &)> &remove);
-
-// The scrolling area under a tool page's bars, added to column: body is the widget the cards go
-// in, the answer its column (top: the room above the cards; below them, room for the corner
-// button).
-QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget **body);
-
 // A tool page's column under its heading bar (`title`); the bar's row, for its buttons, in `heading`.
 QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading);
 

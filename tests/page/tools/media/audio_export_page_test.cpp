@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
 #include "page/tools/media/cut_audio_export_page.h"
+#include "page/tools/media/media_card_grid.h"
 #include "page/tools/media/media_cards.h"
 #include "util/config/tools_paths.h"
 #include "util/media/media_files.h"
 #include "util/media/media_keys.h"
 
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -60,11 +62,11 @@ TEST_F(AudioExportPageTest, OpensFromTheToolBoxAndPicksVideosWithStills)
         opened << path;
         return true;
     });
-    QList<MediaCards::MediaCard *> cards = page->findChildren<MediaCards::MediaCard *>();
-    ASSERT_EQ(cards.size(), 2);
-    QTest::mouseClick(cards.at(1)->thumb(), Qt::LeftButton);
+    MediaCards::CardGrid *cards = page->cardGrid();
+    ASSERT_EQ(cards->rows().size(), 2);
+    QTest::mouseClick(cards->view()->viewport(), Qt::LeftButton, {}, cards->cardAt(1).picture.center());
     EXPECT_EQ(opened, QStringList{"/v/b.mov"});
-    QTest::mouseClick(cards.at(0)->closeButton(), Qt::LeftButton);
+    QTest::mouseClick(cards->view()->viewport(), Qt::LeftButton, {}, cards->cardAt(0).close.center());
     ASSERT_EQ(MediaKeys::audioExportSel.get().size(), 1);
     EXPECT_EQ(MediaKeys::audioExportSel.get().first().path, "/v/b.mov");
 

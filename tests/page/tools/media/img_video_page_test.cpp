@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/file_pictures.h"
 #include "media_fixture.h"
 #include "page/tools/media/cut_img_video_page.h"
+#include "page/tools/media/media_card_grid.h"
 #include "page/tools/media/media_cards.h"
 #include "util/media/media_files.h"
 #include "util/media/media_keys.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -70,11 +73,11 @@ TEST_F(ImgVideoPageTest, OpensFromTheToolBoxWithItsStartingState)
     EXPECT_FALSE(page->findChild<QToolButton *>("imgSoundDelete")->isVisible());
     // the missing picture is not shown, and the stored list is left as it was
     ASSERT_EQ(page->pictures.size(), 1);
-    EXPECT_EQ(page->findChildren<MediaCards::MediaCard *>().size(), 1);
+    EXPECT_EQ(page->cardGrid()->rows().size(), 1);
     EXPECT_EQ(MediaKeys::imgVideoSel.get().size(), 2);
     EXPECT_FALSE(page->jobBar()->isVisible());
     // the picture is drawn into its card
-    EXPECT_TRUE(waitUntil([&] { return page->findChild<MediaCards::ThumbView *>()->loaded(); }));
+    EXPECT_TRUE(waitUntil([&] { return !page->cardGrid()->pictures()->picture(page->pictures.first().path).isNull(); }));
 }
 
 TEST_F(ImgVideoPageTest, PicturesAndTheSound)
@@ -91,9 +94,8 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     run(page->selectImages());
     EXPECT_EQ(page->pictures.size(), 2);
     settle();
-    QList<MediaCards::MediaCard *> cards = page->findChildren<MediaCards::MediaCard *>();
-    ASSERT_EQ(cards.size(), 2);
-    QTest::mouseClick(cards.first()->closeButton(), Qt::LeftButton);
+    ASSERT_EQ(page->cardGrid()->rows().size(), 2);
+    QTest::mouseClick(page->cardGrid()->view()->viewport(), Qt::LeftButton, {}, page->cardGrid()->cardAt(0).close.center());
     EXPECT_EQ(MediaKeys::imgVideoSel.get(), QList<AudioSel>{three[1]});
 
     // the sound: cancelled, then one whose length ffprobe gives
