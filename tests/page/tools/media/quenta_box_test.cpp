@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/list/file_pictures.h"
+#include "kit/widgets/plain_tip.h"
 #include "media_fixture.h"
 #include "model/browser_model.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QImage>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
@@ -298,6 +301,37 @@ TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
     ASSERT_TRUE(tapPart(page, 7, ListingCardLayout::Part::Delete));
     EXPECT_FALSE(Boxes::quentaData().contains(7));
     waitUntil([&] { return page->listings().isEmpty(); });
+}
+
+// Over a card the pointer finds its parts as over buttons: a hand over what a click does, the
+// plain arrow elsewhere, and the tips of the update time and of a video (its path, as written).
+TEST_F(QuentaBoxTest, CardPartsShowAHandAndTheirTips)
+{
+    QuentaDataModel listing = listings({{7, "Sale", "Garden house"}}).first();
+    listing.updateAt = 1767313100;
+    listing.videoListPath = {QStringLiteral("/l/<b>tour</b>.mp4")};
+    Boxes::quentaData().put(7, listing);
+    QuentaDataBoxPage *page = openBox();
+    ASSERT_TRUE(page);
+    QWidget *viewport = page->cards()->view()->viewport();
+    const auto cursorOver = [&](ListingCardLayout::Part part) {
+        QTest::mouseMove(viewport, partOf(page, 7, part).center());
+        return viewport->cursor().shape();
+    };
+    for (const ListingCardLayout::Part part : {ListingCardLayout::Part::Tick, ListingCardLayout::Part::Delete,
+                                               ListingCardLayout::Part::Info, ListingCardLayout::Part::Video})
+        EXPECT_EQ(cursorOver(part), Qt::PointingHandCursor) << int(part);
+    EXPECT_EQ(cursorOver(ListingCardLayout::Part::Time), Qt::ArrowCursor);
+
+    const auto tipOver = [&](ListingCardLayout::Part part) {
+        const QPoint at = partOf(page, 7, part).center();
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipOver(ListingCardLayout::Part::Time), S::updateTime());
+    EXPECT_EQ(tipOver(ListingCardLayout::Part::Video), PlainTip::of(listing.videoListPath.first()));
+    QToolTip::hideText();
 }
 
 // The card's painted parts act as its buttons did: a click on the text opens the edit, on a
