@@ -80,7 +80,7 @@ QWidget *quentaEmptyState()
     return empty;
 }
 
-QCoro::Task<QuentaDataBoxPage::EditAnswer> editDialog(QWidget *context, QString text)
+QCoro::Task<QuentaDataBoxPage::EditAnswer> editDialog(QWidget *context, QString text, QuentaDataBoxPage::Typed typed)
 {
     auto *dialog = new QDialog(context);
     dialog->setWindowTitle(QStringLiteral("Edit"));
@@ -88,6 +88,8 @@ QCoro::Task<QuentaDataBoxPage::EditAnswer> editDialog(QWidget *context, QString 
     column->addWidget(new QLabel(QStringLiteral("QuentaInfo"), dialog));
     const QPointer<QPlainTextEdit> field = new QPlainTextEdit(text, dialog);
     field->setMinimumSize(520, 300);
+    if (typed)
+        QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, typed] { typed(field->toPlainText()); });
     column->addWidget(field);
     auto *buttons = new QDialogButtonBox(dialog);
     Tr::text(buttons->addButton(QString(), QDialogButtonBox::RejectRole), &S::cancel);
@@ -213,7 +215,16 @@ QCoro::Task<> QuentaDataBoxPage::edit(qint64 id)
         co_return;
     const QPointer<QuentaDataBoxPage> self(this);
     const auto ask = editText;
-    const EditAnswer answer = co_await ask(this, shown->quentaInfo);
+    // What is typed goes into the held listing at once, and its card shows it.
+    const auto typed = [self, id](const QString &text) {
+        if (!self)
+            return;
+        if (QuentaDataModel *held = self->m_state.listed(id)) {
+            held->quentaInfo = text;
+            self->m_cards->model()->update(*held);
+        }
+    };
+    const EditAnswer answer = co_await ask(this, shown->quentaInfo, typed);
     if (!self)
         co_return;
     // The dialog writes into the held listing whatever its button; only OK stores it.

@@ -49,13 +49,15 @@ public:
     void handPublish(const QString &cmd);
     void handPublishGroup();
     // The edit dialog's answer: the text as it stands when the dialog closes, and whether it was
-    // closed with OK. Tests answer it.
+    // closed with OK. Every change of the text is told through `typed` as it is made. Tests
+    // answer it.
     struct EditAnswer
     {
         QString text;
         bool ok = false;
     };
-    std::function<QCoro::Task<EditAnswer>(QWidget *, const QString &)> editText;
+    using Typed = std::function<void(const QString &)>;
+    std::function<QCoro::Task<EditAnswer>(QWidget *, const QString &, Typed)> editText;
     QCoro::Task<> edit(qint64 id);
     // Opens a listing's picture or video with the system's program; false when the system
     // refuses. Tests answer it.

@@ -12,6 +12,7 @@
 #include "util/store/quenta_boxes.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHelpEvent>
@@ -283,14 +284,16 @@ TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
     // Cancel stores nothing, but what was typed stays on the listing the screen holds, and the
     // next edit starts from it.
     QString offered;
-    page->editText = [&offered](QWidget *, const QString &text) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
+    page->editText = [&offered](QWidget *, const QString &text,
+                                        QuentaDataBoxPage::Typed) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
         offered = text;
         co_return QuentaDataBoxPage::EditAnswer{text + " with", false};
     };
     page->edit(7);
     EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house");
     EXPECT_EQ(page->listings().value(0).quentaInfo, "Garden house with");
-    page->editText = [&offered](QWidget *, const QString &text) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
+    page->editText = [&offered](QWidget *, const QString &text,
+                                        QuentaDataBoxPage::Typed) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
         offered = text;
         co_return QuentaDataBoxPage::EditAnswer{text + " pool", true};
     };
@@ -298,6 +301,24 @@ TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
     EXPECT_EQ(offered, "Garden house with");
     EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house with pool");
     waitUntil([&] { return page->listings().value(0).quentaInfo == "Garden house with pool"; });
+    // Every change typed is on the held listing, and on its card, before the dialog closes.
+    QuentaDataBoxPage::Typed typing;
+    const auto closing = std::make_shared<bool>(false); // outlives the test if it stops early
+    page->editText = [&typing, closing](QWidget *, const QString &text,
+                                        QuentaDataBoxPage::Typed typed) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
+        typing = typed;
+        while (!*closing)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_return QuentaDataBoxPage::EditAnswer{text + " with a view", false};
+    };
+    page->edit(7);
+    ASSERT_TRUE(typing);
+    typing("Garden house with pool and");
+    EXPECT_EQ(page->listings().value(0).quentaInfo, "Garden house with pool and");
+    EXPECT_EQ(page->cards()->model()->at(0)->quentaInfo, "Garden house with pool and");
+    EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house with pool");
+    *closing = true;
+    ASSERT_TRUE(waitUntil([&] { return page->listings().value(0).quentaInfo == "Garden house with pool with a view"; }));
     ASSERT_TRUE(tapPart(page, 7, ListingCardLayout::Part::Delete));
     EXPECT_FALSE(Boxes::quentaData().contains(7));
     waitUntil([&] { return page->listings().isEmpty(); });
@@ -360,7 +381,8 @@ TEST_F(QuentaBoxTest, CardPartsOpenTheirFilesAndTheStripScrollsSideways)
         return true;
     };
     QString offered;
-    page->editText = [&offered](QWidget *, const QString &text) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
+    page->editText = [&offered](QWidget *, const QString &text,
+                                        QuentaDataBoxPage::Typed) -> QCoro::Task<QuentaDataBoxPage::EditAnswer> {
         offered = text;
         co_return QuentaDataBoxPage::EditAnswer{text, false};
     };
