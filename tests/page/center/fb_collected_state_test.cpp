@@ -105,3 +105,51 @@ TEST_F(FbCollectedStateTest, DeletionWhileAnExportWaits)
 }
 
 } // namespace
+
+// The lists of one device: each column's heading and width (0: it shares the free width).
+TEST(FbCollectedDeviceColumns, HeadingsAndWidths)
+{
+    using Cols = QList<std::pair<QString, int>>;
+    const QString id = QStringLiteral("ID");
+    const struct
+    {
+        const char *name;
+        FbCollectedKind kind;
+        Cols columns;
+    } cases[] = {
+        {"groups",
+         FbCollectedKind::groups(),
+         {{id, 80}, {S::avatar(), 100}, {S::name(), 0}, {S::label(), 0}, {S::groupLink(), 100}, {S::createAt(), 180}}},
+        {"group chats",
+         FbCollectedKind::groupChats(),
+         {{id, 80},
+          {S::device(), 150},
+          {S::name(), 0},
+          {S::group(), 0},
+          {S::label(), 0},
+          {S::url(), 100},
+          {S::createAt(), 180}}},
+        {"public pages",
+         FbCollectedKind::pages(),
+         {{id, 80},
+          {S::avatar(), 100},
+          {S::name(), 0},
+          {S::label(), 80},
+          {QStringLiteral("PAGE ID"), 160},
+          {S::pageLink(), 100},
+          {S::createAt(), 180}}},
+        {"friends",
+         FbCollectedKind::friends(),
+         {{id, 80}, {S::name(), 0}, {S::label(), 0}, {S::targetHome(), 180}, {S::createAt(), 180}}},
+        {"posts",
+         FbCollectedKind::posts(),
+         {{id, 80}, {S::lastPostTime(), 0}, {S::shareLink(), 250}, {S::createAt(), 180}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Cols shown;
+        for (const Column<CollectRow> &column : c.kind.columns)
+            shown.append({column.layout().heading(), column.width.fixed.value_or(0)});
+        EXPECT_EQ(shown, c.columns);
+    }
+}

@@ -75,6 +75,10 @@ TEST_F(ShuntLinks, ListShowsTheAddressAndTheNumbers)
     seed(120);
     open(50);
     EXPECT_EQ(page->list()->state().pageCount, 3) << "120 entries are pages of 50, 50 and 20";
+    const QList<SysColumn> &columns = page->list()->model()->columns();
+    EXPECT_EQ(columns.constFirst().fixedWidth, 80) << "ID";
+    EXPECT_EQ(columns.constLast().heading(), S::createAt());
+    EXPECT_EQ(columns.constLast().fixedWidth, 210);
     const QString address = Deployment::current().webHost + QStringLiteral("/wa/8613800001111");
     EXPECT_EQ(page->addressLabel()->text(), QStringLiteral("分流链接: ") + address);
     page->findChild<QPushButton *>(QStringLiteral("copyAddress"))->click();

@@ -69,12 +69,13 @@ Column<Row> textColumn(MessageText label, const char *key, int width = 0)
 Column<Row> deviceColumn(const char *key = "device_id")
 {
     Column<Row> column{.label = &S::device,
-                       .value = [key](const Row &r) {
-                           const std::optional<BrowserModel> device = Boxes::browsers().find(r.integer(key));
-                           return QVariant(device ? device->name : QString());
-                       },
+                       .value =
+                           [key](const Row &r) {
+                               const std::optional<BrowserModel> device = Boxes::browsers().find(r.integer(key));
+                               return QVariant(device ? device->name : QString());
+                           },
                        .kind = CellKind::Link,
-                       .width = ColumnWidth::fixedAt(110)};
+                       .width = ColumnWidth::fixedAt(150)};
     column.open = [key](const Row &r) { Navigation::go(QStringLiteral("/browser/%1").arg(r.integer(key))); };
     return column;
 }
@@ -109,7 +110,7 @@ Column<Row> avatarColumn()
     return {.label = &S::avatar,
             .value = [](const Row &r) { return QVariant(r.text("avatar")); },
             .kind = CellKind::Icon,
-            .width = ColumnWidth::fixedAt(60)};
+            .width = ColumnWidth::fixedAt(100)};
 }
 
 Column<Row> timeColumn(const char *key = "at")
@@ -117,7 +118,7 @@ Column<Row> timeColumn(const char *key = "at")
     return {.label = &S::createAt,
             .value = [key](const Row &r) { return QVariant(r.integer(key)); },
             .kind = CellKind::Time,
-            .width = ColumnWidth::fixedAt(170)};
+            .width = ColumnWidth::fixedAt(180)};
 }
 
 QString groupLink(const Row &r)
@@ -139,7 +140,7 @@ QString homeLink(const Row &r)
 
 Column<Row> pageIdColumn()
 {
-    Column<Row> column = Collect::Cells::copy([] { return QStringLiteral("PAGE ID"); }, "page_id", 130);
+    Column<Row> column = Collect::Cells::copy([] { return QStringLiteral("PAGE ID"); }, "page_id", 160);
     return column;
 }
 
@@ -314,8 +315,9 @@ FbCollectedKind FbCollectedKind::posts()
     FbCollectedKind kind = ofDevice(
         QStringLiteral("BrowserFacebookPostPage"), &S::posts,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiPosts(device, sec)); },
-        {idColumn(), Collect::Cells::text(&S::caption, "caption"),
-         Collect::Cells::withCopy(linkMark(&S::shareLink, [](const Row &r) { return r.text("resource"); }, 250),
+        {idColumn(), Collect::Cells::text(&S::lastPostTime, "caption"),
+         Collect::Cells::withCopy(linkMark(
+                                      &S::shareLink, [](const Row &r) { return r.text("resource"); }, 250),
                                   "resource"),
          timeColumn("create_at")},
         QStringLiteral("DEZE_FACEBOOK_POST_SYNC"), QStringLiteral("同步近期帖子信息"), QString());
