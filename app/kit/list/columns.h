@@ -5,6 +5,9 @@
 #include "util/tables/table_sheet.h"
 
 #include <QList>
+#include <QMetaType>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +23,23 @@ enum class CopyToasts {
     AfterCopy,
     AtOnceThenDone,
 };
+
+// What a picture cell shows in its middle (SysTableModel::PictureRole): its picture, or, while it
+// has none, a box of `box` with a turning mark (the picture is on its way) or a download button
+// (it could not be had). A tap on the picture or the button is the cell's own; a tap anywhere
+// else in the cell is the column's plain click.
+struct CellPicture
+{
+    enum class State {
+        Shown,
+        Busy,
+        Failed,
+    };
+    State state = State::Busy;
+    QPixmap pixmap;
+    QSize box;
+};
+Q_DECLARE_METATYPE(CellPicture)
 
 // One column of a SysDataTable as the table lays it out and heads it. The typed Column<T> below
 // makes one; hand-written tables give the fields themselves.
@@ -85,6 +105,9 @@ struct Column
     };
     std::optional<Copy> copy{};
     CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's own click
+    // A picture cell's own tap (its `look` answers the PictureRole): on the shown picture, or on
+    // the download button of one that could not be had.
+    std::function<void(const T &, CellPicture::State shown)> pressPicture{};
 
     SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind, copyToasts}; }
 };

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,6 +63,7 @@ SysDataTable::SysDataTable(QWidget *parent)
     m_view->setTextElideMode(Qt::ElideRight);
     m_view->setWordWrap(true);
     m_view->viewport()->installEventFilter(this);
+    m_view->viewport()->setMouseTracking(true); // the hand over a picture that takes a tap
 
     connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) { onClicked(index); });
     updateEmptyState();
@@ -114,6 +116,29 @@ void SysDataTable::onClicked(const QModelIndex &index)
     if (kind == CellKind::Link && m_model->openCell(index.row(), column))
         return;
     m_model->toggleRow(index.row());
+}
+
+// A release on a picture cell's picture or download button is the cell's own: it neither opens
+// the cell nor ticks the row.
+bool SysDataTable::pressPicture(const QMouseEvent *event)
+{
+    if (!m_model || event->button() != Qt::LeftButton)
+        return false;
+    const QModelIndex index = pictureTargetAt(event->position().toPoint());
+    if (!index.isValid())
+        return false;
+    const int column = index.column() - (m_model->showCheckbox() ? 1 : 0);
+    return m_model->pressPicture(index.row(), column, index.data(SysTableModel::PictureRole).value<CellPicture>().state);
+}
+
+QModelIndex SysDataTable::pictureTargetAt(const QPoint &at) const
+{
+    const QModelIndex index = m_view->indexAt(at);
+    const QVariant shown = index.data(SysTableModel::PictureRole);
+    if (!shown.canConvert<CellPicture>()
+        || !SysRowDelegate::pictureTarget(m_view->visualRect(index), shown.value<CellPicture>()).contains(at))
+        return {};
+    return index;
 }
 
 void SysDataTable::setRowHeight(int height)
@@ -214,6 +239,16 @@ void SysDataTable::showEvent(QShowEvent *event)
 
 bool SysDataTable::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease
+        && pressPicture(static_cast<QMouseEvent *>(event)))
+        return true;
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (pictureTargetAt(at).isValid())
+            m_view->viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            m_view->viewport()->unsetCursor();
+    }
     if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
         layoutColumns();
         m_empty->setGeometry(m_view->viewport()->rect());

@@ -9,14 +9,16 @@
 #include <QWidget>
 
 class EmptyState;
+class QMouseEvent;
 class QTableView;
 class SysRowDelegate;
 class SysTableHeader;
 
 // The shared table of the list screens: one view over a SysTableModel, a heading held in place,
 // an optional check-box column, ticked rows in the row colour, and the empty picture when there
-// are no rows. A click on a copy cell copies its text, on a link cell opens it, elsewhere ticks
-// the row. It never gets narrower than its minimum width and scrolls sideways instead.
+// are no rows. A click on a copy cell copies its text, on a link cell opens it, on a picture
+// cell's picture or download button is the picture's, elsewhere ticks the row. It never gets narrower than its minimum
+// width and scrolls sideways instead.
 class SysDataTable : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,9 @@ protected:
 
 private:
     void onClicked(const QModelIndex &index);
+    bool pressPicture(const QMouseEvent *event);
+    // The picture cell whose picture or download button is under the point, or none.
+    QModelIndex pictureTargetAt(const QPoint &at) const;
     void layoutColumns();
     void updateEmptyState();
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_row_delegate.h"
 
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
 #include "sys_table_model.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
 #include <QToolTip>
@@ -34,6 +36,65 @@ void SysRowDelegate::paintCheck(QPainter *painter, const QRect &rect, bool check
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
 }
 
+QRect SysRowDelegate::pictureBox(const QRect &cell, const CellPicture &picture)
+{
+    const QSize size = picture.state == CellPicture::State::Shown && !picture.pixmap.isNull()
+                           ? picture.pixmap.deviceIndependentSize().toSize()
+                           : picture.box;
+    return QRect(cell.x() + (cell.width() - size.width()) / 2, cell.y() + (cell.height() - size.height()) / 2,
+                 size.width(), size.height());
+}
+
+QRect SysRowDelegate::pictureTarget(const QRect &cell, const CellPicture &picture)
+{
+    const QRect box = pictureBox(cell, picture);
+    switch (picture.state) {
+    case CellPicture::State::Shown:
+        return box;
+    case CellPicture::State::Failed:
+        return QRect(box.center() - QPoint(DownloadButton / 2, DownloadButton / 2),
+                     QSize(DownloadButton, DownloadButton));
+    case CellPicture::State::Busy:
+        break;
+    }
+    return {};
+}
+
+void SysRowDelegate::paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture)
+{
+    constexpr qreal Radius = 6;
+    const QRect box = pictureBox(cell, picture);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (picture.state == CellPicture::State::Shown) {
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(box), Radius, Radius);
+        painter->setClipPath(corners, Qt::IntersectClip);
+        painter->drawPixmap(box, picture.pixmap);
+        painter->restore();
+        return;
+    }
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Theme::ChatPlaceholder);
+    painter->drawRoundedRect(QRectF(box), Radius, Radius);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    constexpr int Glyph = 16;
+    if (picture.state == CellPicture::State::Busy) {
+        const QPixmap mark =
+            Icons::glyphPixmap(Icons::fontAwesome(Glyph), Icons::Fa::ArrowsRotate, Glyph, Theme::Muted, ratio);
+        painter->drawPixmap(QRect(box.center() - QPoint(Glyph / 2, Glyph / 2), QSize(Glyph, Glyph)), mark);
+    } else {
+        const QRect button = pictureTarget(cell, picture);
+        painter->setBrush(Theme::Surface);
+        painter->drawEllipse(button);
+        const QPixmap mark =
+            Icons::glyphPixmap(Icons::fontAwesome(Glyph), Icons::Fa::Download, Glyph, Theme::Primary, ratio);
+        painter->drawPixmap(QRect(button.center() - QPoint(Glyph / 2 - 1, Glyph / 2 - 1), QSize(Glyph, Glyph)), mark);
+    }
+    painter->restore();
+}
+
 void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const SysTableModel *>(index.model());
@@ -52,6 +113,10 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
 
     if (model && model->isCheckColumn(index.column())) {
         paintCheck(painter, r, ticked, option.widget);
+        return;
+    }
+    if (const QVariant picture = index.data(SysTableModel::PictureRole); picture.canConvert<CellPicture>()) {
+        paintPicture(painter, r, picture.value<CellPicture>());
         return;
     }
     QStyleOptionViewItem cell = option;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "columns.h"
 #include "sys_table_style.h"
 
 #include <QStyledItemDelegate>
@@ -24,6 +25,15 @@ public:
     static void paintCheck(QPainter *painter, const QRect &rect, bool checked, const QWidget *widget,
                            bool enabled = true);
 
+    // Where a picture cell's picture (or, without one, its box) stands in the cell's rectangle,
+    // and the part of it that takes a tap: the shown picture, the download button, or nothing
+    // while the picture is on its way.
+    static QRect pictureBox(const QRect &cell, const CellPicture &picture);
+    static QRect pictureTarget(const QRect &cell, const CellPicture &picture);
+    static constexpr int DownloadButton = 32;
+
 private:
+    static void paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture);
+
     const SysTableStyle *m_style;
 };

@@ -25,6 +25,7 @@ public:
         TrailRole, // the pixels at the cell's right that its text keeps clear (a button over it)
         CopyRole,  // what a click on a copy cell puts on the clipboard, where it differs from the text shown
         MarkRole,  // a small picture drawn right behind the cell's text (a mark after a number)
+        PictureRole, // a picture cell's CellPicture (columns.h), drawn in the cell's middle
     };
 
     SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent = nullptr);
@@ -58,6 +59,15 @@ public:
     {
         Q_UNUSED(row);
         Q_UNUSED(column);
+        return false;
+    }
+
+    // A tap on a picture cell's picture or download button; false when the column takes none.
+    virtual bool pressPicture(int row, int column, CellPicture::State shown)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        Q_UNUSED(shown);
         return false;
     }
 
@@ -130,6 +140,13 @@ protected:
         if (column < 0 || column >= m_typed.size() || !m_typed.at(column).open || row < 0 || row >= rowCount())
             return false;
         m_typed.at(column).open(m_rows->at(row));
+        return true;
+    }
+    bool pressPicture(int row, int column, CellPicture::State shown) override
+    {
+        if (column < 0 || column >= m_typed.size() || !m_typed.at(column).pressPicture || row < 0 || row >= rowCount())
+            return false;
+        m_typed.at(column).pressPicture(m_rows->at(row), shown);
         return true;
     }
 

@@ -2,18 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_cells.h"
 
-#include "kit/chat/media_views.h"
+#include "kit/chat/media_fetch.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_row_delegate.h"
-#include "kit/widgets/box_layouts.h"
 #include "kit/widgets/text_lines.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QImage>
+#include <QPointer>
 #include <QStyle>
 #include <QTableView>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace AdvCells {
 namespace {
@@ -64,48 +65,81 @@ void limitLines(SysDataTable *table)
     table->view()->setItemDelegate(new LinesDelegate(&table->tableStyle(), table->view()));
 }
 
-PictureCell::PictureCell(ImageView *picture, std::function<void()> tap, QWidget *parent)
-    : QWidget(parent)
-    , m_picture(picture)
-    , m_tap(std::move(tap))
+namespace {
+
+// The picture read from the file and scaled to fit the box, or a null image.
+QImage fittedPicture(const QString &path, QSize fit)
 {
-    setCursor(Qt::PointingHandCursor);
-    auto *line = BoxLayout::row(this, {0, 4, 0, 4});
-    line->addStretch(1);
-    picture->setParent(this);
-    line->addWidget(picture);
-    line->addStretch(1);
+    QImage image(path);
+    if (!image.isNull() && (image.width() > fit.width() || image.height() > fit.height()))
+        image = image.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
-bool PictureCell::onPicture(const QPoint &at) const
+} // namespace
+
+CellPictures::CellPictures(QString folder, QSize fit, QObject *parent)
+    : QObject(parent)
+    , m_folder(std::move(folder))
+    , m_fit(fit)
 {
-    const QLabel *shown = m_picture ? m_picture->picture() : nullptr;
-    if (!shown || shown->isHidden())
-        return false;
-    return QRect(shown->mapTo(this, QPoint(0, 0)), shown->size()).contains(at);
 }
 
-void PictureCell::mousePressEvent(QMouseEvent *event)
+CellPicture CellPictures::picture(const QString &key)
 {
-    // The cell takes every press that reaches it, the picture's too, so that the release comes
-    // here and is handed to the picture when it was on it.
-    event->accept();
-}
-
-void PictureCell::mouseReleaseEvent(QMouseEvent *event)
-{
-    const QPoint at = event->position().toPoint();
-    if (event->button() != Qt::LeftButton || !rect().contains(at))
-        return;
-    if (onPicture(at)) {
-        const QPointF inside = m_picture->mapFrom(this, event->position());
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, event->scenePosition(), event->globalPosition(),
-                            event->button(), event->buttons(), event->modifiers());
-        QCoreApplication::sendEvent(m_picture, &release);
-        return;
+    const auto known = m_entries.constFind(key);
+    if (known == m_entries.constEnd()) {
+        load(key, false);
+        return {CellPicture::State::Busy, {}, m_fit};
     }
-    if (m_tap)
-        m_tap();
+    return {known->state, known->pixmap, m_fit};
+}
+
+void CellPictures::fetchAgain(const QString &key)
+{
+    if (m_entries.value(key).state != CellPicture::State::Failed)
+        return;
+    load(key, true);
+    Q_EMIT arrived(key); // the turning mark, at once
+}
+
+QString CellPictures::file(const QString &key) const
+{
+    const auto known = m_entries.constFind(key);
+    return known != m_entries.constEnd() && known->state == CellPicture::State::Shown ? known->path : QString();
+}
+
+void CellPictures::load(const QString &key, bool again)
+{
+    m_entries.insert(key, Entry{});
+    [](QPointer<CellPictures> self, QString folder, QString key, QSize fit, bool again) -> QCoro::Task<> {
+        QString path = again ? QString() : ChatMedia::cached(folder, key);
+        QImage image;
+        if (!path.isEmpty()) {
+            image = co_await QtConcurrent::run(fittedPicture, path, fit);
+            if (!self)
+                co_return;
+        }
+        if (image.isNull()) {
+            // Not here yet, or a copy that does not read: a download, forced for a copy that is
+            // there and for the download button.
+            const bool force = again || !path.isEmpty();
+            const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, key, again ? 0 : 600, force);
+            if (!self)
+                co_return;
+            path = fetched.path;
+            if (!path.isEmpty()) {
+                image = co_await QtConcurrent::run(fittedPicture, path, fit);
+                if (!self)
+                    co_return;
+            }
+        }
+        Entry &entry = self->m_entries[key];
+        entry.pixmap = QPixmap::fromImage(image);
+        entry.path = entry.pixmap.isNull() ? QString() : path;
+        entry.state = entry.pixmap.isNull() ? CellPicture::State::Failed : CellPicture::State::Shown;
+        Q_EMIT self->arrived(key);
+    }(this, m_folder, key, m_fit, again);
 }
 
 } // namespace AdvCells

@@ -6,12 +6,14 @@
 #include "kit/list/sys_table_model.h"
 
 #include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
-class ImageView;
 class SysDataTable;
 
 // Cells of the ad lists whose text is held to a number of lines: a long text shows its first
@@ -47,23 +49,38 @@ QString fitLines(const QString &text, const QFont &font, int width, int lines);
 // Makes the table honour the limit of the cells that give one.
 void limitLines(SysDataTable *table);
 
-// A cell that shows a picture in its middle: a tap on the picture is the picture's own (it opens
-// its cached copy); a tap anywhere else in the cell runs `tap`.
-class PictureCell : public QWidget
+// The pictures of a list's picture cells, fitted to the box a row shows them in: the chat media
+// cache's copy, fetched when a row first asks for it and read off the window's thread. One that
+// could not be had shows the download button, which fetches it again; rows repaint through
+// `arrived`. One set per screen: it is dropped with the screen.
+class CellPictures : public QObject
 {
+    Q_OBJECT
 public:
-    PictureCell(ImageView *picture, std::function<void()> tap, QWidget *parent = nullptr);
-    ImageView *picture() const { return m_picture; }
+    CellPictures(QString folder, QSize fit, QObject *parent = nullptr);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    // What the cell of the key shows; the first ask starts the fetch.
+    CellPicture picture(const QString &key);
+    // The download button: the file is fetched again.
+    void fetchAgain(const QString &key);
+    // The local copy shown for the key; empty while none is shown.
+    QString file(const QString &key) const;
+
+Q_SIGNALS:
+    void arrived(const QString &key);
 
 private:
-    bool onPicture(const QPoint &at) const;
+    struct Entry
+    {
+        CellPicture::State state = CellPicture::State::Busy;
+        QPixmap pixmap;
+        QString path;
+    };
+    void load(const QString &key, bool again);
 
-    ImageView *m_picture;
-    std::function<void()> m_tap;
+    QString m_folder;
+    QSize m_fit;
+    QHash<QString, Entry> m_entries;
 };
 
 } // namespace AdvCells

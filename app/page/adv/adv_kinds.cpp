@@ -3,9 +3,10 @@
 #include "adv_kinds.h"
 
 #include "adv_cells.h"
+#include "adv_files.h"
 #include "adv_media_open.h"
 #include "adv_segments.h"
-#include "kit/chat/media_views.h"
+#include "kit/chat/media_rules.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/screen_registry.h"
@@ -223,40 +224,40 @@ AdvKind<AdvLabelModel> label()
 AdvKind<AdvInsModel> ins()
 {
     using R = AdvInsModel;
-    AdvKind<R> kind{QStringLiteral("/adv_ins"), &S::advIns,
-                    [](auto, auto open) {
-                        // A row with a picture shows the picture alone; one without shows "Open".
+    // The File cell shows the image itself, at most 180 wide and 72 high, so that a picture fits
+    // the 80-high row whole; a click on it opens the cached copy, a tap anywhere else in the cell
+    // opens the file. A row without a picture shows "Open".
+    auto pictures = std::make_shared<AdvCells::CellPictures>(QStringLiteral("static"), QSize(180, 72));
+    AdvKind<R> kind{QStringLiteral("/adv_ins"),
+                    &S::advIns,
+                    [pictures](auto, auto open) {
                         Column<R> file = openColumn<R>(open, ColumnWidth::stretch());
                         file.value = [](const R &r) { return QVariant(r.md5.isEmpty() ? S::open() : QString()); };
+                        file.look = [pictures](const R &r, int role) -> QVariant {
+                            if (role != SysTableModel::PictureRole || r.md5.isEmpty())
+                                return {};
+                            return QVariant::fromValue(pictures->picture(r.md5));
+                        };
+                        file.pressPicture = [pictures](const R &r, CellPicture::State shown) {
+                            if (shown == CellPicture::State::Failed) {
+                                pictures->fetchAgain(r.md5);
+                                return;
+                            }
+                            const QString path = pictures->file(r.md5);
+                            // A picture is never a program; a name that says otherwise is not run.
+                            if (!path.isEmpty() && !ChatMedia::isExecutable(path))
+                                AdvFiles::desktop().openFile(path);
+                        };
                         return QList<Column<R>>{file, Cols::time(&S::time, &R::createAt)};
                     },
                     {}};
     kind.labelled = false;
     kind.files = Files::ImageOnly;
     kind.open = opener<R>(QStringLiteral("wlog"));
-    // The File cell shows the image itself, at most 180 wide and here 112, so that a picture of
-    // the usual landscape shape fits the 80-high row whole; a click on it opens the cached copy,
-    // a tap anywhere else in the cell opens the file.
-    kind.afterRows = [](ListPage<R> *list) {
+    kind.afterRows = [pictures](ListPage<R> *list) {
         list->table()->setRowHeight(80);
-        const QAbstractItemModel *model = list->model();
-        const int fileColumn = model->columnCount() - 2; // before "Time"
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QString md5 = list->state().items.value(row).md5;
-            if (md5.isEmpty())
-                continue; // the "Open" of the cell alone
-            const QModelIndex index = model->index(row, fileColumn);
-            ChatMedia::Source source;
-            source.folder = QStringLiteral("static");
-            source.key = md5;
-            SysDataTable *table = list->table();
-            const QPersistentModelIndex at(index);
-            auto *cell = new AdvCells::PictureCell(new ImageView(source, 112), [table, at] {
-                if (at.isValid())
-                    table->pressCell(at);
-            });
-            table->view()->setIndexWidget(index, cell);
-        }
+        QObject::connect(pictures.get(), &AdvCells::CellPictures::arrived, list->table()->view()->viewport(),
+                         qOverload<>(&QWidget::update), Qt::UniqueConnection);
     };
     return kind;
 }

@@ -3,7 +3,7 @@
 #include "adv_demo_rows.h"
 #include "adv_fixture.h"
 #include "generated/l10n.h"
-#include "kit/chat/media_views.h"
+#include "kit/chat/media_fetch.h"
 #include "kit/form/name_form.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
@@ -301,33 +301,63 @@ TEST_F(AdvMaterialLists, LabelsAreEditedInTheLabelEditorOfThePicker)
 
 TEST_F(AdvMaterialLists, ACaseCellOpensOnATapBesideItsPicture)
 {
+    const auto storeFile = [this](const QByteArray &png, int id, const QString &name) {
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
+        const QString path = QStringLiteral("1001/%1/%2").arg(md5, name);
+        server->state().store.objects.insert(path, png);
+        server->state().store.files << QJsonObject{{"id", id}, {"uid", 1001}, {"md5", md5}, {"name", name},
+                                                   {"path", path}, {"local", false}, {"create_at", 0}, {"did", 0},
+                                                   {"dtype", 0}, {"ext", "png"}, {"ftype", 0}, {"size", png.size()},
+                                                   {"update_at", 0}, {"public", false}};
+    };
     const QByteArray png = Standin::rgbPng(160, 100, [](int x, int y) { return Standin::Rgb{230, quint8(x + y), 90}; });
     const QString md5 = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
-    const QString path = QStringLiteral("1001/%1/case1.png").arg(md5);
-    server->state().store.objects.insert(path, png);
-    server->state().store.files << QJsonObject{{"id", 980}, {"uid", 1001}, {"md5", md5}, {"name", "case1.png"},
-                                               {"path", path}, {"local", false}, {"create_at", 0}, {"did", 0}, {"dtype", 0},
-                                               {"ext", "png"}, {"ftype", 0}, {"size", png.size()}, {"update_at", 0},
-                                               {"public", false}};
+    storeFile(png, 980, QStringLiteral("case1.png"));
+    // A picture the library does not hold yet: its cell offers the download button.
+    const QByteArray late = Standin::rgbPng(90, 60, [](int x, int y) { return Standin::Rgb{20, quint8(x), quint8(y)}; });
+    const QString lateMd5 = QString::fromLatin1(QCryptographicHash::hash(late, QCryptographicHash::Md5).toHex());
     table("adv_ins") = {{{"id", 1}, {"md5", md5}, {"create_at", 1767225600}, {"uid", 1001}},
-                        {{"id", 2}, {"md5", ""}, {"create_at", 0}, {"uid", 1001}}};
+                        {{"id", 2}, {"md5", ""}, {"create_at", 0}, {"uid", 1001}},
+                        {{"id", 3}, {"md5", lateMd5}, {"create_at", 0}, {"uid", 1001}}};
     auto *cases = show(new AdvInsListPage(AdvKinds::ins()));
-    ASSERT_TRUE(waitUntil([&] { return cases->list()->model()->rowCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return cases->list()->model()->rowCount() == 3; }));
     QTableView *view = cases->list()->table()->view();
     const int fileColumn = 2; // after the tick and "ID"
-    auto *cell = dynamic_cast<AdvCells::PictureCell *>(view->indexWidget(view->model()->index(0, fileColumn)));
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(view->indexWidget(view->model()->index(1, fileColumn)), nullptr) << "no picture: the cell's Open alone";
-    ASSERT_TRUE(waitUntil([&] { return !cell->picture()->picture()->isHidden(); }));
+    const auto cellAt = [&](int row) { return view->model()->index(row, fileColumn); };
+    const auto shownAt = [&](int row) { return cellAt(row).data(SysTableModel::PictureRole); };
+    const auto stateAt = [&](int row) { return shownAt(row).value<CellPicture>().state; };
+    const auto tap = [&](QPoint at) { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); };
+    ASSERT_TRUE(shownAt(0).canConvert<CellPicture>());
+    EXPECT_FALSE(shownAt(1).isValid()) << "no picture: the cell's Open alone";
+    EXPECT_EQ(cellAt(1).data().toString(), S::open());
+    ASSERT_TRUE(waitUntil([&] { return stateAt(0) == CellPicture::State::Shown; }));
+    const CellPicture picture = shownAt(0).value<CellPicture>();
+    EXPECT_LE(picture.pixmap.width(), 180);
+    EXPECT_LE(picture.pixmap.height(), 72) << "the whole picture fits the 80-high row";
+
+    // On the picture: its cached copy opens with the system; nothing is saved elsewhere.
+    const QRect cell = view->visualRect(cellAt(0));
+    tap(cell.center());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], ChatMedia::cached(QStringLiteral("static"), md5));
+    EXPECT_TRUE(shown.isEmpty());
 
     // Beside the picture: the file is fetched into the cache's wlog folder and shown there.
-    QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(4, cell->height() / 2));
+    tap(QPoint(cell.left() + 4, cell.center().y()));
     const QString target = QDir(Tools::cachePath()).filePath(QStringLiteral("wlog/case1.png"));
     ASSERT_TRUE(waitUntil([&] { return shown.contains(target); }));
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), png);
     EXPECT_FALSE(cases->list()->state().items[0].selected) << "the tap opens, it does not tick";
+
+    // The download button fetches a picture again once the library has it; the tap ticks nothing.
+    ASSERT_TRUE(waitUntil([&] { return stateAt(2) == CellPicture::State::Failed; }));
+    storeFile(late, 981, QStringLiteral("case3.png"));
+    tap(view->visualRect(cellAt(2)).center());
+    ASSERT_TRUE(waitUntil([&] { return stateAt(2) == CellPicture::State::Shown; }));
+    EXPECT_FALSE(cases->list()->state().items[2].selected);
+    EXPECT_EQ(opened.size(), 1);
 }
 
 class AdvOpenFlows : public AdvPages
