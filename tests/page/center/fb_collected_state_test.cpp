@@ -144,6 +144,9 @@ TEST(FbCollectedDeviceColumns, HeadingsAndWidths)
         {"posts",
          FbCollectedKind::posts(),
          {{id, 80}, {S::lastPostTime(), 0}, {S::shareLink(), 250}, {S::createAt(), 180}}},
+        {"marketplace",
+         FbCollectedKind::marketplace(),
+         {{id, 80}, {S::talk(), 120}, {S::product(), 0}, {S::userName(), 130}, {S::createAt(), 180}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

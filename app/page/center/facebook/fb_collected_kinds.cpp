@@ -23,6 +23,12 @@ using Row = CollectRow;
 namespace Ex = Collect::Ex;
 
 constexpr int DevicePageRows = 50000; // a device's rows are one page
+// The widths of the lists of one device; the company-wide lists keep narrower ones, so that their
+// extra Device column fits beside the rest.
+constexpr int DeviceListAvatar = 100;
+constexpr int DeviceListDevice = 150;
+constexpr int DeviceListPageId = 160;
+constexpr int DeviceListTime = 180;
 
 const QString &origin()
 {
@@ -66,8 +72,9 @@ Column<Row> textColumn(MessageText label, const char *key, int width = 0)
 
 // The name of the device the row came from, as a button to the device's page. A device that is
 // not stored shows an empty button that still leads there.
-Column<Row> deviceColumn(const char *key = "device_id")
+Column<Row> deviceColumn(int width = 110)
 {
+    const char *key = "device_id";
     Column<Row> column{.label = &S::device,
                        .value =
                            [key](const Row &r) {
@@ -75,7 +82,7 @@ Column<Row> deviceColumn(const char *key = "device_id")
                                return QVariant(device ? device->name : QString());
                            },
                        .kind = CellKind::Link,
-                       .width = ColumnWidth::fixedAt(150)};
+                       .width = ColumnWidth::fixedAt(width)};
     column.open = [key](const Row &r) { Navigation::go(QStringLiteral("/browser/%1").arg(r.integer(key))); };
     return column;
 }
@@ -105,20 +112,20 @@ Column<Row> linkText(MessageText label, const char *key, std::function<QString(c
                                 width > 0 ? ColumnWidth::fixedAt(width) : ColumnWidth::stretch());
 }
 
-Column<Row> avatarColumn()
+Column<Row> avatarColumn(int width = 60)
 {
     return {.label = &S::avatar,
             .value = [](const Row &r) { return QVariant(r.text("avatar")); },
             .kind = CellKind::Icon,
-            .width = ColumnWidth::fixedAt(100)};
+            .width = ColumnWidth::fixedAt(width)};
 }
 
-Column<Row> timeColumn(const char *key = "at")
+Column<Row> timeColumn(const char *key = "at", int width = 170)
 {
     return {.label = &S::createAt,
             .value = [key](const Row &r) { return QVariant(r.integer(key)); },
             .kind = CellKind::Time,
-            .width = ColumnWidth::fixedAt(180)};
+            .width = ColumnWidth::fixedAt(width)};
 }
 
 QString groupLink(const Row &r)
@@ -138,9 +145,9 @@ QString homeLink(const Row &r)
     return r.text("home");
 }
 
-Column<Row> pageIdColumn()
+Column<Row> pageIdColumn(int width = 130)
 {
-    Column<Row> column = Collect::Cells::copy([] { return QStringLiteral("PAGE ID"); }, "page_id", 160);
+    Column<Row> column = Collect::Cells::copy([] { return QStringLiteral("PAGE ID"); }, "page_id", width);
     return column;
 }
 
@@ -255,9 +262,10 @@ FbCollectedKind FbCollectedKind::groups()
     FbCollectedKind kind = ofDevice(
         QStringLiteral("BrowserFacebookGroupPage"), &S::facebookGroup2,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiFacebookGroups(device, sec)); },
-        {idColumn(), avatarColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag"), groupLinkColumn(),
-         timeColumn()},
-        QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP"), QStringLiteral("同步FB小组信息"), QStringLiteral("/center/fbgroup"));
+        {idColumn(), avatarColumn(DeviceListAvatar), textColumn(&S::name, "name"), textColumn(&S::label, "tag"),
+         groupLinkColumn(), timeColumn("at", DeviceListTime)},
+        QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP"), QStringLiteral("同步FB小组信息"),
+        QStringLiteral("/center/fbgroup"));
     kind.actions.prepend(Act::Export);
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookGroupDel(ids); };
@@ -270,8 +278,8 @@ FbCollectedKind FbCollectedKind::groupChats()
     FbCollectedKind kind = ofDevice(
         QStringLiteral("BrowserFacebookGroupChatPage"), &S::facebookGroupChat,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiFacebookGroupsChat(device, sec)); },
-        {idColumn(), deviceColumn(), textColumn(&S::name, "name"), textColumn(&S::group, "group_name"),
-         textColumn(&S::label, "tag"), linkMark(&S::url, chatLink), timeColumn()},
+        {idColumn(), deviceColumn(DeviceListDevice), textColumn(&S::name, "name"), textColumn(&S::group, "group_name"),
+         textColumn(&S::label, "tag"), linkMark(&S::url, chatLink), timeColumn("at", DeviceListTime)},
         QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP_CHAT"), QStringLiteral("同步FB小组群聊信息"),
         QStringLiteral("/center/fbgroupchat"));
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookChatTagChange(ids, tag); };
@@ -284,8 +292,8 @@ FbCollectedKind FbCollectedKind::pages()
     FbCollectedKind kind = ofDevice(
         QStringLiteral("BrowserFacebookPagePage"), &S::fbpage,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiFacebookPages(device, sec)); },
-        {idColumn(), avatarColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag", 80), pageIdColumn(),
-         linkMark(&S::pageLink, pageLink), timeColumn()},
+        {idColumn(), avatarColumn(DeviceListAvatar), textColumn(&S::name, "name"), textColumn(&S::label, "tag", 80),
+         pageIdColumn(DeviceListPageId), linkMark(&S::pageLink, pageLink), timeColumn("at", DeviceListTime)},
         QStringLiteral("DEZE_FACEBOOK_SYNC_PAGE"), QStringLiteral("同步FB公共主页"), QStringLiteral("/center/fbpage"));
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookPageTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookPageDel(ids); };
@@ -297,9 +305,10 @@ FbCollectedKind FbCollectedKind::friends()
     FbCollectedKind kind = ofDevice(
         QStringLiteral("BrowserFacebookFriendsPage"), &S::facebookFriend,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiFacebookFriends(device, sec)); },
-        {idColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag"), linkMark(&S::targetHome, homeLink, 180),
-         timeColumn()},
-        QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"), QStringLiteral("同步FB好友信息"), QStringLiteral("/center/fbfriend"));
+        {idColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag"),
+         linkMark(&S::targetHome, homeLink, 180), timeColumn("at", DeviceListTime)},
+        QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"), QStringLiteral("同步FB好友信息"),
+        QStringLiteral("/center/fbfriend"));
     kind.actions = {Act::ManageAll, Act::Label, Act::Sync, Act::Export, Act::Refresh, Act::Delete};
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookFriendTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookFriendDel(ids); };
@@ -319,7 +328,7 @@ FbCollectedKind FbCollectedKind::posts()
          Collect::Cells::withCopy(linkMark(
                                       &S::shareLink, [](const Row &r) { return r.text("resource"); }, 250),
                                   "resource"),
-         timeColumn("create_at")},
+         timeColumn("create_at", DeviceListTime)},
         QStringLiteral("DEZE_FACEBOOK_POST_SYNC"), QStringLiteral("同步近期帖子信息"), QString());
     kind.actions = {Act::Sync, Act::Refresh};
     return kind;
@@ -334,12 +343,16 @@ FbCollectedKind FbCollectedKind::marketplace()
         return page(BusApi::apiFacebookMarketplaceList(device, sec, p, rows));
     };
     kind.columns = {idColumn(),
-                    linkText(&S::talk, "talk_id",
-                             [](const Row &r) { return origin() + QStringLiteral("/messages/t/") + QString::number(r.integer("talk_id")); },
-                             120),
+                    linkText(
+                        &S::talk, "talk_id",
+                        [](const Row &r) {
+                            return origin() + QStringLiteral("/messages/t/") + QString::number(r.integer("talk_id"));
+                        },
+                        120),
                     linkText(&S::product, "prodcut", [](const Row &r) { return r.text("link"); }),
-                    linkText(&S::userName, "username", [](const Row &r) { return r.text("user_home"); }, 130),
-                    timeColumn()};
+                    linkText(
+                        &S::userName, "username", [](const Row &r) { return r.text("user_home"); }, 130),
+                    timeColumn("at", DeviceListTime)};
     kind.actions = {Act::Export, Act::Sync, Act::Refresh, Act::Delete};
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookMarketplaceDel(ids); };
     kind.syncCommand = QStringLiteral("DEZE_FACEBOOK_USER_MARKETING");
