@@ -31,9 +31,10 @@ public:
     static QRect pictureBox(const QRect &cell, const CellPicture &picture);
     static QRect pictureTarget(const QRect &cell, const CellPicture &picture);
     static constexpr int DownloadButton = 32;
-
-private:
+    // Draws the picture (or its box with the turning mark or the download button) in the middle
+    // of the rectangle.
     static void paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture);
 
+private:
     const SysTableStyle *m_style;
 };

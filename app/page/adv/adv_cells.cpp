@@ -78,10 +78,11 @@ QImage fittedPicture(const QString &path, QSize fit)
 
 } // namespace
 
-CellPictures::CellPictures(QString folder, QSize fit, QObject *parent)
+CellPictures::CellPictures(QString folder, QSize fit, QSize box, QObject *parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_fit(fit)
+    , m_box(box.isValid() ? box : fit)
 {
 }
 
@@ -90,9 +91,9 @@ CellPicture CellPictures::picture(const QString &key)
     const auto known = m_entries.constFind(key);
     if (known == m_entries.constEnd()) {
         load(key, false);
-        return {CellPicture::State::Busy, {}, m_fit};
+        return {CellPicture::State::Busy, {}, m_box};
     }
-    return {known->state, known->pixmap, m_fit};
+    return {known->state, known->pixmap, m_box};
 }
 
 void CellPictures::fetchAgain(const QString &key)
@@ -109,10 +110,26 @@ QString CellPictures::file(const QString &key) const
     return known != m_entries.constEnd() && known->state == CellPicture::State::Shown ? known->path : QString();
 }
 
+void CellPictures::setFit(QSize fit, QSize box)
+{
+    m_box = box.isValid() ? box : fit;
+    if (fit == m_fit)
+        return;
+    m_fit = fit;
+    ++m_round;
+    // Every picture is read again for the new box; a shown one stays until its new one is
+    // there, one that could not be had stays so.
+    const QList<QString> keys = m_entries.keys();
+    for (const QString &key : keys)
+        if (m_entries.value(key).state != CellPicture::State::Failed)
+            load(key, false);
+}
+
 void CellPictures::load(const QString &key, bool again)
 {
-    m_entries.insert(key, Entry{});
-    [](QPointer<CellPictures> self, QString folder, QString key, QSize fit, bool again) -> QCoro::Task<> {
+    if (m_entries.value(key).state != CellPicture::State::Shown)
+        m_entries.insert(key, Entry{});
+    [](QPointer<CellPictures> self, QString folder, QString key, QSize fit, bool again, int round) -> QCoro::Task<> {
         QString path = again ? QString() : ChatMedia::cached(folder, key);
         QImage image;
         if (!path.isEmpty()) {
@@ -134,12 +151,14 @@ void CellPictures::load(const QString &key, bool again)
                     co_return;
             }
         }
+        if (self->m_round != round)
+            co_return;
         Entry &entry = self->m_entries[key];
         entry.pixmap = QPixmap::fromImage(image);
         entry.path = entry.pixmap.isNull() ? QString() : path;
         entry.state = entry.pixmap.isNull() ? CellPicture::State::Failed : CellPicture::State::Shown;
         Q_EMIT self->arrived(key);
-    }(this, m_folder, key, m_fit, again);
+    }(this, m_folder, key, m_fit, again, m_round);
 }
 
 } // namespace AdvCells

@@ -57,7 +57,9 @@ class CellPictures : public QObject
 {
     Q_OBJECT
 public:
-    CellPictures(QString folder, QSize fit, QObject *parent = nullptr);
+    // fit: the box the pictures are fitted to; box: the size shown while there is none (empty:
+    // the fit's).
+    CellPictures(QString folder, QSize fit, QSize box = {}, QObject *parent = nullptr);
 
     // What the cell of the key shows; the first ask starts the fetch.
     CellPicture picture(const QString &key);
@@ -65,6 +67,9 @@ public:
     void fetchAgain(const QString &key);
     // The local copy shown for the key; empty while none is shown.
     QString file(const QString &key) const;
+    // Another box to fit the pictures to (the view was resized): they are read again.
+    void setFit(QSize fit, QSize box = {});
+    QSize fit() const { return m_fit; }
 
 Q_SIGNALS:
     void arrived(const QString &key);
@@ -80,6 +85,8 @@ private:
 
     QString m_folder;
     QSize m_fit;
+    QSize m_box;
+    int m_round = 0; // a read begun before the last change of fit is dropped
     QHash<QString, Entry> m_entries;
 };
 

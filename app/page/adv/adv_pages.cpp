@@ -2,13 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_pages.h"
 
+#include "adv_cells.h"
 #include "adv_chart_list_page.h"
+#include "adv_files.h"
 #include "adv_kinds.h"
 #include "adv_screen_state.h"
 #include "adv_segments.h"
 #include "generated/l10n.h"
+#include "kit/chat/media_rules.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/list_bar.h"
+#include "kit/list/sys_row_delegate.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -17,12 +21,13 @@
 #include "page/routes/navigation.h"
 
 #include <QAbstractListModel>
-#include <QGridLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -107,6 +112,86 @@ public:
     }
 };
 
+// The case images of the wall, by their keys.
+class AdvInsWallModel : public QAbstractListModel
+{
+public:
+    static constexpr int KeyRole = Qt::UserRole + 1;
+
+    AdvInsWallModel(const QStringList *keys, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_keys(keys)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_keys->size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_keys->size() || role != KeyRole)
+            return {};
+        return m_keys->at(index.row());
+    }
+
+    void listChanged()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    void picturesChanged()
+    {
+        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutChanged();
+    }
+
+private:
+    const QStringList *m_keys;
+};
+
+// A tile of the wall: the picture at the tile's width (never wider than it is), at its top left;
+// without it, the box with the turning mark or the download button.
+class AdvInsWallDelegate : public QStyledItemDelegate
+{
+public:
+    static constexpr int Gap = 4; // between tiles and rows
+
+    AdvInsWallDelegate(AdvCells::CellPictures *pictures, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_pictures(pictures)
+    {
+    }
+
+    static QSize fitFor(int tile) { return {tile, 4 * tile}; }
+    static QSize boxFor(int tile)
+    {
+        return {std::min(tile, ImageView::PlaceholderSize.width()), ImageView::PlaceholderSize.height()};
+    }
+    // Where the picture (or its box) stands in the tile.
+    static QRect tileOf(const QRect &tile, const CellPicture &picture)
+    {
+        const QSize size = picture.state == CellPicture::State::Shown && !picture.pixmap.isNull()
+                               ? picture.pixmap.deviceIndependentSize().toSize()
+                               : picture.box;
+        return {tile.topLeft(), size};
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        const CellPicture picture = m_pictures->picture(index.data(AdvInsWallModel::KeyRole).toString());
+        return {m_pictures->fit().width(), tileOf({}, picture).height()};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const CellPicture picture = m_pictures->picture(index.data(AdvInsWallModel::KeyRole).toString());
+        SysRowDelegate::paintPicture(painter, tileOf(option.rect, picture), picture);
+    }
+
+private:
+    AdvCells::CellPictures *m_pictures;
+};
+
 namespace {
 
 QList<AdvSegments::Segment> materialTabs()
@@ -181,17 +266,41 @@ AdvInsPage::AdvInsPage(QWidget *parent)
     bar->setTitle(&S::advIns);
     bar->setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { initAdv(10); }}});
     column->addWidget(bar);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_wall = new QWidget(scroll);
-    m_grid = new QGridLayout(m_wall);
-    m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setSpacing(4);
-    m_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    scroll->setWidget(m_wall);
-    column->addWidget(scroll, 1);
+    m_wall = new QListView(this);
+    m_wall->setObjectName(QStringLiteral("advInsWall"));
+    m_wall->setViewMode(QListView::IconMode);
+    m_wall->setFlow(QListView::LeftToRight);
+    m_wall->setWrapping(true);
+    m_wall->setResizeMode(QListView::Adjust);
+    m_wall->setMovement(QListView::Static);
+    m_wall->setSpacing(AdvInsWallDelegate::Gap);
+    m_wall->setFrameShape(QFrame::NoFrame);
+    Theme::setLook(m_wall, Theme::Look::Transparent);
+    m_wall->setSelectionMode(QAbstractItemView::NoSelection);
+    m_wall->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_wall->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_wall->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_wall->setMouseTracking(true);
+    m_pictures = new AdvCells::CellPictures(QStringLiteral("static"), AdvInsWallDelegate::fitFor(tileWidth(0)),
+                                            AdvInsWallDelegate::boxFor(tileWidth(0)), this);
+    m_model = new AdvInsWallModel(&m_keys, m_wall);
+    m_wall->setModel(m_model);
+    m_wall->setItemDelegate(new AdvInsWallDelegate(m_pictures, m_wall));
+    m_wall->viewport()->installEventFilter(this);
+    // A picture that arrives changes its tile's height: the wall is laid out again.
+    connect(m_pictures, &AdvCells::CellPictures::arrived, m_model, &AdvInsWallModel::picturesChanged);
+    column->addWidget(m_wall, 1);
+    m_refit = new QTimer(this);
+    m_refit->setSingleShot(true);
+    m_refit->setInterval(RefitMs);
+    connect(m_refit, &QTimer::timeout, this, &AdvInsPage::redraw);
     initAdv(3600);
+}
+
+int AdvInsPage::tileWidth(int viewWidth)
+{
+    // QListView keeps the spacing around every tile: 4 before, between and after two tiles.
+    return std::max(120, (viewWidth > 0 ? viewWidth : 800) / 2 - 3 * AdvInsWallDelegate::Gap / 2 - 1);
 }
 
 QCoro::Task<> AdvInsPage::initAdv(qint64 sec)
@@ -207,24 +316,52 @@ QCoro::Task<> AdvInsPage::initAdv(qint64 sec)
 void AdvInsPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (std::abs(width() - m_drawnWidth) > 40)
-        redraw();
+    // While the window is being resized, the pictures are fitted again once it rests.
+    m_refit->start();
 }
 
 void AdvInsPage::redraw()
 {
-    m_drawnWidth = width();
-    while (QLayoutItem *item = m_grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    // The view keeps room for its scroll bar while it lays the tiles out.
+    const int tile = tileWidth(m_wall->viewport()->width()
+                               - m_wall->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_wall));
+    m_pictures->setFit(AdvInsWallDelegate::fitFor(tile), AdvInsWallDelegate::boxFor(tile));
+    m_model->listChanged();
+}
+
+bool AdvInsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The type first: only mouse events need the wall, which may be going with the screen.
+    if ((event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove)
+        || watched != m_wall->viewport())
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    const QModelIndex index = m_wall->indexAt(at);
+    const QString key = index.data(AdvInsWallModel::KeyRole).toString();
+    const CellPicture picture = key.isEmpty() ? CellPicture{} : m_pictures->picture(key);
+    const bool onTarget =
+        !key.isEmpty()
+        && SysRowDelegate::pictureTarget(AdvInsWallDelegate::tileOf(m_wall->visualRect(index), picture), picture)
+               .contains(at);
+    if (event->type() == QEvent::MouseMove) {
+        if (onTarget)
+            m_wall->viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            m_wall->viewport()->unsetCursor();
+        return false;
     }
-    const int tile = std::max(120, (m_wall->width() > 0 ? m_wall->width() : width() - 24) / 2 - 4);
-    for (int i = 0; i < m_keys.size(); ++i) {
-        ChatMedia::Source source;
-        source.folder = QStringLiteral("static");
-        source.key = m_keys.at(i);
-        m_grid->addWidget(new ImageView(source, tile, m_wall), i / 2, i % 2, Qt::AlignTop | Qt::AlignLeft);
+    if (!onTarget || mouse->button() != Qt::LeftButton)
+        return false;
+    if (picture.state == CellPicture::State::Failed) {
+        m_pictures->fetchAgain(key);
+        return true;
     }
+    // A picture is never a program; a name that says otherwise is not run.
+    const QString path = m_pictures->file(key);
+    if (!path.isEmpty() && !ChatMedia::isExecutable(path))
+        AdvFiles::desktop().openFile(path);
+    return true;
 }
 
 AdvAdminPage::AdvAdminPage(QWidget *parent)

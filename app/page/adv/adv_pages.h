@@ -10,13 +10,18 @@
 
 #include <memory>
 
+namespace AdvCells {
+class CellPictures;
+}
+
 class AdvAdminState;
 class AdvInsState;
+class AdvInsWallModel;
 class AdvSegments;
 class AdvSubListModel;
 class ListBar;
-class QGridLayout;
 class QListView;
+class QTimer;
 class QVBoxLayout;
 
 // The material libraries: the lists of texts, media, audiences and WhatsApp material as tabs, and
@@ -41,7 +46,8 @@ private:
     QWidget *m_body = nullptr;
 };
 
-// The ad cases: a wall of the case images, two a row.
+// The ad cases: a wall of the case images, two a row, painted rows of one view. A tap on a picture
+// opens its cached copy; a picture that could not be had offers its download button.
 class AdvInsPage : public QWidget
 {
     Q_OBJECT
@@ -49,18 +55,25 @@ public:
     explicit AdvInsPage(QWidget *parent = nullptr);
     QCoro::Task<> initAdv(qint64 sec = 3600);
     const QStringList &keys() const { return m_keys; }
+    QListView *wall() const { return m_wall; }
+    AdvCells::CellPictures *pictures() const { return m_pictures; }
+    // The widest a tile is for the view's width: two a row, 4 between them.
+    static int tileWidth(int viewWidth);
+    static constexpr int RefitMs = 150;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void redraw();
 
     AdvInsState *m_state = nullptr;
     QStringList m_keys;
-    QWidget *m_wall = nullptr;
-    QGridLayout *m_grid = nullptr;
-    int m_drawnWidth = 0;
+    QListView *m_wall = nullptr;
+    AdvInsWallModel *m_model = nullptr;
+    AdvCells::CellPictures *m_pictures = nullptr;
+    QTimer *m_refit = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

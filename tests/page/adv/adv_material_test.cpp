@@ -15,6 +15,7 @@
 #include "page/adv/adv_files.h"
 #include "page/adv/adv_kinds.h"
 #include "page/adv/adv_media_open.h"
+#include "page/adv/adv_pages.h"
 #include "page/adv/adv_segments.h"
 #include "page/routes/screen_registry.h"
 #include "routes/png_bytes.h"
@@ -29,6 +30,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -52,6 +54,22 @@ protected:
         return list;
     }
     static QString cell(QAbstractItemModel *model, int row, int column) { return model->index(row, column).data().toString(); }
+    // An image of the library's store; answers its digest.
+    QString storeFile(const QByteArray &png, int id, const QString &name)
+    {
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
+        const QString path = QStringLiteral("1001/%1/%2").arg(md5, name);
+        server->state().store.objects.insert(path, png);
+        server->state().store.files << QJsonObject{{"id", id}, {"uid", 1001}, {"md5", md5}, {"name", name},
+                                                   {"path", path}, {"local", false}, {"create_at", 0}, {"did", 0},
+                                                   {"dtype", 0}, {"ext", "png"}, {"ftype", 0}, {"size", png.size()},
+                                                   {"update_at", 0}, {"public", false}};
+        return md5;
+    }
+    static QString digest(const QByteArray &bytes)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    }
 };
 
 TEST_F(AdvMaterialLists, OwnTextsNameTheirLabelsAndAddChangeDelete)
@@ -301,21 +319,11 @@ TEST_F(AdvMaterialLists, LabelsAreEditedInTheLabelEditorOfThePicker)
 
 TEST_F(AdvMaterialLists, ACaseCellOpensOnATapBesideItsPicture)
 {
-    const auto storeFile = [this](const QByteArray &png, int id, const QString &name) {
-        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
-        const QString path = QStringLiteral("1001/%1/%2").arg(md5, name);
-        server->state().store.objects.insert(path, png);
-        server->state().store.files << QJsonObject{{"id", id}, {"uid", 1001}, {"md5", md5}, {"name", name},
-                                                   {"path", path}, {"local", false}, {"create_at", 0}, {"did", 0},
-                                                   {"dtype", 0}, {"ext", "png"}, {"ftype", 0}, {"size", png.size()},
-                                                   {"update_at", 0}, {"public", false}};
-    };
     const QByteArray png = Standin::rgbPng(160, 100, [](int x, int y) { return Standin::Rgb{230, quint8(x + y), 90}; });
-    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
-    storeFile(png, 980, QStringLiteral("case1.png"));
+    const QString md5 = storeFile(png, 980, QStringLiteral("case1.png"));
     // A picture the library does not hold yet: its cell offers the download button.
     const QByteArray late = Standin::rgbPng(90, 60, [](int x, int y) { return Standin::Rgb{20, quint8(x), quint8(y)}; });
-    const QString lateMd5 = QString::fromLatin1(QCryptographicHash::hash(late, QCryptographicHash::Md5).toHex());
+    const QString lateMd5 = digest(late);
     table("adv_ins") = {{{"id", 1}, {"md5", md5}, {"create_at", 1767225600}, {"uid", 1001}},
                         {{"id", 2}, {"md5", ""}, {"create_at", 0}, {"uid", 1001}},
                         {{"id", 3}, {"md5", lateMd5}, {"create_at", 0}, {"uid", 1001}}};
@@ -358,6 +366,61 @@ TEST_F(AdvMaterialLists, ACaseCellOpensOnATapBesideItsPicture)
     ASSERT_TRUE(waitUntil([&] { return stateAt(2) == CellPicture::State::Shown; }));
     EXPECT_FALSE(cases->list()->state().items[2].selected);
     EXPECT_EQ(opened.size(), 1);
+}
+
+// The case wall: two tiles a row, each the picture at the tile's width; a tap on a picture opens
+// its cached copy, the download button of one the library lacked fetches it once it is there.
+TEST_F(AdvMaterialLists, TheCaseWallPaintsTwoPicturesARow)
+{
+    const QByteArray wide = Standin::rgbPng(900, 300, [](int x, int y) { return Standin::Rgb{quint8(x), quint8(y), 90}; });
+    const QByteArray small = Standin::rgbPng(60, 40, [](int x, int) { return Standin::Rgb{10, quint8(x), 200}; });
+    const QByteArray late = Standin::rgbPng(80, 80, [](int, int y) { return Standin::Rgb{200, 20, quint8(y)}; });
+    const QString wideMd5 = storeFile(wide, 990, QStringLiteral("wide.png"));
+    const QString smallMd5 = storeFile(small, 991, QStringLiteral("small.png"));
+    server->state().advins = {QJsonObject{{"md5", wideMd5}}, QJsonObject{{"md5", smallMd5}},
+                              QJsonObject{{"md5", digest(late)}}};
+    auto *cases = show(new AdvInsPage);
+    cases->resize(1000, 700);
+    ASSERT_TRUE(waitUntil([&] { return cases->keys().size() == 3; }));
+    QListView *wall = cases->wall();
+    const auto stateOf = [&](int row) { return cases->pictures()->picture(cases->keys().at(row)).state; };
+    ASSERT_TRUE(waitUntil([&] {
+        return stateOf(0) == CellPicture::State::Shown && stateOf(1) == CellPicture::State::Shown
+               && stateOf(2) == CellPicture::State::Failed;
+    }));
+    const int tile = cases->pictures()->fit().width();
+    EXPECT_LE(tile, wall->viewport()->width() / 2 - 4);
+    EXPECT_EQ(cases->pictures()->picture(wideMd5).pixmap.width(), tile) << "a wide picture takes the tile's width";
+    EXPECT_EQ(cases->pictures()->picture(smallMd5).pixmap.width(), 60) << "a small one keeps its own";
+    ASSERT_TRUE(waitUntil([&] {
+        const QRect first = wall->visualRect(wall->model()->index(0, 0));
+        const QRect second = wall->visualRect(wall->model()->index(1, 0));
+        const QRect third = wall->visualRect(wall->model()->index(2, 0));
+        return first.top() == second.top() && second.left() - first.right() - 1 == 4 && third.top() > first.bottom()
+               && third.left() == first.left();
+    })) << "two a row, 4 apart";
+
+    // The small picture opens; a tap beside it in its tile does nothing.
+    const QRect smallTile = wall->visualRect(wall->model()->index(1, 0));
+    QTest::mouseClick(wall->viewport(), Qt::LeftButton, {}, smallTile.topLeft() + QPoint(10, 10));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], ChatMedia::cached(QStringLiteral("static"), smallMd5));
+    QTest::mouseClick(wall->viewport(), Qt::LeftButton, {}, smallTile.topLeft() + QPoint(100, 10));
+    EXPECT_EQ(opened.size(), 1);
+
+    storeFile(late, 992, QStringLiteral("late.png"));
+    const QRect lateTile = wall->visualRect(wall->model()->index(2, 0));
+    const CellPicture missing = cases->pictures()->picture(digest(late));
+    QTest::mouseClick(wall->viewport(), Qt::LeftButton, {}, QRect(lateTile.topLeft(), missing.box).center());
+    ASSERT_TRUE(waitUntil([&] { return stateOf(2) == CellPicture::State::Shown; }));
+
+    // A narrower screen, once resized, fits the pictures to its narrower tiles.
+    cases->resize(700, 700);
+    ASSERT_TRUE(waitUntil([&] {
+        const int narrower = cases->pictures()->fit().width();
+        return narrower < tile && cases->pictures()->picture(wideMd5).pixmap.width() == narrower;
+    }));
+    EXPECT_EQ(stateOf(1), CellPicture::State::Shown);
 }
 
 class AdvOpenFlows : public AdvPages

@@ -225,6 +225,18 @@ TEST_F(AdvShot, Save)
     }));
     MvTest::spin(std::chrono::milliseconds(1500));
     save(QStringLiteral("adv_cases_list"), 600ms);
+
+    // The same images on the case wall, two a row.
+    server->state().advins.clear();
+    for (const QJsonObject &c : std::as_const(cases))
+        server->state().advins << QJsonObject{{"md5", c.value("md5")}};
+    router->go(QStringLiteral("/adv/ins"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *wall = visible<AdvInsPage>(view.get());
+        return wall && wall->keys().size() == 2;
+    }));
+    MvTest::spin(std::chrono::milliseconds(1500));
+    save(QStringLiteral("adv_cases_wall"), 600ms);
 }
 
 } // namespace
