@@ -190,8 +190,8 @@ const OpenedBy openedByScreens[] = {
     {"WsChangePhoto", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("[WsHostHeader]")) && t.tap(latin("[QLabel]")); }, "whatsapp"},
     {"ContactChangePage", "/workspace", [](OpenedScreens &t) { openHost(t) && t.tap(latin("302:15555550190")); }, "whatsapp"},
     {"BrowserDezeSendMessage", "/workspace", [](OpenedScreens &t) { t.tap(latin("301")) && t.tap(latin("Send a private message to any user")); }, "facebook"},
-    // The contact Eli, a painted row of the number's contacts, read by its key.
-    {"WaContactChangePage", "/workspace", [](OpenedScreens &t) { t.tap(latin("+15555550170")) && t.tap(latin("62")); }, "waapi"},
+    // The number +15555550170 (11) and its contact Eli (62), painted rows read by their keys.
+    {"WaContactChangePage", "/workspace", [](OpenedScreens &t) { t.tap(latin("11")) && t.tap(latin("62")); }, "waapi"},
     // A browser device's page: its title bar, its buttons and the device list.
     {"BrowserCreate", "/browser_info", [](OpenedScreens &t) { t.tap(S::createBrowser()); }},
     {"BrowserSetting", "/browser/301", [](OpenedScreens &t) { t.tap(S::setting()); }},
@@ -241,9 +241,10 @@ const OpenedBy openedByScreens[] = {
     {"FbLocationChange", "/store/product_manager/301", [](OpenedScreens &t) { t.tap(S::setting()); }},
     // The Business API accounts, their numbers and contacts.
     {"WaAccountAdd", "/wa/info", [](OpenedScreens &t) { t.tap(S::WaOriginReg()); }},
-    {"WaHomePage", "/wa/info", [](OpenedScreens &t) { t.tap(latin("Morvane Shop")); }},
-    {"WaNumberListPage", "/wa/info", [](OpenedScreens &t) { t.tap(latin("Morvane Shop")) && t.tap(S::numberManager()); }},
-    {"WaContactListPage", "/workspace", [](OpenedScreens &t) { t.tap(latin("+15555550170")) && t.tapNamed("WaapiContactManager"); }, "waapi"},
+    // The account Morvane Shop (1) and the number +15555550170 (11), painted rows read by their keys.
+    {"WaHomePage", "/wa/info", [](OpenedScreens &t) { t.tap(latin("1")); }},
+    {"WaNumberListPage", "/wa/info", [](OpenedScreens &t) { t.tap(latin("1")) && t.tap(S::numberManager()); }},
+    {"WaContactListPage", "/workspace", [](OpenedScreens &t) { t.tap(latin("11")) && t.tapNamed("WaapiContactManager"); }, "waapi"},
     // The advertising area's title bars.
     {"AdvInsListPage", "/adv/admin", [](OpenedScreens &t) { t.tap(S::advIns(), 1); }},
     {"AdvLabelListPage", "/adv/resource", [](OpenedScreens &t) { t.tap(S::tagManager()); }},
@@ -253,8 +254,9 @@ const OpenedBy openedByScreens[] = {
     {"AiImgChangePage", "/ai/ai_img/font2img", [](OpenedScreens &t) { t.tap(S::imgChange()); }},
     {"AiProductDescPage", "/ai/ai_text/textchange", [](OpenedScreens &t) { t.tap(S::prointro()); }},
     {"AiProductSalePage", "/ai/ai_text/textchange", [](OpenedScreens &t) { t.tap(S::productSale()); }},
-    {"QuentaHandPublishPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tick("tick") && t.tap(latin("Ins Hand")); }},
-    {"QuentaHandPublishGroupPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tick("tick") && t.tap(latin("FB Group Hand")); }},
+    // The listings are painted cards: every one is ticked through the select-all box.
+    {"QuentaHandPublishPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tick("quentaSelectAll") && t.tap(latin("Ins Hand")); }},
+    {"QuentaHandPublishGroupPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tick("quentaSelectAll") && t.tap(latin("FB Group Hand")); }},
     {"QuentaAutoPublishPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tap(latin("Ins Auto")); }},
     {"QuentaAutoPublishGroupPage", "/ai/quenta_data", [](OpenedScreens &t) { t.tap(latin("FB Group Auto")); }},
     {"QuentaAutoPublishCreatePage", "/ai/quenta_data/auto_puiblish/DEZE_INSTAGRAM_POST", [](OpenedScreens &t) { t.tap(S::add()); }},
