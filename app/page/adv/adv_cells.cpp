@@ -3,6 +3,7 @@
 #include "adv_cells.h"
 
 #include "kit/chat/media_fetch.h"
+#include "kit/list/file_pictures.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/widgets/text_lines.h"
@@ -65,18 +66,6 @@ void limitLines(SysDataTable *table)
     table->view()->setItemDelegate(new LinesDelegate(&table->tableStyle(), table->view()));
 }
 
-namespace {
-
-// The picture read from the file and scaled to fit the box, or a null image.
-QImage fittedPicture(const QString &path, QSize fit)
-{
-    QImage image(path);
-    if (!image.isNull() && (image.width() > fit.width() || image.height() > fit.height()))
-        image = image.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
-} // namespace
 
 CellPictures::CellPictures(QString folder, QSize fit, QSize box, QObject *parent)
     : QObject(parent)
@@ -133,7 +122,7 @@ void CellPictures::load(const QString &key, bool again)
         QString path = again ? QString() : ChatMedia::cached(folder, key);
         QImage image;
         if (!path.isEmpty()) {
-            image = co_await QtConcurrent::run(fittedPicture, path, fit);
+            image = co_await QtConcurrent::run(&FilePictures::readFitted, path, fit);
             if (!self)
                 co_return;
         }
@@ -146,7 +135,7 @@ void CellPictures::load(const QString &key, bool again)
                 co_return;
             path = fetched.path;
             if (!path.isEmpty()) {
-                image = co_await QtConcurrent::run(fittedPicture, path, fit);
+                image = co_await QtConcurrent::run(&FilePictures::readFitted, path, fit);
                 if (!self)
                     co_return;
             }
