@@ -66,7 +66,6 @@ void limitLines(SysDataTable *table)
     table->view()->setItemDelegate(new LinesDelegate(&table->tableStyle(), table->view()));
 }
 
-
 CellPictures::CellPictures(QString folder, QSize fit, QSize box, QObject *parent)
     : QObject(parent)
     , m_folder(std::move(folder))
