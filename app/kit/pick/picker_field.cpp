@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -64,14 +65,19 @@ private:
     int m_widest;
 };
 
-// A chip of `widest` text at most (none: as wide as its place allows).
-QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int> widest, QToolButton **remove,
-                    QWidget *parent)
+// A chip is this high, or the taller height when a second line stands under its text.
+constexpr int FieldChipHeight = 28;
+constexpr int TwoLineChipHeight = 36;
+
+// A chip of `widest` text at most (none: as wide as its place allows), with `line` under its text
+// when that is not empty.
+QWidget *chipWidget(const QString &text, const QString &line, const ChipMark *mark, std::optional<int> widest,
+                    QToolButton **remove, QWidget *parent)
 {
     auto *chip = new QWidget(parent);
     chip->setObjectName(QStringLiteral("Chip"));
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setFixedHeight(28);
+    chip->setFixedHeight(line.isEmpty() ? FieldChipHeight : TwoLineChipHeight);
     auto *row = BoxLayout::row(chip, {8, 2, 2, 2}, 4);
     // A chip keeps its width with a mark: the text gives up the mark's room.
     int textWidth = widest.value_or(QWIDGETSIZE_MAX);
@@ -86,19 +92,37 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int
         row->addWidget(picture);
     }
     auto *name = new ChipText(text, textWidth, chip);
+    ChipText *under = nullptr;
+    if (!line.isEmpty()) {
+        QFont top = name->font();
+        top.setPixelSize(Theme::Px::ChipName);
+        name->setFont(top);
+        under = new ChipText(line, textWidth, chip);
+        under->setObjectName(QStringLiteral("ChipLine"));
+        QFont small = under->font();
+        small.setPixelSize(Theme::Px::Chip);
+        under->setFont(small);
+    }
     *remove = new QToolButton(chip);
     (*remove)->setObjectName(QStringLiteral("ChipDelete"));
     (*remove)->setIcon(Icons::materialIcon(Icons::Md::HighlightOff, 14, Theme::OnDark));
     (*remove)->setToolTip(S::delete_());
     (*remove)->setAutoRaise(true);
-    row->addWidget(name, 1);
+    if (under) {
+        auto *texts = new QVBoxLayout;
+        texts->setContentsMargins(0, 0, 0, 0);
+        texts->setSpacing(0);
+        texts->addWidget(name);
+        texts->addWidget(under);
+        row->addLayout(texts, 1);
+    } else {
+        row->addWidget(name, 1);
+    }
     row->addWidget(*remove);
     return chip;
 }
 
-
 // The painted chips of a many-record field: two to a row, as high as a chip widget.
-constexpr int FieldChipHeight = 28;
 constexpr int FieldChipGap = 4;
 constexpr int FieldChipMarkSize = 16;
 constexpr int FieldChipDeleteSize = 14;
@@ -113,10 +137,11 @@ struct FieldChipParts
     QRect remove;
 };
 
-FieldChipParts fieldChipParts(const QRect &cell, bool marked)
+FieldChipParts fieldChipParts(const QRect &cell, bool marked, bool twoLines)
 {
     FieldChipParts parts;
-    parts.chip = QRect(cell.left(), cell.top() + (cell.height() - FieldChipHeight) / 2, cell.width() - FieldChipGap, FieldChipHeight);
+    const int height = twoLines ? TwoLineChipHeight : FieldChipHeight;
+    parts.chip = QRect(cell.left(), cell.top() + (cell.height() - height) / 2, cell.width() - FieldChipGap, height);
     int x = parts.chip.left() + 8;
     const int cy = parts.chip.center().y();
     if (marked) {
@@ -125,25 +150,30 @@ FieldChipParts fieldChipParts(const QRect &cell, bool marked)
     }
     parts.remove = QRect(parts.chip.right() - 4 - FieldChipDeleteSize - 2, cy - FieldChipDeleteSize / 2 - 1, FieldChipDeleteSize + 4,
                          FieldChipDeleteSize + 4);
-    parts.text = QRect(x, parts.chip.top(), std::max(0, parts.remove.left() - FieldChipGap - x), FieldChipHeight);
+    parts.text = QRect(x, parts.chip.top(), std::max(0, parts.remove.left() - FieldChipGap - x), height);
     return parts;
 }
 
 } // namespace
 
-// The chips' texts and marks, one row each.
+// The chips' texts, marks and lines under the texts, one row each.
 class PickerChipModel : public QAbstractListModel
 {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setChips(const QStringList &texts, const QList<ChipMark> &marks)
+    void setChips(const QStringList &texts, const QList<ChipMark> &marks, const QStringList &lines)
     {
         beginResetModel();
         m_texts = texts;
         m_marks = marks;
+        m_lines = lines;
+        m_twoLines = std::any_of(lines.begin(), lines.end(), [](const QString &l) { return !l.isEmpty(); });
         endResetModel();
     }
+    QString line(int row) const { return m_lines.value(row); }
+    // Any chip has a second line: every row of chips is then as high as a two-line chip.
+    bool twoLines() const { return m_twoLines; }
     const ChipMark *mark(int row) const
     {
         return row >= 0 && row < m_marks.size() && !m_marks.at(row).icon.isNull() ? &m_marks.at(row) : nullptr;
@@ -154,8 +184,11 @@ public:
     {
         if (!index.isValid() || index.row() >= m_texts.size())
             return {};
-        if (role == Qt::ToolTipRole)
-            return PlainTip::of(m_texts.at(index.row())); // a record's name, shown as written
+        if (role == Qt::ToolTipRole) {
+            // A record's name (and the line under it), shown as written.
+            const QString line = m_lines.value(index.row());
+            return PlainTip::of(line.isEmpty() ? m_texts.at(index.row()) : m_texts.at(index.row()) + u'\n' + line);
+        }
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return m_texts.at(index.row());
         return {};
@@ -164,6 +197,8 @@ public:
 private:
     QStringList m_texts;
     QList<ChipMark> m_marks;
+    QStringList m_lines;
+    bool m_twoLines = false;
 };
 
 namespace {
@@ -188,13 +223,15 @@ public:
                 width -= bar->sizeHint().width();
         }
         // A row takes cells only while they end before its last pixel.
-        return {std::max(40, (width - 1) / 2), FieldChipHeight + FieldChipGap};
+        return {std::max(40, (width - 1) / 2),
+                (m_chips->twoLines() ? TwoLineChipHeight : FieldChipHeight) + FieldChipGap};
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const ChipMark *mark = m_chips->mark(index.row());
-        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr);
+        const QString line = m_chips->line(index.row());
+        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr, m_chips->twoLines());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         QPainterPath ground;
@@ -203,10 +240,26 @@ public:
         if (mark)
             p->drawPixmap(parts.mark, mark->icon.pixmap(QSize(FieldChipMarkSize, FieldChipMarkSize)));
         p->setPen(Theme::OnDark);
-        p->setFont(option.font);
         const QString text = index.data().toString();
-        p->drawText(parts.text, Qt::AlignVCenter | Qt::AlignLeft,
-                    option.fontMetrics.elidedText(text, Qt::ElideRight, parts.text.width()));
+        if (line.isEmpty()) {
+            p->setFont(option.font);
+            p->drawText(parts.text, Qt::AlignVCenter | Qt::AlignLeft,
+                        option.fontMetrics.elidedText(text, Qt::ElideRight, parts.text.width()));
+        } else {
+            // The name over its line, each cut with an ellipsis.
+            QFont top = option.font;
+            top.setPixelSize(Theme::Px::ChipName);
+            QFont under = option.font;
+            under.setPixelSize(Theme::Px::Chip);
+            const QRect upper = parts.text.adjusted(0, 2, 0, -parts.text.height() / 2);
+            const QRect lower = parts.text.adjusted(0, parts.text.height() / 2, 0, -2);
+            p->setFont(top);
+            p->drawText(upper, Qt::AlignBottom | Qt::AlignLeft,
+                        QFontMetrics(top).elidedText(text, Qt::ElideRight, upper.width()));
+            p->setFont(under);
+            p->drawText(lower, Qt::AlignTop | Qt::AlignLeft,
+                        QFontMetrics(under).elidedText(line, Qt::ElideRight, lower.width()));
+        }
         static const QIcon remove = Icons::materialIcon(Icons::Md::HighlightOff, FieldChipDeleteSize, Theme::OnDark);
         p->drawPixmap(parts.remove.adjusted(2, 2, -2, -2), remove.pixmap(QSize(FieldChipDeleteSize, FieldChipDeleteSize)));
         p->restore();
@@ -216,7 +269,7 @@ public:
                    const QModelIndex &index) override
     {
         const ChipMark *mark = m_chips->mark(index.row());
-        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr);
+        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr, m_chips->twoLines());
         if (event->type() == QEvent::ToolTip) {
             if (mark && parts.mark.contains(event->pos())) {
                 PlainTip::show(event->globalPos(), mark->tip, view);
@@ -271,7 +324,7 @@ public:
         const QModelIndex index = m_chips->index(row);
         if (!index.isValid())
             return {};
-        return fieldChipParts(visualRect(index), m_chips->mark(row) != nullptr).remove;
+        return fieldChipParts(visualRect(index), m_chips->mark(row) != nullptr, m_chips->twoLines()).remove;
     }
 
 protected:
@@ -387,16 +440,20 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     setChips({});
 }
 
-void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &marks)
+void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &marks, const QStringList &lines)
 {
     m_chipTexts = chips;
+    m_chipLines.clear();
+    m_chipLines.reserve(chips.size());
+    for (int i = 0; i < chips.size(); ++i)
+        m_chipLines << lines.value(i);
     m_markNames.clear();
     m_markNames.reserve(chips.size());
     for (int i = 0; i < chips.size(); ++i)
         m_markNames << (i < marks.size() ? marks.at(i).name : QString());
     const bool any = !chips.isEmpty();
     if (!m_single) {
-        m_chips->setChips(chips, marks);
+        m_chips->setChips(chips, marks, m_chipLines);
         if (m_chipHeight <= 0)
             setFixedHeight(PickRules::fieldHeight(int(chips.size())));
         return;
@@ -410,7 +467,7 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
     for (int i = 0; i < chips.size(); ++i) {
         QToolButton *remove = nullptr;
         const ChipMark *mark = i < marks.size() ? &marks.at(i) : nullptr;
-        QWidget *chip = chipWidget(chips.at(i), mark, std::nullopt, &remove, m_chipBox);
+        QWidget *chip = chipWidget(chips.at(i), m_chipLines.at(i), mark, std::nullopt, &remove, m_chipBox);
         m_chipGrid->addWidget(chip, i / 2, i % 2);
         m_deletes << remove;
         connect(remove, &QToolButton::clicked, this, [this, i] {

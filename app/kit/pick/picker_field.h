@@ -53,9 +53,9 @@ public:
     // every language switch; an empty function shows no text.
     void bindTexts(Tr::Make label, Tr::Make hint);
 
-    // The chips, in order, each with the mark of the same index when given; each deletes itself
-    // through onDelete(index).
-    void setChips(const QStringList &chips, const QList<ChipMark> &marks = {});
+    // The chips, in order, each with the mark of the same index when given and the line under its
+    // text (a two-line chip) when that is not empty; each deletes itself through onDelete(index).
+    void setChips(const QStringList &chips, const QList<ChipMark> &marks = {}, const QStringList &lines = {});
     // A many-record field whose chip area keeps this height (scrolling) instead of growing with
     // its chips.
     void setChipHeight(int height);
@@ -73,6 +73,8 @@ public:
     QListView *chipView() const { return m_chipView; }
     QRect deleteRect(int index) const;
     QStringList chips() const { return m_chipTexts; }
+    // The lines under the chips' texts, in order ("" for a one-line chip).
+    QStringList chipLines() const { return m_chipLines; }
     // The names of the chips' marks, in order ("" for a chip without one).
     QStringList marks() const { return m_markNames; }
     QLabel *hintLabel() const { return m_hint; }
@@ -91,6 +93,7 @@ private:
     PickerChipModel *m_chips = nullptr;
     QList<QToolButton *> m_deletes;
     QStringList m_chipTexts;
+    QStringList m_chipLines;
     QStringList m_markNames;
     int m_chipHeight = 0;
     std::function<void()> m_onAdd;
@@ -108,6 +111,8 @@ struct PickerFieldSpec
     QList<T> initial{};
     std::function<QVariant(const T &)> id{};
     std::function<QString(const T &)> chip{};
+    // A second line under a chip's text (a phone's uuid under its name); none when absent or "".
+    std::function<QString(const T &)> line{};
     // The picture before a chip's text; a library file's field shows where the file lies unless
     // told otherwise.
     std::function<ChipMark(const T &)> mark = defaultMark();
@@ -177,12 +182,15 @@ PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
             return;
         QStringList chips;
         QList<ChipMark> marks;
+        QStringList lines;
         for (const T &record : std::as_const(*value)) {
             chips << spec->chip(record);
             if (spec->mark)
                 marks << spec->mark(record);
+            if (spec->line)
+                lines << spec->line(record);
         }
-        guard->setChips(chips, marks);
+        guard->setChips(chips, marks, lines);
     };
     field->setOnAdd([guard, spec, value, redraw] { PickerDetail::addTo<T>(guard, spec, value, redraw); });
     field->setOnDelete([spec, value, redraw](int index) {

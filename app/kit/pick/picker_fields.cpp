@@ -103,6 +103,10 @@ PickerField *devicesOf(qint64 ownerId, const QList<R> &initial, const QString &l
             return ChipMarks::number(local ? std::optional<qint64>(local->index) : std::nullopt);
         };
     }
+    if constexpr (std::is_same_v<R, AndroidModel>) {
+        // A phone's chip has no picture: its name over its uuid.
+        spec.line = [](const Row &r) { return r.record.uuid; };
+    }
     spec.picker = [picker = std::move(picker)](QVariantList held) { return picker(heldIds(held)); };
     spec.ownerId = ownerId;
     spec.changed = [changed = std::move(changed)](const QList<Row> &held) {
@@ -130,10 +134,14 @@ PickerField *browsers(qint64 ownerId, const QList<BrowserModel> &initial, const 
 PickerField *phones(qint64 ownerId, const QList<AndroidModel> &initial, const QString &label, const QString &hint,
                     std::function<void(const QList<AndroidModel> &)> changed, QWidget *parent)
 {
-    return devicesOf<AndroidModel>(
+    PickerField *field = devicesOf<AndroidModel>(
         ownerId, initial, label, hint,
-        [ownerId](const QList<qint64> &held) { return PickerKinds::get().phones({ownerId, held, false, 0}); },
+        [ownerId](const QList<qint64> &held) {
+            return PickerKinds::get().phones({ownerId, held, false, 0});
+        },
         std::move(changed), parent);
+    field->setMinimumWidth(0); // the phones' field has no least width
+    return field;
 }
 
 PickerField *proxy(const std::optional<ProxyModel> &initial, const QString &hint, const QString &label, qint64 ownerId,

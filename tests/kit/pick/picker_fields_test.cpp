@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/pick/picker_fields.h"
+#include "model/android_model.h"
 #include "model/country_model.h"
 #include "picker_answers.h"
 #include "view_fixture.h"
 
+#include <QListView>
 #include <QLocale>
 #include <QToolButton>
 
@@ -85,6 +87,50 @@ TEST_F(CountryFieldTest, ThePickerOpensOnTheHeldCountryAndReportsTheChosenOne)
     answers.next = std::nullopt; // dismissed
     add(f);
     EXPECT_EQ(reported.size(), 1) << "a dismissed picker keeps the country";
+}
+
+AndroidModel phoneOf(qint64 id, const QString &name, const QString &uuid)
+{
+    AndroidModel p;
+    p.id = id;
+    p.name = name;
+    p.uuid = uuid;
+    return p;
+}
+
+class PhoneFieldTest : public MvTest::ViewTest
+{
+};
+
+// A phone's chip has two lines, its name over its uuid; a chip's delete reports the rest and
+// leaves the caller's list as it was.
+TEST_F(PhoneFieldTest, ChipsShowTheNameOverTheUuid)
+{
+    const QList<AndroidModel> given{phoneOf(31, QStringLiteral("Pixel 7"), QStringLiteral("a1b2-c3")),
+                                    phoneOf(32, QStringLiteral("Galaxy"), QStringLiteral("d4e5-f6"))};
+    QList<QList<AndroidModel>> changes;
+    PickerField *f = PickerFields::phones(
+        1001, given, QStringLiteral("Device"), QString(),
+        [&changes](const QList<AndroidModel> &held) { changes.append(held); }, window.get());
+    f->resize(360, f->height());
+    f->show();
+    MvTest::spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(f->chips(), (QStringList{QStringLiteral("Pixel 7"), QStringLiteral("Galaxy")}));
+    EXPECT_EQ(f->chipLines(), (QStringList{QStringLiteral("a1b2-c3"), QStringLiteral("d4e5-f6")}));
+    EXPECT_TRUE(f->marks().join(QString()).isEmpty()) << "no picture before a phone's name";
+    QListView *chips = f->chipView();
+    ASSERT_NE(chips, nullptr);
+    const QModelIndex first = chips->model()->index(0, 0);
+    EXPECT_EQ(chips->visualRect(first).height(), 40) << "a row of two-line chips, as the field grows by 40";
+    EXPECT_EQ(f->height(), 90);
+    EXPECT_TRUE(chips->model()->data(first, Qt::ToolTipRole).toString().contains(QStringLiteral("a1b2-c3")));
+
+    QTest::mouseClick(chips->viewport(), Qt::LeftButton, {}, f->deleteRect(0).center());
+    ASSERT_EQ(changes.size(), 1);
+    ASSERT_EQ(changes[0].size(), 1);
+    EXPECT_EQ(changes[0][0].id, 32);
+    EXPECT_EQ(f->chipLines(), QStringList{QStringLiteral("d4e5-f6")});
+    EXPECT_EQ(given.size(), 2) << "the caller's list stays as it was";
 }
 
 } // namespace
