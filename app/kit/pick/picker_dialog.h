@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoro/QCoroTask>
+#include <QIcon>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -45,11 +46,13 @@ struct PickerColumn
     std::function<QVariant(const T &, int role)> look{};
 };
 
-// One choice of a picker's filter: the text shown and the value handed to the fetch.
+// One choice of a picker's filter: the text shown, the value handed to the fetch, and the mark
+// before the text (a platform's), none when null.
 struct PickerOption
 {
     QString text;
     QVariant value;
+    QIcon icon{};
 };
 
 // A filter above a picker's table (status, label, target, letter, tag ...): its heading, its
@@ -237,12 +240,15 @@ public:
             const QList<PickerOption> options = filter.options ? filter.options() : QList<PickerOption>{};
             QStringList texts;
             QVariantList values;
+            QList<QIcon> icons;
             for (const PickerOption &option : options) {
                 texts << option.text;
                 values << option.value;
+                icons << option.icon;
             }
-            QComboBox *box = view->addFilter(filter.label ? filter.label() : QString(), texts, values, filter.initial,
-                                             filter.fixed, [this, i](const QVariant &value) { setFilter(i, value); });
+            QComboBox *box = view->addFilter(
+                filter.label ? filter.label() : QString(), texts, values, filter.initial, filter.fixed,
+                [this, i](const QVariant &value) { setFilter(i, value); }, icons);
             if (QLabel *heading = box->property("heading").value<QLabel *>(); heading && filter.label)
                 Tr::text(heading, filter.label);
             if (filter.options)
@@ -367,7 +373,7 @@ private:
             co_return;
         const QSignalBlocker quiet(box);
         for (const PickerOption &option : more)
-            box->addItem(option.text, option.value);
+            box->addItem(option.icon, option.text, option.value);
         const int at = box->findData(initial);
         if (at >= 0)
             box->setCurrentIndex(at);

@@ -208,7 +208,8 @@ void PickerView::updateFilterRow()
 }
 
 QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
-                                 const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange)
+                                 const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange,
+                                 const QList<QIcon> &icons)
 {
     QLabel *heading = nullptr;
     if (!label.isEmpty()) {
@@ -220,8 +221,9 @@ QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts,
     // Its heading, for the texts that follow the language.
     box->setProperty("heading", QVariant::fromValue(heading));
     box->setObjectName(QStringLiteral("PickerFilter"));
+    // The face shows the chosen choice's mark too (a platform's), as its menu does.
     for (int i = 0; i < texts.size(); ++i)
-        box->addItem(texts.at(i), values.value(i));
+        box->addItem(icons.value(i), texts.at(i), values.value(i));
     const int at = box->findData(initial);
     box->setCurrentIndex(at < 0 ? 0 : at);
     box->setEnabled(!fixed);

@@ -4,6 +4,8 @@
 
 #include "picker_shapes.h"
 
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -43,9 +45,11 @@ public:
     void setChosenCount(int count);
     void setSearchable(bool searchable);
     // A filter beside the search: its heading, the texts and values of its choices, the value it
-    // starts at and whether it stays there. Called with the value the user chooses.
+    // starts at and whether it stays there, and the marks before the choices' texts (none where
+    // null). Called with the value the user chooses.
     QComboBox *addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
-                         const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange);
+                         const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange,
+                         const QList<QIcon> &icons = {});
     // A button in the row under the table that leads into another screen (adding, importing);
     // `glyph` is a Font Awesome glyph.
     QPushButton *addShortcut(char32_t glyph, const QString &text, std::function<void()> onClick);

@@ -5,8 +5,10 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPair>
 #include <QToolButton>
 
 namespace PlatformWidgets {
@@ -98,6 +100,26 @@ void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QStr
         painter->drawText(rect, Qt::AlignCenter, letterOf.trimmed().left(1).toUpper());
     }
     painter->restore();
+}
+
+QIcon platformIcon(qint64 target, int side)
+{
+    // Drawn once per platform and size (the window's thread only), for the sharpest screens; a
+    // menu scales it to its icon size.
+    static QHash<QPair<qint64, int>, QIcon> drawn;
+    const QPair<qint64, int> key{target, side};
+    if (const auto at = drawn.constFind(key); at != drawn.constEnd())
+        return *at;
+    constexpr qreal Ratio = 3.0;
+    QPixmap pixmap(QSize(side, side) * Ratio);
+    pixmap.setDevicePixelRatio(Ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintBadge(&painter, QRect(0, 0, side, side), platformGlyph(target), platformName(target), Theme::Primary, Ratio);
+    painter.end();
+    const QIcon icon(pixmap);
+    drawn.insert(key, icon);
+    return icon;
 }
 
 QString platformName(qint64 target)

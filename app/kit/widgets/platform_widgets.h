@@ -5,6 +5,7 @@
 #include "kit/widgets/clickable_widget.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -67,6 +68,9 @@ void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QStr
 // The platform's display name and Font Awesome glyph by target code (0 glyph: none).
 QString platformName(qint64 target);
 char32_t platformGlyph(qint64 target);
+// The platform's mark as a picture `side` across: its glyph (or its initial) in white on an indigo
+// circle, for the entries of menus and choices.
+QIcon platformIcon(qint64 target, int side = 16);
 
 // A label in a colour (through its palette).
 QLabel *coloured(const QString &text, const QColor &color, bool bold = false, QWidget *parent = nullptr);

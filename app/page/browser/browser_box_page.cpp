@@ -18,6 +18,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/clear_button.h"
+#include "kit/widgets/platform_widgets.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -63,18 +65,25 @@ QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
     return b;
 }
 
+// One entry of a filter's menu: its text, its value and the mark before the text (none when null).
+struct FilterEntry
+{
+    QString text;
+    qint64 id = 0;
+    QIcon icon{};
+};
+
 // A filter's menu on `button`: "All" (0) and the entries `entries` gives, read afresh each time it
 // opens. A choice sets `key`; closing the menu without one clears the filter.
-void filterMenu(QToolButton *button, const Settings::Key<qint64> &key,
-                std::function<QList<QPair<QString, qint64>>()> entries)
+void filterMenu(QToolButton *button, const Settings::Key<qint64> &key, std::function<QList<FilterEntry>()> entries)
 {
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, entries = std::move(entries)] {
         menu->clear();
         menu->addAction(S::selAll())->setData(0);
-        for (const auto &[text, id] : entries())
-            menu->addAction(text)->setData(id);
+        for (const FilterEntry &entry : entries())
+            menu->addAction(entry.icon, entry.text)->setData(entry.id);
     });
     QObject::connect(menu, &QMenu::triggered, menu, [menu, &key](QAction *a) {
         menu->setProperty("chose", true);
@@ -92,6 +101,27 @@ void filterMenu(QToolButton *button, const Settings::Key<qint64> &key,
             Qt::QueuedConnection);
     });
     Ask::buttonMenu(button, menu);
+}
+
+// The platform button's face: the grid, with the chosen platform's mark at its top left (none
+// while every platform shows).
+QIcon platformButtonIcon(qint64 cate)
+{
+    if (cate == 0)
+        return Icons::faIcon(Icons::Fa::TableCells, 16, Theme::Icon);
+    constexpr int Side = 16;
+    constexpr int Mark = 9;
+    constexpr qreal Ratio = 3.0;
+    QPixmap face(QSize(Side, Side) * Ratio);
+    face.setDevicePixelRatio(Ratio);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
+    p.drawPixmap(
+        QRect(2, 2, Side - 2, Side - 2),
+        Icons::faIcon(Icons::Fa::TableCells, Side - 2, Theme::Primary).pixmap(QSize(Side - 2, Side - 2), Ratio));
+    p.drawPixmap(QRect(0, 0, Mark, Mark), PlatformWidgets::platformIcon(cate, Mark).pixmap(QSize(Mark, Mark), Ratio));
+    p.end();
+    return QIcon(face);
 }
 
 QString deviceLocation(qint64 id, const char *tail = "")
@@ -218,9 +248,9 @@ QWidget *BrowserBoxPage::searchBar()
 
     m_platform = iconButton(Icons::Fa::TableCells, QString(), bar);
     filterMenu(m_platform, BrowserKeys::cateSel, [] {
-        QList<QPair<QString, qint64>> out;
+        QList<FilterEntry> out;
         for (const BrowserExt::Target &t : BrowserExt::allTarget())
-            out.append({t.name, t.code});
+            out.append({t.name, t.code, PlatformWidgets::platformIcon(t.code)});
         return out;
     });
     row->addWidget(m_platform);
@@ -271,7 +301,7 @@ QWidget *BrowserBoxPage::bottomBar()
     bar->installEventFilter(this);
     auto *labels = iconButton(Icons::Fa::Tag, S::label(), bar);
     filterMenu(labels, BrowserKeys::labelSel, [] {
-        QList<QPair<QString, qint64>> out;
+        QList<FilterEntry> out;
         for (const LabelModel &l : storedLabels())
             out.append({l.name, l.id});
         return out;
@@ -315,7 +345,7 @@ void BrowserBoxPage::showChips()
     m_online->style()->unpolish(m_online);
     m_online->style()->polish(m_online);
     const qint64 cate = BrowserKeys::cateSel.get();
-    m_platform->setIcon(Icons::faIcon(Icons::Fa::TableCells, 16, cate ? Theme::Primary : Theme::Icon));
+    m_platform->setIcon(platformButtonIcon(cate));
     m_platform->setToolTip(cate ? BrowserExt::targetById(cate).name : S::selAll());
     m_labels->setIcon(Icons::faIcon(Icons::Fa::Tag, 16, BrowserKeys::labelSel.get() ? Theme::Online : Theme::Icon));
     m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());

@@ -31,6 +31,7 @@ public:
     QListView *list() const { return m_list; }
     QLineEdit *search() const { return m_search; }
     QToolButton *onlineChip() const { return m_online; }
+    QToolButton *platformButton() const { return m_platform; }
     QToolButton *refreshButton() const { return m_refresh; }
     QToolButton *batchButton() const { return m_batch; }
     const QList<QPushButton *> &statusChips() const { return m_chips; }

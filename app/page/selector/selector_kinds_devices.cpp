@@ -4,6 +4,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/platform_widgets.h"
 #include "selector_kinds.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
@@ -124,17 +125,17 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
     locality.initial = qint64(-1);
     PickerFilter target;
     target.label = &S::type;
-    // "Select all", then the creatable platforms the signed-in account has open; a fixed target is
-    // always among them, so that the menu shows it.
+    // "Select all", then the creatable platforms the signed-in account has open, each with its
+    // mark; a fixed target is always among them, so that the menu shows it.
     target.options = [fixed = args.fixedTarget] {
         QList<PickerOption> out{{S::selAll(), qint64(0)}};
         bool fixedListed = fixed == 0;
         for (const BrowserExt::Target &t : BrowserExt::allTarget()) {
-            out << PickerOption{t.name, t.code};
+            out << PickerOption{t.name, t.code, PlatformWidgets::platformIcon(t.code)};
             fixedListed = fixedListed || t.code == fixed;
         }
         if (!fixedListed)
-            out << PickerOption{targetName(fixed), fixed};
+            out << PickerOption{targetName(fixed), fixed, PlatformWidgets::platformIcon(fixed)};
         return out;
     };
     target.initial = args.fixedTarget;
@@ -172,8 +173,17 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
              return at == numbers->constEnd() ? QString() : QString::number(*at);
          },
          SysColumn::Size::Small, 60},
-        {&S::type, [](const Row &row) { return targetName(row.record.target); }, SysColumn::Size::Small, 100},
-        {&S::name, [](const Row &row) { return row.record.name; }, SysColumn::Size::Large, {},
+        {&S::type, [](const Row &row) { return targetName(row.record.target); }, SysColumn::Size::Small, 100,
+         [](const Row &row, int role) -> QVariant {
+             // The platform's mark before its name.
+             if (role == Qt::DecorationRole)
+                 return PlatformWidgets::platformIcon(row.record.target);
+             return {};
+         }},
+        {&S::name,
+         [](const Row &row) { return row.record.name; },
+         SysColumn::Size::Large,
+         {},
          [](const Row &row, int role) -> QVariant {
              // An invalid account: a red mark before the name, and the reason on hover.
              if (!row.record.block)
@@ -184,12 +194,12 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
                  return S::blockMsg();
              return {};
          }},
-        {&S::data,
-         [numbers](const Row &row) { return numbers->contains(row.record.uuid) ? S::local() : S::remote(); },
+        {&S::data, [numbers](const Row &row) { return numbers->contains(row.record.uuid) ? S::local() : S::remote(); },
          SysColumn::Size::Small, 80},
         {&S::connectStatue, [](const Row &row) { return row.record.isOnline ? S::online() : S::disonline(); },
          SysColumn::Size::Small, 110},
-        {&S::regAt, [](const Row &row) { return Tools::timestampToStr(row.record.createAt); }, SysColumn::Size::Medium, 160},
+        {&S::regAt, [](const Row &row) { return Tools::timestampToStr(row.record.createAt); }, SysColumn::Size::Medium,
+         160},
     };
     return spec;
 }

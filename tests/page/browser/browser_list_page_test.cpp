@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -66,6 +67,27 @@ protected:
 };
 
 } // namespace
+
+// The platform menu shows each platform with its mark, and the button carries the chosen one's.
+TEST_F(BrowserList, ThePlatformMenuShowsThePlatformsMarks)
+{
+    QToolButton *button = page->platformButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    const qint64 allFace = button->icon().cacheKey();
+    Q_EMIT button->menu()->aboutToShow();
+    const QList<QAction *> entries = button->menu()->actions();
+    ASSERT_GT(entries.size(), 1);
+    EXPECT_EQ(entries.first()->text(), S::selAll());
+    EXPECT_TRUE(entries.first()->icon().isNull()) << "\"Select all\" has no platform";
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        SCOPED_TRACE(entries.at(i)->text().toStdString());
+        EXPECT_FALSE(entries.at(i)->icon().isNull());
+    }
+    BrowserKeys::cateSel.set(2);
+    EXPECT_TRUE(waitUntil([&] { return button->icon().cacheKey() != allFace; })) << "the chosen platform's mark";
+    BrowserKeys::cateSel.set(0);
+}
 
 TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
 {

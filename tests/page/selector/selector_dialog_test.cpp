@@ -157,6 +157,10 @@ TEST_F(SelectorDialogTest, TargetMenuOffersThePlatformsTheAccountHasOpen)
         auto o = open(Selectors::browsers({Company, {}, false, 0}), 5);
         EXPECT_EQ(entries(), (QStringList{S::selAll(), QStringLiteral("Facebook"), QStringLiteral("Instagram")}))
             << "maps and Douyin are not creatable";
+        QComboBox *box = view->filterBoxes().at(2);
+        EXPECT_TRUE(box->itemIcon(0).isNull()) << "\"Select all\" has no platform";
+        EXPECT_FALSE(box->itemIcon(1).isNull()) << "each platform shows its mark";
+        EXPECT_FALSE(box->itemIcon(2).isNull());
         finish(o, view->cancelButton());
     }
     {
@@ -164,6 +168,8 @@ TEST_F(SelectorDialogTest, TargetMenuOffersThePlatformsTheAccountHasOpen)
         EXPECT_EQ(entries(),
                   (QStringList{S::selAll(), QStringLiteral("Facebook"), QStringLiteral("Instagram"), QStringLiteral("VK")}));
         EXPECT_EQ(view->filterBoxes().at(2)->currentText(), QStringLiteral("VK"));
+        EXPECT_FALSE(view->filterBoxes().at(2)->itemIcon(view->filterBoxes().at(2)->currentIndex()).isNull())
+            << "the menu's face carries the fixed platform's mark";
         finish(o, view->cancelButton());
     }
     Settings::user.set(signedIn);
