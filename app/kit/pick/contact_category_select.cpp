@@ -5,30 +5,15 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
-#include "kit/theme/tr.h"
-#include "kit/toast/frame_keys.h"
-#include "kit/widgets/box_layouts.h"
-#include "model/contact_group_model.h"
 #include "util/store/boxes.h"
 #include "util/text/tools_text.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QColor>
 
 #include <algorithm>
-#include <memory>
 
+namespace ContactCategorySelectPage {
 namespace {
-
-constexpr int CategorySelectWidth = 300;
-constexpr int CategorySelectRowHeight = 30;
 
 ContactCategorySelectPage::AddCategory &categorySelectAddHook()
 {
@@ -38,147 +23,82 @@ ContactCategorySelectPage::AddCategory &categorySelectAddHook()
 
 } // namespace
 
-void ContactCategorySelectPage::setAddCategory(AddCategory open)
+void setAddCategory(AddCategory open)
 {
     categorySelectAddHook() = std::move(open);
 }
 
-bool ContactCategorySelectPage::addCategoryInstalled()
+bool addCategoryInstalled()
 {
     return static_cast<bool>(categorySelectAddHook());
 }
 
-ContactCategorySelectPage::ContactCategorySelectPage(qint64 selected, QWidget *parent)
-    : QWidget(parent)
-    , m_selected(selected)
+PickerSpec<ContactGroupModel> spec(qint64 selected)
 {
-    setObjectName(QStringLiteral("ContactCategorySelect"));
-    setFixedWidth(CategorySelectWidth);
-
-    auto *title = new QLabel(this);
-    Tr::text(title, &S::selectCategory);
-    title->setObjectName(QStringLiteral("PickerTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPixelSize(Theme::Px::PickerTitle);
-    title->setFont(titleFont);
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QSize app = Tools::getAppSize();
-    scroll->setFixedHeight(qMax(CategorySelectRowHeight * 3, int((app.isEmpty() ? 700 : app.height()) * 0.36)));
-    m_list = new QWidget(scroll);
-    m_rows = BoxLayout::column(m_list, {}, 0);
-    scroll->setWidget(m_list);
-
-    auto *add = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary), QString(), this);
-    Tr::text(add, &S::addCategory);
-    add->setObjectName(QStringLiteral("Link"));
-    connect(add, &QPushButton::clicked, this, [this] {
+    PickerSpec<ContactGroupModel> spec;
+    spec.title = &S::selectCategory;
+    spec.single = true;
+    spec.searchable = false;
+    spec.refresh = false; // the box is read at each opening
+    spec.shape = PickerShape::List;
+    spec.width = 300;
+    spec.rowHeight = 30;    // compact tick rows
+    spec.pageSize = 100000; // every category at once
+    if (selected != 0)
+        spec.preselected = {QVariant(selected)};
+    spec.id = [](const ContactGroupModel &g) { return QVariant(g.id); };
+    // An id the box does not hold stays the choice until another row is ticked.
+    spec.unlisted = [](const QVariant &id) {
+        ContactGroupModel g;
+        g.id = id.toLongLong();
+        return g;
+    };
+    spec.fetch = [](int, int, QString) -> QCoro::Task<PageAnswer<ContactGroupModel>> {
+        // The categories the synchronisation keeps in the box, by ascending id, all at once.
+        QList<ContactGroupModel> rows = Boxes::contactCategories().all();
+        std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+        const int total = int(rows.size());
+        co_return PageAnswer<ContactGroupModel>{true, {}, std::move(rows), total};
+    };
+    spec.columns = {
+        {[] { return QStringLiteral("ID"); }, [](const ContactGroupModel &g) { return QString::number(g.id); },
+         SysColumn::Size::Small, 80},
+        {&S::name, [](const ContactGroupModel &g) { return g.name; }, SysColumn::Size::Large},
+    };
+    spec.row.title = [](const ContactGroupModel &g) { return g.name; };
+    // Each row carries its category's tag in the category's colour.
+    spec.row.badgeGlyph = [](const ContactGroupModel &) { return Icons::Fa::Tag; };
+    spec.row.badgeColor = [](const ContactGroupModel &g) { return QColor::fromRgba(Tools::hexStringToHexInt(g.color)); };
+    // "Add New Category" leaves the picker (answering nothing) for the category form, which takes
+    // the place of the current screen.
+    PickerShortcut add;
+    add.label = &S::addCategory;
+    add.glyph = Icons::Fa::Plus;
+    add.screen = QStringLiteral("ContactCategoryPostPage");
+    add.run = [](QWidget *where) -> QCoro::Task<bool> {
         const AddCategory open = categorySelectAddHook();
-        Q_EMIT cancelled();
+        if (PopupDialog *dialog = PopupDialog::of(where))
+            dialog->closeDialog();
         if (open)
             open();
-    });
-
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setObjectName(QStringLiteral("Divider"));
-
-    auto *cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    Tr::text(cancel, &S::cancel);
-    auto *submit = new QPushButton(this);
-    Tr::text(submit, &S::submit);
-    submit->setObjectName(QStringLiteral("Primary"));
-    submit->setDefault(true);
-    connect(cancel, &QPushButton::clicked, this, &ContactCategorySelectPage::cancelled);
-    connect(submit, &QPushButton::clicked, this, [this] { Q_EMIT submitted(m_selected); });
-
-    auto *foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(cancel);
-    foot->addSpacing(8);
-    foot->addWidget(submit);
-
-    auto *column = BoxLayout::column(this, {16, 16, 16, 12});
-    column->addWidget(title);
-    column->addWidget(scroll);
-    column->addWidget(add, 0, Qt::AlignLeft);
-    column->addWidget(divider);
-    column->addLayout(foot);
-    fill();
+        co_return false;
+    };
+    spec.shortcuts = {add};
+    spec.shortcutsAt = PickerShortcutsAt::Ends;
+    return spec;
 }
 
-QList<QCheckBox *> ContactCategorySelectPage::rows() const
+std::optional<qint64> answer(const std::optional<QList<ContactGroupModel>> &picked)
 {
-    return m_list->findChildren<QCheckBox *>();
+    if (!picked)
+        return std::nullopt;
+    return picked->isEmpty() ? qint64(0) : picked->first().id;
 }
 
-void ContactCategorySelectPage::showEvent(QShowEvent *event)
+QCoro::Task<std::optional<qint64>> ask(QWidget *context, qint64 selected)
 {
-    QWidget::showEvent(event);
-    fill();
+    const std::optional<QList<ContactGroupModel>> picked = co_await pick(context, spec(selected));
+    co_return answer(picked);
 }
 
-void ContactCategorySelectPage::fill()
-{
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const qreal ratio = devicePixelRatioF();
-    QList<ContactGroupModel> categories = Boxes::contactCategories().all();
-    std::sort(categories.begin(), categories.end(),
-              [](const ContactGroupModel &a, const ContactGroupModel &b) { return a.id < b.id; });
-    for (const ContactGroupModel &category : std::as_const(categories)) {
-        auto *row = new QWidget(m_list);
-        row->setFixedHeight(CategorySelectRowHeight);
-        auto *line = BoxLayout::row(row, {4, 0, 4, 0});
-        auto *tick = new QCheckBox(category.name, row);
-        tick->setProperty("categoryId", category.id);
-        tick->setChecked(category.id == m_selected);
-        connect(tick, &QCheckBox::toggled, this, [this, id = category.id](bool on) {
-            if (on)
-                m_selected = id;
-            else if (m_selected == id)
-                m_selected = 0;
-            for (QCheckBox *other : rows())
-                if (other->property("categoryId").toLongLong() != m_selected && other->isChecked()) {
-                    const QSignalBlocker quiet(other);
-                    other->setChecked(false);
-                }
-        });
-        auto *mark = new QLabel(row);
-        mark->setFixedWidth(30);
-        mark->setAlignment(Qt::AlignCenter);
-        mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Tag, 18,
-                                           QColor::fromRgba(Tools::hexStringToHexInt(category.color)), ratio));
-        line->addWidget(tick, 1);
-        line->addWidget(mark);
-        m_rows->addWidget(row);
-    }
-    m_rows->addStretch();
-}
-
-QCoro::Task<std::optional<qint64>> ContactCategorySelectPage::ask(QWidget *context, qint64 selected)
-{
-    auto *page = new ContactCategorySelectPage(selected);
-    auto answer = std::make_shared<std::optional<qint64>>();
-    QPointer<PopupDialog> dialog = PopupDialog::open(context, page, QSize(CategorySelectWidth + 40, 2000));
-    if (!dialog)
-        co_return std::nullopt;
-    connect(page, &ContactCategorySelectPage::submitted, dialog, [answer, dialog](qint64 id) {
-        *answer = id;
-        if (dialog)
-            dialog->closeDialog();
-    });
-    connect(page, &ContactCategorySelectPage::cancelled, dialog, [dialog] {
-        if (dialog)
-            dialog->closeDialog();
-    });
-    QCoro::Task<> closed = dialog->closed();
-    co_await std::move(closed);
-    co_return *answer;
-}
+} // namespace ContactCategorySelectPage

@@ -2,49 +2,35 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/pick/picker_dialog.h"
+#include "model/contact_group_model.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QVBoxLayout;
+class QWidget;
 
-// Picks one contact category from the box `contactCategory`: the ticked row is the choice, and
-// unticking it leaves none (0). Submit answers the choice, Cancel nothing. "Add New Category" goes
-// to the category form in place of the current screen.
-class ContactCategorySelectPage : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit ContactCategorySelectPage(qint64 selected, QWidget *parent = nullptr);
+// Picks one contact category from the box `contactCategory`, as a list of the picker family: the
+// ticked row is the choice, and unticking it leaves none (0). Submit answers the choice, Cancel
+// nothing. "Add New Category" goes to the category form in place of the current screen.
+namespace ContactCategorySelectPage {
 
-    qint64 selected() const { return m_selected; }
-    // The tick boxes of the rows, in the box's order; each carries its category id as "categoryId".
-    QList<QCheckBox *> rows() const;
+// The dialog, opening with `selected` ticked (0: none).
+PickerSpec<ContactGroupModel> spec(qint64 selected);
+// What Submit answers: the ticked category's id, 0 when none is ticked; an id opened with that
+// the box does not hold is answered as it came. A dismissed dialog answers nothing.
+std::optional<qint64> answer(const std::optional<QList<ContactGroupModel>> &picked);
 
-    // Shows the picker centred over the window of context; answers the chosen id (0 for none), or
-    // nothing when it is cancelled or closed.
-    static QCoro::Task<std::optional<qint64>> ask(QWidget *context, qint64 selected);
+// Shows the picker centred over the window of context; answers the chosen id (0 for none), or
+// nothing when it is cancelled or closed.
+QCoro::Task<std::optional<qint64>> ask(QWidget *context, qint64 selected);
 
-    // Where "Add New Category" leads; installed at start-up.
-    using AddCategory = std::function<void()>;
-    static void setAddCategory(AddCategory open);
-    static bool addCategoryInstalled();
+// Where "Add New Category" leads; installed at start-up.
+using AddCategory = std::function<void()>;
+void setAddCategory(AddCategory open);
+bool addCategoryInstalled();
 
-Q_SIGNALS:
-    void submitted(qint64 id);
-    void cancelled();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void fill();
-
-    qint64 m_selected = 0;
-    QWidget *m_list = nullptr;
-    QVBoxLayout *m_rows = nullptr;
-};
+} // namespace ContactCategorySelectPage

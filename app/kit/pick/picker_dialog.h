@@ -148,6 +148,9 @@ struct PickerSpec
     bool refresh = true;
     PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
+    // A pre-selected id that no load has listed stays chosen (it is counted); set, Submit answers it
+    // too, after the ticked records, as the record this makes of the id. Unset, it is not answered.
+    std::function<T(const QVariant &id)> unlisted{};
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
     QSize maxSize{680, 500};
@@ -465,6 +468,16 @@ private:
             return;
         }
         QList<T> chosen = m_chosen.records();
+        if (m_spec.unlisted) {
+            QSet<QString> answered;
+            for (const QVariant &id : std::as_const(m_spec.preselected)) {
+                const QString key = PickRules::key(id);
+                if (m_pending.holds(key) && !answered.contains(key)) {
+                    answered.insert(key);
+                    chosen.append(m_spec.unlisted(id));
+                }
+            }
+        }
         if (m_spec.submitInListOrder) {
             // Records of the list first, in its order; any other after them, as ticked.
             const auto place = [this](const T &record) {
@@ -496,6 +509,7 @@ private:
         {
         }
         bool isEmpty() const { return size() == 0; }
+        bool holds(const QString &key) const { return m_all.contains(key) && !m_taken.contains(key); }
         int size() const { return int(m_all.size() - m_taken.size()); }
         bool take(const QString &key)
         {

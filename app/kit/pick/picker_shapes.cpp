@@ -17,11 +17,12 @@
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int StandardRowHeight = 52;
 constexpr int BadgeSize = 30;
-constexpr int GlyphSize = 16; // a glyph inside the circle
 constexpr QSize ChipSize{156, 46};
 constexpr int ChipGap = 8;
 
@@ -57,15 +58,19 @@ public:
         const QString badgeText = textOf(index, PickerRole::Badge);
         const QVariant colour = index.data(PickerRole::BadgeColor);
         const char32_t glyph = char32_t(index.data(PickerRole::BadgeGlyph).toUInt());
-        QRect badge(r.left() + 10, r.center().y() - BadgeSize / 2, BadgeSize, BadgeSize);
+        // The circle stays inside a compact row.
+        const int side = std::min(BadgeSize, r.height());
+        QRect badge(r.left() + 10, r.center().y() - side / 2, side, side);
         if (glyph != 0) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(colour.isValid() ? colour.value<QColor>() : Theme::Primary);
             painter->drawEllipse(badge);
             const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-            const QRect mark = badge.adjusted(7, 7, -7, -7);
+            const int inset = side * 7 / BadgeSize;
+            const int glyphSize = side - 2 * inset;
+            const QRect mark = badge.adjusted(inset, inset, -inset, -inset);
             painter->drawPixmap(
-                mark, Icons::glyphPixmap(Icons::fontAwesome(GlyphSize), glyph, GlyphSize, Theme::OnDark, ratio));
+                mark, Icons::glyphPixmap(Icons::fontAwesome(glyphSize), glyph, glyphSize, Theme::OnDark, ratio));
         } else if (badgeText.isEmpty() && !colour.isValid()) {
             badge.setWidth(0);
         } else {

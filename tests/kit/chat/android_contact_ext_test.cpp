@@ -3,20 +3,22 @@
 #include "api_fixture.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/pick/contact_category_select.h"
+#include "kit/pick/picker_view.h"
 #include "model/contact_group_model.h"
 #include "model/country_model.h"
 #include "model/topic.h"
 #include "model/wa_message.h"
+#include "picker_rows.h"
 #include "util/store/boxes.h"
 #include "util/store/settings_key.h"
 #include "websocket/ws_chat.h"
 
 #include <generated/l10n.h>
 
-#include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -67,8 +69,18 @@ protected:
         window.show();
     }
 
+    // The picker open over the window, once its first load has listed the stored categories.
+    PickerView *shownPicker()
+    {
+        PickerView *page = nullptr;
+        waitUntil([&] { return (page = window.findChild<PickerView *>()) != nullptr; });
+        if (page)
+            waitUntil([&] { return MvTest::pickerRows(page) == int(Boxes::contactCategories().all().size()); });
+        return page;
+    }
+
     // Opens the picker over the window; the answer lands in `answer` once it closes.
-    ContactCategorySelectPage *openPicker(qint64 selected)
+    PickerView *openPicker(qint64 selected)
     {
         done = false;
         answer.reset();
@@ -77,14 +89,12 @@ protected:
             self->answer = co_await std::move(asked);
             self->done = true;
         }(this, selected);
-        ContactCategorySelectPage *page = nullptr;
-        waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; });
-        return page;
+        return shownPicker();
     }
 
     // Starts the category change of the contact on the device and gives its picker; `done` turns
     // true once the change ends.
-    ContactCategorySelectPage *startCategoryChange(const ContactModel &contact)
+    PickerView *startCategoryChange(const ContactModel &contact)
     {
         done = false;
         [](ContactModel c, QWidget *w, bool *flag) -> QCoro::Task<> {
@@ -92,18 +102,25 @@ protected:
             co_await std::move(change);
             *flag = true;
         }(contact, &window, &done);
-        ContactCategorySelectPage *page = nullptr;
-        waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; });
-        return page;
+        return shownPicker();
     }
 
-    void press(ContactCategorySelectPage *page, const char *name)
+    void press(QPushButton *button)
     {
-        QPushButton *button = page->findChild<QPushButton *>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return done; }));
-        ASSERT_TRUE(waitUntil([&] { return window.findChild<ContactCategorySelectPage *>() == nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return window.findChild<PickerView *>() == nullptr; }));
+    }
+
+    // The ids of the ticked rows.
+    static QStringList tickedIds(const PickerView *page)
+    {
+        QStringList ids;
+        for (int row = 0; row < MvTest::pickerRows(page); ++row)
+            if (MvTest::pickerTicked(page, row))
+                ids << MvTest::pickerCell(page, row);
+        return ids;
     }
 
     QWidget window;
@@ -227,53 +244,80 @@ TEST_F(AndroidContactExtTest, PickerTicksOneCategoryAtMost)
     putCategory(7031, QStringLiteral("Customers"), QString());
     {
         SCOPED_TRACE("opened with none: nothing ticked, Submit answers 0");
-        ContactCategorySelectPage *page = openPicker(0);
+        PickerView *page = openPicker(0);
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->rows().size(), 2);
-        EXPECT_EQ(page->rows().at(0)->property("categoryId").toLongLong(), 7031); // ascending ids
-        for (QCheckBox *row : page->rows()) {
-            EXPECT_FALSE(row->isChecked());
-        }
-        press(page, "Primary");
+        ASSERT_EQ(MvTest::pickerRows(page), 2);
+        EXPECT_EQ(MvTest::pickerCell(page, 0), QStringLiteral("7031")); // ascending ids
+        EXPECT_EQ(page->choiceView()->model()->index(0, 1).data(PickerRole::Title).toString(),
+                  QStringLiteral("Customers"));
+        EXPECT_TRUE(tickedIds(page).isEmpty());
+        press(page->submitButton());
         EXPECT_EQ(answer, std::optional<qint64>(0));
     }
     {
         SCOPED_TRACE("opened with an id not stored: Submit answers it unchanged");
-        ContactCategorySelectPage *page = openPicker(4242);
+        PickerView *page = openPicker(4242);
         ASSERT_NE(page, nullptr);
-        press(page, "Primary");
+        EXPECT_TRUE(tickedIds(page).isEmpty());
+        press(page->submitButton());
         EXPECT_EQ(answer, std::optional<qint64>(4242));
     }
     {
         SCOPED_TRACE("ticking another unticks the first; unticking leaves none; Cancel answers nothing");
-        ContactCategorySelectPage *page = openPicker(7031);
+        PickerView *page = openPicker(7031);
         ASSERT_NE(page, nullptr);
-        EXPECT_TRUE(page->rows().at(0)->isChecked());
-        page->rows().at(1)->click();
-        EXPECT_FALSE(page->rows().at(0)->isChecked());
-        EXPECT_EQ(page->selected(), 7032);
-        page->rows().at(1)->click();
-        EXPECT_EQ(page->selected(), 0);
-        press(page, "cancel");
+        EXPECT_TRUE(MvTest::pickerTicked(page, 0));
+        MvTest::tapPickerRow(page, 1);
+        EXPECT_FALSE(MvTest::pickerTicked(page, 0));
+        EXPECT_EQ(tickedIds(page), QStringList{QStringLiteral("7032")});
+        MvTest::tapPickerRow(page, 1);
+        EXPECT_TRUE(tickedIds(page).isEmpty());
+        press(page->cancelButton());
         EXPECT_FALSE(answer.has_value());
     }
     {
-        SCOPED_TRACE("a language switch while open: new texts, the tick stays");
-        ContactCategorySelectPage *page = openPicker(7031);
+        SCOPED_TRACE("an id not stored, then another ticked and unticked: Submit answers 0");
+        PickerView *page = openPicker(4242);
         ASSERT_NE(page, nullptr);
-        auto *title = page->findChild<QLabel *>(QStringLiteral("PickerTitle"));
+        MvTest::tapPickerRow(page, 0);
+        MvTest::tapPickerRow(page, 0);
+        press(page->submitButton());
+        EXPECT_EQ(answer, std::optional<qint64>(0));
+    }
+    {
+        SCOPED_TRACE("a language switch while open: new texts, the tick stays");
+        PickerView *page = openPicker(7031);
+        ASSERT_NE(page, nullptr);
+        QLabel *title = page->titleLabel();
         ASSERT_NE(title, nullptr);
         const QString english = title->text();
+        ASSERT_EQ(page->shortcutButtons().size(), 1);
+        EXPECT_EQ(page->shortcutButtons().first()->text(), S::addCategory());
         S::load(S::localeForLang(QStringLiteral("zh")));
         EXPECT_NE(title->text(), english);
         EXPECT_EQ(title->text(), S::selectCategory());
-        EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("cancel"))->text(), S::cancel());
-        EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("Primary"))->text(), S::submit());
-        EXPECT_TRUE(page->rows().at(0)->isChecked());
+        EXPECT_EQ(page->cancelButton()->text(), S::cancel());
+        EXPECT_EQ(page->submitButton()->text(), S::submit());
+        EXPECT_EQ(page->shortcutButtons().first()->text(), S::addCategory());
+        EXPECT_TRUE(MvTest::pickerTicked(page, 0));
         S::load(S::localeForLang(QStringLiteral("en")));
-        press(page, "Primary");
+        press(page->submitButton());
         EXPECT_EQ(answer, std::optional<qint64>(7031));
     }
+}
+
+TEST_F(AndroidContactExtTest, AddNewCategoryLeavesThePickerForTheForm)
+{
+    putCategory(7031, QStringLiteral("Customers"), QString());
+    int opened = 0;
+    ContactCategorySelectPage::setAddCategory([&opened] { ++opened; });
+    const auto restore = qScopeGuard([] { ContactCategorySelectPage::setAddCategory({}); });
+    PickerView *page = openPicker(7031);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shortcutButtons().size(), 1);
+    press(page->shortcutButtons().first());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(answer.has_value()) << "the picker answers nothing when it leaves for the form";
 }
 
 TEST_F(AndroidContactExtTest, ChangeCategoryMovesTheContactAndStoresItWhenHeld)
@@ -295,16 +339,16 @@ TEST_F(AndroidContactExtTest, ChangeCategoryMovesTheContactAndStoresItWhenHeld)
             Boxes::contacts().put(key, tom);
         }
         const int before = sentTo();
-        ContactCategorySelectPage *page = startCategoryChange(tom);
+        PickerView *page = startCategoryChange(tom);
         ASSERT_TRUE(page);
-        for (QCheckBox *row : page->rows()) {
-            if (row->property("categoryId").toLongLong() == 7033) {
-                row->click();
+        for (int row = 0; row < MvTest::pickerRows(page); ++row) {
+            if (MvTest::pickerCell(page, row) == QStringLiteral("7033")) {
+                MvTest::tapPickerRow(page, row);
             }
         }
-        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("Primary")), Qt::LeftButton);
+        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return done; }));
-        ASSERT_TRUE(waitUntil([&] { return window.findChild<ContactCategorySelectPage *>() == nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return window.findChild<PickerView *>() == nullptr; }));
         EXPECT_EQ(sentTo(), before + 1);
         EXPECT_EQ(bodyOf(server->requests().last()).toArray(), QJsonArray{2});
         const std::optional<ContactModel> held = Boxes::contacts().find(key);
@@ -316,9 +360,9 @@ TEST_F(AndroidContactExtTest, ChangeCategoryMovesTheContactAndStoresItWhenHeld)
 
     // A cancelled picker sends nothing.
     const int before = sentTo();
-    ContactCategorySelectPage *page = startCategoryChange(tom);
+    PickerView *page = startCategoryChange(tom);
     ASSERT_TRUE(page);
-    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("cancel")), Qt::LeftButton);
+    QTest::mouseClick(page->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(sentTo(), before);
 }

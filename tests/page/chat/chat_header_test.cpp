@@ -5,7 +5,6 @@
 #include "generated/l10n.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/list/sys_data_table.h"
-#include "kit/pick/contact_category_select.h"
 #include "kit/pick/picker_view.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
@@ -17,6 +16,7 @@
 #include "model/whatsapp_model.h"
 #include "page/chat/chat_header.h"
 #include "page/chat/chat_marks.h"
+#include "picker_rows.h"
 #include "util/text/time_format.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
@@ -248,12 +248,11 @@ TEST_F(ChatHeaderTest, TheLabelEntryMovesTheContactIntoTheChosenCategory)
     ChatHeader *header = open(Tom);
     MvTest::waitTask(Sync::syncContactGroupType(0)); // the picker lists the stored categories
     entry(header, ChatHeader::Label)->trigger();
-    ContactCategorySelectPage *view = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (view = window.findChild<ContactCategorySelectPage *>()) != nullptr; }));
-    ASSERT_EQ(view->rows().size(), 3); // ids ascending: 7031, 7032, 7033
-    QCheckBox *partners = view->rows().at(2);
-    EXPECT_EQ(partners->property("categoryId").toLongLong(), 7033);
-    partners->click();
+    PickerView *view = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (view = window.findChild<PickerView *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return MvTest::pickerRows(view) == 3; })); // ids ascending: 7031, 7032, 7033
+    EXPECT_EQ(MvTest::pickerCell(view, 2), QStringLiteral("7033"));
+    MvTest::tapPickerRow(view, 2);
     QPushButton *submit = view->findChild<QPushButton *>(QStringLiteral("Primary"));
     ASSERT_NE(submit, nullptr);
     QTest::mouseClick(submit, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "hall_shot.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/contact_category_select.h"
+#include "kit/pick/picker_view.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -70,8 +71,8 @@ TEST_F(ContactShot, Save)
     {
         // The category picker a contact's "change category" opens, with its category ticked.
         QCoro::Task<std::optional<qint64>> asked = ContactCategorySelectPage::ask(view.get(), 7032);
-        ContactCategorySelectPage *picker = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (picker = view->window()->findChild<ContactCategorySelectPage *>()) != nullptr; }));
+        PickerView *picker = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (picker = view->window()->findChild<PickerView *>()) != nullptr; }));
         MvTest::spin(std::chrono::milliseconds(200));
         save(QStringLiteral("contact_category_select"), std::chrono::milliseconds(500));
         if (PopupDialog *dialog = PopupDialog::of(picker))

@@ -10,7 +10,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/chat/ws_bg_cover.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "kit/pick/contact_category_select.h"
+#include "kit/pick/picker_view.h"
 #include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "model/contact_group_model.h"
@@ -30,6 +30,7 @@
 #include "page/workspace/ws_group_info.h"
 #include "page/workspace/ws_host_home.h"
 #include "page/workspace/ws_hosts_box.h"
+#include "picker_rows.h"
 #include "service/launcher/browser_ext_device.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
@@ -175,10 +176,10 @@ TEST_F(WorkspacePanels, LabelChangeMovesTheContactAndSaysSo)
     const auto uninstall = qScopeGuard([&] { qApp->removeEventFilter(&toasts); });
 
     QTest::mouseClick(panel.labelChange(), Qt::LeftButton);
-    ContactCategorySelectPage *picker = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (picker = panel.findChild<ContactCategorySelectPage *>()) != nullptr; }));
-    ASSERT_EQ(picker->rows().size(), 1);
-    picker->rows().first()->click();
+    PickerView *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = panel.window()->findChild<PickerView *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return MvTest::pickerRows(picker) == 1; }));
+    MvTest::tapPickerRow(picker, 0);
     for (QPushButton *button : picker->findChildren<QPushButton *>())
         if (button->text() == S::submit())
             button->click();
