@@ -151,9 +151,11 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
     };
     spec.rowHeight = 30; // compact tick rows
     spec.row.title = [](const ContactGroupModel &g) { return g.name; };
-    // Only the many-category dialog marks each row with its category's colour.
-    if (!single)
+    // Only the many-category dialog marks each row, with a tag in its category's colour.
+    if (!single) {
+        spec.row.badgeGlyph = [](const ContactGroupModel &) { return Icons::Fa::Tag; };
         spec.row.badgeColor = [](const ContactGroupModel &g) { return categoryColour(g.color); };
+    }
     spec.shortcuts = {shortcutTo({&S::a97, Icons::Fa::Plus, QStringLiteral("ContactCategoryPostPage"), {}, true})};
     if (single)
         spec.shortcuts << shortcutTo(

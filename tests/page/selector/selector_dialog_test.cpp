@@ -761,7 +761,7 @@ TEST_F(SelectorDialogTest, ListPickersPutTheirCreateButtonWhereTheirKindsSay)
     check(Selectors::contactCategories({}, false), "contact categories", Place::Middle);
 }
 
-// The category dialogs list compact rows; only the many-category one marks them with the
+// The category dialogs list compact rows; only the many-category one marks them with a tag in the
 // category's colour, indigo for a category without one.
 TEST_F(SelectorDialogTest, ContactCategoryRowsCarryTheirColourInTheManyCategoryDialogOnly)
 {
@@ -781,11 +781,14 @@ TEST_F(SelectorDialogTest, ContactCategoryRowsCarryTheirColourInTheManyCategoryD
         EXPECT_EQ(rows->sizeHintForRow(0), 30) << "compact rows";
         const QVariant first = rows->model()->index(0, rows->modelColumn()).data(PickerRole::BadgeColor);
         const QVariant second = rows->model()->index(1, rows->modelColumn()).data(PickerRole::BadgeColor);
+        const uint glyph = rows->model()->index(0, rows->modelColumn()).data(PickerRole::BadgeGlyph).toUInt();
         if (single) {
             EXPECT_FALSE(first.isValid() || second.isValid()) << "no colour mark";
+            EXPECT_EQ(glyph, 0u);
         } else {
             EXPECT_EQ(first.value<QColor>().rgba(), 0xFF3F51B5u);
             EXPECT_EQ(second.value<QColor>().rgba(), 0xFFFF0000u);
+            EXPECT_EQ(glyph, 0xF02Bu) << "a label icon in the category's colour";
         }
         finish(o, view->cancelButton());
     }
