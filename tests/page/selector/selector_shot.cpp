@@ -6,8 +6,10 @@
 #include "api/country_phone_api.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/contact_category_select.h"
 #include "kit/pick/device_statue_select.h"
 #include "kit/pick/picker_field.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "page/selector/selector_kinds.h"
@@ -97,6 +99,7 @@ TEST_F(SelectorShot, Save)
     shoot(Selectors::browsers({Company, {501, 503}, false, 0}), 10, QStringLiteral("devices"));
     shoot(Selectors::browsers({Company, {501, 503}, false, 0}), 10, QStringLiteral("devices_by_label"),
           [this] { choose(3, qint64(7002), 3); });
+    shoot(Selectors::browsers({Company, {501, 503}, false, 2}), 1, QStringLiteral("devices_of_facebook"));
     shoot(Selectors::proxies(false, Company), 6, QStringLiteral("proxies"), [this] { tap(1); });
     shoot(Selectors::countries(Selectors::CountryKind::Country, {2}, false), 3, QStringLiteral("countries"));
     shoot(Selectors::labels(Selectors::LabelKind::Device, true), 3, QStringLiteral("labels"), [this] { tap(2); });
@@ -112,6 +115,7 @@ TEST_F(SelectorShot, Save)
     }
     Boxes::contactCategories().replaceAll(categories);
     shoot(Selectors::contactCategories({}, true), 2, QStringLiteral("categories"));
+    shoot(ContactCategorySelectPage::spec(42), 2, QStringLiteral("contact_category"));
     Selectors::DocumentArgs docs;
     docs.preselected = {QVariant(qint64(903))};
     shoot(Selectors::documents(docs), 4, QStringLiteral("documents"),
@@ -137,11 +141,20 @@ TEST_F(SelectorShot, Save)
         held << l;
     }
     QWidget form(window.get());
-    form.setGeometry(40, 40, 460, 320);
+    form.setGeometry(40, 40, 460, 460);
     form.setObjectName(QStringLiteral("PageBody"));
     auto *column = new QVBoxLayout(&form);
     column->addWidget(pickerField(labelField(true, held.mid(0, 1)), &form));
     column->addWidget(pickerField(labelField(false, held), &form));
+    QList<AndroidModel> phones;
+    for (const char *name : {"Pixel 7 — Lisbon", "Galaxy A54", "Redmi Note 12"}) {
+        AndroidModel p;
+        p.id = 801 + phones.size();
+        p.name = QString::fromUtf8(name);
+        p.uuid = QStringLiteral("9f3c2a7e-%1-4b1d-8e55-c0ffee00%1").arg(p.id);
+        phones << p;
+    }
+    column->addWidget(PickerFields::phones(Company, phones, S::device(), S::sOneOrMore(), {}, &form));
     column->addStretch();
     form.show();
     MvTest::spin(std::chrono::milliseconds(200));
