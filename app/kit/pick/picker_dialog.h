@@ -151,6 +151,10 @@ struct PickerSpec
     // A pre-selected id that no load has listed stays chosen (it is counted); set, Submit answers it
     // too, after the ticked records, as the record this makes of the id. Unset, it is not answered.
     std::function<T(const QVariant &id)> unlisted{};
+    // Where the records come from, when it tells of its changes (a box): given the open picker and
+    // what lists the records again, it calls that after every change until the picker closes. The
+    // choice stays.
+    std::function<void(QObject *picker, std::function<void()> reload)> follow{};
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
     QSize maxSize{680, 500};
@@ -288,6 +292,8 @@ public:
             });
         view->setOnSubmit([this] { submit(); });
         m_state.setRedraw([this] { redraw(); });
+        if (m_spec.follow)
+            m_spec.follow(this, [this] { m_state.loadData(); });
         redraw();
     }
 

@@ -157,6 +157,12 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
         spec.row.badgeColor = [](const ContactGroupModel &g) { return categoryColour(g.color); };
     }
     spec.shortcuts = {shortcutTo({&S::a97, Icons::Fa::Plus, QStringLiteral("ContactCategoryPostPage"), {}, true})};
+    // The one-category dialog lists what the box holds while it is open: a category the
+    // synchronisation adds or drops elsewhere shows or goes at once.
+    if (single)
+        spec.follow = [](QObject *picker, std::function<void()> reload) {
+            Boxes::contactCategories().listen({}, picker, std::move(reload));
+        };
     if (single)
         spec.shortcuts << shortcutTo(
             {&S::cateManager, Icons::Fa::Gear, QStringLiteral("ContactCategoryPage"), {}, true});

@@ -794,6 +794,31 @@ TEST_F(SelectorDialogTest, ContactCategoryRowsCarryTheirColourInTheManyCategoryD
     }
 }
 
+// The one-category dialog lists what the box holds while it is open; the tick stays.
+TEST_F(SelectorDialogTest, TheOneCategoryDialogFollowsTheBox)
+{
+    const auto category = [](qint64 id, const char *name) {
+        ContactGroupModel g;
+        g.id = id;
+        g.name = QString::fromLatin1(name);
+        return g;
+    };
+    Boxes::contactCategories().replaceAll({{71, category(71, "Plain")}, {72, category(72, "Red")}});
+    auto o = open(Selectors::contactCategories({}, true), 2);
+    tap(0);
+    EXPECT_TRUE(ticked(0));
+    Boxes::contactCategories().put(73, category(73, "Added elsewhere"));
+    EXPECT_TRUE(waitUntil([&] { return rowCount() == 3; })) << "a category stored meanwhile is listed";
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Added elsewhere"));
+    Boxes::contactCategories().remove(72);
+    EXPECT_TRUE(waitUntil([&] { return rowCount() == 2; })) << "a category removed meanwhile goes";
+    EXPECT_TRUE(ticked(0)) << "the tick stays";
+    finish(o, view->submitButton());
+    ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+    ASSERT_EQ(o.outcome->value()->size(), 1);
+    EXPECT_EQ(o.outcome->value()->first().id, 71);
+}
+
 TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
 {
     DeviceStatue::filter.set(QStringLiteral("Disonline"));
