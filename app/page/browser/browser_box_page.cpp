@@ -124,6 +124,29 @@ QIcon platformButtonIcon(qint64 cate)
     return QIcon(face);
 }
 
+// The label button's face: the tag, with a small green dot at its top left while a label filter
+// is set.
+QIcon labelButtonIcon(bool filtered)
+{
+    if (!filtered)
+        return Icons::faIcon(Icons::Fa::Tag, 16, Theme::Icon);
+    constexpr int Side = 16;
+    constexpr int Dot = 6;
+    constexpr qreal Ratio = 3.0;
+    QPixmap face(QSize(Side, Side) * Ratio);
+    face.setDevicePixelRatio(Ratio);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(QRect(2, 2, Side - 2, Side - 2),
+                 Icons::faIcon(Icons::Fa::Tag, Side - 2, Theme::Icon).pixmap(QSize(Side - 2, Side - 2), Ratio));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Theme::Online);
+    p.drawEllipse(QRect(0, 0, Dot, Dot));
+    p.end();
+    return QIcon(face);
+}
+
 QString deviceLocation(qint64 id, const char *tail = "")
 {
     return QStringLiteral("/browser/") + QString::number(id) + QString::fromLatin1(tail);
@@ -347,7 +370,7 @@ void BrowserBoxPage::showChips()
     const qint64 cate = BrowserKeys::cateSel.get();
     m_platform->setIcon(platformButtonIcon(cate));
     m_platform->setToolTip(cate ? BrowserExt::targetById(cate).name : S::selAll());
-    m_labels->setIcon(Icons::faIcon(Icons::Fa::Tag, 16, BrowserKeys::labelSel.get() ? Theme::Online : Theme::Icon));
+    m_labels->setIcon(labelButtonIcon(BrowserKeys::labelSel.get() != 0));
     m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());
 }
 

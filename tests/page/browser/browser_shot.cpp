@@ -11,6 +11,7 @@
 #include "main/wiring.h"
 #include "model/topic.h"
 #include "page/browser/browser_create.h"
+#include "page/browser/browser_keys.h"
 #include "page/browser/browser_screens.h"
 #include "page/browser/browser_setting.h"
 #include "page/routes/screen_registry.h"
@@ -85,6 +86,10 @@ TEST_F(BrowserShot, Save)
 
     router->go(QStringLiteral("/browser_info"));
     saveFile(QStringLiteral("browser_list.png"), 800ms);
+    // The list filtered to one platform: the platform button carries its mark.
+    BrowserKeys::cateSel.set(2);
+    saveFile(QStringLiteral("browser_list_facebook.png"), 500ms);
+    BrowserKeys::cateSel.set(0);
 
     router->go(QStringLiteral("/browser_create"));
     BrowserCreate *create = nullptr;
