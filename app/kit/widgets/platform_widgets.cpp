@@ -11,6 +11,8 @@
 #include <QPair>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace PlatformWidgets {
 
 Chip::Chip(const QString &text, const QColor &foreground, const QColor &background, QWidget *parent)
@@ -100,6 +102,53 @@ void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QStr
         painter->drawText(rect, Qt::AlignCenter, letterOf.trimmed().left(1).toUpper());
     }
     painter->restore();
+}
+
+QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark)
+{
+    const QIcon plain = Icons::faIcon(glyph, size, colour);
+    if (!mark)
+        return plain;
+    QIcon out;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap picture(QSize(size, size) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        plain.paint(&p, QRect(0, 0, size, size));
+        const qreal dot = std::max(5, size / 3);
+        p.setPen(QPen(Theme::Surface, 1)); // a ring keeps the dot apart from the glyph
+        p.setBrush(*mark);
+        p.drawEllipse(QRectF(0.5, 0.5, dot, dot));
+        p.end();
+        out.addPixmap(picture);
+    }
+    return out;
+}
+
+QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const QIcon &corner)
+{
+    const QIcon plain = Icons::faIcon(glyph, size, colour);
+    if (corner.isNull())
+        return plain;
+    QIcon out;
+    const int mark = std::max(8, size * 9 / 16);
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap picture(QSize(size, size) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        plain.paint(&p, QRect(0, 0, size, size));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Theme::Surface); // a ring keeps the picture apart from the glyph
+        p.drawEllipse(QRectF(0, 0, mark + 1, mark + 1));
+        corner.paint(&p, QRect(0, 0, mark, mark));
+        p.end();
+        out.addPixmap(picture);
+    }
+    return out;
 }
 
 QIcon platformIcon(qint64 target, int side)

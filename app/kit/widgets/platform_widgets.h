@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QAbstractButton;
 class QLabel;
 class QPainter;
@@ -68,6 +70,13 @@ void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QStr
 // The platform's display name and Font Awesome glyph by target code (0 glyph: none).
 QString platformName(qint64 target);
 char32_t platformGlyph(qint64 target);
+// A filter button's face: a glyph with a small dot of `mark` at its top left (a filter that is
+// set), or the plain glyph.
+QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark);
+// The same with a small picture at its top left (the chosen platform's mark) in place of the dot;
+// the plain glyph for a null picture.
+QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const QIcon &corner);
+
 // The platform's mark as a picture `side` across: its glyph (or its initial) in white on an indigo
 // circle, for the entries of menus and choices.
 QIcon platformIcon(qint64 target, int side = 16);

@@ -17,6 +17,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/platform_widgets.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -267,10 +268,10 @@ void AndroidBoxPage::refreshFilterBar()
         Icons::faIcon(Icons::Fa::Sort, 15, seat == QLatin1String("ALL") ? Theme::Icon : Theme::Primary));
     // A set box or label filter puts a small dot at the top left of its button.
     const auto markIf = [](bool set, const QColor &colour) { return set ? std::optional(colour) : std::nullopt; };
-    m_boxButton->setIcon(AndroidViews::markedIcon(Icons::Fa::Server, 15, Theme::Icon,
-                                                  markIf(!AndroidKeys::boxSel.get().isEmpty(), Theme::Primary)));
-    m_labelButton->setIcon(AndroidViews::markedIcon(Icons::Fa::Tag, 15, Theme::Icon,
-                                                    markIf(AndroidKeys::labelSel.get() != 0, Theme::Online)));
+    m_boxButton->setIcon(PlatformWidgets::markedIcon(Icons::Fa::Server, 15, Theme::Icon,
+                                                     markIf(!AndroidKeys::boxSel.get().isEmpty(), Theme::Primary)));
+    m_labelButton->setIcon(PlatformWidgets::markedIcon(Icons::Fa::Tag, 15, Theme::Icon,
+                                                       markIf(AndroidKeys::labelSel.get() != 0, Theme::Online)));
 }
 
 QList<qint64> AndroidBoxPage::listedIds() const

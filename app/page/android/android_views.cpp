@@ -117,29 +117,6 @@ QToolButton *iconButton(char32_t glyph, const QColor &colour, const QString &too
     return button;
 }
 
-QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark)
-{
-    const QIcon plain = Icons::faIcon(glyph, size, colour);
-    if (!mark)
-        return plain;
-    QIcon out;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap picture(QSize(size, size) * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        plain.paint(&p, QRect(0, 0, size, size));
-        const qreal dot = std::max(5, size / 3);
-        p.setPen(QPen(Theme::Surface, 1)); // a ring keeps the dot apart from the glyph
-        p.setBrush(*mark);
-        p.drawEllipse(QRectF(0.5, 0.5, dot, dot));
-        p.end();
-        out.addPixmap(picture);
-    }
-    return out;
-}
-
 QToolButton *iconButton(char32_t glyph, const QColor &colour, Tr::Make tooltip, QWidget *parent,
                         std::function<void()> onClick, int size)
 {

@@ -66,9 +66,6 @@ QToolButton *iconButton(char32_t glyph, const QColor &colour, const QString &too
 QToolButton *iconButton(char32_t glyph, const QColor &colour, Tr::Make tooltip, QWidget *parent,
                         std::function<void()> onClick, int size = 17);
 
-// A glyph with a small dot of `mark` at its top left (a filter that is set), or the plain glyph.
-QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark);
-
 // Puts item in slot in place of what the slot held.
 void replaceIn(QHBoxLayout *slot, QWidget *item);
 

@@ -37,7 +37,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -101,50 +100,6 @@ void filterMenu(QToolButton *button, const Settings::Key<qint64> &key, std::func
             Qt::QueuedConnection);
     });
     Ask::buttonMenu(button, menu);
-}
-
-// The platform button's face: the grid, with the chosen platform's mark at its top left (none
-// while every platform shows).
-QIcon platformButtonIcon(qint64 cate)
-{
-    if (cate == 0)
-        return Icons::faIcon(Icons::Fa::TableCells, 16, Theme::Icon);
-    constexpr int Side = 16;
-    constexpr int Mark = 9;
-    constexpr qreal Ratio = 3.0;
-    QPixmap face(QSize(Side, Side) * Ratio);
-    face.setDevicePixelRatio(Ratio);
-    face.fill(Qt::transparent);
-    QPainter p(&face);
-    p.drawPixmap(
-        QRect(2, 2, Side - 2, Side - 2),
-        Icons::faIcon(Icons::Fa::TableCells, Side - 2, Theme::Primary).pixmap(QSize(Side - 2, Side - 2), Ratio));
-    p.drawPixmap(QRect(0, 0, Mark, Mark), PlatformWidgets::platformIcon(cate, Mark).pixmap(QSize(Mark, Mark), Ratio));
-    p.end();
-    return QIcon(face);
-}
-
-// The label button's face: the tag, with a small green dot at its top left while a label filter
-// is set.
-QIcon labelButtonIcon(bool filtered)
-{
-    if (!filtered)
-        return Icons::faIcon(Icons::Fa::Tag, 16, Theme::Icon);
-    constexpr int Side = 16;
-    constexpr int Dot = 6;
-    constexpr qreal Ratio = 3.0;
-    QPixmap face(QSize(Side, Side) * Ratio);
-    face.setDevicePixelRatio(Ratio);
-    face.fill(Qt::transparent);
-    QPainter p(&face);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawPixmap(QRect(2, 2, Side - 2, Side - 2),
-                 Icons::faIcon(Icons::Fa::Tag, Side - 2, Theme::Icon).pixmap(QSize(Side - 2, Side - 2), Ratio));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Theme::Online);
-    p.drawEllipse(QRect(0, 0, Dot, Dot));
-    p.end();
-    return QIcon(face);
 }
 
 QString deviceLocation(qint64 id, const char *tail = "")
@@ -368,9 +323,13 @@ void BrowserBoxPage::showChips()
     m_online->style()->unpolish(m_online);
     m_online->style()->polish(m_online);
     const qint64 cate = BrowserKeys::cateSel.get();
-    m_platform->setIcon(platformButtonIcon(cate));
+    // A chosen platform puts its mark at the top left of the grid; a label filter a green dot.
+    m_platform->setIcon(PlatformWidgets::markedIcon(Icons::Fa::TableCells, 16, Theme::Icon,
+                                                    cate ? PlatformWidgets::platformIcon(cate, 9) : QIcon()));
     m_platform->setToolTip(cate ? BrowserExt::targetById(cate).name : S::selAll());
-    m_labels->setIcon(labelButtonIcon(BrowserKeys::labelSel.get() != 0));
+    m_labels->setIcon(PlatformWidgets::markedIcon(
+        Icons::Fa::Tag, 16, Theme::Icon,
+        BrowserKeys::labelSel.get() != 0 ? std::optional<QColor>(Theme::Online) : std::nullopt));
     m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());
 }
 

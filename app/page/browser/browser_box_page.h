@@ -32,6 +32,7 @@ public:
     QLineEdit *search() const { return m_search; }
     QToolButton *onlineChip() const { return m_online; }
     QToolButton *platformButton() const { return m_platform; }
+    QToolButton *labelButton() const { return m_labels; }
     QToolButton *refreshButton() const { return m_refresh; }
     QToolButton *batchButton() const { return m_batch; }
     const QList<QPushButton *> &statusChips() const { return m_chips; }

@@ -32,6 +32,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cstdlib>
+#include <utility>
+
 using namespace BrowserTest;
 
 namespace {
@@ -68,13 +71,39 @@ protected:
 
 } // namespace
 
-// The platform menu shows each platform with its mark, and the button carries the chosen one's.
+// The platform menu shows each platform with its mark, and the button carries the chosen one's at
+// its top left; a label filter puts a green dot there on the label button.
 TEST_F(BrowserList, ThePlatformMenuShowsThePlatformsMarks)
 {
     QToolButton *button = page->platformButton();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->menu(), nullptr);
-    const qint64 allFace = button->icon().cacheKey();
+    const auto corner = [](QToolButton *b) { return b->icon().pixmap(QSize(16, 16), 1.0).toImage().pixelColor(3, 3); };
+    const auto indigo = [](const QColor &at) {
+        const QColor want = Theme::Primary;
+        return at.alpha() > 128
+               && std::abs(at.red() - want.red()) + std::abs(at.green() - want.green()) + std::abs(at.blue() - want.blue())
+                      < 60;
+    };
+    // The platform's mark: an indigo circle in the corner, above its glyph.
+    const auto marked = [indigo](QToolButton *b) {
+        return indigo(b->icon().pixmap(QSize(16, 16), 1.0).toImage().pixelColor(4, 1));
+    };
+    EXPECT_FALSE(marked(button)) << "every platform: the plain grid";
+    // The grid's lower right quarter, away from the corner: drawn, and never indigo.
+    const auto body = [&](QToolButton *b) {
+        const QImage face = b->icon().pixmap(QSize(16, 16), 1.0).toImage();
+        int drawn = 0;
+        int tinted = 0;
+        for (int y = 8; y < 16; ++y)
+            for (int x = 8; x < 16; ++x) {
+                drawn += face.pixelColor(x, y).alpha() > 128 ? 1 : 0;
+                tinted += indigo(face.pixelColor(x, y)) ? 1 : 0;
+            }
+        return std::pair{drawn, tinted};
+    };
+    EXPECT_GT(body(button).first, 0);
+    EXPECT_NE(corner(page->labelButton()), Theme::Online) << "every label: no dot";
     Q_EMIT button->menu()->aboutToShow();
     const QList<QAction *> entries = button->menu()->actions();
     ASSERT_GT(entries.size(), 1);
@@ -85,8 +114,14 @@ TEST_F(BrowserList, ThePlatformMenuShowsThePlatformsMarks)
         EXPECT_FALSE(entries.at(i)->icon().isNull());
     }
     BrowserKeys::cateSel.set(2);
-    EXPECT_TRUE(waitUntil([&] { return button->icon().cacheKey() != allFace; })) << "the chosen platform's mark";
+    BrowserKeys::labelSel.set(7);
+    EXPECT_TRUE(waitUntil([&] { return marked(button); })) << "the chosen platform's mark";
+    EXPECT_EQ(body(button).second, 0) << "the grid keeps its colour";
+    EXPECT_TRUE(waitUntil([&] { return corner(page->labelButton()) == Theme::Online; })) << "the label filter's dot";
     BrowserKeys::cateSel.set(0);
+    BrowserKeys::labelSel.set(0);
+    EXPECT_TRUE(waitUntil([&] { return !marked(button); }));
+    EXPECT_TRUE(waitUntil([&] { return corner(page->labelButton()) != Theme::Online; }));
 }
 
 TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
