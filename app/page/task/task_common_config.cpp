@@ -408,11 +408,17 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
         field->addButton()->setToolTip(TaskFormChoices::labelOf(item, single));
         field->setOnAdd([this, item] { choose(item); });
         field->setOnDelete([this, item](int index) { removeChoice(item, index); });
-        auto show = [field](const QJsonValue &value) {
+        auto show = [this, item, field](const QJsonValue &value) {
             QStringList names;
             for (const QJsonValue &n : value.toArray())
                 names << n.toString();
-            field->setChips(names);
+            // The lines under the names (a phone's uuid), while the choices are known.
+            QStringList lines;
+            const Slot slot = m_slots.value(slotKey(item));
+            if (slot.known && slot.choices.size() == names.size())
+                for (const auto &choice : slot.choices)
+                    lines << choice.line;
+            field->setChips(names, {}, lines);
         };
         return FormEditor{field, show, {}};
     };

@@ -16,6 +16,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 namespace {
 
 using Choice = TaskFormChoices::Choice;
@@ -44,7 +46,7 @@ QList<Choice> inOrder(const QList<QJsonValue> &ids, const QList<R> &found, Name 
     QHash<QString, Choice> byId;
     for (const R &r : found) {
         const QJsonValue id = QJsonValue::fromVariant(name.id(r));
-        byId.insert(PickRules::key(name.id(r)), Choice{id, name.text(r)});
+        byId.insert(PickRules::key(name.id(r)), Choice{id, name.text(r), name.line ? name.line(r) : QString()});
     }
     QList<Choice> out;
     for (const QJsonValue &id : ids) {
@@ -60,6 +62,7 @@ struct Naming
 {
     Id id;
     Text text;
+    std::function<QString(const R &)> line{}; // the line under the chip's name, when the kind has one
 };
 template<typename R, typename Id, typename Text>
 Naming<R, Id, Text> naming(Id id, Text text)
@@ -210,10 +213,15 @@ QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request reque
         const auto textOf = [](const auto &r) { return r.record.name; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (type == QLatin1String("android")) {
+        // A phone's chip shows its name over its uuid.
         PickerSpec<Pickable<AndroidModel>> spec = kinds.phones({request.uid, current, single, 0});
-        const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
-        const auto textOf = [](const auto &r) { return r.record.name; };
-        answer = co_await run(context, std::move(spec), idOf, textOf);
+        const std::optional<QList<Pickable<AndroidModel>>> picked = co_await pick(context, std::move(spec));
+        if (picked) {
+            QList<Choice> phones;
+            for (const Pickable<AndroidModel> &r : *picked)
+                phones << Choice{QJsonValue(r.record.id), r.record.name, r.record.uuid};
+            answer = phones;
+        }
     } else if (type == QLatin1String("country") || type == QLatin1String("proxy") || type == QLatin1String("sms_country")) {
         PickerSpec<CountryModel> spec = kinds.countries(countryKind(type), current, single);
         const auto idOf = [](const CountryModel &c) { return QVariant(c.id); };
@@ -265,7 +273,9 @@ QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids)
         for (qint64 id : numbers(ids))
             joined << QString::number(id);
         const ApiValue<QList<AndroidModel>> answer = co_await DeviceApi::apiAndroids(joined.join(QLatin1Char(',')));
-        co_return Lookup{answer.ok, answer.msg, inOrder(ids, answer.value, naming<AndroidModel>(byId, byName))};
+        auto named = naming<AndroidModel>(byId, byName);
+        named.line = [](const AndroidModel &phone) { return phone.uuid; };
+        co_return Lookup{answer.ok, answer.msg, inOrder(ids, answer.value, named)};
     }
     if (uiType == QLatin1String("country") || uiType == QLatin1String("proxy") || uiType == QLatin1String("sms_country")) {
         QList<std::optional<qint64>> wanted;

@@ -23,6 +23,7 @@ struct Choice
 {
     QJsonValue id; // an integer id, or a file digest
     QString name;
+    QString line{}; // the line under the chip's name (a phone's uuid); "" for none
     bool operator==(const Choice &) const = default;
 };
 

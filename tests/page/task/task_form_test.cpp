@@ -368,6 +368,32 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     EXPECT_EQ(reports.size(), 2);
 }
 
+// A phone item's chip shows the phone's name over its uuid.
+TEST_F(TaskForms, APhoneChipShowsItsUuidUnderItsName)
+{
+    MvTest::PickerAnswers<Pickable<AndroidModel>> phones;
+    const QList<TaskForm> items{item(R"({"name":"phone","ui_type":"android","def":0,"show":true})")};
+    TaskCommonConfig form(items, 1001, QStringLiteral("{}"));
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }));
+    Pickable<AndroidModel> pixel;
+    pixel.record.id = 41;
+    pixel.record.uid = 1001;
+    pixel.record.name = QStringLiteral("Pixel 7");
+    pixel.record.uuid = QStringLiteral("u-41");
+    phones.next = QList<Pickable<AndroidModel>>{pixel};
+    for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
+        if (b->property("item").toString() == QLatin1String("phone"))
+            b->click();
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"phone":41})"));
+    auto *field = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_phone")));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(MvTest::waitUntil([&] { return field->chips() == QStringList{QStringLiteral("Pixel 7")}; }));
+    EXPECT_EQ(field->chipLines(), QStringList{QStringLiteral("u-41")});
+}
+
 // A selection item is its kind's picker field: the chosen records as chips, each with a delete that
 // takes the record out (a one-record item then writes its default), and the add button.
 TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
@@ -628,6 +654,10 @@ TEST_F(TaskFormSelectors, LookupsAskEachKindsSource)
         const TaskFormChoices::Lookup found = MvTest::waitTask(TaskFormChoices::lookup(QString::fromLatin1(c.uiType), c.ids));
         EXPECT_TRUE(found.ok) << found.msg.toStdString();
         EXPECT_EQ(names(found), c.names);
+        if (QLatin1String(c.uiType) == QLatin1String("android")) {
+            ASSERT_EQ(found.choices.size(), 1);
+            EXPECT_EQ(found.choices.first().line, QStringLiteral("u-31")) << "a phone's chip shows its uuid under its name";
+        }
         if (c.asked)
             EXPECT_TRUE(waitUntil([&] {
                 for (const Standin::LoggedRequest &r : server->requests())
