@@ -97,8 +97,7 @@ QWidget *chipWidget(const QString &text, const QString &line, const ChipMark *ma
         QFont top = name->font();
         top.setPixelSize(Theme::Px::ChipName);
         name->setFont(top);
-        under = new ChipText(line, textWidth, chip);
-        under->setObjectName(QStringLiteral("ChipLine"));
+        under = new ChipText(line, textWidth, chip); // white, as the name
         QFont small = under->font();
         small.setPixelSize(Theme::Px::Chip);
         under->setFont(small);

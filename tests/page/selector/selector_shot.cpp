@@ -141,7 +141,7 @@ TEST_F(SelectorShot, Save)
         held << l;
     }
     QWidget form(window.get());
-    form.setGeometry(40, 40, 460, 460);
+    form.setGeometry(40, 40, 460, 520);
     form.setObjectName(QStringLiteral("PageBody"));
     auto *column = new QVBoxLayout(&form);
     column->addWidget(pickerField(labelField(true, held.mid(0, 1)), &form));
@@ -154,6 +154,10 @@ TEST_F(SelectorShot, Save)
         p.uuid = QStringLiteral("9f3c2a7e-%1-4b1d-8e55-c0ffee00%1").arg(p.id);
         phones << p;
     }
+    // One phone, as the task settings form's phone item shows it.
+    auto *onePhone = new PickerField(true, S::device(), S::sOneOrMore(), &form);
+    onePhone->setChips({phones.first().name}, {}, {phones.first().uuid});
+    column->addWidget(onePhone);
     column->addWidget(PickerFields::phones(Company, phones, S::device(), S::sOneOrMore(), {}, &form));
     column->addStretch();
     form.show();
