@@ -24,7 +24,6 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "website_store.h"
-#include "websocket/sync.h"
 #include "websocket/translation_requests.h"
 
 #include <QAbstractItemView>
@@ -355,7 +354,6 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
                     return;
                 }
         });
-        Sync::syncWebsiteData(10);
     }
     recount();
     reload();

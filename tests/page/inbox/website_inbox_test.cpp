@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/api_box.h"
 #include "api/bus_api_website.h"
 #include "app_fixture.h"
 #include "inbox_fixture.h"
@@ -532,6 +533,24 @@ TEST_F(WebsiteInboxStartUp, SiteCardsAndVisitorTabs)
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 10));
     ASSERT_TRUE(waitUntil([] { return WebsiteInbox::chosenSite() == 0; }));
     EXPECT_TRUE(waitUntil([&] { return column->shownKeys().isEmpty(); }));
+}
+
+// The site column opens on the stored sites and asks the back-end for none of the website records
+// (only the seats' pictures): the sites come with the sign-in and with a pull on the list.
+TEST_F(WebsiteInboxFixture, SiteColumnOpensOnTheStoredSites)
+{
+    loadSite();
+    ASSERT_TRUE(settleRequests());
+    ApiBox::instance().clearCache();
+    const int before = int(server->requests().size());
+    WebsiteHostBox sites;
+    EXPECT_EQ(sites.shownSites(), (QList<qint64>{21, 22}));
+    ASSERT_TRUE(settleRequests());
+    QStringList asked;
+    for (qsizetype i = before; i < server->requests().size(); ++i)
+        if (const QString path = server->requests().at(i).path; path.contains(QLatin1String("website")))
+            asked << path;
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u' ').toStdString();
 }
 
 TEST(WebsiteColumnsRules, DeviceOfTheUserAgent)
