@@ -31,6 +31,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,6 +45,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+// The platforms' marks live in the head bar's resources.
+static void websiteInitWebMark()
+{
+    Q_INIT_RESOURCE(platform_icons);
+}
 
 namespace {
 
@@ -190,6 +197,23 @@ protected:
 private:
     qint64 m_site;
 };
+
+// The web's mark on a white disc, `side` wide.
+QPixmap websiteWebBadge(int side, qreal ratio)
+{
+    QPixmap badge(QSize(side, side) * ratio);
+    badge.setDevicePixelRatio(ratio);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Theme::Surface);
+    p.drawEllipse(QRectF(0, 0, side, side));
+    const int inner = side - 4;
+    p.drawPixmap(QRect(2, 2, inner, inner),
+                 QIcon(QStringLiteral(":/head/img/web.svg")).pixmap(QSize(inner, inner), ratio));
+    return badge;
+}
 
 // A circle with the first letter of a name, for painted rows.
 void websitePaintInitial(QPainter *p, const QRect &rect, const QString &name, const QColor &ring)
@@ -562,6 +586,13 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     holder->setObjectName(QStringLiteral("WebsiteSeatAvatarHolder"));
     holder->setFixedSize(52, 52);
     headerLine->addWidget(holder);
+    // The web's mark on a small white disc over the avatar's top-left corner.
+    websiteInitWebMark();
+    m_webBadge = new QLabel(holder);
+    m_webBadge->setObjectName(QStringLiteral("WebsiteWebBadge"));
+    m_webBadge->setFixedSize(20, 20);
+    m_webBadge->setPixmap(websiteWebBadge(20, devicePixelRatioF()));
+    m_webBadge->move(0, 0);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
     m_seatName = new QLabel(header);
@@ -709,6 +740,7 @@ void WebsiteContactHomeBoxPage::rebuild()
     auto *holder = m_body->findChild<QWidget *>(QStringLiteral("WebsiteSeatAvatarHolder"));
     m_seatAvatar = new WsAvatar(seat->avatar, face, holder);
     m_seatAvatar->show();
+    m_webBadge->raise();
     reloadRows();
 }
 

@@ -116,6 +116,7 @@ private:
     QLabel *m_seatName;
     QLabel *m_siteAddress;
     QWidget *m_seatAvatar = nullptr;
+    QLabel *m_webBadge = nullptr;
     QTabBar *m_tabs;
     SimpleSearch *m_search;
     CardList<WebsiteVisitorModel> *m_list;

@@ -535,6 +535,33 @@ TEST_F(WebsiteInboxStartUp, SiteCardsAndVisitorTabs)
     EXPECT_TRUE(waitUntil([&] { return column->shownKeys().isEmpty(); }));
 }
 
+// The operator's seat heads the visitor column with the web's mark over its avatar's top-left
+// corner, again after another site's seat replaced it.
+TEST_F(WebsiteInboxFixture, SeatAvatarCarriesTheWebMark)
+{
+    loadSite();
+    ASSERT_TRUE(run(BusApi::apiWebsiteUserList(22, 0)).ok);
+    WebsiteContactHomeBoxPage column;
+    column.resize(280, 600);
+    column.show();
+    const QList<QPair<qint64, QString>> sites = {{21, QStringLiteral("https://shop.example")},
+                                                 {22, QStringLiteral("https://bikes.example")}};
+    for (const auto &[site, address] : sites) {
+        SCOPED_TRACE(site);
+        WebsiteInbox::chooseSite(site);
+        auto *shown = column.findChild<QLabel *>(QStringLiteral("WebsiteSiteAddress"));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return column.tabs()->isVisible() && shown->text() == address; }));
+        auto *holder = column.findChild<QWidget *>(QStringLiteral("WebsiteSeatAvatarHolder"));
+        ASSERT_NE(holder, nullptr);
+        auto *badge = column.findChild<QLabel *>(QStringLiteral("WebsiteWebBadge"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_FALSE(badge->pixmap().isNull());
+        EXPECT_EQ(holder->childAt(4, 4), badge) << "over the avatar";
+        EXPECT_NE(qobject_cast<WsAvatar *>(holder->childAt(40, 40)), nullptr);
+    }
+}
+
 // The site column opens on the stored sites and asks the back-end for none of the website records
 // (only the seats' pictures): the sites come with the sign-in and with a pull on the list.
 TEST_F(WebsiteInboxFixture, SiteColumnOpensOnTheStoredSites)
