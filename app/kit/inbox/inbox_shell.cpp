@@ -467,9 +467,11 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     auto *names = new QVBoxLayout;
     auto *name = new InboxPartnerName(conversation.name, partner.tip, m_spec.partnerNameOneLine, m_headerContent);
     m_partnerName = name;
-    if (!partner.marks.isEmpty()) {
+    if (!partner.marks.isEmpty() || partner.badge) {
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(4);
+        if (partner.badge)
+            titleRow->addWidget(InboxTools::label(*partner.badge, m_headerContent), 0, Qt::AlignVCenter);
         titleRow->addWidget(name);
         for (const InboxMark &mark : partner.marks)
             titleRow->addWidget(InboxTools::mark(mark, m_headerContent), 0, Qt::AlignVCenter);
@@ -499,7 +501,10 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         time->setObjectName(QStringLiteral("Muted"));
         names->addWidget(time);
     }
-    // The names (clickable with the partner's `open`), then the tile's trailing button.
+    // The names (clickable with the partner's `open`), then the tile's trailing button; the
+    // partner's face, when it has one, before them.
+    if (partner.face)
+        tileRow->addWidget(InboxTools::face(*partner.face, m_headerContent), 0, Qt::AlignVCenter);
     if (partner.open) {
         auto *tile = new InboxPartnerTile(partner.open, m_headerContent);
         names->setContentsMargins(0, 0, 0, 0);

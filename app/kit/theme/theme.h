@@ -74,6 +74,7 @@ inline const QColor Ticked = QColor::fromRgba(Material::Teal);           // the 
 inline const QColor HelpGreen = QColor::fromRgba(Material::Green900);    // a help entry's glyph
 inline const QColor GreenDisc = QColor::fromRgba(Material::Green50);     // a light green disc behind a glyph
 inline const QColor Tag = QColor::fromRgba(Material::Green);             // a visitor's tag
+inline const QColor SeatRing = QColor::fromRgba(Material::BlueGrey100);  // a serving colleague's ring
 inline const QColor TagOverseas = QColor::fromRgba(Material::Blue600);   // an entry's overseas tag
 inline const QColor TagDomestic = QColor::fromRgba(Material::Green600);  // an entry's domestic tag
 inline const QColor VisitorsOnline = QColor::fromRgba(Material::Blue);   // the count of visitors online

@@ -93,8 +93,8 @@ QCoro::Task<> websiteSyncTalk(QPointer<QWidget> shell, qint64 visitorId)
                                {.onOk = CallToast::Toast::None, .onFail = CallToast::Toast::None});
 }
 
-// The tag, taking or ending the talk (or the colleague who serves the visitor),
-// the talk's sync, the site's place in the list and the visitor's place on the map.
+// Taking or ending the talk (or the colleague who serves the visitor), the talk's sync, the
+// site's place in the list and the visitor's place on the map.
 QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
 {
     QList<InboxTool> tools;
@@ -103,8 +103,6 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
     if (!visitor)
         return tools;
     const qint64 id = visitor->id;
-    if (!visitor->tag.isEmpty())
-        tools << InboxLabel{.name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = Theme::Tag};
     if (visitor->userId == 0) {
         tools << InboxButton{.name = QStringLiteral("WebsiteConnect"),
                              .run = [id](const InboxConversation &, QWidget *shell) { websiteServe(shell, id, true); },
@@ -114,9 +112,14 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
                              .run = [id](const InboxConversation &, QWidget *shell) { websiteServe(shell, id, false); },
                              .text = &S::chatEnd};
     } else {
-        // A colleague serves the visitor: the seat's name stands where the button would.
+        // A colleague serves the visitor: the seat's picture stands where the button would (the
+        // person mark while the seat is not stored).
         const auto seat = WebsiteVisitorExt::getServiceUser(*visitor);
-        tools << InboxLabel{.name = QStringLiteral("WebsiteServingSeat"), .text = seat ? seat->nick : QString()};
+        tools << InboxPicture{.name = QStringLiteral("WebsiteServingSeat"),
+                              .picture = seat ? seat->avatar : QString(),
+                              .width = 52,
+                              .border = 2,
+                              .borderColor = Theme::SeatRing};
     }
     tools << InboxButton{.name = QStringLiteral("WebsiteSyncTalk"),
                          .glyph = Icons::Fa::ArrowsRotate,
@@ -218,7 +221,22 @@ InboxPartner WebsiteInboxAdapter::partner(const InboxConversation &conversation)
     const std::optional<WebsiteVisitorModel> visitor = Boxes::websiteVisitors().find(conversation.key.conversationId());
     if (!visitor)
         return partner;
+    // The device in its well, the serving seat's picture over its edge, the presence dot.
+    partner.face = InboxFace{.name = QStringLiteral("WebsiteVisitorFace"),
+                             .glyph = WebsiteColumns::deviceGlyph(visitor->ua),
+                             .tip = WebsiteColumns::deviceName(visitor->ua),
+                             .online = visitor->online};
+    if (visitor->userId != 0) {
+        const std::optional<WebsiteUserModel> seat = WebsiteVisitorExt::getServiceUser(*visitor);
+        partner.face->picture = seat ? seat->avatar : QString();
+    }
+    if (!visitor->tag.isEmpty())
+        partner.badge = InboxLabel{.name = QStringLiteral("WebsiteTag"), .text = visitor->tag, .badge = Theme::Tag};
     partner.line = WebsiteInbox::websitePartnerLine(*visitor);
+    partner.lineMark = InboxMark{.name = QStringLiteral("WebsiteCountryFlag"),
+                                 .size = 10,
+                                 .tip = visitor->countryLong,
+                                 .country = visitor->countryShort};
     const qint64 id = visitor->id;
     partner.trailing = InboxButton{
         .name = QStringLiteral("WebsiteTagEdit"),
@@ -241,11 +259,12 @@ QString WebsiteInboxAdapter::stamp(const InboxConversation &conversation) const
     const auto visitor = Boxes::websiteVisitors().find(conversation.key.conversationId());
     if (!visitor)
         return QString();
-    return QStringLiteral("%1|%2|%3|%4")
+    // The header's face, title and flag are made with the pane: it is made again when they change.
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
         .arg(visitor->userId)
         .arg(conversation.open)
         .arg(visitor->online)
-        .arg(visitor->tag);
+        .arg(visitor->countryShort, visitor->countryLong, visitor->ua, visitor->tag);
 }
 
 QStringList WebsiteInboxAdapter::deviceKeys() const

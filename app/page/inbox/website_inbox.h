@@ -58,11 +58,12 @@ public:
     void follow(QObject *context, std::function<void()> changed) const override;
     QString stamp(const InboxConversation &conversation) const override;
     void opened(const InboxConversation &conversation) override;
-    // The header's tools from the visitor's record: its tag, taking or ending the talk, sync,
-    // locate and the map.
+    // The header's tools from the visitor's record: taking or ending the talk (or the colleague
+    // serving it), sync, locate and the map.
     QList<InboxTool> headerTools(const InboxConversation &conversation) const override;
-    // Under the address: the region and the city, then the time of the visitor's last activity;
-    // the note's edit button at the tile's end.
+    // In front, the visitor's device with its serving seat and its presence; before the address,
+    // its note; under it, the country's flag, the region and the city, then the time of the
+    // visitor's last activity; the note's edit button at the tile's end.
     InboxPartner partner(const InboxConversation &conversation) const override;
     void followPartner(const InboxConversation &conversation, QObject *context,
                        std::function<void()> changed) const override;

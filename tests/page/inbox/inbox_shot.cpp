@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: starts the application against the stand-in, opens the Facebook and TikTok inboxes
-// of the workspace on a conversation each and saves their pictures into the folder in
-// MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
+// of the workspace on a conversation each, then the website inbox on a visitor a colleague serves,
+// and saves their pictures into the folder in MV_SHOT_DIR (default: the working folder).
+// MV_SHOT_LANG picks the interface language.
 #include "api/browser_im.h"
+#include "api/bus_api_website.h"
 #include "app_fixture.h"
 #include "inbox_fixture.h"
 #include "kit/inbox/inbox_shell.h"
@@ -11,6 +13,7 @@
 #include "main/app_root.h"
 #include "model/topic.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/inbox/website_store.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
 #include "shot_support.h"
@@ -82,6 +85,31 @@ TEST_F(InboxShot, Save)
     WsChat::emojiOpen.set(false);
     open(QStringLiteral("tiktok"), 304, 84, 1);
     save(QStringLiteral("tiktok_closed"));
+
+    // A visitor with a note, served by Bob, on the Shop site.
+    for (QJsonObject &v : server.state().tables[QStringLiteral("website_visitors")])
+        if (v.value(QStringLiteral("id")).toInteger() == 31) {
+            v.insert(QStringLiteral("user_id"), 2);
+            v.insert(QStringLiteral("tag"), QStringLiteral("VIP"));
+            v.insert(QStringLiteral("ua"), QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64)"));
+            v.insert(QStringLiteral("country_long"), QStringLiteral("Singapore"));
+            v.insert(QStringLiteral("region"), QStringLiteral("Central"));
+            v.insert(QStringLiteral("city"), QStringLiteral("Queenstown"));
+        }
+    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteUserList(21, 0)).ok);
+    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteVisitorList(21, 0)).ok);
+    WebsiteInbox::chooseSite(21);
+    WebsiteInbox::chooseVisitor(31);
+    Settings::imPlatform.set(WebsiteInbox::Platform);
+    Navigation::go(QStringLiteral("/workspace"));
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *shell : view->findChildren<InboxShell *>())
+            if (shell->isVisibleTo(view.get()) && shell->header() && shell->header()->isVisibleTo(view.get()))
+                return true;
+        return false;
+    }));
+    save(QStringLiteral("website"));
 }
 
 } // namespace

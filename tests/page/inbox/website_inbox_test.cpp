@@ -254,14 +254,23 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     EXPECT_NE(pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")), nullptr);
 }
 
-// A visitor served by a colleague: the colleague's seat shows instead of a button, no composer;
-// a visitor's address and note are shown as typed, never as markup.
+// The colour painted at a point of a view.
+QColor websitePixel(QWidget *view, const QPoint &at)
+{
+    return view->grab().toImage().pixelColor(at * view->devicePixelRatioF());
+}
+
+// A visitor served by a colleague: the colleague's seat's picture shows instead of a button, no
+// composer; the visitor's device, the seat over its edge and its presence lead the entry, the
+// country's flag its line; a visitor's address and note are shown as typed, never as markup.
 TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
 {
     auto &visitors = server->state().tables[QStringLiteral("website_visitors")];
     for (QJsonObject &v : visitors)
         if (v.value(QStringLiteral("id")).toInteger() == 33) {
             v.insert(QStringLiteral("user_id"), 2); // Bob's seat
+            v.insert(QStringLiteral("ua"), QStringLiteral("Mozilla/5.0 (Linux; Android 14)"));
+            v.insert(QStringLiteral("country_long"), QStringLiteral("<b>Viet Nam</b>"));
             v.insert(QStringLiteral("ip"), QStringLiteral("<b>10.0.0.1</b>"));
             v.insert(QStringLiteral("tag"), QStringLiteral("<i>vip</i>"));
             v.insert(QStringLiteral("region"), QStringLiteral("Central"));
@@ -277,9 +286,10 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     EXPECT_EQ(pane->composer(), nullptr);
     EXPECT_EQ(pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")), nullptr);
     EXPECT_EQ(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
-    auto *seat = pane->findChild<QLabel *>(QStringLiteral("WebsiteServingSeat"));
+    auto *seat = pane->findChild<WsAvatar *>(QStringLiteral("WebsiteServingSeat"));
     ASSERT_NE(seat, nullptr);
-    EXPECT_EQ(seat->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(seat->address(), QStringLiteral("b.png")) << "Bob's picture";
+    EXPECT_EQ(seat->width(), 52);
     for (QLabel *label : pane->findChildren<QLabel *>()) {
         if (label->text().contains(QStringLiteral("<"))) {
             SCOPED_TRACE(label->text().toStdString());
@@ -302,10 +312,48 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->width(), 390);
     EXPECT_TRUE(box->isAncestorOf(edit));
+    // The note before the address.
+    auto *name = pane->header()->findChild<QLabel *>(QStringLiteral("InboxPartnerName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(box->isAncestorOf(tag));
+    EXPECT_LT(tag->mapTo(box, QPoint()).x(), name->mapTo(box, QPoint()).x());
+    // In front: the device in its well with its name as tip, Bob's picture over its edge, a grey
+    // dot while the visitor is away.
+    auto *face = pane->header()->findChild<QWidget *>(QStringLiteral("WebsiteVisitorFace"));
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(box->isAncestorOf(face));
+    EXPECT_LT(face->mapTo(box, QPoint()).x(), name->mapTo(box, QPoint()).x());
+    EXPECT_EQ(face->toolTip(), QStringLiteral("Android"));
+    auto *facePicture = face->findChild<WsAvatar *>(QStringLiteral("WebsiteVisitorFacePicture"));
+    ASSERT_NE(facePicture, nullptr);
+    EXPECT_EQ(facePicture->address(), QStringLiteral("b.png"));
+    EXPECT_EQ(facePicture->width(), 20);
+    const QPoint dot(face->width() - 5, face->height() - 5);
+    EXPECT_EQ(websitePixel(face, dot).rgb(), Theme::Offline.rgb());
+    // The country's flag leads the line, its name as tip, as written.
+    auto *flag = pane->header()->findChild<QLabel *>(QStringLiteral("WebsiteCountryFlag"));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(flag->pixmap().isNull());
+    EXPECT_EQ(flag->toolTip(), PlainTip::of(QStringLiteral("<b>Viet Nam</b>")));
+    EXPECT_LT(flag->mapTo(box, QPoint()).x(), pane->partnerLine()->mapTo(box, QPoint()).x());
     // The map button names the place in the coordinates' shortest form.
     auto *map = pane->findChild<QPushButton *>(QStringLiteral("WebsiteMap"));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->toolTip(), QStringLiteral("1.3521,103.8198"));
+
+    // The visitor let go and back on the site: no picture over the well, a green dot, and the
+    // connect button in place of the colleague.
+    std::optional<WebsiteVisitorModel> back = Boxes::websiteVisitors().find(33);
+    ASSERT_TRUE(back.has_value());
+    back->userId = 0;
+    back->online = true;
+    Boxes::websiteVisitors().put(33, *back);
+    ASSERT_TRUE(waitUntil([&] { return pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")) != nullptr; }));
+    EXPECT_EQ(pane->findChild<WsAvatar *>(QStringLiteral("WebsiteServingSeat")), nullptr);
+    face = pane->header()->findChild<QWidget *>(QStringLiteral("WebsiteVisitorFace"));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->findChild<WsAvatar *>(), nullptr);
+    EXPECT_EQ(websitePixel(face, dot).rgb(), Theme::Online.rgb());
 
     // Narrow: no header tools at all, so nobody takes a visitor over from a narrow pane.
     pane->resize(380, 700);
