@@ -328,7 +328,7 @@ void InboxShell::rebuild()
         m_blocked->setObjectName(QStringLiteral("InboxBlockedBar"));
         m_blocked->setAlignment(Qt::AlignCenter);
         m_blocked->setWordWrap(true);
-        m_blocked->setFixedHeight(60);
+        m_blocked->setFixedHeight(m_spec.notMessageableHeight);
         m_blocked->setBackgroundRole(QPalette::Base);
         m_blocked->setAutoFillBackground(true);
         m_blocked->setText(m_spec.notMessageable ? m_spec.notMessageable() : QString());

@@ -40,8 +40,10 @@ struct InboxShellSpec
     // The language picker of outgoing texts: its largest width, and a blank before each entry.
     int sendLanguageWidth = 110;
     bool sendLanguageBlank = false;
-    // The text of the bar shown instead of the composer when the partner cannot be messaged.
+    // The text of the bar shown instead of the composer when the partner cannot be messaged, and
+    // the bar's height.
     QString (*notMessageable)() = nullptr;
+    int notMessageableHeight = 60;
     // A file button in the composer (files besides pictures; what a chosen file goes as is the
     // adapter's InboxComposing::fileSentAs).
     bool fileButton = false;

@@ -158,6 +158,7 @@ InboxShellSpec shellSpec()
     spec.partnerTileWidth = 390;
     spec.header = InboxShellSpec::Header::Tools;
     spec.notMessageable = &S::talkConnectDesc;
+    spec.notMessageableHeight = 45;
     // The language the visitor's texts are shown translated into, chosen beside the tools.
     spec.composerTools = {InboxLanguagePick{QStringLiteral("WebsiteReceiveLanguage"), SysLanguages::Conversation::Site}};
     return spec;

@@ -284,6 +284,9 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     ASSERT_NE(pane.get(), nullptr);
     ASSERT_TRUE(pane->shown().has_value());
     EXPECT_EQ(pane->composer(), nullptr);
+    auto *bar = pane->findChild<QLabel *>(QStringLiteral("InboxBlockedBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), 45);
     EXPECT_EQ(pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")), nullptr);
     EXPECT_EQ(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
     auto *seat = pane->findChild<WsAvatar *>(QStringLiteral("WebsiteServingSeat"));
