@@ -67,7 +67,6 @@ namespace {
 constexpr int InboxHeaderHeight = 57;
 constexpr int InboxEmojiHeight = 300;
 constexpr int InboxHeaderAvatar = 32;
-constexpr int InboxPartnerLineWidth = 240; // the line under the partner's name is cut beyond it
 
 // A round mark with the initial of a name, in the name's colour (as the conversation cards draw it).
 QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &picture = {})
@@ -582,7 +581,7 @@ void InboxShell::refreshPartnerLine(QLabel *line, const InboxConversation &conve
 void InboxShell::showPartnerLine(QLabel *line, const QString &whole)
 {
     const QString text = whole.simplified();
-    const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, InboxPartnerLineWidth);
+    const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, m_spec.partnerLineWidth);
     line->setText(shown);
     line->setToolTip(shown == text ? QString() : PlainTip::of(text));
 }

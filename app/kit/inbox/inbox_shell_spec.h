@@ -30,6 +30,8 @@ struct InboxShellSpec
     // The partner's name in the header: on one line, cut with "…" where there is no room, or
     // wrapped onto as many lines as it takes.
     bool partnerNameOneLine = true;
+    // The line under the partner's name is cut with "…" beyond this width.
+    int partnerLineWidth = 240;
     // A bar between the transcript and the composer: none, or the message being answered
     // (InboxParts).
     enum class Bar { None, Quote };

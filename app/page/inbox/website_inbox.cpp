@@ -154,8 +154,10 @@ InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
     spec.headerMinWidth = 390;
-    // The visitor's entry is 390 wide, its note's edit button at its end.
+    // The visitor's entry is 390 wide, its note's edit button at its end; the line under the
+    // address takes what the device's face, the flag and the button leave.
     spec.partnerTileWidth = 390;
+    spec.partnerLineWidth = 270;
     spec.header = InboxShellSpec::Header::Tools;
     spec.notMessageable = &S::talkConnectDesc;
     spec.notMessageableHeight = 45;
