@@ -7,6 +7,7 @@
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -90,16 +91,18 @@ namespace InboxTools {
 
 QPushButton *button(const InboxButton &spec, const InboxConversation &conversation, QWidget *over, QWidget *parent)
 {
+    // The catalogue's words and tip follow a language switch while the button is shown.
     QPushButton *button = nullptr;
     if (spec.text) {
-        button = new QPushButton(spec.text(), parent);
+        button = new QPushButton(parent);
+        Tr::text(button, spec.text);
         button->setCursor(Qt::PointingHandCursor);
     } else {
         button = ChatIcons::button(spec.glyph, parent);
     }
     button->setObjectName(spec.name);
     if (spec.tip)
-        button->setToolTip(PlainTip::of(spec.tip()));
+        Tr::toolTip(button, [tip = spec.tip] { return PlainTip::of(tip()); });
     else if (!spec.recordTip.isEmpty())
         button->setToolTip(PlainTip::of(spec.recordTip));
     QPointer<QWidget> guard(over);

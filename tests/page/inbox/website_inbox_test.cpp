@@ -3,6 +3,7 @@
 #include "api/api_box.h"
 #include "api/bus_api_website.h"
 #include "app_fixture.h"
+#include "generated/l10n.h"
 #include "inbox_fixture.h"
 #include "kit/chat/chat_bubble.h"
 #include "kit/chat/msg_text.h"
@@ -362,6 +363,30 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     pane->resize(380, 700);
     QCoreApplication::processEvents();
     EXPECT_FALSE(pane->headerContent()->isVisible());
+}
+
+// The header's words and tips follow a language switch while the pane is open.
+TEST_F(WebsiteInboxFixture, HeaderFollowsALanguageSwitch)
+{
+    loadSite();
+    WebsiteInbox::chooseVisitor(32); // waiting for a seat
+    const std::unique_ptr<InboxShell> pane = buildPane(QStringLiteral("WebsiteChatBox"));
+    ASSERT_NE(pane.get(), nullptr);
+    auto *take = pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect"));
+    auto *sync = pane->findChild<QPushButton *>(QStringLiteral("WebsiteSyncTalk"));
+    ASSERT_NE(take, nullptr);
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(take->text(), QStringLiteral("ChatConnect"));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QString taken = take->text();
+    const QString tip = sync->toolTip();
+    const QString zhTake = S::chatConnect();
+    const QString zhTip = PlainTip::of(S::syncTalk());
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_NE(zhTake, QStringLiteral("ChatConnect"));
+    EXPECT_EQ(taken, zhTake);
+    EXPECT_EQ(tip, zhTip);
+    EXPECT_EQ(take->text(), QStringLiteral("ChatConnect")) << "and back";
 }
 
 // A visitor's row names its device, its country and its region and city in tool tips, as written.
