@@ -54,7 +54,7 @@ void goSoon(const QString &location)
     QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
 }
 
-constexpr int ColumnWidth = 280;
+constexpr int HostColumnWidth = 280;
 
 QLabel *plainLabel(const QString &text, QWidget *parent, bool bold = false, bool muted = false)
 {
@@ -271,7 +271,7 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("WaapiHostBox"));
-    setFixedWidth(ColumnWidth);
+    setFixedWidth(HostColumnWidth);
     auto *column = BoxLayout::column(this, {}, 0);
     auto *top = new QWidget(this);
     auto *row = BoxLayout::row(top, {8, 4, 8, 4});
@@ -389,7 +389,7 @@ void WaapiHomeBoxPage::rebuild()
         hide();
         return;
     }
-    setFixedWidth(ColumnWidth);
+    setFixedWidth(HostColumnWidth);
     show();
     m_body = new QWidget(this);
     auto *column = BoxLayout::column(m_body, {}, 0);

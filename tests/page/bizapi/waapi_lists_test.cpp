@@ -11,6 +11,7 @@
 #include "page/bizapi/waapi_lists.h"
 #include "page/bizapi/waapi_store.h"
 #include "painted_rows.h"
+#include "picker_rows.h"
 #include "util/store/boxes.h"
 #include "wa_contacts_fixture.h"
 #include "websocket/wa_chats.h"
@@ -338,19 +339,21 @@ TEST_F(WaapiListsTest, TheLabelButtonOpensThePickerOnTheFilter)
     QPushButton *label = chats.findChild<QPushButton *>(QStringLiteral("WaapiLabelFilter"));
     ASSERT_NE(label, nullptr);
     QTest::mouseClick(label, Qt::LeftButton);
-    ContactCategorySelectPage *picker = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (picker = chats.window()->findChild<ContactCategorySelectPage *>()) != nullptr; }));
-    EXPECT_EQ(picker->selected(), 7031) << "opened on the filter";
-    QCheckBox *ticked = nullptr;
-    for (QCheckBox *row : picker->rows())
-        if (row->isChecked())
+    PickerView *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (PickerView *view : chats.window()->findChildren<PickerView *>())
+            if (view->isVisible())
+                picker = view;
+        return picker != nullptr && MvTest::pickerRows(picker) > 0;
+    }));
+    int ticked = -1;
+    for (int row = 0; row < MvTest::pickerRows(picker); ++row)
+        if (MvTest::pickerTicked(picker, row))
             ticked = row;
-    ASSERT_NE(ticked, nullptr);
-    EXPECT_EQ(ticked->property("categoryId").toLongLong(), 7031);
-    ticked->click();
-    for (QPushButton *button : picker->findChildren<QPushButton *>())
-        if (button->text() == S::submit())
-            button->click();
+    ASSERT_GE(ticked, 0) << "opened on the filter";
+    EXPECT_EQ(MvTest::pickerCell(picker, ticked), QStringLiteral("7031"));
+    MvTest::tapPickerRow(picker, ticked);
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([] { return labelFilter.get() == 0; })) << "none ticked: no filter";
 }
 
