@@ -305,22 +305,10 @@ QString lookSheet(Look look)
         return QStringLiteral("font-size:14pt;font-weight:bold;");
     case Look::WaCardTitle:
         return QStringLiteral("font-size:12pt;font-weight:bold;");
-    case Look::WaAccountChosen:
-        return QStringLiteral("WaapiRow{background:%1;}").arg(css(Row));
-    case Look::WaAccount:
-        return QStringLiteral("WaapiRow{background:white;} WaapiRow:hover{background:#f7f7f7;}");
     case Look::WaSend:
         return QStringLiteral(
                    "QPushButton{background:%1;border:none;border-radius:28px;}QPushButton:hover{background:#303F9F;}")
             .arg(css(Primary));
-    case Look::WaapiRowChosen:
-        return QStringLiteral("WaapiRow{background:%1;border-bottom:1px solid #eeeeee;}").arg(css(Row));
-    case Look::WaapiRow:
-        return QStringLiteral("WaapiRow{background:white;border-bottom:1px solid #eeeeee;}"
-                              "WaapiRow:hover{background:#f7f7f7;}");
-    case Look::WaapiRowOpen:
-        return lookSheet(Look::WaapiRowChosen)
-               + QStringLiteral("WaapiRow{border-right:4px solid %1;}").arg(css(Primary));
     case Look::AccountCard:
         return QStringLiteral("QFrame#accountCard { background: white; border-radius: 8px; }");
     case Look::DangerIconButton:
@@ -833,18 +821,8 @@ const char *lookName(Look look)
         return "waHeading";
     case Look::WaCardTitle:
         return "waCardTitle";
-    case Look::WaAccountChosen:
-        return "waAccountChosen";
-    case Look::WaAccount:
-        return "waAccount";
     case Look::WaSend:
         return "waSend";
-    case Look::WaapiRowChosen:
-        return "waapiRowChosen";
-    case Look::WaapiRow:
-        return "waapiRow";
-    case Look::WaapiRowOpen:
-        return "waapiRowOpen";
     case Look::AccountCard:
         return "accountCard";
     case Look::DangerIconButton:

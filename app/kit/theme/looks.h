@@ -130,12 +130,7 @@ enum class Look {
     WaTitle,
     WaHeading,
     WaCardTitle,
-    WaAccountChosen,
-    WaAccount,
     WaSend,
-    WaapiRowChosen,
-    WaapiRow,
-    WaapiRowOpen,
     // The account centre.
     AccountCard,
     DangerIconButton,
