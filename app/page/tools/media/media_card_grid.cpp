@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -99,7 +100,7 @@ class GridPointer : public QObject
 public:
     GridPointer(QListView *view, GridCardDelegate *delegate)
         : QObject(delegate)
-        , m_view(view)
+        , m_viewport(view->viewport())
         , m_delegate(delegate)
     {
         view->viewport()->setMouseTracking(true);
@@ -109,7 +110,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_view->viewport())
+        // The view itself, found again at each event: while it is being destroyed its viewport still
+        // gets events, and the view is no list view any more.
+        if (watched != m_viewport)
+            return false;
+        auto *view = qobject_cast<QListView *>(m_viewport->parentWidget());
+        if (!view)
             return false;
         if (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave)
             return false;
@@ -117,20 +123,20 @@ protected:
         const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
                                                               : QPoint(-1, -1);
         m_delegate->hover = pos;
-        const QModelIndex index = m_view->indexAt(pos);
-        const GridCardLayout layout = GridCardLayout::of(m_view->visualRect(index));
+        const QModelIndex index = view->indexAt(pos);
+        const GridCardLayout layout = GridCardLayout::of(view->visualRect(index));
         if (index.isValid() && (layout.picture.contains(pos) || layout.close.contains(pos)))
-            m_view->viewport()->setCursor(Qt::PointingHandCursor);
+            view->viewport()->setCursor(Qt::PointingHandCursor);
         else
-            m_view->viewport()->unsetCursor();
+            view->viewport()->unsetCursor();
         for (const QPoint &at : {before, pos})
-            if (const QModelIndex shown = m_view->indexAt(at); shown.isValid())
-                m_view->viewport()->update(m_view->visualRect(shown));
+            if (const QModelIndex shown = view->indexAt(at); shown.isValid())
+                view->viewport()->update(view->visualRect(shown));
         return false;
     }
 
 private:
-    QListView *m_view;
+    QPointer<QWidget> m_viewport;
     GridCardDelegate *m_delegate;
 };
 

@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -31,7 +32,7 @@ class QuentaPointerFilter : public QObject
 public:
     QuentaPointerFilter(QListView *view, QObject *delegate, QuentaCardPointer *pointer)
         : QObject(delegate)
-        , m_view(view)
+        , m_viewport(view->viewport())
         , m_pointer(pointer)
     {
         view->viewport()->setMouseTracking(true);
@@ -41,19 +42,24 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_view->viewport())
+        // The view itself, found again at each event: while it is being destroyed its viewport still
+        // gets events, and the view is no list view any more.
+        if (watched != m_viewport)
+            return false;
+        auto *view = qobject_cast<QListView *>(m_viewport->parentWidget());
+        if (!view)
             return false;
         switch (event->type()) {
         case QEvent::MouseMove:
-            follow(static_cast<QMouseEvent *>(event)->position().toPoint());
+            follow(view, static_cast<QMouseEvent *>(event)->position().toPoint());
             break;
         case QEvent::Leave:
-            follow(std::nullopt);
+            follow(view, std::nullopt);
             break;
         case QEvent::Wheel: {
             auto *wheel = static_cast<QWheelEvent *>(event);
             const QPoint pos = wheel->position().toPoint();
-            const QModelIndex index = m_view->indexAt(pos);
+            const QModelIndex index = view->indexAt(pos);
             if (!index.isValid())
                 return false;
             QPoint angle = wheel->angleDelta();
@@ -61,10 +67,10 @@ protected:
             if (shift && angle.x() == 0)
                 angle = QPoint(angle.y(), 0);
             const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
-            const QRect row = m_view->visualRect(index);
+            const QRect row = view->visualRect(index);
             if (!m_pointer->wheel(index, row, pos, angle, sideways))
                 return false;
-            m_view->viewport()->update(row);
+            view->viewport()->update(row);
             return true;
         }
         default:
@@ -74,28 +80,28 @@ protected:
     }
 
 private:
-    void follow(std::optional<QPoint> pos)
+    void follow(QListView *view, std::optional<QPoint> pos)
     {
         const QString before = m_pointer->hoverKey();
         QModelIndex index;
         if (pos)
-            index = m_view->indexAt(*pos);
+            index = view->indexAt(*pos);
         const QString key = index.isValid() ? index.data(CardListModelBase::KeyRole).toString() : QString();
         m_pointer->setHover(key, pos.value_or(QPoint()));
-        if (index.isValid() && m_pointer->clickable(index, m_view->visualRect(index), *pos))
-            m_view->viewport()->setCursor(Qt::PointingHandCursor);
+        if (index.isValid() && m_pointer->clickable(index, view->visualRect(index), *pos))
+            view->viewport()->setCursor(Qt::PointingHandCursor);
         else
-            m_view->viewport()->unsetCursor();
+            view->viewport()->unsetCursor();
         // The card left and the card under the pointer paint again; the others stay as drawn.
-        if (const auto *model = qobject_cast<const CardListModelBase *>(m_view->model())) {
+        if (const auto *model = qobject_cast<const CardListModelBase *>(view->model())) {
             if (!before.isEmpty() && before != key)
-                m_view->viewport()->update(m_view->visualRect(model->index(model->rowOf(before))));
+                view->viewport()->update(view->visualRect(model->index(model->rowOf(before))));
         }
         if (index.isValid())
-            m_view->viewport()->update(m_view->visualRect(index));
+            view->viewport()->update(view->visualRect(index));
     }
 
-    QListView *m_view;
+    QPointer<QWidget> m_viewport;
     QuentaCardPointer *m_pointer;
 };
 
