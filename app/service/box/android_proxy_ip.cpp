@@ -24,7 +24,7 @@
 namespace AndroidExt {
 namespace {
 
-QCoro::Task<> twoSeconds()
+QCoro::Task<> twoSeconds(int)
 {
     QTimer timer;
     timer.setSingleShot(true);
@@ -46,7 +46,7 @@ bool writePrivate(const QString &path, const QString &text)
 
 QCoro::Task<ApiValue<QString>> findProxyIp(AndroidModel phone, ProxyIpOptions options)
 {
-    const auto settle = options.settle ? options.settle : std::function<QCoro::Task<>()>(twoSeconds);
+    const auto settle = options.settle ? options.settle : std::function<QCoro::Task<>(int)>(twoSeconds);
     const int control = co_await Tools::getUniqueFreePort(0);
     int mixed = co_await Tools::getUniqueFreePort(0);
     for (int tries = 0; mixed == control && tries < 5; ++tries)
@@ -76,7 +76,7 @@ QCoro::Task<ApiValue<QString>> findProxyIp(AndroidModel phone, ProxyIpOptions op
             QFile::remove(configFile);
             co_return ApiValue<QString>{false, QString(), QString()};
         }
-        co_await settle();
+        co_await settle(mixed);
     }
 
     const QString through = configFile.isEmpty() ? QString() : QStringLiteral("127.0.0.1:%1").arg(mixed);

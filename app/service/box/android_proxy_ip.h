@@ -14,8 +14,9 @@ namespace AndroidExt {
 
 struct ProxyIpOptions
 {
-    // How long the core is given to start before the look-up (2 s in the product).
-    std::function<QCoro::Task<>()> settle;
+    // How long the core is given to start before the look-up, told the port the look-up goes
+    // through (2 s in the product).
+    std::function<QCoro::Task<>(int port)> settle;
 };
 
 // Which public address the phone's proxy leads to: for a phone with a proxy a throw-away proxy core

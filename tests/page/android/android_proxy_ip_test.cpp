@@ -10,6 +10,7 @@
 #include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
+#include "port_wait.h"
 #include "util/net/ports.h"
 
 #include <QCoro/QCoroTimer>
@@ -39,12 +40,8 @@ protected:
         signIn();
         ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
         server->clearRequests();
-        options.settle = []() -> QCoro::Task<> {
-            QTimer timer;
-            timer.setSingleShot(true);
-            timer.start(300ms);
-            co_await timer;
-        };
+        // The look-up goes once the core takes connections on the port it asks through.
+        options.settle = [](int port) { return MvTest::listening(port); };
     }
 
     void TearDown() override

@@ -22,6 +22,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <port_wait.h>
 #include <api_fixture.h>
 #include <helper_setup.h>
 #include <wait.h>
@@ -40,22 +41,6 @@ QCoro::Task<> shortPause(int = 0)
     timer.setSingleShot(true);
     timer.start(100ms);
     co_await timer;
-}
-
-// Waits until the core takes connections on its control port: a check of a core that has not
-// come up yet would end its measurement. The limit only guards against a hang.
-QCoro::Task<> listening(int port)
-{
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < end) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
-        if (co_await qCoro(probe).waitForConnected(1000ms)) {
-            probe.abort();
-            co_return;
-        }
-        co_await shortPause();
-    }
 }
 
 class ProxyDelayCheckTest : public ApiFixture
@@ -85,7 +70,7 @@ protected:
     static QVariant delayOf(qint64 id) { return Settings::box().get(Topic::proxyDelay(id)); }
 
     // A core that answers gets room to start and answer on a busy machine.
-    ProxyDelayCheck::Options options() { return {listening, 10, 3000ms}; }
+    ProxyDelayCheck::Options options() { return {&MvTest::listening, 10, 3000ms}; }
 };
 
 TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)
@@ -143,7 +128,9 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
         int checks = 0;
         const auto pause = [&checks, deaf](int port) -> QCoro::Task<> {
             ++checks;
-            co_await (deaf ? shortPause() : listening(port));
+            // A check of a core that has not come up yet would end its measurement: the check waits
+            // until it takes connections on its control port.
+            co_await (deaf ? shortPause() : MvTest::listening(port));
         };
         ProxyDelayCheck test({pause, 3, c.requestTimeout, 300ms});
         QCoro::Task<bool> running = test.run({5});
