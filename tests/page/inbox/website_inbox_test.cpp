@@ -352,7 +352,11 @@ TEST_F(WebsiteInboxFixture, ColleagueServesAndTextsArePlain)
     back->userId = 0;
     back->online = true;
     Boxes::websiteVisitors().put(33, *back);
-    ASSERT_TRUE(waitUntil([&] { return pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")) != nullptr; }));
+    // The header is built again; the one it replaces goes once the event loop deletes it.
+    ASSERT_TRUE(waitUntil([&] {
+        return pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")) != nullptr
+               && pane->findChild<WsAvatar *>(QStringLiteral("WebsiteServingSeat")) == nullptr;
+    }));
     EXPECT_EQ(pane->findChild<WsAvatar *>(QStringLiteral("WebsiteServingSeat")), nullptr);
     face = pane->header()->findChild<QWidget *>(QStringLiteral("WebsiteVisitorFace"));
     ASSERT_NE(face, nullptr);

@@ -320,15 +320,23 @@ TEST_F(ComfyuiTest, TaskCardShowsTheQueueNumberOnABadge)
         const QString entry = QString::fromLatin1(c.entry);
         Settings::box().put(Topic::prompt(12), QStringList{entry});
         Settings::box().put(Topic::promptSel(12), entry);
-        settle();
-        auto *card = page->findChild<QWidget *>(QStringLiteral("taskCard"));
-        ASSERT_TRUE(card);
+        // The card follows the stored selection once the box has told the page.
+        QWidget *card = nullptr;
+        QLabel *title = nullptr;
+        PlatformWidgets::Chip *badge = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            card = page->findChild<QWidget *>(QStringLiteral("taskCard"));
+            if (!card)
+                return false;
+            if (!c.number)
+                return !card->isVisibleTo(page);
+            title = card->findChild<QLabel *>(QStringLiteral("taskTitle"));
+            badge = card->findChild<PlatformWidgets::Chip *>(QStringLiteral("taskNumber"));
+            return card->isVisibleTo(page) && title && badge && badge->text() == QString::fromLatin1(c.number);
+        }));
         EXPECT_EQ(card->isVisibleTo(page), c.number != nullptr);
         if (!c.number)
             continue;
-        auto *title = card->findChild<QLabel *>(QStringLiteral("taskTitle"));
-        auto *badge = card->findChild<PlatformWidgets::Chip *>(QStringLiteral("taskNumber"));
-        ASSERT_TRUE(title && badge);
         EXPECT_EQ(title->text(), QStringLiteral("aa11-bb22"));
         EXPECT_EQ(badge->text(), QString::fromLatin1(c.number));
     }
@@ -364,7 +372,8 @@ TEST_F(ComfyuiTest, ATapWhileACheckWaitsChecksTheTappedTaskAfterIt)
 
     ASSERT_TRUE(waitUntil([&] { return page->tasks() == QStringList{finished}; }));
     EXPECT_EQ(page->selection(), finished);
-    EXPECT_EQ(chips->rows(), (QList<ComfyuiWorkPage::TaskChip>{{finished, true}}));
+    // The chips are set again once the list has told the page.
+    EXPECT_TRUE(waitUntil([&] { return chips->rows() == QList<ComfyuiWorkPage::TaskChip>{{finished, true}}; }));
     ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
     EXPECT_EQ(page->outputs().size(), 2);
 }
