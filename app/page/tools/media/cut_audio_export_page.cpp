@@ -62,9 +62,9 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     m_jobBar = new MediaCards::JobBar(Media::audioExportJob(), Media::AudioExportRunner, this);
     column->addWidget(m_jobBar);
 
-    m_grid = new MediaCards::CardGrid([](const AudioSel &video) { return video.thumb; },
-                                      [](const AudioSel &video) { MediaCards::openMedia(video.path, true); },
-                                      [this](const AudioSel &video) { removeVideo(video.thumb); }, this);
+    m_grid =
+        new MediaCards::CardGrid([](const MediaCards::GridItem &video) { MediaCards::openMedia(video.path, true); },
+                                 [this](const MediaCards::GridItem &video) { removeVideo(video.picture); }, this);
     // Room above the cards, and below them for the corner button.
     auto *room = new QVBoxLayout;
     room->setContentsMargins(16, 12, 16, 72);
@@ -90,7 +90,7 @@ void CutAudioExportPage::resizeEvent(QResizeEvent *event)
 
 void CutAudioExportPage::redraw()
 {
-    m_grid->setItems(videos);
+    m_grid->setItems(MediaCards::GridItem::cardsOf(videos, &AudioSel::thumb));
 }
 
 QCoro::Task<> CutAudioExportPage::selectVideos()

@@ -112,9 +112,9 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     m_jobBar = new MediaCards::JobBar(Media::imgVideoJob(), Media::ImgVideoRunner, this);
     column->addWidget(m_jobBar);
 
-    m_grid = new MediaCards::CardGrid([](const AudioSel &picture) { return picture.path; },
-                                      [](const AudioSel &picture) { MediaCards::openMedia(picture.path, false); },
-                                      [this](const AudioSel &picture) { removePicture(picture.path); }, this);
+    m_grid = new MediaCards::CardGrid(
+        [](const MediaCards::GridItem &picture) { MediaCards::openMedia(picture.path, false); },
+        [this](const MediaCards::GridItem &picture) { removePicture(picture.path); }, this);
     // Room above the cards, and below them for the corner button.
     auto *room = new QVBoxLayout;
     room->setContentsMargins(16, 8, 16, 72);
@@ -157,7 +157,7 @@ void CutImgVideoPage::showSound()
 
 void CutImgVideoPage::redraw()
 {
-    m_grid->setItems(pictures);
+    m_grid->setItems(MediaCards::GridItem::cardsOf(pictures, &AudioSel::path));
 }
 
 QCoro::Task<> CutImgVideoPage::selectImages()

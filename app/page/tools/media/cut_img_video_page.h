@@ -18,7 +18,6 @@ class QVBoxLayout;
 
 namespace MediaCards {
 class CardGrid;
-class FlowLayout;
 class JobBar;
 } // namespace MediaCards
 

@@ -10,6 +10,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "media_card_grid.h"
 #include "media_cards.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/config/tools_paths.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSize>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -193,6 +195,9 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     Settings::videoMixProcess.listen(this, showProgress);
     showProgress();
 
+    for (List list : {List::Music, List::Narration, List::Material, List::Title, List::Ending, List::Watermark})
+        m_grids.insert(list, makeGrid(list));
+
     initState();
     redraw();
 }
@@ -215,10 +220,14 @@ void CutVideoMixPage::initState()
 
 void CutVideoMixPage::redraw()
 {
-    // The fields outlive a redraw: take them out of the panel first.
+    // The fields and the material lists outlive a redraw: take them out of the panel first.
     for (QLineEdit *field : {cutField, splitField, widthField, heightField, countField, volumeField}) {
         field->setParent(this);
         field->hide();
+    }
+    for (MediaCards::CardGrid *grid : std::as_const(m_grids)) {
+        grid->setParent(this);
+        grid->hide();
     }
     clearLayout(m_panelColumn);
     const bool settings = MediaKeys::config.get() == QLatin1String("config");
@@ -337,68 +346,63 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
             m_state->clear(list);
             redraw();
         });
-        auto *area = new QScrollArea(m_panel);
-        area->setObjectName(QStringLiteral("area_") + QLatin1String(section.key));
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWidgetResizable(true);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setFixedHeight(450);
-        auto *items = new QWidget(area);
-        items->setObjectName(QStringLiteral("items_") + QLatin1String(section.key));
-        auto *itemColumn = BoxLayout::column(items, {0, 0, 0, 4}, 6);
-        buildItems(list, items, itemColumn);
-        itemColumn->addStretch(1);
-        area->setWidget(items);
-        area->setVisible(open);
-        column->addWidget(area);
+        // The section's list scrolls within its 450.
+        MediaCards::CardGrid *grid = m_grids.value(list);
+        grid->setObjectName(QStringLiteral("area_") + QLatin1String(section.key));
+        grid->setItems(itemsOf(list));
+        grid->setParent(m_panel);
+        grid->setVisible(open);
+        column->addWidget(grid);
         column->addWidget(AiWidgets::rule(Qt::Horizontal, m_panel));
     }
 }
 
-void CutVideoMixPage::buildItems(List list, QWidget *owner, QVBoxLayout *column)
+QList<MediaCards::GridItem> CutVideoMixPage::itemsOf(List list) const
 {
-    const QSize box(290, 150);
+    using Item = MediaCards::GridItem;
+    QList<Item> out;
     if (list == List::Music || list == List::Narration) {
-        for (const AudioFile &file : std::as_const(list == List::Music ? m_state->musicAudios : m_state->audios)) {
-            auto *row = new MediaCards::AudioRow(file.name, file.during, owner);
-            const QString path = file.path;
-            row->onClick = [path] { MediaCards::openMedia(path, true); };
-            connect(row->closeButton(), &QToolButton::clicked, this, [this, list, path] { removeItem(list, path, false); });
-            column->addWidget(row);
-        }
-        return;
+        for (const AudioFile &file : std::as_const(list == List::Music ? m_state->musicAudios : m_state->audios))
+            out.append({Item::Kind::Sound, file.name, file.path, {}, file.during});
+        return out;
     }
     if (list == List::Watermark) {
-        for (const AudioFile &picture : std::as_const(m_state->overlays)) {
-            auto *card = new MediaCards::MediaCard(box, picture.path, picture.name, {}, owner);
-            const QString path = picture.path;
-            card->thumb()->onClick = [path] { MediaCards::openMedia(path, false); };
-            connect(card->closeButton(), &QToolButton::clicked, this, [this, path] { removeItem(List::Watermark, path, false); });
-            column->addWidget(card);
-        }
-        return;
+        for (const AudioFile &picture : std::as_const(m_state->overlays))
+            out.append({Item::Kind::Card, picture.name, picture.path, picture.path, std::nullopt});
+        return out;
     }
     const QList<VideoMaterial> &materials = list == List::Material ? m_state->videos : list == List::Title ? m_state->starts : m_state->ends;
     for (const VideoMaterial &material : materials) {
-        const bool video = material.during != 0;
-        Tr::Make detail;
-        if (video)
-            detail = [during = material.during] { return S::duringTime(QString::number(during, 'f', 2)); };
-        auto *card = new MediaCards::MediaCard(box, video ? material.thumb : material.path, material.name, std::move(detail), owner);
-        const QString path = material.path;
-        const QString thumb = material.thumb;
-        card->thumb()->onClick = [path, video] { MediaCards::openMedia(path, video); };
-        // A video's card goes by its still, a picture's by its path.
-        connect(card->closeButton(), &QToolButton::clicked, this,
-                [this, list, video, path, thumb] { removeItem(list, video ? thumb : path, video); });
-        column->addWidget(card);
+        // A video shows its still and its length, a picture itself.
+        if (material.during != 0)
+            out.append({Item::Kind::Card, material.name, material.path, material.thumb, material.during});
+        else
+            out.append({Item::Kind::Card, material.name, material.path, material.path, std::nullopt});
     }
+    return out;
+}
+
+MediaCards::CardGrid *CutVideoMixPage::makeGrid(List list)
+{
+    const bool sounds = list == List::Music || list == List::Narration;
+    const bool materials = list == List::Material || list == List::Title || list == List::Ending;
+    auto open = [sounds](const MediaCards::GridItem &item) { MediaCards::openMedia(item.path, sounds || item.during); };
+    // A video's card goes by its still, the others by their path.
+    auto remove = [this, list, materials](const MediaCards::GridItem &item) {
+        const bool video = materials && item.during;
+        removeItem(list, video ? item.picture : item.path, video);
+    };
+    auto *grid = new MediaCards::CardGrid(std::move(open), std::move(remove), this, QSize(290, 150));
+    grid->setFixedHeight(450);
+    grid->hide();
+    return grid;
 }
 
 void CutVideoMixPage::removeItem(List list, const QString &key, bool byThumb)
 {
     m_state->remove(list, key, byThumb);
-    redraw();
+    // Out of the click first: the grid that was clicked moves out of the panel and back.
+    QMetaObject::invokeMethod(this, &CutVideoMixPage::redraw, Qt::QueuedConnection);
 }
 
 QCoro::Task<> CutVideoMixPage::addFiles(List list)

@@ -7,6 +7,8 @@
 #include "util/media/video_mix.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
+#include <QMap>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +22,11 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+
+namespace MediaCards {
+class CardGrid;
+struct GridItem;
+} // namespace MediaCards
 
 namespace AiWidgets {
 class Segments;
@@ -88,7 +95,9 @@ private:
     void redraw();
     void buildSettings(QVBoxLayout *column);
     void buildMaterials(QVBoxLayout *column);
-    void buildItems(List list, QWidget *owner, QVBoxLayout *column);
+    // The section's items as its grid shows them: sound rows, clip cards or picture cards.
+    QList<MediaCards::GridItem> itemsOf(List list) const;
+    MediaCards::CardGrid *makeGrid(List list);
     // Removes every item of the list whose path (or, for a video's card, whose still) is key.
     void removeItem(List list, const QString &key, bool byThumb);
     QCoro::Task<> addFiles(List list);
@@ -98,6 +107,8 @@ private:
     QVBoxLayout *m_panelColumn = nullptr;
     // Material sections the operator has opened; all start closed.
     QList<List> m_openSections;
+    // Each section's list, kept over redraws with the pictures it has read.
+    QMap<List, MediaCards::CardGrid *> m_grids;
     MixProgressRing *m_ring = nullptr;
     QToolButton *m_transitionButton = nullptr;
     // Shared with a pick in progress, which may end after the screen.

@@ -7,7 +7,6 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/plain_tip.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/media/media_files.h"
 #include "util/media/video_mix.h"
@@ -16,12 +15,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -30,7 +26,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -43,201 +38,7 @@ std::function<bool(const QString &)> &opener()
     return value;
 }
 
-QImage readFitted(const QString &path, const QSize &box)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    // Decoding at the shown size keeps large photos cheap.
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (!image.isNull() && (image.width() > box.width() || image.height() > box.height()))
-        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
-// A file's name cut to `room` pixels, the whole name in its tip.
-QLabel *nameLabel(const QString &name, int room, QWidget *parent)
-{
-    auto *title = new QLabel(parent);
-    title->setTextFormat(Qt::PlainText);
-    title->setToolTip(PlainTip::of(name));
-    title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, room));
-    return title;
-}
-
-// The red cross that takes a file out of the list.
-QToolButton *removeButton(QWidget *parent)
-{
-    auto *close = new QToolButton(parent);
-    close->setObjectName(QStringLiteral("mediaCardClose"));
-    close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Danger));
-    close->setAutoRaise(true);
-    Tr::toolTip(close, &S::delete_);
-    return close;
-}
-
 } // namespace
-
-FlowLayout::FlowLayout(QWidget *parent, int spacing)
-    : QLayout(parent)
-    , m_gap(spacing)
-{
-    setContentsMargins(0, 0, 0, 0);
-}
-
-FlowLayout::~FlowLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
-
-void FlowLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-}
-
-QLayoutItem *FlowLayout::takeAt(int index)
-{
-    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
-}
-
-QSize FlowLayout::minimumSize() const
-{
-    QSize size;
-    for (const QLayoutItem *item : m_items)
-        size = size.expandedTo(item->minimumSize());
-    const QMargins margins = contentsMargins();
-    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-}
-
-void FlowLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    arrange(rect, true);
-}
-
-int FlowLayout::arrange(const QRect &rect, bool apply) const
-{
-    const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
-    int y = area.y();
-    int rowHeight = 0;
-    for (QLayoutItem *item : m_items) {
-        const QSize hint = item->sizeHint();
-        if (x > area.x() && x + hint.width() > area.right() + 1) {
-            x = area.x();
-            y += rowHeight + m_gap;
-            rowHeight = 0;
-        }
-        if (apply)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + m_gap;
-        rowHeight = std::max(rowHeight, hint.height());
-    }
-    return y + rowHeight - rect.y() + contentsMargins().bottom();
-}
-
-ThumbView::ThumbView(const QSize &box, QWidget *parent)
-    : QLabel(parent)
-    , m_box(box)
-{
-    setFixedSize(box);
-    setAlignment(Qt::AlignCenter);
-    setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(this, Theme::Look::Black);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ThumbView::load(const QString &path)
-{
-    const int generation = ++m_generation;
-    m_loaded = false;
-    clear();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    auto *watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        if (generation != m_generation)
-            return;
-        const QImage image = watcher->result();
-        if (image.isNull())
-            return;
-        setPixmap(QPixmap::fromImage(image));
-        m_loaded = true;
-    });
-    watcher->setFuture(QtConcurrent::run(readFitted, path, m_box));
-}
-
-void ThumbView::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
-}
-
-MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &name, Tr::Make detail, QWidget *parent)
-    : QWidget(parent)
-    , m_name(name)
-{
-    setObjectName(QStringLiteral("mediaCard"));
-    setFixedWidth(box.width());
-    auto *column = BoxLayout::column(this, {}, 2);
-    m_thumb = new ThumbView(box, this);
-    m_thumb->load(picture);
-    column->addWidget(m_thumb);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(2);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    const int room = box.width() - 28;
-    QLabel *title = nameLabel(name, room, this);
-    title->setObjectName(QStringLiteral("mediaCardName"));
-    title->setFixedWidth(room);
-    texts->addWidget(title);
-    if (detail) {
-        auto *small = new QLabel(this);
-        Tr::text(small, std::move(detail));
-        small->setTextFormat(Qt::PlainText);
-        Theme::setLook(small, Theme::Look::Note);
-        texts->addWidget(small);
-    }
-    row->addLayout(texts, 1);
-    m_close = removeButton(this);
-    m_close->setCursor(Qt::PointingHandCursor);
-    row->addWidget(m_close, 0, Qt::AlignTop);
-    column->addLayout(row);
-}
-
-AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("audioRow"));
-    setCursor(Qt::PointingHandCursor);
-    auto *row = BoxLayout::row(this, {4, 2, 0, 2});
-    auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::faIcon(Icons::Fa::VolumeHigh, 16, Theme::Primary).pixmap(16, 16));
-    row->addWidget(icon, 0, Qt::AlignTop);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    texts->addWidget(nameLabel(name, 220, this));
-    auto *length = new QLabel(this);
-    Tr::text(length, [seconds] { return S::duringTime(QString::number(seconds, 'f', 2)); });
-    Theme::setLook(length, Theme::Look::Note);
-    texts->addWidget(length);
-    row->addLayout(texts, 1);
-    m_close = removeButton(this);
-    row->addWidget(m_close, 0, Qt::AlignVCenter);
-}
-
-void AudioRow::mouseReleaseEvent(QMouseEvent *event)
-{
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && onClick)
-        onClick();
-}
 
 QWidget *emptyState(QWidget *parent)
 {

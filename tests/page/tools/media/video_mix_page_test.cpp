@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
+#include "kit/list/file_pictures.h"
+#include "page/tools/media/media_card_grid.h"
 #include "page/tools/media/media_cards.h"
 #include "util/media/media_keys.h"
 #include "util/store/settings.h"
@@ -289,13 +291,18 @@ TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
         opened << path;
         return true;
     });
-    const auto cardsOf = [&](const char *section) {
-        return page->findChild<QWidget *>(QStringLiteral("items_") + QLatin1String(section))->findChildren<MediaCards::MediaCard *>();
-    };
     // every section starts closed, its head telling how many items it holds; its head opens it
-    const auto area = [&](const char *section) { return page->findChild<QWidget *>(QStringLiteral("area_") + QLatin1String(section)); };
+    const auto area = [&](const char *section) {
+        return page->findChild<MediaCards::CardGrid *>(QStringLiteral("area_") + QLatin1String(section));
+    };
     const auto badge = [&](const char *section) {
         return page->findChild<QLabel *>(QStringLiteral("badge_") + QLatin1String(section))->text();
+    };
+    // A painted card's part, scrolled into the section's view first.
+    const auto tap = [&](const char *section, int row, QRect MediaCards::GridCardLayout::*part) {
+        MediaCards::CardGrid *grid = area(section);
+        grid->view()->scrollTo(grid->model()->index(row));
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, (grid->cardAt(row).*part).center());
     };
     for (const char *section : {"music", "narration", "material", "title", "ending", "watermark"})
         EXPECT_FALSE(area(section)->isVisible()) << section;
@@ -309,34 +316,39 @@ TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
     EXPECT_TRUE(area("material")->isVisible());
     EXPECT_EQ(area("material")->height(), 450);
     EXPECT_FALSE(area("title")->isVisible());
-    QList<MediaCards::MediaCard *> cards = cardsOf("material");
+    const QList<MediaCards::GridItem> cards = area("material")->rows();
     ASSERT_EQ(cards.size(), 3);
     // a video shows its still and its length, a picture itself; a missing still leaves the box black
-    EXPECT_TRUE(waitUntil([&] { return cards.at(0)->thumb()->loaded() && cards.at(2)->thumb()->loaded(); }));
-    EXPECT_FALSE(cards.at(1)->thumb()->loaded());
-    bool length = false;
-    for (QLabel *label : cards.at(0)->findChildren<QLabel *>())
-        length = length || label->text() == S::duringTime("12.00");
-    EXPECT_TRUE(length);
-    QTest::mouseClick(cards.at(2)->thumb(), Qt::LeftButton);
+    FilePictures *pictures = area("material")->pictures();
+    EXPECT_EQ(cards.at(0).picture, still);
+    EXPECT_EQ(cards.at(2).picture, photo);
+    EXPECT_TRUE(waitUntil([&] { return !pictures->picture(still).isNull() && !pictures->picture(photo).isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return pictures->picture(files.file("gone.jpg")).isNull() && pictures->failed(files.file("gone.jpg")); }));
+    EXPECT_EQ(cards.at(0).lengthText(), S::duringTime("12.00"));
+    EXPECT_FALSE(area("material")->cardAt(0).length.isEmpty());
+    EXPECT_TRUE(area("material")->cardAt(2).length.isEmpty()) << "a picture has no length";
+    tap("material", 2, &MediaCards::GridCardLayout::picture);
     EXPECT_EQ(opened, QStringList{photo});
     // one item goes, the others stay
-    QTest::mouseClick(cards.at(1)->closeButton(), Qt::LeftButton);
+    tap("material", 1, &MediaCards::GridCardLayout::close);
     const QList<VideoMaterial> left = MediaKeys::mixVideo.get();
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(left.at(0).path, "/m/a.mp4");
     EXPECT_EQ(left.at(1).path, photo);
     settle();
-    EXPECT_EQ(cardsOf("material").size(), 2);
+    EXPECT_EQ(area("material")->rows().size(), 2);
     EXPECT_EQ(badge("material"), "2");
     EXPECT_TRUE(area("material")->isVisible()) << "a removal keeps the section open";
-    QList<MediaCards::AudioRow *> rows = page->findChild<QWidget *>("items_music")->findChildren<MediaCards::AudioRow *>();
-    ASSERT_EQ(rows.size(), 2);
-    QTest::mouseClick(rows.at(0)->closeButton(), Qt::LeftButton);
+    // a sound row plays its file when clicked anywhere but on its cross
+    ASSERT_EQ(area("music")->rows().size(), 2);
+    EXPECT_EQ(area("music")->rows().at(0).lengthText(), S::duringTime("30.50"));
+    tap("music", 1, &MediaCards::GridCardLayout::name);
+    EXPECT_EQ(opened.last(), "/a/m2.mp3");
+    tap("music", 0, &MediaCards::GridCardLayout::close);
     EXPECT_EQ(MediaKeys::mixMusicAudio.get(), (QList<AudioFile>{{"m2.mp3", 10, "/a/m2.mp3"}}));
     settle();
-    ASSERT_EQ(cardsOf("watermark").size(), 1);
-    QTest::mouseClick(cardsOf("watermark").first()->closeButton(), Qt::LeftButton);
+    ASSERT_EQ(area("watermark")->rows().size(), 1);
+    tap("watermark", 0, &MediaCards::GridCardLayout::close);
     EXPECT_TRUE(MediaKeys::mixOverlay.get().isEmpty());
     MediaCards::setOpenerForTest({});
 }
