@@ -210,8 +210,12 @@ void CutVideoMixPage::initState()
                                                                        {&heightField, "1920", "mixHeight"},
                                                                        {&countField, "200", "mixCount"},
                                                                        {&volumeField, "0.1", "mixVolume"}});
-    for (QLineEdit *field : fields)
+    for (QLineEdit *field : fields) {
         field->hide();
+        // The whole numbers; the volume is a fraction.
+        if (field != volumeField)
+            field->addAction(Icons::materialIcon(Icons::Md::Numbers, 16, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+    }
     m_state->read();
     QPointer<CutVideoMixPage> self(this);
     m_state->showLoading = [self] { Tools::showLoading({.context = self.data(), .sec = 7200}); };
@@ -242,9 +246,11 @@ void CutVideoMixPage::redraw()
 
 void CutVideoMixPage::buildSettings(QVBoxLayout *column)
 {
-    const QList<QPair<QLineEdit *, Tr::Make>> fields = {{cutField, &S::videoCutDuring}, {splitField, &S::oneVideoSplitNum},
-                                                        {widthField, &S::width},        {heightField, &S::height},
-                                                        {countField, &S::videoNum},     {volumeField, &S::bgVoiceLevel}};
+    // The frame first, then the cutting, the count and the music's volume.
+    const QList<QPair<QLineEdit *, Tr::Make>> fields = {
+        {widthField, &S::width},        {heightField, &S::height},
+        {cutField, &S::videoCutDuring}, {splitField, &S::oneVideoSplitNum},
+        {countField, &S::videoNum},     {volumeField, &S::bgVoiceLevel}};
     for (const auto &[field, label] : fields) {
         column->addWidget(AiWidgets::fieldLabel(label, m_panel));
         if (field == volumeField) {

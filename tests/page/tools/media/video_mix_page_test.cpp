@@ -109,6 +109,15 @@ TEST_F(VideoMixPageTest, OpensFromTheToolBoxWithItsStartingState)
     EXPECT_EQ(page->heightField->text(), "1920");
     EXPECT_EQ(page->countField->text(), "200");
     EXPECT_EQ(page->volumeField->text(), "0.1");
+    // the frame's fields lead the panel; the five whole-number fields carry the numbers icon
+    settle();
+    const QList<QLineEdit *> order = {page->widthField, page->heightField, page->cutField, page->splitField, page->countField, page->volumeField};
+    for (int i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order.at(i)->objectName().toStdString());
+        if (i > 0)
+            EXPECT_LT(order.at(i - 1)->mapTo(page, QPoint()).y(), order.at(i)->mapTo(page, QPoint()).y());
+        EXPECT_EQ(order.at(i)->actions().size(), order.at(i) == page->volumeField ? 0 : 1);
+    }
     EXPECT_EQ(page->materials().videos.size(), 1);
     EXPECT_TRUE(page->addStart && page->addEnd && page->addOverlay);
     auto *transition = page->findChild<QToolButton *>("mixTransition");
