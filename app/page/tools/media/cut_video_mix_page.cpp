@@ -10,6 +10,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/toggle_switch.h"
 #include "media_card_grid.h"
 #include "media_cards.h"
 #include "page/tools/ai/ai_widgets.h"
@@ -266,13 +267,19 @@ void CutVideoMixPage::buildSettings(QVBoxLayout *column)
     const QList<std::tuple<bool *, Tr::Make, const char *>> switches = {
         {&addStart, &S::addStart, "mixAddStart"}, {&addEnd, &S::addEnd, "mixAddEnd"}, {&addOverlay, &S::addOverlay, "mixAddOverlay"}};
     for (const auto &[flag, label, name] : switches) {
-        auto *box = new QCheckBox(m_panel);
-        Tr::text(box, label);
+        auto *switchRow = new QHBoxLayout;
+        auto *title = new QLabel(m_panel);
+        Tr::text(title, label);
+        auto *box = new ToggleSwitch(m_panel);
         box->setObjectName(QLatin1String(name));
+        Tr::toolTip(box, label);
         box->setChecked(*flag);
         bool *target = flag;
         connect(box, &QCheckBox::toggled, this, [target](bool on) { *target = on; });
-        column->addWidget(box);
+        switchRow->addWidget(title);
+        switchRow->addStretch();
+        switchRow->addWidget(box);
+        column->addLayout(switchRow);
     }
     auto *row = new QHBoxLayout;
     auto *xfade = new QLabel(m_panel);
@@ -332,8 +339,8 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         clear->setIcon(Icons::faIcon(Icons::Fa::Trash, 12, Theme::Danger));
         clear->setAutoRaise(true);
         Tr::toolTip(clear, &S::clearAll);
-        head->addWidget(add);
         head->addWidget(clear);
+        head->addWidget(add);
         column->addLayout(head);
         connect(toggle, &QToolButton::clicked, this, [this, list](bool on) {
             m_openSections.removeAll(list);

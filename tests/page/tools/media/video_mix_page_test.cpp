@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
 #include "kit/list/file_pictures.h"
+#include "kit/widgets/toggle_switch.h"
 #include "page/tools/media/media_card_grid.h"
 #include "page/tools/media/media_cards.h"
 #include "util/media/media_keys.h"
@@ -120,6 +121,11 @@ TEST_F(VideoMixPageTest, OpensFromTheToolBoxWithItsStartingState)
     }
     EXPECT_EQ(page->materials().videos.size(), 1);
     EXPECT_TRUE(page->addStart && page->addEnd && page->addOverlay);
+    for (const char *name : {"mixAddStart", "mixAddEnd", "mixAddOverlay"}) {
+        auto *on = dynamic_cast<ToggleSwitch *>(page->findChild<QCheckBox *>(name));
+        ASSERT_TRUE(on) << name << " is a switch";
+        EXPECT_TRUE(on->isChecked()) << name;
+    }
     auto *transition = page->findChild<QToolButton *>("mixTransition");
     ASSERT_TRUE(transition);
     EXPECT_EQ(transition->text(), S::random());
@@ -318,6 +324,9 @@ TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
     EXPECT_EQ(badge("material"), "3");
     EXPECT_EQ(badge("music"), "2");
     EXPECT_EQ(badge("narration"), "0");
+    // the head's clear icon stands before its add icon
+    EXPECT_LT(page->findChild<QToolButton *>("clear_music")->mapTo(page, QPoint()).x(),
+              page->findChild<QToolButton *>("add_music")->mapTo(page, QPoint()).x());
     for (const char *section : {"material", "music", "watermark"}) {
         page->findChild<QToolButton *>(QStringLiteral("toggle_") + QLatin1String(section))->click();
         settle();
