@@ -61,8 +61,8 @@ CookieChangePage::CookieChangePage(QWidget *parent)
     outer->addWidget(AiWidgets::headingBar(&S::cookieChange, this));
     auto *body = new QWidget(this);
     auto *column = BoxLayout::column(body, {24, 16, 24, 16}, 8);
-    cookie = field([] { return QStringLiteral("Cookie"); }, "cookie", &paste, Icons::Fa::Paste,
-                   [] { return QStringLiteral("Paste"); }, body, column);
+    cookie =
+        field([] { return QStringLiteral("Cookie"); }, "cookie", &paste, Icons::Fa::Paste, &S::paste, body, column);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(20);
     buttons->addStretch();
