@@ -27,7 +27,8 @@ enum class CopyToasts {
 // What a picture cell shows in its middle (SysTableModel::PictureRole): its picture, or, while it
 // has none, a box of `box` with a turning mark (the picture is on its way) or a download button
 // (it could not be had). A tap on the picture or the button is the cell's own; a tap anywhere
-// else in the cell is the column's plain click.
+// else in the cell is the column's plain click. A round picture (an avatar) fills the circle of
+// `box`, shows `mark` in the circle while it has none, and takes no tap of its own.
 struct CellPicture
 {
     enum class State {
@@ -38,6 +39,8 @@ struct CellPicture
     State state = State::Busy;
     QPixmap pixmap;
     QSize box;
+    bool round = false;
+    char32_t mark = 0;
 };
 Q_DECLARE_METATYPE(CellPicture)
 

@@ -131,6 +131,33 @@ bool SysDataTable::pressPicture(const QMouseEvent *event)
     return m_model->pressPicture(index.row(), column, index.data(SysTableModel::PictureRole).value<CellPicture>().state);
 }
 
+// A release on a cell's copy button copies what the button holds (an empty text is not copied):
+// it neither opens the cell nor ticks the row.
+bool SysDataTable::pressCopyButton(const QMouseEvent *event)
+{
+    if (!m_model || event->button() != Qt::LeftButton)
+        return false;
+    const QModelIndex index = copyButtonAt(event->position().toPoint());
+    if (!index.isValid())
+        return false;
+    const QString text = index.data(SysTableModel::CopyButtonRole).toString();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+        Tools::showOkToast(S::copySuccess(), {.context = this});
+    }
+    return true;
+}
+
+QModelIndex SysDataTable::copyButtonAt(const QPoint &at) const
+{
+    const QModelIndex index = m_view->indexAt(at);
+    if (!index.data(SysTableModel::CopyButtonRole).isValid()
+        || !SysRowDelegate::copyButton(m_view->visualRect(index), index.data(SysTableModel::TrailRole).toInt())
+                .contains(at))
+        return {};
+    return index;
+}
+
 QModelIndex SysDataTable::pictureTargetAt(const QPoint &at) const
 {
     const QModelIndex index = m_view->indexAt(at);
@@ -240,11 +267,11 @@ void SysDataTable::showEvent(QShowEvent *event)
 bool SysDataTable::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease
-        && pressPicture(static_cast<QMouseEvent *>(event)))
+        && (pressPicture(static_cast<QMouseEvent *>(event)) || pressCopyButton(static_cast<QMouseEvent *>(event))))
         return true;
     if (watched == m_view->viewport() && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (pictureTargetAt(at).isValid())
+        if (pictureTargetAt(at).isValid() || copyButtonAt(at).isValid())
             m_view->viewport()->setCursor(Qt::PointingHandCursor);
         else
             m_view->viewport()->unsetCursor();

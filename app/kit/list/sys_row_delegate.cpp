@@ -38,7 +38,7 @@ void SysRowDelegate::paintCheck(QPainter *painter, const QRect &rect, bool check
 
 QRect SysRowDelegate::pictureBox(const QRect &cell, const CellPicture &picture)
 {
-    const QSize size = picture.state == CellPicture::State::Shown && !picture.pixmap.isNull()
+    const QSize size = !picture.round && picture.state == CellPicture::State::Shown && !picture.pixmap.isNull()
                            ? picture.pixmap.deviceIndependentSize().toSize()
                            : picture.box;
     return QRect(cell.x() + (cell.width() - size.width()) / 2, cell.y() + (cell.height() - size.height()) / 2,
@@ -47,6 +47,8 @@ QRect SysRowDelegate::pictureBox(const QRect &cell, const CellPicture &picture)
 
 QRect SysRowDelegate::pictureTarget(const QRect &cell, const CellPicture &picture)
 {
+    if (picture.round)
+        return {};
     const QRect box = pictureBox(cell, picture);
     switch (picture.state) {
     case CellPicture::State::Shown:
@@ -67,6 +69,11 @@ void SysRowDelegate::paintPicture(QPainter *painter, const QRect &cell, const Ce
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (picture.round) {
+        paintRound(painter, box, picture);
+        painter->restore();
+        return;
+    }
     if (picture.state == CellPicture::State::Shown) {
         QPainterPath corners;
         corners.addRoundedRect(QRectF(box), Radius, Radius);
@@ -93,6 +100,42 @@ void SysRowDelegate::paintPicture(QPainter *painter, const QRect &cell, const Ce
         painter->drawPixmap(QRect(button.center() - QPoint(Glyph / 2 - 1, Glyph / 2 - 1), QSize(Glyph, Glyph)), mark);
     }
     painter->restore();
+}
+
+void SysRowDelegate::paintRound(QPainter *painter, const QRect &box, const CellPicture &picture)
+{
+    QPainterPath circle;
+    circle.addEllipse(QRectF(box));
+    painter->setClipPath(circle, Qt::IntersectClip);
+    if (picture.state == CellPicture::State::Shown && !picture.pixmap.isNull()) {
+        // The picture covers the circle, its middle kept.
+        const QSize side = picture.pixmap.size().scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        painter->drawPixmap(QRect(box.center() - QPoint(side.width() / 2, side.height() / 2), side), picture.pixmap);
+        return;
+    }
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Theme::ChatPlaceholder);
+    painter->drawEllipse(QRectF(box));
+    if (picture.mark == 0)
+        return;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const int glyph = std::max(8, box.width() / 2);
+    const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(glyph), picture.mark, glyph, Theme::Muted, ratio);
+    painter->drawPixmap(QRect(box.center() - QPoint(glyph / 2, glyph / 2), QSize(glyph, glyph)), mark);
+}
+
+QRect SysRowDelegate::copyButton(const QRect &cell, int width)
+{
+    const int right = cell.right() - SysTableStyle::CellPadding;
+    return QRect(right - width + 1, cell.top(), width, cell.height());
+}
+
+void SysRowDelegate::paintCopyButton(QPainter *painter, const QRect &button)
+{
+    constexpr int Glyph = 14;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(Glyph), Icons::Fa::Copy, Glyph, Theme::Primary, ratio);
+    painter->drawPixmap(QRect(button.center() - QPoint(Glyph / 2, Glyph / 2), QSize(Glyph, Glyph)), mark);
 }
 
 void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -124,6 +167,8 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                            -SysTableStyle::CellPadding - index.data(SysTableModel::TrailRole).toInt(), -1);
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     cell.backgroundBrush = Qt::NoBrush;
+    if (index.data(SysTableModel::CopyButtonRole).isValid())
+        paintCopyButton(painter, copyButton(r, index.data(SysTableModel::TrailRole).toInt()));
     const QPixmap mark = index.data(SysTableModel::MarkRole).value<QPixmap>();
     if (mark.isNull()) {
         QStyledItemDelegate::paint(painter, cell, index);

@@ -34,7 +34,13 @@ public:
     // Draws the picture (or its box with the turning mark or the download button) in the middle
     // of the rectangle.
     static void paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture);
+    // The copy button of a cell that has one (SysTableModel::CopyButtonRole): `width` pixels at the
+    // cell's right, inside its padding; a copy mark in its middle.
+    static QRect copyButton(const QRect &cell, int width);
+    static void paintCopyButton(QPainter *painter, const QRect &button);
 
 private:
+    static void paintRound(QPainter *painter, const QRect &box, const CellPicture &picture);
+
     const SysTableStyle *m_style;
 };

@@ -26,6 +26,9 @@ public:
         CopyRole,  // what a click on a copy cell puts on the clipboard, where it differs from the text shown
         MarkRole,  // a small picture drawn right behind the cell's text (a mark after a number)
         PictureRole, // a picture cell's CellPicture (columns.h), drawn in the cell's middle
+        // The text a copy button painted at the cell's right puts on the clipboard (the button
+        // takes the TrailRole's pixels); a tap on it copies and tells "copy success".
+        CopyButtonRole,
     };
 
     SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent = nullptr);
@@ -110,8 +113,8 @@ public:
     {
         m_cell = [this](const T &row, int column, int role) {
             const Column<T> &typed = m_typed.at(column);
-            if (role == TrailRole)
-                return typed.copy ? QVariant(Columns::copyButtonWidth(typed.copy->label)) : QVariant();
+            if (role == TrailRole && typed.copy)
+                return QVariant(Columns::copyButtonWidth(typed.copy->label));
             return Columns::cell(typed, row, role, RawRole);
         };
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/sys_row_delegate.h"
 #include "model/browser_model.h"
 #include "page/center/facebook/fb_collected_page.h"
 #include "util/store/boxes.h"
@@ -10,10 +11,14 @@
 
 #include <generated/l10n.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -269,6 +274,58 @@ TEST_F(FbCollected, DeviceListsSyncOnTheDeviceAndExport)
     open(FbCollectedKind::posts(), 301, 2);
     EXPECT_EQ(page->list()->actionButtons().size(), 2);
     EXPECT_EQ(page->list()->model()->index(0, 2).data().toString(), QStringLiteral("Spring sale"));
+}
+
+// The avatars and the post's copy button are painted by the table: no widget sits over a cell. A
+// tap on an avatar ticks its row; the copy button copies the share link without ticking or opening.
+TEST_F(FbCollected, AvatarsAndCopyButtonsArePaintedCells)
+{
+    const auto noCellWidgets = [&] {
+        const QAbstractItemModel *model = page->list()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (page->list()->table()->view()->indexWidget(model->index(r, c)))
+                    return false;
+        return true;
+    };
+    const auto tap = [&](QPoint at) {
+        QTest::mouseClick(page->list()->table()->view()->viewport(), Qt::LeftButton, {}, at);
+    };
+    struct Case
+    {
+        FbCollectedKind kind;
+        qint64 device;
+        int side;
+    };
+    for (const Case &one : {Case{FbCollectedKind::allGroups(), 0, 30}, Case{FbCollectedKind::groups(), 301, 32}}) {
+        seedGroups(2);
+        open(one.kind, one.device, 2);
+        SCOPED_TRACE(one.kind.screen.toStdString());
+        const int column = one.device == 0 ? 3 : 2; // behind the tick, the ID and (company-wide) the device
+        const QModelIndex avatar = page->list()->model()->index(1, column);
+        const QVariant shown = avatar.data(SysTableModel::PictureRole);
+        ASSERT_TRUE(shown.canConvert<CellPicture>());
+        const CellPicture picture = shown.value<CellPicture>();
+        EXPECT_TRUE(picture.round);
+        EXPECT_EQ(picture.box, QSize(one.side, one.side));
+        EXPECT_NE(picture.state, CellPicture::State::Failed) << "no download button on an avatar";
+        EXPECT_TRUE(noCellWidgets());
+        tap(page->list()->table()->view()->visualRect(avatar).center());
+        EXPECT_TRUE(page->list()->state().items[1].selected);
+    }
+
+    open(FbCollectedKind::posts(), 301, 2);
+    EXPECT_TRUE(noCellWidgets());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const QModelIndex link = page->list()->model()->index(1, 3);
+    EXPECT_EQ(link.data(SysTableModel::CopyButtonRole).toString(), QStringLiteral("https://www.facebook.com/posts/2"));
+    const QRect button = SysRowDelegate::copyButton(page->list()->table()->view()->visualRect(link),
+                                                    link.data(SysTableModel::TrailRole).toInt());
+    ASSERT_GT(button.width(), 0);
+    tap(button.center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.facebook.com/posts/2"));
+    EXPECT_TRUE(toasts.texts.contains(S::copySuccess()));
+    EXPECT_FALSE(page->list()->state().items[1].selected);
 }
 
 TEST_F(FbCollected, MarketplaceExportsEveryEnquiryOfTheDevice)

@@ -3,7 +3,9 @@
 #include "api/browser_ext_jobs.h"
 #include "api/bus_api_facebook.h"
 #include "fb_collected_page.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/collect/collect_cells.h"
+#include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "model/browser_model.h"
@@ -26,6 +28,8 @@ constexpr int DevicePageRows = 50000; // a device's rows are one page
 // The widths of the lists of one device; the company-wide lists keep narrower ones, so that their
 // extra Device column fits beside the rest.
 constexpr int DeviceListAvatar = 100;
+constexpr int CompanyAvatarSide = 30; // the round picture of a company-wide list's row
+constexpr int DeviceAvatarSide = 32;
 constexpr int DeviceListDevice = 150;
 constexpr int DeviceListPageId = 160;
 constexpr int DeviceListTime = 180;
@@ -112,12 +116,38 @@ Column<Row> linkText(MessageText label, const char *key, std::function<QString(c
                                 width > 0 ? ColumnWidth::fixedAt(width) : ColumnWidth::stretch());
 }
 
-Column<Row> avatarColumn(int width = 60)
+// The round picture of the row's `avatar` address, centred; a group mark while there is none.
+Column<Row> avatarColumn(int width = 60, int side = CompanyAvatarSide)
 {
-    return {.label = &S::avatar,
-            .value = [](const Row &r) { return QVariant(r.text("avatar")); },
-            .kind = CellKind::Icon,
-            .width = ColumnWidth::fixedAt(width)};
+    Column<Row> column{.label = &S::avatar,
+                       .value = [](const Row &r) { return QVariant(r.text("avatar")); },
+                       .kind = CellKind::Icon,
+                       .width = ColumnWidth::fixedAt(width)};
+    column.look = [side](const Row &r, int role) -> QVariant {
+        if (role != SysTableModel::PictureRole)
+            return {};
+        CellPicture picture;
+        picture.round = true;
+        picture.mark = Icons::Fa::Users;
+        picture.box = QSize(side, side);
+        picture.pixmap = AvatarPictures::instance().picture(r.text("avatar"));
+        picture.state = picture.pixmap.isNull() ? CellPicture::State::Busy : CellPicture::State::Shown;
+        return QVariant::fromValue(picture);
+    };
+    return column;
+}
+
+// The column with a copy button at its right that copies what `text` makes of the row.
+Column<Row> withCopyButton(Column<Row> column, std::function<QString(const Row &)> text)
+{
+    column.look = [own = column.look, text = std::move(text)](const Row &r, int role) -> QVariant {
+        if (role == SysTableModel::CopyButtonRole)
+            return text(r);
+        if (role == SysTableModel::TrailRole)
+            return Columns::copyButtonWidth(nullptr);
+        return own ? own(r, role) : QVariant();
+    };
+    return column;
 }
 
 Column<Row> timeColumn(const char *key = "at", int width = 170)
@@ -262,8 +292,8 @@ FbCollectedKind FbCollectedKind::groups()
     FbCollectedKind kind = ofDevice(
         QStringLiteral("BrowserFacebookGroupPage"), &S::facebookGroup2,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiFacebookGroups(device, sec)); },
-        {idColumn(), avatarColumn(DeviceListAvatar), textColumn(&S::name, "name"), textColumn(&S::label, "tag"),
-         groupLinkColumn(), timeColumn("at", DeviceListTime)},
+        {idColumn(), avatarColumn(DeviceListAvatar, DeviceAvatarSide), textColumn(&S::name, "name"),
+         textColumn(&S::label, "tag"), groupLinkColumn(), timeColumn("at", DeviceListTime)},
         QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP"), QStringLiteral("同步FB小组信息"),
         QStringLiteral("/center/fbgroup"));
     kind.actions.prepend(Act::Export);
@@ -292,8 +322,9 @@ FbCollectedKind FbCollectedKind::pages()
     FbCollectedKind kind = ofDevice(
         QStringLiteral("BrowserFacebookPagePage"), &S::fbpage,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiFacebookPages(device, sec)); },
-        {idColumn(), avatarColumn(DeviceListAvatar), textColumn(&S::name, "name"), textColumn(&S::label, "tag", 80),
-         pageIdColumn(DeviceListPageId), linkMark(&S::pageLink, pageLink), timeColumn("at", DeviceListTime)},
+        {idColumn(), avatarColumn(DeviceListAvatar, DeviceAvatarSide), textColumn(&S::name, "name"),
+         textColumn(&S::label, "tag", 80), pageIdColumn(DeviceListPageId), linkMark(&S::pageLink, pageLink),
+         timeColumn("at", DeviceListTime)},
         QStringLiteral("DEZE_FACEBOOK_SYNC_PAGE"), QStringLiteral("同步FB公共主页"), QStringLiteral("/center/fbpage"));
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookPageTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookPageDel(ids); };
@@ -325,9 +356,9 @@ FbCollectedKind FbCollectedKind::posts()
         QStringLiteral("BrowserFacebookPostPage"), &S::posts,
         [](qint64 device, qint64, qint64, qint64 sec) { return whole(BusApi::apiPosts(device, sec)); },
         {idColumn(), Collect::Cells::text(&S::lastPostTime, "caption"),
-         Collect::Cells::withCopy(linkMark(
-                                      &S::shareLink, [](const Row &r) { return r.text("resource"); }, 250),
-                                  "resource"),
+         withCopyButton(linkMark(
+                            &S::shareLink, [](const Row &r) { return r.text("resource"); }, 250),
+                        [](const Row &r) { return r.text("resource"); }),
          timeColumn("create_at", DeviceListTime)},
         QStringLiteral("DEZE_FACEBOOK_POST_SYNC"), QStringLiteral("同步近期帖子信息"), QString());
     kind.actions = {Act::Sync, Act::Refresh};

@@ -3,8 +3,8 @@
 #include "fb_collected_page.h"
 
 #include "kit/ask/ask.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/prompt_dialog.h"
-#include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/delete_ticked.h"
 #include "kit/theme/icon_fonts.h"
@@ -12,18 +12,13 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 
 #include <generated/l10n.h>
 
-#include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QPointer>
 #include <QTableView>
 #include <QToolButton>
@@ -167,6 +162,9 @@ FbCollectedPage::FbCollectedPage(FbCollectedKind of, qint64 device, QWidget *par
         m_list->state().page = page;
         m_list->state().loadData(kind().pageSec);
     });
+    // The rows' avatars paint once they are read.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->table()->view()->viewport(),
+            qOverload<>(&QWidget::update));
     const QPointer<FbCollectedPage> self(this);
     QTimer::singleShot(300, this, [self] {
         if (self)
@@ -185,56 +183,6 @@ void FbCollectedPage::redraw()
     PageInterface<CollectRow> &state = m_list->state();
     m_list->model()->reload();
     m_list->pager()->setPaging(state.page, state.pageCount, state.total);
-    placeAvatars();
-}
-
-// The round pictures of the rows and the copy buttons of link cells, over their cells.
-void FbCollectedPage::placeAvatars()
-{
-    QTableView *view = m_list->table()->view();
-    const int first = 1; // the tick column
-    const QList<CollectRow> &rows = m_list->state().items;
-    for (int c = 0; c < kind().columns.size(); ++c) {
-        const Column<CollectRow> &column = kind().columns.at(c);
-        if (column.kind != CellKind::Icon && !column.copy)
-            continue;
-        for (int r = 0; r < rows.size(); ++r) {
-            const QModelIndex index = m_list->model()->index(r, first + c);
-            auto *cell = new QWidget;
-            auto *line = new QHBoxLayout(cell);
-            if (column.kind == CellKind::Icon) {
-                line->setContentsMargins(0, 2, 0, 2);
-                WsAvatar::Options options;
-                options.width = 32;
-                options.group = true;
-                line->addWidget(new WsAvatar(column.value(rows.at(r)).toString(), options, cell), 0, Qt::AlignCenter);
-            } else {
-                // The link and, beside it, the copy of its address.
-                line->setContentsMargins(4, 0, 4, 0);
-                auto *open = new QToolButton(cell);
-                open->setObjectName(QStringLiteral("cellLink"));
-                open->setAutoRaise(true);
-                open->setIcon(index.data(Qt::DecorationRole).value<QIcon>());
-                open->setToolTip(PlainTip::of(index.data(Qt::ToolTipRole).toString()));
-                connect(open, &QToolButton::clicked, this, [this, index] { m_list->table()->pressCell(index); });
-                auto *copy = new QToolButton(cell);
-                copy->setObjectName(QStringLiteral("cellCopy"));
-                copy->setAutoRaise(true);
-                copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 14, Theme::Primary));
-                const QString text = column.copy->text(rows.at(r));
-                connect(copy, &QToolButton::clicked, this, [this, text] {
-                    if (text.isEmpty())
-                        return;
-                    QGuiApplication::clipboard()->setText(text);
-                    Tools::showOkToast(S::copySuccess(), {.context = this});
-                });
-                line->addWidget(open);
-                line->addWidget(copy);
-                line->addStretch(1);
-            }
-            view->setIndexWidget(index, cell);
-        }
-    }
 }
 
 QCoro::Task<> FbCollectedPage::changeLabel()

@@ -50,7 +50,6 @@ Q_SIGNALS:
 
 private:
     void redraw();
-    void placeAvatars();
 
     FbCollectedState *m_state; // the first child: it outlives the list
     qint64 m_device = 0;
