@@ -4,7 +4,10 @@
 
 #include "kit/chat/media_fetch.h"
 
+#include <QCoro/QCoroFuture>
+#include <QImage>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 TranscriptPictures &TranscriptPictures::instance()
 {
@@ -12,18 +15,26 @@ TranscriptPictures &TranscriptPictures::instance()
     return pictures;
 }
 
+QImage TranscriptPictures::readFitted(const QString &path)
+{
+    QImage image = path.isEmpty() ? QImage() : QImage(path);
+    // Kept at the bubble's width: a long conversation holds many.
+    if (!image.isNull() && image.width() != Width)
+        image = image.scaledToWidth(Width, Qt::SmoothTransformation);
+    if (image.height() > MaxHeight)
+        image = image.copy(0, (image.height() - MaxHeight) / 2, image.width(), MaxHeight);
+    return image;
+}
+
 namespace {
 
-QPixmap transcriptPictureFrom(const QString &path)
+// The picture of a local file, read and fitted off the window's thread.
+QCoro::Task<QPixmap> transcriptPictureLoaded(QString path)
 {
-    QPixmap pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
-    // Kept at the bubble's width: a long conversation holds many.
-    if (!pixmap.isNull() && pixmap.width() != TranscriptPictures::Width)
-        pixmap = pixmap.scaledToWidth(TranscriptPictures::Width, Qt::SmoothTransformation);
-    constexpr int MaxHeight = TranscriptPictures::MaxHeight;
-    if (pixmap.height() > MaxHeight)
-        pixmap = pixmap.copy(0, (pixmap.height() - MaxHeight) / 2, pixmap.width(), MaxHeight);
-    return pixmap;
+    if (path.isEmpty())
+        co_return QPixmap();
+    const QImage image = co_await QtConcurrent::run(&TranscriptPictures::readFitted, path);
+    co_return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -35,10 +46,6 @@ QPixmap TranscriptPictures::picture(const QString &folder, const QString &addres
     const auto known = m_pictures.constFind(address);
     if (known != m_pictures.constEnd())
         return *known;
-    if (const QPixmap stored = transcriptPictureFrom(ChatMedia::cached(folder, address)); !stored.isNull()) {
-        m_pictures.insert(address, stored);
-        return stored;
-    }
     fetch(folder, address);
     return {};
 }
@@ -55,11 +62,19 @@ void TranscriptPictures::fetch(const QString &folder, const QString &address)
         return;
     m_pending.insert(address);
     [](QPointer<TranscriptPictures> self, QString folder, QString address) -> QCoro::Task<> {
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, address);
+        // The copy this computer keeps, else a download.
+        QPixmap pixmap = co_await transcriptPictureLoaded(ChatMedia::cached(folder, address));
         if (!self)
             co_return;
+        if (pixmap.isNull()) {
+            const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, address);
+            if (!self)
+                co_return;
+            pixmap = co_await transcriptPictureLoaded(fetched.path);
+            if (!self)
+                co_return;
+        }
         self->m_pending.remove(address);
-        const QPixmap pixmap = transcriptPictureFrom(fetched.path);
         if (pixmap.isNull())
             self->m_failed.insert(address);
         else

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
 
 // The pictures of the transcripts, fetched through the chat media cache only when a row showing
-// one is painted, and kept in memory at the transcript's width. A picture that cannot be had is
-// remembered and not asked for again; views repaint their rows through `arrived`.
+// one is painted, decoded off the window's thread and kept in memory at the transcript's width. A
+// picture that cannot be had is remembered and not asked for again; views repaint their rows
+// through `arrived`.
 class TranscriptPictures : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,10 @@ public:
     QPixmap knownPicture(const QString &address) const { return m_pictures.value(address); }
     // Forgets everything (tests).
     void clear();
+
+    // Reads a local file and fits it to the width and height kept (the worker's step); a null
+    // image when it cannot be read.
+    static QImage readFitted(const QString &path);
 
 Q_SIGNALS:
     void arrived(const QString &address);

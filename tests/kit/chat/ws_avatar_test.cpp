@@ -4,6 +4,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/chat/ws_bg_cover.h"
+#include "kit/inbox/transcript_pictures.h"
 #include "model/topic.h"
 #include "png_bytes.h"
 #include "util/config/deployment.h"
@@ -157,6 +158,27 @@ TEST_F(WsPictureTest, AKeptListAvatarIsDecodedOffTheWindowThread)
     ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(kept.toImage().pixelColor(kept.width() / 2, kept.height() / 2), QColor(Qt::blue));
     EXPECT_TRUE(server->requestsTo(QStringLiteral("/store/object/1001/pictures/81.png")).isEmpty());
+}
+
+// The transcripts' pictures likewise: a kept copy is read and fitted to the bubble off the
+// window's thread (a tall one keeps its middle) and arrives through `arrived`, without a download.
+TEST_F(WsPictureTest, AKeptTranscriptPictureIsDecodedOffTheWindowThread)
+{
+    TranscriptPictures &pictures = TranscriptPictures::instance();
+    pictures.clear();
+    const QString folder = QStringLiteral("1001");
+    const QString address = served(QStringLiteral("91.png"), png(Qt::red));
+    cache(folder, address, MvTest::plainPng(360, 800, Qt::blue));
+    QSignalSpy arrived(&pictures, &TranscriptPictures::arrived);
+    EXPECT_TRUE(pictures.picture(folder, address).isNull()) << "not decoded while the row paints";
+    ASSERT_TRUE(waitUntil([&] { return !arrived.isEmpty(); }));
+    EXPECT_EQ(arrived.first().first().toString(), address);
+    const QPixmap kept = pictures.picture(folder, address);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(kept.size(), QSize(TranscriptPictures::Width, TranscriptPictures::MaxHeight));
+    EXPECT_EQ(kept.toImage().pixelColor(kept.width() / 2, kept.height() / 2), QColor(Qt::blue));
+    EXPECT_TRUE(server->requestsTo(QStringLiteral("/store/object/1001/pictures/91.png")).isEmpty());
+    pictures.clear();
 }
 
 TEST_F(WsPictureTest, ACoverIsFetchedIntoItsFolderAndAnEmptyAddressKeepsTheBuiltInPicture)
