@@ -45,7 +45,7 @@ AvatarPictures &AvatarPictures::instance()
 
 QPixmap AvatarPictures::picture(const QString &address)
 {
-    if (address.isEmpty() || m_failed.contains(address))
+    if (address.isEmpty() || m_failed.holds(address))
         return {};
     const auto known = m_pictures.constFind(address);
     if (known != m_pictures.constEnd())
@@ -78,12 +78,15 @@ void AvatarPictures::fetch(const QString &address)
         return;
     m_pending.insert(address);
     [](QPointer<AvatarPictures> self, QString address) -> QCoro::Task<> {
-        // The copy this computer keeps, else a download.
-        QPixmap pixmap = co_await loaded(ChatMedia::cached(Folder, address));
+        // The copy this computer keeps, else a download; a kept copy that cannot be read is
+        // downloaded anew.
+        const QString kept = ChatMedia::cached(Folder, address);
+        QPixmap pixmap = co_await loaded(kept);
         if (!self)
             co_return;
         if (pixmap.isNull()) {
-            const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address);
+            const ChatMedia::Fetched fetched =
+                co_await ChatMedia::fetch(Folder, address, PictureFailures::PauseSeconds, !kept.isEmpty());
             if (!self)
                 co_return;
             pixmap = co_await loaded(fetched.path);
@@ -92,7 +95,7 @@ void AvatarPictures::fetch(const QString &address)
         }
         self->m_pending.remove(address);
         if (pixmap.isNull()) {
-            self->m_failed.insert(address);
+            self->m_failed.add(address);
             co_return;
         }
         self->m_pictures.insert(address, pixmap);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/chat/picture_failures.h"
+
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
@@ -12,8 +14,10 @@ class QPainter;
 
 // The avatars that painted lists and panels show (the inbox's, the batch target lists), from the
 // same download cache as the chat's avatar view. A picture not in memory yet is read once per
-// address, from the kept copy or else downloaded, and decoded off the window's thread; `arrived`
-// then asks the views to paint again. A new address (a changed avatar) is a new picture.
+// address, from the kept copy or else downloaded (anew when the kept copy cannot be read), and
+// decoded off the window's thread; `arrived` then asks the views to paint again. A picture that
+// cannot be had is asked for again only by an ask after a pause. A new address (a changed avatar)
+// is a new picture.
 class AvatarPictures : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,9 @@ public:
     // picture came. Views showing the address paint the new one through `arrived`.
     QCoro::Task<bool> reload(QString address);
 
+    // The time failures are measured by (tests); none: the system's.
+    void setClock(PictureFailures::Clock clock) { m_failed.setClock(std::move(clock)); }
+
 Q_SIGNALS:
     void arrived(const QString &address);
 
@@ -39,5 +46,5 @@ private:
 
     QHash<QString, QPixmap> m_pictures;
     QSet<QString> m_pending;
-    QSet<QString> m_failed;
+    PictureFailures m_failed;
 };

@@ -41,7 +41,7 @@ QCoro::Task<QPixmap> transcriptPictureLoaded(QString path)
 
 QPixmap TranscriptPictures::picture(const QString &folder, const QString &address)
 {
-    if (address.isEmpty() || m_failed.contains(address))
+    if (address.isEmpty() || m_failed.holds(address))
         return {};
     const auto known = m_pictures.constFind(address);
     if (known != m_pictures.constEnd())
@@ -54,6 +54,7 @@ void TranscriptPictures::clear()
 {
     m_pictures.clear();
     m_failed.clear();
+    m_failed.setClock({});
 }
 
 void TranscriptPictures::fetch(const QString &folder, const QString &address)
@@ -62,12 +63,15 @@ void TranscriptPictures::fetch(const QString &folder, const QString &address)
         return;
     m_pending.insert(address);
     [](QPointer<TranscriptPictures> self, QString folder, QString address) -> QCoro::Task<> {
-        // The copy this computer keeps, else a download.
-        QPixmap pixmap = co_await transcriptPictureLoaded(ChatMedia::cached(folder, address));
+        // The copy this computer keeps, else a download; a kept copy that cannot be read is
+        // downloaded anew.
+        const QString kept = ChatMedia::cached(folder, address);
+        QPixmap pixmap = co_await transcriptPictureLoaded(kept);
         if (!self)
             co_return;
         if (pixmap.isNull()) {
-            const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, address);
+            const ChatMedia::Fetched fetched =
+                co_await ChatMedia::fetch(folder, address, PictureFailures::PauseSeconds, !kept.isEmpty());
             if (!self)
                 co_return;
             pixmap = co_await transcriptPictureLoaded(fetched.path);
@@ -76,7 +80,7 @@ void TranscriptPictures::fetch(const QString &folder, const QString &address)
         }
         self->m_pending.remove(address);
         if (pixmap.isNull())
-            self->m_failed.insert(address);
+            self->m_failed.add(address);
         else
             self->m_pictures.insert(address, pixmap);
         Q_EMIT self->arrived(address);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/chat/picture_failures.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -28,9 +30,11 @@ public:
     // starts the fetch) or missing.
     QPixmap picture(const QString &folder, const QString &address);
     bool missing(const QString &address) const { return m_failed.contains(address); }
+    // The time failures are measured by (tests); none: the system's.
+    void setClock(PictureFailures::Clock clock) { m_failed.setClock(std::move(clock)); }
     // The picture if it is in memory; never fetches.
     QPixmap knownPicture(const QString &address) const { return m_pictures.value(address); }
-    // Forgets everything (tests).
+    // Forgets everything, the clock too (tests).
     void clear();
 
     // Reads a local file and fits it to the width and height kept (the worker's step); a null
@@ -45,5 +49,5 @@ private:
 
     QHash<QString, QPixmap> m_pictures;
     QSet<QString> m_pending;
-    QSet<QString> m_failed;
+    PictureFailures m_failed;
 };

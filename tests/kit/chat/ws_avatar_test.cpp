@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/picture_failures.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/chat/ws_bg_cover.h"
 #include "kit/inbox/transcript_pictures.h"
@@ -16,7 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -179,6 +183,85 @@ TEST_F(WsPictureTest, AKeptTranscriptPictureIsDecodedOffTheWindowThread)
     EXPECT_EQ(kept.toImage().pixelColor(kept.width() / 2, kept.height() / 2), QColor(Qt::blue));
     EXPECT_TRUE(server->requestsTo(QStringLiteral("/store/object/1001/pictures/91.png")).isEmpty());
     pictures.clear();
+}
+
+// The two memory caches of painted pictures, as a test drives them.
+struct PaintedPictureCache
+{
+    const char *name;
+    QString folder;
+    std::function<QPixmap(const QString &folder, const QString &address)> ask;
+    std::function<void(PictureFailures::Clock)> setClock;
+};
+
+QList<PaintedPictureCache> paintedPictureCaches()
+{
+    return {
+        {"list avatars", QStringLiteral("avatar"),
+         [](const QString &, const QString &address) { return AvatarPictures::instance().picture(address); },
+         [](PictureFailures::Clock clock) { AvatarPictures::instance().setClock(std::move(clock)); }},
+        {"transcript pictures", QStringLiteral("1001"),
+         [](const QString &folder, const QString &address) {
+             return TranscriptPictures::instance().picture(folder, address);
+         },
+         [](PictureFailures::Clock clock) { TranscriptPictures::instance().setClock(std::move(clock)); }},
+    };
+}
+
+// A kept copy that cannot be read is downloaded anew, in place of answering the same broken file.
+TEST_F(WsPictureTest, AnUnreadableKeptPictureIsDownloadedAnew)
+{
+    TranscriptPictures::instance().clear();
+    for (const PaintedPictureCache &c : paintedPictureCaches()) {
+        SCOPED_TRACE(c.name);
+        const QString address = served(QStringLiteral("broken-%1.png").arg(c.folder), png(Qt::red));
+        cache(c.folder, address, "not a picture");
+        EXPECT_TRUE(c.ask(c.folder, address).isNull());
+        ASSERT_TRUE(waitUntil([&] { return !c.ask(c.folder, address).isNull(); }));
+        const QPixmap shown = c.ask(c.folder, address);
+        EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+    }
+    TranscriptPictures::instance().clear();
+}
+
+// A picture that could not be had is not asked for again at every paint; an ask once the pause
+// has passed fetches again, so a picture that has appeared since then shows.
+TEST_F(WsPictureTest, AFailedPictureIsAskedForAgainOnlyAfterThePause)
+{
+    TranscriptPictures::instance().clear();
+    qint64 now = 1'000'000;
+    const auto systemClock = qScopeGuard([] {
+        for (const PaintedPictureCache &c : paintedPictureCaches())
+            c.setClock({});
+    });
+    for (const PaintedPictureCache &c : paintedPictureCaches()) {
+        SCOPED_TRACE(c.name);
+        c.setClock([&now] { return now; });
+        const QString name = QStringLiteral("absent-%1.png").arg(c.folder);
+        const QString address = server->baseUrl() + QStringLiteral("/store/object/1001/pictures/") + name;
+        const auto asked = [&] {
+            return server->requestsTo(QStringLiteral("/store/object/1001/pictures/") + name).size();
+        };
+        EXPECT_TRUE(c.ask(c.folder, address).isNull());
+        ASSERT_TRUE(waitUntil([&] { return asked() >= 1; }));
+        MvTest::spin(std::chrono::milliseconds(100));
+        const qsizetype first = asked();
+
+        // The picture is there now, but within the pause nothing is fetched or read again.
+        cache(c.folder, address, png(Qt::blue));
+        now += PictureFailures::PauseSeconds * 1000 - 1;
+        EXPECT_TRUE(c.ask(c.folder, address).isNull());
+        MvTest::spin(std::chrono::milliseconds(100));
+        EXPECT_TRUE(c.ask(c.folder, address).isNull());
+        EXPECT_EQ(asked(), first);
+
+        now += 1;
+        EXPECT_TRUE(c.ask(c.folder, address).isNull()) << "the ask after the pause starts the read";
+        ASSERT_TRUE(waitUntil([&] { return !c.ask(c.folder, address).isNull(); }));
+        const QPixmap shown = c.ask(c.folder, address);
+        EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::blue));
+    }
+    TranscriptPictures::instance().clear();
 }
 
 TEST_F(WsPictureTest, ACoverIsFetchedIntoItsFolderAndAnEmptyAddressKeepsTheBuiltInPicture)
