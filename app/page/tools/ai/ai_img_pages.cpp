@@ -3,6 +3,7 @@
 #include "ai_img_pages.h"
 
 #include "ai_download.h"
+#include "ai_image_results.h"
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
 #include "kit/ask/ask.h"
@@ -11,7 +12,6 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
-#include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
 
@@ -22,73 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QNetworkReply>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using AiWidgets::clearLayout;
 using AiWidgets::fieldLabel;
 using AiWidgets::primaryButton;
-
-namespace {
-
-// A result's picture, loaded from its address with a progress bar in its place meanwhile; a click
-// downloads it.
-class ResultPicture : public QLabel
-{
-public:
-    ResultPicture(const QString &address, std::function<void()> onClick, QWidget *parent)
-        : QLabel(parent)
-        , m_onClick(std::move(onClick))
-    {
-        setObjectName(QStringLiteral("resultPicture"));
-        setFixedSize(220, 220);
-        setAlignment(Qt::AlignCenter);
-        setCursor(Qt::PointingHandCursor);
-        Theme::setLook(this, Theme::Look::AiImageTile);
-        auto *bar = new QProgressBar(this);
-        bar->setGeometry(40, 100, 140, 12);
-        bar->setTextVisible(false);
-        bar->setRange(0, 0);
-        QNetworkReply *reply = AiDownload::getPreview(address);
-        QPointer<QLabel> self = this;
-        QObject::connect(reply, &QNetworkReply::downloadProgress, bar, [bar](qint64 got, qint64 total) {
-            if (total > 0) {
-                bar->setRange(0, 100);
-                bar->setValue(int(got * 100 / total));
-            }
-        });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [self, bar, reply] {
-            reply->deleteLater();
-            if (!self)
-                return;
-            QPixmap picture;
-            if (reply->error() == QNetworkReply::NoError)
-                picture.loadFromData(reply->readAll());
-            delete bar;
-            if (!picture.isNull())
-                self->setPixmap(picture.scaled(self->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        });
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && m_onClick)
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
-} // namespace
 
 AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
     : QWidget(parent)
@@ -108,11 +49,15 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
                                                                   .actionText = &S::downloadFile,
                                                                   .actionName = "downloadFile",
                                                                   .allName = "selectAll",
-                                                                  .margin = 14},
+                                                                  .margin = 14,
+                                                                  .listScrolls = true},
                                                                  this);
     QPushButton *download = output.action;
     m_all = output.all;
-    m_list = output.list;
+    m_grid = new AiImageResultGrid([this](const AiImageCard &card) { downloadOne(card.address); },
+                                   [this](const AiImageCard &card) { setSelected(card.index, !card.ticked); },
+                                   output.panel);
+    output.list->addWidget(m_grid);
     AiWidgets::besideRule(this, form, output.panel);
     connect(download, &QPushButton::clicked, this, [this] { downloadSelected(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
@@ -235,6 +180,7 @@ QCoro::Task<> AiImageToolPage::genWord()
 void AiImageToolPage::setSelected(int index, bool selected)
 {
     m_work.setTicked(index, selected);
+    redrawResults(); // the card of that result only
 }
 
 void AiImageToolPage::selectAll(bool selected)
@@ -245,29 +191,12 @@ void AiImageToolPage::selectAll(bool selected)
 
 void AiImageToolPage::redrawResults()
 {
-    clearLayout(m_list);
-    auto *grid = new QHBoxLayout;
-    int inRow = 0;
+    QList<AiImageCard> cards;
     const QList<Result> &results = m_work.results();
-    for (int i = 0; i < results.size(); ++i) {
-        auto *card = new QWidget(this);
-        auto *cardColumn = BoxLayout::column(card, {});
-        const QString address = results.at(i).value;
-        cardColumn->addWidget(new ResultPicture(address, [this, address] { downloadOne(address); }, card));
-        auto *tick = new QCheckBox(card);
-        tick->setChecked(results.at(i).ticked);
-        connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setSelected(i, on); });
-        cardColumn->addWidget(tick);
-        grid->addWidget(card);
-        if (++inRow == 3) {
-            grid->addStretch();
-            m_list->addLayout(grid);
-            grid = new QHBoxLayout;
-            inRow = 0;
-        }
-    }
-    grid->addStretch();
-    m_list->addLayout(grid);
+    cards.reserve(results.size());
+    for (int i = 0; i < results.size(); ++i)
+        cards.append({i, results.at(i).value, results.at(i).ticked});
+    m_grid->setRows(std::move(cards));
 }
 
 QCoro::Task<> AiImageToolPage::downloadOne(QString address)

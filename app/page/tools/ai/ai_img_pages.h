@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class AiImageResultGrid;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,7 @@ public:
     const QList<Result> &results() const { return m_work.results(); }
     void setSelected(int index, bool selected);
     QPushButton *startButton() const { return m_start; }
+    AiImageResultGrid *resultGrid() const { return m_grid; }
 
 private:
     QWidget *formColumn();
@@ -81,7 +83,7 @@ private:
     QLineEdit *m_count = nullptr;
     QToolButton *m_sizeButton = nullptr;
     QList<QPushButton *> m_imageCards;
-    QVBoxLayout *m_list = nullptr;
+    AiImageResultGrid *m_grid = nullptr;
     QCheckBox *m_all = nullptr;
     QPushButton *m_start = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -280,14 +280,19 @@ OutputPanel outputPanel(const OutputLook &look, QWidget *parent)
     made.all->setChecked(true);
     barRow->addWidget(made.action);
     barRow->addWidget(made.all);
+    made.list = new QVBoxLayout;
+    if (look.spacing >= 0)
+        made.list->setSpacing(look.spacing);
+    if (look.listScrolls) {
+        made.list->setContentsMargins(look.margin, look.margin, look.margin, look.margin);
+        column->addLayout(made.list, 1);
+        return made;
+    }
     auto *scroll = new QScrollArea(made.panel);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *inner = new QWidget(scroll);
     auto *outer = BoxLayout::column(inner, {look.margin, look.margin, look.margin, look.margin});
-    made.list = new QVBoxLayout;
-    if (look.spacing >= 0)
-        made.list->setSpacing(look.spacing);
     outer->addLayout(made.list);
     outer->addStretch();
     scroll->setWidget(inner);

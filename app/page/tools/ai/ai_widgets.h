@@ -165,6 +165,7 @@ struct OutputLook
     const char *allName = "";
     int margin = 12;       // around the results
     int spacing = -1;      // between them: the style's when negative
+    bool listScrolls = false; // the results are one view that scrolls itself: no scrolling column
 };
 OutputPanel outputPanel(const OutputLook &look, QWidget *parent);
 

@@ -5,6 +5,7 @@
 #include "ai_service_fixture.h"
 #include "api/bus_api_company.h"
 #include "page/tools/ai/ai_download.h"
+#include "page/tools/ai/ai_image_results.h"
 #include "page/tools/ai/ai_img_pages.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <temp_folder.h>
 #include <wait.h>
 
@@ -262,3 +264,48 @@ TEST_F(AiImageToolsTest, GenerationCountsAndFailures)
 }
 
 } // namespace
+
+// The results are painted cards: each preview comes off the window's thread, a click on a tick
+// turns it, a click on a picture saves that one image; a preview that cannot be had stops loading.
+TEST_F(AiImageToolsTest, ResultCardsShowPreviewsAndAnswerClicks)
+{
+    auto *page = openTool(QStringLiteral("/ai/ai_img/font2img"), Kind::Font2Img);
+    ASSERT_TRUE(page);
+    page->resize(1000, 700);
+    page->show();
+    service.imagesPerAnswer = 2;
+    run(page->genWord());
+    AiImageResultGrid *grid = page->resultGrid();
+    ASSERT_EQ(grid->rows().size(), 2);
+    AiImagePreviews *previews = grid->previews();
+    const QString first = page->results().at(0).value;
+    EXPECT_TRUE(previews->picture(first).isNull());
+    EXPECT_TRUE(previews->loading(first));
+    ASSERT_TRUE(MvTest::waitUntil([&] {
+        return !previews->picture(first).isNull() && !previews->picture(page->results().at(1).value).isNull();
+    }));
+    EXPECT_FALSE(previews->loading(first));
+    EXPECT_LE(previews->picture(first).width(), AiImageCardLayout::Side);
+
+    QWidget *viewport = grid->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, grid->cardAt(0).tick.center());
+    EXPECT_FALSE(page->results().at(0).ticked);
+    EXPECT_FALSE(grid->rows().at(0).ticked);
+    EXPECT_TRUE(grid->rows().at(1).ticked);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, grid->cardAt(1).picture.center());
+    const QString saved = QDir(folder.path()).filePath(AiDownload::nameOfAddress(page->results().at(1).value));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return QFile::exists(saved); }));
+    EXPECT_EQ(foldersAsked, 1);
+
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QString nobody = QStringLiteral("http://127.0.0.1:%1/img/gone.png").arg(closedPort);
+    previews->picture(nobody);
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !previews->loading(nobody); }));
+    EXPECT_TRUE(previews->picture(nobody).isNull());
+}

@@ -13,6 +13,7 @@
 #include "main/app_root.h"
 #include "model/topic.h"
 #include "page/tools/ai/ai_chat.h"
+#include "page/tools/ai/ai_image_results.h"
 #include "page/tools/ai/ai_img_pages.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_web_page.h"
@@ -119,6 +120,26 @@ TEST_F(AiShot, Save)
     }));
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_image.png"))));
+
+    // A made image's results: three painted cards, their pictures in, one unticked.
+    router->go(QStringLiteral("/ai/ai_img/font2img"));
+    AiImageToolPage *made = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        made = view->findChild<AiImageToolPage *>(QStringLiteral("AiFont2ImgPage"));
+        return made && made->isVisible();
+    }));
+    made->descriptionField()->setPlainText(QStringLiteral("A red trail helmet on a rock"));
+    made->countField()->setText(QStringLiteral("3"));
+    run(made->genWord());
+    made->setSelected(1, false);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const AiImageToolPage::Result &result : made->results())
+            if (made->resultGrid()->previews()->loading(result.value))
+                return false;
+        return true;
+    }));
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_image_results.png"))));
 
     // A workflow submitted and finished.
     router->go(QStringLiteral("/ai/comfyui/12"));
