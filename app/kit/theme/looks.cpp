@@ -368,10 +368,6 @@ QString lookSheet(Look look)
             .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary));
     case Look::AiModelTag:
         return QStringLiteral("color: %1; font-size: 11px; background: transparent;").arg(Theme::css(Theme::Muted));
-    case Look::AiMessages:
-        return QStringLiteral("QWidget#aiMessages { background: #ECE5DD; }");
-    case Look::AiWaiting:
-        return QStringLiteral("color: %1; font-size: 18px; padding-left: 44px;").arg(Theme::css(Theme::Muted));
     case Look::AiInputArea:
         return QStringLiteral("AiInputArea { background: white; border-top: 1px solid %1; }")
             .arg(Theme::css(Theme::Line));
@@ -379,8 +375,6 @@ QString lookSheet(Look look)
         return QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
                               " padding: 5px 14px; }")
             .arg(Theme::css(Theme::Primary));
-    case Look::AiImageTile:
-        return QStringLiteral("background: %1; border-radius: 6px;").arg(Theme::css(Theme::Row));
     case Look::AiDropButton:
         return QStringLiteral("QPushButton { border: 1px dashed %1; border-radius: 6px; background: white;"
                               " color: %2; }")
@@ -443,20 +437,6 @@ QString lookSheet(Look look)
         return QStringLiteral("QToolButton { background: white; border-radius: 22px; border: 1px solid #eee; }");
     case Look::InfoText:
         return QStringLiteral("text-align: left; color: #333;");
-    case Look::AiAvatar:
-        return QStringLiteral("background: %1; border-radius: 17px;");
-    case Look::AiBubbleOut:
-        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 8px 11px; %3 }")
-            .arg(QStringLiteral("#DCF8C6"), css(Ink), QString());
-    case Look::AiBubbleOutNip:
-        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 8px 11px; %3 }")
-            .arg(QStringLiteral("#DCF8C6"), css(Ink), QStringLiteral("border-bottom-right-radius: 2px;"));
-    case Look::AiBubbleIn:
-        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 8px 11px; %3 }")
-            .arg(QStringLiteral("white"), css(Ink), QString());
-    case Look::AiBubbleInNip:
-        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 8px 11px; %3 }")
-            .arg(QStringLiteral("white"), css(Ink), QStringLiteral("border-bottom-left-radius: 2px;"));
     case Look::AiModelNameChosen:
         return QStringLiteral("color: %1; font-weight: 600; background: transparent;").arg(css(Primary));
     case Look::AiModelName:
@@ -488,14 +468,6 @@ QString lookSheet(Look look)
         return QStringLiteral("color: %1; font-weight: 600;").arg(css(Primary));
     case Look::EntryTitle:
         return QStringLiteral("color: %1; font-weight: 500;").arg(css(Ink));
-    case Look::ComfyTaskChosen:
-        return QStringLiteral("QPushButton { background: white; border: 2px solid %1; border-radius: 12px;"
-                              " padding: 4px 8px; text-align: left; }")
-            .arg(css(Primary));
-    case Look::ComfyTask:
-        return QStringLiteral("QPushButton { background: white; border: 1px solid %1; border-radius: 12px;"
-                              " padding: 4px 8px; text-align: left; }")
-            .arg(css(Line));
     case Look::HelpGreen:
         return QStringLiteral("color: #1b5e20;");
     case Look::MixBadgeOn:
@@ -867,16 +839,10 @@ const char *lookName(Look look)
         return "aiModelEntry";
     case Look::AiModelTag:
         return "aiModelTag";
-    case Look::AiMessages:
-        return "aiMessages";
-    case Look::AiWaiting:
-        return "aiWaiting";
     case Look::AiInputArea:
         return "aiInputArea";
     case Look::AiSend:
         return "aiSend";
-    case Look::AiImageTile:
-        return "aiImageTile";
     case Look::AiDropButton:
         return "aiDropButton";
     case Look::AiStart:
@@ -923,16 +889,6 @@ const char *lookName(Look look)
         return "roundToggle";
     case Look::InfoText:
         return "infoText";
-    case Look::AiAvatar:
-        return "aiAvatar";
-    case Look::AiBubbleOut:
-        return "aiBubbleOut";
-    case Look::AiBubbleOutNip:
-        return "aiBubbleOutNip";
-    case Look::AiBubbleIn:
-        return "aiBubbleIn";
-    case Look::AiBubbleInNip:
-        return "aiBubbleInNip";
     case Look::AiModelNameChosen:
         return "aiModelNameChosen";
     case Look::AiModelName:
@@ -957,10 +913,6 @@ const char *lookName(Look look)
         return "entryTitleCurrent";
     case Look::EntryTitle:
         return "entryTitle";
-    case Look::ComfyTaskChosen:
-        return "comfyTaskChosen";
-    case Look::ComfyTask:
-        return "comfyTask";
     case Look::HelpGreen:
         return "helpGreen";
     case Look::MixBadgeOn:
