@@ -3,6 +3,7 @@
 #include "ai_box_page.h"
 
 #include "ai_chat.h"
+#include "ai_model_list.h"
 #include "ai_widgets.h"
 #include "generated/language_notifier.h"
 #include "kit/chat/prompt_dialog.h"
@@ -33,7 +34,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,19 +138,9 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
     column->addWidget(head);
     column->addWidget(AiWidgets::rule(Qt::Horizontal, panel));
 
-    auto *scroll = new QScrollArea(panel);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_listBox = new QWidget(scroll);
-    m_listBox->setObjectName(QStringLiteral("modelList"));
-    auto *outer = BoxLayout::column(m_listBox, {});
-    m_list = new QVBoxLayout;
-    m_list->setSpacing(0);
-    outer->addLayout(m_list);
-    outer->addStretch();
-    scroll->setWidget(m_listBox);
-    column->addWidget(scroll, 1);
+    m_listBox = new AiModelList([](const QString &name) { Settings::aiModelSel.set(name); },
+                                [this](const QString &name) { updateModel(name); }, panel);
+    column->addWidget(m_listBox, 1);
 
     m_download = new QWidget(panel);
     m_download->setObjectName(QStringLiteral("downloadBar"));
@@ -181,45 +171,7 @@ AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
 
 void AiBoxPage::redrawModels()
 {
-    clearLayout(m_list);
-    const QString chosen = Settings::aiModelSel.get();
-    const QList<AiModel> models = Settings::aiModels.get();
-    for (qsizetype i = 0; i < models.size(); ++i) {
-        const AiModel &model = models.at(i);
-        if (i > 0) {
-            m_list->addWidget(AiWidgets::rule(Qt::Horizontal, m_listBox));
-        }
-        auto *entry = new QPushButton(m_listBox);
-        entry->setObjectName(QStringLiteral("model_") + model.name);
-        entry->setCheckable(true);
-        entry->setChecked(model.name == chosen);
-        entry->setCursor(Qt::PointingHandCursor);
-        entry->setMinimumHeight(58);
-        Theme::setLook(entry, Theme::Look::AiModelEntry);
-        auto *entryRow = BoxLayout::row(entry, {14, 6, 6, 6});
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(3);
-        // Model names and sizes are the model server's texts.
-        auto *name = new QLabel(entry);
-        name->setTextFormat(Qt::PlainText);
-        name->setText(model.fullName);
-        Theme::setLook(name, model.name == chosen ? Theme::Look::AiModelNameChosen : Theme::Look::AiModelName);
-        auto *tag = new QLabel(entry);
-        tag->setTextFormat(Qt::PlainText);
-        tag->setText(model.size + QStringLiteral("  ") + Tools::timestampToStr(model.last));
-        Theme::setLook(tag, Theme::Look::AiModelTag);
-        texts->addWidget(name);
-        texts->addWidget(tag);
-        entryRow->addLayout(texts, 1);
-        QToolButton *updateButton = iconButton(Icons::Fa::Download, S::pullnewmodel(), entry);
-        Tr::toolTip(updateButton, &S::pullnewmodel);
-        updateButton->setObjectName(QStringLiteral("update_") + model.name);
-        entryRow->addWidget(updateButton);
-        const QString modelName = model.name;
-        connect(entry, &QPushButton::clicked, this, [modelName] { Settings::aiModelSel.set(modelName); });
-        connect(updateButton, &QToolButton::clicked, this, [this, modelName] { updateModel(modelName); });
-        m_list->addWidget(entry);
-    }
+    m_listBox->setModels(Settings::aiModels.get(), Settings::aiModelSel.get());
 }
 
 void AiBoxPage::redrawDownload()

@@ -15,6 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class AiModelList;
 class QVBoxLayout;
 class TranscriptView;
 
@@ -37,7 +38,7 @@ public:
     QToolButton *installButton() const { return m_install; }
     QToolButton *uninstallButton() const { return m_uninstall; }
     QToolButton *refreshButton() const { return m_refresh; }
-    QWidget *modelList() const { return m_listBox; }
+    AiModelList *modelList() const { return m_listBox; }
     QWidget *downloadBar() const { return m_download; }
     AiBoxState *boxState() const { return m_state; }
 
@@ -49,8 +50,7 @@ private:
     QToolButton *m_install = nullptr;
     QToolButton *m_uninstall = nullptr;
     QToolButton *m_refresh = nullptr;
-    QWidget *m_listBox = nullptr;
-    QVBoxLayout *m_list = nullptr;
+    AiModelList *m_listBox = nullptr;
     QWidget *m_download = nullptr;
     QLabel *m_downloadText = nullptr;
 };

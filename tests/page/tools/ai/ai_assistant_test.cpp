@@ -9,6 +9,7 @@
 #include "page/task/task_common_config.h"
 #include "page/tools/ai/ai_chat.h"
 #include "page/tools/ai/ai_from_page.h"
+#include "page/tools/ai/ai_model_list.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,7 +29,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <temp_folder.h>
 
 namespace {
@@ -175,19 +179,25 @@ TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
     Settings::aiDonwload.set(QString());
 
     // Update: the row's button pulls that model again.
-    auto *update = page->findChild<QToolButton *>("update_llama3.2:3b");
-    ASSERT_TRUE(update);
-    update->click();
+    AiModelList *models = page->modelList();
+    QWidget *rows = models->view()->viewport();
+    const QRect update = models->rowOf(QStringLiteral("llama3.2:3b")).update;
+    ASSERT_FALSE(update.isEmpty());
+    QHelpEvent overUpdate(QEvent::ToolTip, update.center(), rows->mapToGlobal(update.center()));
+    QApplication::sendEvent(rows, &overUpdate);
+    EXPECT_EQ(QToolTip::text(), S::pullnewmodel());
+    QTest::mouseClick(rows, Qt::LeftButton, {}, update.center());
     ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/pull").size() == 2 && requestsTo("/api/tags").size() >= 3; }));
     EXPECT_EQ(requestsTo("/api/pull").at(1).body.value("model").toString(), "llama3.2:3b");
 
     // Uninstall: none chosen says so; the chosen one is removed and the choice cleared.
     page->uninstallButton()->click();
     EXPECT_TRUE(waitUntil([&] { return toastText() == S::pleaseSelModel(); })) << toastText().toStdString();
-    auto *row = page->findChild<QPushButton *>("model_phi3:latest");
-    ASSERT_TRUE(row);
-    row->click();
+    const QRect row = models->rowOf(QStringLiteral("phi3:latest")).name;
+    ASSERT_FALSE(row.isEmpty());
+    QTest::mouseClick(rows, Qt::LeftButton, {}, row.center());
     EXPECT_EQ(Settings::aiModelSel.get(), "phi3:latest");
+    ASSERT_TRUE(waitUntil([&] { return models->rows().at(models->model()->rowOf("phi3:latest")).chosen; }));
     page->uninstallButton()->click();
     ASSERT_TRUE(waitUntil([] { return Settings::aiModelSel.get().isEmpty(); }));
     EXPECT_EQ(requestsTo("/api/delete").at(0).body, (QJsonObject{{"model", "phi3:latest"}}));
@@ -505,8 +515,11 @@ TEST_F(AiAssistantTest, OutsideNamesAndAnswersShowAsTyped)
     home->setSection(CutBoxPage::Section::Ai);
     AiBoxPage *assistant = openAssistant(home);
     ASSERT_TRUE(assistant);
-    EXPECT_EQ(plainLabels(assistant, name), 2) << "the model's row and the chat's title";
-    EXPECT_EQ(plainLabels(assistant, QStringLiteral("<u>1 GB</u>  --")), 1);
+    EXPECT_EQ(plainLabels(assistant, name), 1) << "the chat's title";
+    // The model's row is painted: its name and size are drawn as the server wrote them.
+    ASSERT_EQ(assistant->modelList()->rows().size(), 1);
+    EXPECT_EQ(assistant->modelList()->rows().at(0).model.fullName, name);
+    EXPECT_EQ(assistant->modelList()->rows().at(0).model.size, QStringLiteral("<u>1 GB</u>"));
 
     // An answer's card and a chat bubble, and the heading and labels of a workflow's runner.
     QWidget holder;
