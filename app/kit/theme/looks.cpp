@@ -362,12 +362,6 @@ QString lookSheet(Look look)
                               "border-bottom: 1px solid #E4E8EE; background: #F7F9FB;");
     case Look::AiModelPanel:
         return QStringLiteral("QWidget#aiModelPanel { background: white; }");
-    case Look::AiModelEntry:
-        return QStringLiteral("QPushButton { border: none; text-align: left; background: white; }"
-                              " QPushButton:checked { background: %1; border-left: 3px solid %2; }")
-            .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary));
-    case Look::AiModelTag:
-        return QStringLiteral("color: %1; font-size: 11px; background: transparent;").arg(Theme::css(Theme::Muted));
     case Look::AiInputArea:
         return QStringLiteral("AiInputArea { background: white; border-top: 1px solid %1; }")
             .arg(Theme::css(Theme::Line));
@@ -437,10 +431,6 @@ QString lookSheet(Look look)
         return QStringLiteral("QToolButton { background: white; border-radius: 22px; border: 1px solid #eee; }");
     case Look::InfoText:
         return QStringLiteral("text-align: left; color: #333;");
-    case Look::AiModelNameChosen:
-        return QStringLiteral("color: %1; font-weight: 600; background: transparent;").arg(css(Primary));
-    case Look::AiModelName:
-        return QStringLiteral("color: %1; font-weight: 600; background: transparent;").arg(css(Ink));
     case Look::AiStepOn:
         return QStringLiteral("QPushButton { border-radius: 16px; color: white; background: %1; }").arg(css(Primary));
     case Look::AiStepOff:
@@ -835,10 +825,6 @@ const char *lookName(Look look)
         return "sectionHeader";
     case Look::AiModelPanel:
         return "aiModelPanel";
-    case Look::AiModelEntry:
-        return "aiModelEntry";
-    case Look::AiModelTag:
-        return "aiModelTag";
     case Look::AiInputArea:
         return "aiInputArea";
     case Look::AiSend:
@@ -889,10 +875,6 @@ const char *lookName(Look look)
         return "roundToggle";
     case Look::InfoText:
         return "infoText";
-    case Look::AiModelNameChosen:
-        return "aiModelNameChosen";
-    case Look::AiModelName:
-        return "aiModelName";
     case Look::AiStepOn:
         return "aiStepOn";
     case Look::AiStepOff:

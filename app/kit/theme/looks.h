@@ -158,8 +158,6 @@ enum class Look {
     SectionHeader,
     // Tools: AI, media, Quenta.
     AiModelPanel,
-    AiModelEntry,
-    AiModelTag,
     AiInputArea,
     AiSend,
     AiDropButton,
@@ -185,8 +183,6 @@ enum class Look {
     AutoRuleCard,
     RoundToggle,
     InfoText,
-    AiModelNameChosen,
-    AiModelName,
     AiStepOn,
     AiStepOff,
     AiSegmentFirst,
