@@ -5,6 +5,7 @@
 #include "ai_download.h"
 #include "kit/list/file_pictures.h"
 #include "kit/list/sys_row_delegate.h"
+#include "kit/list/viewport_view.h"
 #include "kit/theme/theme.h"
 
 #include <QListView>
@@ -142,7 +143,7 @@ class AiImagePointer : public QObject
 public:
     explicit AiImagePointer(QListView *view)
         : QObject(view)
-        , m_view(view)
+        , m_viewport(view->viewport())
     {
         view->viewport()->setMouseTracking(true);
         view->viewport()->installEventFilter(this);
@@ -151,20 +152,21 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_view->viewport() && event->type() == QEvent::MouseMove) {
+        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
+        if (view && event->type() == QEvent::MouseMove) {
             const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-            const QModelIndex index = m_view->indexAt(pos);
-            const AiImageCardLayout layout = AiImageCardLayout::of(m_view->visualRect(index));
+            const QModelIndex index = view->indexAt(pos);
+            const AiImageCardLayout layout = AiImageCardLayout::of(view->visualRect(index));
             if (index.isValid() && (layout.picture.contains(pos) || layout.tick.contains(pos)))
-                m_view->viewport()->setCursor(Qt::PointingHandCursor);
+                view->viewport()->setCursor(Qt::PointingHandCursor);
             else
-                m_view->viewport()->unsetCursor();
+                view->viewport()->unsetCursor();
         }
         return false;
     }
 
 private:
-    QListView *m_view;
+    QPointer<QWidget> m_viewport;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_model_list.h"
 
+#include "kit/list/viewport_view.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "util/text/time_format.h"
@@ -12,6 +13,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 AiModelRowLayout AiModelRowLayout::of(const QRect &item)
@@ -102,7 +104,7 @@ class AiModelPointer : public QObject
 public:
     AiModelPointer(QListView *view, AiModelRowDelegate *delegate)
         : QObject(delegate)
-        , m_view(view)
+        , m_viewport(view->viewport())
         , m_delegate(delegate)
     {
         view->viewport()->setMouseTracking(true);
@@ -112,24 +114,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_view->viewport() || (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave))
+        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
+        if (!view || (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave))
             return false;
         const QPoint before = m_delegate->hover;
         const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
                                                               : QPoint(-1, -1);
         m_delegate->hover = pos;
-        if (m_view->indexAt(pos).isValid())
-            m_view->viewport()->setCursor(Qt::PointingHandCursor);
+        if (view->indexAt(pos).isValid())
+            view->viewport()->setCursor(Qt::PointingHandCursor);
         else
-            m_view->viewport()->unsetCursor();
+            view->viewport()->unsetCursor();
         for (const QPoint &at : {before, pos})
-            if (const QModelIndex shown = m_view->indexAt(at); shown.isValid())
-                m_view->viewport()->update(m_view->visualRect(shown));
+            if (const QModelIndex shown = view->indexAt(at); shown.isValid())
+                view->viewport()->update(view->visualRect(shown));
         return false;
     }
 
 private:
-    QListView *m_view;
+    QPointer<QWidget> m_viewport;
     AiModelRowDelegate *m_delegate;
 };
 

@@ -3,6 +3,7 @@
 #include "media_card_grid.h"
 
 #include "kit/list/file_pictures.h"
+#include "kit/list/viewport_view.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -132,11 +133,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The view itself, found again at each event: while it is being destroyed its viewport still
-        // gets events, and the view is no list view any more.
-        if (watched != m_viewport)
-            return false;
-        auto *view = qobject_cast<QListView *>(m_viewport->parentWidget());
+        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
         if (!view)
             return false;
         if (event->type() == QEvent::Resize) {

@@ -3,6 +3,7 @@
 #include "quenta_cards.h"
 
 #include "kit/list/file_pictures.h"
+#include "kit/list/viewport_view.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
@@ -15,8 +16,8 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPainterPath>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolTip>
@@ -42,11 +43,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The view itself, found again at each event: while it is being destroyed its viewport still
-        // gets events, and the view is no list view any more.
-        if (watched != m_viewport)
-            return false;
-        auto *view = qobject_cast<QListView *>(m_viewport->parentWidget());
+        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
         if (!view)
             return false;
         switch (event->type()) {
