@@ -138,22 +138,18 @@ private:
 };
 
 // The hand over a result's picture and tick.
-class AiImagePointer : public QObject
+class AiImagePointer : public ViewportPointer
 {
 public:
     explicit AiImagePointer(QListView *view)
-        : QObject(view)
-        , m_viewport(view->viewport())
+        : ViewportPointer(view, view)
     {
-        view->viewport()->setMouseTracking(true);
-        view->viewport()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool viewportEvent(QListView *view, QEvent *event) override
     {
-        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
-        if (view && event->type() == QEvent::MouseMove) {
+        if (event->type() == QEvent::MouseMove) {
             const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
             const QModelIndex index = view->indexAt(pos);
             const AiImageCardLayout layout = AiImageCardLayout::of(view->visualRect(index));
@@ -165,8 +161,6 @@ protected:
         return false;
     }
 
-private:
-    QPointer<QWidget> m_viewport;
 };
 
 } // namespace

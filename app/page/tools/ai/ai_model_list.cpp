@@ -99,23 +99,19 @@ private:
 };
 
 // The hand over the rows, and the raised update button under the pointer.
-class AiModelPointer : public QObject
+class AiModelPointer : public ViewportPointer
 {
 public:
     AiModelPointer(QListView *view, AiModelRowDelegate *delegate)
-        : QObject(delegate)
-        , m_viewport(view->viewport())
+        : ViewportPointer(view, delegate)
         , m_delegate(delegate)
     {
-        view->viewport()->setMouseTracking(true);
-        view->viewport()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool viewportEvent(QListView *view, QEvent *event) override
     {
-        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
-        if (!view || (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave))
+        if (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave)
             return false;
         const QPoint before = m_delegate->hover;
         const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
@@ -132,7 +128,6 @@ protected:
     }
 
 private:
-    QPointer<QWidget> m_viewport;
     AiModelRowDelegate *m_delegate;
 };
 

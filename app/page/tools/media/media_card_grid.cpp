@@ -118,24 +118,18 @@ private:
 };
 
 // The hand over what a click on a card does, and the raised cross under the pointer.
-class GridPointer : public QObject
+class GridPointer : public ViewportPointer
 {
 public:
     GridPointer(QListView *view, GridCardDelegate *delegate)
-        : QObject(delegate)
-        , m_viewport(view->viewport())
+        : ViewportPointer(view, delegate)
         , m_delegate(delegate)
     {
-        view->viewport()->setMouseTracking(true);
-        view->viewport()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool viewportEvent(QListView *view, QEvent *event) override
     {
-        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
-        if (!view)
-            return false;
         if (event->type() == QEvent::Resize) {
             // Before the view lays its cards out again at the new width.
             m_delegate->room = static_cast<QResizeEvent *>(event)->size().width() - GridCardLayout::Gap;
@@ -162,7 +156,6 @@ protected:
     }
 
 private:
-    QPointer<QWidget> m_viewport;
     GridCardDelegate *m_delegate;
 };
 

@@ -28,24 +28,18 @@
 
 namespace {
 
-class QuentaPointerFilter : public QObject
+class QuentaPointerFilter : public ViewportPointer
 {
 public:
     QuentaPointerFilter(QListView *view, QObject *delegate, QuentaCardPointer *pointer)
-        : QObject(delegate)
-        , m_viewport(view->viewport())
+        : ViewportPointer(view, delegate)
         , m_pointer(pointer)
     {
-        view->viewport()->setMouseTracking(true);
-        view->viewport()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool viewportEvent(QListView *view, QEvent *event) override
     {
-        QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr;
-        if (!view)
-            return false;
         switch (event->type()) {
         case QEvent::MouseMove:
             follow(view, static_cast<QMouseEvent *>(event)->position().toPoint());
@@ -98,7 +92,6 @@ private:
             view->viewport()->update(view->visualRect(index));
     }
 
-    QPointer<QWidget> m_viewport;
     QuentaCardPointer *m_pointer;
 };
 
