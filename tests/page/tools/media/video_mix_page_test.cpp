@@ -353,7 +353,8 @@ TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(left.at(0).path, "/m/a.mp4");
     EXPECT_EQ(left.at(1).path, photo);
-    settle();
+    // The section is drawn again once the stored list has told the page.
+    EXPECT_TRUE(waitUntil([&] { return area("material")->rows().size() == 2 && badge("material") == "2"; }));
     EXPECT_EQ(area("material")->rows().size(), 2);
     EXPECT_EQ(badge("material"), "2");
     EXPECT_TRUE(area("material")->isVisible()) << "a removal keeps the section open";
