@@ -262,6 +262,20 @@ void CardListBase::refreshKeys(const QStringList &keys)
     m_model->refreshKeys(keys);
 }
 
+void CardListBase::wrapIntoRows(int spacing)
+{
+    m_view->setViewMode(QListView::IconMode);
+    m_view->setFlow(QListView::LeftToRight);
+    m_view->setWrapping(true);
+    m_view->setMovement(QListView::Static);
+    m_view->setResizeMode(QListView::Adjust);
+    m_view->setSpacing(spacing);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->viewport()->setAutoFillBackground(false);
+}
+
 void CardListBase::redraw()
 {
     m_view->viewport()->update();

@@ -229,6 +229,9 @@ public:
 
     // Draws every card again.
     void redraw();
+    // Lays the cards out as tiles that wrap into rows, `spacing` apart, the view scrolling by
+    // pixels over the screen's own ground.
+    void wrapIntoRows(int spacing);
     // Draws every card again whenever sender emits signal (a picture arrived, a mark changed).
     template<typename Sender, typename Signal>
     void redrawOn(const Sender *sender, Signal signal)

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,6 +31,27 @@ public:
     }
 
 protected:
+    // At a move or a leave of the pointer: its new place in `hover` ((-1, -1) once it left), the
+    // hand over the viewport where `clickable` says a click does something there, and the cards
+    // under the old and the new place painted again. False for other events.
+    template<typename Clickable>
+    static bool followPointer(QListView *view, QEvent *event, QPoint &hover, Clickable clickable)
+    {
+        if (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave)
+            return false;
+        const QPoint before = hover;
+        hover = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
+                                                   : QPoint(-1, -1);
+        if (clickable(hover))
+            view->viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            view->viewport()->unsetCursor();
+        for (const QPoint &at : {before, hover})
+            if (const QModelIndex shown = view->indexAt(at); shown.isValid())
+                view->viewport()->update(view->visualRect(shown));
+        return true;
+    }
+
     // An event of the viewport; true takes it.
     virtual bool viewportEvent(QListView *view, QEvent *event) = 0;
 

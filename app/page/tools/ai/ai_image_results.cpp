@@ -173,17 +173,8 @@ AiImageResultGrid::AiImageResultGrid(Action open, Action toggle, QWidget *parent
 {
     setObjectName(QStringLiteral("imageResults"));
     QListView *list = view();
-    list->setViewMode(QListView::IconMode);
-    list->setFlow(QListView::LeftToRight);
-    list->setWrapping(true);
-    list->setMovement(QListView::Static);
-    list->setResizeMode(QListView::Adjust);
-    list->setSpacing(AiImageCardLayout::Gap / 2);
+    wrapIntoRows(AiImageCardLayout::Gap / 2);
     list->setUniformItemSizes(true);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFrameShape(QFrame::NoFrame);
-    list->viewport()->setAutoFillBackground(false);
     new AiImagePointer(list);
     setEmptyState(new QWidget(this));
     connect(this, &CardListBase::tapped, this, &AiImageResultGrid::tap);

@@ -111,19 +111,7 @@ public:
 protected:
     bool viewportEvent(QListView *view, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave)
-            return false;
-        const QPoint before = m_delegate->hover;
-        const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
-                                                              : QPoint(-1, -1);
-        m_delegate->hover = pos;
-        if (view->indexAt(pos).isValid())
-            view->viewport()->setCursor(Qt::PointingHandCursor);
-        else
-            view->viewport()->unsetCursor();
-        for (const QPoint &at : {before, pos})
-            if (const QModelIndex shown = view->indexAt(at); shown.isValid())
-                view->viewport()->update(view->visualRect(shown));
+        followPointer(view, event, m_delegate->hover, [view](QPoint at) { return view->indexAt(at).isValid(); });
         return false;
     }
 

@@ -135,23 +135,14 @@ protected:
             m_delegate->room = static_cast<QResizeEvent *>(event)->size().width() - GridCardLayout::Gap;
             return false;
         }
-        if (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave)
-            return false;
-        const QPoint before = m_delegate->hover;
-        const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
-                                                              : QPoint(-1, -1);
-        m_delegate->hover = pos;
-        const QModelIndex index = view->indexAt(pos);
-        const GridItem *item = GridCardDelegate::recordOf(index);
-        const GridCardLayout layout = item ? GridCardLayout::of(view->visualRect(index), m_delegate->box(), *item)
-                                           : GridCardLayout{};
-        if (item && (layout.opens.contains(pos) || layout.close.contains(pos)))
-            view->viewport()->setCursor(Qt::PointingHandCursor);
-        else
-            view->viewport()->unsetCursor();
-        for (const QPoint &at : {before, pos})
-            if (const QModelIndex shown = view->indexAt(at); shown.isValid())
-                view->viewport()->update(view->visualRect(shown));
+        followPointer(view, event, m_delegate->hover, [this, view](QPoint at) {
+            const QModelIndex index = view->indexAt(at);
+            const GridItem *item = GridCardDelegate::recordOf(index);
+            if (!item)
+                return false;
+            const GridCardLayout layout = GridCardLayout::of(view->visualRect(index), m_delegate->box(), *item);
+            return layout.opens.contains(at) || layout.close.contains(at);
+        });
         return false;
     }
 
@@ -220,16 +211,7 @@ CardGrid::CardGrid(Action open, Action remove, QWidget *parent, QSize box)
     auto *cards = static_cast<GridCardDelegate *>(delegate());
     m_pictures = cards->pictures();
     QListView *list = view();
-    list->setViewMode(QListView::IconMode);
-    list->setFlow(QListView::LeftToRight);
-    list->setWrapping(true);
-    list->setMovement(QListView::Static);
-    list->setResizeMode(QListView::Adjust);
-    list->setSpacing(GridCardLayout::Gap / 2);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFrameShape(QFrame::NoFrame);
-    list->viewport()->setAutoFillBackground(false);
+    wrapIntoRows(GridCardLayout::Gap / 2);
     new GridPointer(list, cards);
     // A picture read off the window's thread: the cards in view paint again.
     connect(m_pictures, &FilePictures::arrived, list->viewport(), [list] { list->viewport()->update(); });
