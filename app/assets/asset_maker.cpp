@@ -3,11 +3,14 @@
 
 // Makes the application's own sound and picture assets at build time, so that no binary asset is
 // kept in the repository: the notice chime, the success pop, the empty-list leaf and the browser
-// profiles' window icons (one numbered icon per profile index 0 to 999 and the default one).
+// profiles' window icons (one numbered icon per profile index 0 to 999 and the default one), the
+// light picture of an empty account list and the WhatsApp Business mark.
 //
 //     mv_asset_maker <output folder>   writes audio/notice.wav, audio/succ.wav, img/leaf.png,
+//                                      img/ads_light.png, img/whatsapp-business.svg,
 //                                      icon/0.png ... icon/999.png, icon/browser.png
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -205,6 +208,61 @@ QImage browserIcon()
     return image;
 }
 
+// The picture of an empty account list: an empty list card on a pale disc, in light tones, drawn
+// twice the size it is shown at (200 wide).
+QImage adsLight()
+{
+    QImage image(400, 320, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xEE, 0xF2, 0xFA));
+    p.drawEllipse(QRectF(60, 20, 280, 280));
+    // The card with its rows.
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(0xD5, 0xDC, 0xEA), 3));
+    p.drawRoundedRect(QRectF(110, 70, 180, 190), 16, 16);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 100 + i * 52;
+        p.setBrush(QColor(0xC5, 0xCF, 0xE8));
+        p.drawEllipse(QRectF(130, y, 30, 30));
+        p.setBrush(QColor(0xE3, 0xE8, 0xF3));
+        p.drawRoundedRect(QRectF(172, y + 3, 96, 9), 4.5, 4.5);
+        p.drawRoundedRect(QRectF(172, y + 19, 64, 8), 4, 4);
+    }
+    // A magnifier at the card's corner: nothing found.
+    p.setPen(QPen(QColor(0x9F, 0xB1, 0xD8), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(306, 256), QPointF(334, 284));
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(0x9F, 0xB1, 0xD8), 8));
+    p.drawEllipse(QRectF(250, 200, 64, 64));
+    p.end();
+    return image;
+}
+
+// The WhatsApp Business mark: a speech bubble with a "B" on the WhatsApp green, as a scalable
+// picture (the number column's header draws it on white).
+QByteArray whatsappBusinessMark()
+{
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
+        "  <circle cx=\"32\" cy=\"32\" r=\"30\" fill=\"#25D366\"/>\n"
+        "  <path d=\"M32 13a19 19 0 0 0-16.3 28.8L13 51l9.5-2.6A19 19 0 1 0 32 13z\" fill=\"none\" "
+        "stroke=\"#ffffff\" stroke-width=\"3.4\" stroke-linejoin=\"round\"/>\n"
+        "  <path d=\"M26 22h7.2c3.6 0 5.8 1.9 5.8 4.8 0 1.9-1 3.3-2.6 3.9 2.2.5 3.6 2.2 3.6 4.5 0 3.3-2.5 "
+        "5.3-6.4 5.3H26zm4.2 3.4v4.3h2.5c1.5 0 2.4-.8 2.4-2.2 0-1.3-.9-2.1-2.4-2.1zm0 7.4v4.8h2.9c1.7 0 "
+        "2.7-.9 2.7-2.4s-1-2.4-2.7-2.4z\" fill=\"#ffffff\"/>\n"
+        "</svg>\n");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -226,6 +284,8 @@ int main(int argc, char **argv)
     bool ok = writeWav(out.filePath(QStringLiteral("audio/notice.wav")), notice);
     ok = writeWav(out.filePath(QStringLiteral("audio/succ.wav")), succ) && ok;
     ok = leaf().save(out.filePath(QStringLiteral("img/leaf.png"))) && ok;
+    ok = adsLight().save(out.filePath(QStringLiteral("img/ads_light.png"))) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/whatsapp-business.svg")), whatsappBusinessMark()) && ok;
     for (int index = 0; index <= 999; ++index)
         ok = profileIcon(index).save(out.filePath(QStringLiteral("icon/%1.png").arg(index))) && ok;
     ok = browserIcon().save(out.filePath(QStringLiteral("icon/browser.png"))) && ok;

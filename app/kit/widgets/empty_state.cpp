@@ -3,10 +3,14 @@
 #include "empty_state.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/tr.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 EmptyState::EmptyState(QWidget *parent)
     : QWidget(parent)
@@ -32,4 +36,25 @@ EmptyState::EmptyState(QWidget *parent)
 QString EmptyState::text() const
 {
     return m_text->text();
+}
+
+NoAccountState::NoAccountState(std::function<void()> refresh, QWidget *parent)
+    : QWidget(parent)
+    , m_button(new QPushButton(this))
+{
+    auto *picture = new QLabel(this);
+    QPixmap light(QStringLiteral(":/assets/img/ads_light.png"));
+    light.setDevicePixelRatio(light.width() / 200.0);
+    picture->setPixmap(light);
+    picture->setAlignment(Qt::AlignCenter);
+    Tr::text(m_button, [] { return QString::fromUcs4(&Icons::Fa::ArrowsRotate, 1) + QStringLiteral("  ") + S::c40(); });
+    m_button->setObjectName(QStringLiteral("Link"));
+    m_button->setFlat(true);
+    m_button->setCursor(Qt::PointingHandCursor);
+    connect(m_button, &QPushButton::clicked, this, [refresh = std::move(refresh)] { refresh(); });
+    auto *column = new QVBoxLayout(this);
+    column->addStretch();
+    column->addWidget(picture);
+    column->addWidget(m_button, 0, Qt::AlignCenter);
+    column->addStretch();
 }

@@ -14,6 +14,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/empty_state.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
@@ -36,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -46,6 +48,26 @@
 using namespace WaapiInbox;
 
 namespace {
+
+// The WhatsApp Business mark on a white disc, 36 across.
+QLabel *waapiBusinessLogo(QWidget *parent)
+{
+    constexpr int Mark = 26;
+    const qreal ratio = parent->devicePixelRatioF();
+    QPixmap mark(QSize(Mark, Mark) * ratio);
+    mark.setDevicePixelRatio(ratio);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    QSvgRenderer(QStringLiteral(":/assets/img/whatsapp-business.svg")).render(&painter, QRectF(0, 0, Mark, Mark));
+    painter.end();
+    auto *logo = new QLabel(parent);
+    logo->setObjectName(QStringLiteral("WaapiBusinessLogo"));
+    logo->setPixmap(mark);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setFixedSize(36, 36);
+    Theme::setLook(logo, Theme::Look::WaLogo);
+    return logo;
+}
 
 // Goes to the location once the click that asked for it is over: the screen that holds the
 // clicked row may not outlive the navigation.
@@ -295,23 +317,10 @@ WaapiHostBox::WaapiHostBox(QWidget *parent)
     m_cards->view()->setCursor(Qt::PointingHandCursor);
     connect(m_cards, &CardListBase::tapped, this, &WaapiHostBox::tap);
     column->addWidget(m_cards, 1);
-    m_empty = new QWidget;
-    m_empty->setObjectName(QStringLiteral("WaapiNoNumber"));
-    auto *emptyColumn = new QVBoxLayout(m_empty);
-    auto *picture = new QLabel(m_empty);
-    picture->setPixmap(ChatIcons::linkedPhone(devicePixelRatioF()));
-    picture->setAlignment(Qt::AlignCenter);
-    auto *retry = new QPushButton(m_empty);
-    Tr::text(retry, [] { return QString::fromUcs4(&Icons::Fa::ArrowsRotate, 1) + QStringLiteral("  ") + S::c40(); });
-    retry->setObjectName(QStringLiteral("Link"));
-    retry->setAccessibleName(QStringLiteral("WaapiNumbersRetry"));
-    retry->setFlat(true);
-    retry->setCursor(Qt::PointingHandCursor);
-    connect(retry, &QPushButton::clicked, this, [] { WaapiNumberList::refresh(); });
-    emptyColumn->addStretch();
-    emptyColumn->addWidget(picture);
-    emptyColumn->addWidget(retry, 0, Qt::AlignCenter);
-    emptyColumn->addStretch();
+    auto *empty = new NoAccountState([] { WaapiNumberList::refresh(); });
+    empty->setObjectName(QStringLiteral("WaapiNoNumber"));
+    empty->button()->setAccessibleName(QStringLiteral("WaapiNumbersRetry"));
+    m_empty = empty;
     m_cards->setEmptyState(m_empty);
 
     m_cards->setPull([this]() -> QCoro::Task<ApiResult> {
@@ -396,7 +405,7 @@ void WaapiHomeBoxPage::rebuild()
     auto *head = new QWidget(m_body);
     head->setObjectName(QStringLiteral("WaapiNumberHeader"));
     auto *row = BoxLayout::row(head, {10, 8, 10, 8});
-    row->addWidget(ChatIcons::disc(Icons::Brand::WhatsApp, 22, Theme::WhatsApp, Theme::Look::WaLogo, head));
+    row->addWidget(waapiBusinessLogo(head));
     row->addLayout(numberLines(chosen->number.from, chosen->account.name, head), 1);
     column->addWidget(head);
 

@@ -14,6 +14,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/empty_state.h"
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
@@ -58,8 +59,6 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     , m_search(new SimpleSearch({}, this))
     , m_cards(new CardList<BrowserModel>([](const BrowserModel &d) { return QString::number(d.id); },
                                          new HostCardDelegate, this))
-    , m_emptyText(new QLabel(this))
-    , m_refresh(new QPushButton(this))
 {
     const auto [column, row] = DeviceColumn::frame(this, m_count, QStringLiteral("HostCount"));
     m_state->setObjectName(QStringLiteral("StateChip"));
@@ -73,23 +72,16 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     // Avatars arrive after the first paint.
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
     m_cards->setPull([] { return Sync::syncAllBrowserDevice(30); }); // how old a device list a pull accepts
-    auto *empty = new QWidget;
-    auto *emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->addStretch();
-    auto *picture = new QLabel(empty);
-    picture->setPixmap(
-        Icons::glyphPixmap(Icons::fontAwesome(56), Icons::Fa::MobileScreen, 64, Theme::Offline, devicePixelRatioF()));
-    picture->setAlignment(Qt::AlignCenter);
-    emptyColumn->addWidget(picture);
-    m_emptyText->setParent(empty);
-    m_emptyText->setObjectName(QStringLiteral("Muted"));
-    m_emptyText->setAlignment(Qt::AlignCenter);
-    m_emptyText->setWordWrap(true);
-    emptyColumn->addWidget(m_emptyText);
-    m_refresh->setParent(empty);
-    m_refresh->setObjectName(QStringLiteral("Primary"));
-    emptyColumn->addWidget(m_refresh, 0, Qt::AlignHCenter);
-    emptyColumn->addStretch();
+    // The refresh starts the device list's sync and stands disabled until it ends.
+    auto *empty = new NoAccountState([this] {
+        m_refresh->setEnabled(false);
+        [](QPointer<QPushButton> button) -> QCoro::Task<> {
+            co_await Sync::syncAllBrowserDevice(3);
+            if (button)
+                button->setEnabled(true);
+        }(m_refresh);
+    });
+    m_refresh = empty->button();
     m_cards->setEmptyState(empty);
     column->addWidget(m_cards, 1);
 
@@ -104,19 +96,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
         m_search->clearFocus();
         DeviceStatue::selectDeviceStatue(this);
     });
-    connect(m_refresh, &QPushButton::clicked, this, [this] {
-        m_refresh->setEnabled(false);
-        [](QPointer<QPushButton> button) -> QCoro::Task<> {
-            co_await Sync::syncAllBrowserDevice(3);
-            if (button)
-                button->setEnabled(true);
-        }(m_refresh);
-    });
-    const auto retranslate = [this] {
-        m_search->setPlaceholderText(S::searchFilter());
-        m_refresh->setText(S::deviceFresh());
-        m_emptyText->setText(S::c40());
-    };
+    const auto retranslate = [this] { m_search->setPlaceholderText(S::searchFilter()); };
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, retranslate);
     retranslate();
 

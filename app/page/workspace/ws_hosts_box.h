@@ -46,6 +46,5 @@ private:
     QPushButton *m_state;
     QLineEdit *m_search;
     CardList<BrowserModel> *m_cards;
-    QLabel *m_emptyText;
-    QPushButton *m_refresh;
+    QPushButton *m_refresh = nullptr;
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/clear_button.h"
 #include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/empty_state.h"
 #include "kit/widgets/flag_view.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/one_line_label.h"
@@ -12,7 +14,9 @@
 #include "view_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -34,6 +38,21 @@ TEST(Theme, StyleSheetComesFromTheResource)
     Theme::apply(*qApp);
     EXPECT_EQ(qApp->styleSheet(), sheet);
     qApp->setStyleSheet(before);
+}
+
+// An empty account list: the light picture at 200 wide over the refresh that calls its function.
+TEST(NoAccountState, ShowsTheLightPictureOverItsRefresh)
+{
+    int refreshed = 0;
+    NoAccountState empty([&] { ++refreshed; });
+    const QLabel *picture = empty.findChild<QLabel *>();
+    ASSERT_NE(picture, nullptr);
+    const QPixmap shown = picture->pixmap();
+    ASSERT_FALSE(shown.isNull()) << "the picture is one of the application's own assets";
+    EXPECT_DOUBLE_EQ(shown.deviceIndependentSize().width(), 200.0);
+    EXPECT_TRUE(empty.button()->text().endsWith(S::c40()));
+    QTest::mouseClick(empty.button(), Qt::LeftButton);
+    EXPECT_EQ(refreshed, 1);
 }
 
 TEST(CountryIcon, FlagOfTheLongestCallingCode)

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPointer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -211,6 +212,10 @@ TEST_F(WaapiListsTest, TheChosenNumbersTabsFollowTheStoredTab)
     EXPECT_EQ(tabs->tabText(1), S::chats());
     EXPECT_TRUE(tabs->font().bold());
     EXPECT_EQ(tabs->height(), 30);
+    const QLabel *logo = home.findChild<QLabel *>(QStringLiteral("WaapiBusinessLogo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->pixmap().isNull()) << "the WhatsApp Business mark, drawn from its picture";
+    EXPECT_EQ(logo->pixmap().toImage().pixelColor(logo->pixmap().width() / 2, 2), QColor(0x25, 0xD3, 0x66));
 
     hostHomeTab.set(0);
     EXPECT_TRUE(waitUntil([&] { return tabs->currentIndex() == 0; })) << "written elsewhere, followed";
