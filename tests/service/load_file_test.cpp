@@ -242,11 +242,8 @@ TEST_F(LoadFileTest, DigestIsFetchedWithACacheBreakerAndNamedAfterTheAddressExte
 TEST_F(LoadFileTest, ARecordOnThisComputerIsUsedUnchangedEvenWhenForced)
 {
     MvTest::TempFolder elsewhere;
-    const QString local = elsewhere.file(QStringLiteral("kept.pdf"));
-    QFile out(local);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("local bytes");
-    out.close();
+    const QString local = elsewhere.write(QStringLiteral("kept.pdf"), "local bytes");
+    ASSERT_FALSE(local.isEmpty());
     const QString md5 = storeFile(QStringLiteral("kept.pdf"), "store bytes", local);
     server->clearRequests();
     EXPECT_EQ(load(QStringLiteral("chat"), md5, 0, true), local);

@@ -142,11 +142,9 @@ TEST_F(DomainListTest, TheRangeTableIsMadeFromTheInstalledList)
 
     // Interleaved endings: each keeps its first and its last line, as the range count logs them.
     MvTest::TempFolder folder;
-    QFile mixed(folder.file(QStringLiteral("mixed.txt")));
-    ASSERT_TRUE(mixed.open(QIODevice::WriteOnly));
-    mixed.write("a.com\r\nb.net\nc.com\rlocalhost\n\nd.");
-    mixed.close();
-    const Config::ZoneReading interleaved = Config::readZoneLines(mixed.fileName());
+    const QString mixed = folder.write(QStringLiteral("mixed.txt"), "a.com\r\nb.net\nc.com\rlocalhost\n\nd.");
+    ASSERT_FALSE(mixed.isEmpty());
+    const Config::ZoneReading interleaved = Config::readZoneLines(mixed);
     EXPECT_EQ(interleaved.ranges, (QList<Config::ZoneRange>{{QStringLiteral("com"), 0, 2},
                                                            {QStringLiteral("net"), 1, 1},
                                                            {QStringLiteral("localhost"), 3, 3},
@@ -210,11 +208,8 @@ TEST(DomainZones, TablesOfTheEndings)
 TEST(DomainZones, CountDomainLogsTheRangesOfAList)
 {
     MvTest::TempFolder folder;
-    const QString path = folder.file(QStringLiteral("domains.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a.com\nb.net\r\nc.com\rlocal\nd.\nE.COM");
-    file.close();
+    const QString path = folder.write(QStringLiteral("domains.txt"), "a.com\nb.net\r\nc.com\rlocal\nd.\nE.COM");
+    ASSERT_FALSE(path.isEmpty());
     const QString before = logger().path();
     logger().open(folder.file(QStringLiteral("log.txt")));
     MvTest::waitTask(Tools::countDomain(path));
