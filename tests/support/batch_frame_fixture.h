@@ -8,6 +8,7 @@
 #include "api_fixture.h"
 #include "kit/toast/toast_slot.h"
 #include "model/browser_model.h"
+#include "model/file_model.h"
 #include "model/platform_code.h"
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_spec.h"
@@ -146,6 +147,16 @@ protected:
             browserIds << id;
         }
         Settings::browserIds.set(browserIds);
+    }
+
+    // A file of the library, as the attachment field's picker hands it back.
+    static FileModel libraryFile(qint64 id, const QString &name, const QString &md5)
+    {
+        FileModel f;
+        f.id = id;
+        f.name = name;
+        f.md5 = md5;
+        return f;
     }
 
     bool jobAdded() const { return !backEnd().requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }

@@ -201,14 +201,8 @@ TEST_F(BatchFrames, AttachmentsAreSentWithoutText)
     ASSERT_TRUE(frame->attachment().has_value());
     EXPECT_EQ(frame->attachment()->exts, QStringLiteral("all"));
 
-    FileModel first;
-    first.id = 71;
-    first.name = QStringLiteral("spring.png");
-    first.md5 = QStringLiteral("aa11");
-    FileModel second = first;
-    second.id = 72;
-    second.name = QStringLiteral("price.pdf");
-    second.md5 = QStringLiteral("bb22");
+    const FileModel first = libraryFile(71, QStringLiteral("spring.png"), QStringLiteral("aa11"));
+    const FileModel second = libraryFile(72, QStringLiteral("price.pdf"), QStringLiteral("bb22"));
     answers.next = QList<FileModel>{first, second};
     picker->addButton()->click();
     ASSERT_TRUE(waitUntil([&] { return picker->chips().size() == 2; }));

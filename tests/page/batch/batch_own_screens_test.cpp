@@ -400,13 +400,8 @@ TEST_F(OwnTargetScreens, FriendMessages)
     // Two files chosen in the attachment field's picker.
     PickSeams::answerForTest<FileModel> = [](PickerSpec<FileModel>) -> QCoro::Task<std::optional<QList<FileModel>>> {
         QList<FileModel> chosen;
-        for (const auto &[id, name, md5] : {std::tuple{41, "flyer.png", "m41"}, std::tuple{42, "menu.pdf", "m42"}}) {
-            FileModel f;
-            f.id = id;
-            f.name = QString::fromLatin1(name);
-            f.md5 = QString::fromLatin1(md5);
-            chosen << f;
-        }
+        for (const auto &[id, name, md5] : {std::tuple{41, "flyer.png", "m41"}, std::tuple{42, "menu.pdf", "m42"}})
+            chosen << libraryFile(id, QString::fromLatin1(name), QString::fromLatin1(md5));
         co_return chosen;
     };
     auto *picker = dynamic_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")));

@@ -90,11 +90,7 @@ protected:
 
     static FileModel file(qint64 id, const char *md5)
     {
-        FileModel f;
-        f.id = id;
-        f.name = QStringLiteral("f%1.png").arg(id);
-        f.md5 = QLatin1String(md5);
-        return f;
+        return Fixture::libraryFile(id, QStringLiteral("f%1.png").arg(id), QLatin1String(md5));
     }
 
     // Chooses files in the screen's picker of that name.

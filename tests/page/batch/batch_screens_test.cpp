@@ -452,11 +452,8 @@ TEST_F(BatchScreens, WhatsappNumbers)
         << "dealt over both devices";
 
     // Only a file that the library does not know: no task can be made, so no job stays.
-    FileModel lost;
-    lost.id = 99;
-    lost.name = QStringLiteral("gone.png");
-    lost.md5 = QStringLiteral("00000000000000000000000000000000");
-    answers.next = QList<FileModel>{lost};
+    answers.next =
+        QList<FileModel>{libraryFile(99, QStringLiteral("gone.png"), QStringLiteral("00000000000000000000000000000000"))};
     static_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")))->addButton()->click();
     MvTest::spin(std::chrono::milliseconds(50));
     frame->form().state->setValue(QStringLiteral("content"), QString());

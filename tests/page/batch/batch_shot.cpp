@@ -135,15 +135,8 @@ TEST_F(BatchShot, Save)
                                     QStringLiteral("Hello! Our spring sale starts today.==sep==Hi, have a look at our new offers."));
     Q_EMIT message->form().state->reloaded();
     message->setSelectAll(true);
-    FileModel picture;
-    picture.id = 3101;
-    picture.name = QStringLiteral("spring-banner.png");
-    picture.md5 = QStringLiteral("5f1c");
-    FileModel leaflet = picture;
-    leaflet.id = 3102;
-    leaflet.name = QStringLiteral("price-list.pdf");
-    leaflet.md5 = QStringLiteral("7a0d");
-    files.next = QList<FileModel>{picture, leaflet};
+    files.next = QList<FileModel>{libraryFile(3101, QStringLiteral("spring-banner.png"), QStringLiteral("5f1c")),
+                                  libraryFile(3102, QStringLiteral("price-list.pdf"), QStringLiteral("7a0d"))};
     static_cast<PickerField *>(message->findChild<QWidget *>(QStringLiteral("attachments")))->addButton()->click();
     save("batch_message");
 
