@@ -411,9 +411,7 @@ TEST_F(OwnTargetScreens, FriendMessages)
     EXPECT_EQ(picker->chips(), (QStringList{"41-flyer.png", "42-menu.pdf"}));
     EXPECT_EQ(frame->form().value().value(QStringLiteral("files")).toArray(), (QJsonArray{"m41", "m42"}));
 
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    const QList<QJsonObject> tasks = postedTasks();
+    const QList<QJsonObject> tasks = submitted(frame);
     EXPECT_EQ(summary(tasks),
               (QStringList{"301 https://www.facebook.com/ana Hi m41", "305 https://www.facebook.com/zoe Hello m42"}))
         << "the picked files in turn";

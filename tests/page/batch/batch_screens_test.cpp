@@ -190,9 +190,7 @@ TEST_F(BatchStartUp, PrivateMessagesFromAPlatformTile)
     expectRefused(frame, S::pifm());
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi \"there\"==sep==Hello, friend"));
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    const QList<QJsonObject> tasks = postedTasks();
+    const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 3);
     QStringList hosts;
     for (const QJsonObject &task : tasks) {
@@ -228,9 +226,7 @@ TEST_F(BatchScreens, PhoneCommentsFromTheJobListsPhoneControl)
     EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("08:30"), QStringLiteral("20:00")});
 
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    const QList<QJsonObject> tasks = postedTasks();
+    const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 4);
     QList<qint64> devices;
     for (const QJsonObject &task : tasks) {
@@ -436,10 +432,7 @@ TEST_F(BatchScreens, WhatsappNumbers)
     EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("447700900201"), QStringLiteral("447700900202"),
                                              QStringLiteral("447700900202")}));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello there"));
-    backEnd().clearRequests();
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    const QList<QJsonObject> tasks = postedTasks();
+    const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 3) << "a number listed twice is messaged twice";
     QStringList accounts;
     for (const QJsonObject &task : tasks) {
@@ -572,10 +565,7 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nothing to say";
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
-    backEnd().clearRequests();
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    const QList<QJsonObject> tasks = postedTasks();
+    const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 3);
     QStringList got;
     for (const QJsonObject &task : tasks) {
@@ -640,10 +630,7 @@ TEST_F(BatchScreens, WhatsappSyncedGroups)
     EXPECT_EQ(toasts.texts.last(), S::pifm());
 
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Meeting at ten"));
-    backEnd().clearRequests();
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    const QList<QJsonObject> tasks = postedTasks();
+    const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 2);
     QSet<qint64> devices;
     for (const QJsonObject &task : tasks) {
@@ -711,9 +698,7 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
     frame->form().state->setValue(QStringLiteral("titles"), QStringLiteral("Hello\nNews"));
     frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("900"));
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-    const QList<QJsonObject> tasks = postedTasks();
+    const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 2);
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const QJsonObject config = configOf(tasks.at(i));
