@@ -94,6 +94,18 @@ protected:
         this->watchToasts();
     }
 
+    // The plain browser device for the mail, 391, in the client's box beside 301, at that host.
+    static void storeMailDesk(const QString &host)
+    {
+        BrowserModel desk;
+        desk.id = 391;
+        desk.uuid = QStringLiteral("g-391");
+        desk.name = QStringLiteral("Mail desk");
+        desk.target = 6;
+        desk.host = host;
+        MvTest::store().browser->putRecord(QStringLiteral("391"), desk);
+        Settings::browserIds.set({301, 391});
+    }
 };
 
 // The screens built from their rows, without the start-up.
@@ -647,14 +659,7 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
 {
     for (const char *key : {"email_target", "email_title", "email_content", "email_min", "email_max", "email_day"})
         Settings::Key<QString>(QString::fromLatin1(key), QString()).remove();
-    BrowserModel desk;
-    desk.id = 391;
-    desk.uuid = QStringLiteral("g-391");
-    desk.name = QStringLiteral("Mail desk");
-    desk.target = 6;
-    desk.host = QStringLiteral("desk-9");
-    MvTest::store().browser->putRecord(QStringLiteral("391"), desk);
-    Settings::browserIds.set({301, 391});
+    storeMailDesk(QStringLiteral("desk-9"));
 
     Navigation::go(QStringLiteral("/browser/391/browser_outlook_send"));
     BatchFrame *frame = shownFrame();
@@ -783,13 +788,7 @@ TEST_F(BatchScreens, MailSubmitsALongPasteWhole)
 {
     for (const char *key : {"email_target", "email_title", "email_content"})
         Settings::Key<QString>(QString::fromLatin1(key), QString()).remove();
-    BrowserModel desk;
-    desk.id = 391;
-    desk.uuid = QStringLiteral("g-391");
-    desk.name = QStringLiteral("Mail desk");
-    desk.target = 6;
-    MvTest::store().browser->putRecord(QStringLiteral("391"), desk);
-    Settings::browserIds.set({301, 391});
+    storeMailDesk(QString());
     BatchFrame *frame = open("BrowserBetchOutlookSendPage", QStringLiteral("DEZE_OUTLOOK_SEND"));
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->listedIds().contains(391));
