@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "adv_clock.h"
 #include "adv_fixture.h"
 #include "api/adv_api.h"
 #include "generated/l10n.h"
@@ -31,10 +32,7 @@ namespace {
 
 Tools::Clock earlyJanuary()
 {
-    Tools::Clock c;
-    c.zone = QTimeZone(QByteArrayLiteral("Asia/Singapore"));
-    c.now = QDateTime(QDate(2025, 1, 3), QTime(10, 0), c.zone).toUTC();
-    return c;
+    return AdvTest::clockAt(QDate(2025, 1, 3), QTime(10, 0));
 }
 
 qint64 midnight(QDate day)

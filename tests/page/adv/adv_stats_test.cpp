@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "adv_clock.h"
 #include "model/adv_models.h"
 #include "model/record_json_text.h"
 #include "page/adv/adv_chart_columns.h"
@@ -15,13 +16,10 @@
 
 namespace {
 
-// A fixed zone and "now" in 2025, so that dates and the labels of this year do not depend on the machine.
+// "Now" in 2025.
 Tools::Clock clock2025()
 {
-    Tools::Clock c;
-    c.zone = QTimeZone(QByteArrayLiteral("Asia/Singapore"));
-    c.now = QDateTime(QDate(2025, 6, 1), QTime(12, 0), c.zone).toUTC();
-    return c;
+    return AdvTest::clockAt(QDate(2025, 6, 1), QTime(12, 0));
 }
 
 qint64 midnight(int y, int m, int d)
