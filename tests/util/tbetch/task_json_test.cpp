@@ -57,6 +57,20 @@ CompanyQueueTaskModel taskWith(const QString &text)
     return task;
 }
 
+// A Messenger job of those targets expanded at a fixed moment, each device on its own timeline:
+// every device taking every target, or the targets split over the devices.
+TBetchExpand::Expansion expandedMessageJob(bool everyDevice, const QList<Betch::MessageTarget> &targetList,
+                                           int deviceCount)
+{
+    using namespace BetchTest;
+    const Pacing pacing{600, 1800, 30, 32400, 82800, 0};
+    const BetchEnv clock = env(at(2026, 3, 28, 10));
+    return everyDevice ? TBetchExpand::importEveryMessageFromData(kind(), 5, targetList, devices(deviceCount), pacing,
+                                                                  QStringLiteral("one"), clock)
+                       : TBetchExpand::importCommonMessageFromData(kind(), 5, targetList, devices(deviceCount), pacing,
+                                                                   QStringLiteral("one"), clock);
+}
+
 TEST(TaskJsonTest, WritesTheBytesOfTheJsonDocument)
 {
     const char16_t unpairedHigh[] = {u'a', 0xD83D, u'b'};
@@ -333,9 +347,7 @@ TEST(TaskJsonTest, AnExpandedJobEncodesAsBefore)
 {
     using namespace BetchTest;
     const QString text = QStringLiteral("Hallo \"Freund\"==sep==\u00a1Hola!\n==sep==\U0001F44B");
-    const auto e = TBetchExpand::importCommonMessageFromData(kind(), 5, targets(450, text, QStringLiteral("a1,b2\uff0cc3")),
-                                                             devices(4), Pacing{600, 1800, 30, 32400, 82800, 0},
-                                                             QStringLiteral("one"), env(at(2026, 3, 28, 10)));
+    const auto e = expandedMessageJob(false, targets(450, text, QStringLiteral("a1,b2\uff0cc3")), 4);
     ASSERT_EQ(e.tasks.size(), 450);
     for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
         const qsizetype to = std::min<qsizetype>(from + 200, e.tasks.size());
@@ -443,36 +455,36 @@ TEST(TaskJsonTest, ConfigurationsOfABatchReadAsALoneWriterWritesThem)
     EXPECT_EQ(after, ConfigJson().text("kept", quoted).done());
 }
 
+// A large job writes every task's configuration. Split over the devices, each target is one task
+// with the variants in turn; with every device taking every target, the configurations repeat from
+// device to device where the rotation comes round to the same variant, and stay as they are written
+// where it does not.
 TEST(TaskJsonTest, ALargeJobWritesEveryConfiguration)
 {
     using namespace BetchTest;
-    const auto e = TBetchExpand::importCommonMessageFromData(kind(), 5, targets(12001, QStringLiteral("a==sep==b")),
-                                                             devices(3), Pacing{600, 1800, 30, 32400, 82800, 0},
-                                                             QStringLiteral("one"), env(at(2026, 3, 28, 10)));
-    ASSERT_EQ(e.tasks.size(), 12001);
-    for (qsizetype i = 0; i < e.tasks.size(); ++i) {
-        const QString expected = QStringLiteral(R"({"host":"https://x.test/u%1","text":"%2","url":""})")
-                                     .arg(i + 1)
-                                     .arg(i % 2 ? QLatin1Char('b') : QLatin1Char('a'));
-        ASSERT_EQ(e.tasks[i].config, expected) << i;
-    }
-}
-
-// Every device taking every target: the configurations repeat from device to device where the
-// rotation comes round to the same variant, and stay as they are written where it does not.
-TEST(TaskJsonTest, ALargeEveryDeviceJobWritesEveryConfiguration)
-{
-    using namespace BetchTest;
-    const auto e = TBetchExpand::importEveryMessageFromData(kind(), 5, targets(5000, QStringLiteral("a==sep==b==sep==c")),
-                                                            devices(3), Pacing{600, 1800, 30, 32400, 82800, 0},
-                                                            QStringLiteral("one"), env(at(2026, 3, 28, 10)));
-    ASSERT_EQ(e.tasks.size(), 15000);
-    const char variants[] = {'a', 'b', 'c'};
-    for (qsizetype i = 0; i < e.tasks.size(); ++i) {
-        const QString expected = QStringLiteral(R"({"host":"https://x.test/u%1","text":"%2","url":""})")
-                                     .arg(i % 5000 + 1)
-                                     .arg(QLatin1Char(variants[i % 3]));
-        ASSERT_EQ(e.tasks[i].config, expected) << i;
+    const struct
+    {
+        const char *name;
+        bool every;
+        int targets;
+        const char *text;
+        const char *variants;
+        qsizetype tasks;
+    } cases[] = {
+        {"split over the devices", false, 12001, "a==sep==b", "ab", 12001},
+        {"every device", true, 5000, "a==sep==b==sep==c", "abc", 15000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto e = expandedMessageJob(c.every, targets(c.targets, QString::fromLatin1(c.text)), 3);
+        ASSERT_EQ(e.tasks.size(), c.tasks);
+        const qsizetype variants = qstrlen(c.variants);
+        for (qsizetype i = 0; i < e.tasks.size(); ++i) {
+            const QString expected = QStringLiteral(R"({"host":"https://x.test/u%1","text":"%2","url":""})")
+                                         .arg(i % c.targets + 1)
+                                         .arg(QLatin1Char(c.variants[i % variants]));
+            ASSERT_EQ(e.tasks[i].config, expected) << i;
+        }
     }
 }
 
@@ -485,7 +497,6 @@ TEST(TaskJsonTest, ConfigurationsWrittenByTheExpansionEncodeAsTheJsonDocument)
     using namespace BetchTest;
     const QString text = QStringLiteral("Say \"hi\" \\ to\t==sep==\u00e9t\u00e9 \u4f60\u597d\n==sep==")
                          + QChar(0xD800) + QStringLiteral(" and \U0001F44B ") + QString(40, QLatin1Char('x'));
-    const Pacing pacing{600, 1800, 30, 32400, 82800, 0};
     struct Case
     {
         const char *name;
@@ -502,10 +513,7 @@ TEST(TaskJsonTest, ConfigurationsWrittenByTheExpansionEncodeAsTheJsonDocument)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const auto t = targets(c.targets, text, QStringLiteral("a1,b2\uff0cc3"));
-        const auto e = c.every ? TBetchExpand::importEveryMessageFromData(kind(), 5, t, devices(c.devices), pacing,
-                                                                           QStringLiteral("one"), env(at(2026, 3, 28, 10)))
-                               : TBetchExpand::importCommonMessageFromData(kind(), 5, t, devices(c.devices), pacing,
-                                                                            QStringLiteral("one"), env(at(2026, 3, 28, 10)));
+        const auto e = expandedMessageJob(c.every, t, c.devices);
         for (const CompanyQueueTaskModel &task : e.tasks)
             ASSERT_TRUE(task.configJson.standsFor(task.config)) << "every task keeps its configuration written";
         for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
@@ -520,9 +528,7 @@ TEST(TaskJsonTest, ConfigurationsWrittenByTheExpansionEncodeAsTheJsonDocument)
 TEST(TaskJsonTest, AChangedConfigurationIsWrittenAsItIsNow)
 {
     using namespace BetchTest;
-    auto e = TBetchExpand::importCommonMessageFromData(kind(), 5, targets(3, QStringLiteral("hello")), devices(1),
-                                                       Pacing{600, 1800, 30, 32400, 82800, 0}, QStringLiteral("one"),
-                                                       env(at(2026, 3, 28, 10)));
+    auto e = expandedMessageJob(false, targets(3, QStringLiteral("hello")), 1);
     ASSERT_EQ(e.tasks.size(), 3);
     QList<CompanyQueueTaskModel> copy = e.tasks;
     const QString sameLength = QString(e.tasks[0].config).replace(QStringLiteral("hello"), QStringLiteral("he\"lo"));
