@@ -30,6 +30,21 @@ protected:
         return frame;
     }
 
+    // The menu's entry of that select value, null while it is not there.
+    static QWidget *entryOf(CenterBoxPage *frame, const char *value)
+    {
+        return frame ? frame->findChild<QWidget *>(QStringLiteral("centerEntry_") + QLatin1String(value)) : nullptr;
+    }
+
+    // Whether the router comes to that location with that screen shown.
+    bool reaches(const char *location, const char *screen)
+    {
+        return waitUntil([&] {
+            return Navigation::router()->location() == QLatin1String(location)
+                   && view->findChild<QWidget *>(QLatin1String(screen)) != nullptr;
+        });
+    }
+
     // The select values of the entries shown, in order, and the one highlighted.
     static QStringList entries(CenterBoxPage *frame, QString *chosen = nullptr)
     {
@@ -112,14 +127,11 @@ TEST_F(CenterBox, EveryEntryOpensItsScreen)
         QWidget *entry = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             frame = view->findChild<CenterBoxPage *>();
-            entry = frame ? frame->findChild<QWidget *>(QStringLiteral("centerEntry_") + QLatin1String(tap.entry)) : nullptr;
+            entry = entryOf(frame, tap.entry);
             return entry != nullptr;
         }));
         QTest::mouseClick(entry, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] {
-            return Navigation::router()->location() == QLatin1String(tap.location)
-                   && view->findChild<QWidget *>(QLatin1String(tap.screen)) != nullptr;
-        })) << Navigation::router()->location().toStdString();
+        ASSERT_TRUE(reaches(tap.location, tap.screen)) << Navigation::router()->location().toStdString();
         EXPECT_EQ(view->findChild<PlaceholderPage *>(), nullptr);
         EXPECT_EQ(Settings::centerTabSel.get(), QLatin1String(tap.entry));
     }
@@ -134,10 +146,7 @@ TEST_F(CenterBox, EveryEntryOpensItsScreen)
     for (const auto &[location, screen] : elsewhere) {
         SCOPED_TRACE(location);
         Navigation::go(QString::fromLatin1(location));
-        ASSERT_TRUE(waitUntil([&] {
-            return Navigation::router()->location() == QLatin1String(location)
-                   && view->findChild<QWidget *>(QLatin1String(screen)) != nullptr;
-        }));
+        ASSERT_TRUE(reaches(location, screen));
         for (PlaceholderPage *p : view->findChildren<PlaceholderPage *>())
             EXPECT_NE(p->screen(), QLatin1String(screen));
     }
@@ -164,11 +173,8 @@ TEST_F(CenterBox, TheEntriesOfOtherBranchesOpenTheirScreens)
     };
     for (const auto &tap : taps) {
         SCOPED_TRACE(tap.entry);
-        const auto entryOf = [&] {
-            CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
-            return frame ? frame->findChild<QWidget *>(QStringLiteral("centerEntry_") + QLatin1String(tap.entry)) : nullptr;
-        };
-        QWidget *entry = entryOf();
+        const auto entryAtInfo = [&] { return entryOf(openAt(QStringLiteral("/center/info")), tap.entry); };
+        QWidget *entry = entryAtInfo();
         ASSERT_TRUE(entry);
         if (tap.pick) {
             devices.next = std::nullopt;
@@ -178,15 +184,12 @@ TEST_F(CenterBox, TheEntriesOfOtherBranchesOpenTheirScreens)
             EXPECT_TRUE(devices.specs.last().single) << "one device";
             MvTest::spin(std::chrono::milliseconds(100));
             EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/center/info")) << "dismissed: nowhere";
-            entry = entryOf();
+            entry = entryAtInfo();
             ASSERT_TRUE(entry);
             devices.next = QList<Pickable<BrowserModel>>{device};
         }
         QTest::mouseClick(entry, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] {
-            return Navigation::router()->location() == QLatin1String(tap.location)
-                   && view->findChild<QWidget *>(QLatin1String(tap.screen)) != nullptr;
-        })) << Navigation::router()->location().toStdString();
+        ASSERT_TRUE(reaches(tap.location, tap.screen)) << Navigation::router()->location().toStdString();
         EXPECT_EQ(view->findChild<PlaceholderPage *>(), nullptr);
     }
 }
@@ -213,7 +216,7 @@ TEST_F(CenterBox, TheBalanceLineFollowsTheStoredCompany)
     signIn();
     CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
     ASSERT_TRUE(frame);
-    QWidget *charge = frame->findChild<QWidget *>(QStringLiteral("centerEntry_charge"));
+    QWidget *charge = entryOf(frame, "charge");
     ASSERT_TRUE(charge);
     auto *subtitle = charge->findChild<QLabel *>(QStringLiteral("entrySubtitle"));
     ASSERT_TRUE(subtitle);
