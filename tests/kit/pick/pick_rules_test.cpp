@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/pick/pick_rules.h"
+#include "record_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,6 @@ struct Rec
     int id = 0;
     QString tag;
 };
-
-QList<int> ids(const QList<Rec> &records)
-{
-    QList<int> out;
-    for (const Rec &r : records)
-        out << r.id;
-    return out;
-}
 
 // Ticks (+id) and unticks (-id) in order, then the chosen ids in ticking order.
 TEST(PickRules, SelectionKeepsTickingOrderAndForgetsUnticks)
@@ -46,7 +39,7 @@ TEST(PickRules, SelectionKeepsTickingOrderAndForgetsUnticks)
             else
                 s.remove(QVariant(-step));
         }
-        EXPECT_EQ(ids(s.records()), c.chosen);
+        EXPECT_EQ(MvTest::idsOf(s.records()), c.chosen);
         EXPECT_EQ(s.size(), c.chosen.size());
     }
 }
@@ -89,7 +82,7 @@ TEST(PickRules, MergeAppendsOnlyNewIdsInAnswerOrder)
             held << Rec{id, {}};
         for (int id : c.answer)
             answer << Rec{id, {}};
-        EXPECT_EQ(ids(PickRules::merge(held, answer, idOf)), c.merged);
+        EXPECT_EQ(MvTest::idsOf(PickRules::merge(held, answer, idOf)), c.merged);
     }
 }
 

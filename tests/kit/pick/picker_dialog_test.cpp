@@ -4,6 +4,7 @@
 #include "kit/pick/picker_dialog.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
+#include "record_ids.h"
 #include "view_fixture.h"
 
 #include <QCheckBox>
@@ -43,14 +44,6 @@ PickerSpec<PickItem> spec()
     spec.id = [](const PickItem &item) { return QVariant(item.id); };
     spec.pageSize = 10;
     return spec;
-}
-
-QList<int> ids(const QList<PickItem> &items)
-{
-    QList<int> out;
-    for (const PickItem &item : items)
-        out << item.id;
-    return out;
 }
 
 class PickerTest : public MvTest::ViewTest
@@ -160,7 +153,7 @@ TEST_F(PickerTest, TicksSurvivePagesAndSearchesAndSubmitKeepsTheirOrder)
 
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
-    EXPECT_EQ(ids(**outcome), (QList<int>{4, 1}));
+    EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{4, 1}));
 }
 
 TEST_F(PickerTest, PreselectedIdsOpenTickedAndCount)
@@ -175,7 +168,7 @@ TEST_F(PickerTest, PreselectedIdsOpenTickedAndCount)
     tap(4); // unticks PickItem 15
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
-    EXPECT_EQ(ids(**outcome), (QList<int>{2}));
+    EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{2}));
 }
 
 TEST_F(PickerTest, CancelAndEscapeAnswerNothing)
@@ -212,7 +205,7 @@ TEST_F(PickerTest, SingleChoiceReplacesThePreviousTick)
     tap(0); // PickItem 11
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
-    EXPECT_EQ(ids(**outcome), (QList<int>{11}));
+    EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{11}));
 }
 
 TEST_F(PickerTest, TheLimitRefusesAnExtraTickWithAMessage)
@@ -234,7 +227,7 @@ TEST_F(PickerTest, TheLimitRefusesAnExtraTickWithAMessage)
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
-    EXPECT_EQ(ids(**outcome), (QList<int>{1, 2}));
+    EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{1, 2}));
 }
 
 // The list shape's select-all box shows ticked exactly while every listed record is chosen: a
@@ -392,7 +385,7 @@ TEST_F(PickerTest, PerLoadTicksGoWithEveryPageLoad)
     EXPECT_FALSE(ticked(5)) << "the refresh brings fresh records";
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
-    EXPECT_EQ(ids(**outcome), (QList<int>{2}));
+    EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{2}));
 }
 
 // A refresh button shows only in a picker whose kind has one: in the table's pager, beside the
@@ -518,7 +511,7 @@ TEST_F(PickerTest, AFilterLoadsTheCurrentPage)
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
-    EXPECT_EQ(ids(**outcome), (QList<int>{1}));
+    EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{1}));
 }
 
 // An open picker follows a language switch: its title, headings, filter heading and choices and

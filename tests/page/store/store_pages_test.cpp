@@ -14,6 +14,7 @@
 #include "page/store/product_list_page.h"
 #include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
+#include "record_ids.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 
@@ -67,21 +68,13 @@ protected:
     }
 };
 
-QList<qint64> ids(const QList<BrowserModel> &accounts)
-{
-    QList<qint64> out;
-    for (const BrowserModel &b : accounts)
-        out << b.id;
-    return out;
-}
-
 TEST_F(StorePages, MarketAccountsFollowSearchAndOnlineFilter)
 {
-    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("All"))), (QList<qint64>{305, 301}));
-    EXPECT_EQ(ids(marketAccounts(QStringLiteral("abc"), QStringLiteral("All"))), (QList<qint64>{305}));
-    EXPECT_EQ(ids(marketAccounts(QStringLiteral("UUID-301"), QStringLiteral("All"))), (QList<qint64>{301}));
-    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("Online"))), (QList<qint64>{301}));
-    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("Disonline"))), (QList<qint64>{305}));
+    EXPECT_EQ(MvTest::idsOf(marketAccounts({}, QStringLiteral("All"))), (QList<qint64>{305, 301}));
+    EXPECT_EQ(MvTest::idsOf(marketAccounts(QStringLiteral("abc"), QStringLiteral("All"))), (QList<qint64>{305}));
+    EXPECT_EQ(MvTest::idsOf(marketAccounts(QStringLiteral("UUID-301"), QStringLiteral("All"))), (QList<qint64>{301}));
+    EXPECT_EQ(MvTest::idsOf(marketAccounts({}, QStringLiteral("Online"))), (QList<qint64>{301}));
+    EXPECT_EQ(MvTest::idsOf(marketAccounts({}, QStringLiteral("Disonline"))), (QList<qint64>{305}));
     EXPECT_TRUE(marketAccounts(QStringLiteral("nobody"), QStringLiteral("All")).isEmpty());
 }
 
@@ -327,7 +320,7 @@ TEST_F(StorePages, AccountPickerListsEveryCandidateUnderItsColumns)
     for (int page : {1, 3}) {
         SCOPED_TRACE(page);
         const PageAnswer<MarketAccount> answer = MvTest::waitTask(spec.fetch(page, 50, QString()));
-        EXPECT_EQ(ids(answer.rows), QList<qint64>{301});
+        EXPECT_EQ(MvTest::idsOf(answer.rows), QList<qint64>{301});
         EXPECT_EQ(answer.total, 1);
     }
     QStringList headers, cells;
