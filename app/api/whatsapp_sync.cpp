@@ -16,6 +16,7 @@
 #include <QCoro/QCoroTimer>
 #include <QFuture>
 #include <QHash>
+#include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -110,11 +111,13 @@ void markStored(const QString &mark)
     }
 }
 
-// A sync under way, and the cache age it asked for.
+// A sync under way, the cache age it asked for, and the client its calls went through: a client
+// replaced since took its calls with it, whose answers never come, so that sync is not waited on.
 struct Running
 {
     std::shared_ptr<QPromise<ApiResult>> promise;
     qint64 cacheAge = 0;
+    QPointer<ApiBox> client;
 };
 
 QHash<QString, Running> &running()
@@ -129,13 +132,15 @@ QHash<QString, Running> &running()
 template<typename Read>
 QCoro::Task<ApiResult> syncOnce(QString mark, qint64 cacheAge, Read read)
 {
-    if (const auto it = running().constFind(mark); it != running().cend() && it->cacheAge <= cacheAge) {
+    ApiBox *client = &ApiBox::instance();
+    if (const auto it = running().constFind(mark);
+        it != running().cend() && it->cacheAge <= cacheAge && it->client == client) {
         QFuture<ApiResult> result = it->promise->future();
         co_return co_await result;
     }
     auto promise = std::make_shared<QPromise<ApiResult>>();
     promise->start();
-    running().insert(mark, Running{promise, cacheAge});
+    running().insert(mark, Running{promise, cacheAge, client});
     ApiResult result;
     if (co_await storedWithin(mark, cacheAge))
         result = ApiResult{true, QString()};

@@ -12,6 +12,8 @@
 #include <QFuture>
 #include <QPromise>
 
+#include <algorithm>
+
 namespace {
 
 class WhatsappSyncTest : public ApiTest::ApiFixture
@@ -217,6 +219,27 @@ TEST_F(WhatsappSyncTest, AListStoredWithinTheAskedAgeIsNotReadAgain)
     ApiBox::instance().clearCache();
     EXPECT_TRUE(run(Sync::syncAllContactByNumber(302, 3600)).ok);
     EXPECT_EQ(asked(), 5);
+    EXPECT_EQ(MvTest::store().contact->size(), 2);
+}
+
+// A read under way when the client is replaced (its calls go with it, and their answers never
+// come) is not waited on: the next read of the list asks the new client.
+TEST_F(WhatsappSyncTest, AReadLeftByAReplacedClientIsNotWaitedOn)
+{
+    const QString path = apiPath(QStringLiteral("/whatsapp/device_contacts/302"));
+    const auto waiting = [&] {
+        const QList<Standin::LoggedRequest> requests = server->requests();
+        return std::any_of(requests.cbegin(), requests.cend(),
+                           [&](const Standin::LoggedRequest &r) { return r.path == path && r.status == 0; });
+    };
+    server->setFault(QStringLiteral("GET /whatsapp/device_contacts/<browser>"),
+                     Standin::Fault::delayed(std::chrono::seconds(20)));
+    auto left = Sync::syncAllContactByNumber(302, 0);
+    ASSERT_TRUE(waitUntil(waiting));
+    resetClient();
+    server->clearFaults();
+    // The guard only bounds a hang: the read itself takes milliseconds.
+    EXPECT_TRUE(MvTest::waitTask(Sync::syncAllContactByNumber(302, 0), std::chrono::seconds(30)).ok);
     EXPECT_EQ(MvTest::store().contact->size(), 2);
 }
 
