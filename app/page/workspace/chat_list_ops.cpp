@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_list_ops.h"
 
+#include "api/api_box.h"
 #include "api/contact_calls.h"
 #include "api/whatsapp_sync.h"
 #include "chat_list_rules.h"
@@ -192,12 +193,20 @@ QCoro::Task<bool> changeCategory(QString chatKey, QWidget *context)
 
 QCoro::Task<QStringList> dropChatsWithoutContact(qint64 device)
 {
-    static QHash<qint64, QDateTime> lastRead;
+    // When each device's address book was last read for this, and through which client: a client
+    // replaced since (with the session it served) holds the next read back no longer.
+    struct LastRead
+    {
+        QDateTime at;
+        QPointer<ApiBox> client;
+    };
+    static QHash<qint64, LastRead> lastRead;
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    ApiBox *client = &ApiBox::instance();
     const auto last = lastRead.constFind(device);
-    if (last != lastRead.constEnd() && last->secsTo(now) < RereadSeconds)
+    if (last != lastRead.constEnd() && last->client == client && last->at.secsTo(now) < RereadSeconds)
         co_return {};
-    lastRead.insert(device, now);
+    lastRead.insert(device, LastRead{now, client});
     const ApiResult read = co_await Sync::syncAllContactByNumber(device, 0);
     if (!read.ok || !co_await Boxes::contacts().whenOpen())
         co_return {};

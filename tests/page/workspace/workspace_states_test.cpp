@@ -4,8 +4,10 @@
 #include "api/whatsapp_sync.h"
 #include "api_fixture.h"
 #include "model/browser_model.h"
+#include "page/workspace/chat_list_ops.h"
 #include "page/workspace/label_chip_state.h"
 #include "page/workspace/pending_task_state.h"
+#include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_account_info_state.h"
 #include "page/workspace/ws_chat_info_state.h"
 #include "page/workspace/ws_group_info_state.h"
@@ -242,6 +244,23 @@ TEST_F(WorkspaceStates, TheGroupsMembersAreReadAndTheirReadQueued)
     auto waiting = gone->loadMembers(0);
     gone.reset();
     EXPECT_FALSE(run(std::move(waiting)));
+}
+
+// The address book is read for chats without a contact at most once a minute; a read through a
+// client since replaced does not hold back the new client's.
+TEST_F(WorkspaceStates, ChatsWithoutAContactAreCheckedOnceAMinutePerClient)
+{
+    const QString unknown = QStringLiteral("302:19990000000");
+    const auto drop = [&] {
+        WorkspaceKeys::chatsOf(deviceId).set({unknown});
+        return run(ChatListOps::dropChatsWithoutContact(deviceId));
+    };
+    EXPECT_EQ(drop(), QStringList{unknown});
+    EXPECT_TRUE(drop().isEmpty()) << "not read again within the minute";
+    EXPECT_EQ(WorkspaceKeys::chatsOf(deviceId).get(), QStringList{unknown});
+    resetClient();
+    EXPECT_EQ(drop(), QStringList{unknown}) << "a new client reads it at once";
+    EXPECT_TRUE(WorkspaceKeys::chatsOf(deviceId).get().isEmpty());
 }
 
 } // namespace
