@@ -6,10 +6,12 @@
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -17,38 +19,48 @@ namespace MvTest {
 
 // Runs the event loop until the task ends; rethrows what it threw. Fails after the time limit so
 // a broken test ends instead of hanging; the limit is generous, as a loaded machine is slow.
+// A task that ends after the limit, once this has thrown, finds its outcome kept apart from this
+// call's frame (the task is moved into the waiting coroutine, which holds the outcome too) and no
+// loop left to end.
 template<typename T>
 T waitTask(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(120))
 {
+    struct Outcome
+    {
+        bool done = false;
+        std::exception_ptr error;
+        std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+        QPointer<QEventLoop> loop;
+    };
+    const auto outcome = std::make_shared<Outcome>();
     QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-    auto runner = [&]() -> QCoro::Task<> {
+    outcome->loop = &loop;
+    const auto runner = [](QCoro::Task<T> awaited, std::shared_ptr<Outcome> into) -> QCoro::Task<> {
         try {
             if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
-                result = true;
+                co_await std::move(awaited);
+                into->result = true;
             } else {
-                result = co_await std::move(task);
+                into->result = co_await std::move(awaited);
             }
         } catch (...) {
-            error = std::current_exception();
+            into->error = std::current_exception();
         }
-        done = true;
-        loop.quit();
+        into->done = true;
+        if (into->loop)
+            into->loop->quit();
     };
-    auto running = runner();
-    if (!done) {
+    auto running = runner(std::move(task), outcome);
+    if (!outcome->done) {
         QTimer::singleShot(limit, &loop, [&] { loop.quit(); });
         loop.exec();
     }
-    if (!done)
+    if (!outcome->done)
         throw std::runtime_error("task did not finish in time");
-    if (error)
-        std::rethrow_exception(error);
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
     if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
+        return std::move(*outcome->result);
 }
 
 // Runs the event loop for a while (lets queued work and timers run).
