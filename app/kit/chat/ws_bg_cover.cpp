@@ -7,10 +7,12 @@
 #include "kit/theme/theme.h"
 #include "util/net/media_address.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -39,23 +41,48 @@ WsBgCover::WsBgCover(const QString &address, QWidget *parent)
     setPath(Tools::parseSaveUrl(CoverFolder, address));
     // An empty address has nothing to fetch: the built-in background stays.
     if (m_path.isEmpty() && !address.isEmpty())
-        QTimer::singleShot(10, this, &WsBgCover::loadFile);
+        QTimer::singleShot(10, this, [this] { loadFile(false); });
 }
 
-void WsBgCover::loadFile()
+void WsBgCover::loadFile(bool force)
 {
-    [](QPointer<WsBgCover> self, QString address) -> QCoro::Task<> {
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(CoverFolder, address, CoverRetrySeconds);
+    [](QPointer<WsBgCover> self, QString address, bool force) -> QCoro::Task<> {
+        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(CoverFolder, address, CoverRetrySeconds, force);
         if (self && !fetched.path.isEmpty())
             self->setPath(fetched.path);
-    }(this, m_address);
+    }(this, m_address, force);
 }
 
 void WsBgCover::setPath(const QString &path)
 {
     m_path = path;
-    m_picture = path.isEmpty() ? QImage() : QImage(path);
+    decode();
+}
+
+void WsBgCover::decode()
+{
+    const quint64 decoding = ++m_decoding;
+    if (m_path.isEmpty()) {
+        decoded(QImage());
+        return;
+    }
+    // Off the window's thread: a cover is a full photo, and the panel opens with every chat.
+    [](QPointer<WsBgCover> self, quint64 decoding, QString path) -> QCoro::Task<> {
+        const QImage picture = co_await QtConcurrent::run([path] { return QImage(path); });
+        if (self && self->m_decoding == decoding)
+            self->decoded(picture);
+    }(this, decoding, m_path);
+}
+
+void WsBgCover::decoded(const QImage &picture)
+{
+    m_picture = picture;
     update();
+    // A copy that cannot be decoded is fetched anew, once; the built-in background shows meanwhile.
+    if (picture.isNull() && !m_path.isEmpty() && !m_fetchedAgain) {
+        m_fetchedAgain = true;
+        loadFile(true);
+    }
 }
 
 QImage WsBgCover::builtIn()

@@ -8,7 +8,9 @@
 // The background picture behind the header of an account or chat info panel. The picture of the
 // address is fetched into the download cache (folder "cover") shortly after the view is made when
 // no copy is there; until then, and always for an empty address, the built-in chat background
-// shows. A faint white band lies over the top edge, under the panel's tool row.
+// shows. The copy is decoded on a worker, the built-in background showing meanwhile; a copy that
+// cannot be decoded is fetched again (once per view). A faint white band lies over the top edge,
+// under the panel's tool row.
 class WsBgCover : public QWidget
 {
     Q_OBJECT
@@ -27,10 +29,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void loadFile();
+    void loadFile(bool force);
     void setPath(const QString &path);
+    void decode();
+    void decoded(const QImage &picture);
 
     QString m_address;
     QString m_path;
     QImage m_picture;
+    quint64 m_decoding = 0; // the latest decode; an older one that ends later is dropped
+    bool m_fetchedAgain = false;
 };

@@ -290,4 +290,48 @@ TEST_F(WsPictureTest, ACoverIsFetchedIntoItsFolderAndAnEmptyAddressKeepsTheBuilt
     EXPECT_EQ(cover.grab().toImage().pixelColor(150, 200), QColor(Qt::darkGreen));
 }
 
+// A kept cover is decoded on a worker, the built-in background showing meanwhile; a kept copy
+// that cannot be decoded is fetched anew; a view closed while its cover decodes is let go.
+TEST_F(WsPictureTest, ACoverIsDecodedOffTheWindowThreadAndAnUndecodableOneIsFetchedAnew)
+{
+    const QString kept = served(QStringLiteral("kept-cover.png"), png(Qt::red));
+    cache(QStringLiteral("cover"), kept, png(Qt::blue));
+    WsBgCover cover(kept);
+    cover.resize(300, 250);
+    cover.show();
+    EXPECT_FALSE(cover.path().isEmpty());
+    EXPECT_FALSE(cover.hasPicture()) << "not decoded on the window's thread";
+    ASSERT_TRUE(waitUntil([&] { return cover.hasPicture(); }));
+    EXPECT_EQ(cover.grab().toImage().pixelColor(150, 200), QColor(Qt::blue));
+    EXPECT_TRUE(server->requestsTo(QStringLiteral("/store/object/1001/pictures/kept-cover.png")).isEmpty());
+
+    const QString broken = served(QStringLiteral("broken-cover.png"), png(Qt::darkGreen));
+    cache(QStringLiteral("cover"), broken, "not a picture");
+    WsBgCover fetched(broken);
+    fetched.resize(300, 250);
+    fetched.show();
+    ASSERT_TRUE(waitUntil([&] { return fetched.hasPicture(); }));
+    EXPECT_EQ(fetched.grab().toImage().pixelColor(150, 200), QColor(Qt::darkGreen));
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/store/object/1001/pictures/broken-cover.png")).size(), 1);
+
+    auto *closing = new WsBgCover(kept);
+    delete closing;
+    MvTest::spin(std::chrono::milliseconds(100));
+}
+
+// A cover whose fresh copy cannot be decoded either is fetched once, and the built-in background
+// stays.
+TEST_F(WsPictureTest, ACoverThatStaysUndecodableIsFetchedOnce)
+{
+    const QString address = served(QStringLiteral("bad-cover.png"), "still not a picture");
+    cache(QStringLiteral("cover"), address, "not a picture");
+    WsBgCover cover(address);
+    cover.show();
+    const auto asked = [&] { return server->requestsTo(QStringLiteral("/store/object/1001/pictures/bad-cover.png")).size(); };
+    ASSERT_TRUE(waitUntil([&] { return asked() == 1; }));
+    MvTest::spin(std::chrono::milliseconds(300));
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(cover.hasPicture());
+}
+
 } // namespace
