@@ -5,6 +5,7 @@
 #include "api/bus_api_facebook.h"
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
+#include "kit/list/file_pictures.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -30,6 +31,9 @@
 
 namespace {
 
+constexpr QSize ProductSlotSize(143, 200);
+constexpr QSize ProductPhotoSize(135, 190);
+
 QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -44,6 +48,7 @@ QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWi
 ProductCreatePage::ProductCreatePage(QWidget *parent)
     : QWidget(parent)
     , m_state(new ProductCreateState(this))
+    , m_pictures(new FilePictures(ProductPhotoSize, 16 * 1024, this))
 {
     setObjectName(QStringLiteral("FbProductCreate"));
     auto *column = new QVBoxLayout(this);
@@ -72,8 +77,8 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     for (int i = 0; i < Slots; ++i) {
         auto *slot = new QToolButton(strip);
         slot->setObjectName(QStringLiteral("photo_%1").arg(i));
-        slot->setFixedSize(143, 200);
-        slot->setIconSize(QSize(135, 190));
+        slot->setFixedSize(ProductSlotSize);
+        slot->setIconSize(ProductPhotoSize);
         connect(slot, &QToolButton::clicked, this, [this, i] {
             if (!m_state->photos().at(i).isEmpty()) {
                 setPhoto(i, QString());
@@ -137,6 +142,8 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     columns->addStretch();
     column->addLayout(columns);
     column->addStretch();
+    // A photo read on the worker shows in every slot that holds its file.
+    connect(m_pictures, &FilePictures::arrived, this, [this] { drawSlots(); });
     drawSlots();
 }
 
@@ -179,8 +186,10 @@ void ProductCreatePage::drawSlots()
             slot->setIconSize(QSize(28, 28));
             Tr::toolTip(slot, &S::imgAdd);
         } else {
-            slot->setIcon(QIcon(QPixmap(path).scaled(135, 190, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-            slot->setIconSize(QSize(135, 190));
+            // Null while the worker reads it, and for a file that cannot be read.
+            const QPixmap photo = m_pictures->picture(path);
+            slot->setIcon(photo.isNull() ? QIcon() : QIcon(photo));
+            slot->setIconSize(ProductPhotoSize);
             Tr::toolTip(slot, [path] { return path; });
         }
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class FilePictures;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,7 +19,9 @@ class QPushButton;
 class QToolButton;
 
 // The form that adds one product to the catalogue: ten photo slots, the texts, the category,
-// condition and inventory. The photos go to the object store first, then the record.
+// condition and inventory. The photos go to the object store first, then the record. A filled
+// slot shows its photo, read and fitted on a worker (nothing shows while it reads, nor for a file
+// that cannot be read).
 class ProductCreatePage : public QWidget
 {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
     QPlainTextEdit *descField() const { return m_desc; }
     QComboBox *categoryBox() const { return m_category; }
     QPushButton *submitButton() const { return m_submit; }
+    QToolButton *slotButton(int slot) const { return m_slotButtons.at(slot); }
+    FilePictures *pictures() const { return m_pictures; }
 
     QCoro::Task<> submit();
 
@@ -55,6 +60,7 @@ private:
     void drawSlots();
 
     ProductCreateState *m_state = nullptr;
+    FilePictures *m_pictures = nullptr;
     QList<QToolButton *> m_slotButtons;
     QLineEdit *m_title = nullptr;
     QLineEdit *m_price = nullptr;

@@ -3,6 +3,7 @@
 #include "../timer/timer_fixture.h"
 #include "generated/l10n.h"
 #include "kit/chat/media_views.h"
+#include "kit/list/file_pictures.h"
 #include "kit/pick/device_statue_select.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
@@ -14,7 +15,9 @@
 #include "page/store/product_list_page.h"
 #include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
+#include "png_bytes.h"
 #include "record_ids.h"
+#include "temp_folder.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 
@@ -233,6 +236,38 @@ TEST_F(StorePages, ProductEntryUploadsThenCreatesAndRefusesAPriceItCannotRead)
     run(page->submit());
     EXPECT_TRUE(toasted(QStringLiteral("Upload file must be less than 2M")));
     EXPECT_EQ(table("fb_products").size(), before + 1);
+}
+
+// A slot's photo is read and fitted on a worker, not while the form draws; a file that cannot be
+// read leaves the slot filled without a picture.
+TEST_F(StorePages, ProductEntrySlotsReadTheirPhotosOffTheWindowThread)
+{
+    const MvTest::TempFolder folder;
+    const QString photo = folder.write(QStringLiteral("lamp.png"), MvTest::plainPng(400, 800, Qt::red));
+    const QString broken = folder.write(QStringLiteral("broken.png"), "not a picture");
+    ASSERT_FALSE(photo.isEmpty());
+    auto *page = show(new ProductCreatePage);
+    EXPECT_FALSE(page->slotButton(0)->icon().isNull()) << "an empty slot shows the add mark";
+
+    page->setPhotos({photo, broken});
+    EXPECT_TRUE(page->slotButton(0)->icon().isNull()) << "not decoded while the form draws";
+    ASSERT_TRUE(waitUntil([&] { return !page->slotButton(0)->icon().isNull(); }));
+    const QPixmap shown = page->slotButton(0)->icon().pixmap(QSize(135, 190));
+    EXPECT_EQ(shown.size(), QSize(95, 190)) << "fitted into the slot, aspect kept";
+    EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+
+    ASSERT_TRUE(waitUntil([&] { return page->pictures()->failed(broken); }));
+    EXPECT_TRUE(page->slotButton(1)->icon().isNull());
+    EXPECT_EQ(page->photos().at(1), broken) << "still filled: it is uploaded as it is";
+
+    page->setPhoto(0, QString());
+    EXPECT_FALSE(page->slotButton(0)->icon().isNull()) << "the add mark again";
+
+    // A form closed while its photo is read is gone when the worker ends.
+    auto *closing = new ProductCreatePage;
+    closing->setPhoto(0, folder.write(QStringLiteral("other.png"), MvTest::plainPng(300, 300, Qt::blue)));
+    delete closing;
+    MvTest::spin(std::chrono::milliseconds(100));
 }
 
 TEST_F(StorePages, PublishQueuesEveryProductOnEveryAccountOnce)
