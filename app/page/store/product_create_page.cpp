@@ -7,10 +7,12 @@
 #include "kit/ask/ask.h"
 #include "kit/list/file_pictures.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 #include "service/uploads.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,6 +36,7 @@ namespace {
 
 constexpr QSize ProductSlotSize(143, 200);
 constexpr QSize ProductPhotoSize(135, 190);
+constexpr int ProductClearSide = 24;
 
 QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWidget *parent)
 {
@@ -67,30 +71,44 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     // The photo card: ten slots in a scrolling row, and the batch picker.
     auto *card = new QFrame(this);
     card->setFrameShape(QFrame::StyledPanel);
-    card->setFixedHeight(230 + 40);
     auto *cardColumn = new QVBoxLayout(card);
     auto *scroll = new QScrollArea(card);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The row scrolls sideways only: it is as high as a slot and the scroll bar under it.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(ProductSlotSize.height() + scroll->horizontalScrollBar()->sizeHint().height());
     auto *strip = new QWidget(scroll);
     auto *slots = new QHBoxLayout(strip);
+    slots->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < Slots; ++i) {
         auto *slot = new QToolButton(strip);
         slot->setObjectName(QStringLiteral("photo_%1").arg(i));
         slot->setFixedSize(ProductSlotSize);
         slot->setIconSize(ProductPhotoSize);
         connect(slot, &QToolButton::clicked, this, [this, i] {
-            if (!m_state->photos().at(i).isEmpty()) {
-                setPhoto(i, QString());
-                return;
-            }
-            askPhoto(i);
+            if (m_state->photos().at(i).isEmpty())
+                askPhoto(i);
         });
+        auto *clear = new QToolButton(slot);
+        clear->setObjectName(QStringLiteral("photo_clear_%1").arg(i));
+        clear->setAutoRaise(true);
+        clear->setCursor(Qt::PointingHandCursor);
+        clear->setFixedSize(ProductClearSide, ProductClearSide);
+        clear->setIcon(Icons::faIcon(Icons::Fa::CircleXmark, 16, Theme::Muted));
+        Tr::toolTip(clear, &S::delete_);
+        clear->move(ProductSlotSize.width() - ProductClearSide - 2, 2);
+        connect(clear, &QToolButton::clicked, this, [this, i] { setPhoto(i, QString()); });
         m_slotButtons << slot;
+        m_clearButtons << clear;
         slots->addWidget(slot);
     }
     scroll->setWidget(strip);
     cardColumn->addWidget(scroll, 1);
+    auto *divider = new QFrame(card);
+    divider->setFrameShape(QFrame::HLine);
+    Theme::setLook(divider, Theme::Look::LightRule);
+    cardColumn->addWidget(divider);
     auto *addMany = new QPushButton(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary), QString(), card);
     Tr::text(addMany, &S::imgAdd);
     connect(addMany, &QPushButton::clicked, this, [this] { askPhotos(); });
@@ -131,9 +149,23 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     auto *option = new QLabel(this);
     Tr::text(option, &S::productOption);
     right->addRow(option);
-    row(right, &S::productDesc, m_desc);
-    row(right, &S::productTag, m_tag);
-    row(right, &S::productPinPai, m_brand);
+    // The optional fields in a card of their own that scrolls.
+    auto *optional = new QFrame(this);
+    optional->setFrameShape(QFrame::StyledPanel);
+    optional->setFixedHeight(218);
+    auto *optionalScroll = new QScrollArea(optional);
+    optionalScroll->setFrameShape(QFrame::NoFrame);
+    optionalScroll->setWidgetResizable(true);
+    auto *optionalBody = new QWidget(optionalScroll);
+    auto *optionalForm = new QFormLayout(optionalBody);
+    row(optionalForm, &S::productDesc, m_desc);
+    row(optionalForm, &S::productTag, m_tag);
+    row(optionalForm, &S::productPinPai, m_brand);
+    optionalScroll->setWidget(optionalBody);
+    auto *optionalColumn = new QVBoxLayout(optional);
+    optionalColumn->setContentsMargins(0, 0, 0, 0);
+    optionalColumn->addWidget(optionalScroll);
+    right->addRow(optional);
     auto *rightBox = new QWidget(this);
     rightBox->setLayout(right);
     rightBox->setFixedWidth(380);
@@ -181,6 +213,7 @@ void ProductCreatePage::drawSlots()
     for (int i = 0; i < Slots; ++i) {
         QToolButton *slot = m_slotButtons.at(i);
         const QString path = m_state->photos().at(i);
+        m_clearButtons.at(i)->setVisible(!path.isEmpty());
         if (path.isEmpty()) {
             slot->setIcon(Icons::faIcon(Icons::Fa::Plus, 28, Theme::Muted));
             slot->setIconSize(QSize(28, 28));
@@ -190,7 +223,7 @@ void ProductCreatePage::drawSlots()
             const QPixmap photo = m_pictures->picture(path);
             slot->setIcon(photo.isNull() ? QIcon() : QIcon(photo));
             slot->setIconSize(ProductPhotoSize);
-            Tr::toolTip(slot, [path] { return path; });
+            Tr::toolTip(slot, [path] { return PlainTip::of(path); });
         }
     }
 }

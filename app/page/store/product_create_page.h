@@ -19,9 +19,10 @@ class QPushButton;
 class QToolButton;
 
 // The form that adds one product to the catalogue: ten photo slots, the texts, the category,
-// condition and inventory. The photos go to the object store first, then the record. A filled
-// slot shows its photo, read and fitted on a worker (nothing shows while it reads, nor for a file
-// that cannot be read).
+// condition and inventory. The photos go to the object store first, then the record. An empty
+// slot is a button that asks for a photo; a filled one shows its photo, read and fitted on a
+// worker (nothing shows while it reads, nor for a file that cannot be read), with a clear button
+// in its top right corner.
 class ProductCreatePage : public QWidget
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     QComboBox *categoryBox() const { return m_category; }
     QPushButton *submitButton() const { return m_submit; }
     QToolButton *slotButton(int slot) const { return m_slotButtons.at(slot); }
+    QToolButton *clearButton(int slot) const { return m_clearButtons.at(slot); }
     FilePictures *pictures() const { return m_pictures; }
 
     QCoro::Task<> submit();
@@ -62,6 +64,7 @@ private:
     ProductCreateState *m_state = nullptr;
     FilePictures *m_pictures = nullptr;
     QList<QToolButton *> m_slotButtons;
+    QList<QToolButton *> m_clearButtons;
     QLineEdit *m_title = nullptr;
     QLineEdit *m_price = nullptr;
     QLineEdit *m_sku = nullptr;

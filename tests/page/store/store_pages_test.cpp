@@ -239,14 +239,15 @@ TEST_F(StorePages, ProductEntryUploadsThenCreatesAndRefusesAPriceItCannotRead)
 }
 
 // A slot's photo is read and fitted on a worker, not while the form draws; a file that cannot be
-// read leaves the slot filled without a picture.
-TEST_F(StorePages, ProductEntrySlotsReadTheirPhotosOffTheWindowThread)
+// read leaves the slot filled without a picture. The clear button shows on filled slots only.
+TEST_F(StorePages, ProductEntrySlotsReadTheirPhotosOffTheWindowThreadAndClearByTheirButton)
 {
     const MvTest::TempFolder folder;
     const QString photo = folder.write(QStringLiteral("lamp.png"), MvTest::plainPng(400, 800, Qt::red));
     const QString broken = folder.write(QStringLiteral("broken.png"), "not a picture");
     ASSERT_FALSE(photo.isEmpty());
     auto *page = show(new ProductCreatePage);
+    EXPECT_FALSE(page->clearButton(0)->isVisibleTo(page));
     EXPECT_FALSE(page->slotButton(0)->icon().isNull()) << "an empty slot shows the add mark";
 
     page->setPhotos({photo, broken});
@@ -259,8 +260,16 @@ TEST_F(StorePages, ProductEntrySlotsReadTheirPhotosOffTheWindowThread)
     ASSERT_TRUE(waitUntil([&] { return page->pictures()->failed(broken); }));
     EXPECT_TRUE(page->slotButton(1)->icon().isNull());
     EXPECT_EQ(page->photos().at(1), broken) << "still filled: it is uploaded as it is";
+    for (int slot : {0, 1})
+        EXPECT_TRUE(page->clearButton(slot)->isVisibleTo(page)) << slot;
+    EXPECT_FALSE(page->clearButton(2)->isVisibleTo(page));
+    page->slotButton(1)->click();
+    EXPECT_EQ(page->photos().at(1), broken) << "only the clear button empties a slot";
 
-    page->setPhoto(0, QString());
+    page->clearButton(0)->click();
+    EXPECT_TRUE(page->photos().at(0).isEmpty());
+    EXPECT_EQ(page->photos().at(1), broken);
+    EXPECT_FALSE(page->clearButton(0)->isVisibleTo(page));
     EXPECT_FALSE(page->slotButton(0)->icon().isNull()) << "the add mark again";
 
     // A form closed while its photo is read is gone when the worker ends.

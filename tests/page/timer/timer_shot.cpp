@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: opens the batch-job list, the Facebook robot, the account statistics and the product
-// list in the application's window against the stand-in, and saves a picture of each into the
+// list and entry in the application's window against the stand-in, and saves a picture of each into the
 // folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
 #include "hall_shot.h"
 #include "kit/theme/theme.h"
@@ -11,6 +11,7 @@
 #include "model/label_model.h"
 #include "page/routes/screen_registry.h"
 #include "page/store/fb_host_page.h"
+#include "page/store/product_create_page.h"
 #include "page/store/product_list_page.h"
 #include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QPainter>
+#include <QToolButton>
 
 namespace {
 
@@ -170,6 +172,14 @@ TEST_F(TimerShot, Save)
     store->accounts()->tap(901);
     MvTest::spin(std::chrono::milliseconds(500));
     saveFile(QStringLiteral("product_manager.png"), std::chrono::milliseconds(600));
+
+    // The product entry with two photos picked.
+    router->go(QStringLiteral("/store/fb_create"));
+    ProductCreatePage *entry = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (entry = view->findChild<ProductCreatePage *>()) != nullptr; }));
+    entry->setPhotos({dir.filePath(QStringLiteral("photo-0.png")), dir.filePath(QStringLiteral("photo-1.png"))});
+    ASSERT_TRUE(waitUntil([&] { return !entry->slotButton(1)->icon().isNull(); }));
+    saveFile(QStringLiteral("product_create.png"), std::chrono::milliseconds(600));
 }
 
 } // namespace
