@@ -11,6 +11,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -82,9 +83,7 @@ QPushButton *jobButton(const Job &job, QWidget *parent)
     Tr::text(button, job.label);
     button->setObjectName(QString::fromLatin1(job.name));
     button->setCursor(Qt::PointingHandCursor);
-    QPixmap badge(QSize(20, 20) * parent->devicePixelRatioF());
-    badge.setDevicePixelRatio(parent->devicePixelRatioF());
-    badge.fill(Qt::transparent);
+    QPixmap badge = PaintedMarks::clear(QSize(20, 20), parent->devicePixelRatioF());
     {
         QPainter painter(&badge);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -102,8 +103,7 @@ QLabel *qrPicture()
 {
     constexpr int Side = 200;
     const QImage code = SupportQr::picture(SupportContacts::chatLink(), Side * 2);
-    QPixmap rounded(Side * 2, Side * 2);
-    rounded.fill(Qt::transparent);
+    QPixmap rounded = PaintedMarks::clear(QSize(Side * 2, Side * 2));
     {
         QPainter painter(&rounded);
         painter.setRenderHint(QPainter::Antialiasing);

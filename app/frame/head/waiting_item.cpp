@@ -5,6 +5,7 @@
 #include "im_platform.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "waiting_open.h"
 
@@ -136,8 +137,7 @@ QPixmap WaitingItem::visitorPicture(const QString &fingerprint, int side)
     const QByteArray hash = QCryptographicHash::hash(fingerprint.toUtf8(), QCryptographicHash::Sha256);
     const auto byte = [&hash](int i) { return quint8(hash.at(i % hash.size())); };
     const QColor colour = QColor::fromHsl(byte(0) * 360 / 256, 150 + byte(1) % 60, 110 + byte(2) % 40);
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
+    QPixmap picture = PaintedMarks::clear(QSize(side, side));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath round;

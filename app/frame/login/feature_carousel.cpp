@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 
@@ -36,17 +37,12 @@ constexpr int SlideCount = int(std::size(slides));
 // The picture of a slide: its glyph in a soft indigo disc, 160 high.
 QPixmap picture(char32_t glyph)
 {
-    QPixmap pixmap(320, 320);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(QSize(160, 160), 2);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 160, 160);
     fill.setColorAt(0, Theme::CarouselFrom);
     fill.setColorAt(1, Theme::CarouselTo);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawEllipse(QRectF(8, 8, 144, 144));
+    PaintedMarks::disc(&painter, QRectF(8, 8, 144, 144), fill);
     painter.drawPixmap(QRect(45, 45, 70, 70),
                        Icons::glyphPixmap(Icons::fontAwesome(70), glyph, 70, Theme::Primary, 2.0));
     return pixmap;

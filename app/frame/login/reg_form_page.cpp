@@ -7,6 +7,7 @@
 #include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -27,14 +28,9 @@ QLabel *picture(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
-    QPixmap pixmap(240, 240);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(QSize(120, 120), 2);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::GreenDisc);
-    painter.drawEllipse(QRectF(4, 4, 112, 112));
+    PaintedMarks::disc(&painter, QRectF(4, 4, 112, 112), Theme::GreenDisc);
     painter.drawPixmap(QRect(28, 28, 64, 64),
                        Icons::glyphPixmap(Icons::fontAwesome(64), Icons::Brand::WhatsApp, 64, Theme::WhatsApp, 2.0));
     painter.end();

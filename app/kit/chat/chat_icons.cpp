@@ -4,6 +4,7 @@
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 
 #include <QLabel>
@@ -46,9 +47,7 @@ QPixmap linkedPhone(qreal ratio)
 {
     constexpr int Width = 200;
     constexpr int Height = 170;
-    QPixmap picture(QSize(Width, Height) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    QPixmap picture = PaintedMarks::clear(QSize(Width, Height), ratio);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const int phone = 160;

@@ -10,6 +10,7 @@
 #include "kit/media/sound_player.h"
 #include "kit/media/sounds.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -55,9 +56,7 @@ QPixmap rounded(const QPixmap &picture, int width, qreal ratio)
 {
     const int shownWidth = std::min(width, int(picture.width() / picture.devicePixelRatio()));
     const QSize shown(shownWidth, qMax(1, int(std::lround(double(picture.height()) * shownWidth / picture.width()))));
-    QPixmap out(shown * ratio);
-    out.setDevicePixelRatio(ratio);
-    out.fill(Qt::transparent);
+    QPixmap out = PaintedMarks::clear(shown, ratio);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

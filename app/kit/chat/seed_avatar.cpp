@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "seed_avatar.h"
 
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 
 #include <QColor>
@@ -17,9 +18,7 @@ QPixmap draw(const QString &seed, int size, qreal ratio)
     const auto byte = [&digest](int i) { return int(quint8(digest.at(i % digest.size()))); };
     const QColor ink = QColor::fromHsl(byte(0) * 360 / 256, 140 + byte(1) % 80, 110 + byte(2) % 40);
 
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(QSize(size, size), ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath circle;

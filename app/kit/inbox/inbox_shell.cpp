@@ -18,6 +18,7 @@
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -71,16 +72,13 @@ constexpr int InboxHeaderAvatar = 32;
 // A round mark with the initial of a name, in the name's colour (as the conversation cards draw it).
 QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &picture = {})
 {
-    QPixmap disc(QSize(side, side) * ratio);
-    disc.setDevicePixelRatio(ratio);
-    disc.fill(Qt::transparent);
+    QPixmap disc = PaintedMarks::clear(QSize(side, side), ratio);
     QPainter p(&disc);
     p.setRenderHint(QPainter::Antialiasing);
     if (AvatarPictures::instance().paint(&p, QRect(0, 0, side, side), picture))
         return disc;
-    p.setPen(Qt::NoPen);
-    p.setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
-    p.drawEllipse(QRectF(0, 0, side, side));
+    PaintedMarks::disc(&p, QRectF(0, 0, side, side),
+                       ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
     QFont font = QApplication::font();
     font.setPixelSize(side / 2);
     font.setBold(true);

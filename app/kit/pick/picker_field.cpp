@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
@@ -359,15 +360,10 @@ ChipMark number(const std::optional<qint64> &number)
     // Drawn for the sharpest screens; the chip scales it to its mark's size.
     constexpr int Side = 16;
     constexpr qreal Ratio = 3.0;
-    QPixmap pixmap(QSize(Side, Side) * Ratio);
-    pixmap.setDevicePixelRatio(Ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(QSize(Side, Side), Ratio);
     QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Theme::OnDark);
     const QRect circle(0, 0, Side, Side);
-    p.drawEllipse(circle);
+    PaintedMarks::disc(&p, circle, Theme::OnDark);
     if (!text.isEmpty()) {
         QFont font;
         font.setPixelSize(text.size() > 2 ? Theme::Px::CrowdedBadge : Theme::Px::Chip);

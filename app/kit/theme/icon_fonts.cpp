@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "icon_fonts.h"
 
+#include "kit/theme/painted_marks.h"
 #include "util/log/logger.h"
 
 #include <QFile>
@@ -171,9 +172,7 @@ QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &c
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    pixmap = PaintedMarks::clear(QSize(size, size), ratio);
     {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::TextAntialiasing);

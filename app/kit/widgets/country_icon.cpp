@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_icon.h"
 
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "model/country_model.h"
 #include "util/store/boxes.h"
@@ -32,9 +33,7 @@ QPixmap countryFlag(const QString &codeEn, int height, qreal ratio)
     if (flag.isNull())
         return {};
     const QSizeF size(height * 1.35, height);
-    QPixmap pixmap((size * ratio).toSize());
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(size, ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);

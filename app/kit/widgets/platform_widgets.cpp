@@ -3,6 +3,7 @@
 #include "platform_widgets.h"
 
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 
 #include <QHash>
@@ -111,9 +112,7 @@ QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::opti
         return plain;
     QIcon out;
     for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap picture(QSize(size, size) * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+        QPixmap picture = PaintedMarks::clear(QSize(size, size), ratio);
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
         plain.paint(&p, QRect(0, 0, size, size));
@@ -135,9 +134,7 @@ QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const QIcon &co
     QIcon out;
     const int mark = std::max(8, size * 9 / 16);
     for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap picture(QSize(size, size) * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+        QPixmap picture = PaintedMarks::clear(QSize(size, size), ratio);
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
         plain.paint(&p, QRect(0, 0, size, size));
@@ -160,9 +157,7 @@ QIcon platformIcon(qint64 target, int side)
     if (const auto at = drawn.constFind(key); at != drawn.constEnd())
         return *at;
     constexpr qreal Ratio = 3.0;
-    QPixmap pixmap(QSize(side, side) * Ratio);
-    pixmap.setDevicePixelRatio(Ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(QSize(side, side), Ratio);
     QPainter painter(&pixmap);
     paintBadge(&painter, QRect(0, 0, side, side), platformGlyph(target), platformName(target), Theme::Primary, Ratio);
     painter.end();

@@ -6,6 +6,7 @@
 #include "api/android_sync.h"
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
@@ -79,15 +80,12 @@ QPixmap platformLogo(const QString &value, int size, char32_t glyph = 0)
     static const bool loaded = (initAndroidPlatformIcons(), true);
     Q_UNUSED(loaded);
     const qreal ratio = qApp->devicePixelRatio();
-    QPixmap disc(QSize(size, size) * ratio);
-    disc.setDevicePixelRatio(ratio);
-    disc.fill(Qt::transparent);
+    QPixmap disc = PaintedMarks::clear(QSize(size, size), ratio);
     QPainter painter(&disc);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     const bool shopee = glyph == 0 && isShopee(value);
-    painter.setBrush(value == QLatin1String("youtube") ? Theme::Surface : shopee ? Theme::DarkFill : Theme::LogoDisc);
-    painter.drawEllipse(QRectF(0, 0, size, size));
+    const bool youtube = value == QLatin1String("youtube");
+    const QColor ground = youtube ? Theme::Surface : shopee ? Theme::DarkFill : Theme::LogoDisc;
+    PaintedMarks::disc(&painter, QRectF(0, 0, size, size), ground);
     const int inner = shopee ? size * 3 / 4 : size * 2 / 3;
     const QRect box((size - inner) / 2, (size - inner) / 2, inner, inner);
     const char32_t drawn = glyph ? glyph : platformGlyph(value);

@@ -18,6 +18,7 @@
 #include "kit/list/device_card_tap.h"
 #include "kit/list/device_column.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -561,9 +562,7 @@ void DmContactHome::refreshHeader()
     if (!d)
         return;
     const QString name = dmDeviceName(*d);
-    QPixmap disc(QSize(40, 40) * devicePixelRatioF());
-    disc.setDevicePixelRatio(devicePixelRatioF());
-    disc.fill(Qt::transparent);
+    QPixmap disc = PaintedMarks::clear(QSize(40, 40), devicePixelRatioF());
     {
         QPainter p(&disc);
         p.setRenderHint(QPainter::Antialiasing);

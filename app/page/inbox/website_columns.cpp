@@ -9,6 +9,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -201,14 +202,9 @@ private:
 // The web's mark on a white disc, `side` wide.
 QPixmap websiteWebBadge(int side, qreal ratio)
 {
-    QPixmap badge(QSize(side, side) * ratio);
-    badge.setDevicePixelRatio(ratio);
-    badge.fill(Qt::transparent);
+    QPixmap badge = PaintedMarks::clear(QSize(side, side), ratio);
     QPainter p(&badge);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Theme::Surface);
-    p.drawEllipse(QRectF(0, 0, side, side));
+    PaintedMarks::disc(&p, QRectF(0, 0, side, side), Theme::Surface);
     const int inner = side - 4;
     p.drawPixmap(QRect(2, 2, inner, inner),
                  QIcon(QStringLiteral(":/head/img/web.svg")).pixmap(QSize(inner, inner), ratio));

@@ -8,6 +8,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -83,9 +84,7 @@ QPixmap badge(qint64 ms, qreal ratio)
     const QString text = QStringLiteral("%1ms").arg(ms);
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(text) + 12, metrics.height() + 4);
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(size, ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;

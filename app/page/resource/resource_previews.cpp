@@ -3,6 +3,7 @@
 #include "resource_previews.h"
 
 #include "kit/chat/media_fetch.h"
+#include "kit/theme/painted_marks.h"
 #include "util/config/tools_paths.h"
 
 #include <QCoro/QCoroFuture>
@@ -57,8 +58,7 @@ QImage resourceReadFitted(const QStringList &paths)
 // the cell's own black ground shows around it).
 QPixmap resourceFramed(const QImage &image)
 {
-    QPixmap out(ResourcePreviews::Fit);
-    out.fill(Qt::transparent);
+    QPixmap out = PaintedMarks::clear(ResourcePreviews::Fit);
     QPainter painter(&out);
     painter.drawImage(QPoint((out.width() - image.width()) / 2, (out.height() - image.height()) / 2), image);
     return out;

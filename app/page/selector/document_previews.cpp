@@ -3,6 +3,7 @@
 #include "document_previews.h"
 
 #include "kit/chat/media_fetch.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 
 #include <QCoro/QCoroFuture>
@@ -37,8 +38,7 @@ QPixmap framed(const QImage &image)
 {
     const QSize fit = DocumentPreviews::Fit;
     const QSize ground(image.width() + 8, fit.height());
-    QPixmap out(fit);
-    out.fill(Qt::transparent);
+    QPixmap out = PaintedMarks::clear(fit);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF corner((fit.width() - ground.width()) / 2.0, 0);

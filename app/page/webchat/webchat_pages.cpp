@@ -9,6 +9,7 @@
 #include "kit/inbox/transcript_pictures.h"
 #include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -62,16 +63,11 @@ constexpr int WebchatAvatarSide = 32;
 
 QPixmap webchatAvatar(const QString &key, qreal ratio)
 {
-    QPixmap round(QSize(WebchatAvatarSide, WebchatAvatarSide) * ratio);
-    round.setDevicePixelRatio(ratio);
-    round.fill(Qt::transparent);
+    QPixmap round = PaintedMarks::clear(QSize(WebchatAvatarSide, WebchatAvatarSide), ratio);
     QPainter p(&round);
     const QRect circle(0, 0, WebchatAvatarSide, WebchatAvatarSide);
     if (!AvatarPictures::instance().paint(&p, circle, key)) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Theme::ScreenGround);
-        p.drawEllipse(circle);
+        PaintedMarks::disc(&p, circle, Theme::ScreenGround);
         p.drawPixmap(circle.center() - QPoint(8, 8),
                      Icons::faIcon(Icons::Fa::User, 16, Theme::QuietGlyph).pixmap(16, 16));
     }

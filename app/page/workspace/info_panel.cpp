@@ -10,6 +10,7 @@
 #include "kit/chat/ws_bg_cover.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/box_layouts.h"
@@ -36,9 +37,7 @@ constexpr int AvatarSize = 60;
 
 QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qreal ratio, int side)
 {
-    QPixmap pixmap(QSize(side, side) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = PaintedMarks::clear(QSize(side, side), ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Theme::Surface, 3));

@@ -11,6 +11,7 @@
 #include "kit/inbox/transcript.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -58,14 +59,9 @@ QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
 QPixmap robotFace(qreal ratio)
 {
     const int size = TranscriptDelegate::PictureSize;
-    QPixmap face(QSize(size, size) * ratio);
-    face.setDevicePixelRatio(ratio);
-    face.fill(Qt::transparent);
+    QPixmap face = PaintedMarks::clear(QSize(size, size), ratio);
     QPainter painter(&face);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::Primary);
-    painter.drawEllipse(QRectF(0, 0, size, size));
+    PaintedMarks::disc(&painter, QRectF(0, 0, size, size), Theme::Primary);
     const int glyph = 16;
     const QPixmap mark = AiGlyphs::icon(AiGlyphs::Robot, glyph, Theme::OnDark).pixmap(QSize(glyph, glyph), ratio);
     painter.drawPixmap(QPoint((size - glyph) / 2, (size - glyph) / 2), mark);
