@@ -9,6 +9,7 @@
 #include "kit/pick/contact_category_select.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -54,9 +55,7 @@ QLabel *waapiBusinessLogo(QWidget *parent)
 {
     constexpr int Mark = 26;
     const qreal ratio = parent->devicePixelRatioF();
-    QPixmap mark(QSize(Mark, Mark) * ratio);
-    mark.setDevicePixelRatio(ratio);
-    mark.fill(Qt::transparent);
+    QPixmap mark = PaintedMarks::clear(QSize(Mark, Mark), ratio);
     QPainter painter(&mark);
     QSvgRenderer(QStringLiteral(":/assets/img/whatsapp-business.svg")).render(&painter, QRectF(0, 0, Mark, Mark));
     painter.end();
