@@ -294,8 +294,17 @@ void InboxShell::rebuild()
     }
     m_chat = new QWidget(this);
     auto *column = BoxLayout::column(m_chat, {}, 0);
-    if (QWidget *header = buildHeader(*chosen))
+    if (QWidget *header = buildHeader(*chosen)) {
         column->addWidget(header);
+        if (m_spec.headerGround == InboxShellSpec::HeaderGround::White) {
+            header->setBackgroundRole(QPalette::Base);
+            header->setAutoFillBackground(true);
+            auto *rule = new QFrame(m_chat);
+            rule->setFrameShape(QFrame::HLine);
+            rule->setObjectName(QStringLiteral("Separator"));
+            column->addWidget(rule);
+        }
+    }
     m_transcript = new TranscriptView(m_adapter->languageKey(chosen->key), m_chat);
     if (std::shared_ptr<TranscriptRows> rows = m_adapter->rows(*chosen))
         m_transcript->setRows(std::move(rows));

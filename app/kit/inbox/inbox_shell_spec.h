@@ -22,6 +22,12 @@ struct InboxShellSpec
     Header header = Header::Direct;
     // The header (Direct and Tools) shows only when the pane is wider than this.
     int headerMinWidth = 390;
+    // The ground of the header's band: the pane's own, or white with a thin rule under it.
+    enum class HeaderGround {
+        Pane,
+        White
+    };
+    HeaderGround headerGround = HeaderGround::Pane;
     // The partner's tile in the header (drawn from the adapter's `partner`; in the Direct header
     // with the device's and the partner's pictures before the names and the copy button after
     // them): its own width (0: as wide as its names). A header with less room narrows the tile

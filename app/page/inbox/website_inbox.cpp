@@ -159,6 +159,7 @@ InboxShellSpec shellSpec()
     spec.partnerTileWidth = 390;
     spec.partnerLineWidth = 270;
     spec.header = InboxShellSpec::Header::Tools;
+    spec.headerGround = InboxShellSpec::HeaderGround::White;
     spec.notMessageable = &S::talkConnectDesc;
     spec.notMessageableHeight = 45;
     // The language the visitor's texts are shown translated into, chosen beside the tools.

@@ -12,7 +12,9 @@
 #include "wait.h"
 
 #include <QCoro/QCoroFuture>
+#include <QFrame>
 #include <QFuture>
+#include <QImage>
 #include <QLabel>
 #include <QPromise>
 #include <QPushButton>
@@ -110,6 +112,28 @@ TEST_F(InboxShellLook, AToolsHeaderDrawsTheAdaptersToolsInOrder)
 
     QTest::mouseClick(take, Qt::LeftButton);
     EXPECT_EQ(clicked, QStringList{QStringLiteral("Ana")});
+}
+
+// The header's band is on the pane's ground, or on white with a thin rule under it where the
+// look asks for it.
+TEST_F(InboxShellLook, TheHeadersGroundIsTheLooks)
+{
+    for (const auto ground : {InboxShellSpec::HeaderGround::Pane, InboxShellSpec::HeaderGround::White}) {
+        const bool white = ground == InboxShellSpec::HeaderGround::White;
+        SCOPED_TRACE(white ? "white" : "pane");
+        InboxShellSpec spec;
+        spec.header = InboxShellSpec::Header::Tools;
+        spec.headerGround = ground;
+        const auto pane = open(spec);
+        ASSERT_NE(pane->header(), nullptr);
+        const QImage band = pane->grab(QRect(pane->header()->mapTo(pane.get(), QPoint()), pane->header()->size()))
+                                .toImage();
+        // The free middle of the band, above its contents' margin.
+        EXPECT_EQ(band.pixelColor(band.width() / 2, 1) == QColor(Qt::white), white);
+        const QWidget *under = pane->childAt(pane->header()->mapTo(pane.get(), QPoint(10, pane->header()->height())));
+        const auto *rule = qobject_cast<const QFrame *>(under);
+        EXPECT_EQ(rule && rule->frameShape() == QFrame::HLine, white);
+    }
 }
 
 // WhatsApp's header and quote bar are parts the shell asks for by kind: the installed makers
