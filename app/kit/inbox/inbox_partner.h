@@ -36,7 +36,7 @@ struct InboxButton
     char32_t glyph = 0;
     QString (*tip)() = nullptr;
     std::function<void(const InboxConversation &, QWidget *over)> run;
-    // A button of words in place of the glyph ("Connect", say).
+    // A button of words ("Connect", say), after the glyph when one is given.
     QString (*text)() = nullptr;
     // A tooltip of the record's own (a place's coordinates, say), where `tip` gives none.
     QString recordTip{};

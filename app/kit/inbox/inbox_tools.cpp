@@ -96,6 +96,8 @@ QPushButton *button(const InboxButton &spec, const InboxConversation &conversati
     if (spec.text) {
         button = new QPushButton(parent);
         Tr::text(button, spec.text);
+        if (spec.glyph != 0)
+            button->setIcon(Icons::faIcon(spec.glyph, 14, Theme::Primary));
         button->setCursor(Qt::PointingHandCursor);
     } else {
         button = ChatIcons::button(spec.glyph, parent);

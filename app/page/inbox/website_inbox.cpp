@@ -105,10 +105,12 @@ QList<InboxTool> websiteHeaderTools(const InboxConversation &conversation)
     const qint64 id = visitor->id;
     if (visitor->userId == 0) {
         tools << InboxButton{.name = QStringLiteral("WebsiteConnect"),
+                             .glyph = Icons::Fa::Link,
                              .run = [id](const InboxConversation &, QWidget *shell) { websiteServe(shell, id, true); },
                              .text = &S::chatConnect};
     } else if (WebsiteVisitorExt::isMeConnect(*visitor)) {
         tools << InboxButton{.name = QStringLiteral("WebsiteEnd"),
+                             .glyph = Icons::Fa::PowerOff,
                              .run = [id](const InboxConversation &, QWidget *shell) { websiteServe(shell, id, false); },
                              .text = &S::chatEnd};
     } else {

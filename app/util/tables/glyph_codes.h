@@ -132,6 +132,7 @@ inline constexpr char32_t PenToSquare = 0xF044;
 inline constexpr char32_t Phone = 0xF095;
 inline constexpr char32_t Play = 0xF04B;
 inline constexpr char32_t Plus = 0xF067;
+inline constexpr char32_t PowerOff = 0xF011;
 inline constexpr char32_t PuzzlePiece = 0xF12E;
 inline constexpr char32_t Reply = 0xF112;
 inline constexpr char32_t RightLeft = 0xF0EC;

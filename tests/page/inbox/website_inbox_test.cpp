@@ -169,13 +169,16 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
 
     auto *take = pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect"));
     ASSERT_NE(take, nullptr);
+    EXPECT_FALSE(take->icon().isNull()) << "the connect mark before its words";
     QTest::mouseClick(take, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; })) << "the back-end's 342 brought the composer";
     // The queue lets the visitor go once the connect call has answered, which may come after the
     // channel's update that brought the composer.
     EXPECT_TRUE(waitUntil([] { return !WaitingQueue::entries().contains(QStringLiteral("website,32")); }))
         << "no longer waiting";
-    EXPECT_NE(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
+    const auto *ending = pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd"));
+    ASSERT_NE(ending, nullptr);
+    EXPECT_FALSE(ending->icon().isNull()) << "the power mark before its words";
     ASSERT_TRUE(waitUntil([&] { return column->shownKeys().contains(QStringLiteral("website:32")); }))
         << "the visitor is now listed as the operator's";
 
