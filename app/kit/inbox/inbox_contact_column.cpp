@@ -16,6 +16,7 @@
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -35,6 +36,7 @@
 #include "util/text/time_format.h"
 #include "websocket/ws_chat.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -280,10 +282,22 @@ void InboxContactColumn::showFound()
 void InboxContactColumn::openMenu()
 {
     auto *menu = new QMenu(this);
+    const bool tall = m_spec.tuneMenu == InboxShellSpec::TuneMenu::Tall;
+    if (tall)
+        Theme::setLook(menu, Theme::Look::TallMenu);
     const QList<InboxMenuEntry> entries = m_adapter->group<InboxListActions>().tuneMenu();
-    for (int i = 0; i < entries.size(); ++i)
-        menu->addAction(entries.at(i).label(), this, [this, i] { runMenuEntry(i); });
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction *action = menu->addAction(entries.at(i).label(), this, [this, i] { runMenuEntry(i); });
+        if (tall)
+            action->setIcon(Icons::faIcon(Icons::Fa::ArrowsRotate, 16, Theme::Icon));
+    }
+    m_menu = menu;
     Ask::menu(this, menu, m_tune->mapToGlobal(QPoint(0, m_tune->height())));
+}
+
+QMenu *InboxContactColumn::openedMenu() const
+{
+    return m_menu;
 }
 
 QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)

@@ -7,6 +7,7 @@
 #include "kit/list/card_list.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -41,6 +42,8 @@ public:
     QStringList shownKeys() const;
     // Runs an entry of the tune menu on the chosen device.
     QCoro::Task<> runMenuEntry(int entry);
+    // The tune menu while it is open.
+    class QMenu *openedMenu() const;
 
     // The conversation search text shared by every inbox.
     static QString searchKey() { return QStringLiteral("search_contact_chat"); }
@@ -63,6 +66,7 @@ private:
     QPushButton *m_tune = nullptr;
     QPushButton *m_sync = nullptr;
     QPushButton *m_sendToAny = nullptr;
+    QPointer<class QMenu> m_menu;
     CardList<InboxConversation> *m_list;
     QMetaObject::Connection m_followed;
     QList<InboxConversation> m_all;    // the conversations before the search

@@ -58,6 +58,13 @@ struct InboxShellSpec
     // A button of the current-account list that messages any user of the platform
     // (InboxListActions::sendToAny).
     bool sendToAnyButton = false;
+    // The entries of the current-account list's tune menu: plain, or 48 high in larger text, each
+    // after a sync mark.
+    enum class TuneMenu {
+        Plain,
+        Tall
+    };
+    TuneMenu tuneMenu = TuneMenu::Plain;
     // How a send shows: whether the loading overlay covers it (false where the composer shows its
     // own sending mark, the send button's dots, and the operator may go on reading meanwhile), and
     // whether a picture whose upload failed says so for as long as a voice message or a video does

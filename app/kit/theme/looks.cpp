@@ -546,6 +546,8 @@ QString lookSheet(Look look)
         return QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;").arg(css(Online));
     case Look::PrimaryToolButton:
         return QStringLiteral("QToolButton{color:%1;}").arg(css(Primary));
+    case Look::TallMenu:
+        return QStringLiteral("QMenu{font-size:16px;}QMenu::item{min-height:48px;padding:0px 24px 0px 12px;}");
     }
     return {};
 }
@@ -959,6 +961,8 @@ const char *lookName(Look look)
         return "tickedBadge";
     case Look::PrimaryToolButton:
         return "primaryToolButton";
+    case Look::TallMenu:
+        return "tallMenu";
     }
     return "";
 }

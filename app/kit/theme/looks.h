@@ -226,6 +226,8 @@ enum class Look {
     PageTagChip,
     TickedBadge,
     PrimaryToolButton,
+    // A menu of tall entries.
+    TallMenu,
 };
 
 // Gives the widget the look (its `look` property and the look's style sheet). A widget given

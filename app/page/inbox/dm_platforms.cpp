@@ -142,6 +142,7 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.sendLanguageBlank = row.facebookRules;
     spec.notMessageable = row.notMessageable;
     spec.sendToAnyButton = true;
+    spec.tuneMenu = row.facebookRules ? InboxShellSpec::TuneMenu::Plain : InboxShellSpec::TuneMenu::Tall;
     return spec;
 }
 

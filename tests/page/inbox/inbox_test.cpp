@@ -50,6 +50,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -846,6 +847,41 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
                    && r.body.contains("DEZE_VK_SYNC_TALK_USER");
         });
     }));
+}
+
+// The tune menu of the platforms with two entries has tall entries after a sync mark; Facebook's
+// three stay plain.
+TEST_F(InboxShellFixture, TheTuneMenuOfTwoEntriesIsTall)
+{
+    addPlatformDevices();
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    const DmPlatform &vk = *DmPlatforms::byPlatform(QStringLiteral("vk"));
+    const QList<QPair<const DmPlatform *, qint64>> platforms = {{&facebook, 301}, {&vk, 307}};
+    for (const auto &[platform, device] : platforms) {
+        SCOPED_TRACE(platform->platform.toStdString());
+        const bool tall = platform != &facebook;
+        Settings::Key<qint64>(platform->deviceKey(), 0).set(device);
+        InboxContactColumn page(std::make_shared<DmInboxAdapter>(*platform), DmPlatforms::shellSpec(*platform));
+        page.resize(280, 500);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        ASSERT_NE(page.tuneButton(), nullptr);
+        QTest::mouseClick(page.tuneButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return page.openedMenu() && page.openedMenu()->isVisible(); }));
+        QMenu *menu = page.openedMenu();
+        const QList<QAction *> entries = menu->actions();
+        ASSERT_EQ(entries.size(), tall ? 2 : 3);
+        EXPECT_EQ(entries.at(0)->text(), S::syncContact());
+        EXPECT_EQ(entries.at(1)->text(), S::syncAccount());
+        for (QAction *entry : entries) {
+            EXPECT_EQ(!entry->icon().isNull(), tall) << entry->text().toStdString();
+            EXPECT_EQ(menu->actionGeometry(entry).height() >= 48, tall) << entry->text().toStdString();
+        }
+        EXPECT_EQ(menu->font().pixelSize() == 16, tall);
+        menu->close();
+        ASSERT_TRUE(waitUntil([&] { return !page.openedMenu(); }));
+    }
 }
 
 // The screenshot button: the part of the screen dragged over shows in the picture dialog, and its
