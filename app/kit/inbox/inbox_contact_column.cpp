@@ -60,6 +60,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// The message-anyone button's side and its distance from the column's edges.
+constexpr int SendToAnySide = 40;
+constexpr int SendToAnyMargin = 16;
+
+} // namespace
+
 InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, Scope scope,
                                        QWidget *parent)
     : QWidget(parent)
@@ -92,17 +100,23 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     if (Settings::isOpen())
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
+    column->addLayout(bar);
+    column->addWidget(m_list, 1);
     if (scope == Scope::Device && m_spec.sendToAnyButton) {
-        m_sendToAny = ChatIcons::button(Icons::Fa::PaperPlane, this);
+        // Small and round, over the list's bottom right corner (placed by resizeEvent).
+        m_sendToAny = new QPushButton(this);
         m_sendToAny->setObjectName(QStringLiteral("SendToAny"));
+        m_sendToAny->setFixedSize(SendToAnySide, SendToAnySide);
+        m_sendToAny->setIcon(Icons::faIcon(Icons::Fa::Message, SendToAnySide / 2, Theme::OnDark));
+        m_sendToAny->setIconSize(QSize(SendToAnySide / 2, SendToAnySide / 2));
+        m_sendToAny->setCursor(Qt::PointingHandCursor);
+        Theme::setLook(m_sendToAny, Theme::Look::FloatingButton, SendToAnySide / 2);
         connect(m_sendToAny, &QPushButton::clicked, this, [this] {
             if (const qint64 device = m_adapter->group<InboxDevices>().device(); device != 0)
                 m_adapter->group<InboxListActions>().sendToAny(device);
         });
-        bar->addWidget(m_sendToAny);
+        m_sendToAny->raise();
     }
-    column->addLayout(bar);
-    column->addWidget(m_list, 1);
     if (scope == Scope::All) {
         m_list->setPull([this]() -> QCoro::Task<ApiResult> {
             m_adapter->group<InboxMergedList>().mergeAll();
@@ -178,6 +192,15 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     } else if (device != 0) {
         // The chosen device's conversations as the back-end has them now.
         m_adapter->group<InboxListActions>().fetchConversations(device);
+    }
+}
+
+void InboxContactColumn::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_sendToAny) {
+        m_sendToAny->move(width() - SendToAnySide - SendToAnyMargin, height() - SendToAnySide - SendToAnyMargin);
+        m_sendToAny->raise();
     }
 }
 

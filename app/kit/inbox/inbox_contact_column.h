@@ -34,7 +34,7 @@ public:
     class QLineEdit *searchField() const { return m_search; }
     // The tune menu's button (current-account list with a menu only).
     QPushButton *tuneButton() const { return m_tune; }
-    // The button that messages any user (current-account list only).
+    // The button floating over the list that messages any user (current-account list only).
     QPushButton *sendToAnyButton() const { return m_sendToAny; }
     // The button of an empty current-account list that synchronises the device's contacts.
     QPushButton *syncButton() const { return m_sync; }
@@ -49,6 +49,9 @@ public:
     static QString searchKey() { return QStringLiteral("search_contact_chat"); }
     // Orders the merged list: newest message first, then the higher conversation id.
     static void sortMerged(QList<InboxConversation> &rows);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void reloadConversations();

@@ -55,8 +55,8 @@ struct InboxShellSpec
     // A file button in the composer (files besides pictures; what a chosen file goes as is the
     // adapter's InboxComposing::fileSentAs).
     bool fileButton = false;
-    // A button of the current-account list that messages any user of the platform
-    // (InboxListActions::sendToAny).
+    // A small round button floating in the current-account list's bottom right corner that
+    // messages any user of the platform (InboxListActions::sendToAny).
     bool sendToAnyButton = false;
     // The entries of the current-account list's tune menu: plain, or 48 high in larger text, each
     // after a sync mark.

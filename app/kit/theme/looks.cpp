@@ -548,6 +548,10 @@ QString lookSheet(Look look)
         return QStringLiteral("QToolButton{color:%1;}").arg(css(Primary));
     case Look::TallMenu:
         return QStringLiteral("QMenu{font-size:16px;}QMenu::item{min-height:48px;padding:0px 24px 0px 12px;}");
+    case Look::FloatingButton:
+        return QStringLiteral("QPushButton{background:%1;border:none;border-radius:%2px;}"
+                              "QPushButton:hover{background:#3949AB;}")
+            .arg(css(Primary));
     }
     return {};
 }
@@ -963,6 +967,8 @@ const char *lookName(Look look)
         return "primaryToolButton";
     case Look::TallMenu:
         return "tallMenu";
+    case Look::FloatingButton:
+        return "floatingButton";
     }
     return "";
 }

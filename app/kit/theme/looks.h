@@ -228,6 +228,8 @@ enum class Look {
     PrimaryToolButton,
     // A menu of tall entries.
     TallMenu,
+    // A small round button floating over a list (its radius: half its side).
+    FloatingButton,
 };
 
 // Gives the widget the look (its `look` property and the look's style sheet). A widget given

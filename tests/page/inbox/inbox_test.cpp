@@ -849,6 +849,33 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
     }));
 }
 
+// The current-account list's message-anyone button floats small and round in its bottom right
+// corner, apart from the search bar, wherever the column is resized to.
+TEST_F(InboxShellFixture, TheMessageAnyoneButtonFloatsInTheListsCorner)
+{
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    Settings::Key<qint64>(facebook.deviceKey(), 0).set(301);
+    InboxContactColumn page(std::make_shared<DmInboxAdapter>(facebook), DmPlatforms::shellSpec(facebook));
+    page.resize(280, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QPushButton *any = page.sendToAnyButton();
+    ASSERT_NE(any, nullptr);
+    for (const QSize size : {QSize(280, 500), QSize(300, 640)}) {
+        page.resize(size);
+        EXPECT_TRUE(waitUntil([&] { return page.size() == size; }));
+        EXPECT_TRUE(any->isVisibleTo(&page));
+        EXPECT_EQ(any->width(), any->height()) << "round";
+        EXPECT_LE(any->width(), 48) << "small";
+        EXPECT_EQ(page.width() - any->geometry().right() - 1, 16);
+        EXPECT_EQ(page.height() - any->geometry().bottom() - 1, 16);
+        EXPECT_GT(any->y(), page.searchField()->mapTo(&page, QPoint()).y() + page.searchField()->height());
+        EXPECT_EQ(page.childAt(any->geometry().center()), any) << "over the list";
+    }
+    EXPECT_EQ(any->toolTip(), S::sendToAny());
+}
+
 // The tune menu of the platforms with two entries has tall entries after a sync mark; Facebook's
 // three stay plain.
 TEST_F(InboxShellFixture, TheTuneMenuOfTwoEntriesIsTall)
