@@ -4,8 +4,10 @@
 
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "inbox_calls.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/card_paint.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -37,7 +39,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
 #include <QTimer>
@@ -93,112 +94,6 @@ QWidget *websiteSearchRow(QWidget *parent, QWidget *lead, SimpleSearch *field)
     return row;
 }
 
-// A count on a coloured badge after its label.
-void websiteAddCount(QHBoxLayout *line, QWidget *parent, Tr::Make label, qint64 count, const QColor &colour)
-{
-    auto *name = new QLabel(parent);
-    Tr::text(name, std::move(label));
-    QFont small = name->font();
-    small.setPixelSize(Theme::Px::Caption);
-    name->setFont(small);
-    auto *badge = new QLabel(QString::number(count), parent);
-    QFont bold = small;
-    bold.setBold(true);
-    badge->setFont(bold);
-    badge->setAlignment(Qt::AlignCenter);
-    Theme::setLook(badge, Theme::Look::WebsiteBadge, colour);
-    line->addWidget(name);
-    line->addWidget(badge);
-    line->addSpacing(6);
-}
-
-// One site: title, its seats' avatars, the administrator's tune button, the visitor counts.
-class WebsiteHostCard : public QFrame
-{
-public:
-    WebsiteHostCard(const WebsiteModel &site, bool chosen, QWidget *parent)
-        : QFrame(parent)
-        , m_site(site.id)
-    {
-        setObjectName(QStringLiteral("WebsiteHostCard"));
-        setProperty("siteId", site.id);
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
-        Theme::setLook(this, chosen ? Theme::Look::WebsiteHostCardChosen : Theme::Look::WebsiteHostCard);
-        auto *column = BoxLayout::column(this, {12, 8, 8, 8}, 4);
-        auto *top = new QHBoxLayout;
-        auto *text = new QVBoxLayout;
-        auto *title = new QLabel(site.title.isEmpty() ? site.website : site.title, this);
-        title->setObjectName(QStringLiteral("WebsiteHostTitle"));
-        title->setTextFormat(Qt::PlainText);
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-        text->addWidget(title);
-        auto *seats = new QHBoxLayout;
-        seats->setSpacing(2);
-        for (qint64 id : websiteIdList(Settings::websiteUser(site.id))) {
-            const std::optional<WebsiteUserModel> seat = Boxes::websiteSeats().find(id);
-            if (!seat)
-                continue;
-            WsAvatar::Options face;
-            face.width = 20;
-            auto *avatar = new WsAvatar(seat->avatar, face, this);
-            avatar->setToolTip(PlainTip::of(seat->nick));
-            avatar->setObjectName(QStringLiteral("WebsiteSeatAvatar"));
-            seats->addWidget(avatar);
-        }
-        seats->addStretch();
-        text->addLayout(seats);
-        top->addLayout(text, 1);
-        if (site.adminId != 0 && site.adminId == websiteSignedInId()) {
-            auto *tune = new QToolButton(this);
-            tune->setObjectName(QStringLiteral("WebsiteSeatManager"));
-            tune->setIcon(Icons::faIcon(Icons::Fa::Sliders, 18, Theme::Icon));
-            tune->setAutoRaise(true);
-            Tr::toolTip(tune, &S::websiteSeat);
-            const qint64 id = site.id;
-            connect(tune, &QToolButton::clicked, this, [id] {
-                Navigation::push(QStringLiteral("/center/website/website_user_manager/%1").arg(id));
-            });
-            top->addWidget(tune, 0, Qt::AlignTop);
-        }
-        column->addLayout(top);
-        const auto count = Settings::box().record<WebsiteCountModel>(Topic::websiteVistorCount(site.id));
-        if (count) {
-            auto *rule = new QFrame(this);
-            rule->setFrameShape(QFrame::HLine);
-            Theme::setLook(rule, Theme::Look::Rule);
-            column->addWidget(rule);
-            auto *counts = new QHBoxLayout;
-            counts->setSpacing(4);
-            websiteAddCount(counts, this, &S::online, count->online, Theme::VisitorsOnline);
-            websiteAddCount(counts, this, &S::talking, count->chatting, Theme::Online);
-            websiteAddCount(counts, this, &S::wattingDeal, count->watting, Theme::Warning);
-            counts->addStretch();
-            column->addLayout(counts);
-        }
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QFrame::mouseReleaseEvent(event);
-        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-            return;
-        const qint64 site = m_site;
-        // The visitors load while the choice changes at once.
-        BusApi::apiWebsiteVisitorList(site, 300);
-        if (WebsiteInbox::chosenSite() == site)
-            Settings::box().remove(WebsiteInbox::siteSel.name());
-        else
-            WebsiteInbox::chooseSite(site);
-    }
-
-private:
-    qint64 m_site;
-};
-
 // The web's mark on a white disc, `side` wide.
 QPixmap websiteWebBadge(int side, qreal ratio)
 {
@@ -249,6 +144,21 @@ QList<qint64> shownSites(const QString &search)
             shown << id;
     }
     return shown;
+}
+
+WebsiteHostRow hostRow(qint64 siteId)
+{
+    WebsiteHostRow row;
+    row.id = siteId;
+    row.site = Boxes::websites().find(siteId);
+    if (!row.site)
+        return row;
+    for (qint64 id : websiteIdList(Settings::websiteUser(siteId)))
+        if (const std::optional<WebsiteUserModel> seat = Boxes::websiteSeats().find(id))
+            row.seats << *seat;
+    row.administered = row.site->adminId != 0 && row.site->adminId == websiteSignedInId();
+    row.count = Settings::box().record<WebsiteCountModel>(Topic::websiteVistorCount(siteId));
+    return row;
 }
 
 std::optional<WebsiteUserModel> mySeat(qint64 siteId)
@@ -340,16 +250,22 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
     m_search->setObjectName(QStringLiteral("WebsiteSiteSearch"));
     column->addWidget(websiteSearchRow(this, m_counter, m_search));
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("WebsiteSites"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    m_cards = new QWidget(scroll);
-    m_cards->setObjectName(QStringLiteral("WebsiteSiteCards"));
-    m_cardColumn = BoxLayout::column(m_cards, {}, 0);
-    scroll->setWidget(m_cards);
-    column->addWidget(scroll, 1);
-    auto *pull = new PullRefresh(scroll, [this]() -> QCoro::Task<ApiResult> {
+    m_cards = new CardList<WebsiteHostRow>([](const WebsiteHostRow &row) { return QString::number(row.id); },
+                                           new WebsiteHostCard, this);
+    m_cards->setObjectName(QStringLiteral("WebsiteSites"));
+    m_cards->view()->setCursor(Qt::PointingHandCursor);
+    auto *none = new QLabel;
+    Tr::text(none, &S::noContent);
+    none->setObjectName(QStringLiteral("WebsiteSitesEmpty"));
+    none->setAlignment(Qt::AlignCenter);
+    Theme::setLook(none, Theme::Look::WebsiteEmpty);
+    m_cards->setEmptyState(none);
+    // The seats' pictures arrive after the first paint; the counts' labels follow a language switch.
+    m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    m_cards->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
+    connect(m_cards, &CardListBase::tapped, this, &WebsiteHostBox::tap);
+    column->addWidget(m_cards, 1);
+    m_cards->setPull([this]() -> QCoro::Task<ApiResult> {
         const QPointer<WebsiteHostBox> self(this);
         const ApiResult answer = co_await WebsiteVisitors::reloadSites(PullRefresh::SyncAge);
         if (!answer.ok && self)
@@ -357,12 +273,12 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
         // Told here already: the pull shows nothing more.
         co_return ApiResult{true, {}};
     });
-    Q_UNUSED(pull);
 
     if (Settings::isOpen()) {
         m_search->setText(websiteHostSearch.get());
-        Settings::box().listen({Settings::site.name(), WebsiteInbox::siteSel.name(), websiteHostSearch.name()}, this,
-                               [this] { reload(); });
+        Settings::box().listen({Settings::site.name(), websiteHostSearch.name()}, this, [this] { reload(); });
+        // The chosen card is highlighted: only the marks change.
+        Settings::box().listen({WebsiteInbox::siteSel.name()}, this, [this] { m_cards->redraw(); });
         Settings::box().listen({Settings::site.name()}, this, [this] { recount(); });
         // A site's record, seats or counts redraw the cards.
         Boxes::websites().listen({}, this, [this] { reload(); });
@@ -392,36 +308,135 @@ void WebsiteHostBox::recount()
 
 void WebsiteHostBox::reload()
 {
-    while (QLayoutItem *item = m_cardColumn->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
     m_shown = WebsiteColumns::shownSites(m_search->text());
-    const qint64 chosen = WebsiteInbox::chosenSite();
-    for (qint64 id : std::as_const(m_shown)) {
-        const std::optional<WebsiteModel> site = Boxes::websites().find(id);
-        if (!site) {
-            // A listed site without its record draws nothing.
-            auto *empty = new QWidget(m_cards);
-            empty->setObjectName(QStringLiteral("WebsiteHostCardEmpty"));
-            empty->setFixedHeight(0);
-            m_cardColumn->addWidget(empty);
-            continue;
-        }
-        m_cardColumn->addWidget(new WebsiteHostCard(*site, id == chosen, m_cards));
+    QList<WebsiteHostRow> rows;
+    rows.reserve(m_shown.size());
+    for (qint64 id : std::as_const(m_shown))
+        rows << WebsiteColumns::hostRow(id);
+    m_cards->setRows(std::move(rows));
+}
+
+// The tune button opens the site's seats; anywhere else the card chooses the site, or lets the
+// chosen one go.
+void WebsiteHostBox::tap(const QModelIndex &index, const QPoint &pos)
+{
+    const WebsiteHostRow *row = m_cards->recordAt(index);
+    if (!row || !row->site)
+        return;
+    const qint64 site = row->id;
+    if (row->administered && WebsiteHostCard::placesOf(m_cards->view()->visualRect(index), *row).tune.contains(pos)) {
+        Navigation::push(QStringLiteral("/center/website/website_user_manager/%1").arg(site));
+        return;
     }
-    if (m_shown.isEmpty()) {
-        auto *none = new QLabel(m_cards);
-        Tr::text(none, &S::noContent);
-        none->setObjectName(QStringLiteral("WebsiteSitesEmpty"));
-        none->setAlignment(Qt::AlignCenter);
-        Theme::setLook(none, Theme::Look::WebsiteEmpty);
-        m_cardColumn->addWidget(none);
+    // The visitors load while the choice changes at once.
+    BusApi::apiWebsiteVisitorList(site, 300);
+    if (WebsiteInbox::chosenSite() == site)
+        Settings::box().remove(WebsiteInbox::siteSel.name());
+    else
+        WebsiteInbox::chooseSite(site);
+}
+
+WebsiteHostCard::WebsiteHostCard(QObject *parent)
+    : CardDelegate<WebsiteHostRow>(0, parent)
+{
+}
+
+int WebsiteHostCard::cardHeight(const WebsiteHostRow &row, int width) const
+{
+    Q_UNUSED(width);
+    if (!row.site)
+        return 0; // a listed site without its record draws nothing
+    return row.count ? CountedHeight : Height;
+}
+
+WebsiteHostCard::Places WebsiteHostCard::placesOf(const QRect &r, const WebsiteHostRow &row)
+{
+    Places places;
+    if (row.administered)
+        places.tune = QRect(r.right() - 8 - 28, r.top() + 8 + (44 - 28) / 2, 28, 28);
+    const int left = r.left() + 12;
+    const int right = (row.administered ? places.tune.left() : r.right()) - 6;
+    places.title = QRect(left, r.top() + 8, std::max(0, right - left), 20);
+    int x = left;
+    for (qsizetype i = 0; i < row.seats.size() && x + SeatSide <= right; ++i) {
+        places.seats << QRect(x, r.top() + 32, SeatSide, SeatSide);
+        x += SeatSide + 2;
     }
-    m_cardColumn->addStretch();
+    if (row.count)
+        places.counts = QRect(left, r.top() + Height + 1, std::max(0, r.right() - 8 - left), 20);
+    return places;
+}
+
+bool WebsiteHostCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                const QModelIndex &index)
+{
+    const WebsiteHostRow *row = recordOf(index);
+    if (!row || !row->site || event->type() != QEvent::ToolTip)
+        return CardDelegate<WebsiteHostRow>::helpEvent(event, view, option, index);
+    const Places places = placesOf(option.rect, *row);
+    QString tip;
+    if (places.tune.contains(event->pos()))
+        tip = S::websiteSeat();
+    for (qsizetype i = 0; i < places.seats.size(); ++i)
+        if (places.seats.at(i).contains(event->pos()))
+            tip = row->seats.at(i).nick;
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    PlainTip::show(event->globalPos(), tip, view);
+    return true;
+}
+
+void WebsiteHostCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteHostRow &row) const
+{
+    if (!row.site)
+        return;
+    const QRect r = option.rect;
+    const bool chosen = row.id == WebsiteInbox::chosenSite();
+    p->fillRect(r, chosen || option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
+    p->setPen(Theme::Line);
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    const Places places = placesOf(r, row);
+    CardPaint::text(p, places.title, row.site->title.isEmpty() ? row.site->website : row.site->title,
+                    CardPaint::font(Theme::Px::Body, true), Theme::Ink);
+    for (qsizetype i = 0; i < places.seats.size(); ++i) {
+        const WebsiteUserModel &seat = row.seats.at(i);
+        CardPaint::avatar(p, places.seats.at(i), seat.nick, false, seat.avatar);
+    }
+    if (row.administered)
+        CardPaint::glyph(p, places.tune, Icons::Fa::Sliders, Theme::Icon, 18);
+    if (!row.count)
+        return;
+    // Under a rule: each count on its coloured badge after its label.
+    p->setPen(Theme::Line);
+    p->drawLine(r.left() + 12, r.top() + Height - 3, r.right() - 8, r.top() + Height - 3);
+    const QFont label = CardPaint::font(Theme::Px::Caption);
+    const QFont figure = CardPaint::font(Theme::Px::Caption, true);
+    const QRect line = places.counts;
+    int x = line.left();
+    const struct
+    {
+        QString label;
+        qint64 count;
+        QColor colour;
+    } counts[] = {{S::online(), row.count->online, Theme::VisitorsOnline},
+                  {S::talking(), row.count->chatting, Theme::Online},
+                  {S::wattingDeal(), row.count->watting, Theme::Warning}};
+    for (const auto &count : counts) {
+        x += CardPaint::text(p, QRect(x, line.top(), std::max(0, line.right() - x), line.height()), count.label, label,
+                             Theme::Text)
+             + 4;
+        const QString number = QString::number(count.count);
+        const QRect badge(x, line.top() + 1, QFontMetrics(figure).horizontalAdvance(number) + 10, line.height() - 2);
+        p->setPen(Qt::NoPen);
+        p->setBrush(count.colour);
+        p->drawRoundedRect(badge, 4, 4);
+        p->setPen(Theme::OnDark);
+        p->setFont(figure);
+        p->drawText(badge, Qt::AlignCenter, number);
+        x = badge.right() + 1 + 10;
+    }
 }
 
 WebsiteVisitorCardItem::WebsiteVisitorCardItem(QObject *parent)
@@ -638,8 +653,10 @@ WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
     Theme::setTextStyle(empty, Theme::TextStyle::Muted);
     m_list->setEmptyState(empty);
     m_list->setPull([] { return WebsiteVisitors::reload(WebsiteInbox::chosenSite()); });
-    // The serving seats' pictures arrive after the first paint.
+    // The serving seats' pictures arrive after the first paint; the newest messages' lines may be
+    // texts of the interface.
     m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    m_list->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
     // The cards' newest messages, once a long-used installation's messages are in.
     if (!Boxes::websiteVisitorMessages().isOpen())
         Boxes::websiteVisitorMessages().onceOpen(this, [this] { m_list->redraw(); });

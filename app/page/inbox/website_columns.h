@@ -5,13 +5,27 @@
 #include "kit/list/card_list.h"
 #include "model/website_model.h"
 
+#include <QList>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QTabBar;
-class QVBoxLayout;
 class ScreenRegistry;
 class SimpleSearch;
+
+// One site of the site list as its card shows it.
+struct WebsiteHostRow
+{
+    qint64 id = 0;
+    std::optional<WebsiteModel> site;       // none: a listed id without its record (an empty card)
+    QList<WebsiteUserModel> seats;          // the site's listed seats that are stored, in order
+    bool administered = false;              // the signed-in user administers the site
+    std::optional<WebsiteCountModel> count; // the site's visitor counts, once counted
+
+    bool operator==(const WebsiteHostRow &) const = default;
+};
 
 // The two left columns of the website inbox: the company's sites (seats, visitor counts, a search
 // by address) and the chosen site's visitors in three tabs (those the operator serves, those
@@ -30,6 +44,9 @@ QList<qint64> shownSites(const QString &search);
 // no stored text filters nothing).
 QList<WebsiteVisitorModel> tabVisitors(qint64 siteId, int tab, qint64 mySeat, const std::optional<QString> &search);
 
+// The card of a listed site, from the stored records.
+WebsiteHostRow hostRow(qint64 siteId);
+
 // The signed-in user's first seat on the site, in the order of the site's seat list.
 std::optional<WebsiteUserModel> mySeat(qint64 siteId);
 
@@ -40,6 +57,38 @@ char32_t deviceGlyph(const QString &userAgent);
 
 } // namespace WebsiteColumns
 
+// One site, painted: its title, its seats' pictures (each with the seat's name as its tip), for
+// its administrator the button to its seats at the right end, and under a rule its visitor counts
+// once they are counted. The chosen site's card is highlighted, as is the card under the pointer.
+class WebsiteHostCard : public CardDelegate<WebsiteHostRow>
+{
+    Q_OBJECT
+public:
+    static constexpr int Height = 60;        // without the counts
+    static constexpr int CountedHeight = 88; // with them
+    static constexpr int SeatSide = 20;
+
+    // Where a card shows its title, its seats' pictures (as many as fit), the seats' button (empty
+    // but for the administrator) and the counts (empty while none are counted).
+    struct Places
+    {
+        QRect title;
+        QList<QRect> seats;
+        QRect tune;
+        QRect counts;
+    };
+    static Places placesOf(const QRect &card, const WebsiteHostRow &row);
+
+    explicit WebsiteHostCard(QObject *parent = nullptr);
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteHostRow &row) const override;
+    int cardHeight(const WebsiteHostRow &row, int width) const override;
+};
+
 // The site list column.
 class WebsiteHostBox : public QWidget
 {
@@ -49,6 +98,7 @@ public:
 
     SimpleSearch *searchField() const { return m_search; }
     QLabel *counter() const { return m_counter; }
+    CardList<WebsiteHostRow> *list() const { return m_cards; }
     // The site ids of the cards, in order.
     QList<qint64> shownSites() const { return m_shown; }
 
@@ -56,11 +106,11 @@ private:
     void reload();
     void recount();
     void storeSearch();
+    void tap(const QModelIndex &index, const QPoint &pos);
 
     SimpleSearch *m_search;
     QLabel *m_counter;
-    QWidget *m_cards;
-    QVBoxLayout *m_cardColumn;
+    CardList<WebsiteHostRow> *m_cards;
     QList<qint64> m_shown;
 };
 

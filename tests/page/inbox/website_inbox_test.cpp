@@ -15,6 +15,7 @@
 #include "kit/widgets/simple_search.h"
 #include "model/chat_key.h"
 #include "model/topic.h"
+#include "../bizapi/painted_rows.h"
 #include "page/inbox/website_bubbles.h"
 #include "page/inbox/website_columns.h"
 #include "page/inbox/website_inbox.h"
@@ -558,22 +559,23 @@ TEST_F(WebsiteInboxStartUp, SiteCardsAndVisitorTabs)
     QTest::keyClick(sites->searchField(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return sites->shownSites().size() == 2; }));
 
-    // The signed-in user administers both sites: each card offers the seat management.
-    // The cards are made anew when the choice changes.
-    QWidget *card = nullptr;
+    // The signed-in user administers both sites: each card offers the seat management, and shows
+    // its seats' pictures, each with the seat's name as its tip.
+    QListView *cards = sites->list()->view();
+    QRect card;
     const auto findCard = [&] {
-        card = nullptr;
-        return waitUntil([&] {
-            for (QWidget *w : sites->findChildren<QWidget *>(QStringLiteral("WebsiteHostCard")))
-                if (w->property("siteId").toLongLong() == 21 && w->isVisible())
-                    card = w;
-            return card != nullptr;
-        });
+        return waitUntil([&] { return !(card = PaintedRows::rectOf(cards, QStringLiteral("21"))).isEmpty(); });
     };
     ASSERT_TRUE(findCard());
-    EXPECT_NE(card->findChild<QToolButton *>(QStringLiteral("WebsiteSeatManager")), nullptr);
-    EXPECT_EQ(card->findChildren<WsAvatar *>(QStringLiteral("WebsiteSeatAvatar")).size(), 2) << "Alice and Bob";
-    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 10));
+    const WebsiteHostRow *shop = sites->list()->model()->at(sites->list()->model()->rowOf(QStringLiteral("21")));
+    ASSERT_NE(shop, nullptr);
+    const WebsiteHostCard::Places places = WebsiteHostCard::placesOf(card, *shop);
+    EXPECT_FALSE(places.tune.isEmpty());
+    EXPECT_EQ(PaintedRows::tipAt(cards, places.tune.center()), S::websiteSeat());
+    ASSERT_EQ(places.seats.size(), 2) << "Alice and Bob";
+    EXPECT_EQ(PaintedRows::tipAt(cards, places.seats.at(0).center()), QStringLiteral("Alice"));
+    EXPECT_EQ(PaintedRows::tipAt(cards, places.seats.at(1).center()), QStringLiteral("Bob"));
+    PaintedRows::click(cards, card.topLeft() + QPoint(20, 10));
     ASSERT_TRUE(waitUntil([] { return WebsiteInbox::chosenSite() == 21; }));
     ASSERT_TRUE(waitUntil([&] { return column->tabs()->isVisibleTo(column) && !column->shownKeys().isEmpty(); }));
 
@@ -613,9 +615,19 @@ TEST_F(WebsiteInboxStartUp, SiteCardsAndVisitorTabs)
 
     // The chosen card again lets the site go: the visitor column empties.
     ASSERT_TRUE(findCard());
-    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 10));
+    PaintedRows::click(cards, card.topLeft() + QPoint(20, 10));
     ASSERT_TRUE(waitUntil([] { return WebsiteInbox::chosenSite() == 0; }));
     EXPECT_TRUE(waitUntil([&] { return column->shownKeys().isEmpty(); }));
+
+    // The seats' button opens the site's seat management, and chooses nothing.
+    ASSERT_TRUE(findCard());
+    const WebsiteHostRow *again = sites->list()->model()->at(sites->list()->model()->rowOf(QStringLiteral("21")));
+    ASSERT_NE(again, nullptr);
+    PaintedRows::click(cards, WebsiteHostCard::placesOf(card, *again).tune.center());
+    EXPECT_TRUE(waitUntil([] {
+        return Navigation::router()->location() == QStringLiteral("/center/website/website_user_manager/21");
+    }));
+    EXPECT_EQ(WebsiteInbox::chosenSite(), 0);
 }
 
 // The operator's seat heads the visitor column with the web's mark over its avatar's top-left
