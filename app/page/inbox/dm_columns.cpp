@@ -223,7 +223,7 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     const QString second = m_row.facebookRules || !d.nick.isEmpty() ? d.name : d.host;
     dmText(p, QRect(sub + 16, g.card.top() + 31, right - sub - 16, 18), second, Theme::Px::Caption, false, false,
            Theme::Muted);
-    dmGlyph(p, g.settings, Icons::Fa::Gear, Theme::Icon, 14);
+    dmGlyph(p, g.settings, Icons::Fa::Sliders, Theme::Icon, 14);
 
     p->setPen(Theme::Line);
     p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
