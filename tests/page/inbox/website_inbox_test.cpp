@@ -675,6 +675,40 @@ TEST_F(WebsiteInboxFixture, SiteColumnOpensOnTheStoredSites)
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u' ').toStdString();
 }
 
+// A listed site without its record takes no room in the list (though the counter counts it); a
+// site's card gains its count row once its visitors are counted, and follows the counts.
+TEST_F(WebsiteInboxFixture, SiteCardsFollowTheirRecordsAndCounts)
+{
+    loadSite();
+    // The visitors of site 21 are counted once their list is in; site 22's are not loaded.
+    ASSERT_TRUE(waitUntil([] { return Settings::box().record<WebsiteCountModel>(Topic::websiteVistorCount(21)).has_value(); }));
+    Settings::site.set({21, 99, 22});
+    Settings::box().remove(Topic::websiteVistorCount(22));
+    WebsiteHostBox sites;
+    sites.resize(280, 600);
+    sites.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sites));
+    QListView *cards = sites.list()->view();
+    ASSERT_TRUE(waitUntil([&] { return sites.shownSites() == (QList<qint64>{21, 99, 22}); }));
+    EXPECT_EQ(sites.counter()->text(), QStringLiteral("3"));
+    ASSERT_TRUE(waitUntil([&] {
+        return PaintedRows::rectOf(cards, QStringLiteral("21")).height() == WebsiteHostCard::CountedHeight;
+    }));
+    EXPECT_EQ(PaintedRows::rectOf(cards, QStringLiteral("99")).height(), 0) << "no record: an empty card";
+    EXPECT_EQ(PaintedRows::rectOf(cards, QStringLiteral("22")).height(), WebsiteHostCard::Height) << "not counted yet";
+
+    WebsiteCountModel count;
+    count.online = 4;
+    Settings::box().putRecord(Topic::websiteVistorCount(22), count);
+    EXPECT_TRUE(waitUntil([&] {
+        return PaintedRows::rectOf(cards, QStringLiteral("22")).height() == WebsiteHostCard::CountedHeight;
+    }));
+    const CardListModel<WebsiteHostRow> *model = sites.list()->model();
+    const WebsiteHostRow *bikes = model->at(model->rowOf(QStringLiteral("22")));
+    ASSERT_TRUE(bikes && bikes->count);
+    EXPECT_EQ(bikes->count->online, 4);
+}
+
 TEST(WebsiteColumnsRules, DeviceOfTheUserAgent)
 {
     const QList<QPair<const char *, const char *>> cases = {
