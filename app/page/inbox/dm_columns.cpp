@@ -217,8 +217,15 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     else
         dmText(p, QRect(left, titleLine.top(), right - left, 20), d.nick, Theme::Px::CardTitle, true, false, Theme::Ink);
     const int sub = g.avatar.right() + 10;
-    dmGlyph(p, QRect(sub - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? Icons::Fa::Laptop : Icons::Fa::Cloud,
-            Theme::Muted, 11);
+    // Where the device is hosted: a laptop on this computer, a cast elsewhere.
+    const QRect hostMark(sub - 3, g.card.top() + 31, 18, 18);
+    if (BrowserExt::isLocal(d)) {
+        dmGlyph(p, hostMark, Icons::Fa::Laptop, Theme::Muted, 11);
+    } else {
+        p->setFont(Icons::material(13));
+        p->setPen(Theme::Muted);
+        p->drawText(hostMark, Qt::AlignCenter, QString::fromUcs4(&Icons::Md::Cast, 1));
+    }
     // Facebook names the device; the others name it beside a nickname and show the host otherwise.
     const QString second = m_row.facebookRules || !d.nick.isEmpty() ? d.name : d.host;
     dmText(p, QRect(sub + 16, g.card.top() + 31, right - sub - 16, 18), second, Theme::Px::Caption, false, false,

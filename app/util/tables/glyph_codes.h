@@ -202,6 +202,7 @@ inline constexpr char32_t Timer = 0xE425;
 inline constexpr char32_t SmartToy = 0xF06C;
 inline constexpr char32_t CleaningServices = 0xF0FF; // a broom sweeping
 inline constexpr char32_t Router = 0xE328;
+inline constexpr char32_t Cast = 0xE307; // a screen with the waves of a cast
 } // namespace Md
 
 } // namespace Icons
