@@ -510,16 +510,6 @@ QString lookSheet(Look look)
         return QStringLiteral("#fbHostCard { background: %1; border-left: 3px solid %1; }").arg(css(Surface));
     case Look::WebsiteSearchRow:
         return QStringLiteral("#WebsiteSearchRow{border-bottom:1px solid %1;}").arg(css(Line));
-    case Look::WebsiteBadge:
-        return QStringLiteral("background:%1;color:white;border-radius:4px;padding:0 5px;");
-    case Look::WebsiteHostCardChosen:
-        return QStringLiteral(
-                   "#WebsiteHostCard{background:%1;border-bottom:1px solid %2;}#WebsiteHostCard:hover{background:%1;}")
-            .arg(css(ChosenGrey), css(Line));
-    case Look::WebsiteHostCard:
-        return QStringLiteral("#WebsiteHostCard{background:white;border-bottom:1px solid "
-                              "%1;}#WebsiteHostCard:hover{background:%2;}")
-            .arg(css(Line), css(ChosenGrey));
     case Look::WebsiteCounter:
         return QStringLiteral("background:%1;color:%2;border-radius:9px;padding:1px 6px;").arg(css(Row), css(Text));
     case Look::WebsiteEmpty:
@@ -937,12 +927,6 @@ const char *lookName(Look look)
         return "fbHostCard";
     case Look::WebsiteSearchRow:
         return "websiteSearchRow";
-    case Look::WebsiteBadge:
-        return "websiteBadge";
-    case Look::WebsiteHostCardChosen:
-        return "websiteHostCardChosen";
-    case Look::WebsiteHostCard:
-        return "websiteHostCard";
     case Look::WebsiteCounter:
         return "websiteCounter";
     case Look::WebsiteEmpty:
