@@ -398,8 +398,7 @@ void WebsiteHostCard::paintCard(QPainter *p, const QStyleOptionViewItem &option,
     p->setPen(Theme::Line);
     p->drawLine(r.bottomLeft(), r.bottomRight());
     const Places places = placesOf(r, row);
-    CardPaint::text(p, places.title, row.site->title.isEmpty() ? row.site->website : row.site->title,
-                    CardPaint::font(Theme::Px::Body, true), Theme::Ink);
+    CardPaint::text(p, places.title, row.site->title, CardPaint::font(Theme::Px::Body, true), Theme::Ink);
     for (qsizetype i = 0; i < places.seats.size(); ++i) {
         const WebsiteUserModel &seat = row.seats.at(i);
         CardPaint::avatar(p, places.seats.at(i), seat.nick, false, seat.avatar);
