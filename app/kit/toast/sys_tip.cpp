@@ -24,27 +24,22 @@ SysTip::SysTip(QWidget *child, const QString &message, Options options, QWidget 
     : QWidget(parent)
     , m_child(child)
     , m_message(message)
-    , m_options(options)
+    , m_popup(new SysTipPopup(this, options))
 {
     auto *layout = BoxLayout::row(this, {});
     layout->addWidget(child);
     setAttribute(Qt::WA_Hover);
-    m_wait.setSingleShot(true);
-    m_wait.setInterval(options.waitDuration ? int(options.waitDuration->count())
-                                            : style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
-    connect(&m_wait, &QTimer::timeout, this, &SysTip::showTip);
 }
 
 void SysTip::setMessage(const QString &message)
 {
     m_message = message;
-    if (m_tip)
-        m_tip->findChild<QLabel *>()->setText(message);
+    m_popup->setMessage(message);
 }
 
 QWidget *SysTip::tip() const
 {
-    return m_tip && m_tip->isVisible() ? m_tip.data() : nullptr;
+    return m_popup->tip();
 }
 
 QPoint SysTip::place(const QRect &anchor, const QSize &tip, const QRect &screen, qreal offset)
@@ -62,14 +57,12 @@ bool SysTip::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::HoverEnter:
-        if (!m_message.isEmpty())
-            m_wait.start();
+        m_popup->rest([this] { return QRect(mapToGlobal(QPoint(0, 0)), size()); }, m_message);
         break;
     case QEvent::HoverLeave:
     case QEvent::Hide:
     case QEvent::MouseButtonPress:
-        m_wait.stop();
-        hideTip();
+        m_popup->leave();
         break;
     default:
         break;
@@ -77,10 +70,55 @@ bool SysTip::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void SysTip::showTip()
+SysTipPopup::SysTipPopup(QWidget *owner, SysTip::Options options)
+    : QObject(owner)
+    , m_owner(owner)
+    , m_options(options)
 {
+    m_wait.setSingleShot(true);
+    m_wait.setInterval(options.waitDuration ? int(options.waitDuration->count())
+                                            : owner->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+    // An area that is gone by then (its row left the list) shows no tip.
+    connect(&m_wait, &QTimer::timeout, this, [this] {
+        const QRect area = m_anchor ? m_anchor() : QRect();
+        if (area.isValid())
+            showAt(area, m_message);
+    });
+}
+
+void SysTipPopup::rest(Anchor anchor, const QString &message)
+{
+    leave();
+    m_anchor = std::move(anchor);
+    m_message = message;
+    if (!message.isEmpty())
+        m_wait.start();
+}
+
+void SysTipPopup::leave()
+{
+    m_wait.stop();
+    if (m_tip)
+        m_tip->hide();
+}
+
+void SysTipPopup::setMessage(const QString &message)
+{
+    m_message = message;
+    if (m_tip)
+        m_tip->findChild<QLabel *>()->setText(message);
+}
+
+QWidget *SysTipPopup::tip() const
+{
+    return m_tip && m_tip->isVisible() ? m_tip.data() : nullptr;
+}
+
+void SysTipPopup::showAt(const QRect &anchor, const QString &message)
+{
+    m_message = message;
     if (!m_tip) {
-        m_tip = new QWidget(this, Qt::ToolTip | Qt::FramelessWindowHint);
+        m_tip = new QWidget(m_owner, Qt::ToolTip | Qt::FramelessWindowHint);
         m_tip->setObjectName(QStringLiteral("SysTip"));
         m_tip->setAttribute(Qt::WA_TranslucentBackground);
         auto *layout = BoxLayout::row(m_tip, {ShadowRoom, ShadowRoom / 2, ShadowRoom, ShadowRoom + 4});
@@ -94,20 +132,13 @@ void SysTip::showTip()
         box->setGraphicsEffect(shadow);
         layout->addWidget(box);
     }
-    m_tip->findChild<QLabel *>()->setText(m_message);
+    m_tip->findChild<QLabel *>()->setText(message);
     m_tip->adjustSize();
-    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
-    QScreen *screen = this->screen();
+    QScreen *screen = m_owner->screen();
     const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
     // The box inside the shadow margin stands `verticalOffset` from the element.
     const QSize inner = m_tip->size() - QSize(2 * ShadowRoom, ShadowRoom / 2 + ShadowRoom + 4);
-    const QPoint at = place(anchor, inner, free, m_options.verticalOffset);
+    const QPoint at = SysTip::place(anchor, inner, free, m_options.verticalOffset);
     m_tip->move(at - QPoint(ShadowRoom, ShadowRoom / 2));
     m_tip->show();
-}
-
-void SysTip::hideTip()
-{
-    if (m_tip)
-        m_tip->hide();
 }

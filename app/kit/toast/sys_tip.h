@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QLabel;
+class SysTipPopup;
 
 // A tip over an element: while the pointer rests on it, the message shows below it (above when
 // there is no room below), `verticalOffset` away, in black on a white box with rounded corners
@@ -42,12 +44,39 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void showTip();
-    void hideTip();
-
     QWidget *m_child;
     QString m_message;
-    Options m_options;
+    SysTipPopup *m_popup;
+};
+
+// The tip's box by itself, for an element that is no widget of its own (a part of a painted
+// row): once the pointer has rested on an area of the owner for the wait, the message shows by
+// that area as SysTip shows it by its element. The box is the owner's and goes with it.
+class SysTipPopup : public QObject
+{
+    Q_OBJECT
+public:
+    // The area the tip stands by, in global coordinates, asked when the tip shows.
+    using Anchor = std::function<QRect()>;
+
+    explicit SysTipPopup(QWidget *owner, SysTip::Options options = {});
+
+    // The pointer came to rest on an area: the wait starts over, and the tip shows then (an empty
+    // message shows none). A tip shown by another area goes at once.
+    void rest(Anchor anchor, const QString &message);
+    // Shows the message by the area now.
+    void showAt(const QRect &anchor, const QString &message);
+    // The pointer left: the wait stops and the tip goes.
+    void leave();
+    void setMessage(const QString &message);
+    // The tip's window while it shows, else null.
+    QWidget *tip() const;
+
+private:
+    QWidget *m_owner;
+    SysTip::Options m_options;
     QTimer m_wait;
+    Anchor m_anchor;
+    QString m_message;
     QPointer<QWidget> m_tip;
 };
