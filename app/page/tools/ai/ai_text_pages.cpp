@@ -3,6 +3,7 @@
 #include "ai_text_pages.h"
 
 #include "ai_text_prompts.h"
+#include "ai_text_results.h"
 #include "ai_widgets.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/popup_dialog.h"
@@ -10,7 +11,6 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 
@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -46,11 +45,14 @@ AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
                                                                   .actionText = &S::copy,
                                                                   .actionName = "copyTicked",
                                                                   .allName = "tickAll",
-                                                                  .spacing = 10},
+                                                                  .listScrolls = true},
                                                                  this);
     m_copy = output.action;
     m_all = output.all;
-    m_list = output.list;
+    m_list = new AiTextResultList([this](const AiTextCard &card) { copyResult(card.index); },
+                                  [this](const AiTextCard &card) { setTicked(card.index, !card.ticked); },
+                                  output.panel);
+    output.list->addWidget(m_list);
     column->addWidget(output.panel);
     connect(m_copy, &QPushButton::clicked, this, [this] { copyTicked(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool ticked) { tickAll(ticked); });
@@ -61,6 +63,7 @@ AiTextOutput::AiTextOutput(AiTextWork *work, QWidget *parent)
 void AiTextOutput::setTicked(int index, bool ticked)
 {
     m_work->setTicked(index, ticked);
+    redraw();
 }
 
 void AiTextOutput::tickAll(bool ticked)
@@ -75,30 +78,23 @@ void AiTextOutput::copyTicked()
     Tools::showOkToast(S::copySuccess(), {this});
 }
 
+void AiTextOutput::copyResult(int index)
+{
+    const QList<Result> &results = m_work->results();
+    if (index < 0 || index >= results.size())
+        return;
+    QApplication::clipboard()->setText(results.at(index).value);
+    Tools::showOkToast(S::copySuccess(), {this});
+}
+
 void AiTextOutput::redraw()
 {
-    clearLayout(m_list);
-    m_cards.clear();
     const QList<Result> &results = m_work->results();
-    for (int i = 0; i < results.size(); ++i) {
-        auto *card = new QWidget(this);
-        card->setObjectName(QStringLiteral("resultCard"));
-        card->setAttribute(Qt::WA_StyledBackground);
-        Theme::setLook(card, Theme::Look::ResultCard);
-        auto *row = BoxLayout::row(card, {12, 10, 10, 10});
-        auto *text = new AiWidgets::CopyLabel(results.at(i).value, card);
-        auto *tick = new QCheckBox(card);
-        tick->setChecked(results.at(i).ticked);
-        connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });
-        // The shared tip says what a click does.
-        auto *tip = new SysTip(text, S::copy(), card);
-        Tr::bind(tip, "message", [tip] { tip->setMessage(S::copy()); });
-        tip->setObjectName(QStringLiteral("copyTip"));
-        row->addWidget(tip, 1);
-        row->addWidget(tick, 0, Qt::AlignTop);
-        m_list->addWidget(card);
-        m_cards.append(text);
-    }
+    QList<AiTextCard> cards;
+    cards.reserve(results.size());
+    for (int i = 0; i < results.size(); ++i)
+        cards.append({i, results.at(i).value, results.at(i).ticked});
+    m_list->setRows(std::move(cards));
 }
 
 AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
+class AiTextResultList;
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,7 +24,7 @@ class Segments;
 }
 
 // The output column of the AI tools that write texts: "Output" with "Copy" and the select-all
-// box over the work's result cards; a click on a card's text copies it.
+// box over the work's result cards, painted; a click on a card's text copies it.
 class AiTextOutput : public QWidget
 {
     Q_OBJECT
@@ -36,18 +36,19 @@ public:
     void tickAll(bool ticked);
     // The ticked texts joined by the separator of alternative texts, onto the clipboard.
     void copyTicked();
+    // One result's text onto the clipboard.
+    void copyResult(int index);
     QPushButton *copyButton() const { return m_copy; }
     QCheckBox *allBox() const { return m_all; }
-    QList<QLabel *> cards() const { return m_cards; }
+    AiTextResultList *resultList() const { return m_list; }
 
 private:
     void redraw();
 
     AiTextWork *m_work;
-    QVBoxLayout *m_list = nullptr;
+    AiTextResultList *m_list = nullptr;
     QPushButton *m_copy = nullptr;
     QCheckBox *m_all = nullptr;
-    QList<QLabel *> m_cards;
 };
 
 // One AI text tool: a form column headed "Start creating" and closed by "Generate immediately",

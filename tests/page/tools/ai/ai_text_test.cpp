@@ -7,6 +7,7 @@
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
 #include "kit/toast/sys_tip.h"
+#include "page/tools/ai/ai_text_results.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_text_prompts.h"
 
@@ -15,8 +16,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -103,19 +107,37 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
     const QString first = page->output()->results().at(0).value;
     const QString third = page->output()->results().at(2).value;
     EXPECT_EQ(QApplication::clipboard()->text(), first + "\n==sep==\n" + third);
-    // Each card's text wears the shared tip "Copy".
-    QList<SysTip *> tips;
-    for (QLabel *card : page->output()->cards())
-        tips.append(qobject_cast<SysTip *>(card->parentWidget()));
-    ASSERT_EQ(tips.size(), 3);
-    for (SysTip *tip : tips)
-        ASSERT_TRUE(tip && tip->objectName() == "copyTip");
-    QEvent enter(QEvent::HoverEnter);
-    QApplication::sendEvent(tips.at(0), &enter);
-    ASSERT_TRUE(waitUntil([&] { return tips.at(0)->tip() != nullptr; }));
-    EXPECT_EQ(tips.at(0)->tip()->findChild<QLabel *>()->text(), S::copy());
-    QEvent leave(QEvent::HoverLeave);
-    QApplication::sendEvent(tips.at(0), &leave);
+    // Each card's text wears the shared tip "Copy", shown by that text once the pointer rests on it.
+    AiTextResultList *list = page->output()->resultList();
+    ASSERT_EQ(list->rows().size(), 3);
+    QWidget *viewport = list->view()->viewport();
+    const AiTextCardLayout second = list->cardAt(1);
+    ASSERT_FALSE(second.text.isEmpty());
+    const QPoint onText = second.text.center();
+    QMouseEvent move(QEvent::MouseMove, onText, viewport->mapToGlobal(onText), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    ASSERT_TRUE(waitUntil([&] { return list->tip()->tip() != nullptr; }));
+    QWidget *shown = list->tip()->tip();
+    EXPECT_EQ(shown->findChild<QLabel *>()->text(), S::copy());
+    const QRect text(viewport->mapToGlobal(second.text.topLeft()), second.text.size());
+    EXPECT_TRUE(shown->geometry().top() > text.bottom() || shown->geometry().bottom() < text.top())
+        << "the tip stands by the text, not over it";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(viewport, &leave);
+    EXPECT_EQ(list->tip()->tip(), nullptr);
+
+    // A click on a text copies it alone; a click on a tick turns that result's tick.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, list->cardAt(2).text.center());
+    EXPECT_EQ(QApplication::clipboard()->text(), third);
+    EXPECT_EQ(toastText(), S::copySuccess());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, list->cardAt(0).tick.center());
+    EXPECT_FALSE(page->output()->results().at(0).ticked);
+    EXPECT_FALSE(list->rows().at(0).ticked);
+    EXPECT_FALSE(list->rows().at(1).ticked);
+    EXPECT_TRUE(list->rows().at(2).ticked);
+    page->output()->copyButton()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), third) << "one ticked result, no separator";
 
     // A failure at the second of three: one card stays, the third is never sent.
     service.failNext(500, 1, 1);
