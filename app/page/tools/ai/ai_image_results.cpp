@@ -79,6 +79,25 @@ void AiImagePreviews::fetch(const QString &address)
     });
 }
 
+void AiImagePreviews::paint(QPainter *p, const QRect &box, const QString &address)
+{
+    const QPixmap picture = this->picture(address);
+    if (!picture.isNull()) {
+        const QSize side = picture.deviceIndependentSize().toSize().scaled(box.size(), Qt::KeepAspectRatio);
+        p->drawPixmap(QRect(box.center() - QPoint(side.width() / 2, side.height() / 2), side), picture);
+    } else if (loading(address)) {
+        const QRect ring(box.center() - QPoint(18, 18), QSize(36, 36));
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(Theme::PrimarySoft, 3));
+        p->drawEllipse(ring);
+        const double share = received(address);
+        p->setPen(QPen(Theme::Primary, 3, Qt::SolidLine, Qt::RoundCap));
+        // The share received once the size is known; a quarter arc while it is not.
+        const double span = share >= 0 ? share : 0.25;
+        p->drawArc(ring, 90 * 16, -int(std::lround(span * 360 * 16)));
+    }
+}
+
 AiImageCardLayout AiImageCardLayout::of(const QRect &item)
 {
     AiImageCardLayout out;
@@ -114,22 +133,7 @@ protected:
         p->setPen(Qt::NoPen);
         p->setBrush(Theme::Surface);
         p->drawRoundedRect(layout.picture, 6, 6);
-        const QPixmap picture = m_previews->picture(card.address);
-        if (!picture.isNull()) {
-            const QSize side =
-                picture.deviceIndependentSize().toSize().scaled(layout.picture.size(), Qt::KeepAspectRatio);
-            p->drawPixmap(QRect(layout.picture.center() - QPoint(side.width() / 2, side.height() / 2), side), picture);
-        } else if (m_previews->loading(card.address)) {
-            const QRect ring(layout.picture.center() - QPoint(18, 18), QSize(36, 36));
-            p->setBrush(Qt::NoBrush);
-            p->setPen(QPen(Theme::PrimarySoft, 3));
-            p->drawEllipse(ring);
-            const double share = m_previews->received(card.address);
-            p->setPen(QPen(Theme::Primary, 3, Qt::SolidLine, Qt::RoundCap));
-            // The share received once the size is known; a quarter arc while it is not.
-            const double span = share >= 0 ? share : 0.25;
-            p->drawArc(ring, 90 * 16, -int(std::lround(span * 360 * 16)));
-        }
+        m_previews->paint(p, layout.picture, card.address);
         SysRowDelegate::paintCheck(p, layout.tick, card.ticked, option.widget);
     }
 

@@ -16,6 +16,7 @@
 
 class FilePictures;
 class QNetworkReply;
+class QPainter;
 
 // The previews of the made images: each address is fetched once (its share received so far known
 // while it comes, when the server tells the size), kept in a folder of the screen's own, and
@@ -35,6 +36,9 @@ public:
     bool loading(const QString &address) const;
     // The share of the address's bytes received, 0 to 1; negative while the total is unknown.
     double received(const QString &address) const { return m_received.value(address, -1); }
+    // Paints the address's picture centred in box, fitted; while it comes a ring of the share
+    // received; nothing when it could not be had.
+    void paint(QPainter *p, const QRect &box, const QString &address);
 
     // Starts a fetch (the preview download by default; tests serve their own).
     std::function<QNetworkReply *(const QString &address)> get;

@@ -3,6 +3,7 @@
 #include "comfyui_work_page.h"
 
 #include "ai_widgets.h"
+#include "comfyui_results.h"
 #include "kit/ask/ask.h"
 #include "kit/list/card_list.h"
 #include "kit/theme/icon_fonts.h"
@@ -20,15 +21,10 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -38,7 +34,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 using AiWidgets::clearLayout;
@@ -108,55 +103,6 @@ int &downloadRun()
     static int run = 0;
     return run;
 }
-
-QNetworkAccessManager &previews()
-{
-    static QNetworkAccessManager network;
-    return network;
-}
-
-// An output's preview: a play or voice mark for videos and sounds, else the picture from its view
-// address; a click opens the address in the browser.
-class OutputTile : public QLabel
-{
-public:
-    OutputTile(const QString &address, QWidget *parent)
-        : QLabel(parent)
-        , m_address(address)
-    {
-        setObjectName(QStringLiteral("outputTile"));
-        setMinimumSize(180, 180);
-        setAlignment(Qt::AlignCenter);
-        setCursor(Qt::PointingHandCursor);
-        Theme::setLook(this, Theme::Look::BlackTile);
-        const QString name = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
-        const QString type = name.section(QLatin1Char('.'), -1);
-        if (type == QLatin1String("mp4") || type == QLatin1String("flv")) {
-            setPixmap(Icons::faIcon(Icons::Fa::CirclePlay, 48, Theme::OnDark).pixmap(48, 48));
-        } else if (type == QLatin1String("mp3")) {
-            setPixmap(Icons::faIcon(Icons::Fa::VolumeHigh, 48, Theme::OnDark).pixmap(48, 48));
-        } else {
-            QNetworkReply *reply = previews().get(QNetworkRequest(QUrl(address)));
-            QPointer<QLabel> self = this;
-            QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
-                reply->deleteLater();
-                QPixmap picture;
-                if (self && picture.loadFromData(reply->readAll()))
-                    self->setPixmap(picture.scaled(self->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            });
-        }
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            Tools::launchWebURL(m_address);
-    }
-
-private:
-    QString m_address;
-};
 
 } // namespace
 
@@ -332,14 +278,33 @@ void ComfyuiWorkPage::buildLoaded()
     Theme::setLook(m_card, Theme::Look::TaskCard);
     new QHBoxLayout(m_card);
     resultColumn->addWidget(m_card);
-    auto *resultScroll = new QScrollArea(output);
-    resultScroll->setFrameShape(QFrame::NoFrame);
-    resultScroll->setWidgetResizable(true);
-    m_results = new QWidget(resultScroll);
-    m_results->setObjectName(QStringLiteral("results"));
-    m_resultsLayout = new QVBoxLayout(m_results);
-    resultScroll->setWidget(m_results);
-    resultColumn->addWidget(resultScroll, 1);
+    // The results area: the finished task's outputs, a busy mark while it runs, or the ask to
+    // choose a task.
+    m_results = new QStackedWidget(output);
+    m_results->setObjectName(QStringLiteral("resultsArea"));
+    m_grid = new ComfyuiResultGrid([](const ComfyuiOutputTile &tile) { Tools::launchWebURL(tile.address); },
+                                   [this](const ComfyuiOutputTile &tile) { tick(tile.address, !tile.ticked); },
+                                   [this](const ComfyuiOutputTile &tile) { download({tile.address}); }, m_results);
+    m_results->addWidget(m_grid);
+    auto *busy = new QWidget(m_results);
+    auto *busyColumn = BoxLayout::column(busy, {});
+    busyColumn->addWidget(new InkDropSpinner(48, Theme::Primary, Theme::Line, busy), 0, Qt::AlignCenter);
+    m_results->addWidget(busy);
+    auto *none = new QWidget(m_results);
+    auto *noneColumn = BoxLayout::column(none, {});
+    noneColumn->addStretch();
+    auto *photos = new QLabel(none);
+    photos->setAlignment(Qt::AlignCenter);
+    photos->setPixmap(Icons::faIcon(Icons::Fa::Image, 64, Theme::Muted).pixmap(64, 64));
+    noneColumn->addWidget(photos);
+    auto *pleaseSelect = new QLabel(none);
+    Tr::text(pleaseSelect, &S::pleaseSelTask);
+    pleaseSelect->setObjectName(QStringLiteral("pleaseSelTask"));
+    pleaseSelect->setAlignment(Qt::AlignCenter);
+    noneColumn->addWidget(pleaseSelect);
+    noneColumn->addStretch();
+    m_results->addWidget(none);
+    resultColumn->addWidget(m_results, 1);
     auto *downloads = new QHBoxLayout;
     downloads->addStretch();
     auto *selected = new QPushButton(Icons::faIcon(Icons::Fa::Download, 12, Theme::Primary), QString(), output);
@@ -603,49 +568,17 @@ void ComfyuiWorkPage::redrawOutput()
         cardRow->addWidget(remove);
     }
 
-    clearLayout(m_resultsLayout);
+    // The results area: the grid once the entry is finished, busy while a task is selected.
     if (done) {
         const QStringList addresses = outputs();
-        auto *grid = new QGridLayout;
-        grid->setSpacing(20);
-        const int columns = addresses.size() <= 1 ? 1 : 2;
-        for (int i = 0; i < addresses.size(); ++i) {
-            auto *tile = new QWidget(m_results);
-            auto *tileColumn = BoxLayout::column(tile, {});
-            tileColumn->addWidget(new OutputTile(addresses.at(i), tile), 1);
-            auto *foot = new QHBoxLayout;
-            auto *box = new QCheckBox(tile);
-            box->setChecked(m_work->ticked().contains(addresses.at(i)));
-            const QString address = addresses.at(i);
-            connect(box, &QCheckBox::clicked, this, [this, address](bool on) { tick(address, on); });
-            auto *save = new QToolButton(tile);
-            save->setAutoRaise(true);
-            save->setIcon(Icons::faIcon(Icons::Fa::Download, 14, Theme::Primary));
-            connect(save, &QToolButton::clicked, this, [this, address] { download({address}); });
-            foot->addWidget(box);
-            foot->addStretch();
-            foot->addWidget(save);
-            tileColumn->addLayout(foot);
-            grid->addWidget(tile, i / columns, i % columns);
-        }
-        m_resultsLayout->addLayout(grid);
-        m_resultsLayout->addStretch();
-    } else if (!selected.isEmpty()) {
-        m_resultsLayout->addStretch();
-        m_resultsLayout->addWidget(new InkDropSpinner(48, Theme::Primary, Theme::Line, m_results), 0, Qt::AlignCenter);
-        m_resultsLayout->addStretch();
+        QList<ComfyuiOutputTile> tiles;
+        tiles.reserve(addresses.size());
+        for (const QString &address : addresses)
+            tiles.append({address, m_work->ticked().contains(address)});
+        m_grid->setRows(std::move(tiles));
+        m_results->setCurrentIndex(0);
     } else {
-        m_resultsLayout->addStretch();
-        auto *photos = new QLabel(m_results);
-        photos->setAlignment(Qt::AlignCenter);
-        photos->setPixmap(Icons::faIcon(Icons::Fa::Image, 64, Theme::Muted).pixmap(64, 64));
-        m_resultsLayout->addWidget(photos);
-        auto *text = new QLabel(m_results);
-        Tr::text(text, &S::pleaseSelTask);
-        text->setObjectName(QStringLiteral("pleaseSelTask"));
-        text->setAlignment(Qt::AlignCenter);
-        m_resultsLayout->addWidget(text);
-        m_resultsLayout->addStretch();
+        m_results->setCurrentIndex(selected.isEmpty() ? 2 : 1);
     }
 }
 

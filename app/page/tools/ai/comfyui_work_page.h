@@ -24,6 +24,7 @@ class QTextBrowser;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
+class ComfyuiResultGrid;
 template<typename T>
 class CardList;
 
@@ -95,7 +96,10 @@ public:
     QTimer *pollTimer() const { return m_timer; }
     QPlainTextEdit *editor(int index) const { return m_editors.value(index); }
     QTextBrowser *guide() const { return m_guide; }
-    QWidget *outputArea() const { return m_results; }
+    // The results area: the grid of the finished task's outputs, a busy mark, or the ask to choose.
+    QStackedWidget *outputArea() const { return m_results; }
+    // The finished task's outputs, painted tiles.
+    ComfyuiResultGrid *resultGrid() const { return m_grid; }
     AiWidgets::Segments *tabs() const { return m_tabs; }
 
 private:
@@ -126,8 +130,8 @@ private:
     QStackedWidget *m_tabPages = nullptr;
     CardList<TaskChip> *m_chips = nullptr;
     QWidget *m_card = nullptr;
-    QWidget *m_results = nullptr;
-    QVBoxLayout *m_resultsLayout = nullptr;
+    QStackedWidget *m_results = nullptr;
+    ComfyuiResultGrid *m_grid = nullptr;
     QTextBrowser *m_guide = nullptr;
     QTimer *m_timer = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -17,6 +17,7 @@
 #include "page/tools/ai/ai_img_pages.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_web_page.h"
+#include "page/tools/ai/comfyui_results.h"
 #include "page/tools/ai/comfyui_work_page.h"
 #include "shot_support.h"
 #include "util/store/settings_records.h"
@@ -147,6 +148,14 @@ TEST_F(AiShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (runner = view->findChild<ComfyuiWorkPage *>()) != nullptr && runner->loaded(); }));
     run(runner->submitTask());
     ASSERT_TRUE(waitUntil([&] { return runner->history().has_value(); }));
+    // Its outputs painted, their pictures in, the second ticked.
+    runner->tick(runner->outputs().at(1), true);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QString &address : runner->outputs())
+            if (runner->resultGrid()->previews()->loading(address))
+                return false;
+        return true;
+    }));
     MvTest::spin(std::chrono::milliseconds(800));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_workflow.png"))));
 

@@ -10,6 +10,7 @@
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
+#include "page/tools/ai/comfyui_results.h"
 #include "page/tools/ai/comfyui_work.h"
 #include "page/tools/ai/comfyui_work_page.h"
 #include "util/store/settings.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QListView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -376,6 +379,78 @@ TEST_F(ComfyuiTest, ATapWhileACheckWaitsChecksTheTappedTaskAfterIt)
     EXPECT_TRUE(waitUntil([&] { return chips->rows() == QList<ComfyuiWorkPage::TaskChip>{{finished, true}}; }));
     ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
     EXPECT_EQ(page->outputs().size(), 2);
+}
+
+TEST(ComfyuiResults, PreviewsFollowTheTypeAsWritten)
+{
+    const struct
+    {
+        const char *name;
+        ComfyuiResultGrid::Preview preview;
+    } cases[] = {
+        {"clip.mp4", ComfyuiResultGrid::Preview::Video},     {"clip.flv", ComfyuiResultGrid::Preview::Video},
+        {"voice.mp3", ComfyuiResultGrid::Preview::Sound},    {"CLIP.MP4", ComfyuiResultGrid::Preview::Picture},
+        {"a.b.png", ComfyuiResultGrid::Preview::Picture},    {"mp4", ComfyuiResultGrid::Preview::Video},
+        {"clip.mp4.png", ComfyuiResultGrid::Preview::Picture},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString address =
+            QStringLiteral("http://127.0.0.1:8000/view?filename=%1&type=output&subfolder=&preview=true").arg(c.name);
+        EXPECT_EQ(ComfyuiResultGrid::previewOf(address), c.preview);
+    }
+}
+
+// The outputs are painted tiles: two columns for two outputs, one for one; a click on a tick
+// turns it, on the download mark saves that output, on the preview opens its address.
+TEST_F(ComfyuiTest, ResultTilesAnswerClicksInOneOrTwoColumns)
+{
+    ComfyuiWorkPage *page = openRunner(12);
+    ASSERT_TRUE(page);
+    page->window()->resize(1400, 900);
+    settle();
+    run(page->submitTask());
+    ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
+    ComfyuiResultGrid *grid = page->resultGrid();
+    ASSERT_EQ(page->outputArea()->currentWidget(), grid);
+    ASSERT_EQ(grid->rows().size(), 2);
+    EXPECT_EQ(grid->rows().at(0).address, page->outputs().at(0));
+    ASSERT_TRUE(waitUntil([&] { return !grid->tileAt(1).tile.isEmpty(); }));
+    const ComfyuiTileLayout first = grid->tileAt(0);
+    const ComfyuiTileLayout second = grid->tileAt(1);
+    EXPECT_EQ(first.tile.top(), second.tile.top())
+        << "two columns in " << grid->view()->viewport()->width() << ": " << first.tile.left() << "+"
+        << first.tile.width() << ", " << second.tile.left();
+    EXPECT_GE(second.tile.left() - first.tile.right() - 1, ComfyuiTileLayout::Gap);
+    EXPECT_LE(second.tile.right(), grid->view()->viewport()->width());
+
+    QWidget *viewport = grid->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, second.tick.center());
+    EXPECT_EQ(page->work().ticked(), QStringList{page->outputs().at(1)});
+    EXPECT_TRUE(grid->rows().at(1).ticked);
+    EXPECT_FALSE(grid->rows().at(0).ticked);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, second.tick.center());
+    EXPECT_TRUE(page->work().ticked().isEmpty());
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, first.save.center());
+    ASSERT_TRUE(waitUntil([&] { return QDir(folder.path()).entryList(QDir::Files).size() == 1; }));
+
+    links->opened.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, first.preview.center());
+    EXPECT_EQ(links->opened, QStringList{page->outputs().at(0)});
+
+    // One output: one column, the tile as wide as the area allows.
+    comfy.outputsPerPrompt = 1;
+    run(page->submitTask());
+    ASSERT_TRUE(waitUntil([&] { return page->history().has_value() && page->outputs().size() == 1; }));
+    ASSERT_EQ(grid->rows().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !grid->tileAt(0).tile.isEmpty(); }));
+    EXPECT_GT(grid->tileAt(0).tile.width(), second.tile.width());
+
+    // No task selected: the ask to choose one in the results' place.
+    run(page->clearTasks());
+    EXPECT_EQ(page->outputArea()->currentWidget()->findChild<QLabel *>(QStringLiteral("pleaseSelTask"))->text(),
+              S::pleaseSelTask());
 }
 
 TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
