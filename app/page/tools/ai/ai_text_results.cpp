@@ -71,6 +71,8 @@ public:
         : ViewportPointer(view, view)
         , m_tip(tip)
     {
+        // A new run's results: the tip of a text that is gone goes with it.
+        connect(view->model(), &QAbstractItemModel::modelReset, this, [this] { leave(); });
     }
 
 protected:
