@@ -258,7 +258,9 @@ void ComfyuiWorkPage::buildLoaded()
     m_chips->view()->viewport()->setAutoFillBackground(false);
     auto *leaf = new QLabel(m_chips);
     leaf->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    leaf->setPixmap(Icons::faIcon(Icons::Fa::Leaf, 40, Theme::Muted).pixmap(40, 40));
+    leaf->setObjectName(QStringLiteral("noTasks"));
+    leaf->setPixmap(
+        QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_chips->setEmptyState(leaf);
     connect(m_chips, &CardListBase::tapped, this, [this](const QModelIndex &index) {
         if (const TaskChip *chip = m_chips->recordAt(index))

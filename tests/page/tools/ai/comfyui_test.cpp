@@ -300,6 +300,13 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     // No task: the leaf in the chips' place.
     EXPECT_TRUE(page->taskList()->rows().isEmpty());
     EXPECT_TRUE(page->taskList()->isShowingEmptyState());
+    const QLabel *leaf = page->taskList()->findChild<QLabel *>(QStringLiteral("noTasks"));
+    ASSERT_TRUE(leaf);
+    const QPixmap asset = QPixmap(QStringLiteral(":/assets/img/leaf.png"));
+    ASSERT_FALSE(asset.isNull());
+    EXPECT_EQ(leaf->pixmap().toImage(),
+              asset.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage())
+        << "the application's leaf picture, 40 by 40";
 }
 
 // The selected task's card: its prompt id, and its queue number on a badge (0 for one that is no
