@@ -56,10 +56,22 @@ LineNumberEdit::LineNumberEdit(QWidget *parent)
 
 int LineNumberEdit::marginWidth() const
 {
+    if (!m_lineNumbers)
+        return 0;
     int digits = 1;
     for (int n = std::max(1, blockCount()); n >= 10; n /= 10)
         ++digits;
     return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(2, digits) + (m_foldMarkers ? 14 : 0);
+}
+
+void LineNumberEdit::setLineNumbers(bool on)
+{
+    if (m_lineNumbers == on)
+        return;
+    m_lineNumbers = on;
+    m_margin->setVisible(on);
+    setViewportMargins(marginWidth(), 0, 0, 0);
+    resizeEvent(nullptr);
 }
 
 void LineNumberEdit::setFoldMarkers(bool on)

@@ -13,6 +13,11 @@ public:
     int marginWidth() const;
     void paintMargin(QPaintEvent *event);
 
+    // Whether the margin with the line numbers shows (it does at first); without it the editor is
+    // a plain one, fold markers included.
+    void setLineNumbers(bool on);
+    bool lineNumbers() const { return m_lineNumbers; }
+
     // Fold markers in the margin: a line followed by lines indented deeper can be folded, which
     // hides those lines on screen only; the text itself never changes.
     void setFoldMarkers(bool on);
@@ -33,5 +38,6 @@ private:
     int foldEnd(int line) const;
 
     QWidget *m_margin = nullptr;
+    bool m_lineNumbers = true;
     bool m_foldMarkers = false;
 };

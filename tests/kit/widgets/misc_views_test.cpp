@@ -236,6 +236,21 @@ TEST(Icons, GlyphPixmapIsKeptPerLook)
     EXPECT_EQ(plain.size(), QSize(16, 16));
 }
 
+TEST(LineNumberEdit, WithoutLineNumbersTheTextTakesTheWholeWidth)
+{
+    LineNumberEdit edit;
+    edit.resize(300, 120);
+    edit.setPlainText(QStringLiteral("one\ntwo"));
+    const int numbered = edit.viewport()->geometry().left();
+    EXPECT_GT(numbered, edit.contentsRect().left());
+    edit.setFoldMarkers(true);
+    edit.setLineNumbers(false);
+    EXPECT_EQ(edit.marginWidth(), 0);
+    EXPECT_EQ(edit.viewport()->geometry().left(), edit.contentsRect().left());
+    edit.setLineNumbers(true);
+    EXPECT_GT(edit.viewport()->geometry().left(), numbered) << "the numbers and the fold markers again";
+}
+
 TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)
 {
     LineNumberEdit edit;
