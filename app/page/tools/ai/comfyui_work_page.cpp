@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/spinners.h"
@@ -43,6 +44,7 @@ using AiWidgets::primaryButton;
 namespace {
 
 constexpr int EditorCount = 16;
+constexpr qint64 MaxInputLines = 40;
 
 // A task as a chip: its queue number on a round badge (as wide as the number needs, on one line)
 // before the first group of its prompt id; the selected task's chip has a primary border, 2 wide,
@@ -112,7 +114,7 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
 {
     setObjectName(QStringLiteral("ComfyuiWorkPage"));
     for (int i = 0; i < EditorCount; ++i) {
-        auto *editor = new QPlainTextEdit(this);
+        auto *editor = new LineNumberEdit(this);
         editor->setObjectName(QStringLiteral("editor%1").arg(i));
         editor->hide();
         m_editors.append(editor);
@@ -160,6 +162,11 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
 }
 
 ComfyuiWorkPage::~ComfyuiWorkPage() = default;
+
+QPlainTextEdit *ComfyuiWorkPage::editor(int index) const
+{
+    return m_editors.value(index);
+}
 
 void ComfyuiWorkPage::showLoadFailure(const QString &message)
 {
@@ -367,7 +374,7 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
     QToolButton *paste = nullptr;
     QVBoxLayout *column = nullptr;
     QWidget *card = inputCard(input.name, Icons::faIcon(Icons::Fa::Paste, 12, Theme::Primary), &paste, &column);
-    QPlainTextEdit *editor = m_editors.value(int(input.index));
+    LineNumberEdit *editor = m_editors.value(int(input.index));
     if (!editor) {
         column->addWidget(new QLabel(QStringLiteral("-"), card));
         return card;
@@ -379,8 +386,13 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
     const QJsonValue value = stored ? QJsonValue::fromVariant(*stored) : input.value;
     editor->setPlainText(value.isString() ? value.toString() : value.isDouble() ? QString::number(value.toInteger()) : QString());
     editor->setPlaceholderText(input.desc);
-    const int lines = input.inputLine < 2 ? 1 : int(input.inputLine);
-    editor->setFixedHeight(lines * editor->fontMetrics().lineSpacing() + 16);
+    // One line: a plain field on a card 70 high; more: line numbers and fold markers, 30 a line
+    // (the workflow's own number, kept within bounds).
+    const bool numbered = input.inputLine >= 2;
+    const int lines = numbered ? int(std::min<qint64>(input.inputLine, MaxInputLines)) : 1;
+    editor->setLineNumbers(numbered);
+    editor->setFoldMarkers(numbered);
+    card->setFixedHeight(numbered ? lines * 30 + 20 : 70);
     column->addWidget(editor);
     const QString node = input.node;
     disconnect(editor, &QPlainTextEdit::textChanged, this, nullptr);
@@ -454,7 +466,7 @@ void ComfyuiWorkPage::redrawFileCards()
 void ComfyuiWorkPage::buildForm()
 {
     // The editors stay ours: they are taken back before the cards go.
-    for (QPlainTextEdit *editor : std::as_const(m_editors)) {
+    for (LineNumberEdit *editor : std::as_const(m_editors)) {
         editor->hide();
         editor->setParent(this);
     }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class LineNumberEdit;
 class QIcon;
 class QLabel;
 class QPlainTextEdit;
@@ -94,7 +95,7 @@ public:
     // The task list: painted chips, newest first, the leaf in their place while there are none.
     CardList<TaskChip> *taskList() const { return m_chips; }
     QTimer *pollTimer() const { return m_timer; }
-    QPlainTextEdit *editor(int index) const { return m_editors.value(index); }
+    QPlainTextEdit *editor(int index) const;
     QTextBrowser *guide() const { return m_guide; }
     // The results area: the grid of the finished task's outputs, a busy mark, or the ask to choose.
     QStackedWidget *outputArea() const { return m_results; }
@@ -117,7 +118,7 @@ private:
     QCoro::Task<> tellOutcome(QCoro::Task<ApiResult> call);
 
     ComfyuiWork *m_work;
-    QList<QPlainTextEdit *> m_editors;
+    QList<LineNumberEdit *> m_editors;
 
     QStackedWidget *m_pages = nullptr;
     QLabel *m_loadText = nullptr;

@@ -5,6 +5,7 @@
 #include "api/comfyui_api.h"
 #include "comfy_server.h"
 #include "kit/list/card_list.h"
+#include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/topic.h"
 #include "kit/toast/overlay_barrier.h"
@@ -235,6 +236,17 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     settle();
     QPlainTextEdit *steps = page->editor(1);
     ASSERT_TRUE(steps && steps->isVisible());
+    // A one-line input is a plain field on a card 70 high; the four-line one has line numbers and
+    // fold markers on a card 4 x 30 + 20 high.
+    const auto *poster = dynamic_cast<LineNumberEdit *>(page->editor(0));
+    const auto *plain = dynamic_cast<LineNumberEdit *>(steps);
+    ASSERT_TRUE(poster && plain);
+    EXPECT_TRUE(poster->lineNumbers());
+    EXPECT_TRUE(poster->foldMarkers());
+    EXPECT_EQ(poster->parentWidget()->height(), 140);
+    EXPECT_FALSE(plain->lineNumbers());
+    EXPECT_FALSE(plain->foldMarkers());
+    EXPECT_EQ(plain->parentWidget()->height(), 70);
     EXPECT_EQ(steps->toPlainText(), "25");
     steps->setPlainText("letters");
     EXPECT_EQ(page->getConfigVal("3.inputs.steps")->toLongLong(), 0);
