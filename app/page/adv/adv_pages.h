@@ -10,11 +10,8 @@
 
 #include <memory>
 
-namespace AdvCells {
-class CellPictures;
-}
-
 class AdvAdminState;
+class CellPictures;
 class AdvInsState;
 class AdvInsWallModel;
 class AdvSegments;
@@ -56,7 +53,7 @@ public:
     QCoro::Task<> initAdv(qint64 sec = 3600);
     const QStringList &keys() const { return m_keys; }
     QListView *wall() const { return m_wall; }
-    AdvCells::CellPictures *pictures() const { return m_pictures; }
+    CellPictures *pictures() const { return m_pictures; }
     // The widest a tile is for the view's width: two a row, 4 between them.
     static int tileWidth(int viewWidth);
     static constexpr int RefitMs = 150;
@@ -72,7 +69,7 @@ private:
     QStringList m_keys;
     QListView *m_wall = nullptr;
     AdvInsWallModel *m_model = nullptr;
-    AdvCells::CellPictures *m_pictures = nullptr;
+    CellPictures *m_pictures = nullptr;
     QTimer *m_refit = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
