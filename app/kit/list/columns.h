@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "util/tables/glyph_codes.h"
 #include "util/tables/table_sheet.h"
 
 #include <QList>
@@ -43,6 +44,23 @@ struct CellPicture
     char32_t mark = 0;
 };
 Q_DECLARE_METATYPE(CellPicture)
+
+// A button painted at a cell's right, behind its text (SysTableModel::ButtonRole): a mark, a
+// label, or the mark followed by the label, in the primary colour; `tip` is its own tool tip. A
+// tap on it copies `copied` (a copy button: its toasts as `toasts` say, an empty text is never
+// copied) or is the column's own press; either way it neither opens the cell nor ticks the row.
+// A button of the danger colour stands behind a short divider (a row's delete).
+struct CellButton
+{
+    char32_t mark = 0;
+    QString label{};
+    QString tip{};
+    bool copies = false;
+    QString copied{};
+    CopyToasts toasts = CopyToasts::AfterCopy;
+    bool danger = false;
+};
+Q_DECLARE_METATYPE(CellButton)
 
 // One column of a SysDataTable as the table lays it out and heads it. The typed Column<T> below
 // makes one; hand-written tables give the fields themselves.
@@ -107,6 +125,18 @@ struct Column
         CopyToasts toasts = CopyToasts::AfterCopy;
     };
     std::optional<Copy> copy{};
+    // Or a button behind the cell's text that does `press` with the record: its `label` or, without
+    // one, its `mark` alone with `tip` as its tool tip; a `danger` one is a row's delete. A column
+    // with a `copy` has that one as its button.
+    struct Button
+    {
+        std::function<void(const T &)> press{};
+        MessageText label = nullptr;
+        char32_t mark = 0;
+        MessageText tip = nullptr;
+        bool danger = false;
+    };
+    std::optional<Button> button{};
     CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's own click
     // A picture cell's own tap (its `look` answers the PictureRole): on the shown picture, or on
     // the download button of one that could not be had.
@@ -138,6 +168,33 @@ QVariant cell(const Column<T> &column, const T &record, int role, int rawRole)
     if (role == Qt::DisplayRole)
         return display(column.value ? column.value(record) : QVariant(), column.kind);
     return kindRole(column.kind, role);
+}
+
+// The button painted at the right of the column's cells (its `copy`, else its `button`), if any.
+template<typename T>
+std::optional<CellButton> button(const Column<T> &column, const T &record)
+{
+    if (column.copy)
+        return CellButton{.mark = Icons::Fa::Copy,
+                          .label = column.copy->label ? column.copy->label() : QString(),
+                          .copies = true,
+                          .copied = column.copy->text ? column.copy->text(record) : QString(),
+                          .toasts = column.copy->toasts};
+    if (column.button)
+        return CellButton{.mark = column.button->mark,
+                          .label = column.button->label ? column.button->label() : QString(),
+                          .tip = column.button->tip ? column.button->tip() : QString(),
+                          .danger = column.button->danger};
+    return std::nullopt;
+}
+
+// The width the column's cells keep clear at their right for their button; 0 without one.
+template<typename T>
+int buttonWidth(const Column<T> &column)
+{
+    if (column.copy)
+        return copyButtonWidth(column.copy->label);
+    return column.button ? copyButtonWidth(column.button->label) : 0;
 }
 
 template<typename T>

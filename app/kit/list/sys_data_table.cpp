@@ -131,27 +131,34 @@ bool SysDataTable::pressPicture(const QMouseEvent *event)
     return m_model->pressPicture(index.row(), column, index.data(SysTableModel::PictureRole).value<CellPicture>().state);
 }
 
-// A release on a cell's copy button copies what the button holds (an empty text is not copied):
-// it neither opens the cell nor ticks the row.
-bool SysDataTable::pressCopyButton(const QMouseEvent *event)
+// A release on a cell's button copies what a copy button holds (an empty text is not copied) or
+// is the column's press: it neither opens the cell nor ticks the row.
+bool SysDataTable::pressButton(const QMouseEvent *event)
 {
     if (!m_model || event->button() != Qt::LeftButton)
         return false;
-    const QModelIndex index = copyButtonAt(event->position().toPoint());
+    const QModelIndex index = buttonAt(event->position().toPoint());
     if (!index.isValid())
         return false;
-    const QString text = index.data(SysTableModel::CopyButtonRole).toString();
-    if (!text.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text);
+    const std::optional<CellButton> button = SysRowDelegate::buttonOf(index);
+    if (!button->copies) {
+        m_model->pressButton(index.row(), index.column() - (m_model->showCheckbox() ? 1 : 0));
+        return true;
+    }
+    const bool twice = button->toasts == CopyToasts::AtOnceThenDone;
+    if (twice)
         Tools::showOkToast(S::copySuccess(), {.context = this});
+    if (!button->copied.isEmpty()) {
+        QGuiApplication::clipboard()->setText(button->copied);
+        Tools::showOkToast(twice ? S::success() : S::copySuccess(), {.context = this});
     }
     return true;
 }
 
-QModelIndex SysDataTable::copyButtonAt(const QPoint &at) const
+QModelIndex SysDataTable::buttonAt(const QPoint &at) const
 {
     const QModelIndex index = m_view->indexAt(at);
-    if (!index.data(SysTableModel::CopyButtonRole).isValid()
+    if (!SysRowDelegate::buttonOf(index)
         || !SysRowDelegate::copyButton(m_view->visualRect(index), index.data(SysTableModel::TrailRole).toInt())
                 .contains(at))
         return {};
@@ -267,11 +274,11 @@ void SysDataTable::showEvent(QShowEvent *event)
 bool SysDataTable::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease
-        && (pressPicture(static_cast<QMouseEvent *>(event)) || pressCopyButton(static_cast<QMouseEvent *>(event))))
+        && (pressPicture(static_cast<QMouseEvent *>(event)) || pressButton(static_cast<QMouseEvent *>(event))))
         return true;
     if (watched == m_view->viewport() && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (pictureTargetAt(at).isValid() || copyButtonAt(at).isValid())
+        if (pictureTargetAt(at).isValid() || buttonAt(at).isValid())
             m_view->viewport()->setCursor(Qt::PointingHandCursor);
         else
             m_view->viewport()->unsetCursor();

@@ -17,9 +17,9 @@ class SysTableHeader;
 // The shared table of the list screens: one view over a SysTableModel, a heading held in place,
 // an optional check-box column, ticked rows in the row colour, and the empty picture when there
 // are no rows. A click on a copy cell copies its text, on a link cell opens it, on a picture
-// cell's picture or download button is the picture's, on a cell's painted copy button copies
-// the button's text, elsewhere ticks the row. It never gets narrower than its minimum
-// width and scrolls sideways instead.
+// cell's picture or download button is the picture's, on a cell's painted button copies the
+// button's text or is the column's press, elsewhere ticks the row. It never gets narrower than its
+// minimum width and scrolls sideways instead.
 class SysDataTable : public QWidget
 {
     Q_OBJECT
@@ -54,9 +54,9 @@ private:
     bool pressPicture(const QMouseEvent *event);
     // The picture cell whose picture or download button is under the point, or none.
     QModelIndex pictureTargetAt(const QPoint &at) const;
-    bool pressCopyButton(const QMouseEvent *event);
-    // The cell whose painted copy button is under the point, or none.
-    QModelIndex copyButtonAt(const QPoint &at) const;
+    bool pressButton(const QMouseEvent *event);
+    // The cell whose painted button is under the point, or none.
+    QModelIndex buttonAt(const QPoint &at) const;
     void layoutColumns();
     void updateEmptyState();
 

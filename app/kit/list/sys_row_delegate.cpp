@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -130,12 +131,46 @@ QRect SysRowDelegate::copyButton(const QRect &cell, int width)
     return QRect(right - width + 1, cell.top(), width, cell.height());
 }
 
-void SysRowDelegate::paintCopyButton(QPainter *painter, const QRect &button)
+std::optional<CellButton> SysRowDelegate::buttonOf(const QModelIndex &index)
+{
+    if (const QVariant own = index.data(SysTableModel::ButtonRole); own.canConvert<CellButton>())
+        return own.value<CellButton>();
+    if (const QVariant copied = index.data(SysTableModel::CopyButtonRole); copied.isValid())
+        return CellButton{.mark = Icons::Fa::Copy, .copies = true, .copied = copied.toString()};
+    return std::nullopt;
+}
+
+void SysRowDelegate::paintButton(QPainter *painter, const QRect &button, const CellButton &shown, const QFont &font)
 {
     constexpr int Glyph = 14;
+    constexpr int Gap = 4;
+    const QColor colour = shown.danger ? Theme::Danger : Theme::Primary;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(Glyph), Icons::Fa::Copy, Glyph, Theme::Primary, ratio);
-    painter->drawPixmap(QRect(button.center() - QPoint(Glyph / 2, Glyph / 2), QSize(Glyph, Glyph)), mark);
+    const QFontMetrics metrics(font);
+    const int text = shown.label.isEmpty() ? 0 : metrics.horizontalAdvance(shown.label);
+    const int mark = shown.mark != 0 ? Glyph : 0;
+    const int whole = mark + text + (mark != 0 && text != 0 ? Gap : 0);
+    int x = button.x() + (button.width() - whole) / 2;
+    painter->save();
+    if (shown.danger) {
+        // The divider that sets the row's delete apart from the cell's text.
+        constexpr int DividerHeight = 18;
+        painter->setPen(Theme::Line);
+        const int top = button.center().y() - DividerHeight / 2;
+        painter->drawLine(button.left(), top, button.left(), top + DividerHeight);
+    }
+    if (mark != 0) {
+        const QPixmap glyph = Icons::glyphPixmap(Icons::fontAwesome(Glyph), shown.mark, Glyph, colour, ratio);
+        painter->drawPixmap(QRect(x, button.center().y() - Glyph / 2, Glyph, Glyph), glyph);
+        x += mark + Gap;
+    }
+    if (text != 0) {
+        painter->setFont(font);
+        painter->setPen(colour);
+        painter->drawText(QRect(x, button.y(), button.right() - x + 1, button.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown.label);
+    }
+    painter->restore();
 }
 
 void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -167,8 +202,8 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                            -SysTableStyle::CellPadding - index.data(SysTableModel::TrailRole).toInt(), -1);
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     cell.backgroundBrush = Qt::NoBrush;
-    if (index.data(SysTableModel::CopyButtonRole).isValid())
-        paintCopyButton(painter, copyButton(r, index.data(SysTableModel::TrailRole).toInt()));
+    if (const std::optional<CellButton> button = buttonOf(index))
+        paintButton(painter, copyButton(r, index.data(SysTableModel::TrailRole).toInt()), *button, option.font);
     const QPixmap mark = index.data(SysTableModel::MarkRole).value<QPixmap>();
     if (mark.isNull()) {
         QStyledItemDelegate::paint(painter, cell, index);
@@ -199,8 +234,12 @@ bool SysRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
     // The cells hold outside text (collected names, file names): every tip shows it as written.
     // A cut cell shows its whole text on hover, unless the model gives its own tool tip.
     const QVariant own = index.data(Qt::ToolTipRole);
+    const std::optional<CellButton> button = buttonOf(index);
     QString tip;
-    if (own.isValid()) {
+    if (button && !button->tip.isEmpty()
+        && copyButton(option.rect, index.data(SysTableModel::TrailRole).toInt()).contains(event->pos())) {
+        tip = button->tip; // the button's own
+    } else if (own.isValid()) {
         tip = own.toString();
     } else {
         const QString text = index.data(Qt::DisplayRole).toString();

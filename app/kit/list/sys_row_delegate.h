@@ -7,6 +7,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 class SysTableModel;
 
 // Paints the cells of a SysDataTable: the row's background (ticked rows in the row colour), the
@@ -34,10 +36,12 @@ public:
     // Draws the picture (or its box with the turning mark or the download button) in the middle
     // of the rectangle.
     static void paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture);
-    // The copy button of a cell that has one (SysTableModel::CopyButtonRole): `width` pixels at the
-    // cell's right, inside its padding; a copy mark in its middle.
+    // The button of a cell that has one (SysTableModel::ButtonRole, or the copy mark of the
+    // CopyButtonRole): `width` pixels at the cell's right, inside its padding.
     static QRect copyButton(const QRect &cell, int width);
-    static void paintCopyButton(QPainter *painter, const QRect &button);
+    static std::optional<CellButton> buttonOf(const QModelIndex &index);
+    // Draws the button's mark and label in the middle of its rectangle.
+    static void paintButton(QPainter *painter, const QRect &button, const CellButton &shown, const QFont &font);
 
 private:
     static void paintRound(QPainter *painter, const QRect &box, const CellPicture &picture);

@@ -29,6 +29,9 @@ public:
         // The text a copy button painted at the cell's right puts on the clipboard (the button
         // takes the TrailRole's pixels); a tap on it copies and tells "copy success".
         CopyButtonRole,
+        // The CellButton (columns.h) painted at the cell's right, taking the TrailRole's pixels: a
+        // copy button, or one whose tap is the column's (pressButton).
+        ButtonRole,
     };
 
     SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent = nullptr);
@@ -59,6 +62,14 @@ public:
     void retranslate();
     // A click on a Link cell; false when the column opens nothing.
     virtual bool openCell(int row, int column)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        return false;
+    }
+
+    // A tap on a cell's painted button that copies nothing; false when the column has none.
+    virtual bool pressButton(int row, int column)
     {
         Q_UNUSED(row);
         Q_UNUSED(column);
@@ -113,8 +124,10 @@ public:
     {
         m_cell = [this](const T &row, int column, int role) {
             const Column<T> &typed = m_typed.at(column);
-            if (role == TrailRole && typed.copy)
-                return QVariant(Columns::copyButtonWidth(typed.copy->label));
+            if (role == TrailRole && (typed.copy || typed.button))
+                return QVariant(Columns::buttonWidth(typed));
+            if (role == ButtonRole && (typed.copy || typed.button))
+                return QVariant::fromValue(*Columns::button(typed, row));
             return Columns::cell(typed, row, role, RawRole);
         };
     }
@@ -143,6 +156,16 @@ protected:
         if (column < 0 || column >= m_typed.size() || !m_typed.at(column).open || row < 0 || row >= rowCount())
             return false;
         m_typed.at(column).open(m_rows->at(row));
+        return true;
+    }
+    bool pressButton(int row, int column) override
+    {
+        if (column < 0 || column >= m_typed.size() || !m_typed.at(column).button || m_typed.at(column).copy || row < 0
+            || row >= rowCount())
+            return false;
+        // A copy: the press may change the rows (a delete).
+        const T record = m_rows->at(row);
+        m_typed.at(column).button->press(record);
         return true;
     }
     bool pressPicture(int row, int column, CellPicture::State shown) override

@@ -4,10 +4,11 @@
 
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
-#include "kit/chat/media_views.h"
+#include "kit/chat/media_rules.h"
 #include "kit/collect/collect_export.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/list/cell_pictures.h"
 #include "kit/list/list_fetch.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/theme/icon_fonts.h"
@@ -17,7 +18,6 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/robot_process.h"
 #include "model/android_model.h"
@@ -32,10 +32,8 @@
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -131,22 +129,65 @@ QWidget *descriptionRow(const QString &desc, QWidget *parent)
     return row;
 }
 
+// The settings of a one-off task, written by a JSON writer: the address is data.
+QString taskSettings(const QString &key, const QString &address)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{key, address}}).toJson(QJsonDocument::Compact));
+}
 
-QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId, CollectListPage *host)
+QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId, CollectListPage *host,
+                                           const std::shared_ptr<CellPictures> &pictures)
 {
     Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, kind.idWidth);
     id.numeric = false;
-    // The row's delete button sits at the right of the cell, the number at its left.
+    // The row's delete button (a cancel mark behind a divider) sits at the right of the cell, the
+    // number at its left.
     id.look = [](const CollectRow &, int role) {
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) : QVariant();
     };
+    id.button = Column<CollectRow>::Button{.press = [host](const CollectRow &row) { host->removeRow(row.id()); },
+                                           .mark = Icons::Fa::CircleXmark,
+                                           .tip = &S::delete_,
+                                           .danger = true};
     QList<Column<CollectRow>> out{id};
     QList<Column<CollectRow>> own = kind.columns;
-    // A cell with a task button keeps its text clear of the button: the room of a second button
-    // that copies nothing (the list page places the task's button there).
-    for (const Collect::CellTask &task : kind.cellTasks)
-        if (task.column >= 0 && task.column < own.size() && !own[task.column].copy)
-            own[task.column].copy = Column<CollectRow>::Copy{.text = {}, .label = task.label};
+    // A task button behind a cell's text (a cell with a copy button keeps that one).
+    for (const Collect::CellTask &task : kind.cellTasks) {
+        if (task.column < 0 || task.column >= own.size() || own[task.column].copy)
+            continue;
+        own[task.column].button = Column<CollectRow>::Button{
+            .press =
+                [host, deviceId, task](const CollectRow &row) {
+                    // The task's form opens over the list's window.
+                    addTask(host, task.command, deviceId, taskSettings(task.configKey, task.address(row)));
+                },
+            .label = task.label,
+            .mark = task.label ? char32_t(0) : Icons::Fa::Envelope,
+            .tip = task.label ? nullptr : &S::message};
+    }
+    // A picture cell shows the picture of the library file its member names, framed and centred;
+    // a tap on it opens the kept copy, the download button fetches one that could not be had.
+    for (Column<CollectRow> &column : own) {
+        if (column.kind != CellKind::Icon)
+            continue;
+        column.look = [pictures, shown = column.value](const CollectRow &row, int role) -> QVariant {
+            const QString key = shown(row).toString();
+            if (role != SysTableModel::PictureRole || key.isEmpty())
+                return {};
+            return QVariant::fromValue(pictures->picture(key));
+        };
+        column.pressPicture = [pictures, shown = column.value](const CollectRow &row, CellPicture::State state) {
+            const QString key = shown(row).toString();
+            if (state == CellPicture::State::Failed) {
+                pictures->fetchAgain(key);
+                return;
+            }
+            const QString path = pictures->file(key);
+            // A picture is never a program; a name that says otherwise is not run.
+            if (!path.isEmpty() && !ChatMedia::isExecutable(path))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
+    }
     if (kind.rowMessage) {
         const Collect::RowMessage message = *kind.rowMessage;
         const auto offered = [message](const CollectRow &row) { return !message.offered || message.offered(row); };
@@ -159,12 +200,9 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
                                   .open = [message, offered, deviceId, host](const CollectRow &row) {
                                       if (!offered(row))
                                           return;
-                                      // The settings are written by a JSON writer: the address is data.
-                                      const QJsonObject settings{{QStringLiteral("host"), message.address(row)}};
                                       // The task's form opens over the list's window.
                                       addTask(host, message.command, deviceId,
-                                              QString::fromUtf8(QJsonDocument(settings).toJson(
-                                                  QJsonDocument::Compact)));
+                                              taskSettings(QStringLiteral("host"), message.address(row)));
                                   }};
         column.look = [](const CollectRow &, int role) {
             return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
@@ -178,16 +216,15 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
     return out;
 }
 
-// A widget over a cell that keeps the table's own click on the cell: a press outside its buttons
-// does what a click on the cell does.
-class CollectCellHost : public ClickableWidget
+// The box the pictures of the kind's first picture column are fitted to: the cell's width and the
+// row's height, less the frame's margins, at most 180 wide.
+QSize collectPictureFit(const CollectKind &kind)
 {
-public:
-    explicit CollectCellHost(std::function<void()> press)
-    {
-        connect(this, &ClickableWidget::clicked, this, std::move(press));
-    }
-};
+    for (const Column<CollectRow> &column : kind.columns)
+        if (column.kind == CellKind::Icon)
+            return {qMin(column.width.fixed.value_or(130) - 12, 180), kind.rowHeight - 12};
+    return {1, 1};
+}
 
 QString collectTimeField(qint64 time)
 {
@@ -215,26 +252,34 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidg
 }
 
 CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, bool forPhone, QWidget *parent)
-    : ListPage<CollectRow>(
-          {.title = nullptr,
-           .fetch = ListFetch::of([code = kind.code, schema = kind.schema, deviceId,
-                                   type = Collect::deviceType(kind, forPhone)](ListFetch::Page p) {
-               return CollectApi::query(code, schema, deviceId, p.page, p.cacheAge, type);
-           }),
-           .columns = collectColumnsOf(kind, deviceId, this),
-           .remove = [code = kind.code](QList<CollectRow> rows) -> QCoro::Task<ChangeAnswer> {
-               QList<qint64> ids;
-               for (const CollectRow &row : rows)
-                   ids << row.id();
-               const ApiResult result = co_await CollectJobState::removeRows(code, ids);
-               co_return ChangeAnswer{result.ok, result.msg};
-           }},
-          parent)
+    : CollectListPage(kind, deviceId, forPhone,
+                      std::make_shared<CellPictures>(QStringLiteral("static"), collectPictureFit(kind)), parent)
+{
+}
+
+CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, bool forPhone,
+                                 std::shared_ptr<CellPictures> pictures, QWidget *parent)
+    : ListPage<CollectRow>({.title = nullptr,
+                            .fetch = ListFetch::of([code = kind.code, schema = kind.schema, deviceId,
+                                                    type = Collect::deviceType(kind, forPhone)](ListFetch::Page p) {
+                                return CollectApi::query(code, schema, deviceId, p.page, p.cacheAge, type);
+                            }),
+                            .columns = collectColumnsOf(kind, deviceId, this, pictures),
+                            .remove = [code = kind.code](QList<CollectRow> rows) -> QCoro::Task<ChangeAnswer> {
+                                QList<qint64> ids;
+                                for (const CollectRow &row : rows)
+                                    ids << row.id();
+                                const ApiResult result = co_await CollectJobState::removeRows(code, ids);
+                                co_return ChangeAnswer{result.ok, result.msg};
+                            }},
+                           parent)
     , m_kind(kind)
-    , m_deviceId(deviceId)
+    , m_pictures(std::move(pictures))
 {
     table()->setRowHeight(kind.rowHeight);
     state().pageSize = int(CollectApi::ListPageSize);
+    QObject::connect(m_pictures.get(), &CellPictures::arrived, table()->view()->viewport(),
+                     qOverload<>(&QWidget::update));
     QObject::connect(model(), &QAbstractItemModel::modelReset, this, [this] { placeCellWidgets(); });
     state().openLater();
 }
@@ -248,137 +293,19 @@ CollectListPage::~CollectListPage()
 
 void CollectListPage::placeCellWidgets()
 {
+    if (m_kind.cellWidgets.isEmpty())
+        return;
     QTableView *view = table()->view();
     const int first = model()->showCheckbox() ? 1 : 0;
     const QList<Column<CollectRow>> &columns = model()->typedColumns();
     const QList<CollectRow> rows = state().items;
     for (int r = 0; r < rows.size(); ++r) {
-        const CollectRow &row = rows.at(r);
-        // The ID cell: the number (drawn by the table), a divider and the delete button.
-        auto *idCell = new QWidget;
-        auto *idRow = BoxLayout::row(idCell, {0, 0, 6, 0});
-        idRow->addStretch(1);
-        auto *divider = new QFrame(idCell);
-        divider->setFrameShape(QFrame::VLine);
-        divider->setFixedHeight(18);
-        idRow->addWidget(divider);
-        auto *remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("collectRowDelete"));
-        remove->setAutoRaise(true);
-        remove->setIcon(Icons::faIcon(Icons::Fa::Trash, 14, Theme::Danger));
-        Tr::toolTip(remove, &S::delete_);
-        remove->setCursor(Qt::PointingHandCursor);
-        const qint64 id = row.id();
-        QObject::connect(remove, &QToolButton::clicked, this, [this, id] { removeRow(id); });
-        idRow->addWidget(remove);
-        view->setIndexWidget(model()->index(r, first), idCell);
-        // The task buttons of the kind's own columns, which follow "ID" (and a message column
-        // placed before them).
-        for (const Collect::CellTask &task : m_kind.cellTasks) {
-            const bool shifted = m_kind.rowMessage && m_kind.rowMessage->column >= 0
-                                 && m_kind.rowMessage->column <= task.column;
-            const int at = 1 + task.column + (shifted ? 1 : 0);
-            if (task.column >= 0 && at < columns.size())
-                placeTaskButton(r, first + at, task);
-        }
         for (int c = 0; c < columns.size(); ++c) {
-            const Collect::CellWidget *own = nullptr;
-            for (const Collect::CellWidget &one : m_kind.cellWidgets)
-                if (one.label == columns.at(c).label)
-                    own = &one;
-            if (own) {
-                view->setIndexWidget(model()->index(r, first + c), own->make(row));
-                continue;
-            }
-            if (columns.at(c).copy) {
-                if (columns.at(c).copy->text) // else the room of a task button
-                    placeCopyButton(r, first + c, *columns.at(c).copy);
-                continue;
-            }
-            if (columns.at(c).kind != CellKind::Icon)
-                continue;
-            const QString key = columns.at(c).value(row).toString();
-            if (key.isEmpty())
-                continue;
-            // The picture, framed and centred, from the download cache or fetched now.
-            auto *cell = new QWidget;
-            auto *centre = BoxLayout::row(cell, {4, 4, 4, 4});
-            auto *frame = new QFrame(cell);
-            frame->setObjectName(QStringLiteral("collectImage"));
-            frame->setFrameShape(QFrame::StyledPanel);
-            auto *inFrame = BoxLayout::column(frame, {1, 1, 1, 1});
-            const int width = columns.at(c).width.fixed.value_or(130) - 12;
-            ChatMedia::Source source;
-            source.folder = QStringLiteral("static");
-            source.key = key;
-            auto *picture = new ImageView(source, qMin(width, 180), frame);
-            picture->setMaximumHeight(m_kind.rowHeight - 12);
-            inFrame->addWidget(picture);
-            centre->addWidget(frame, 0, Qt::AlignCenter);
-            view->setIndexWidget(model()->index(r, first + c), cell);
+            for (const Collect::CellWidget &own : m_kind.cellWidgets)
+                if (own.label == columns.at(c).label)
+                    view->setIndexWidget(model()->index(r, first + c), own.make(rows.at(r)));
         }
     }
-}
-
-void CollectListPage::placeCellButton(int row, int viewColumn, const QString &name,
-                                      const std::function<void(QToolButton *)> &dress)
-{
-    const QModelIndex index = model()->index(row, viewColumn);
-    auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
-    cell->setCursor(Qt::PointingHandCursor);
-    cell->setToolTip(PlainTip::of(index.data(Qt::ToolTipRole).toString()));
-    auto *line = BoxLayout::row(cell, {0, 0, 2, 0});
-    line->addStretch(1);
-    auto *button = new QToolButton(cell);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    dress(button);
-    line->addWidget(button);
-    table()->view()->setIndexWidget(index, cell);
-}
-
-void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy)
-{
-    placeCellButton(row, viewColumn, QStringLiteral("collectCellCopy"), [this, row, &copy](QToolButton *button) {
-        button->setIcon(Icons::faIcon(Icons::Fa::Copy, 14, Theme::Primary));
-        if (copy.label) {
-            button->setText(copy.label());
-            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        }
-        button->setFixedWidth(Columns::copyButtonWidth(copy.label));
-        const QString text = copy.text(state().items.at(row));
-        const CopyToasts toasts = copy.toasts;
-        QObject::connect(button, &QToolButton::clicked, this, [this, text, toasts] {
-            if (toasts == CopyToasts::AtOnceThenDone)
-                Tools::showOkToast(S::copySuccess(), {.context = this});
-            if (text.isEmpty())
-                return; // an empty text never replaces what the clipboard holds
-            QGuiApplication::clipboard()->setText(text);
-            Tools::showOkToast(toasts == CopyToasts::AtOnceThenDone ? S::success() : S::copySuccess(),
-                               {.context = this});
-        });
-    });
-}
-
-void CollectListPage::placeTaskButton(int row, int viewColumn, const Collect::CellTask &task)
-{
-    placeCellButton(row, viewColumn, QStringLiteral("collectCellTask"), [this, row, &task](QToolButton *button) {
-        if (task.label) {
-            Tr::text(button, task.label);
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, Theme::Primary);
-            button->setPalette(palette);
-        } else {
-            button->setIcon(Icons::faIcon(Icons::Fa::Envelope, 14, Theme::Primary));
-            Tr::toolTip(button, &S::message);
-        }
-        button->setFixedWidth(Columns::copyButtonWidth(task.label));
-        // The settings are written by a JSON writer: the address is data.
-        const QJsonObject settings{{task.configKey, task.address(state().items.at(row))}};
-        const QString config = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
-        QObject::connect(button, &QToolButton::clicked, this,
-                         [this, command = task.command, config] { addTask(this, command, m_deviceId, config); });
-    });
 }
 
 QCoro::Task<> CollectListPage::removeRow(qint64 id)

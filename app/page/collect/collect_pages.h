@@ -23,6 +23,7 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
+class CellPictures;
 class ScreenRegistry;
 class SubScreenStack;
 
@@ -58,7 +59,8 @@ struct CollectTaskHooks
 };
 
 // The result list of a kind: 50 collected rows a page, ticks, delete, and the kind's columns.
-// Each row's ID cell has a delete button; a kind's picture cells show the picture.
+// The table paints each row's delete button in its ID cell, the copy and task buttons behind the
+// cells' texts, and the pictures of the kind's picture cells.
 class CollectListPage : public ListPage<CollectRow>
 {
 public:
@@ -70,18 +72,17 @@ public:
     // Deletes one row (its ID cell's button): no confirmation, then the page again, fresh.
     QCoro::Task<> removeRow(qint64 id);
 
+    // The pictures of the list's picture cells.
+    CellPictures *pictures() const { return m_pictures.get(); }
+
 private:
+    CollectListPage(const CollectKind &kind, qint64 deviceId, bool forPhone, std::shared_ptr<CellPictures> pictures,
+                    QWidget *parent);
+    // The kind's own widgets over the cells of their columns.
     void placeCellWidgets();
-    // A cell's button at its right end, over the cell's text: `dress` gives it its looks and its
-    // press; a press elsewhere in the cell presses the cell.
-    void placeCellButton(int row, int viewColumn, const QString &name, const std::function<void(QToolButton *)> &dress);
-    // The copy button of the cell, over the cell's text.
-    void placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy);
-    // The button of a cell that prepares one task for the row, over the cell's text.
-    void placeTaskButton(int row, int viewColumn, const Collect::CellTask &task);
 
     const CollectKind &m_kind;
-    qint64 m_deviceId = 0;
+    std::shared_ptr<CellPictures> m_pictures;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/list/sys_row_delegate.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/theme.h"
 #include "util/text/time_format.h"
@@ -154,6 +155,67 @@ TEST_F(ColumnsTest, ClicksCopyOpenOrTick)
     EXPECT_FALSE(rows[0].selected) << "opening does not tick";
     click(0, 0);
     EXPECT_TRUE(rows[0].selected);
+}
+
+// A cell's painted button is the cell's second action: a copy button copies what it makes of the
+// record (never an empty text), another button does the column's press; neither ticks the row,
+// while a tap on the cell's text beside it still does what the cell does.
+TEST_F(ColumnsTest, PaintedCellButtonsCopyOrPressWithoutTicking)
+{
+    QStringList pressed;
+    QList<Column<Item>> own{
+        {.label = &S::name,
+         .value = &Item::name,
+         .copy = Column<Item>::Copy{.text = [](const Item &item) { return item.code; }, .label = &S::copyUrl}},
+        {.label = &S::uuid,
+         .value = &Item::code,
+         .button = Column<Item>::Button{.press = [&pressed](const Item &item) { pressed << item.name; },
+                                        .mark = Icons::Fa::Envelope,
+                                        .tip = &S::message}},
+        {.label = &S::copyUrl, .value = &Item::url},
+    };
+    rows[1].code.clear();
+    auto *buttons = new SysRowsModel<Item>(&rows, own, true, window.get());
+    auto *table = new SysDataTable(window.get());
+    table->setModel(buttons);
+    table->setGeometry(0, 0, 900, 300);
+    table->show();
+    spin(std::chrono::milliseconds(1));
+    const auto index = [&](int row, int column) { return buttons->index(row, buttons->viewColumn(column)); };
+    const auto tapButton = [&](int row, int column) {
+        const QRect button = SysRowDelegate::copyButton(table->view()->visualRect(index(row, column)),
+                                                        index(row, column).data(SysTableModel::TrailRole).toInt());
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, button.center());
+    };
+
+    const CellButton copy = index(0, 0).data(SysTableModel::ButtonRole).value<CellButton>();
+    EXPECT_TRUE(copy.copies);
+    EXPECT_EQ(copy.label, S::copyUrl());
+    EXPECT_EQ(copy.copied, QStringLiteral("A-1"));
+    const CellButton message = index(0, 1).data(SysTableModel::ButtonRole).value<CellButton>();
+    EXPECT_FALSE(message.copies);
+    EXPECT_EQ(message.mark, Icons::Fa::Envelope);
+    EXPECT_EQ(message.tip, S::message());
+    EXPECT_FALSE(index(0, 2).data(SysTableModel::ButtonRole).isValid());
+    EXPECT_EQ(index(0, 2).data(SysTableModel::TrailRole).toInt(), 0) << "a cell without a button keeps its width";
+    EXPECT_GT(index(0, 0).data(SysTableModel::TrailRole).toInt(), index(0, 1).data(SysTableModel::TrailRole).toInt())
+        << "a label widens the button";
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    tapButton(0, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A-1"));
+    tapButton(1, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A-1")) << "an empty text is not copied";
+    tapButton(1, 1);
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("second")});
+    for (const Item &row : rows)
+        EXPECT_FALSE(row.selected) << "a button does not tick its row";
+
+    // The cell's own text, left of the button, still ticks the row.
+    const QRect name = table->view()->visualRect(index(0, 1));
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, QPoint(name.left() + 12, name.center().y()));
+    EXPECT_TRUE(rows[0].selected);
+    EXPECT_EQ(pressed.size(), 1);
 }
 
 TEST_F(ColumnsTest, TheExportWritesTheSameColumnsRaw)

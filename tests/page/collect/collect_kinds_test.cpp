@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/task_api.h"
 #include "api_fixture.h"
+#include "collect_cell_tap.h"
 #include "collect_fixture.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_export.h"
@@ -438,8 +439,8 @@ TEST_F(CollectKinds, CommentPicturesAreLookedUpPerRowForTheWorkbook)
     }
 }
 
-// The list of a kind: the ID cell's delete button removes that one row at once; a picture cell
-// holds the picture only when the row has one.
+// The list of a kind: the ID cell's painted delete button removes that one row at once; a picture
+// cell paints the picture only when the row has one; no widget sits over a cell.
 TEST_F(CollectKinds, TheListDeletesOneRowAndShowsPictures)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_comment_content"));
@@ -460,19 +461,30 @@ TEST_F(CollectKinds, TheListDeletesOneRowAndShowsPictures)
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
         const bool withPicture = list.state().items.at(r).text("img") == QLatin1String("abc");
-        EXPECT_EQ(view->indexWidget(list.model()->index(r, pictureColumn)) != nullptr, withPicture);
-        EXPECT_TRUE(view->indexWidget(list.model()->index(r, first)));
+        EXPECT_EQ(list.model()->index(r, pictureColumn).data(SysTableModel::PictureRole).canConvert<CellPicture>(),
+                  withPicture);
+        const std::optional<CellButton> remove = cellButton(list.model()->index(r, first));
+        ASSERT_TRUE(remove);
+        EXPECT_TRUE(remove->danger);
+        EXPECT_EQ(remove->tip, S::delete_());
+        EXPECT_FALSE(remove->copies);
     }
+    EXPECT_FALSE(anyCellWidget(list.table()));
     EXPECT_EQ(view->rowHeight(0), 80);
+    // The picture is fetched once for both rows of the key, and the cells show it or the download
+    // button, never the turning mark for good.
+    ASSERT_TRUE(waitUntil([&] {
+        return list.model()->index(0, pictureColumn).data(SysTableModel::PictureRole).value<CellPicture>().state
+               != CellPicture::State::Busy;
+    }));
 
     const qint64 doomed = list.state().items.at(1).id();
-    auto *remove = view->indexWidget(list.model()->index(1, first))->findChild<QToolButton *>("collectRowDelete");
-    ASSERT_TRUE(remove);
-    remove->click();
+    ASSERT_TRUE(tapCellButton(list.table(), list.model()->index(1, first)));
     ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 2; }));
     EXPECT_TRUE(answered(QStringLiteral("/task/export/del/facebook_comment_content/%1").arg(doomed)));
     for (const CollectRow &row : list.state().items)
         EXPECT_NE(row.id(), doomed);
+    EXPECT_FALSE(list.state().items.at(0).selected) << "the delete does not tick a row";
 }
 
 // The save dialog gives a name without an extension ".xlsx" itself: the name it checks against an
@@ -1022,15 +1034,16 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
         list.show();
         ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
         const int first = list.model()->showCheckbox() ? 1 : 0;
-        QWidget *cell = list.table()->view()->indexWidget(list.model()->index(0, first + c.column));
-        ASSERT_TRUE(cell);
-        auto *button = cell->findChild<QToolButton *>(QStringLiteral("collectCellCopy"));
+        const QModelIndex cell = list.model()->index(0, first + c.column);
+        const std::optional<CellButton> button = cellButton(cell);
         ASSERT_TRUE(button);
-        EXPECT_EQ(button->text(), c.buttonText);
+        EXPECT_TRUE(button->copies);
+        EXPECT_EQ(button->label, c.buttonText);
         // The cell's text keeps clear of the button.
-        EXPECT_EQ(list.model()->index(0, first + c.column).data(SysTableModel::TrailRole).toInt(), button->width());
+        EXPECT_GT(cell.data(SysTableModel::TrailRole).toInt(),
+                  QFontMetrics(list.table()->view()->font()).horizontalAdvance(c.buttonText));
         toasts.texts.clear();
-        button->click();
+        ASSERT_TRUE(tapCellButton(list.table(), cell));
         ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= c.toasts.size(); }));
         QCoreApplication::processEvents();
         EXPECT_EQ(toasts.texts, c.toasts);

@@ -25,7 +25,9 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -96,6 +98,12 @@ TEST_F(CollectShot, Save)
     job->selectTab(1);
     ASSERT_TRUE(waitUntil([&] { return job->list() && job->list()->model()->rowCount() > 0; }));
     saveFile(prefix + QStringLiteral("_list.png"), std::chrono::milliseconds(500));
+    if (kind == QLatin1String("facebook_comment_content")) {
+        // The comments' pictures, further right.
+        QTableView *table = job->list()->table()->view();
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        saveFile(prefix + QStringLiteral("_list_pictures.png"), std::chrono::milliseconds(800));
+    }
 
     job->selectTab(3);
     job->startField()->setText(QStringLiteral("2026-01-01 00:00:00"));

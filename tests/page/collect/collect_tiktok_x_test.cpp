@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "collect_cell_tap.h"
 #include "collect_fixture.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_export.h"
@@ -366,14 +367,18 @@ TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
         ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
         const int first = list.model()->showCheckbox() ? 1 : 0;
         const QModelIndex index = list.model()->index(0, first + c.column);
-        QWidget *cell = list.table()->view()->indexWidget(index);
-        ASSERT_TRUE(cell);
-        auto *button = cell->findChild<QToolButton *>(QStringLiteral("collectCellTask"));
+        const std::optional<CellButton> button = cellButton(index);
         ASSERT_TRUE(button);
-        EXPECT_EQ(button->text(), c.text);
+        EXPECT_FALSE(button->copies);
+        EXPECT_EQ(button->label, c.text);
+        // The message icon alone says what it does in its tip; a labelled button says it itself.
+        EXPECT_EQ(button->tip, c.text.isEmpty() ? S::message() : QString());
         // The cell's text keeps clear of the button.
-        EXPECT_EQ(index.data(SysTableModel::TrailRole).toInt(), button->width());
-        button->click();
+        EXPECT_GT(index.data(SysTableModel::TrailRole).toInt(),
+                  QFontMetrics(list.table()->view()->font()).horizontalAdvance(c.text));
+        EXPECT_FALSE(anyCellWidget(list.table()));
+        ASSERT_TRUE(tapCellButton(list.table(), index));
+        EXPECT_FALSE(list.state().items.at(0).selected) << "the button neither ticks the row";
         ASSERT_TRUE(waitUntil([] { return openEditor() != nullptr; }));
         QPointer<TaskEditorPage> editor = openEditor();
         EXPECT_EQ(editor->workingCopy().taskCmd, c.command);
@@ -501,12 +506,11 @@ TEST_F(CollectTtxScreens, CopyButtonsGiveTheLinkAsItOpens)
         list.show();
         ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
         const int first = list.model()->showCheckbox() ? 1 : 0;
-        QWidget *cell = list.table()->view()->indexWidget(list.model()->index(0, first + 2));
-        ASSERT_TRUE(cell);
-        auto *button = cell->findChild<QToolButton *>(QStringLiteral("collectCellCopy"));
-        ASSERT_TRUE(button);
+        const QModelIndex cell = list.model()->index(0, first + 2);
+        ASSERT_TRUE(cellButton(cell));
+        EXPECT_TRUE(cellButton(cell)->copies);
         toasts.texts.clear();
-        button->click();
+        ASSERT_TRUE(tapCellButton(list.table(), cell));
         ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= 2; }));
         EXPECT_EQ(toasts.texts, (QStringList{S::copySuccess(), S::success()}));
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "collect_cell_tap.h"
 #include "collect_fixture.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_export.h"
@@ -335,11 +336,10 @@ TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
 
     // The message of the row whose page holds quotes and a backslash: the task's settings are JSON.
     const QModelIndex account = cellOf(list, 0, "Account");
-    QWidget *cell = list.table()->view()->indexWidget(account);
-    ASSERT_TRUE(cell) << "the message icon stands in the account's cell";
-    auto *message = cell->findChild<QToolButton *>(QStringLiteral("collectCellTask"));
-    ASSERT_TRUE(message);
-    message->click();
+    const std::optional<CellButton> message = cellButton(account);
+    ASSERT_TRUE(message) << "the message icon stands in the account's cell";
+    EXPECT_EQ(message->mark, Icons::Fa::Envelope);
+    ASSERT_TRUE(tapCellButton(list.table(), account));
     TaskEditorPage *editor = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (editor = list.findChild<TaskEditorPage *>()) != nullptr; }))
         << "the task's form opens over the list";
