@@ -149,9 +149,10 @@ Column<CollectRow> linkButton(MessageText label, const char *key, MessageText bu
 
 Column<CollectRow> time()
 {
+    // A text button: a press copies the time as shown ("--" for none).
     return {.label = &S::time,
-            .value = [](const CollectRow &row) { return QVariant(row.integer("at")); },
-            .kind = CellKind::Time,
+            .value = [](const CollectRow &row) { return QVariant(Tools::timestampToStr(row.integer("at"))); },
+            .kind = CellKind::CopyText,
             .width = ColumnWidth::fixedAt(TimeWidth)};
 }
 

@@ -49,7 +49,7 @@ Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(con
 // A link member shown as stored, whose click copies it completed with the origin ("copy success").
 Column<CollectRow> copyCompleted(MessageText label, const char *key, QString origin,
                                  ColumnWidth width = ColumnWidth::stretch());
-// "Time": the collection time `at`.
+// "Time": the collection time `at` as local date and time ("--" for none), copied with a click.
 Column<CollectRow> time();
 // A picture of the resource library named by the member's file key; an empty key leaves the cell
 // empty. The list shows the picture itself in the cell.

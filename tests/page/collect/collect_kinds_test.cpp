@@ -1084,6 +1084,7 @@ TEST_F(CollectKinds, PageContactCellsCopyTheirTextEvenEmpty)
         {6, QString(), both},
         {7, QStringLiteral("@bakery"), both},
         {8, QString(), both},
+        {9, Tools::timestampToStr(1000), {S::copySuccess()}}, // the time, as shown
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.column);

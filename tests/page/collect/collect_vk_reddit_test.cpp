@@ -132,8 +132,9 @@ TEST(CollectVkReddit, EveryKindHasItsNamesCommandsAndButtons)
         }
         EXPECT_EQ(kind.exportTakesNum, c.takesNum);
         EXPECT_EQ(CollectExport::header(kind), c.header);
-        // Every column but the time has a heading; the time is the last.
-        EXPECT_EQ(kind.columns.last().kind, CellKind::Time);
+        // Every column but the time has a heading; the time is the last, a text that copies itself.
+        EXPECT_EQ(kind.columns.last().label, &S::time);
+        EXPECT_EQ(kind.columns.last().kind, CellKind::CopyText);
     }
     // The comment content workbook is wider and its rows higher; the community search's workbook has
     // a fixed name whatever the job.
