@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "kit/list/cell_pictures.h"
+#include "kit/chat/cell_pictures.h"
 #include "kit/list/columns.h"
 #include "kit/list/sys_table_model.h"
 
@@ -46,7 +46,7 @@ QString fitLines(const QString &text, const QFont &font, int width, int lines);
 // Makes the table honour the limit of the cells that give one.
 void limitLines(SysDataTable *table);
 
-// The list kit's pictures of picture cells.
+// The chat kit's pictures of picture cells.
 using CellPictures = ::CellPictures;
 
 } // namespace AdvCells

@@ -4,11 +4,11 @@
 
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
+#include "kit/chat/cell_pictures.h"
 #include "kit/chat/media_rules.h"
 #include "kit/collect/collect_export.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
-#include "kit/list/cell_pictures.h"
 #include "kit/list/list_fetch.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/theme/icon_fonts.h"

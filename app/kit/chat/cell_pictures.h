@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "columns.h"
+#include "kit/list/columns.h"
 
 #include <QHash>
 #include <QObject>

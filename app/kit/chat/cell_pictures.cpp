@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "cell_pictures.h"
 
-#include "file_pictures.h"
-#include "kit/chat/media_fetch.h"
+#include "kit/list/file_pictures.h"
+#include "media_fetch.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
