@@ -45,56 +45,52 @@ struct AdvChartModel : SelectModel
               MV_FIELD(createAt, "create_at", -1))
 };
 
-// The keys every item of the ad library starts with: its id, its name, when it was made, whose it
-// is and its label. Each item declares the members of these names itself, so that a member's
-// pointer names the item's own type.
-template<typename Self>
-constexpr auto advLibraryFields()
-{
-    return std::make_tuple(MV_FIELD(id, "id", -1),
-                           MV_FIELD(name, "name", -1, Record::Required),
-                           MV_FIELD(createAt, "create_at", -1),
-                           MV_FIELD(uid, "uid", -1, Record::Required),
-                           MV_FIELD(label, "label", -1));
-}
-
-// The keys of an item that is a file of the resource library, named by its digest.
-template<typename Self>
-constexpr auto advLibraryFileFields()
-{
-    return std::tuple_cat(advLibraryFields<Self>(),
-                          std::make_tuple(MV_FIELD(isPng, "is_png", -1), MV_FIELD(md5, "md5", -1)));
-}
-
-// A named piece of ad copy.
-struct AdvTextModel : SelectModel
+// The members every item of the ad library starts with: its id, its name, when it was made, whose
+// it is and its label.
+struct AdvLibraryItem : SelectModel
 {
     qint64 id = 0;
     QString name;
     qint64 createAt = 0;
     qint64 uid = 0;
     qint64 label = 0;
+
+    MV_FIELD_GROUP(AdvLibraryItem,
+                   MV_FIELD(id, "id", -1),
+                   MV_FIELD(name, "name", -1, Record::Required),
+                   MV_FIELD(createAt, "create_at", -1),
+                   MV_FIELD(uid, "uid", -1, Record::Required),
+                   MV_FIELD(label, "label", -1))
+};
+
+// An item that is a file of the resource library, named by its digest.
+struct AdvLibraryFile : AdvLibraryItem
+{
+    bool isPng = true;
+    QString md5;
+
+    MV_FIELD_GROUP(AdvLibraryFile,
+                   AdvLibraryItem::groupFields(),
+                   MV_FIELD(isPng, "is_png", -1),
+                   MV_FIELD(md5, "md5", -1))
+};
+
+// A named piece of ad copy.
+struct AdvTextModel : AdvLibraryItem
+{
     QString title;
     QString content;
 
     MV_RECORD(AdvTextModel, 0,
-              advLibraryFields<Self>(),
+              AdvLibraryItem::groupFields(),
               MV_FIELD(title, "title", -1),
               MV_FIELD(content, "content", -1))
 };
 
 // An ad image or video: a file of the resource library named by its digest.
-struct AdvMediaModel : SelectModel
+struct AdvMediaModel : AdvLibraryFile
 {
-    qint64 id = 0;
-    QString name;
-    qint64 createAt = 0;
-    qint64 uid = 0;
-    qint64 label = 0;
-    bool isPng = true;
-    QString md5;
-
-    MV_RECORD(AdvMediaModel, 0, advLibraryFileFields<Self>())
+    MV_RECORD(AdvMediaModel, 0, AdvLibraryFile::groupFields())
 };
 
 // An ad case image.
@@ -113,13 +109,8 @@ struct AdvInsModel : SelectModel
 };
 
 // An ad audience: who a campaign aims at, as the operator notes it.
-struct AdvTargetModel : SelectModel
+struct AdvTargetModel : AdvLibraryItem
 {
-    qint64 id = 0;
-    QString name;
-    qint64 createAt = 0;
-    qint64 uid = 0;
-    qint64 label = 0;
     QString country;
     QString area;
     QString city;
@@ -132,7 +123,7 @@ struct AdvTargetModel : SelectModel
     QString personCount;
 
     MV_RECORD(AdvTargetModel, 0,
-              advLibraryFields<Self>(),
+              AdvLibraryItem::groupFields(),
               MV_FIELD(country, "country", -1),
               MV_FIELD(area, "area", -1),
               MV_FIELD(city, "city", -1),
@@ -146,21 +137,14 @@ struct AdvTargetModel : SelectModel
 };
 
 // WhatsApp mass-message material: a file, a copy text, a link and phone numbers.
-struct AdvWsModel : SelectModel
+struct AdvWsModel : AdvLibraryFile
 {
-    qint64 id = 0;
-    QString name;
-    qint64 createAt = 0;
-    qint64 uid = 0;
-    qint64 label = 0;
-    bool isPng = true;
-    QString md5;
     QString link;
     QString numbers;
     QString text;
 
     MV_RECORD(AdvWsModel, 0,
-              advLibraryFileFields<Self>(),
+              AdvLibraryFile::groupFields(),
               MV_FIELD(link, "link", -1),
               MV_FIELD(numbers, "numbers", -1),
               MV_FIELD(text, "text", -1))

@@ -109,14 +109,17 @@ std::pair<FieldSpec, FieldSpec> ageRange()
 AdvKind<AdvTextModel> text()
 {
     using R = AdvTextModel;
-    return {QStringLiteral("/adv_text"), &S::advText,
-            [](auto labels, auto) {
-                return QList<Column<R>>{Cols::text(&S::name, &R::name, 120), AdvMaterial::labelColumn<R>(labels),
-                                        Cols::text(&S::title, &R::title, 180),
-                                        AdvCells::held(Cols::text(&S::content, &R::content, ColumnWidth::stretch()), 2),
-                                        Cols::time(&S::time, &R::createAt)};
-            },
-            [] { return QList<FieldSpec>{line("name", &S::name), line("title", &S::title), lines("content", &S::content, 5)}; }};
+    return {
+        QStringLiteral("/adv_text"), &S::advText,
+        [](auto labels, auto) {
+            return QList<Column<R>>{Cols::text<R>(&S::name, &R::name, 120), AdvMaterial::labelColumn<R>(labels),
+                                    Cols::text(&S::title, &R::title, 180),
+                                    AdvCells::held(Cols::text(&S::content, &R::content, ColumnWidth::stretch()), 2),
+                                    Cols::time<R>(&S::time, &R::createAt)};
+        },
+        [] {
+            return QList<FieldSpec>{line("name", &S::name), line("title", &S::title), lines("content", &S::content, 5)};
+        }};
 }
 
 AdvKind<AdvMediaModel> media()
@@ -124,9 +127,10 @@ AdvKind<AdvMediaModel> media()
     using R = AdvMediaModel;
     AdvKind<R> kind{QStringLiteral("/adv_media"), &S::advFile,
                     [](auto labels, auto open) {
-                        return QList<Column<R>>{Cols::text(&S::name, &R::name, 120), AdvMaterial::labelColumn<R>(labels),
-                                                kindColumn<R>(180), openColumn<R>(open, ColumnWidth::stretch()),
-                                                Cols::time(&S::time, &R::createAt)};
+                        return QList<Column<R>>{Cols::text<R>(&S::name, &R::name, 120),
+                                                AdvMaterial::labelColumn<R>(labels), kindColumn<R>(180),
+                                                openColumn<R>(open, ColumnWidth::stretch()),
+                                                Cols::time<R>(&S::time, &R::createAt)};
                     },
                     [] { return QList<FieldSpec>{line("name", &S::name)}; }};
     kind.files = Files::ImageOrVideo;
@@ -140,21 +144,23 @@ AdvKind<AdvTargetModel> target()
     return {QStringLiteral("/adv_target"), &S::advPeople,
             [](auto labels, auto) {
                 return QList<Column<R>>{
-                    Cols::text(&S::name, &R::name, 120),
+                    Cols::text<R>(&S::name, &R::name, 120),
                     AdvMaterial::labelColumn<R>(labels),
                     Cols::text(&S::country, &R::country, 120),
                     Cols::text(&S::area, &R::area, 120),
                     Cols::text(&S::city, &R::city, 120),
-                    Cols::text<R>(&S::sex,
-                                  [](const R &r) { return r.sex == 0 ? S::unlimit() : r.sex == 1 ? S::man() : S::woman(); },
-                                  120),
-                    Cols::text<R>(&S::age, [](const R &r) { return QStringLiteral("%1 - %2").arg(r.ageMin).arg(r.ageMax); },
-                                  150),
+                    Cols::text<R>(
+                        &S::sex,
+                        [](const R &r) { return r.sex == 0   ? S::unlimit()
+                                                : r.sex == 1 ? S::man()
+                                                             : S::woman(); }, 120),
+                    Cols::text<R>(
+                        &S::age, [](const R &r) { return QStringLiteral("%1 - %2").arg(r.ageMin).arg(r.ageMax); }, 150),
                     AdvCells::held(Cols::text(&S::like, &R::like, 200), 2),
                     AdvCells::held(Cols::text(&S::nolike, &R::nolike, 200), 2),
                     AdvCells::held(Cols::text(&S::actionx, &R::action, 200), 2),
                     AdvCells::held(Cols::text(&S::peocount, &R::personCount, 200), 2),
-                    Cols::time(&S::time, &R::createAt),
+                    Cols::time<R>(&S::time, &R::createAt),
                 };
             },
             [] {
@@ -180,14 +186,14 @@ AdvKind<AdvWsModel> ws()
     using R = AdvWsModel;
     AdvKind<R> kind{QStringLiteral("/adv_ws"), &S::wsPlatformMessage,
                     [](auto labels, auto open) {
-                        return QList<Column<R>>{Cols::text(&S::name, &R::name, 120),
+                        return QList<Column<R>>{Cols::text<R>(&S::name, &R::name, 120),
                                                 AdvMaterial::labelColumn<R>(labels),
                                                 kindColumn<R>(100),
                                                 openColumn<R>(open, ColumnWidth::fixedAt(130)),
                                                 Cols::longText(&S::advtext, &R::text, 200),
                                                 Cols::longText(&S::website, &R::link, 130),
                                                 Cols::longText(&S::phonenumber, &R::numbers, 230),
-                                                Cols::time(&S::time, &R::createAt)};
+                                                Cols::time<R>(&S::time, &R::createAt)};
                     },
                     [] {
                         return QList<FieldSpec>{line("name", &S::name), lines("text", &S::advtext, 3),

@@ -98,7 +98,7 @@ public:
                            : AdvCalls::list<T>(prefix, p.page, p.cacheAge);
             },
             this);
-        spec.columns = {Cols::id(&T::id)};
+        spec.columns = {Cols::id<T>(&T::id)};
         spec.columns += m_kind.columns(m_labels, [this](const T &row) {
             if (m_kind.open)
                 m_kind.open(this, row);
