@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_key.h"
 
+#include <utility>
+
 namespace {
 const QString DirectPrefix = QStringLiteral("im:");
 const QString VisitorPrefix = QStringLiteral("website:");
@@ -13,20 +15,14 @@ ChatKey ChatKey::parse(const QString &text)
     key.m_text = text;
     if (text.isEmpty())
         return key;
-    if (text.startsWith(DirectPrefix)) {
+    // A conversation of the other inboxes: its prefix and its id (no kind when the id is no number).
+    for (const auto &[prefix, kind] : {std::pair{&DirectPrefix, Kind::Direct}, std::pair{&VisitorPrefix, Kind::Visitor}}) {
+        if (!text.startsWith(*prefix))
+            continue;
         bool ok = false;
-        const qint64 id = text.mid(DirectPrefix.size()).toLongLong(&ok);
+        const qint64 id = text.mid(prefix->size()).toLongLong(&ok);
         if (ok) {
-            key.m_kind = Kind::Direct;
-            key.m_conversationId = id;
-        }
-        return key;
-    }
-    if (text.startsWith(VisitorPrefix)) {
-        bool ok = false;
-        const qint64 id = text.mid(VisitorPrefix.size()).toLongLong(&ok);
-        if (ok) {
-            key.m_kind = Kind::Visitor;
+            key.m_kind = kind;
             key.m_conversationId = id;
         }
         return key;
