@@ -137,6 +137,20 @@ std::optional<QJsonObject> objectOf(const QString &text)
     return doc.object();
 }
 
+// The record a JSON text holds, read by `read`; none for a text that is no object or no such record.
+template<typename T>
+std::optional<T> recordOfText(const QString &text, T (*read)(const QJsonObject &))
+{
+    const auto object = objectOf(text);
+    if (!object)
+        return std::nullopt;
+    try {
+        return read(*object);
+    } catch (const Record::RecordError &) {
+        return std::nullopt;
+    }
+}
+
 QString orNull(const std::optional<QString> &text)
 {
     return text ? *text : QStringLiteral("null");
@@ -214,26 +228,12 @@ QString toJsonText(const WsMessage &message)
 
 std::optional<WsMessage> parse(const QString &text)
 {
-    const auto object = objectOf(text);
-    if (!object)
-        return std::nullopt;
-    try {
-        return fromJson(*object);
-    } catch (const Record::RecordError &) {
-        return std::nullopt;
-    }
+    return recordOfText(text, &fromJson);
 }
 
 std::optional<WsMessageQuote> parseQuote(const QString &text)
 {
-    const auto object = objectOf(text);
-    if (!object)
-        return std::nullopt;
-    try {
-        return quoteFromJson(*object);
-    } catch (const Record::RecordError &) {
-        return std::nullopt;
-    }
+    return recordOfText(text, &quoteFromJson);
 }
 
 QString getStoreKey(const WsMessage &m)

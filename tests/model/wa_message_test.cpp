@@ -160,6 +160,12 @@ TEST(WsMessageJson, ReaderRules)
     const WsMessageQuote q = WsMessageExt::quoteFromJson(object(everyKind[8]));
     EXPECT_EQ(q.id, QStringLiteral("A9"));
     EXPECT_FALSE(WsMessageExt::toJson(q).contains(QStringLiteral("quoteMessage")));
+    // The same read from a text: a quote, and nothing for a text that is no object or no quote.
+    EXPECT_EQ(WsMessageExt::parseQuote(QString::fromUtf8(everyKind[8])), q);
+    for (const char *text : {"", "[1]", "{\"id\":", R"({"image":{"image":{"url":5}}})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(WsMessageExt::parseQuote(QString::fromUtf8(text)).has_value());
+    }
 }
 
 TEST(WsMessageKeys, StoreKey)
