@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace PlatformWidgets {
 
@@ -105,47 +106,48 @@ void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QStr
     painter->restore();
 }
 
-QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark)
+// The glyph drawn sharp at one and two pixels a point, with corner painting its mark over the
+// glyph's top-left corner on each picture.
+static QIcon glyphWithCorner(char32_t glyph, int size, const QColor &colour,
+                             const std::function<void(QPainter &)> &corner)
 {
     const QIcon plain = Icons::faIcon(glyph, size, colour);
-    if (!mark)
-        return plain;
     QIcon out;
     for (const qreal ratio : {1.0, 2.0}) {
         QPixmap picture = PaintedMarks::clear(QSize(size, size), ratio);
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
         plain.paint(&p, QRect(0, 0, size, size));
-        const qreal dot = std::max(5, size / 3);
-        p.setPen(QPen(Theme::Surface, 1)); // a ring keeps the dot apart from the glyph
-        p.setBrush(*mark);
-        p.drawEllipse(QRectF(0.5, 0.5, dot, dot));
+        corner(p);
         p.end();
         out.addPixmap(picture);
     }
     return out;
 }
 
+QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark)
+{
+    if (!mark)
+        return Icons::faIcon(glyph, size, colour);
+    const qreal dot = std::max(5, size / 3);
+    return glyphWithCorner(glyph, size, colour, [dot, fill = *mark](QPainter &p) {
+        p.setPen(QPen(Theme::Surface, 1)); // a ring keeps the dot apart from the glyph
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(0.5, 0.5, dot, dot));
+    });
+}
+
 QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const QIcon &corner)
 {
-    const QIcon plain = Icons::faIcon(glyph, size, colour);
     if (corner.isNull())
-        return plain;
-    QIcon out;
+        return Icons::faIcon(glyph, size, colour);
     const int mark = std::max(8, size * 9 / 16);
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap picture = PaintedMarks::clear(QSize(size, size), ratio);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        plain.paint(&p, QRect(0, 0, size, size));
+    return glyphWithCorner(glyph, size, colour, [mark, &corner](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Theme::Surface); // a ring keeps the picture apart from the glyph
         p.drawEllipse(QRectF(0, 0, mark + 1, mark + 1));
         corner.paint(&p, QRect(0, 0, mark, mark));
-        p.end();
-        out.addPixmap(picture);
-    }
-    return out;
+    });
 }
 
 QIcon platformIcon(qint64 target, int side)

@@ -9,6 +9,7 @@
 #include "kit/widgets/flag_view.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/one_line_label.h"
+#include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/sys_icon.h"
 #include "kit/widgets/wrapped_label.h"
 #include "view_fixture.h"
@@ -249,6 +250,39 @@ TEST(LineNumberEdit, WithoutLineNumbersTheTextTakesTheWholeWidth)
     EXPECT_EQ(edit.viewport()->geometry().left(), edit.contentsRect().left());
     edit.setLineNumbers(true);
     EXPECT_GT(edit.viewport()->geometry().left(), numbered) << "the numbers and the fold markers again";
+}
+
+// A filter button's face carries its dot or its picture in the top-left corner of both its sharp
+// pictures, and is the plain glyph when there is none.
+TEST(MarkedIcon, CornerMarkOnBothRatiosOrThePlainGlyph)
+{
+    const int size = 18;
+    const QImage plain = Icons::faIcon(Icons::Fa::Tag, size, Qt::black).pixmap(QSize(size, size), 2.0).toImage();
+    QPixmap green(8, 8);
+    green.fill(Qt::green);
+    const struct
+    {
+        const char *name;
+        QIcon icon;
+        QColor corner;
+    } cases[] = {
+        {"dot", PlatformWidgets::markedIcon(Icons::Fa::Tag, size, Qt::black, QColor(Qt::red)), Qt::red},
+        {"picture", PlatformWidgets::markedIcon(Icons::Fa::Tag, size, Qt::black, QIcon(green)), Qt::green},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage face = c.icon.pixmap(QSize(size, size), ratio).toImage();
+            ASSERT_EQ(face.size(), QSize(size, size) * ratio);
+            EXPECT_EQ(face.pixelColor(QPoint(3, 3) * ratio).rgb(), c.corner.rgb());
+        }
+    }
+    EXPECT_EQ(PlatformWidgets::markedIcon(Icons::Fa::Tag, size, Qt::black, std::nullopt)
+                  .pixmap(QSize(size, size), 2.0)
+                  .toImage(),
+              plain);
+    EXPECT_EQ(PlatformWidgets::markedIcon(Icons::Fa::Tag, size, Qt::black, QIcon()).pixmap(QSize(size, size), 2.0).toImage(),
+              plain);
 }
 
 TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)
