@@ -5,11 +5,16 @@
 // A record as compact JSON text with its keys in the order they are declared, nested records too.
 // QJsonObject keeps its keys sorted, so a body whose key order the back-end's format fixes (a
 // queue task, the sign-in, a proxy) is written through here rather than through Record::toJson.
+// And the record a JSON text holds, read back.
 
 #include "record.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonValue>
+#include <QString>
+
+#include <optional>
 
 namespace Record {
 
@@ -79,6 +84,21 @@ QByteArray toJsonText(const T &record)
     QByteArray out;
     appendJsonText(out, record);
     return out;
+}
+
+// The record a JSON text holds, read by `read` (the record's own reader unless a kind reads its
+// JSON in a way of its own); none for a text that is no JSON object or does not read as the record.
+template<typename T>
+std::optional<T> fromJsonText(const QString &text, T (*read)(const QJsonObject &) = &fromJson<T>)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return std::nullopt;
+    try {
+        return read(doc.object());
+    } catch (const RecordError &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace Record

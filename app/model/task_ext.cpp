@@ -3,6 +3,7 @@
 #include "task_ext.h"
 
 #include "generated/l10n.h"
+#include "record_json_text.h"
 
 #include <generated/l10n.h>
 
@@ -77,15 +78,7 @@ QList<TaskForm> getForm(const CompanyQueueTaskModel &task)
 
 std::optional<TaskResult> taskResult(const CompanyQueueTaskModel &task)
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(task.resultData.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    try {
-        return Record::fromJson<TaskResult>(doc.object());
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+    return Record::fromJsonText<TaskResult>(task.resultData);
 }
 
 double robotProcess(const CompanyQueueTaskModel &task)

@@ -5,6 +5,7 @@
 #include "chat_key.h"
 #include "generated/l10n.h"
 #include "model/platform_code.h"
+#include "record_json_text.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -128,29 +129,6 @@ void ordered(QString &out, const T &record, bool leaveOutNone)
     out += QLatin1Char('}');
 }
 
-std::optional<QJsonObject> objectOf(const QString &text)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
-}
-
-// The record a JSON text holds, read by `read`; none for a text that is no object or no such record.
-template<typename T>
-std::optional<T> recordOfText(const QString &text, T (*read)(const QJsonObject &))
-{
-    const auto object = objectOf(text);
-    if (!object)
-        return std::nullopt;
-    try {
-        return read(*object);
-    } catch (const Record::RecordError &) {
-        return std::nullopt;
-    }
-}
-
 QString orNull(const std::optional<QString> &text)
 {
     return text ? *text : QStringLiteral("null");
@@ -228,12 +206,12 @@ QString toJsonText(const WsMessage &message)
 
 std::optional<WsMessage> parse(const QString &text)
 {
-    return recordOfText(text, &fromJson);
+    return Record::fromJsonText(text, &fromJson);
 }
 
 std::optional<WsMessageQuote> parseQuote(const QString &text)
 {
-    return recordOfText(text, &quoteFromJson);
+    return Record::fromJsonText(text, &quoteFromJson);
 }
 
 QString getStoreKey(const WsMessage &m)

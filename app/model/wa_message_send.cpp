@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_message_send.h"
 
+#include "record_json_text.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 WaMessageSend WaMessageSend::ofText(const QString &body)
@@ -37,14 +38,7 @@ WaMessageSend WaMessageSend::ofMedia(const QString &kind, const QString &link, c
 
 std::optional<WaMessageSend> WaMessageSend::readContent(const QString &content)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(content.toUtf8());
-    if (!doc.isObject())
-        return std::nullopt;
-    try {
-        return Record::fromJson<WaMessageSend>(doc.object());
-    } catch (const Record::RecordError &) {
-        return std::nullopt;
-    }
+    return Record::fromJsonText<WaMessageSend>(content);
 }
 
 QJsonObject waSendRequest(const QString &fromNumber, const QStringList &to, const WaMessageSend &body)

@@ -24,6 +24,7 @@
 #include "model/contact_model.h"
 #include "model/login_model.h"
 #include "model/platform_code.h"
+#include "model/record_json_text.h"
 #include "model/wa_message_ext.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
@@ -38,7 +39,6 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -51,15 +51,7 @@ namespace WsMessageTemplateExt {
 
 std::optional<WsMessage> getWsMessage(const WsMessageTemplateModel &messageTemplate)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(messageTemplate.content.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    try {
-        return Record::fromJson<WsMessage>(doc.object());
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+    return Record::fromJsonText<WsMessage>(messageTemplate.content);
 }
 
 QString typeLabel(const WsMessageTemplateModel &messageTemplate)
