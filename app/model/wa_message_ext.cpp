@@ -305,6 +305,23 @@ QString getType(const WsMessage &message)
 QString meta(const WsMessage &message) { return summary(message); }
 QString meta(const WsMessageQuote &message) { return summary(message); }
 
+QString wordsLine(const WsMessage &m)
+{
+    QString text;
+    if (m.conversation && !m.conversation->text.isEmpty())
+        text = m.conversation->text;
+    else if (m.image && !m.image->caption.value_or(QString()).isEmpty())
+        text = *m.image->caption;
+    else if (m.document && !m.document->caption.value_or(QString()).isEmpty())
+        text = *m.document->caption;
+    else if (m.video && !m.video->caption.value_or(QString()).isEmpty())
+        text = *m.video->caption;
+    if (text.isEmpty())
+        return {};
+    const QString sender = m.particle ? m.particle->name : QString();
+    return sender + QStringLiteral(" : ") + text;
+}
+
 WsMessageQuote quoteOf(const WsMessage &m)
 {
     // The message's own body, without its typing state and its own quote.

@@ -80,6 +80,9 @@ QString getType(const WsMessage &message);
 // One-line summary: "<sender> : <text>", "<sender> : [IMAGE]<caption>", ...
 QString meta(const WsMessage &message);
 QString meta(const WsMessageQuote &message);
+// The line a chat list shows of its last message: "<sender> : <words>", the words being its text or
+// else the caption of its picture, document or video; empty when it has no words.
+QString wordsLine(const WsMessage &message);
 // The quote as a copy (no quote of its own).
 WsMessageQuote quoteOf(const WsMessage &message);
 

@@ -76,19 +76,8 @@ QString groupLastMessage(const QString &chatKey, qint64 createAt)
     const auto message = messages.isOpen() ? messages.find(*last) : std::nullopt;
     if (!message)
         return created;
-    QString text;
-    if (message->conversation && !message->conversation->text.isEmpty())
-        text = message->conversation->text;
-    else if (message->image && !message->image->caption.value_or(QString()).isEmpty())
-        text = *message->image->caption;
-    else if (message->document && !message->document->caption.value_or(QString()).isEmpty())
-        text = *message->document->caption;
-    else if (message->video && !message->video->caption.value_or(QString()).isEmpty())
-        text = *message->video->caption;
-    if (text.isEmpty())
-        return created;
-    const QString name = message->particle ? message->particle->name : QString();
-    return name + QStringLiteral(" : ") + text;
+    const QString line = WsMessageExt::wordsLine(*message);
+    return line.isEmpty() ? created : line;
 }
 
 QString countryText(const QString &number)

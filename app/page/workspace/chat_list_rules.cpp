@@ -3,6 +3,7 @@
 #include "chat_list_rules.h"
 
 #include "model/chat_key.h"
+#include "model/wa_message_ext.h"
 #include "util/text/time_format.h"
 #include "websocket/chat_lists.h"
 
@@ -160,19 +161,8 @@ QString lastMsg(const QStringList &entries, const MessageLookup &message, qint64
     const auto m = newest(entries, message);
     if (!m)
         return created();
-    QString text;
-    if (m->conversation && !m->conversation->text.isEmpty())
-        text = m->conversation->text;
-    else if (m->image && !m->image->caption.value_or(QString()).isEmpty())
-        text = *m->image->caption;
-    else if (m->document && !m->document->caption.value_or(QString()).isEmpty())
-        text = *m->document->caption;
-    else if (m->video && !m->video->caption.value_or(QString()).isEmpty())
-        text = *m->video->caption;
-    if (text.isEmpty())
-        return created();
-    const QString sender = m->particle ? m->particle->name : QString();
-    return sender + QStringLiteral(" : ") + text;
+    const QString line = WsMessageExt::wordsLine(*m);
+    return line.isEmpty() ? created() : line;
 }
 
 QList<BrowserModel> hostsShown(const QList<BrowserModel> &devices, const QString &search, const QString &state)
