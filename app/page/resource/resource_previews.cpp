@@ -3,14 +3,13 @@
 #include "resource_previews.h"
 
 #include "kit/chat/media_fetch.h"
-#include "kit/theme/painted_marks.h"
+#include "kit/list/file_pictures.h"
 #include "util/config/tools_paths.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -39,17 +38,9 @@ QImage resourceReadFitted(const QStringList &paths)
         const QFileInfo info(path);
         if (!info.isFile() || info.size() > ResourcePreviews::LargestFile)
             continue;
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QSize full = reader.size();
-        if (full.isValid() && (full.width() > ResourcePreviewInner.width() || full.height() > ResourcePreviewInner.height()))
-            reader.setScaledSize(full.scaled(ResourcePreviewInner, Qt::KeepAspectRatio));
-        QImage image = reader.read();
-        if (image.isNull())
-            continue;
-        if (image.width() > ResourcePreviewInner.width() || image.height() > ResourcePreviewInner.height())
-            image = image.scaled(ResourcePreviewInner, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return image;
+        QImage image = FilePictures::readFitted(path, ResourcePreviewInner);
+        if (!image.isNull())
+            return image;
     }
     return {};
 }

@@ -3,13 +3,12 @@
 #include "document_previews.h"
 
 #include "kit/chat/media_fetch.h"
-#include "kit/theme/painted_marks.h"
+#include "kit/list/file_pictures.h"
 #include "kit/theme/theme.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -17,20 +16,8 @@
 
 namespace {
 
-// Reads and fits the picture away from the window's thread; a null image when it cannot be read.
-QImage readFitted(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize inner(DocumentPreviews::Fit.width() - 8, DocumentPreviews::Fit.height() - 4);
-    const QSize full = reader.size();
-    if (full.isValid() && (full.width() > inner.width() || full.height() > inner.height()))
-        reader.setScaledSize(full.scaled(inner, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (!image.isNull() && (image.width() > inner.width() || image.height() > inner.height()))
-        image = image.scaled(inner, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
+// The room of the picture inside its black, round-cornered ground.
+constexpr QSize DocumentPreviewInner{DocumentPreviews::Fit.width() - 8, DocumentPreviews::Fit.height() - 4};
 
 // The fitted picture on its black, round-cornered ground, centred in a cell-wide canvas (the table
 // draws a cell's picture at its left).
@@ -81,7 +68,7 @@ QCoro::Task<> DocumentPreviews::load(FileModel file)
     }
     QImage image;
     if (!path.isEmpty())
-        image = co_await QtConcurrent::run(readFitted, path);
+        image = co_await QtConcurrent::run(&FilePictures::readFitted, path, DocumentPreviewInner);
     if (!self)
         co_return;
     m_loading.remove(file.md5);
