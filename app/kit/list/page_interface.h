@@ -221,3 +221,18 @@ private:
     int m_removals = 0; // rows taken off the page here
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
+
+namespace ListRows {
+
+// The ids of these rows in their order: the ticked rows a call is made for.
+template<typename T>
+QList<qint64> ids(const QList<T> &rows)
+{
+    QList<qint64> out;
+    out.reserve(rows.size());
+    for (const T &row : rows)
+        out << row.id;
+    return out;
+}
+
+} // namespace ListRows

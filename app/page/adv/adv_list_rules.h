@@ -23,9 +23,7 @@ QCoro::Task<> deleteTicked(PageInterface<T> &state, QWidget *screen, Remove remo
     const std::optional<QList<T>> ticked = state.getMutItem(screen);
     if (!ticked)
         co_return;
-    QList<qint64> ids;
-    for (const T &row : *ticked)
-        ids << row.id;
+    const QList<qint64> ids = ListRows::ids(*ticked);
     const auto call = [remove, ids] { return remove(ids); };
     if (!co_await CallToast::run(screen, call))
         co_return;

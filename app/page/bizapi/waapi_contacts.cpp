@@ -67,14 +67,6 @@ QList<Column<Contact>> contactColumns(Codes codes)
     };
 }
 
-QList<qint64> idsOf(const QList<Contact> &rows)
-{
-    QList<qint64> ids;
-    for (const Contact &c : rows)
-        ids << c.id;
-    return ids;
-}
-
 } // namespace
 
 namespace WaapiContacts {
@@ -160,7 +152,7 @@ QCoro::Task<> WaContactListPage::changeCategory()
     const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
     if (!ticked)
         co_return;
-    const QList<qint64> ids = idsOf(*ticked);
+    const QList<qint64> ids = ListRows::ids(*ticked);
     const std::weak_ptr<int> alive = m_alive;
     const std::optional<qint64> chosen = co_await ContactCategoryPick::one(this);
     if (alive.expired() || !chosen)
@@ -193,7 +185,7 @@ QCoro::Task<> WaContactListPage::removeTicked()
     const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
     if (!ticked)
         co_return;
-    const QList<qint64> ids = idsOf(*ticked);
+    const QList<qint64> ids = ListRows::ids(*ticked);
     const std::weak_ptr<int> alive = m_alive;
     if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
         co_return;

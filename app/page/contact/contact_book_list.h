@@ -68,7 +68,7 @@ public:
         const std::optional<QList<ContactModel>> ticked = m_list->state().getMutItem(this);
         if (!ticked)
             co_return;
-        const QList<qint64> ids = idsOf(*ticked);
+        const QList<qint64> ids = ListRows::ids(*ticked);
         const QPointer<QWidget> alive(this);
         const std::optional<qint64> chosen = co_await ContactCategoryPick::one(this);
         if (!alive || !chosen)
@@ -85,7 +85,7 @@ public:
         const std::optional<QList<ContactModel>> ticked = m_list->state().getMutItem(this);
         if (!ticked)
             co_return;
-        const QList<qint64> ids = idsOf(*ticked);
+        const QList<qint64> ids = ListRows::ids(*ticked);
         const auto call = [ids] { return Book::remove(ids); };
         if (!co_await CallToast::run(this, call))
             co_return;
@@ -140,13 +140,5 @@ protected:
     QToolButton *m_categoryButton = nullptr;
 
 private:
-    static QList<qint64> idsOf(const QList<ContactModel> &rows)
-    {
-        QList<qint64> ids;
-        for (const ContactModel &c : rows)
-            ids << c.id;
-        return ids;
-    }
-
     AfterRemove m_afterRemove;
 };

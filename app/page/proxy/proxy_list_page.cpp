@@ -196,14 +196,6 @@ private:
     QString m_full;
 };
 
-QList<qint64> idsOf(const QList<Proxy> &rows)
-{
-    QList<qint64> ids;
-    for (const Proxy &p : rows)
-        ids << p.id;
-    return ids;
-}
-
 } // namespace
 
 std::shared_ptr<ProxyDelayCheck> ProxyListPage::sharedDelayCheck()
@@ -365,7 +357,7 @@ QCoro::Task<> ProxyListPage::remove()
     const std::optional<QList<Proxy>> rows = m_list->state().getMutItem(this);
     if (!rows)
         co_return;
-    const QList<qint64> ids = idsOf(*rows);
+    const QList<qint64> ids = ListRows::ids(*rows);
     const auto remove = [ids] { return ProxyListState::remove(ids); };
     if (!co_await CallToast::run(this, remove))
         co_return;
@@ -409,7 +401,7 @@ QCoro::Task<> ProxyListPage::delayCheck()
     // The overlay stays until the last proxy is measured, twenty minutes at most; the check goes on
     // after it has gone.
     Tools::showLoading({.context = where, .sec = 1200});
-    const QList<qint64> ids = idsOf(*rows);
+    const QList<qint64> ids = ListRows::ids(*rows);
     co_await check->run(ids);
     Tools::dismissLoading();
 }

@@ -345,9 +345,7 @@ QCoro::Task<> ResourceListPage::removeTicked()
     const std::optional<QList<FileModel>> ticked = m_list->state().getMutItem(this);
     if (!ticked)
         co_return;
-    QList<qint64> ids;
-    for (const FileModel &f : *ticked)
-        ids << f.id;
+    const QList<qint64> ids = ListRows::ids(*ticked);
     const std::weak_ptr<int> alive = m_alive;
     const auto call = [ids] { return FileApi::apiFileDel(ids); };
     const bool done = co_await CallToast::run(this, call);

@@ -75,14 +75,6 @@ QList<Column<Task>> columnsOf(const DeviceQueueKind &kind)
     return out;
 }
 
-QList<qint64> idsOf(const QList<Task> &rows)
-{
-    QList<qint64> ids;
-    for (const Task &t : rows)
-        ids << t.id;
-    return ids;
-}
-
 } // namespace
 
 qint64 browserTarget(qint64 device)
@@ -274,7 +266,7 @@ QCoro::Task<> DeviceQueuePage::stopOrRestart(bool stop)
     const std::optional<QList<Task>> rows = m_list->state().getMutItem(this);
     if (!rows)
         co_return;
-    const QList<qint64> ids = idsOf(*rows);
+    const QList<qint64> ids = ListRows::ids(*rows);
     if (co_await TaskScreens::callThenToast(this, [stop, ids] {
             return stop ? TaskApi::apiDezeTaskStopAll(ids) : TaskApi::apiDezeTaskRestartAll(ids);
         }))
@@ -295,7 +287,7 @@ QCoro::Task<> DeviceQueuePage::remove()
     const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
     if (!confirmed || alive.expired())
         co_return;
-    const QList<qint64> ids = idsOf(*rows);
+    const QList<qint64> ids = ListRows::ids(*rows);
     const std::function<QCoro::Task<ApiResult>()> call = [ids] { return TaskApi::apiQueueTaskDel(ids); };
     const bool done = co_await TaskScreens::callThenToast(where, call);
     if (!done)
