@@ -5,6 +5,7 @@
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "kit/list/page_interface.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
@@ -76,10 +77,7 @@ QCoro::Task<Count> setLabel(QList<AndroidModel> chosen, qint64 labelId)
 
 QCoro::Task<AndroidNotice> deletePhones(QList<AndroidModel> chosen)
 {
-    QList<qint64> ids;
-    for (const AndroidModel &p : std::as_const(chosen))
-        ids << p.id;
-    const ApiResult result = co_await DeviceApi::apiAndroidDel(ids);
+    const ApiResult result = co_await DeviceApi::apiAndroidDel(ListRows::ids(chosen));
     co_await AndroidSync::syncAllAndroidDevice(1);
     co_return result.ok ? AndroidNotice{AndroidNotice::Ok, S::success()}
                         : AndroidNotice{AndroidNotice::Fail, result.msg};

@@ -5,15 +5,13 @@
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
 #include "api/whatsapp_api.h"
+#include "kit/list/page_interface.h"
 
 namespace WsTemplateList {
 
 QCoro::Task<ApiResult> remove(QList<WsMessageTemplateModel> rows)
 {
-    QList<qint64> ids;
-    for (const WsMessageTemplateModel &row : std::as_const(rows))
-        ids << row.id;
-    return WhatsappApi::apiWsMessageTemplateDel(ids);
+    return WhatsappApi::apiWsMessageTemplateDel(ListRows::ids(rows));
 }
 
 } // namespace WsTemplateList
