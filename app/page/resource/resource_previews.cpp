@@ -4,6 +4,7 @@
 
 #include "kit/chat/media_fetch.h"
 #include "kit/list/file_pictures.h"
+#include "kit/theme/painted_marks.h"
 #include "util/config/tools_paths.h"
 
 #include <QCoro/QCoroFuture>

@@ -4,6 +4,7 @@
 
 #include "kit/chat/media_fetch.h"
 #include "kit/list/file_pictures.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 
 #include <QCoro/QCoroFuture>
