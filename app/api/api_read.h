@@ -141,19 +141,28 @@ inline ApiResult plain(const Reply &reply)
     return {true, reply.answer().resp.msg};
 }
 
-template<Record::IsRecord T>
-ApiPage<T> readPage(const Reply &reply)
+// The page of a reply, read from its payload by `read` (a payload that needs a step before its
+// rows are records): the reply's own failure, or the page with the envelope's message, or a
+// failure naming what could not be read.
+template<Record::IsRecord T, typename Read>
+ApiPage<T> readPage(const Reply &reply, Read read)
 {
     if (!reply.ok())
         return {false, DerrExt::errMessage(reply.failure()), 0, {}};
     try {
-        ApiPage<T> out = page<T>(reply.answer().resp.data);
+        ApiPage<T> out = read(reply.answer().resp.data);
         out.msg = reply.answer().resp.msg;
         out.fromCache = reply.answer().fromCache();
         return out;
     } catch (const std::exception &e) {
         return {false, unreadable(e), 0, {}};
     }
+}
+
+template<Record::IsRecord T>
+ApiPage<T> readPage(const Reply &reply)
+{
+    return readPage<T>(reply, page<T>);
 }
 
 } // namespace Api

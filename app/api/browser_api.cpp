@@ -48,18 +48,17 @@ QCoro::Task<ApiValue<qint64>> apiBrowserAdd(BrowserModel device)
 
 QCoro::Task<ApiResult> apiBrowserChange(BrowserModel device)
 {
-    co_return Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/change"), Record::toJsonText(device)));
+    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/change"), Record::toJsonText(device));
 }
 
 QCoro::Task<ApiResult> apiBrowserClean(qint64 deviceId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/device_clean", deviceId)));
+    co_return co_await Api::postPlain(Api::path("/robot_browser_op/device_clean", deviceId));
 }
 
 QCoro::Task<ApiResult> apiBrowserCleanIm(qint64 deviceId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/device_clean_im", deviceId)));
+    co_return co_await Api::postPlain(Api::path("/robot_browser_op/device_clean_im", deviceId));
 }
 
 QCoro::Task<ApiValue<QString>> apiBrowserCookie(qint64 deviceId)
@@ -71,13 +70,12 @@ QCoro::Task<ApiValue<QString>> apiBrowserCookie(qint64 deviceId)
 QCoro::Task<ApiResult> apiBrowserLocation(qint64 deviceId, QString location)
 {
     const QJsonObject body{{QStringLiteral("device_id"), deviceId}, {QStringLiteral("location"), location}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/browser/location"), body));
+    co_return co_await Api::postPlain(QStringLiteral("/bus/browser/location"), body);
 }
 
 QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId)
 {
-    co_return Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/delete"), Api::idsBody({deviceId})));
+    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/delete"), Api::idsBody({deviceId}));
 }
 
 QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout)
@@ -92,13 +90,13 @@ QCoro::Task<ApiResult> apiBrowserStop(QString uuid, std::chrono::milliseconds ti
 
 QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/disonline", deviceId)));
+    co_return co_await Api::postPlain(Api::path("/robot_browser_op/disonline", deviceId));
 }
 
 QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids)
 {
     const QJsonObject body{{QStringLiteral("manager_id"), managerId}, {QStringLiteral("ids"), Api::idArray(ids)}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/manager_update"), body));
+    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/manager_update"), body);
 }
 
 } // namespace BrowserApi

@@ -78,15 +78,7 @@ QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiTimeTaskListFilter(qint64 jobId, 
 {
     const Api::Reply reply =
         co_await ApiBox::instance().get(Api::path("/common/time/task", jobId, status, page, 50), cTime);
-    if (!reply.ok())
-        co_return ApiPage<CompanyQueueTaskModel>{false, DerrExt::errMessage(reply.failure()), 0, {}};
-    try {
-        ApiPage<CompanyQueueTaskModel> out = jobTasks(reply.answer().resp.data);
-        out.msg = reply.answer().resp.msg;
-        co_return out;
-    } catch (const std::exception &e) {
-        co_return ApiPage<CompanyQueueTaskModel>{false, Api::unreadable(e), 0, {}};
-    }
+    co_return Api::readPage<CompanyQueueTaskModel>(reply, jobTasks);
 }
 
 QCoro::Task<ApiValue<QList<TimerTaskModel>>> apiTimeMessageGroups(QString taskCommand, qint64 cTime)

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "im_api.h"
 
-#include "api_box.h"
+#include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -34,8 +34,7 @@ void setTaskRun(const RecordBox<T> &devices, const QList<qint64> &ids, bool on)
 
 QCoro::Task<ApiResult> apiBrowserTaskRunToggle(qint64 browserId, bool on)
 {
-    const ApiResult result =
-        Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/run", browserId, on)));
+    const ApiResult result = co_await Api::postPlain(Api::path("/common/browser/run", browserId, on));
     if (result.ok)
         setTaskRun(Boxes::browsers(), {browserId}, on);
     co_return result;
@@ -43,8 +42,7 @@ QCoro::Task<ApiResult> apiBrowserTaskRunToggle(qint64 browserId, bool on)
 
 QCoro::Task<ApiResult> apiAndroidTaskRunToggle(qint64 phoneId, bool on)
 {
-    const ApiResult result =
-        Api::plain(co_await ApiBox::instance().post(Api::path("/common/android/run", phoneId, on)));
+    const ApiResult result = co_await Api::postPlain(Api::path("/common/android/run", phoneId, on));
     if (result.ok)
         setTaskRun(Boxes::phones(), {phoneId}, on);
     co_return result;
@@ -52,8 +50,8 @@ QCoro::Task<ApiResult> apiAndroidTaskRunToggle(qint64 phoneId, bool on)
 
 QCoro::Task<ApiResult> apiBrowserTaskRunMutiToggle(QList<qint64> browserIds)
 {
-    const ApiResult result = Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/common/browser/run_muti/true"), Api::idsBody(browserIds)));
+    const ApiResult result =
+        co_await Api::postPlain(QStringLiteral("/common/browser/run_muti/true"), Api::idsBody(browserIds));
     if (result.ok)
         setTaskRun(Boxes::browsers(), browserIds, true);
     co_return result;
@@ -61,8 +59,8 @@ QCoro::Task<ApiResult> apiBrowserTaskRunMutiToggle(QList<qint64> browserIds)
 
 QCoro::Task<ApiResult> apiAndroidTaskRunMutiToggle(QList<qint64> phoneIds)
 {
-    const ApiResult result = Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/common/android/run_muti/true"), Api::idsBody(phoneIds)));
+    const ApiResult result =
+        co_await Api::postPlain(QStringLiteral("/common/android/run_muti/true"), Api::idsBody(phoneIds));
     if (result.ok)
         setTaskRun(Boxes::phones(), phoneIds, true);
     co_return result;
@@ -77,17 +75,17 @@ QCoro::Task<ApiValue<qint64>> apiBrowserRiskBlockNum(qint64 browserId)
 QCoro::Task<ApiResult> apiBrowserRiskBlockConfigUpdate(qint64 browserId, BrowserRiskConfigModel limits)
 {
     const QJsonObject body{{QStringLiteral("bid"), browserId}, {QStringLiteral("config"), Record::toJson(limits)}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/common/browser/risk_config"), body));
+    co_return co_await Api::postPlain(QStringLiteral("/common/browser/risk_config"), body);
 }
 
 QCoro::Task<ApiResult> apiBrowserMsgDuringMod(qint64 browserId, qint64 seconds)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/msg_during", browserId, seconds)));
+    co_return co_await Api::postPlain(Api::path("/common/browser/msg_during", browserId, seconds));
 }
 
 QCoro::Task<ApiResult> apiBrowserMsgToggle(qint64 browserId, bool on)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/msg", browserId, on)));
+    co_return co_await Api::postPlain(Api::path("/common/browser/msg", browserId, on));
 }
 
 } // namespace ImApi

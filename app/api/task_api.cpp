@@ -45,23 +45,15 @@ QJsonValue withTextConfigs(const QJsonValue &data)
 QCoro::Task<ApiPage<CompanyQueueTaskModel>> queuePage(QString path)
 {
     const Api::Reply reply = co_await ApiBox::instance().get(path, 0);
-    if (!reply.ok())
-        co_return Api::readPage<CompanyQueueTaskModel>(reply);
-    try {
-        ApiPage<CompanyQueueTaskModel> out =
-            Api::page<CompanyQueueTaskModel>(withTextConfigs(reply.answer().resp.data));
-        out.msg = reply.answer().resp.msg;
-        co_return out;
-    } catch (const std::exception &e) {
-        co_return ApiPage<CompanyQueueTaskModel>{false, Api::unreadable(e), 0, {}};
-    }
+    co_return Api::readPage<CompanyQueueTaskModel>(
+        reply, [](const QJsonValue &data) { return Api::page<CompanyQueueTaskModel>(withTextConfigs(data)); });
 }
 
 } // namespace
 
 QCoro::Task<ApiResult> apiDelAllWattingTask()
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/delall/watting")));
+    co_return co_await Api::postPlain(QStringLiteral("/task/delall/watting"));
 }
 
 QCoro::Task<ApiResult> apiDezeTaskQuickAddAllBrowser(qint64 target, QString command, QString title)
@@ -75,7 +67,7 @@ QCoro::Task<ApiResult> apiDezeTaskQuickAddAllBrowser(qint64 target, QString comm
         {QStringLiteral("sgid"), 0},
         {QStringLiteral("next"), 0},
     };
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/deze/browser_add_all"), body));
+    co_return co_await Api::postPlain(QStringLiteral("/task/deze/browser_add_all"), body);
 }
 
 QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qint64 jobId)
@@ -103,7 +95,7 @@ QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64
             logger().warning(QStringLiteral("task running of device %1 not switched on: %2").arg(deviceId).arg(run.msg));
     }
     const QJsonObject body{{QStringLiteral("statue"), statue}, {QStringLiteral("id"), groupId}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cq/change_statue"), QJsonValue(body)));
+    co_return co_await Api::postPlain(QStringLiteral("/task/cq/change_statue"), QJsonValue(body));
 }
 
 QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)
@@ -113,7 +105,7 @@ QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)
 
 QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/time_task/pause", jobId)));
+    co_return co_await Api::postPlain(Api::path("/task/time_task/pause", jobId));
 }
 
 QCoro::Task<ApiValue<qint64>> apiTimerTaskAdd(TimerTaskModel job)
@@ -124,7 +116,7 @@ QCoro::Task<ApiValue<qint64>> apiTimerTaskAdd(TimerTaskModel job)
 
 QCoro::Task<ApiResult> apiTimerTaskDel(qint64 jobId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/time_task/del", jobId)));
+    co_return co_await Api::postPlain(Api::path("/task/time_task/del", jobId));
 }
 
 QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskUniqueDetail(QString command, qint64 sec)
@@ -199,7 +191,7 @@ QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId, qint6
 
 QCoro::Task<ApiResult> apiQueueTaskAdd(CompanyQueueTaskModel task)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/add"), Record::toJsonText(task)));
+    co_return co_await Api::postPlain(QStringLiteral("/task/cqt/add"), Record::toJsonText(task));
 }
 
 QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
@@ -207,27 +199,27 @@ QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
     // A task's settings can hold a login line, a 2FA secret or cookies: the log names the task only.
     logger().info(
         QStringLiteral("queue task change: id %1, %2, status %3").arg(task.id).arg(task.taskCmd).arg(task.status));
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/mod"), Record::toJsonText(task)));
+    co_return co_await Api::postPlain(QStringLiteral("/task/cqt/mod"), Record::toJsonText(task));
 }
 
 QCoro::Task<ApiResult> apiQueueTaskDel(QList<qint64> ids)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/delete"), Api::idsBody(ids)));
+    co_return co_await Api::postPlain(QStringLiteral("/task/cqt/delete"), Api::idsBody(ids));
 }
 
 QCoro::Task<ApiResult> apiDezeTaskStop(qint64 queueTaskId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/stop", queueTaskId)));
+    co_return co_await Api::postPlain(Api::path("/task/stop", queueTaskId));
 }
 
 QCoro::Task<ApiResult> apiDezeTaskStopAll(QList<qint64> ids)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/stop_all"), Api::idArray(ids)));
+    co_return co_await Api::postPlain(QStringLiteral("/task/stop_all"), Api::idArray(ids));
 }
 
 QCoro::Task<ApiResult> apiDezeTaskRestartAll(QList<qint64> ids)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/restart_all"), Api::idArray(ids)));
+    co_return co_await Api::postPlain(QStringLiteral("/task/restart_all"), Api::idArray(ids));
 }
 
 QCoro::Task<ApiValue<qint64>> apiDezeTaskQuickAddBrowser(qint64 browserId, QString config, QString command,
@@ -262,13 +254,12 @@ QCoro::Task<Api::Reply> exportQueryReply(QString kind, qint64 deviceId, qint64 s
 
 QCoro::Task<ApiResult> apiExportDel(QString kind, QList<qint64> rowIds)
 {
-    co_return Api::plain(
-        co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/') + Api::idsJoined(rowIds)));
+    co_return co_await Api::postPlain(Api::path("/task/export/del", kind) + QLatin1Char('/') + Api::idsJoined(rowIds));
 }
 
 QCoro::Task<ApiResult> apiExportDelAll(QString kind, qint64 deviceId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/delall", kind, deviceId)));
+    co_return co_await Api::postPlain(Api::path("/task/export/delall", kind, deviceId));
 }
 
 } // namespace TaskApi

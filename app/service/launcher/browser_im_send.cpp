@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_im_send.h"
 
-#include "api/api_box.h"
-#include "api/api_read.h"
+#include "api/api_calls.h"
 #include "websocket/ws_chat.h"
 
 namespace BrowserApi {
@@ -13,7 +12,7 @@ QCoro::Task<ApiResult> apiBrowserImSend(QString platform, QJsonObject payload)
     WsChat::input.set(QString());
     const QString path = QStringLiteral("/robot_browser_op/im_send/") + platform;
     const std::optional<QJsonValue> body = QJsonValue(payload);
-    co_return Api::plain(co_await ApiBox::instance().post(path, body));
+    co_return co_await Api::postPlain(path, body);
 }
 
 QCoro::Task<ApiResult> apiBrowserFacebookSendMessage(BrowserFbMessageData data)
