@@ -54,6 +54,16 @@ void dropped(qint64 cmd, const QString &why)
     logger().warning(QStringLiteral("channel command %1 dropped: %2").arg(cmd).arg(why));
 }
 
+// The id a command's data is; none, and the command dropped, when the data is not one (`what`
+// names the id in the log).
+std::optional<qint64> idOrDropped(qint64 cmd, const QString &data, const char *what)
+{
+    const auto id = idOf(data);
+    if (!id)
+        dropped(cmd, QStringLiteral("not a %1 id").arg(QLatin1String(what)));
+    return id;
+}
+
 // A burst of frames for one visitor grows its list in place: no frame reads or writes it whole.
 void putFront(const Settings::Key<QList<qint64>> &key, qint64 id)
 {
@@ -92,10 +102,8 @@ std::optional<QList<qint64>> idsOf(const QString &data, QChar separator, int cou
 
 void phoneChanged(const QString &data)
 {
-    const auto id = idOf(data);
-    if (!id)
-        return dropped(301, QStringLiteral("not a phone id"));
-    AndroidSync::androidChange(*id, 0);
+    if (const auto id = idOrDropped(301, data, "phone"))
+        AndroidSync::androidChange(*id, 0);
 }
 
 void whatsappConfigChanged(const QString &data)
@@ -113,18 +121,14 @@ void phonesChanged(const QString &)
 
 void phoneWaiting(const QString &data)
 {
-    const auto id = idOf(data);
-    if (!id)
-        return dropped(336, QStringLiteral("not a phone id"));
-    AndroidSync::androidWattingSync(*id, 3);
+    if (const auto id = idOrDropped(336, data, "phone"))
+        AndroidSync::androidWattingSync(*id, 3);
 }
 
 void conversationsChanged(const QString &data)
 {
-    const auto id = idOf(data);
-    if (!id)
-        return dropped(338, QStringLiteral("not a device id"));
-    BrowserApi::apiBrowserIMUsers(*id, 1);
+    if (const auto id = idOrDropped(338, data, "device"))
+        BrowserApi::apiBrowserIMUsers(*id, 1);
 }
 
 // Reloads the device's conversations first when the stored list does not hold the conversation.
@@ -222,10 +226,8 @@ void translated(const QString &data)
 
 void browserWaiting(const QString &data)
 {
-    const auto id = idOf(data);
-    if (!id)
-        return dropped(335, QStringLiteral("not a device id"));
-    DeviceWatting::browserWattingSync(*id, 3);
+    if (const auto id = idOrDropped(335, data, "device"))
+        DeviceWatting::browserWattingSync(*id, 3);
 }
 
 void visitorChanged(const QString &data)
