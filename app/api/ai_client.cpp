@@ -7,7 +7,6 @@
 #include "timed_reply.h"
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
-#include "util/net/answer_limit.h"
 
 #include <QCoro/QCoroTimer>
 #include <QJsonDocument>
@@ -60,37 +59,13 @@ QCoro::Task<Attempt> attempt(QByteArray method, QUrl url, QByteArray body, std::
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     QNetworkReply *reply = body.isNull() ? network->sendCustomRequest(request, method)
                                          : network->sendCustomRequest(request, method, body);
-    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, sizeLimit);
-    const auto timedOut = co_await Api::finishWithin(reply, ConnectLimit, receiveLimit);
-    if (*tooLarge)
-        co_return Attempt{{},
-                          {Api::FailureKind::TooLarge,
-                           QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(sizeLimit),
-                           {},
-                           {},
-                           {}}};
-    if (timedOut)
-        co_return Attempt{{},
-                          {*timedOut,
-                           Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout
-                                                              ? std::chrono::milliseconds(ConnectLimit)
-                                                              : receiveLimit),
-                           {},
-                           {},
-                           {}}};
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        co_return Attempt{{}, Api::transportFailure(reply)};
-    const QByteArray answer = reply->readAll();
-    if (status.toInt() < 200 || status.toInt() >= 300)
-        co_return Attempt{{},
-                          {Api::FailureKind::BadResponse,
-                           QStringLiteral("The local model server answered with status %1.").arg(status.toInt()),
-                           {},
-                           status.toInt(),
-                           answer}};
+    Api::ServiceReply read =
+        co_await Api::readServiceReply(reply, {std::chrono::milliseconds(ConnectLimit), receiveLimit, sizeLimit},
+                                       QStringLiteral("local model server"));
+    if (read.failure)
+        co_return Attempt{{}, std::move(*read.failure)};
     // Some answers have no body worth reading (a removal); an object is all that is used.
-    co_return Attempt{QJsonDocument::fromJson(answer).object(), {}};
+    co_return Attempt{QJsonDocument::fromJson(read.body).object(), {}};
 }
 
 } // namespace

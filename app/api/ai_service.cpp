@@ -4,12 +4,10 @@
 
 #include "api_keys.h"
 #include "bus_api_company.h"
-#include "derr_ext.h"
 #include "own_client.h"
 #include "timed_reply.h"
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
-#include "util/net/answer_limit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,23 +40,10 @@ QCoro::Task<Answer> post(QString path, QByteArray body)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader(QByteArrayLiteral("Authorization"), credential.toUtf8());
     QNetworkReply *reply = network->post(request, body);
-    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, MaxAnswerBytes);
-    const auto timedOut = co_await Api::finishWithin(reply, SendLimit, ReceiveLimit);
-    Answer answer;
-    if (*tooLarge) {
-        answer.msg = QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(MaxAnswerBytes);
-    } else if (timedOut) {
-        answer.msg = Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout
-                                                        ? std::chrono::milliseconds(SendLimit)
-                                                        : std::chrono::milliseconds(ReceiveLimit));
-    } else if (const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); !status.isValid()) {
-        answer.msg = DerrExt::errMessage(Api::transportFailure(reply));
-    } else if (status.toInt() < 200 || status.toInt() >= 300) {
-        answer.msg = QStringLiteral("The AI service answered with status %1.").arg(status.toInt());
-    } else {
-        answer.ok = true;
-        answer.body = reply->readAll();
-    }
+    const Api::ServiceReply read = co_await Api::readServiceReply(
+        reply, {std::chrono::milliseconds(SendLimit), std::chrono::milliseconds(ReceiveLimit), MaxAnswerBytes},
+        QStringLiteral("AI service"));
+    Answer answer{!read.failure, Api::serviceFailureText(read), read.body};
     if (!answer.ok)
         logger().warning(QStringLiteral("AI service %1: %2").arg(path, answer.msg));
     co_return answer;

@@ -2,12 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "comfyui_api.h"
 
-#include "derr_ext.h"
 #include "generated/l10n.h"
 #include "own_client.h"
 #include "timed_reply.h"
 #include "util/log/logger.h"
-#include "util/net/answer_limit.h"
 #include "util/store/settings.h"
 #include "util/text/json_order.h"
 
@@ -104,21 +102,9 @@ QCoro::Task<Answer> send(QByteArray method, QString path, QByteArray body, QHttp
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         reply = network->sendCustomRequest(request, method, body);
     }
-    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, MaxAnswerBytes);
-    const auto timedOut = co_await Api::finishWithin(reply, connectLimit(), limit);
-    Answer answer;
-    if (*tooLarge) {
-        answer.msg = QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(MaxAnswerBytes);
-    } else if (timedOut) {
-        answer.msg = Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout ? connectLimit() : limit);
-    } else if (const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); !status.isValid()) {
-        answer.msg = DerrExt::errMessage(Api::transportFailure(reply));
-    } else if (status.toInt() < 200 || status.toInt() >= 300) {
-        answer.msg = QStringLiteral("The workflow server answered with status %1.").arg(status.toInt());
-    } else {
-        answer.ok = true;
-        answer.body = reply->readAll();
-    }
+    const Api::ServiceReply read = co_await Api::readServiceReply(reply, {connectLimit(), limit, MaxAnswerBytes},
+                                                                  QStringLiteral("workflow server"));
+    Answer answer{!read.failure, Api::serviceFailureText(read), read.body};
     if (!answer.ok)
         logger().info(QStringLiteral("workflow server %1 %2: %3").arg(QString::fromLatin1(method), path, answer.msg));
     co_return answer;

@@ -42,22 +42,9 @@ QCoro::Task<ApiValue<bool>> apiCheckFacebookLive(QString facebookId, QString pro
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = network->get(request);
 
-    const auto timedOut = co_await Api::finishWithin(reply, 8s, 6s);
-    if (timedOut)
-        co_return failed({*timedOut,
-                          Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout ? 8s : 6s),
-                          {},
-                          {},
-                          {}});
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        co_return failed(Api::transportFailure(reply));
-    if (status.toInt() < 200 || status.toInt() >= 300)
-        co_return failed({Api::FailureKind::BadResponse,
-                          QStringLiteral("The picture address answered with status %1.").arg(status.toInt()),
-                          {},
-                          status.toInt(),
-                          reply->readAll()});
+    const Api::ServiceReply read = co_await Api::readServiceReply(reply, {8s, 6s}, QStringLiteral("picture address"));
+    if (read.failure)
+        co_return failed(*read.failure);
     // A live account's picture ends at a 100x100 image; a closed one at a placeholder.
     co_return ApiValue<bool>{true, QStringLiteral("succ"), reply->url().toString().contains(QLatin1String("100x100"))};
 }

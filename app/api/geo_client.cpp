@@ -55,26 +55,11 @@ QCoro::Task<ApiValue<QJsonValue>> lookUp(QString proxy)
     QNetworkReply *reply = network->get(request);
 
     const Timeouts limits = timeouts();
-    const auto timedOut = co_await Api::finishWithin(reply, limits.connect, limits.receive);
-    if (timedOut)
-        co_return failed(
-            {*timedOut,
-             Api::timeoutMessage(*timedOut,
-                                 *timedOut == Api::FailureKind::ConnectionTimeout ? limits.connect : limits.receive),
-             {},
-             {},
-             {}});
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        co_return failed(Api::transportFailure(reply));
-    const QByteArray body = reply->readAll();
-    if (status.toInt() < 200 || status.toInt() >= 300)
-        co_return failed({Api::FailureKind::BadResponse,
-                          QStringLiteral("The geolocation service answered with status %1.").arg(status.toInt()),
-                          {},
-                          status.toInt(),
-                          body});
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    const Api::ServiceReply read =
+        co_await Api::readServiceReply(reply, {limits.connect, limits.receive}, QStringLiteral("geolocation service"));
+    if (read.failure)
+        co_return failed(*read.failure);
+    const QJsonDocument doc = QJsonDocument::fromJson(read.body);
     if (!doc.isObject())
         co_return failed(
             {Api::FailureKind::Unknown, QStringLiteral("The geolocation answer is not a JSON object."), {}, {}, {}});

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "timed_reply.h"
 
+#include "derr_ext.h"
 #include "util/log/secret_mask.h"
+#include "util/net/answer_limit.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkReply>
@@ -107,6 +109,53 @@ Failure transportFailure(QNetworkReply *reply)
     error.replace(address, SecretMask::url(address));
     error.replace(reply->url().toString(), SecretMask::url(address));
     return {kind, messageOf(kind), SecretMask::apply(error), {}, {}};
+}
+
+QCoro::Task<ServiceReply> readServiceReply(QNetworkReply *reply, ServiceLimits limits, QString service)
+{
+    const std::shared_ptr<const bool> tooLarge = limits.maxBytes ? Tools::limitAnswerSize(reply, *limits.maxBytes)
+                                                                 : std::make_shared<const bool>(false);
+    const std::optional<FailureKind> timedOut = co_await finishWithin(reply, limits.connect, limits.receive);
+    if (*tooLarge)
+        co_return ServiceReply{
+            Failure{FailureKind::TooLarge,
+                    QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(*limits.maxBytes),
+                    {},
+                    {},
+                    {}},
+            {},
+            false};
+    if (timedOut)
+        co_return ServiceReply{
+            Failure{*timedOut,
+                    timeoutMessage(*timedOut,
+                                   *timedOut == FailureKind::ConnectionTimeout ? limits.connect : limits.receive),
+                    {},
+                    {},
+                    {}},
+            {},
+            false};
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        co_return ServiceReply{transportFailure(reply), {}, true};
+    QByteArray body = reply->readAll();
+    if (status.toInt() < 200 || status.toInt() >= 300)
+        co_return ServiceReply{
+            Failure{FailureKind::BadResponse,
+                    QStringLiteral("The %1 answered with status %2.").arg(service, QString::number(status.toInt())),
+                    {},
+                    status.toInt(),
+                    std::move(body)},
+            {},
+            false};
+    co_return ServiceReply{std::nullopt, std::move(body), false};
+}
+
+QString serviceFailureText(const ServiceReply &reply)
+{
+    if (!reply.failure)
+        return {};
+    return reply.network ? DerrExt::errMessage(*reply.failure) : reply.failure->message;
 }
 
 } // namespace Api

@@ -28,4 +28,31 @@ QString timeoutMessage(FailureKind kind, std::chrono::milliseconds limit);
 // address.
 Failure transportFailure(QNetworkReply *reply);
 
+// The limits of a call to a service other than the back-end.
+struct ServiceLimits
+{
+    std::chrono::milliseconds connect;
+    std::chrono::milliseconds receive;
+    std::optional<qint64> maxBytes = std::nullopt; // none: the answer is read whatever its size
+};
+
+// How a call to a service other than the back-end ended: its body, or its failure.
+struct ServiceReply
+{
+    std::optional<Failure> failure; // none: the service answered with a status in 2xx
+    QByteArray body;
+    bool network = false; // the failure is the network's: the reply ended without an HTTP answer
+};
+
+// Waits for a reply of such a service under the limits and reads it as they all are read: an
+// answer larger than maxBytes ("The answer is larger than N bytes and was given up."), a time-out,
+// a reply without an HTTP answer (transportFailure) and a status outside 2xx ("The <service>
+// answered with status N.", with the status and the body) are failures; else the body. Call it
+// as soon as the request is sent: the size limit must see the reply's first bytes.
+QCoro::Task<ServiceReply> readServiceReply(QNetworkReply *reply, ServiceLimits limits, QString service);
+
+// The text of a failed call as the tools show it: the network's failure in the interface language
+// (DerrExt::errMessage), the others as the client words them.
+QString serviceFailureText(const ServiceReply &reply);
+
 } // namespace Api

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/timed_reply.h"
 
+#include "generated/l10n.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -9,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 #include <wait.h>
 
 using namespace std::chrono_literals;
@@ -110,6 +113,97 @@ TEST(TimedReply, AnAnswerThatNeverComesEndsAtTheAnswerLimit)
     ASSERT_TRUE(timedOut.has_value());
     EXPECT_EQ(*timedOut, Api::FailureKind::ReceiveTimeout);
     delete reply;
+}
+
+// Answers every request with the same raw bytes, or never when they are empty.
+class CannedServer
+{
+public:
+    explicit CannedServer(QByteArray answer)
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, answer] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                socket->readAll();
+                if (answer.isEmpty())
+                    return;
+                socket->write(answer);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QUrl address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/call").arg(m_server.serverPort())); }
+
+private:
+    QTcpServer m_server;
+};
+
+// A port nothing listens on.
+QUrl closedAddress()
+{
+    QTcpServer server;
+    EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+    const quint16 port = server.serverPort();
+    server.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/call").arg(port));
+}
+
+// A service's reply is read one way for all of them: its body on a 2xx; otherwise a failure that
+// says why, with the answer's status and body when there is an answer, and worded for the tools.
+TEST(TimedReply, AServiceReplyIsItsBodyOrAFailureThatSaysWhy)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray answer; // empty: none comes; "closed": nothing listens
+        std::optional<Api::FailureKind> kind;
+        std::optional<int> status;
+        QByteArray body;
+        QString text;
+        bool network;
+    };
+    const QByteArray large(4096, 'x');
+    const QList<Case> cases{
+        {"answered", "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\n{\"a\":1}", std::nullopt,
+         std::nullopt, "{\"a\":1}", QString(), false},
+        {"refused by status", "HTTP/1.1 503 Busy\r\nContent-Length: 4\r\nConnection: close\r\n\r\nbusy",
+         Api::FailureKind::BadResponse, 503, "busy", QStringLiteral("The test service answered with status 503."),
+         false},
+        {"larger than read",
+         "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\nConnection: close\r\n\r\n" + large, Api::FailureKind::TooLarge,
+         std::nullopt, {}, QStringLiteral("The answer is larger than 1024 bytes and was given up."), false},
+        {"never answered", {}, Api::FailureKind::ReceiveTimeout, std::nullopt, {},
+         QStringLiteral("The answer took longer than 300 ms and was given up."), false},
+        {"nothing listens", "closed", Api::FailureKind::ConnectionError, std::nullopt, {}, S::netUnreachable(), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<CannedServer> server;
+        QUrl address;
+        if (c.answer == "closed") {
+            address = closedAddress();
+        } else {
+            server.emplace(c.answer);
+            address = server->address();
+        }
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.post(QNetworkRequest(address), QByteArrayLiteral("{}"));
+        const Api::ServiceReply read =
+            MvTest::waitTask(Api::readServiceReply(reply, {30s, 300ms, 1024}, QStringLiteral("test service")));
+        ASSERT_EQ(read.failure.has_value(), c.kind.has_value());
+        EXPECT_EQ(Api::serviceFailureText(read), c.text);
+        EXPECT_EQ(read.network, c.network);
+        if (c.kind) {
+            EXPECT_EQ(read.failure->kind, *c.kind);
+            EXPECT_EQ(read.failure->status, c.status);
+            EXPECT_EQ(read.failure->body, c.body);
+            EXPECT_TRUE(read.body.isEmpty());
+        } else {
+            EXPECT_EQ(read.body, c.body);
+        }
+        delete reply;
+    }
 }
 
 } // namespace
