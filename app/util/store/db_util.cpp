@@ -140,6 +140,24 @@ Shared &shared()
     throw BoxError(s.error);
 }
 
+// Keeps why an opening failed, for this call and every call waiting on it.
+void keepOpeningFailure(Shared &s, const std::exception &e)
+{
+    s.error = QString::fromUtf8(e.what());
+    s.failure = dynamic_cast<const BoxError *>(&e) ? std::current_exception() : nullptr;
+}
+
+// Waits while another call's opening is under way (`busy`), then throws its failure unless
+// `reached` came true.
+template<typename Busy>
+QCoro::Task<> awaitOpeningUnderWay(Shared &s, Busy busy, const bool &reached)
+{
+    while (busy())
+        co_await qCoro(s.gate, &OpenGate::finished);
+    if (!reached)
+        rethrowFailure(s);
+}
+
 // The sealed boxes' files in the folder (not the plain form an older installation left).
 QStringList sealedBoxFiles(const QString &folder)
 {
@@ -316,6 +334,23 @@ struct DBUtil::Private
             co_await box->whenOpen();
         }
     }
+
+    // Ends a step of the opening (`underWay` its flag): a failed one leaves nothing half-open
+    // behind, so that a later call starts again; the calls waiting on it are told, and its
+    // failure is this call's too.
+    static DBUtil *endStep(Shared &s, bool &underWay, const bool &reached)
+    {
+        if (!reached) {
+            delete instance;
+            instance = nullptr;
+            s.started = false;
+        }
+        underWay = false;
+        Q_EMIT s.gate->finished();
+        if (!reached)
+            rethrowFailure(s);
+        return instance;
+    }
 };
 
 DBUtil *DBUtil::instance = nullptr;
@@ -330,12 +365,9 @@ QCoro::Task<DBUtil *> DBUtil::openForFirstWindow()
 QCoro::Task<DBUtil *> DBUtil::openForFirstWindow(OthersOpen others)
 {
     Shared &s = shared();
-    if (s.opening) {
-        while (s.opening)
-            co_await qCoro(s.gate, &OpenGate::finished);
-        if (!s.started)
-            rethrowFailure(s);
-    }
+    if (s.opening)
+        co_await awaitOpeningUnderWay(
+            s, [&s] { return s.opening; }, s.started);
     if (s.started)
         co_return instance;
 
@@ -349,19 +381,9 @@ QCoro::Task<DBUtil *> DBUtil::openForFirstWindow(OthersOpen others)
         co_await Private::openFirst(*instance, others);
         s.started = true;
     } catch (const std::exception &e) {
-        s.error = QString::fromUtf8(e.what());
-        s.failure = dynamic_cast<const BoxError *>(&e) ? std::current_exception() : nullptr;
+        keepOpeningFailure(s, e);
     }
-    if (!s.started) {
-        // Nothing half-open stays behind: a later call starts again.
-        delete instance;
-        instance = nullptr;
-    }
-    s.opening = false;
-    Q_EMIT s.gate->finished();
-    if (!s.started)
-        rethrowFailure(s);
-    co_return instance;
+    co_return Private::endStep(s, s.opening, s.started);
 }
 
 QCoro::Task<DBUtil *> DBUtil::getInstance()
@@ -371,20 +393,16 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
         co_return instance;
     if (s.opening || s.awaitingAll) {
         // Another call is opening: its outcome is this call's.
-        while (s.opening || s.awaitingAll)
-            co_await qCoro(s.gate, &OpenGate::finished);
-        if (!s.open)
-            rethrowFailure(s);
+        co_await awaitOpeningUnderWay(
+            s, [&s] { return s.opening || s.awaitingAll; }, s.open);
         co_return instance;
     }
     DBUtil *db = co_await openForFirstWindow();
     if (s.open)
         co_return db;
     if (s.awaitingAll) {
-        while (s.awaitingAll)
-            co_await qCoro(s.gate, &OpenGate::finished);
-        if (!s.open)
-            rethrowFailure(s);
+        co_await awaitOpeningUnderWay(
+            s, [&s] { return s.awaitingAll; }, s.open);
         co_return instance;
     }
 
@@ -393,19 +411,9 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
         co_await Private::awaitAll(*db);
         s.open = true;
     } catch (const std::exception &e) {
-        s.error = QString::fromUtf8(e.what());
-        s.failure = dynamic_cast<const BoxError *>(&e) ? std::current_exception() : nullptr;
+        keepOpeningFailure(s, e);
     }
-    if (!s.open) {
-        delete instance;
-        instance = nullptr;
-        s.started = false;
-    }
-    s.awaitingAll = false;
-    Q_EMIT s.gate->finished();
-    if (!s.open)
-        rethrowFailure(s);
-    co_return instance;
+    co_return Private::endStep(s, s.awaitingAll, s.open);
 }
 
 void DBUtil::setKeyStore(std::shared_ptr<KeyStore> store)
