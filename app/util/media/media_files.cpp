@@ -51,11 +51,21 @@ QCoro::Task<bool> makeThumbnail(Runner &runner, QString ffmpeg, QString video, Q
     co_return QFileInfo::exists(thumbnail);
 }
 
+QStringList probeCommand(const QString &file)
+{
+    return {QStringLiteral("-i"),
+            file,
+            QStringLiteral("-show_entries"),
+            QStringLiteral("format=duration"),
+            QStringLiteral("-v"),
+            QStringLiteral("quiet"),
+            QStringLiteral("-of"),
+            QStringLiteral("csv=p=0")};
+}
+
 QCoro::Task<std::optional<double>> probeDuration(Runner &runner, QString ffprobe, QString file)
 {
-    const QStringList arguments = {QStringLiteral("-i"), file, QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-                                   QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-of"), QStringLiteral("csv=p=0")};
-    const RunResult result = co_await runner.run(ffprobe, arguments);
+    const RunResult result = co_await runner.run(ffprobe, probeCommand(file));
     if (!result.ok())
         co_return std::nullopt;
     bool read = false;

@@ -22,6 +22,8 @@ QStringList thumbnailCommand(const QString &video, const QString &thumbnail);
 // Makes the still unless it exists already; true when it exists afterwards. Failures are logged.
 QCoro::Task<bool> makeThumbnail(Runner &runner, QString ffmpeg, QString video, QString thumbnail);
 
+// The arguments (after the program) that ask ffprobe for the file's duration.
+QStringList probeCommand(const QString &file);
 // The duration ffprobe reports for the file: 0 when its answer is not a number, nothing when
 // ffprobe cannot be run or fails.
 QCoro::Task<std::optional<double>> probeDuration(Runner &runner, QString ffprobe, QString file);

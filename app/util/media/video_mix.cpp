@@ -130,15 +130,9 @@ QCoro::Task<std::optional<double>> MixRun::probe(QString file, bool logged)
 {
     if (stopped())
         co_return std::nullopt;
-    const QStringList arguments = MixCommands::probe(file);
     if (logged)
-        logger().info(QStringLiteral("%1 %2").arg(m_programs.ffprobe, arguments.join(QLatin1Char(' '))));
-    const RunResult result = co_await m_env.runner->run(m_programs.ffprobe, arguments);
-    if (!result.ok())
-        co_return std::nullopt;
-    bool read = false;
-    const double value = result.output.join(QLatin1Char('\n')).trimmed().toDouble(&read);
-    co_return read && std::isfinite(value) ? value : 0.0;
+        logger().info(QStringLiteral("%1 %2").arg(m_programs.ffprobe, MixCommands::probe(file).join(QLatin1Char(' '))));
+    co_return co_await probeDuration(*m_env.runner, m_programs.ffprobe, file);
 }
 
 bool MixRun::stopped()
@@ -531,8 +525,7 @@ QStringList still(const QString &fitted, int seconds, const QString &output)
 
 QStringList probe(const QString &file)
 {
-    return {QStringLiteral("-i"), file, QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-            QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-of"), QStringLiteral("csv=p=0")};
+    return probeCommand(file);
 }
 
 QStringList join(const QStringList &clips, const QString &graph, const QString &output)
