@@ -7,6 +7,7 @@
 #include "api_path.h"
 #include "api_read.h"
 #include "im_api.h"
+#include "task_api.h"
 #include "util/log/logger.h"
 
 #include <QJsonArray>
@@ -159,13 +160,12 @@ QCoro::Task<ApiPage<CollectRow>> exportQuery(QString kind, Schema schema, qint64
 
 QCoro::Task<ApiResult> exportDel(QString kind, QList<qint64> rowIds)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/')
-                                                          + Api::idsJoined(rowIds)));
+    return TaskApi::apiExportDel(std::move(kind), std::move(rowIds));
 }
 
 QCoro::Task<ApiResult> exportDelAll(QString kind, qint64 deviceId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/delall", kind, deviceId)));
+    return TaskApi::apiExportDelAll(std::move(kind), deviceId);
 }
 
 } // namespace CollectApi
