@@ -30,40 +30,39 @@ void setTaskRun(const RecordBox<T> &devices, const QList<qint64> &ids, bool on)
     devices.putAllLater(changed);
 }
 
+// Posts a switch of task running and, when the back-end took it, sets the devices' flags.
+template<typename T>
+QCoro::Task<ApiResult> postTaskRun(RecordBox<T> (*devices)(), QString path, std::optional<QJsonValue> body,
+                                   QList<qint64> ids, bool on)
+{
+    const ApiResult result = co_await Api::postPlain(std::move(path), std::move(body));
+    if (result.ok)
+        setTaskRun(devices(), ids, on);
+    co_return result;
+}
+
 } // namespace
 
 QCoro::Task<ApiResult> apiBrowserTaskRunToggle(qint64 browserId, bool on)
 {
-    const ApiResult result = co_await Api::postPlain(Api::path("/common/browser/run", browserId, on));
-    if (result.ok)
-        setTaskRun(Boxes::browsers(), {browserId}, on);
-    co_return result;
+    return postTaskRun(&Boxes::browsers, Api::path("/common/browser/run", browserId, on), std::nullopt, {browserId}, on);
 }
 
 QCoro::Task<ApiResult> apiAndroidTaskRunToggle(qint64 phoneId, bool on)
 {
-    const ApiResult result = co_await Api::postPlain(Api::path("/common/android/run", phoneId, on));
-    if (result.ok)
-        setTaskRun(Boxes::phones(), {phoneId}, on);
-    co_return result;
+    return postTaskRun(&Boxes::phones, Api::path("/common/android/run", phoneId, on), std::nullopt, {phoneId}, on);
 }
 
 QCoro::Task<ApiResult> apiBrowserTaskRunMutiToggle(QList<qint64> browserIds)
 {
-    const ApiResult result =
-        co_await Api::postPlain(QStringLiteral("/common/browser/run_muti/true"), Api::idsBody(browserIds));
-    if (result.ok)
-        setTaskRun(Boxes::browsers(), browserIds, true);
-    co_return result;
+    return postTaskRun(&Boxes::browsers, QStringLiteral("/common/browser/run_muti/true"), Api::idsBody(browserIds),
+                       browserIds, true);
 }
 
 QCoro::Task<ApiResult> apiAndroidTaskRunMutiToggle(QList<qint64> phoneIds)
 {
-    const ApiResult result =
-        co_await Api::postPlain(QStringLiteral("/common/android/run_muti/true"), Api::idsBody(phoneIds));
-    if (result.ok)
-        setTaskRun(Boxes::phones(), phoneIds, true);
-    co_return result;
+    return postTaskRun(&Boxes::phones, QStringLiteral("/common/android/run_muti/true"), Api::idsBody(phoneIds),
+                       phoneIds, true);
 }
 
 QCoro::Task<ApiValue<qint64>> apiBrowserRiskBlockNum(qint64 browserId)
