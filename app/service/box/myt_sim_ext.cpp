@@ -354,22 +354,49 @@ QCoro::Task<ApiResult> rebotApp(qint64 phoneId, QString package)
     co_return co_await appAction(phoneId, package, AppAction::Reboot);
 }
 
-QCoro::Task<ApiResult> startByOrigin(QString box, QString position, QString fullName)
+namespace {
+
+// A box's containers and the one at `position` named `fullName`; `refused` is the answer when the
+// box lists nothing or not that one.
+struct SimAtOrigin
 {
-    const QList<MytSimModel> list = co_await scanSimDevice(box);
-    if (list.isEmpty())
-        co_return ApiResult{false, QStringLiteral("notfound sim:") + fullName};
-    const auto own = std::find_if(list.begin(), list.end(), [&](const MytSimModel &sim) {
+    QList<MytSimModel> list;
+    std::optional<MytSimModel> own;
+    std::optional<ApiResult> refused;
+};
+
+QCoro::Task<SimAtOrigin> simAtOrigin(QString box, QString position, QString fullName)
+{
+    SimAtOrigin out;
+    out.list = co_await scanSimDevice(box);
+    if (out.list.isEmpty()) {
+        out.refused = ApiResult{false, QStringLiteral("notfound sim:") + fullName};
+        co_return out;
+    }
+    const auto own = std::find_if(out.list.cbegin(), out.list.cend(), [&](const MytSimModel &sim) {
         return sim.number == position && sim.fname == fullName;
     });
-    if (own == list.end())
-        co_return ApiResult{false, QStringLiteral("设备不存在:") + fullName};
-    const std::optional<MytSimModel> running = runningOn(list, position);
+    if (own == out.list.cend())
+        out.refused = ApiResult{false, QStringLiteral("设备不存在:") + fullName};
+    else
+        out.own = *own;
+    co_return out;
+}
+
+} // namespace
+
+QCoro::Task<ApiResult> startByOrigin(QString box, QString position, QString fullName)
+{
+    const SimAtOrigin found = co_await simAtOrigin(box, position, fullName);
+    if (found.refused)
+        co_return *found.refused;
+    const MytSimModel &own = *found.own;
+    const std::optional<MytSimModel> running = runningOn(found.list, position);
     if (running && running->fname == fullName) {
-        co_await prepareCompanion(own->ip, own->fname);
+        co_await prepareCompanion(own.ip, own.fname);
         co_return ApiResult{true, QStringLiteral("早已启动:") + fullName};
     }
-    const ApiResult booted = co_await bootInPlace(running, *own, false);
+    const ApiResult booted = co_await bootInPlace(running, own, false);
     if (!booted.ok)
         co_return booted;
     co_return ApiResult{true, QStringLiteral("启动当前窗口成功:") + fullName};
@@ -377,14 +404,9 @@ QCoro::Task<ApiResult> startByOrigin(QString box, QString position, QString full
 
 QCoro::Task<ApiResult> stopByOrigin(QString box, QString position, QString fullName)
 {
-    const QList<MytSimModel> list = co_await scanSimDevice(box);
-    if (list.isEmpty())
-        co_return ApiResult{false, QStringLiteral("notfound sim:") + fullName};
-    const bool listed = std::any_of(list.begin(), list.end(), [&](const MytSimModel &sim) {
-        return sim.number == position && sim.fname == fullName;
-    });
-    if (!listed)
-        co_return ApiResult{false, QStringLiteral("设备不存在:") + fullName};
+    const SimAtOrigin found = co_await simAtOrigin(box, position, fullName);
+    if (found.refused)
+        co_return *found.refused;
     co_return co_await MytApi::apiMytStopSim(box, fullName);
 }
 
