@@ -7,7 +7,6 @@
 #include "api_path.h"
 #include "api_read.h"
 #include "im_api.h"
-#include "task_api.h"
 #include "util/log/logger.h"
 
 #include <QJsonArray>
@@ -160,12 +159,13 @@ QCoro::Task<ApiPage<CollectRow>> exportQuery(QString kind, Schema schema, qint64
 
 QCoro::Task<ApiResult> exportDel(QString kind, QList<qint64> rowIds)
 {
-    return TaskApi::apiExportDel(std::move(kind), std::move(rowIds));
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/')
+                                                          + Api::idsJoined(rowIds)));
 }
 
 QCoro::Task<ApiResult> exportDelAll(QString kind, qint64 deviceId)
 {
-    return TaskApi::apiExportDelAll(std::move(kind), deviceId);
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/delall", kind, deviceId)));
 }
 
 } // namespace CollectApi
