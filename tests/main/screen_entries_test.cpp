@@ -4,6 +4,7 @@
 #include "page/android/android_phone_card.h"
 #include "page/center/center_menu.h"
 #include "page/hub/hub_cards.h"
+#include "page/inbox/website_columns.h"
 #include "page/platform/tile_tables.h"
 #include "page/routes/route_box.h"
 #include "page/routes/route_tree.h"
@@ -83,14 +84,16 @@ QList<Opener> tableOpeners()
 class OpenedScreens : public HallTest::ControlsFixture
 {
 public:
-    // Clicks the painted card of a list (the list view by its object name) at the point the card's
-    // layout gives for the part.
+    // Clicks the painted card of a list (the list view, or the card list holding it, by its object
+    // name) at the point the card's layout gives for the part.
     bool tapCard(const char *list, int row, const std::function<QPoint(const QRect &card)> &part)
     {
         QAbstractItemView *cards = nullptr;
         const bool found = waitUntil([&] {
-            for (auto *v : view->window()->findChildren<QAbstractItemView *>(QString::fromLatin1(list)))
-                if (v->isVisible() && v->model() && v->model()->rowCount() > row)
+            for (auto *v : view->window()->findChildren<QAbstractItemView *>())
+                if ((v->objectName() == QLatin1String(list)
+                     || (v->parentWidget() && v->parentWidget()->objectName() == QLatin1String(list)))
+                    && v->isVisible() && v->model() && v->model()->rowCount() > row)
                     cards = v;
             return cards != nullptr;
         });
@@ -270,7 +273,15 @@ const OpenedBy openedByScreens[] = {
     {"ProxyGroupListPage", "/center/allproxy", [](OpenedScreens &t) { t.tap(S::groupManager()); }},
     {"TagListPage", "/center/resource", [](OpenedScreens &t) { t.tap(S::filecate()); }},
     {"WaLikeCreatePage", "/center/wa_link", [](OpenedScreens &t) { t.tap(S::add()); }},
-    {"WebsiteUserManagerPage", "/workspace", [](OpenedScreens &t) { t.tap(S::websiteSeat()); }, "website"},
+    {"WebsiteUserManagerPage", "/workspace",
+     [](OpenedScreens &t) {
+         t.tapCard("WebsiteSites", 0, [](const QRect &card) {
+             WebsiteHostRow administered;
+             administered.administered = true;
+             return WebsiteHostCard::placesOf(card, administered).tune.center();
+         });
+     },
+     "website"},
     // The site list's "Create" shows the creation form in place, the route's screen.
     {"WebsiteCreatePage", "/center/website", [](OpenedScreens &t) { t.tap(S::create()); }, nullptr, "WebchatFormPage"},
 };
