@@ -171,6 +171,7 @@ InboxShellSpec shellSpec()
 {
     InboxShellSpec spec;
     spec.header = InboxShellSpec::Header::Tools;
+    spec.headerGround = InboxShellSpec::HeaderGround::White;
     spec.headerMinWidth = 320;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;

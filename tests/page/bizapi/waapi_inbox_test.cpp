@@ -679,6 +679,7 @@ TEST_F(WaapiContactsStillBeingRead, ThePaneAndTheListsShowThemOnceTheyAreIn)
     auto *contacts = new WaapiContactBoxPage(11, 1, &view);
     auto *chats = new WaChatsBoxPage(11, &view);
     auto *pane = new InboxShell(adapter, WaapiInbox::shellSpec(), &view);
+    EXPECT_EQ(WaapiInbox::shellSpec().headerGround, InboxShellSpec::HeaderGround::White) << "a white strip, a rule under it";
     row->addWidget(contacts);
     row->addWidget(chats);
     row->addWidget(pane, 1);
