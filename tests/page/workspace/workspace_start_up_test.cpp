@@ -23,6 +23,7 @@
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_host_home.h"
 #include "page/workspace/ws_host_sync.h"
+#include "service/launcher/browser_device_sync.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "service/session.h"
 #include "util/log/logger.h"
@@ -398,6 +399,9 @@ namespace {
 TEST_F(WorkspaceStartUp, AWriteOfListedDevicesRedrawsTheirCardsOnly)
 {
     signIn();
+    // The device list the hall's opening asked for replaces the box and `BrowserIds` when it
+    // lands: a list asked after it lands last, so the test's own devices are written after both.
+    ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(24 * 3600)).ok);
     QList<qint64> ids;
     QList<QPair<QString, QVariant>> stored;
     for (qint64 id = 1000; id < 1200; ++id) {
