@@ -357,29 +357,26 @@ QWidget *DomainWorkBox::settingsColumn()
         domainText(label, [label, text] { label->setText(text()); });
         layout->addWidget(label);
     };
-    m_paller = domainNumberField(QString::number(DomainKeys::pallerMaxNum.get()), column);
-    m_paller->setObjectName(QStringLiteral("domainPaller"));
-    connect(m_paller, &QLineEdit::textChanged, this,
+    // A list of lines kept under its key as typed.
+    auto keyLines = [&](const QString &name, MessageText placeholder, const Settings::Key<QString> &key) {
+        auto *lines = new LineNumberEdit(column);
+        lines->setObjectName(name);
+        domainText(lines, [lines, placeholder] { lines->setPlaceholderText(placeholder()); });
+        lines->setPlainText(DomainKeys::anyText(key));
+        connect(lines, &QPlainTextEdit::textChanged, this,
+                [lines, stored = &key] { stored->set(lines->toPlainText()); });
+        layout->addWidget(lines, 1);
+    };
+    QLineEdit *paller = domainNumberField(QString::number(DomainKeys::pallerMaxNum.get()), column);
+    paller->setObjectName(QStringLiteral("domainPaller"));
+    connect(paller, &QLineEdit::textChanged, this,
             [](const QString &text) { DomainKeys::pallerMaxNum.set(domainNumberOr(text, 50)); });
-    labelled(&S::searchPaller, m_paller);
+    labelled(&S::searchPaller, paller);
 
     heading(&S::domainContentKey);
-    m_keywords = new LineNumberEdit(column);
-    m_keywords->setObjectName(QStringLiteral("domainKeywords"));
-    domainText(m_keywords, [this] { m_keywords->setPlaceholderText(S::dkeyMut()); });
-    m_keywords->setPlainText(DomainKeys::anyText(DomainKeys::keyWord));
-    connect(m_keywords, &QPlainTextEdit::textChanged, this,
-            [this] { DomainKeys::keyWord.set(m_keywords->toPlainText()); });
-    layout->addWidget(m_keywords, 1);
-
+    keyLines(QStringLiteral("domainKeywords"), &S::dkeyMut, DomainKeys::keyWord);
     heading(&S::searchContentKey);
-    m_content = new LineNumberEdit(column);
-    m_content->setObjectName(QStringLiteral("domainContent"));
-    domainText(m_content, [this] { m_content->setPlaceholderText(S::dkeywordMut()); });
-    m_content->setPlainText(DomainKeys::anyText(DomainKeys::contentKeyword));
-    connect(m_content, &QPlainTextEdit::textChanged, this,
-            [this] { DomainKeys::contentKeyword.set(m_content->toPlainText()); });
-    layout->addWidget(m_content, 1);
+    keyLines(QStringLiteral("domainContent"), &S::dkeywordMut, DomainKeys::contentKeyword);
 
     m_tech = new QPushButton(column);
     m_tech->setObjectName(QStringLiteral("domainTech"));
@@ -390,15 +387,15 @@ QWidget *DomainWorkBox::settingsColumn()
     m_startNo->setObjectName(QStringLiteral("domainStartNo"));
     connect(m_startNo, &QLineEdit::textChanged, this, [](const QString &text) { DomainKeys::startPos.set(text); });
     labelled(&S::startNo, m_startNo);
-    m_endNo = domainNumberField(DomainKeys::endPos.get(), column);
-    m_endNo->setObjectName(QStringLiteral("domainEndNo"));
-    connect(m_endNo, &QLineEdit::textChanged, this, [](const QString &text) { DomainKeys::endPos.set(text); });
-    labelled(&S::endNo, m_endNo);
-    m_timeout = domainNumberField(QString::number(DomainKeys::timeout.get()), column);
-    m_timeout->setObjectName(QStringLiteral("domainTimeout"));
-    connect(m_timeout, &QLineEdit::textChanged, this,
+    QLineEdit *endNo = domainNumberField(DomainKeys::endPos.get(), column);
+    endNo->setObjectName(QStringLiteral("domainEndNo"));
+    connect(endNo, &QLineEdit::textChanged, this, [](const QString &text) { DomainKeys::endPos.set(text); });
+    labelled(&S::endNo, endNo);
+    QLineEdit *timeout = domainNumberField(QString::number(DomainKeys::timeout.get()), column);
+    timeout->setObjectName(QStringLiteral("domainTimeout"));
+    connect(timeout, &QLineEdit::textChanged, this,
             [](const QString &text) { DomainKeys::timeout.set(domainNumberOr(text, 6)); });
-    labelled(&S::maxTimeout, m_timeout);
+    labelled(&S::maxTimeout, timeout);
 
     auto *divider = new QFrame(column);
     divider->setFrameShape(QFrame::HLine);

@@ -59,12 +59,7 @@ private:
 
     QPushButton *m_start = nullptr;
     QPushButton *m_tech = nullptr;
-    QLineEdit *m_paller = nullptr;
     QLineEdit *m_startNo = nullptr;
-    QLineEdit *m_endNo = nullptr;
-    QLineEdit *m_timeout = nullptr;
-    LineNumberEdit *m_keywords = nullptr;
-    LineNumberEdit *m_content = nullptr;
     QToolButton *m_progress = nullptr;
     DomainDataBox *m_results = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
