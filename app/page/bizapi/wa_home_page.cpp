@@ -103,6 +103,39 @@ void homeGoSoon(const QString &location)
 
 } // namespace
 
+WaHomeDropDown::WaHomeDropDown(const QString &name, const QString &menuName, QWidget *parent, QWidget *owner,
+                               std::function<QList<Item>()> items, std::function<void()> cleared)
+    : QObject(owner)
+    , m_items(std::move(items))
+    , m_button(homeDropDown(name, parent))
+    , m_menu(new QMenu(owner))
+{
+    m_menu->setObjectName(menuName);
+    connect(m_button, &QPushButton::clicked, this, &WaHomeDropDown::open);
+    // A menu hides before the chosen item says so: the choice is looked at once both are done.
+    connect(m_menu, &QMenu::aboutToHide, this, [this, cleared = std::move(cleared)] {
+        QTimer::singleShot(0, this, [this, cleared] {
+            if (!m_chose)
+                cleared();
+        });
+    });
+}
+
+void WaHomeDropDown::open()
+{
+    m_menu->clear();
+    for (const Item &item : m_items()) {
+        QAction *action = m_menu->addAction(item.label);
+        connect(action, &QAction::triggered, this, [this, take = item.take] {
+            m_chose = true;
+            take();
+        });
+    }
+    m_chose = false;
+    m_menu->setMinimumWidth(m_button->width());
+    m_menu->popup(m_button->mapToGlobal(QPoint(0, m_button->height())));
+}
+
 WaHomePage::WaHomePage(qint64 accountId, QWidget *parent)
     : QWidget(parent)
     , m_id(accountId)
@@ -251,58 +284,28 @@ QWidget *WaHomePage::settingsArea()
     column->addWidget(title);
 
     column->addWidget(homeLabel(&S::sendPhone, body));
-    m_numberButton = homeDropDown(QStringLiteral("WaHomeNumber"), body);
-    m_numberMenu = new QMenu(this);
-    m_numberMenu->setObjectName(QStringLiteral("WaHomeNumbers"));
-    column->addWidget(m_numberButton);
+    m_numberPick = new WaHomeDropDown(
+        QStringLiteral("WaHomeNumber"), QStringLiteral("WaHomeNumbers"), body, this,
+        [this] {
+            QList<WaHomeDropDown::Item> items;
+            for (const WaNumber &n : m_state.numbers())
+                items.append({homePlus(n.from), [this, n] { chooseNumber(n); }});
+            return items;
+        },
+        [this] { chooseNumber(std::nullopt); });
+    column->addWidget(m_numberPick->button());
     column->addSpacing(4);
     column->addWidget(homeLabel(&S::msgTemplate, body));
-    m_templateButton = homeDropDown(QStringLiteral("WaHomeTemplate"), body);
-    m_templateMenu = new QMenu(this);
-    m_templateMenu->setObjectName(QStringLiteral("WaHomeTemplates"));
-    column->addWidget(m_templateButton);
-
-    // The menus: choosing an item takes it; closing a menu without a choice clears the choice.
-    const auto openMenu = [this](QMenu *menu, QPushButton *button) {
-        m_menuChose = false;
-        menu->setMinimumWidth(button->width());
-        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-    };
-    connect(m_numberButton, &QPushButton::clicked, this, [this, openMenu] {
-        m_numberMenu->clear();
-        for (const WaNumber &n : m_state.numbers()) {
-            QAction *item = m_numberMenu->addAction(homePlus(n.from));
-            connect(item, &QAction::triggered, this, [this, n] {
-                m_menuChose = true;
-                chooseNumber(n);
-            });
-        }
-        openMenu(m_numberMenu, m_numberButton);
-    });
-    connect(m_templateButton, &QPushButton::clicked, this, [this, openMenu] {
-        m_templateMenu->clear();
-        for (const WaTemplate &t : m_state.templates()) {
-            QAction *item = m_templateMenu->addAction(homeTemplateLabel(t));
-            connect(item, &QAction::triggered, this, [this, t] {
-                m_menuChose = true;
-                chooseTemplate(t);
-            });
-        }
-        openMenu(m_templateMenu, m_templateButton);
-    });
-    // A menu hides before the chosen item says so: the choice is looked at once both are done.
-    connect(m_numberMenu, &QMenu::aboutToHide, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (!m_menuChose)
-                chooseNumber(std::nullopt);
-        });
-    });
-    connect(m_templateMenu, &QMenu::aboutToHide, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (!m_menuChose)
-                chooseTemplate(std::nullopt);
-        });
-    });
+    m_templatePick = new WaHomeDropDown(
+        QStringLiteral("WaHomeTemplate"), QStringLiteral("WaHomeTemplates"), body, this,
+        [this] {
+            QList<WaHomeDropDown::Item> items;
+            for (const WaTemplate &t : m_state.templates())
+                items.append({homeTemplateLabel(t), [this, t] { chooseTemplate(t); }});
+            return items;
+        },
+        [this] { chooseTemplate(std::nullopt); });
+    column->addWidget(m_templatePick->button());
 
     m_inputs = new QVBoxLayout;
     m_inputs->setSpacing(6);
@@ -371,8 +374,8 @@ void WaHomePage::showChoices()
 {
     // A choice not made yet shows its prompt, in the language of the moment.
     Tr::bind(this, "choices", [this] {
-        m_numberButton->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
-        m_templateButton->setText(m_template ? homeTemplateLabel(*m_template) : S::selmsgTemplate());
+        numberButton()->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
+        templateButton()->setText(m_template ? homeTemplateLabel(*m_template) : S::selmsgTemplate());
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -20,6 +21,34 @@ class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class WaTemplatePreview;
+
+// A drop-down of the send settings: the button shows the choice and opens, under it and as wide
+// as it, the menu of what may be chosen at that moment. An item chosen is taken; the menu closed
+// without a choice clears the choice.
+class WaHomeDropDown : public QObject
+{
+public:
+    struct Item
+    {
+        QString label;
+        std::function<void()> take;
+    };
+
+    // The button named `name` goes into `parent`; the menu (`menuName`) belongs to `owner`.
+    WaHomeDropDown(const QString &name, const QString &menuName, QWidget *parent, QWidget *owner,
+                   std::function<QList<Item>()> items, std::function<void()> cleared);
+
+    QPushButton *button() const { return m_button; }
+    QMenu *menu() const { return m_menu; }
+
+private:
+    void open();
+
+    std::function<QList<Item>()> m_items;
+    QPushButton *m_button;
+    QMenu *m_menu;
+    bool m_chose = false;
+};
 
 // The screen of one Business API account: an approved template, its values and a list of
 // recipient numbers go out as one batch from a chosen sender number. The head bar leads to the
@@ -39,10 +68,10 @@ public:
     const WaTemplateFill &fill() const { return m_fill; }
 
     QPlainTextEdit *recipients() const { return m_recipients; }
-    QPushButton *numberButton() const { return m_numberButton; }
-    QPushButton *templateButton() const { return m_templateButton; }
-    QMenu *numberMenu() const { return m_numberMenu; }
-    QMenu *templateMenu() const { return m_templateMenu; }
+    QPushButton *numberButton() const { return m_numberPick->button(); }
+    QPushButton *templateButton() const { return m_templatePick->button(); }
+    QMenu *numberMenu() const { return m_numberPick->menu(); }
+    QMenu *templateMenu() const { return m_templatePick->menu(); }
     QPushButton *sendButton() const { return m_send; }
     WaTemplatePreview *preview() const { return m_preview; }
     // The value fields of the chosen template, top to bottom.
@@ -86,13 +115,10 @@ private:
     std::optional<WaNumber> m_number;
     std::optional<WaTemplate> m_template;
     WaTemplateFill m_fill;
-    bool m_menuChose = false;
 
     QPlainTextEdit *m_recipients = nullptr;
-    QPushButton *m_numberButton = nullptr;
-    QPushButton *m_templateButton = nullptr;
-    QMenu *m_numberMenu = nullptr;
-    QMenu *m_templateMenu = nullptr;
+    WaHomeDropDown *m_numberPick = nullptr;
+    WaHomeDropDown *m_templatePick = nullptr;
     QVBoxLayout *m_inputs = nullptr;
     QList<QLineEdit *> m_fields;
     QWidget *m_middle = nullptr;
