@@ -14,6 +14,7 @@
 #include "util/store/key_store_keychain.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/key_store_wa.h"
+#include "util/store/secret_service.h"
 #include "util/store/settings.h"
 #include "wait.h"
 
@@ -28,10 +29,13 @@
 namespace {
 
 // The product's own read finds the entry on the Secret Service without QtKeychain's libsecret.
+// Which of the two reads answers must not hang on the machine's speed: a call the service answers
+// after the read's time limit leaves the entry to QtKeychain, so these reads wait for the answers.
 TEST(SecretService, TheCredentialStoreReadsWithoutLibsecret)
 {
     if (MvTest::runsInOwnProcess())
         return;
+    SecretService::setCallTimeoutForTest(SecretService::NoCallTimeout);
     MvTest::PrivateKeyring keyring;
     ASSERT_TRUE(keyring.startAsSessionKeyring());
     ASSERT_FALSE(MvTest::libsecretLoaded());
@@ -42,11 +46,13 @@ TEST(SecretService, TheCredentialStoreReadsWithoutLibsecret)
     EXPECT_FALSE(MvTest::libsecretLoaded());
 }
 
-// The real start-up with no key store set: the box key comes from the desktop's Secret Service.
+// The real start-up with no key store set: the box key comes from the desktop's Secret Service
+// (its reads wait for the answers, as above).
 TEST(KeyStoreStart, TheStartReadsTheBoxKeyFromTheSecretService)
 {
     if (MvTest::runsInOwnProcess())
         return;
+    SecretService::setCallTimeoutForTest(SecretService::NoCallTimeout);
     MvTest::PrivateKeyring keyring;
     ASSERT_TRUE(keyring.startAsSessionKeyring());
 

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace MvTest {
@@ -54,6 +55,7 @@ public:
     ~PrivateKeyring()
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("keyring-test"));
+        pauseKeyring(false);
         for (QProcess *process : {&m_keyring, &m_bus}) {
             process->terminate();
             if (!process->waitForFinished(10000))
@@ -83,6 +85,13 @@ public:
         m_keyring.closeWriteChannel();
         const QDBusConnection connection = bus();
         return MvTest::waitUntil([&] { return connection.interface()->isServiceRegistered(SecretsName).value(); });
+    }
+
+    // Stops the keyring daemon where it stands, so that it answers nothing, or lets it go on.
+    void pauseKeyring(bool paused)
+    {
+        if (m_keyring.state() == QProcess::Running)
+            ::kill(pid_t(m_keyring.processId()), paused ? SIGSTOP : SIGCONT);
     }
 
     // Starts the keyring and makes its bus this process's session bus, outside a KDE desktop

@@ -23,7 +23,9 @@
 #include <openssl/params.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace SecretService {
@@ -37,7 +39,7 @@ const QString SessionInterface = QStringLiteral("org.freedesktop.Secret.Session"
 const QString Algorithm = QStringLiteral("dh-ietf1024-sha256-aes128-cbc-pkcs7");
 
 // The service answers in milliseconds; one that does not is left to QtKeychain, which waits longer.
-constexpr int CallTimeoutMs = 5000;
+std::atomic<int> callTimeoutMs{int(CallTimeout.count())};
 constexpr int PrimeBytes = 128;
 constexpr int PrivateBits = 256;
 constexpr int AesKeyBytes = 16;
@@ -183,7 +185,7 @@ QDBusPendingCall send(const QDBusConnection &bus, const QString &path, const QSt
 {
     QDBusMessage message = QDBusMessage::createMethodCall(Name, path, interface, method);
     message.setArguments(arguments);
-    return bus.asyncCall(message, CallTimeoutMs);
+    return bus.asyncCall(message, callTimeoutMs.load());
 }
 
 // The service's reply to a call sent, or nothing for an error, a timeout or no bus.
@@ -374,6 +376,13 @@ QCoro::Task<std::optional<QByteArray>> find(QDBusConnection bus, QString service
     if (!decoded)
         co_return std::nullopt;
     co_return std::move(decoded.decoded);
+}
+
+void setCallTimeoutForTest(std::optional<std::chrono::milliseconds> timeout)
+{
+    const std::chrono::milliseconds limit =
+        std::clamp(timeout.value_or(CallTimeout), std::chrono::milliseconds(1), NoCallTimeout);
+    callTimeoutMs.store(int(limit.count()));
 }
 
 void prepare()

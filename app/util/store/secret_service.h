@@ -7,6 +7,8 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <chrono>
+#include <limits>
 #include <optional>
 
 // Reads an entry QtKeychain keeps in the desktop's Secret Service (org.freedesktop.secrets)
@@ -36,5 +38,15 @@ void openAhead(const QDBusConnection &bus, const QString &service, const QString
 // the seeding of the crypto library's random generators and the look-up of the exchange's
 // algorithms. Runs on any thread, any number of times; find works without it.
 void prepare();
+
+// How long each call to the service may take before the read gives up and leaves it to QtKeychain.
+inline constexpr std::chrono::milliseconds CallTimeout{5000};
+// No limit: the call waits for the service's answer.
+inline constexpr std::chrono::milliseconds NoCallTimeout{std::numeric_limits<int>::max()};
+
+// Replaces CallTimeout for the calls sent from now on, from any thread; std::nullopt puts it back.
+// A test whose verdict must not hang on the machine's speed waits for every answer
+// (NoCallTimeout); one of a service that never answers gives up sooner.
+void setCallTimeoutForTest(std::optional<std::chrono::milliseconds> timeout);
 
 } // namespace SecretService

@@ -4,6 +4,7 @@
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <private_keyring.h>
 #include <wait.h>
@@ -14,12 +15,27 @@ namespace {
 
 using namespace MvTest;
 
+// The calls of a test wait for the service's answers: what a read gives must not hang on how
+// fast a loaded machine lets the service answer.
+class AnswersAwaited
+{
+public:
+    explicit AnswersAwaited(std::chrono::milliseconds limit = SecretService::NoCallTimeout)
+    {
+        SecretService::setCallTimeoutForTest(limit);
+    }
+    ~AnswersAwaited() { SecretService::setCallTimeoutForTest(std::nullopt); }
+    AnswersAwaited(const AnswersAwaited &) = delete;
+    AnswersAwaited &operator=(const AnswersAwaited &) = delete;
+};
+
 // An entry kept as QtKeychain keeps it is read back over fresh sessions (a new key exchange each
 // time), also once the crypto was readied on another thread; other entries are not there; a locked entry and a bus without the service give nothing,
 // for QtKeychain to answer. (QtKeychain itself is not run here: its GLib connection to the bus
 // would end the process when the test's bus goes.)
 TEST(SecretService, ReadsWhatIsKeptAsQtKeychainKeepsIt)
 {
+    const AnswersAwaited awaited;
     PrivateKeyring keyring;
     const QDBusConnection bus = keyring.bus();
     EXPECT_EQ(MvTest::waitTask(SecretService::find(bus, QStringLiteral("Morvane"), QStringLiteral("box-key"))), std::nullopt)
@@ -61,6 +77,7 @@ TEST(SecretService, ReadsWhatIsKeptAsQtKeychainKeepsIt)
 // The session of one sent for another entry serves the find, which searches for its own entry.
 TEST(SecretService, TakesUpWhatWasSentAhead)
 {
+    const AnswersAwaited awaited;
     PrivateKeyring keyring;
     const QDBusConnection bus = keyring.bus();
     const QString service = QStringLiteral("Morvane test");
@@ -82,6 +99,26 @@ TEST(SecretService, TakesUpWhatWasSentAhead)
 
     sendAhead(QStringLiteral("other"));
     EXPECT_EQ(find(), std::optional<QByteArray>(secret)) << "the session sent ahead for another entry";
+    EXPECT_EQ(find(), std::optional<QByteArray>(secret));
+}
+
+// A service that does not answer is given up at the call's time limit, for QtKeychain to answer,
+// and answers the next read once it goes on.
+TEST(SecretService, GivesUpAServiceThatDoesNotAnswer)
+{
+    PrivateKeyring keyring;
+    const QDBusConnection bus = keyring.bus();
+    ASSERT_TRUE(keyring.startKeyring());
+    const QByteArray secret = everyByte();
+    keepAsQtKeychainDoes(bus, QStringLiteral("Morvane test"), QStringLiteral("entry"), secret);
+    const auto find = [&] { return waitTask(SecretService::find(bus, QStringLiteral("Morvane test"), QStringLiteral("entry"))); };
+    {
+        const AnswersAwaited shortLimit(std::chrono::milliseconds(200));
+        keyring.pauseKeyring(true);
+        const auto resume = qScopeGuard([&] { keyring.pauseKeyring(false); });
+        EXPECT_EQ(find(), std::nullopt);
+    }
+    const AnswersAwaited awaited;
     EXPECT_EQ(find(), std::optional<QByteArray>(secret));
 }
 
