@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSize>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,6 +45,9 @@
 using AiWidgets::clearLayout;
 
 namespace {
+
+// The box a material card fits its picture into.
+constexpr QSize MixCardBox{290, 150};
 
 int intOr(const QLineEdit *field, int fallback)
 {
@@ -150,8 +154,12 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     body->setSpacing(16);
     column->addLayout(body, 1);
 
+    // As wide as a material card's 290-wide picture with its gap and the two scroll bars beside
+    // it, the panel's and the open section's (they stand beside what they scroll, not over it).
     auto *left = new QWidget(this);
-    left->setFixedWidth(320);
+    left->setObjectName(QStringLiteral("mixLeftColumn"));
+    left->setFixedWidth(MixCardBox.width() + MediaCards::GridCardLayout::Gap
+                        + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     auto *leftColumn = BoxLayout::column(left, {});
     m_panelSwitch = new AiWidgets::Segments(QList<Tr::Make>{&S::materialManager, &S::genSetting}, 1, left);
     m_panelSwitch->setObjectName(QStringLiteral("mixPanelSwitch"));
@@ -161,7 +169,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_panel = new QWidget(scroll);
-    m_panelColumn = BoxLayout::column(m_panel, {0, 8, 8, 8});
+    m_panelColumn = BoxLayout::column(m_panel, {0, 8, 0, 8});
     scroll->setWidget(m_panel);
     leftColumn->addWidget(scroll, 1);
     body->addWidget(left);
@@ -405,7 +413,7 @@ MediaCards::CardGrid *CutVideoMixPage::makeGrid(List list)
         const bool video = materials && item.during;
         removeItem(list, video ? item.picture : item.path, video);
     };
-    auto *grid = new MediaCards::CardGrid(std::move(open), std::move(remove), this, QSize(290, 150));
+    auto *grid = new MediaCards::CardGrid(std::move(open), std::move(remove), this, MixCardBox);
     grid->setFixedHeight(450);
     grid->hide();
     return grid;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -336,6 +337,9 @@ TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
     EXPECT_FALSE(area("title")->isVisible());
     const QList<MediaCards::GridItem> cards = area("material")->rows();
     ASSERT_EQ(cards.size(), 3);
+    // the cards keep their 290 by 150 beside the panel's and the section's scroll bars
+    ASSERT_TRUE(area("material")->view()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(area("material")->cardAt(0).picture.size(), QSize(290, 150));
     // a video shows its still and its length, a picture itself; a missing still leaves the box black
     FilePictures *pictures = area("material")->pictures();
     EXPECT_EQ(cards.at(0).picture, still);
