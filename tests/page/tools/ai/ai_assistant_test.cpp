@@ -464,6 +464,7 @@ TEST_F(AiAssistantTest, ServerAddressRule)
         {"https://gpu.example.com", "https://gpu.example.com"},
         {"http://127.0.0.1:8000/", "http://127.0.0.1:8000/"},
         {"", nullptr},
+        {"   ", nullptr},
         {"http//broken", nullptr},
     };
     for (const auto &c : cases) {
@@ -485,6 +486,12 @@ TEST_F(AiAssistantTest, ServerAddressRule)
     EXPECT_EQ(Settings::comfyuiApi.get(), "http://10.0.0.2:8188");
     settle();
     EXPECT_EQ(home->serverButton()->text(), "10.0.0.2:8188");
+    // An empty answer and a cancelled dialog keep the stored address.
+    for (const std::optional<QString> &answer : {std::optional<QString>(QString()), std::optional<QString>()}) {
+        home->askAddress = [answer](QWidget *, QString) -> QCoro::Task<std::optional<QString>> { co_return answer; };
+        run(home->editServer());
+        EXPECT_EQ(Settings::comfyuiApi.get(), "http://10.0.0.2:8188");
+    }
 }
 
 // Names from the back-end and the model server, and the answers of the AI services, are text:
