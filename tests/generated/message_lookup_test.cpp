@@ -68,6 +68,11 @@ TEST(MessageLookup, LoadsChooseTheCatalogue)
         {"ko_KR keeps url", {locale("ko", "KR")}, "ko_KR", "ko_KR", u"url", u"URL"},
         {"letter case: advText", {locale("en")}, "en", "en", u"advText", u"Advertising Text"},
         {"letter case: advtext", {locale("en")}, "en", "en", u"advtext", u"copywriting"},
+        // The followers and the followed accounts share one English text; Chinese names them apart.
+        {"en followers", {locale("en")}, "en", "en", u"followNum", u"Follower volume"},
+        {"en followed", {locale("en")}, "en", "en", u"followerNum", u"Follower volume"},
+        {"zh followers", {locale("zh", "CN")}, "zh_CN", "zh_CN", u"followNum", u"粉丝量"},
+        {"zh followed", {locale("zh", "CN")}, "zh_CN", "zh_CN", u"followerNum", u"关注量"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
