@@ -9,6 +9,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/card_paint.h"
 #include "kit/chat/ws_avatar.h"
+#include "kit/list/viewport_view.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/painted_marks.h"
@@ -30,6 +31,7 @@
 #include "websocket/translation_requests.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -45,8 +47,11 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 // The platforms' marks live in the head bar's resources.
 static void websiteInitWebMark()
@@ -119,6 +124,124 @@ void websitePaintInitial(QPainter *p, const QRect &rect, const QString &name, co
     p->setFont(f);
     p->drawText(rect, Qt::AlignCenter, name.left(1).toUpper());
 }
+
+// The wheel and the drag over the cards' rows of seats: a wheel turned sideways (or turned with
+// Shift held) over a row that holds more than it shows scrolls that row, and so does a press that
+// moves across it (it then chooses nothing: the press filter lets a moved press go).
+class WebsiteSeatStripPointer : public ViewportPointer
+{
+public:
+    WebsiteSeatStripPointer(QListView *view, WebsiteHostCard *cards)
+        : ViewportPointer(view, cards)
+        , m_cards(cards)
+    {
+    }
+
+protected:
+    bool viewportEvent(QListView *view, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Wheel: {
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            QPoint angle = wheel->angleDelta();
+            if (wheel->modifiers() & Qt::ShiftModifier && angle.x() == 0)
+                angle = QPoint(angle.y(), 0);
+            if (std::abs(angle.x()) <= std::abs(angle.y()))
+                return false; // up and down: the list's
+            const std::optional<Hit> hit = stripAt(view, wheel->position().toPoint());
+            if (!hit)
+                return false;
+            // A notch moves the row by two pictures.
+            if (m_cards->strips().scrollBy(
+                    hit->site, -angle.x() * 2 * (WebsiteHostCard::SeatSide + WebsiteHostCard::SeatGap) / 120,
+                    hit->places.seatsWidth, hit->places.strip.width()))
+                view->viewport()->update(hit->card);
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            m_drag.reset();
+            if (mouse->button() != Qt::LeftButton)
+                return false;
+            if (const std::optional<Hit> hit = stripAt(view, mouse->position().toPoint()))
+                m_drag = Drag{hit->site, mouse->position().toPoint().x(), mouse->position().toPoint().x(), false};
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (!m_drag)
+                return false;
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                m_drag.reset();
+                return false;
+            }
+            const int x = mouse->position().toPoint().x();
+            if (!m_drag->moving && std::abs(x - m_drag->start) < QApplication::startDragDistance())
+                return false;
+            m_drag->moving = true;
+            const int delta = m_drag->last - x;
+            m_drag->last = x;
+            const std::optional<Hit> hit = stripOf(view, m_drag->site);
+            if (hit
+                && m_cards->strips().scrollBy(m_drag->site, delta, hit->places.seatsWidth, hit->places.strip.width()))
+                view->viewport()->update(hit->card);
+            return false; // the press filter sees the move too, and lets the press go
+        }
+        case QEvent::MouseButtonRelease:
+            m_drag.reset();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Hit
+    {
+        qint64 site = 0;
+        QRect card;
+        WebsiteHostCard::Places places;
+    };
+    struct Drag
+    {
+        qint64 site = 0;
+        int start = 0;
+        int last = 0;
+        bool moving = false;
+    };
+
+    // The card whose row of seats lies at pos, when that row can scroll.
+    std::optional<Hit> stripAt(QListView *view, const QPoint &pos) const
+    {
+        const QModelIndex index = view->indexAt(pos);
+        const WebsiteHostRow *row = WebsiteHostCard::recordOf(index);
+        if (!row || !row->site)
+            return std::nullopt;
+        Hit hit{row->id, view->visualRect(index), {}};
+        hit.places = m_cards->placesAt(hit.card, *row);
+        if (!hit.places.strip.contains(pos) || hit.places.mostOffset() == 0)
+            return std::nullopt;
+        return hit;
+    }
+    // The card of the site, while it is listed.
+    std::optional<Hit> stripOf(QListView *view, qint64 site) const
+    {
+        const auto *model = qobject_cast<const CardListModelBase *>(view->model());
+        const int at = model ? model->rowOf(QString::number(site)) : -1;
+        if (at < 0)
+            return std::nullopt;
+        const QModelIndex index = model->index(at, 0);
+        const WebsiteHostRow *row = WebsiteHostCard::recordOf(index);
+        if (!row || !row->site)
+            return std::nullopt;
+        Hit hit{site, view->visualRect(index), {}};
+        hit.places = m_cards->placesAt(hit.card, *row);
+        return hit;
+    }
+
+    WebsiteHostCard *m_cards;
+    std::optional<Drag> m_drag;
+};
 
 } // namespace
 
@@ -250,8 +373,9 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
     m_search->setObjectName(QStringLiteral("WebsiteSiteSearch"));
     column->addWidget(websiteSearchRow(this, m_counter, m_search));
 
-    m_cards = new CardList<WebsiteHostRow>([](const WebsiteHostRow &row) { return QString::number(row.id); },
-                                           new WebsiteHostCard, this);
+    m_card = new WebsiteHostCard;
+    m_cards =
+        new CardList<WebsiteHostRow>([](const WebsiteHostRow &row) { return QString::number(row.id); }, m_card, this);
     m_cards->setObjectName(QStringLiteral("WebsiteSites"));
     m_cards->view()->setCursor(Qt::PointingHandCursor);
     auto *none = new QLabel;
@@ -273,6 +397,9 @@ WebsiteHostBox::WebsiteHostBox(QWidget *parent)
         // Told here already: the pull shows nothing more.
         co_return ApiResult{true, {}};
     });
+    // Installed after the press and the pull, it sees the wheel and the drag first: those over a
+    // row of seats that holds more than it shows scroll that row.
+    new WebsiteSeatStripPointer(m_cards->view(), m_card);
 
     if (Settings::isOpen()) {
         m_search->setText(websiteHostSearch.get());
@@ -324,7 +451,7 @@ void WebsiteHostBox::tap(const QModelIndex &index, const QPoint &pos)
     if (!row || !row->site)
         return;
     const qint64 site = row->id;
-    if (row->administered && WebsiteHostCard::placesOf(m_cards->view()->visualRect(index), *row).tune.contains(pos)) {
+    if (row->administered && m_card->placesAt(m_cards->view()->visualRect(index), *row).tune.contains(pos)) {
         Navigation::push(QStringLiteral("/center/website/website_user_manager/%1").arg(site));
         return;
     }
@@ -349,7 +476,7 @@ int WebsiteHostCard::cardHeight(const WebsiteHostRow &row, int width) const
     return row.count ? CountedHeight : Height;
 }
 
-WebsiteHostCard::Places WebsiteHostCard::placesOf(const QRect &r, const WebsiteHostRow &row)
+WebsiteHostCard::Places WebsiteHostCard::placesOf(const QRect &r, const WebsiteHostRow &row, int offset)
 {
     Places places;
     if (row.administered)
@@ -357,14 +484,45 @@ WebsiteHostCard::Places WebsiteHostCard::placesOf(const QRect &r, const WebsiteH
     const int left = r.left() + 12;
     const int right = (row.administered ? places.tune.left() : r.right()) - 6;
     places.title = QRect(left, r.top() + 8, std::max(0, right - left), 20);
-    int x = left;
-    for (qsizetype i = 0; i < row.seats.size() && x + SeatSide <= right; ++i) {
-        places.seats << QRect(x, r.top() + 32, SeatSide, SeatSide);
-        x += SeatSide + 2;
-    }
+    places.strip = QRect(left, r.top() + 32, std::max(0, right - left), SeatSide);
+    const auto seats = int(row.seats.size());
+    places.seatsWidth = seats == 0 ? 0 : seats * (SeatSide + SeatGap) - SeatGap;
+    places.offset = std::clamp(offset, 0, places.mostOffset());
+    for (int i = 0; i < seats; ++i)
+        places.seats << QRect(left - places.offset + i * (SeatSide + SeatGap), places.strip.top(), SeatSide, SeatSide);
     if (row.count)
         places.counts = QRect(left, r.top() + Height + 1, std::max(0, r.right() - 8 - left), 20);
     return places;
+}
+
+int WebsiteHostCard::Places::seatAt(const QPoint &pos) const
+{
+    if (!strip.contains(pos))
+        return -1;
+    for (qsizetype i = 0; i < seats.size(); ++i)
+        if (seats.at(i).contains(pos))
+            return int(i);
+    return -1;
+}
+
+WebsiteHostCard::Places WebsiteHostCard::placesAt(const QRect &card, const WebsiteHostRow &row) const
+{
+    return placesOf(card, row, m_strips.offset(row.id));
+}
+
+bool WebsiteSeatStrips::scrollBy(qint64 site, int delta, int content, int shown)
+{
+    // A row that lost seats since it was scrolled starts from its new end.
+    const int most = std::max(0, content - shown);
+    const int before = std::min(offset(site), most);
+    const int after = std::clamp(before + delta, 0, most);
+    if (after == before)
+        return false;
+    if (after == 0)
+        m_offsets.remove(site);
+    else
+        m_offsets.insert(site, after);
+    return true;
 }
 
 bool WebsiteHostCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
@@ -373,13 +531,12 @@ bool WebsiteHostCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, cons
     const WebsiteHostRow *row = recordOf(index);
     if (!row || !row->site || event->type() != QEvent::ToolTip)
         return CardDelegate<WebsiteHostRow>::helpEvent(event, view, option, index);
-    const Places places = placesOf(option.rect, *row);
+    const Places places = placesAt(option.rect, *row);
     QString tip;
     if (places.tune.contains(event->pos()))
         tip = S::websiteSeat();
-    for (qsizetype i = 0; i < places.seats.size(); ++i)
-        if (places.seats.at(i).contains(event->pos()))
-            tip = row->seats.at(i).nick;
+    if (const int seat = places.seatAt(event->pos()); seat >= 0)
+        tip = row->seats.at(seat).nick;
     if (tip.isEmpty()) {
         QToolTip::hideText();
         return true;
@@ -397,11 +554,26 @@ void WebsiteHostCard::paintCard(QPainter *p, const QStyleOptionViewItem &option,
     p->fillRect(r, chosen || option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
     p->setPen(Theme::Line);
     p->drawLine(r.bottomLeft(), r.bottomRight());
-    const Places places = placesOf(r, row);
+    const Places places = placesAt(r, row);
     CardPaint::text(p, places.title, row.site->title, CardPaint::font(Theme::Px::Body, true), Theme::Ink);
+    // The seats' pictures as the row is scrolled, cut at its ends; a thin bar under a row that
+    // holds more than it shows tells where it stands.
+    p->save();
+    p->setClipRect(places.strip);
     for (qsizetype i = 0; i < places.seats.size(); ++i) {
+        if (!places.seats.at(i).intersects(places.strip))
+            continue;
         const WebsiteUserModel &seat = row.seats.at(i);
         CardPaint::avatar(p, places.seats.at(i), seat.nick, false, seat.avatar);
+    }
+    p->restore();
+    if (places.mostOffset() > 0) {
+        const QRect track(places.strip.left(), places.strip.bottom() + 2, places.strip.width(), 2);
+        const int length = std::max(12, track.width() * track.width() / places.seatsWidth);
+        const int at = (track.width() - length) * places.offset / places.mostOffset();
+        p->setPen(Qt::NoPen);
+        p->setBrush(Theme::Muted);
+        p->drawRoundedRect(QRect(track.left() + at, track.top(), length, track.height()), 1, 1);
     }
     if (row.administered)
         CardPaint::glyph(p, places.tune, Icons::Fa::Sliders, Theme::Icon, 18);

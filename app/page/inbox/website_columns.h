@@ -5,9 +5,11 @@
 #include "kit/list/card_list.h"
 #include "model/website_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 class QLabel;
@@ -57,9 +59,25 @@ char32_t deviceGlyph(const QString &userAgent);
 
 } // namespace WebsiteColumns
 
-// One site, painted: its title, its seats' pictures (each with the seat's name as its tip), for
-// its administrator the button to its seats at the right end, and under a rule its visitor counts
-// once they are counted. The chosen site's card is highlighted, as is the card under the pointer.
+// How far the row of seats' pictures of each site card is scrolled sideways, by site id, kept
+// while the cards are drawn again. A row that shows everything it holds never moves.
+class WebsiteSeatStrips
+{
+public:
+    int offset(qint64 site) const { return m_offsets.value(site); }
+    // Moves the row of the site by delta pixels, within what it holds (content) beyond what it
+    // shows (shown); false when it did not move.
+    bool scrollBy(qint64 site, int delta, int content, int shown);
+
+private:
+    QHash<qint64, int> m_offsets;
+};
+
+// One site, painted: its title, the row of its seats' pictures (each with the seat's name as its
+// tip; a wheel turned sideways or with Shift held, or a drag across it, scrolls the row when it
+// holds more than it shows), for its administrator the button to its seats at the right end, and
+// under a rule its visitor counts once they are counted. The chosen site's card is highlighted,
+// as is the card under the pointer.
 class WebsiteHostCard : public CardDelegate<WebsiteHostRow>
 {
     Q_OBJECT
@@ -67,19 +85,34 @@ public:
     static constexpr int Height = 60;        // without the counts
     static constexpr int CountedHeight = 88; // with them
     static constexpr int SeatSide = 20;
+    static constexpr int SeatGap = 2;
 
-    // Where a card shows its title, its seats' pictures (as many as fit), the seats' button (empty
-    // but for the administrator) and the counts (empty while none are counted).
+    // Where a card shows its title, its seats' pictures, the seats' button (empty but for the
+    // administrator) and the counts (empty while none are counted).
     struct Places
     {
         QRect title;
-        QList<QRect> seats;
+        QRect strip;        // the row of the seats' pictures
+        QList<QRect> seats; // one per seat, as the row is scrolled; those outside the strip are not shown
+        int seatsWidth = 0; // all the pictures side by side
+        int offset = 0;     // how far the row is scrolled, within what it holds
         QRect tune;
         QRect counts;
+
+        // The seat whose picture shows at pos; -1 for none.
+        int seatAt(const QPoint &pos) const;
+        // How far the row can scroll.
+        int mostOffset() const { return std::max(0, seatsWidth - strip.width()); }
     };
-    static Places placesOf(const QRect &card, const WebsiteHostRow &row);
+    // offset: how far the row of seats is scrolled (held within what it holds).
+    static Places placesOf(const QRect &card, const WebsiteHostRow &row, int offset = 0);
 
     explicit WebsiteHostCard(QObject *parent = nullptr);
+
+    // The places of the card at rect, as its row of seats is scrolled now.
+    Places placesAt(const QRect &card, const WebsiteHostRow &row) const;
+    WebsiteSeatStrips &strips() { return m_strips; }
+    const WebsiteSeatStrips &strips() const { return m_strips; }
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
@@ -87,6 +120,9 @@ public:
 protected:
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteHostRow &row) const override;
     int cardHeight(const WebsiteHostRow &row, int width) const override;
+
+private:
+    WebsiteSeatStrips m_strips;
 };
 
 // The site list column.
@@ -99,6 +135,7 @@ public:
     SimpleSearch *searchField() const { return m_search; }
     QLabel *counter() const { return m_counter; }
     CardList<WebsiteHostRow> *list() const { return m_cards; }
+    WebsiteHostCard *cards() const { return m_card; }
     // The site ids of the cards, in order.
     QList<qint64> shownSites() const { return m_shown; }
 
@@ -110,6 +147,7 @@ private:
 
     SimpleSearch *m_search;
     QLabel *m_counter;
+    WebsiteHostCard *m_card;
     CardList<WebsiteHostRow> *m_cards;
     QList<qint64> m_shown;
 };

@@ -96,6 +96,17 @@ TEST_F(InboxShot, Save)
             v.insert(QStringLiteral("region"), QStringLiteral("Central"));
             v.insert(QStringLiteral("city"), QStringLiteral("Queenstown"));
         }
+    // More seats on the Shop site than its card shows side by side: the row scrolls.
+    QList<QJsonObject> &seats = server.state().tables[QStringLiteral("website_users")];
+    for (int i = 0; i < 12; ++i)
+        seats.append(QJsonObject{{QStringLiteral("id"), 40 + i},
+                                 {QStringLiteral("web_id"), 21},
+                                 {QStringLiteral("uid"), 2040 + i},
+                                 {QStringLiteral("nick"), QStringLiteral("Agent %1").arg(i + 1)},
+                                 {QStringLiteral("avatar"), QString()},
+                                 {QStringLiteral("at"), 1767225700 + i},
+                                 {QStringLiteral("phone"), 0},
+                                 {QStringLiteral("bio"), QString()}});
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteUserList(21, 0)).ok);
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteVisitorList(21, 0)).ok);

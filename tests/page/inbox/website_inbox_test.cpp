@@ -44,6 +44,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWheelEvent>
 
 namespace {
 
@@ -707,6 +708,155 @@ TEST_F(WebsiteInboxFixture, SiteCardsFollowTheirRecordsAndCounts)
     const WebsiteHostRow *bikes = model->at(model->rowOf(QStringLiteral("22")));
     ASSERT_TRUE(bikes && bikes->count);
     EXPECT_EQ(bikes->count->online, 4);
+}
+
+// A site's seats as many as the card cannot show side by side.
+WebsiteHostRow websiteCrowdedSite(int seats)
+{
+    WebsiteHostRow row;
+    row.id = 21;
+    row.site = WebsiteModel{};
+    row.administered = true;
+    for (int i = 0; i < seats; ++i) {
+        WebsiteUserModel seat;
+        seat.id = 900 + i;
+        seat.nick = QStringLiteral("Seat %1").arg(i);
+        row.seats << seat;
+    }
+    return row;
+}
+
+// The row of seats shows the pictures that fit from where it is scrolled, clear of the seats'
+// button, and scrolls no further than its last picture; a row that shows everything stays put.
+TEST(WebsiteColumnsRules, SeatRowScrollsWithinWhatItHolds)
+{
+    const WebsiteHostRow row = websiteCrowdedSite(20);
+    const QRect card(0, 0, 280, WebsiteHostCard::Height);
+    const WebsiteHostCard::Places start = WebsiteHostCard::placesOf(card, row);
+    ASSERT_EQ(start.seats.size(), 20);
+    EXPECT_FALSE(start.strip.intersects(start.tune));
+    EXPECT_EQ(start.seatAt(start.seats.first().center()), 0);
+    EXPECT_EQ(start.seatAt(start.seats.last().center()), -1) << "past the row's end: not shown";
+    const int most = start.seatsWidth - start.strip.width();
+    ASSERT_GT(most, 0);
+    EXPECT_EQ(start.mostOffset(), most);
+
+    const WebsiteHostCard::Places end = WebsiteHostCard::placesOf(card, row, most + 500);
+    EXPECT_EQ(end.offset, most);
+    EXPECT_EQ(end.seats.last().right(), end.strip.right()) << "the last picture ends the row";
+    EXPECT_EQ(end.seatAt(end.seats.last().center()), 19);
+    EXPECT_EQ(end.seatAt(end.seats.first().center()), -1);
+    EXPECT_EQ(end.tune, start.tune);
+    EXPECT_EQ(WebsiteHostCard::placesOf(card, row, -5).offset, 0);
+
+    WebsiteSeatStrips strips;
+    struct Case
+    {
+        qint64 site;
+        int delta;
+        int content;
+        bool moved;
+        int offset;
+    };
+    const int content = start.seatsWidth;
+    const int shown = start.strip.width();
+    const Case cases[] = {
+        {21, -10, content, false, 0},      // already at the start
+        {21, 50, content, true, 50},
+        {21, most, content, true, most},   // held at the last picture
+        {21, 1, content, false, most},
+        {22, 10, content, true, 10},       // each card its own
+        {21, -most - 1, content, true, 0}, // back to the start
+        {23, 10, shown - 10, false, 0},    // everything shows: never moves
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("site %1 by %2").arg(c.site).arg(c.delta).toStdString());
+        EXPECT_EQ(strips.scrollBy(c.site, c.delta, c.content, shown), c.moved);
+        EXPECT_EQ(strips.offset(c.site), c.offset);
+    }
+    EXPECT_EQ(strips.offset(22), 10);
+}
+
+// On the site list, a wheel turned sideways or with Shift held, and a drag across the row, scroll
+// a crowded row of seats; the plain wheel is the list's. Each picture keeps its seat's name as
+// its tip wherever it was scrolled to; a drag chooses no site, a click on the row still does, and
+// the seats' button stays in its place.
+TEST_F(WebsiteInboxFixture, CrowdedSeatRowScrollsSideways)
+{
+    loadSite();
+    QList<qint64> ids = Settings::websiteUser(21).get();
+    for (int i = 0; i < 16; ++i) {
+        WebsiteUserModel seat;
+        seat.id = 900 + i;
+        seat.webId = 21;
+        seat.uid = 5000 + i;
+        seat.nick = QStringLiteral("Seat %1").arg(i);
+        Boxes::websiteSeats().put(seat.id, seat);
+        ids << seat.id;
+    }
+    Settings::websiteUser(21).set(ids);
+    WebsiteHostBox sites;
+    sites.resize(280, 600);
+    sites.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sites));
+    QListView *cards = sites.list()->view();
+    const CardListModel<WebsiteHostRow> *model = sites.list()->model();
+    const auto shop = [&] { return model->at(model->rowOf(QStringLiteral("21"))); };
+    ASSERT_TRUE(waitUntil([&] { return shop() && shop()->seats.size() == ids.size(); }));
+    const QRect card = PaintedRows::rectOf(cards, QStringLiteral("21"));
+    const auto places = [&] { return sites.cards()->placesAt(card, *shop()); };
+    const int most = places().mostOffset();
+    ASSERT_GT(most, 0);
+    const QString first = shop()->seats.first().nick;
+    const QString last = shop()->seats.last().nick;
+    const QPoint middle = places().strip.center();
+    const QPoint rowStart(places().strip.left() + 3, middle.y());
+    EXPECT_EQ(PaintedRows::tipAt(cards, rowStart), first);
+
+    struct Turn
+    {
+        const char *what;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        int offset; // after the turn
+    };
+    const int notch = 2 * (WebsiteHostCard::SeatSide + WebsiteHostCard::SeatGap);
+    const Turn turns[] = {
+        {"plain wheel", {0, -120}, Qt::NoModifier, 0},
+        {"sideways", {-120, 0}, Qt::NoModifier, notch},
+        {"with Shift", {0, -120}, Qt::ShiftModifier, 2 * notch},
+        {"sideways back", {120, 0}, Qt::NoModifier, notch},
+        {"far sideways", {-12000, 0}, Qt::NoModifier, most},
+    };
+    for (const Turn &t : turns) {
+        SCOPED_TRACE(t.what);
+        QWheelEvent wheel(middle, cards->viewport()->mapToGlobal(middle), QPoint(), t.angle, Qt::NoButton,
+                          t.modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cards->viewport(), &wheel);
+        EXPECT_EQ(sites.cards()->strips().offset(21), t.offset);
+    }
+    EXPECT_EQ(PaintedRows::tipAt(cards, places().seats.last().center()), last);
+    EXPECT_NE(PaintedRows::tipAt(cards, rowStart), first);
+    EXPECT_EQ(PaintedRows::tipAt(cards, places().tune.center()), S::websiteSeat());
+
+    // A drag to the right brings the first pictures back by as far as it went.
+    QTest::mousePress(cards->viewport(), Qt::LeftButton, {}, middle);
+    for (int dx : {10, 30, 60}) {
+        const QPoint at = middle + QPoint(dx, 0);
+        QMouseEvent move(QEvent::MouseMove, at, cards->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(cards->viewport(), &move);
+    }
+    QTest::mouseRelease(cards->viewport(), Qt::LeftButton, {}, middle + QPoint(60, 0));
+    EXPECT_EQ(sites.cards()->strips().offset(21), most - 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WebsiteInbox::chosenSite(), 0) << "a drag chooses nothing";
+
+    PaintedRows::click(cards, middle);
+    EXPECT_TRUE(waitUntil([] { return WebsiteInbox::chosenSite() == 21; }));
+    EXPECT_EQ(sites.cards()->strips().offset(21), most - 60) << "the row stays where it was";
+    // The click's visitor load ends before the boxes close.
+    EXPECT_TRUE(settleRequests());
 }
 
 TEST(WebsiteColumnsRules, DeviceOfTheUserAgent)
