@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_data_table.h"
 
+#include "cell_chips.h"
 #include "generated/l10n.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -64,6 +65,9 @@ SysDataTable::SysDataTable(QWidget *parent)
     m_view->setWordWrap(true);
     m_view->viewport()->installEventFilter(this);
     m_view->viewport()->setMouseTracking(true); // the hand over a picture that takes a tap
+    // Installed after the table's own filter, so it sees the strips' taps, drags and wheels first.
+    m_chips = new CellChipStrips(m_view);
+    m_delegate->setChips(m_chips);
 
     connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) { onClicked(index); });
     updateEmptyState();
@@ -75,6 +79,7 @@ void SysDataTable::setModel(SysTableModel *model)
         m_model->disconnect(this);
     m_model = model;
     m_view->setModel(model);
+    m_chips->setModel(model);
     if (model) {
         connect(model, &QAbstractItemModel::modelReset, this, &SysDataTable::updateEmptyState);
         connect(model, &QAbstractItemModel::rowsInserted, this, &SysDataTable::updateEmptyState);
@@ -278,7 +283,7 @@ bool SysDataTable::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == m_view->viewport() && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (pictureTargetAt(at).isValid() || buttonAt(at).isValid())
+        if (pictureTargetAt(at).isValid() || buttonAt(at).isValid() || m_chips->chipAt(at))
             m_view->viewport()->setCursor(Qt::PointingHandCursor);
         else
             m_view->viewport()->unsetCursor();

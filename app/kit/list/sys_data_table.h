@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CellChipStrips;
 class EmptyState;
 class QMouseEvent;
 class QTableView;
@@ -41,6 +42,8 @@ public:
     static QList<int> columnWidths(const QList<SysColumn> &columns, bool checkbox, int viewportWidth, int minWidth);
 
     QTableView *view() const { return m_view; }
+    // The chip strips of the cells that paint a row of chips (cell_chips.h).
+    CellChipStrips *chipStrips() const { return m_chips; }
     // A click on the cell, also from a widget placed over it: copies, opens or ticks the row.
     void pressCell(const QModelIndex &index) { onClicked(index); }
     bool isShowingEmptyState() const;
@@ -65,6 +68,7 @@ private:
     SysTableHeader *m_header;
     SysRowDelegate *m_delegate;
     EmptyState *m_empty;
+    CellChipStrips *m_chips;
     QPointer<SysTableModel> m_model;
     int m_minWidth = 600;
     bool m_minWidthFixed = false;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_row_delegate.h"
 
+#include "cell_chips.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
@@ -195,6 +196,13 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     }
     if (const QVariant picture = index.data(SysTableModel::PictureRole); picture.canConvert<CellPicture>()) {
         paintPicture(painter, r, picture.value<CellPicture>());
+        return;
+    }
+    if (const QVariant chips = index.data(CellChipsRole); chips.canConvert<CellChips>()) {
+        if (m_chips)
+            m_chips->paintCell(painter, r, index, chips.value<CellChips>());
+        else
+            CellChipStrips::paint(painter, r, chips.value<CellChips>(), option.font, 0, -1);
         return;
     }
     QStyleOptionViewItem cell = option;

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class CellChipStrips;
 class SysTableModel;
 
 // Paints the cells of a SysDataTable: the row's background (ticked rows in the row colour), the
@@ -18,6 +19,8 @@ class SysRowDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     SysRowDelegate(const SysTableStyle *style, QObject *parent = nullptr);
+    // How the view has its chip strips scrolled and hovered (none: at their start, none hovered).
+    void setChips(const CellChipStrips *chips) { m_chips = chips; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
@@ -47,4 +50,5 @@ private:
     static void paintRound(QPainter *painter, const QRect &box, const CellPicture &picture);
 
     const SysTableStyle *m_style;
+    const CellChipStrips *m_chips = nullptr;
 };
