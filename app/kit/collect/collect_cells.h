@@ -92,9 +92,10 @@ Column<CollectRow> checkMark(MessageText label, const char *key, int width);
 // The named links of a row's JSON text [[name, ..., address], ...]: (name, address) pairs; an
 // entry of one element gives it as both, and a text that is no such array gives none.
 QList<std::pair<QString, QString>> linksOf(const QString &json);
-// The named links of the member as a row of buttons in a strip that scrolls sideways; each opens
-// its address (web addresses only).
-CellWidget linkStrip(MessageText label, const char *key, int width);
+// The named links of the member as a row of text buttons painted in a strip `stripWidth` wide at
+// the cell's left, which scrolls sideways when they are more than it holds; each opens its
+// address (web addresses only) and shows it as its tool tip.
+Column<CollectRow> linkChips(MessageText label, const char *key, int stripWidth, int width);
 
 } // namespace Collect::Cells
 

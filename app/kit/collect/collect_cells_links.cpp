@@ -2,20 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
 #include "generated/l10n.h"
-#include "kit/theme/looks.h"
+#include "kit/list/cell_chips.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "kit/widgets/box_layouts.h"
-#include "kit/widgets/plain_tip.h"
 
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QScrollArea>
-#include <QToolButton>
+#include <QStringList>
 
 namespace Collect::Cells {
 
@@ -82,34 +78,35 @@ QList<std::pair<QString, QString>> linksOf(const QString &json)
     return out;
 }
 
-CellWidget linkStrip(MessageText label, const char *key, int width)
+Column<CollectRow> linkChips(MessageText label, const char *key, int stripWidth, int width)
 {
-    return {label, [key, width](const CollectRow &row) -> QWidget * {
-                auto *strip = new QScrollArea;
-                strip->setObjectName(QStringLiteral("collectLinkStrip"));
-                strip->setFrameShape(QFrame::NoFrame);
-                strip->setMaximumWidth(width);
-                strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-                strip->setWidgetResizable(true);
-                Theme::setLook(strip, Theme::Look::TransparentStrip);
-                auto *inner = new QWidget;
-                auto *line = BoxLayout::row(inner, {2, 0, 2, 0}, 4);
-                for (const auto &[name, address] : linksOf(row.text(key))) {
-                    auto *button = new QToolButton(inner);
-                    button->setObjectName(QStringLiteral("collectLink"));
-                    button->setAutoRaise(true);
-                    button->setText(name);
-                    button->setToolTip(PlainTip::of(address));
-                    button->setCursor(Qt::PointingHandCursor);
-                    Theme::setLook(button, Theme::Look::BlueToolButton);
-                    QObject::connect(button, &QToolButton::clicked, button, [address] { openCollected(address); });
-                    line->addWidget(button);
-                }
-                line->addStretch(1);
-                strip->setWidget(inner);
-                return strip;
-            }};
+    // The cell's text (for sorting and a reader) is the links' names.
+    Column<CollectRow> column{.label = label,
+                              .value =
+                                  [key](const CollectRow &row) {
+                                      QStringList names;
+                                      for (const auto &link : linksOf(row.text(key)))
+                                          names << link.first;
+                                      return QVariant(names.join(QStringLiteral(", ")));
+                                  },
+                              .width = ColumnWidth::fixedAt(width)};
+    column.look = [key, stripWidth](const CollectRow &row, int role) -> QVariant {
+        if (role != CellChipsRole)
+            return {};
+        const QList<std::pair<QString, QString>> links = linksOf(row.text(key));
+        CellChips chips{.chips = {}, .width = stripWidth};
+        QStringList addresses;
+        for (const auto &[name, address] : links) {
+            chips.chips << CellChip{name, address};
+            addresses << address;
+        }
+        chips.press = [addresses](int chip) {
+            if (chip >= 0 && chip < addresses.size())
+                openCollected(addresses.at(chip));
+        };
+        return QVariant::fromValue(chips);
+    };
+    return column;
 }
 
 } // namespace Collect::Cells

@@ -112,13 +112,6 @@ enum class DeviceSegment {
     Browser,  // always "false"
 };
 
-// A widget the list puts over the cells of the column headed `label` (a strip of link buttons).
-struct CellWidget
-{
-    MessageText label;
-    std::function<QWidget *(const CollectRow &)> make;
-};
-
 struct CollectKind
 {
     QString code;  // the kind code: the path segment of the calls and of the routes
@@ -168,7 +161,6 @@ struct CollectKind
     bool deleteDeviceMenu = false;
     // The export form's button is a download icon without its label.
     bool exportIconOnly = false;
-    QList<CellWidget> cellWidgets{};
     int idWidth = 120; // the "ID" column's width
     // A standing job that is not a collection queue (the direct sending of WhatsApp messages): its
     // own preset call, its refresh period (0: the job page's own), the screen of its Data tab in

@@ -20,14 +20,10 @@ QString youtubeContactLinksHeading()
     return QStringLiteral("Links");
 }
 
-// The column under which the list puts the strip of link buttons.
+// The links found on the page: a strip 400 wide of their names, in a column 420 wide.
 Column<CollectRow> youtubeContactLinksColumn()
 {
-    // Drawn by the strip alone: the cell itself shows no text.
-    return {.label = &youtubeContactLinksHeading,
-            .value = [](const CollectRow &row) { return QVariant(row.text("links")); },
-            .kind = CellKind::Icon,
-            .width = ColumnWidth::fixedAt(420)};
+    return Cells::linkChips(&youtubeContactLinksHeading, "links", 400, 420);
 }
 
 } // namespace
@@ -55,21 +51,27 @@ QList<CollectKind> youtubeContactKinds()
         .stem = QStringLiteral("YoutubeUserLink"),
         .hub = QStringLiteral("youtube"),
         .title = &S::userLinkText,
-        .schema = {{"id", YoutubeContactInt}, {"uid", YoutubeContactInt}, {"links"}, {"email"}, {"phone"},
-                   {"device_id", YoutubeContactInt}, {"at", YoutubeContactInt}, {"search"}},
+        .schema = {{"id", YoutubeContactInt},
+                   {"uid", YoutubeContactInt},
+                   {"links"},
+                   {"email"},
+                   {"phone"},
+                   {"device_id", YoutubeContactInt},
+                   {"at", YoutubeContactInt},
+                   {"search"}},
         .columns = {Cells::completedLink(&S::keyword, "search", YoutubeOrigin, ColumnWidth::fixedAt(230)),
                     youtubeContactLinksColumn(), Cells::text(&S::phone, "phone", 200),
                     Cells::text(&S::email, "email", 200), Cells::time()},
-        .exportColumns = [] {
-            QList<ExportColumn> columns{Ex::text(&S::keyword, "search"), Ex::text(&S::phone, "phone"),
-                                        Ex::text(&S::email, "email")};
-            columns += Ex::sixLinks("links");
-            columns << Ex::time();
-            return columns;
-        }(),
+        .exportColumns =
+            [] {
+                QList<ExportColumn> columns{Ex::text(&S::keyword, "search"), Ex::text(&S::phone, "phone"),
+                                            Ex::text(&S::email, "email")};
+                columns += Ex::sixLinks("links");
+                columns << Ex::time();
+                return columns;
+            }(),
         .exportTabLabel = &S::export_,
         .exportIconOnly = true,
-        .cellWidgets = {Cells::linkStrip(&youtubeContactLinksHeading, "links", 400)},
         .idWidth = 100,
     };
     out << CollectKind{
@@ -78,27 +80,37 @@ QList<CollectKind> youtubeContactKinds()
         .hub = QStringLiteral("youtube"),
         .segment = QStringLiteral("youtube_account_search"),
         .title = &S::findYoutubeAccount,
-        .schema = {{"id", YoutubeContactInt}, {"uid", YoutubeContactInt}, {"name"}, {"desc"}, {"phone"}, {"website"},
-                   {"device_id", YoutubeContactInt}, {"at", YoutubeContactInt}, {"search"}, {"links"},
-                   {"follows", YoutubeContactInt}, {"has_email", CollectApi::FieldType::Bool}},
+        .schema = {{"id", YoutubeContactInt},
+                   {"uid", YoutubeContactInt},
+                   {"name"},
+                   {"desc"},
+                   {"phone"},
+                   {"website"},
+                   {"device_id", YoutubeContactInt},
+                   {"at", YoutubeContactInt},
+                   {"search"},
+                   {"links"},
+                   {"follows", YoutubeContactInt},
+                   {"has_email", CollectApi::FieldType::Bool}},
         .columns = {Cells::text(&S::keyword, "search", 110),
-                    Cells::link(&S::account, "name", [](const CollectRow &row) { return row.text("website"); },
-                                ColumnWidth::fixedAt(180)),
+                    Cells::link(
+                        &S::account, "name", [](const CollectRow &row) { return row.text("website"); },
+                        ColumnWidth::fixedAt(180)),
                     Cells::number(&S::follows, "follows", ColumnWidth::fixedAt(120)), youtubeContactLinksColumn(),
                     Cells::text(&S::phone, "phone", 250), Cells::checkMark(&S::email, "has_email", 100), Cells::time()},
-        .exportColumns = [] {
-            QList<ExportColumn> columns{Ex::text(&S::keyword, "search"), Ex::text(&S::account, "name"),
-                                        Ex::number(&S::follows, "follows"), Ex::text(&S::phone, "phone"),
-                                        Ex::text(&S::targetHome, "website"), Ex::flag(&S::email, "has_email")};
-            columns += Ex::sixLinks("links");
-            columns << Ex::time();
-            return columns;
-        }(),
+        .exportColumns =
+            [] {
+                QList<ExportColumn> columns{Ex::text(&S::keyword, "search"),     Ex::text(&S::account, "name"),
+                                            Ex::number(&S::follows, "follows"),  Ex::text(&S::phone, "phone"),
+                                            Ex::text(&S::targetHome, "website"), Ex::flag(&S::email, "has_email")};
+                columns += Ex::sixLinks("links");
+                columns << Ex::time();
+                return columns;
+            }(),
         .exportTabLabel = &S::export_,
         .jobName = QStringLiteral("SearchYoutubeAccountPage"),
         .listName = QStringLiteral("YoutubeAccountListPage"),
         .exportIconOnly = true,
-        .cellWidgets = {Cells::linkStrip(&youtubeContactLinksHeading, "links", 400)},
     };
     return out;
 }

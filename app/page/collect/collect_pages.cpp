@@ -280,32 +280,14 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, bool 
     state().pageSize = int(CollectApi::ListPageSize);
     QObject::connect(m_pictures.get(), &CellPictures::arrived, table()->view()->viewport(),
                      qOverload<>(&QWidget::update));
-    QObject::connect(model(), &QAbstractItemModel::modelReset, this, [this] { placeCellWidgets(); });
     state().openLater();
 }
 
 CollectListPage::~CollectListPage()
 {
-    // The table's cell widgets ask the model for their cells as the window goes, and the model
-    // reads the rows, which go before it: the table goes first.
+    // The table's view may ask the model for its cells as the window goes, and the model reads
+    // the rows, which go before it: the table goes first.
     delete table();
-}
-
-void CollectListPage::placeCellWidgets()
-{
-    if (m_kind.cellWidgets.isEmpty())
-        return;
-    QTableView *view = table()->view();
-    const int first = model()->showCheckbox() ? 1 : 0;
-    const QList<Column<CollectRow>> &columns = model()->typedColumns();
-    const QList<CollectRow> rows = state().items;
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < columns.size(); ++c) {
-            for (const Collect::CellWidget &own : m_kind.cellWidgets)
-                if (own.label == columns.at(c).label)
-                    view->setIndexWidget(model()->index(r, first + c), own.make(rows.at(r)));
-        }
-    }
 }
 
 QCoro::Task<> CollectListPage::removeRow(qint64 id)

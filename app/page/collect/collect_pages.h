@@ -78,8 +78,6 @@ public:
 private:
     CollectListPage(const CollectKind &kind, qint64 deviceId, bool forPhone, std::shared_ptr<CellPictures> pictures,
                     QWidget *parent);
-    // The kind's own widgets over the cells of their columns.
-    void placeCellWidgets();
 
     const CollectKind &m_kind;
     std::shared_ptr<CellPictures> m_pictures;

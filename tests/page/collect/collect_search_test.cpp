@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "collect_cell_tap.h"
 #include "collect_fixture.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_cells.h"
@@ -8,6 +9,7 @@
 #include "kit/collect/key_gen_box.h"
 #include "kit/collect/map_points_box.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/cell_chips.h"
 #include "kit/pick/picker_field.h"
 #include "model/browser_model.h"
 #include "model/country_model.h"
@@ -27,6 +29,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <hall_fixture.h>
 
 using namespace ApiTest;
 
@@ -387,6 +391,96 @@ TEST_F(CollectSearchPages, MapNamesOpenOnlyWebLinksAndCopyTheRest)
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     name.open(empty);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+// The homepage links and the bloggers' links: the list paints every named link of a row as a text
+// button in the Links cell, a tap opens its address (web addresses only) and ticks nothing, and a
+// row longer than the strip scrolls sideways to its last link.
+class CollectYoutubeLinkCells : public CollectPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        links = new HallTest::RecordingLinkOpener;
+        registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
+        Platform::setRegistry(&registry);
+        CollectPageFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        CollectPageFixture::TearDown();
+        Platform::setRegistry(nullptr);
+    }
+
+    Mv::Platform::PluginRegistry registry;
+    HallTest::RecordingLinkOpener *links = nullptr;
+};
+
+TEST_F(CollectYoutubeLinkCells, EveryLinkIsAPaintedButtonThatOpensItsAddress)
+{
+    QJsonArray eight;
+    for (int k = 1; k <= 7; ++k)
+        eight.append(QJsonArray{QStringLiteral("Instagram profile %1").arg(k), QStringLiteral("https://a.example/%1").arg(k)});
+    eight.append(QJsonArray{QStringLiteral("Script"), QStringLiteral("javascript:alert(1)")});
+    const QString eightText = QString::fromUtf8(QJsonDocument(eight).toJson(QJsonDocument::Compact));
+    qint64 device = 60;
+    for (const char *code : {"youtube_user_link", "youtube_account"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *kind = Collect::kind(QString::fromLatin1(code));
+        ASSERT_TRUE(kind);
+        ++device;
+        const QJsonObject members{{"search", "/@someone"}, {"phone", ""}, {"email", ""}, {"name", "N"},
+                                  {"desc", ""}, {"website", "https://www.youtube.com/@n"}, {"follows", 1},
+                                  {"has_email", false}};
+        QJsonObject none = members;
+        none.insert("links", "[]");
+        QJsonObject many = members;
+        many.insert("links", eightText);
+        addCollected(kind->code, device, {{"id", 9301}, {"uid", 1001}, {"at", 1000}, {"create_at", 1000}}, none);
+        addCollected(kind->code, device, {{"id", 9302}, {"uid", 1001}, {"at", 1001}, {"create_at", 1001}}, many);
+        CollectListPage list(*kind, device);
+        list.resize(1800, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 2; }));
+        EXPECT_FALSE(anyCellWidget(list.table()));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        int linksColumn = -1;
+        for (int c = 0; c < list.model()->typedColumns().size(); ++c)
+            if (list.model()->typedColumns().at(c).label() == QLatin1String("Links"))
+                linksColumn = first + c;
+        ASSERT_GE(linksColumn, 0);
+        int manyRow = list.state().items.at(0).id() == 9302 ? 0 : 1;
+        const QModelIndex cell = list.model()->index(manyRow, linksColumn);
+        const CellChips chips = cell.data(CellChipsRole).value<CellChips>();
+        ASSERT_EQ(chips.chips.size(), 8) << "every link of the row is shown";
+        EXPECT_EQ(chips.chips.at(0).label, QStringLiteral("Instagram profile 1"));
+        EXPECT_EQ(chips.chips.at(0).tip, QStringLiteral("https://a.example/1"));
+        EXPECT_EQ(chips.width, 400);
+        EXPECT_TRUE(list.model()->index(1 - manyRow, linksColumn).data(CellChipsRole).value<CellChips>().chips.isEmpty());
+
+        QTableView *view = list.table()->view();
+        view->scrollTo(cell);
+        CellChipStrips *strips = list.table()->chipStrips();
+        const auto place = [&](int k) {
+            const QRect strip = CellChipStrips::stripRect(view->visualRect(cell), chips);
+            return CellChipStrips::chipRects(strip, chips, view->font(), strips->offset(cell)).at(k).center();
+        };
+        links->opened.clear();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place(0));
+        EXPECT_EQ(links->opened, QStringList{QStringLiteral("https://a.example/1")});
+        EXPECT_FALSE(list.model()->isRowSelected(manyRow)) << "a link is not a tick";
+        // The strip scrolls to its last links; the script is never opened.
+        const QPoint inStrip = place(0);
+        for (int i = 0; i < 40; ++i) {
+            QWheelEvent wheel(inStrip, view->viewport()->mapToGlobal(inStrip), {}, {0, -120}, Qt::NoButton,
+                              Qt::ShiftModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &wheel);
+        }
+        EXPECT_GT(strips->offset(cell), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place(6));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place(7));
+        EXPECT_EQ(links->opened, (QStringList{QStringLiteral("https://a.example/1"), QStringLiteral("https://a.example/7")}));
+    }
 }
 
 } // namespace
