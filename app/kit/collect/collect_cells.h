@@ -86,7 +86,7 @@ namespace Collect::Cells {
 Column<CollectRow> openOrCopy(MessageText label, const char *key, const char *openKey, int width);
 // A flag as "Yes" or "No"; `flag` says what makes it true.
 Column<CollectRow> yesNo(MessageText label, std::function<bool(const CollectRow &)> flag, int width);
-// A flag as a green check or a grey cross.
+// A flag as a green filled check circle or a plain grey cross.
 Column<CollectRow> checkMark(MessageText label, const char *key, int width);
 
 // The named links of a row's JSON text [[name, ..., address], ...]: (name, address) pairs; an

@@ -3,6 +3,7 @@
 #include "collect_cells.h"
 #include "generated/l10n.h"
 #include "kit/list/cell_chips.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
@@ -47,17 +48,24 @@ Column<CollectRow> yesNo(MessageText label, std::function<bool(const CollectRow 
 
 Column<CollectRow> checkMark(MessageText label, const char *key, int width)
 {
+    // The mark is a glyph of the icon font: a filled check circle, or a plain cross.
     Column<CollectRow> column{.label = label,
-                              .value = [key](const CollectRow &row) {
-                                  return QVariant(row.json.value(QLatin1String(key)).toBool() ? QStringLiteral("✔")
-                                                                                              : QStringLiteral("✘"));
-                              },
+                              .value =
+                                  [key](const CollectRow &row) {
+                                      const char32_t mark = row.json.value(QLatin1String(key)).toBool()
+                                                                ? Icons::Fa::CircleCheck
+                                                                : Icons::Fa::Xmark;
+                                      return QVariant(QString::fromUcs4(&mark, 1));
+                                  },
                               .width = ColumnWidth::fixedAt(width)};
     column.look = [key](const CollectRow &row, int role) {
+        constexpr int MarkSize = 16;
         if (role == Qt::ForegroundRole)
             return QVariant(row.json.value(QLatin1String(key)).toBool() ? Theme::Go : Theme::OffMark);
         if (role == Qt::TextAlignmentRole)
             return QVariant(int(Qt::AlignCenter));
+        if (role == Qt::FontRole)
+            return QVariant(Icons::fontAwesome(MarkSize));
         return QVariant();
     };
     return column;

@@ -11,6 +11,8 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/cell_chips.h"
 #include "kit/pick/picker_field.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "model/country_model.h"
 #include "page/collect/collect_pages.h"
@@ -111,6 +113,16 @@ TEST(CollectYoutubeContacts, LinksListAndExportTheFirstSix)
     EXPECT_EQ(b.at(2).toLongLong(), 0);
     EXPECT_EQ(b.at(5).typeId(), QMetaType::Bool); // email found, as a flag
     EXPECT_EQ(b.at(4).toString(), QStringLiteral("w")); // the blogger's address as found
+    // The list's Email cell: a green filled check circle when an address was found, else a plain cross.
+    const Column<CollectRow> &email = bloggers->columns.at(5);
+    ASSERT_EQ(email.label(), S::email());
+    for (const bool found : {true, false}) {
+        row.json.insert("has_email", found);
+        const char32_t mark = found ? Icons::Fa::CircleCheck : Icons::Fa::Xmark;
+        EXPECT_EQ(email.value(row).toString(), QString::fromUcs4(&mark, 1));
+        EXPECT_EQ(email.look(row, Qt::FontRole).value<QFont>().family(), Icons::fontAwesome(16).family());
+        EXPECT_EQ(email.look(row, Qt::ForegroundRole).value<QColor>(), found ? Theme::Go : Theme::OffMark);
+    }
 
     const Collect::CollectKind *comments = Collect::kind(QStringLiteral("youtube_comment_user"));
     ASSERT_TRUE(comments);

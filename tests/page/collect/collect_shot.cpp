@@ -104,6 +104,12 @@ TEST_F(CollectShot, Save)
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         saveFile(prefix + QStringLiteral("_list_pictures.png"), std::chrono::milliseconds(800));
     }
+    if (kind == QLatin1String("youtube_account")) {
+        // The bloggers' phones, e-mail marks and times, further right.
+        QTableView *table = job->list()->table()->view();
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        saveFile(prefix + QStringLiteral("_list_right.png"), std::chrono::milliseconds(500));
+    }
 
     job->selectTab(3);
     job->startField()->setText(QStringLiteral("2026-01-01 00:00:00"));
