@@ -101,7 +101,9 @@ Column<CollectRow> linkChips(MessageText label, const char *key, int stripWidth,
     column.look = [key, stripWidth](const CollectRow &row, int role) -> QVariant {
         if (role != CellChipsRole)
             return {};
-        const QList<std::pair<QString, QString>> links = linksOf(row.text(key));
+        // A page lists a handful of links; an answer with more than any page holds shows its first.
+        constexpr qsizetype MostShown = 300;
+        const QList<std::pair<QString, QString>> links = linksOf(row.text(key)).mid(0, MostShown);
         CellChips chips{.chips = {}, .width = stripWidth};
         QStringList addresses;
         for (const auto &[name, address] : links) {

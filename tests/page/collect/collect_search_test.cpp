@@ -468,6 +468,7 @@ TEST_F(CollectYoutubeLinkCells, EveryLinkIsAPaintedButtonThatOpensItsAddress)
         EXPECT_EQ(chips.chips.at(0).label, QStringLiteral("Instagram profile 1"));
         EXPECT_EQ(chips.chips.at(0).tip, QStringLiteral("https://a.example/1"));
         EXPECT_EQ(chips.width, 400);
+        EXPECT_FALSE(cell.data(SysTableModel::PictureRole).isValid()) << "the links are no picture to fetch";
         EXPECT_TRUE(list.model()->index(1 - manyRow, linksColumn).data(CellChipsRole).value<CellChips>().chips.isEmpty());
 
         QTableView *view = list.table()->view();
