@@ -80,22 +80,24 @@ struct CollectSource
     std::function<QString(const CollectRow &)> target;
 };
 
-// A message action of a list row: a one-off task of the command on the device, whose settings
-// carry the row's address under `host`.
+// A column of its own, headed `label`, whose cell is a message action of the row: a one-off task
+// of the command on the device, whose settings carry the row's address under `host`. A message
+// button beside a cell's text is a CellTask.
 struct RowMessage
 {
     QString command;
     std::function<QString(const CollectRow &)> address;
     // Rows the action is offered for; none: every row.
     std::function<bool(const CollectRow &)> offered{};
-    // Its heading and place among the kind's columns; none: a "✉" column after the last.
     MessageText label = nullptr;
+    // Its place among the kind's columns; none: after the last.
     int column = -1;
 };
 
-// A button behind the text of one of the kind's list cells that prepares a one-off task for the
-// row: the task editor of the command on the list's device opens with the settings
-// {configKey: the address the function makes of the row}; nothing is queued until it is submitted.
+// A button behind the text of one of the kind's list cells (after the cell's copy button and the
+// cell's earlier tasks) that prepares a one-off task for the row: the task editor of the command
+// on the list's device opens with the settings {configKey: the address the function makes of the
+// row}; nothing is queued until it is submitted.
 struct CellTask
 {
     int column = 0; // among the kind's own columns: 0 is the first after "ID"

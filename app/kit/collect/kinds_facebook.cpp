@@ -44,10 +44,11 @@ CollectSource fbSource(const char *cmd)
     return {QString::fromLatin1(cmd), fbProfile};
 }
 
-// The message icon of a lead's row, placed right behind the cell of `column` (among the kind's own).
-RowMessage fbMessage(int column)
+// The message icon in the cell of `column` (among the kind's own), behind its text and its copy
+// icon: a private-message task for the lead.
+CellTask fbMessage(int column)
 {
-    return {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER"), .address = fbProfile, .column = column + 1};
+    return {.column = column, .command = QStringLiteral("DEZE_FACEBOOK_MESSENGER"), .address = fbProfile};
 }
 
 // A value followed by a copy icon: "copy success" at once, "Success" once the clipboard holds it.
@@ -157,7 +158,7 @@ QList<CollectKind> facebookUserKinds()
         .batch = {FbBatch.first()},
         .source = fbSource("FACEBOOK_USER_ID_URL"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(1),
+        .cellTasks = {fbMessage(1)},
     };
     out.last().exportColumns[1].fixedHeader = QStringLiteral("idLink");
     out << CollectKind{
@@ -166,14 +167,14 @@ QList<CollectKind> facebookUserKinds()
         .hub = QStringLiteral("facebook"),
         .title = &S::findFriendMember,
         .schema = fbSchema(FbAccount, FbWebsite),
-        .columns = {C::copy(&S::shareLink, "search", 200), withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile),
-                    C::time()},
+        .columns = {C::copy(&S::shareLink, "search", 200),
+                    withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile), C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
                           Ex::link(&S::socialHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_FRIEND_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(1),
+        .cellTasks = {fbMessage(1)},
     };
     return out;
 }
@@ -187,14 +188,14 @@ QList<CollectKind> facebookGroupKinds()
         .hub = QStringLiteral("facebook"),
         .title = &S::findAllPostMember,
         .schema = fbSchema(FbAccount, FbWebsite),
-        .columns = {C::copy(&S::shareLink, "search", 200), withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile),
-                    C::time()},
+        .columns = {C::copy(&S::shareLink, "search", 200),
+                    withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile), C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
                           Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_COMMENT_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(1),
+        .cellTasks = {fbMessage(1)},
     };
     out << CollectKind{
         .code = QStringLiteral("facebook_like_member"),
@@ -209,10 +210,10 @@ QList<CollectKind> facebookGroupKinds()
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_LIKE_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(1),
         // The likes are of a post; its link often comes as an embed code.
         .extraTab = [](qint64) -> QWidget * { return new FacebookEmbedToLinkBox; },
         .extraTabLabel = &S::embedCodeToLink,
+        .cellTasks = {fbMessage(1)},
     };
     const auto groupAddress = [](const CollectRow &row) {
         const QString website = row.text("website");
@@ -287,8 +288,9 @@ QList<CollectKind> facebookGroupKinds()
         .hub = QStringLiteral("facebook"),
         .title = &S::findGroupMember,
         .schema = fbSchema(FbAccount, {{"website"}, {"desc", FieldType::Text, false}, {"join", FieldType::Text, false}}),
-        .columns = {C::link(&S::group, "search", [](const CollectRow &row) { return row.text("desc"); },
-                            ColumnWidth::fixedAt(180)),
+        .columns = {C::link(
+                        &S::group, "search", [](const CollectRow &row) { return row.text("desc"); },
+                        ColumnWidth::fixedAt(180)),
                     C::link(&S::account, "account", fbProfile, ColumnWidth::fixedAt(300)),
                     C::text(&S::productMemberJoin, "join", 130), C::time()},
         .exportColumns = {Ex::text(&S::userPage, "search"), Ex::text(&S::userPageLink, "desc"),
@@ -297,7 +299,7 @@ QList<CollectKind> facebookGroupKinds()
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_GROUP_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(1),
+        .cellTasks = {fbMessage(1)},
     };
     // Group and page search: one row per search result, the same members for both kinds.
     const CollectApi::Schema searchSchema = {{"id", FbInt}, {"uid", FbInt},     {"search"}, {"device_id", FbInt},

@@ -56,13 +56,17 @@ CollectKind igUserKind(const char *code, const char *stem, MessageText title, Me
         .hub = QStringLiteral("instagram"),
         .title = title,
         .schema = igSchema({{"account"}}, {{"website"}}),
-        .columns = {C::copy(searchLabel, "search", 200), C::link(&S::account, "account", igProfile), C::time()},
+        // The account opens the profile; behind it a copy icon and a message icon for the profile.
+        .columns = {C::copy(searchLabel, "search", 200),
+                    C::withCopy(C::link(&S::account, "account", igProfile), igProfile, nullptr,
+                                CopyToasts::AtOnceThenDone),
+                    C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
                           Ex::link(&S::targetHome, "website", InstagramOrigin), Ex::time()},
         .batch = IgBatch,
         .source = CollectSource{QString::fromLatin1(originCmd), igProfile},
         .exportTakesNum = true,
-        .rowMessage = RowMessage{QStringLiteral("DEZE_INSTAGRAM_MESSAGE"), igProfile},
+        .cellTasks = {CellTask{.column = 1, .command = QStringLiteral("DEZE_INSTAGRAM_MESSAGE"), .address = igProfile}},
     };
 }
 

@@ -63,7 +63,9 @@ CollectKind pinterestUserKind(const char *code, const char *stem, MessageText ti
         .source = CollectSource{QString::fromLatin1(originCmd),
                                 [](const CollectRow &row) { return completed(PinterestOrigin, row.text("search")); }},
         .exportTakesNum = true,
-        .rowMessage = RowMessage{QStringLiteral("DEZE_PINTEREST_MESSAGE"), pinterestHome},
+        // The message icon behind the account.
+        .cellTasks = {CellTask{
+            .column = 1, .command = QStringLiteral("DEZE_PINTEREST_MESSAGE"), .address = pinterestHome}},
     };
 }
 

@@ -49,7 +49,8 @@ Q_DECLARE_METATYPE(CellPicture)
 // label, or the mark followed by the label, in the primary colour; `tip` is its own tool tip. A
 // tap on it copies `copied` (a copy button: its toasts as `toasts` say, an empty text is never
 // copied) or is the column's own press; either way it neither opens the cell nor ticks the row.
-// A button of the danger colour stands behind a short divider (a row's delete).
+// A button of the danger colour stands behind a short divider (a row's delete). A cell may carry
+// several, side by side in their order, each `width` pixels wide.
 struct CellButton
 {
     char32_t mark = 0;
@@ -59,8 +60,10 @@ struct CellButton
     QString copied{};
     CopyToasts toasts = CopyToasts::AfterCopy;
     bool danger = false;
+    int width = 0;
 };
 Q_DECLARE_METATYPE(CellButton)
+using CellButtons = QList<CellButton>;
 
 // One column of a SysDataTable as the table lays it out and heads it. The typed Column<T> below
 // makes one; hand-written tables give the fields themselves.
@@ -125,9 +128,9 @@ struct Column
         CopyToasts toasts = CopyToasts::AfterCopy;
     };
     std::optional<Copy> copy{};
-    // Or a button behind the cell's text that does `press` with the record: its `label` or, without
-    // one, its `mark` alone with `tip` as its tool tip; a `danger` one is a row's delete. A column
-    // with a `copy` has that one as its button.
+    // Buttons behind the cell's text, after its copy button when it has one, each doing `press`
+    // with the record: its `label` or, without one, its `mark` alone with `tip` as its tool tip; a
+    // `danger` one is a row's delete.
     struct Button
     {
         std::function<void(const T &)> press{};
@@ -136,7 +139,7 @@ struct Column
         MessageText tip = nullptr;
         bool danger = false;
     };
-    std::optional<Button> button{};
+    QList<Button> buttons{};
     CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's own click
     // A picture cell's own tap (its `look` answers the PictureRole): on the shown picture, or on
     // the download button of one that could not be had.
@@ -170,31 +173,38 @@ QVariant cell(const Column<T> &column, const T &record, int role, int rawRole)
     return kindRole(column.kind, role);
 }
 
-// The button painted at the right of the column's cells (its `copy`, else its `button`), if any.
+// The buttons painted at the right of the column's cells, in their order: its `copy`, then its
+// `buttons`.
 template<typename T>
-std::optional<CellButton> button(const Column<T> &column, const T &record)
+CellButtons buttons(const Column<T> &column, const T &record)
 {
-    if (column.copy)
-        return CellButton{.mark = Icons::Fa::Copy,
-                          .label = column.copy->label ? column.copy->label() : QString(),
+    CellButtons out;
+    if (column.copy) {
+        const MessageText label = column.copy->label;
+        out << CellButton{.mark = Icons::Fa::Copy,
+                          .label = label ? label() : QString(),
                           .copies = true,
                           .copied = column.copy->text ? column.copy->text(record) : QString(),
-                          .toasts = column.copy->toasts};
-    if (column.button)
-        return CellButton{.mark = column.button->mark,
-                          .label = column.button->label ? column.button->label() : QString(),
-                          .tip = column.button->tip ? column.button->tip() : QString(),
-                          .danger = column.button->danger};
-    return std::nullopt;
+                          .toasts = column.copy->toasts,
+                          .width = copyButtonWidth(label)};
+    }
+    for (const typename Column<T>::Button &button : column.buttons)
+        out << CellButton{.mark = button.mark,
+                          .label = button.label ? button.label() : QString(),
+                          .tip = button.tip ? button.tip() : QString(),
+                          .danger = button.danger,
+                          .width = copyButtonWidth(button.label)};
+    return out;
 }
 
-// The width the column's cells keep clear at their right for their button; 0 without one.
+// The width the column's cells keep clear at their right for their buttons; 0 without one.
 template<typename T>
 int buttonWidth(const Column<T> &column)
 {
-    if (column.copy)
-        return copyButtonWidth(column.copy->label);
-    return column.button ? copyButtonWidth(column.button->label) : 0;
+    int width = column.copy ? copyButtonWidth(column.copy->label) : 0;
+    for (const typename Column<T>::Button &button : column.buttons)
+        width += copyButtonWidth(button.label);
+    return width;
 }
 
 template<typename T>

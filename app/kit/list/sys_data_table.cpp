@@ -142,31 +142,33 @@ bool SysDataTable::pressButton(const QMouseEvent *event)
 {
     if (!m_model || event->button() != Qt::LeftButton)
         return false;
-    const QModelIndex index = buttonAt(event->position().toPoint());
+    int which = -1;
+    const QModelIndex index = buttonAt(event->position().toPoint(), &which);
     if (!index.isValid())
         return false;
-    const std::optional<CellButton> button = SysRowDelegate::buttonOf(index);
-    if (!button->copies) {
-        m_model->pressButton(index.row(), index.column() - (m_model->showCheckbox() ? 1 : 0));
+    const CellButton button = SysRowDelegate::buttonsOf(index).at(which);
+    if (!button.copies) {
+        m_model->pressButton(index.row(), index.column() - (m_model->showCheckbox() ? 1 : 0), which);
         return true;
     }
-    const bool twice = button->toasts == CopyToasts::AtOnceThenDone;
+    const bool twice = button.toasts == CopyToasts::AtOnceThenDone;
     if (twice)
         Tools::showOkToast(S::copySuccess(), {.context = this});
-    if (!button->copied.isEmpty()) {
-        QGuiApplication::clipboard()->setText(button->copied);
+    if (!button.copied.isEmpty()) {
+        QGuiApplication::clipboard()->setText(button.copied);
         Tools::showOkToast(twice ? S::success() : S::copySuccess(), {.context = this});
     }
     return true;
 }
 
-QModelIndex SysDataTable::buttonAt(const QPoint &at) const
+QModelIndex SysDataTable::buttonAt(const QPoint &at, int *which) const
 {
     const QModelIndex index = m_view->indexAt(at);
-    if (!SysRowDelegate::buttonOf(index)
-        || !SysRowDelegate::copyButton(m_view->visualRect(index), index.data(SysTableModel::TrailRole).toInt())
-                .contains(at))
+    const int button = SysRowDelegate::buttonAt(m_view->visualRect(index), SysRowDelegate::buttonsOf(index), at);
+    if (button < 0)
         return {};
+    if (which)
+        *which = button;
     return index;
 }
 

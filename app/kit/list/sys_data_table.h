@@ -58,8 +58,9 @@ private:
     // The picture cell whose picture or download button is under the point, or none.
     QModelIndex pictureTargetAt(const QPoint &at) const;
     bool pressButton(const QMouseEvent *event);
-    // The cell whose painted button is under the point, or none.
-    QModelIndex buttonAt(const QPoint &at) const;
+    // The cell whose painted button is under the point, or none; `which` is set to that button's
+    // place among the cell's buttons.
+    QModelIndex buttonAt(const QPoint &at, int *which = nullptr) const;
     void layoutColumns();
     void updateEmptyState();
 

@@ -132,13 +132,40 @@ QRect SysRowDelegate::copyButton(const QRect &cell, int width)
     return QRect(right - width + 1, cell.top(), width, cell.height());
 }
 
-std::optional<CellButton> SysRowDelegate::buttonOf(const QModelIndex &index)
+CellButtons SysRowDelegate::buttonsOf(const QModelIndex &index)
 {
-    if (const QVariant own = index.data(SysTableModel::ButtonRole); own.canConvert<CellButton>())
-        return own.value<CellButton>();
+    if (const QVariant own = index.data(SysTableModel::ButtonRole); own.canConvert<CellButtons>())
+        return own.value<CellButtons>();
     if (const QVariant copied = index.data(SysTableModel::CopyButtonRole); copied.isValid())
-        return CellButton{.mark = Icons::Fa::Copy, .copies = true, .copied = copied.toString()};
-    return std::nullopt;
+        return {CellButton{.mark = Icons::Fa::Copy,
+                           .copies = true,
+                           .copied = copied.toString(),
+                           .width = index.data(SysTableModel::TrailRole).toInt()}};
+    return {};
+}
+
+QList<QRect> SysRowDelegate::buttonRects(const QRect &cell, const CellButtons &buttons)
+{
+    int whole = 0;
+    for (const CellButton &button : buttons)
+        whole += button.width;
+    QList<QRect> out;
+    out.reserve(buttons.size());
+    int x = copyButton(cell, whole).left();
+    for (const CellButton &button : buttons) {
+        out << QRect(x, cell.top(), button.width, cell.height());
+        x += button.width;
+    }
+    return out;
+}
+
+int SysRowDelegate::buttonAt(const QRect &cell, const CellButtons &buttons, const QPoint &at)
+{
+    const QList<QRect> rects = buttonRects(cell, buttons);
+    for (int i = 0; i < rects.size(); ++i)
+        if (rects.at(i).contains(at))
+            return i;
+    return -1;
 }
 
 void SysRowDelegate::paintButton(QPainter *painter, const QRect &button, const CellButton &shown, const QFont &font)
@@ -210,8 +237,10 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                            -SysTableStyle::CellPadding - index.data(SysTableModel::TrailRole).toInt(), -1);
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     cell.backgroundBrush = Qt::NoBrush;
-    if (const std::optional<CellButton> button = buttonOf(index))
-        paintButton(painter, copyButton(r, index.data(SysTableModel::TrailRole).toInt()), *button, option.font);
+    const CellButtons buttons = buttonsOf(index);
+    const QList<QRect> places = buttonRects(r, buttons);
+    for (int i = 0; i < buttons.size(); ++i)
+        paintButton(painter, places.at(i), buttons.at(i), option.font);
     const QPixmap mark = index.data(SysTableModel::MarkRole).value<QPixmap>();
     if (mark.isNull()) {
         QStyledItemDelegate::paint(painter, cell, index);
@@ -242,11 +271,11 @@ bool SysRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
     // The cells hold outside text (collected names, file names): every tip shows it as written.
     // A cut cell shows its whole text on hover, unless the model gives its own tool tip.
     const QVariant own = index.data(Qt::ToolTipRole);
-    const std::optional<CellButton> button = buttonOf(index);
+    const CellButtons buttons = buttonsOf(index);
+    const int button = buttonAt(option.rect, buttons, event->pos());
     QString tip;
-    if (button && !button->tip.isEmpty()
-        && copyButton(option.rect, index.data(SysTableModel::TrailRole).toInt()).contains(event->pos())) {
-        tip = button->tip; // the button's own
+    if (button >= 0 && !buttons.at(button).tip.isEmpty()) {
+        tip = buttons.at(button).tip; // the button's own
     } else if (own.isValid()) {
         tip = own.toString();
     } else {

@@ -5,6 +5,7 @@
 #include "columns.h"
 #include "sys_table_style.h"
 
+#include <QList>
 #include <QStyledItemDelegate>
 
 #include <optional>
@@ -39,10 +40,14 @@ public:
     // Draws the picture (or its box with the turning mark or the download button) in the middle
     // of the rectangle.
     static void paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture);
-    // The button of a cell that has one (SysTableModel::ButtonRole, or the copy mark of the
-    // CopyButtonRole): `width` pixels at the cell's right, inside its padding.
+    // The buttons of a cell (SysTableModel::ButtonRole, or the copy mark of the CopyButtonRole)
+    // stand side by side in `width` pixels at the cell's right, inside its padding: the first at
+    // the left, each as wide as it says.
     static QRect copyButton(const QRect &cell, int width);
-    static std::optional<CellButton> buttonOf(const QModelIndex &index);
+    static CellButtons buttonsOf(const QModelIndex &index);
+    static QList<QRect> buttonRects(const QRect &cell, const CellButtons &buttons);
+    // The button of the cell under `at`, counted from 0; -1 for none.
+    static int buttonAt(const QRect &cell, const CellButtons &buttons, const QPoint &at);
     // Draws the button's mark and label in the middle of its rectangle.
     static void paintButton(QPainter *painter, const QRect &button, const CellButton &shown, const QFont &font);
 

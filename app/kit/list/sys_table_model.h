@@ -29,8 +29,8 @@ public:
         // The text a copy button painted at the cell's right puts on the clipboard (the button
         // takes the TrailRole's pixels); a tap on it copies and tells "copy success".
         CopyButtonRole,
-        // The CellButton (columns.h) painted at the cell's right, taking the TrailRole's pixels: a
-        // copy button, or one whose tap is the column's (pressButton).
+        // The CellButtons (columns.h) painted side by side at the cell's right, taking the
+        // TrailRole's pixels: copy buttons, or ones whose tap is the column's (pressButton).
         ButtonRole,
     };
 
@@ -68,11 +68,13 @@ public:
         return false;
     }
 
-    // A tap on a cell's painted button that copies nothing; false when the column has none.
-    virtual bool pressButton(int row, int column)
+    // A tap on the cell's painted button `which` (counted among the cell's ButtonRole list) that
+    // copies nothing; false when the column has no such button.
+    virtual bool pressButton(int row, int column, int which)
     {
         Q_UNUSED(row);
         Q_UNUSED(column);
+        Q_UNUSED(which);
         return false;
     }
 
@@ -124,10 +126,10 @@ public:
     {
         m_cell = [this](const T &row, int column, int role) {
             const Column<T> &typed = m_typed.at(column);
-            if (role == TrailRole && (typed.copy || typed.button))
+            if (role == TrailRole && (typed.copy || !typed.buttons.isEmpty()))
                 return QVariant(Columns::buttonWidth(typed));
-            if (role == ButtonRole && (typed.copy || typed.button))
-                return QVariant::fromValue(*Columns::button(typed, row));
+            if (role == ButtonRole && (typed.copy || !typed.buttons.isEmpty()))
+                return QVariant::fromValue(Columns::buttons(typed, row));
             return Columns::cell(typed, row, role, RawRole);
         };
     }
@@ -158,14 +160,19 @@ protected:
         m_typed.at(column).open(m_rows->at(row));
         return true;
     }
-    bool pressButton(int row, int column) override
+    bool pressButton(int row, int column, int which) override
     {
-        if (column < 0 || column >= m_typed.size() || !m_typed.at(column).button || m_typed.at(column).copy || row < 0
-            || row >= rowCount())
+        if (column < 0 || column >= m_typed.size() || row < 0 || row >= rowCount())
             return false;
-        // A copy: the press may change the rows (a delete).
+        const Column<T> &typed = m_typed.at(column);
+        // The copy button comes first and is the table's own.
+        const qsizetype own = which - (typed.copy ? 1 : 0);
+        if (own < 0 || own >= typed.buttons.size() || !typed.buttons.at(own).press)
+            return false;
+        // Copies: the press may change the rows (a delete) and with them the columns' owner.
         const T record = m_rows->at(row);
-        m_typed.at(column).button->press(record);
+        const auto press = typed.buttons.at(own).press;
+        press(record);
         return true;
     }
     bool pressPicture(int row, int column, CellPicture::State shown) override

@@ -145,17 +145,17 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
     id.look = [](const CollectRow &, int role) {
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) : QVariant();
     };
-    id.button = Column<CollectRow>::Button{.press = [host](const CollectRow &row) { host->removeRow(row.id()); },
-                                           .mark = Icons::Fa::CircleXmark,
-                                           .tip = &S::delete_,
-                                           .danger = true};
+    id.buttons = {Column<CollectRow>::Button{.press = [host](const CollectRow &row) { host->removeRow(row.id()); },
+                                             .mark = Icons::Fa::CircleXmark,
+                                             .tip = &S::delete_,
+                                             .danger = true}};
     QList<Column<CollectRow>> out{id};
     QList<Column<CollectRow>> own = kind.columns;
-    // A task button behind a cell's text (a cell with a copy button keeps that one).
+    // A task button behind a cell's text, after the cell's copy button when it has one.
     for (const Collect::CellTask &task : kind.cellTasks) {
-        if (task.column < 0 || task.column >= own.size() || own[task.column].copy)
+        if (task.column < 0 || task.column >= own.size())
             continue;
-        own[task.column].button = Column<CollectRow>::Button{
+        own[task.column].buttons << Column<CollectRow>::Button{
             .press =
                 [host, deviceId, task](const CollectRow &row) {
                     // The task's form opens over the list's window.
@@ -191,19 +191,19 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
     if (kind.rowMessage) {
         const Collect::RowMessage message = *kind.rowMessage;
         const auto offered = [message](const CollectRow &row) { return !message.offered || message.offered(row); };
-        Column<CollectRow> column{.label = message.label ? message.label : [] { return QStringLiteral("✉"); },
-                                  .value = [offered](const CollectRow &row) {
-                                      return QVariant(offered(row) ? QStringLiteral("✉") : QString());
-                                  },
-                                  .kind = CellKind::Link,
-                                  .width = ColumnWidth::fixedAt(message.label ? 110 : 48),
-                                  .open = [message, offered, deviceId, host](const CollectRow &row) {
-                                      if (!offered(row))
-                                          return;
-                                      // The task's form opens over the list's window.
-                                      addTask(host, message.command, deviceId,
-                                              taskSettings(QStringLiteral("host"), message.address(row)));
-                                  }};
+        Column<CollectRow> column{
+            .label = message.label,
+            .value =
+                [offered](const CollectRow &row) { return QVariant(offered(row) ? QStringLiteral("✉") : QString()); },
+            .kind = CellKind::Link,
+            .width = ColumnWidth::fixedAt(110),
+            .open =
+                [message, offered, deviceId, host](const CollectRow &row) {
+                    if (!offered(row))
+                        return;
+                    // The task's form opens over the list's window.
+                    addTask(host, message.command, deviceId, taskSettings(QStringLiteral("host"), message.address(row)));
+                }};
         column.look = [](const CollectRow &, int role) {
             return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
         };

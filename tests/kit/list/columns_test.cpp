@@ -8,13 +8,16 @@
 #include "util/text/time_format.h"
 #include "view_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 using MvTest::spin;
 
@@ -169,9 +172,9 @@ TEST_F(ColumnsTest, PaintedCellButtonsCopyOrPressWithoutTicking)
          .copy = Column<Item>::Copy{.text = [](const Item &item) { return item.code; }, .label = &S::copyUrl}},
         {.label = &S::uuid,
          .value = &Item::code,
-         .button = Column<Item>::Button{.press = [&pressed](const Item &item) { pressed << item.name; },
-                                        .mark = Icons::Fa::Envelope,
-                                        .tip = &S::message}},
+         .buttons = {Column<Item>::Button{.press = [&pressed](const Item &item) { pressed << item.name; },
+                                          .mark = Icons::Fa::Envelope,
+                                          .tip = &S::message}}},
         {.label = &S::copyUrl, .value = &Item::url},
     };
     rows[1].code.clear();
@@ -188,11 +191,11 @@ TEST_F(ColumnsTest, PaintedCellButtonsCopyOrPressWithoutTicking)
         QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, button.center());
     };
 
-    const CellButton copy = index(0, 0).data(SysTableModel::ButtonRole).value<CellButton>();
+    const CellButton copy = index(0, 0).data(SysTableModel::ButtonRole).value<CellButtons>().value(0);
     EXPECT_TRUE(copy.copies);
     EXPECT_EQ(copy.label, S::copyUrl());
     EXPECT_EQ(copy.copied, QStringLiteral("A-1"));
-    const CellButton message = index(0, 1).data(SysTableModel::ButtonRole).value<CellButton>();
+    const CellButton message = index(0, 1).data(SysTableModel::ButtonRole).value<CellButtons>().value(0);
     EXPECT_FALSE(message.copies);
     EXPECT_EQ(message.mark, Icons::Fa::Envelope);
     EXPECT_EQ(message.tip, S::message());
@@ -216,6 +219,87 @@ TEST_F(ColumnsTest, PaintedCellButtonsCopyOrPressWithoutTicking)
     QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, QPoint(name.left() + 12, name.center().y()));
     EXPECT_TRUE(rows[0].selected);
     EXPECT_EQ(pressed.size(), 1);
+}
+
+// A cell carries its copy button and its other buttons side by side at its right, in that order:
+// each tap is that button's own (the copy copies, each press gets the record), none ticks the row,
+// each button shows its own tip, and the cell's text keeps clear of them all.
+TEST_F(ColumnsTest, ACellCarriesItsCopyAndItsButtonsSideBySide)
+{
+    QStringList pressed;
+    QList<Column<Item>> own{
+        {.label = &S::name,
+         .value = &Item::name,
+         .kind = CellKind::Link,
+         .look = [](const Item &item, int role) { return role == Qt::ToolTipRole ? QVariant(item.url) : QVariant(); },
+         .open = [&pressed](const Item &item) { pressed << QStringLiteral("open ") + item.name; },
+         .copy = Column<Item>::Copy{.text = [](const Item &item) { return item.url; }},
+         .buttons = {Column<Item>::Button{.press = [&pressed](const Item &item) { pressed << QStringLiteral("message ") + item.name; },
+                                          .mark = Icons::Fa::Envelope,
+                                          .tip = &S::message},
+                     Column<Item>::Button{.press = [&pressed](const Item &item) { pressed << QStringLiteral("task ") + item.name; },
+                                          .label = &S::followsCollect}}},
+        {.label = &S::uuid, .value = &Item::code, .width = ColumnWidth::fixedAt(120)},
+    };
+    auto *cells = new SysRowsModel<Item>(&rows, own, true, window.get());
+    auto *table = new SysDataTable(window.get());
+    table->setModel(cells);
+    table->setGeometry(0, 0, 900, 300);
+    table->show();
+    spin(std::chrono::milliseconds(1));
+    const QModelIndex cell = cells->index(0, cells->viewColumn(0));
+    const QRect rect = table->view()->visualRect(cell);
+
+    const CellButtons buttons = SysRowDelegate::buttonsOf(cell);
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_TRUE(buttons[0].copies);
+    EXPECT_EQ(buttons[0].mark, Icons::Fa::Copy);
+    EXPECT_EQ(buttons[0].copied, QStringLiteral("https://a.example"));
+    EXPECT_FALSE(buttons[1].copies);
+    EXPECT_EQ(buttons[1].mark, Icons::Fa::Envelope);
+    EXPECT_EQ(buttons[2].label, S::followsCollect());
+    const QList<QRect> places = SysRowDelegate::buttonRects(rect, buttons);
+    ASSERT_EQ(places.size(), 3);
+    EXPECT_EQ(cell.data(SysTableModel::TrailRole).toInt(), buttons[0].width + buttons[1].width + buttons[2].width)
+        << "the text keeps clear of every button";
+    EXPECT_EQ(places[0].left(), rect.right() - SysTableStyle::CellPadding - cell.data(SysTableModel::TrailRole).toInt() + 1);
+    EXPECT_EQ(places[1].left(), places[0].right() + 1);
+    EXPECT_EQ(places[2].left(), places[1].right() + 1);
+    EXPECT_EQ(places[2].right(), rect.right() - SysTableStyle::CellPadding) << "the last ends at the cell's padding";
+    EXPECT_GT(places[2].width(), places[1].width()) << "a label widens its button";
+
+    const auto tap = [&](int row, int which) {
+        const QModelIndex at = cells->index(row, cells->viewColumn(0));
+        const QRect place = SysRowDelegate::buttonRects(table->view()->visualRect(at), SysRowDelegate::buttonsOf(at)).at(which);
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, place.center());
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    tap(1, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://b.example"));
+    EXPECT_TRUE(pressed.isEmpty()) << "the copy presses nothing else";
+    tap(1, 1);
+    tap(0, 2);
+    EXPECT_EQ(pressed, (QStringList{QStringLiteral("message second"), QStringLiteral("task first")}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://b.example"));
+    for (const Item &row : rows)
+        EXPECT_FALSE(row.selected) << "no button ticks its row";
+
+    // Each button shows its own tip; the copy icon, which has none, the cell's.
+    const auto tipAt = [&](const QPoint &at) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, table->view()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->view()->viewport(), &help);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    };
+    EXPECT_EQ(tipAt(places[0].center()), QStringLiteral("https://a.example"));
+    EXPECT_EQ(tipAt(places[1].center()), S::message());
+
+    // The text left of the buttons opens the cell's link.
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 12, rect.center().y()));
+    EXPECT_EQ(pressed.last(), QStringLiteral("open first"));
+    EXPECT_FALSE(rows[0].selected);
 }
 
 TEST_F(ColumnsTest, TheExportWritesTheSameColumnsRaw)

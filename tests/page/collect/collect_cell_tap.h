@@ -11,25 +11,30 @@
 
 #include <optional>
 
-// The button the result list paints at a cell's right (a copy, a task, a row's delete), if any.
-inline std::optional<CellButton> cellButton(const QModelIndex &index)
+// The button the result list paints at a cell's right (a copy, a task, a row's delete), if any:
+// the cell's first, or the one `which` places among its buttons from the left.
+inline std::optional<CellButton> cellButton(const QModelIndex &index, int which = 0)
 {
-    return SysRowDelegate::buttonOf(index);
+    const CellButtons buttons = SysRowDelegate::buttonsOf(index);
+    if (which < 0 || which >= buttons.size())
+        return std::nullopt;
+    return buttons.at(which);
 }
 
 // Where that button stands in the view, the cell scrolled into sight first.
-inline QRect cellButtonRect(SysDataTable *table, const QModelIndex &index)
+inline QRect cellButtonRect(SysDataTable *table, const QModelIndex &index, int which = 0)
 {
     table->view()->scrollTo(index);
-    return SysRowDelegate::copyButton(table->view()->visualRect(index), index.data(SysTableModel::TrailRole).toInt());
+    return SysRowDelegate::buttonRects(table->view()->visualRect(index), SysRowDelegate::buttonsOf(index))
+        .value(which);
 }
 
-// A click on the painted button of the cell, as the user gives it; false when the cell has none.
-inline bool tapCellButton(SysDataTable *table, const QModelIndex &index)
+// A click on that painted button of the cell, as the user gives it; false when the cell has none.
+inline bool tapCellButton(SysDataTable *table, const QModelIndex &index, int which = 0)
 {
-    if (!cellButton(index))
+    if (!cellButton(index, which))
         return false;
-    const QRect button = cellButtonRect(table, index);
+    const QRect button = cellButtonRect(table, index, which);
     if (button.width() <= 0)
         return false;
     QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, button.center());

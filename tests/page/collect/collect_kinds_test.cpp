@@ -654,7 +654,7 @@ TEST_F(CollectKinds, SettingsEditsAreSavedOnceTheyRest)
 TEST(CollectInstagram, RowsReadAndGiveTheirAddresses)
 {
     const Collect::CollectKind *comment = Collect::kind(QStringLiteral("instagram_comment_user"));
-    ASSERT_TRUE(comment && comment->source && comment->rowMessage);
+    ASSERT_TRUE(comment && comment->source && !comment->cellTasks.isEmpty());
     struct Case
     {
         QString website;
@@ -671,7 +671,7 @@ TEST(CollectInstagram, RowsReadAndGiveTheirAddresses)
         row.json = {{"website", one.website}, {"search", "s"}, {"account", "a"}, {"at", 0}};
         // The batch screens, the message action and the workbook give the same address.
         EXPECT_EQ(comment->source->target(row), one.address);
-        EXPECT_EQ(comment->rowMessage->address(row), one.address);
+        EXPECT_EQ(comment->cellTasks.first().address(row), one.address);
         EXPECT_EQ(CollectExport::cells(*comment, row)[2].toString(), one.address);
     }
 
@@ -764,9 +764,9 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
     row.json = {{"search", "/pin/7/"}, {"website", "/lead_1/"}, {"account", "A"}, {"name", "N"}, {"phone", "1"},
                 {"email", "e"}, {"at", 0}};
     const Collect::CollectKind *pins = Collect::kind(QStringLiteral("pinterest_thumb_user"));
-    ASSERT_TRUE(pins && pins->source && pins->rowMessage);
+    ASSERT_TRUE(pins && pins->source && !pins->cellTasks.isEmpty());
     EXPECT_EQ(pins->source->target(row), QStringLiteral("https://www.pinterest.com/pin/7/")); // the post found under
-    EXPECT_EQ(pins->rowMessage->address(row), QStringLiteral("https://www.pinterest.com/lead_1/")); // the user
+    EXPECT_EQ(pins->cellTasks.first().address(row), QStringLiteral("https://www.pinterest.com/lead_1/")); // the user
     EXPECT_EQ(CollectExport::cells(*pins, row)[0].toString(), QStringLiteral("/pin/7/"));
     EXPECT_EQ(CollectExport::header(*pins), CollectExport::header(*Collect::kind(QStringLiteral("pinterest_follow_user"))));
 
@@ -783,6 +783,7 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
         EXPECT_TRUE(one->batch.isEmpty());
         EXPECT_FALSE(one->source);
         EXPECT_FALSE(one->rowMessage);
+        EXPECT_TRUE(one->cellTasks.isEmpty());
     }
     // The web kinds copy their links and hand nothing on; the group check's calls use its own word.
     for (const char *code : {"whatsapp_group_valid", "shopee_store_link"}) {
@@ -961,6 +962,13 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
          2,
          {},
          QStringLiteral("https://www.instagram.com/reel/r2/"),
+         {S::copySuccess(), S::success()}},
+        // A lead's account copies its profile address, completed.
+        {"instagram_follow_user",
+         {{"account", "Lead"}, {"website", "/lead.1/"}},
+         2,
+         {},
+         QStringLiteral("https://www.instagram.com/lead.1/"),
          {S::copySuccess(), S::success()}},
         // The link opens completed, but "Copy Url" gives the path as stored.
         {"linkedin_comment_user",
@@ -1183,17 +1191,41 @@ TEST(CollectWorkbook, EveryKindHeadsItsWorkbookAsItsOwnTable)
 
 } // namespace
 
-// The message icon right behind a Facebook lead's link prepares a private message to the lead's
-// profile address on the list's device, the address completed and written by a JSON writer.
-TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
+// The message icon in a lead's link cell, behind the cell's copy icon where it has one, prepares a
+// private message to the lead's profile address on the list's device, the address completed and
+// written by a JSON writer; the list has no column of its own for it, and the tap ticks no row.
+TEST_F(CollectKinds, LeadsTakeAMessageFromTheirLinkCell)
 {
+    struct Case
+    {
+        const char *code;
+        bool copyFirst; // the cell's copy icon comes before the message icon
+        const char *command;
+        QString host;
+    };
+    const QString facebook = QStringLiteral(R"(https://www.facebook.com/say\"hi\\there)");
+    const QList<Case> cases{
+        {"facebook_user_id_url", true, "DEZE_FACEBOOK_MESSENGER", facebook},
+        {"facebook_friend_member", true, "DEZE_FACEBOOK_MESSENGER", facebook},
+        {"facebook_comment_member", true, "DEZE_FACEBOOK_MESSENGER", facebook},
+        {"facebook_group_member", false, "DEZE_FACEBOOK_MESSENGER", facebook},
+        {"instagram_comment_user", true, "DEZE_INSTAGRAM_MESSAGE",
+         QStringLiteral(R"(https://www.instagram.com/say\"hi\\there)")},
+        {"pinterest_thumb_user", false, "DEZE_PINTEREST_MESSAGE",
+         QStringLiteral(R"(https://www.pinterest.com/say\"hi\\there)")},
+    };
+    // The demo catalogue has no Pinterest private message.
+    server->state().tables[QStringLiteral("batch_kinds")] << QJsonObject{
+        {"id", 9870}, {"cmd", "DEZE_PINTEREST_MESSAGE"}, {"name", "Pinterest private message"}, {"desc", ""},
+        {"target", 15}, {"statue", 1},  {"robot", false},                   {"extra", "[]"}};
     QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
     int id = 8600;
     qint64 device = 70;
-    for (const char *code : {"facebook_user_id_url", "facebook_friend_member", "facebook_group_member"}) {
-        SCOPED_TRACE(code);
-        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
-        ASSERT_TRUE(kind && kind->rowMessage);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        EXPECT_FALSE(kind->rowMessage);
         ++device;
         rows << QJsonObject{{"id", ++id},       {"uid", 1001},        {"kind", kind->code}, {"device_id", device},
                             {"at", 1000},       {"create_at", 1000},  {"search", "s"},      {"account", "Lead"},
@@ -1203,10 +1235,20 @@ TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
         list.show();
         ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
         const int first = list.model()->showCheckbox() ? 1 : 0;
-        // ID, the first column, the link, then the message.
-        const QModelIndex index = list.model()->index(0, first + 3);
-        EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QStringLiteral("✉"));
-        list.table()->pressCell(index);
+        // ID and the kind's own columns, nothing more.
+        EXPECT_EQ(list.model()->columnCount(), first + 1 + kind->columns.size());
+        // ID, the first column, then the link.
+        const QModelIndex index = list.model()->index(0, first + 2);
+        const int which = c.copyFirst ? 1 : 0;
+        ASSERT_EQ(SysRowDelegate::buttonsOf(index).size(), which + 1);
+        if (c.copyFirst)
+            EXPECT_TRUE(cellButton(index, 0)->copies);
+        const std::optional<CellButton> message = cellButton(index, which);
+        ASSERT_TRUE(message);
+        EXPECT_FALSE(message->copies);
+        EXPECT_EQ(message->mark, Icons::Fa::Envelope);
+        EXPECT_EQ(message->tip, S::message());
+        ASSERT_TRUE(tapCellButton(list.table(), index, which));
         const auto editorOpen = [] {
             for (QWidget *widget : QApplication::allWidgets())
                 if (auto *editor = qobject_cast<TaskEditorPage *>(widget))
@@ -1214,10 +1256,11 @@ TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
             return static_cast<TaskEditorPage *>(nullptr);
         };
         ASSERT_TRUE(waitUntil([&] { return editorOpen() != nullptr; }));
+        EXPECT_FALSE(list.state().items.at(0).selected) << "the message icon does not tick the row";
         QPointer<TaskEditorPage> editor = editorOpen();
-        EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+        EXPECT_EQ(editor->workingCopy().taskCmd, QLatin1String(c.command));
         EXPECT_EQ(editor->workingCopy().deviceId, device);
-        EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"host":"https://www.facebook.com/say\"hi\\there"})"));
+        EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"host":"%1"})").arg(c.host));
         ASSERT_NE(editor->parentWidget(), nullptr);
         EXPECT_EQ(editor->parentWidget()->objectName(), QStringLiteral("pageRoute")) << "the editor opens as a page";
         Tools::closePageRoute(editor);
