@@ -46,9 +46,14 @@ CollectSource fbSource(const char *cmd)
 
 // The message icon in the cell of `column` (among the kind's own), behind its text and its copy
 // icon: a private-message task for the lead.
-CellTask fbMessage(int column)
+CellTask fbMessage(int column, std::function<QString(const CollectRow &)> address = fbProfile)
 {
-    return {.column = column, .command = QStringLiteral("DEZE_FACEBOOK_MESSENGER"), .address = fbProfile};
+    return {.column = column, .command = QStringLiteral("DEZE_FACEBOOK_MESSENGER"), .address = std::move(address)};
+}
+
+QString fbWebsiteAsSent(const CollectRow &row)
+{
+    return row.text("website");
 }
 
 // A value followed by a copy icon: "copy success" at once, "Success" once the clipboard holds it.
@@ -203,17 +208,19 @@ QList<CollectKind> facebookGroupKinds()
         .hub = QStringLiteral("facebook"),
         .title = &S::findSuggMember,
         .schema = fbSchema(FbAccount, FbWebsite),
-        .columns = {C::completedLink(&S::shareLink, "search", FacebookOrigin),
-                    C::link(&S::account, "account", fbProfile, ColumnWidth::fixedAt(250)), C::time()},
+        // The list opens, messages and exports the links as the back-end sent them; only the batch
+        // screens complete the profile's.
+        .columns = {C::link(&S::shareLink, "search", [](const CollectRow &row) { return row.text("search"); }),
+                    C::link(&S::account, "account", fbWebsiteAsSent, ColumnWidth::fixedAt(250)), C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
-                          Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
+                          Ex::text(&S::targetHome, "website"), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_LIKE_MEMBER"),
         .exportTakesNum = true,
         // The likes are of a post; its link often comes as an embed code.
         .extraTab = [](qint64) -> QWidget * { return new FacebookEmbedToLinkBox; },
         .extraTabLabel = &S::embedCodeToLink,
-        .cellTasks = {fbMessage(1)},
+        .cellTasks = {fbMessage(1, fbWebsiteAsSent)},
     };
     const auto groupAddress = [](const CollectRow &row) {
         const QString website = row.text("website");

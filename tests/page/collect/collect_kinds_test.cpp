@@ -757,6 +757,25 @@ TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
 }
 
+// A post's likers keep their links as the back-end sent them in the list's open and tips and in the
+// workbook; only the batch screens complete the profile with Facebook's origin. The account has no
+// copy icon.
+TEST(CollectFacebook, LikersKeepTheirLinksAsSent)
+{
+    const Collect::CollectKind *likes = Collect::kind(QStringLiteral("facebook_like_member"));
+    ASSERT_TRUE(likes && likes->source);
+    CollectRow row;
+    row.json = {{"search", "/post/1"}, {"account", "A"}, {"website", "/some.user"}, {"at", 0}};
+    ASSERT_EQ(likes->columns.size(), 3);
+    EXPECT_EQ(likes->columns[0].look(row, Qt::ToolTipRole).toString(), QStringLiteral("/post/1"));
+    EXPECT_FALSE(likes->columns[0].copy);
+    EXPECT_EQ(likes->columns[1].look(row, Qt::ToolTipRole).toString(), QStringLiteral("/some.user"));
+    EXPECT_FALSE(likes->columns[1].copy);
+    EXPECT_EQ(likes->columns[1].width.fixed, 250);
+    EXPECT_EQ(CollectExport::cells(*likes, row)[2].toString(), QStringLiteral("/some.user"));
+    EXPECT_EQ(likes->source->target(row), QStringLiteral("https://www.facebook.com/some.user"));
+}
+
 // LinkedIn and Pinterest: which member each action addresses, and which kinds hand rows on.
 TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
 {
@@ -1209,6 +1228,8 @@ TEST_F(CollectKinds, LeadsTakeAMessageFromTheirLinkCell)
         {"facebook_friend_member", true, "DEZE_FACEBOOK_MESSENGER", facebook},
         {"facebook_comment_member", true, "DEZE_FACEBOOK_MESSENGER", facebook},
         {"facebook_group_member", false, "DEZE_FACEBOOK_MESSENGER", facebook},
+        // The likers' links are messaged as the back-end sent them.
+        {"facebook_like_member", false, "DEZE_FACEBOOK_MESSENGER", QStringLiteral(R"(/say\"hi\\there)")},
         {"instagram_comment_user", true, "DEZE_INSTAGRAM_MESSAGE",
          QStringLiteral(R"(https://www.instagram.com/say\"hi\\there)")},
         {"pinterest_thumb_user", false, "DEZE_PINTEREST_MESSAGE",
