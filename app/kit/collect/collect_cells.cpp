@@ -30,6 +30,7 @@ Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width)
 {
     Column<CollectRow> column = text(label, key, width);
     column.kind = CellKind::CopyText;
+    column.oneLine = true;
     column.look = [key](const CollectRow &row, int role) {
         return role == Qt::ToolTipRole ? QVariant(row.text(key)) : QVariant();
     };
@@ -53,6 +54,7 @@ Column<CollectRow> link(MessageText label, const char *key, std::function<QStrin
 {
     Column<CollectRow> column = text(label, key, width);
     column.kind = CellKind::Link;
+    column.oneLine = true;
     column.look = [address](const CollectRow &row, int role) {
         return role == Qt::ToolTipRole ? QVariant(address(row)) : QVariant();
     };
@@ -98,6 +100,7 @@ Column<CollectRow> copyAs(MessageText label, const char *key, std::function<QStr
 Column<CollectRow> linkList(MessageText label, const char *key, QString origin, ColumnWidth width)
 {
     Column<CollectRow> column = copy(label, key, width);
+    column.oneLine = false;
     // The cell draws a line per line of the text; the carriage returns are the clipboard's.
     column.value = [key, origin](const CollectRow &row) {
         return QVariant(linkListText(origin, row.text(key)).remove(QLatin1Char('\r')));
@@ -116,6 +119,7 @@ Column<CollectRow> copyCompleted(MessageText label, const char *key, QString ori
 {
     Column<CollectRow> column = text(label, key, width);
     column.kind = CellKind::Link;
+    column.oneLine = true;
     column.look = [key, origin](const CollectRow &row, int role) {
         return role == Qt::ToolTipRole ? QVariant(completed(origin, row.text(key))) : QVariant();
     };

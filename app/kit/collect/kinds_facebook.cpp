@@ -231,6 +231,7 @@ QList<CollectKind> facebookGroupKinds()
     // contacts found with it. The workbook gives each picture's download address, looked up per row.
     const auto wrapped = [](MessageText label, const char *key, int width) {
         Column<CollectRow> column = C::copy(label, key, width);
+        column.oneLine = false;
         column.look = [key](const CollectRow &row, int role) {
             if (role == Qt::ToolTipRole)
                 return QVariant(row.text(key));

@@ -112,6 +112,8 @@ QList<CollectKind> pinterestKinds()
     out << pinterestUserKind("pinterest_follow_user", "PinterestFollowUser", &S::followsCollect,
                              "PINTEREST_FOLLOW_USER");
     out << pinterestUserKind("pinterest_thumb_user", "PinterestThumbUser", &S::findSuggMember, "PINTEREST_THUMB_USER");
+    // A liker's name is shown whole.
+    out.last().columns[1].oneLine = false;
     return out;
 }
 

@@ -82,6 +82,7 @@ struct SysColumn
     MessageText text = nullptr; // the heading, read again after a change of language
     CellKind kind = CellKind::Text;
     CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's
+    bool oneLine = false;                          // the text stays on one line, cut with an ellipsis, where cells wrap
 
     QString heading() const { return text ? text() : label; }
 };
@@ -144,8 +145,11 @@ struct Column
     // A picture cell's own tap (its `look` answers the PictureRole): on the shown picture, or on
     // the download button of one that could not be had.
     std::function<void(const T &, CellPicture::State shown)> pressPicture{};
+    // The cell's text stays on one line, cut with an ellipsis where it does not fit; by default a
+    // long text wraps within the row.
+    bool oneLine = false;
 
-    SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind, copyToasts}; }
+    SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind, copyToasts, oneLine}; }
 };
 
 namespace Columns {

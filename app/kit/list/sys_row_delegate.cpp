@@ -236,6 +236,11 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     cell.rect = r.adjusted(SysTableStyle::CellPadding, 0,
                            -SysTableStyle::CellPadding - index.data(SysTableModel::TrailRole).toInt(), -1);
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (model) {
+        const int column = index.column() - (model->showCheckbox() ? 1 : 0);
+        if (column >= 0 && column < model->columns().size() && model->columns().at(column).oneLine)
+            cell.features &= ~QStyleOptionViewItem::WrapText;
+    }
     cell.backgroundBrush = Qt::NoBrush;
     const CellButtons buttons = buttonsOf(index);
     const QList<QRect> places = buttonRects(r, buttons);

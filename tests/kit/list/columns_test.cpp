@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -300,6 +301,45 @@ TEST_F(ColumnsTest, ACellCarriesItsCopyAndItsButtonsSideBySide)
     QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 12, rect.center().y()));
     EXPECT_EQ(pressed.last(), QStringLiteral("open first"));
     EXPECT_FALSE(rows[0].selected);
+}
+
+// A one-line column keeps a long text on one line, cut with an ellipsis, where a column of the
+// table's default wraps the same text within the row.
+TEST_F(ColumnsTest, AOneLineColumnCutsWhereOthersWrap)
+{
+    QList<Column<Item>> own{
+        {.label = &S::name, .value = &Item::name, .width = ColumnWidth::fixedAt(120), .oneLine = true},
+        {.label = &S::uuid, .value = &Item::name, .width = ColumnWidth::fixedAt(120)},
+        {.label = &S::copyUrl, .value = &Item::url},
+    };
+    rows[0].name = QStringLiteral("many short words that never fit one narrow cell");
+    auto *cells = new SysRowsModel<Item>(&rows, own, false, window.get());
+    auto *table = new SysDataTable(window.get());
+    table->setModel(cells);
+    table->setRowHeight(80);
+    table->setGeometry(0, 0, 900, 300);
+    table->show();
+    spin(std::chrono::milliseconds(1));
+    const QImage shown = table->view()->viewport()->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    // How many pixel rows of the cell carry the text's ink.
+    const auto inkRows = [&](int column) {
+        const QRect cell = table->view()->visualRect(cells->index(0, column)).adjusted(2, 2, -3, -3);
+        int inked = 0;
+        for (int y = int(cell.top() * ratio); y <= int(cell.bottom() * ratio); ++y)
+            for (int x = int(cell.left() * ratio); x <= int(cell.right() * ratio); ++x)
+                if (qGray(shown.pixel(x, y)) < 140) {
+                    ++inked;
+                    break;
+                }
+        return inked / ratio;
+    };
+    const int line = table->view()->fontMetrics().height();
+    EXPECT_GT(inkRows(0), 0);
+    EXPECT_LE(inkRows(0), line) << "one line";
+    EXPECT_GT(inkRows(1), 1.5 * line) << "wrapped";
+    EXPECT_TRUE(cells->columns().at(0).oneLine);
+    EXPECT_FALSE(cells->columns().at(1).oneLine);
 }
 
 TEST_F(ColumnsTest, TheExportWritesTheSameColumnsRaw)

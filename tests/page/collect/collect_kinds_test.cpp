@@ -757,6 +757,36 @@ TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
 }
 
+// Copied texts and links stay on one line, cut with an ellipsis; a comment's contents, a list of
+// links and a Pinterest liker's name wrap within the row, as plain texts do.
+TEST(CollectCells, CopiesAndLinksStayOnOneLine)
+{
+    struct Case
+    {
+        const char *code;
+        int column; // among the kind's own
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"facebook_comment_member", 0, true},  // the share link, copied
+        {"facebook_comment_member", 1, true},  // the account, a link
+        {"facebook_group_member", 2, false},   // the join time, plain
+        {"facebook_comment_content", 1, true}, // the account
+        {"facebook_comment_content", 2, false}, // the comment itself
+        {"facebook_comment_content", 6, false}, // the e-mail address
+        {"pinterest_comment_user", 1, true},
+        {"pinterest_thumb_user", 1, false},    // a liker's name is shown whole
+        {"reddit_post_search", 4, false},      // a list of links, one per line
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.column));
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        ASSERT_LT(c.column, kind->columns.size());
+        EXPECT_EQ(kind->columns[c.column].oneLine, c.oneLine);
+    }
+}
+
 // A post's likers keep their links as the back-end sent them in the list's open and tips and in the
 // workbook; only the batch screens complete the profile with Facebook's origin. The account has no
 // copy icon.
