@@ -3,8 +3,11 @@
 #pragma once
 
 #include "api_box.h"
+#include "api_ids.h"
+#include "api_path.h"
 #include "api_read.h"
 #include "api_read_later.h"
+#include "model/record_json_text.h"
 
 #include <QCoro/QCoroTask>
 
@@ -56,5 +59,42 @@ inline QCoro::Task<ApiResult> postPlainSlow(QString path, std::chrono::milliseco
     request.body = std::move(body);
     return postPlainSlow(std::move(request), wait);
 }
+
+// A GET of <path>/<id> whose `data` is a list of records (what the back-end keeps of one device, one
+// group), named by its path.
+template<Record::IsRecord T>
+struct GetListOf
+{
+    const char *path;
+
+    QCoro::Task<ApiValue<QList<T>>> operator()(qint64 id, qint64 cacheAge) const
+    {
+        return getList<T>(Api::path(path, id), cacheAge);
+    }
+};
+
+// An add or a change that posts one record as its JSON text, and a delete that posts {"ids": [...]},
+// each named by its path: a call group declares such a call in one line, and every one of them
+// goes out the same way.
+template<Record::IsRecord T>
+struct PostRecord
+{
+    const char *path;
+
+    QCoro::Task<ApiResult> operator()(T record) const
+    {
+        return postPlain(QString::fromLatin1(path), Record::toJsonText(record));
+    }
+};
+
+struct PostIds
+{
+    const char *path;
+
+    QCoro::Task<ApiResult> operator()(QList<qint64> ids) const
+    {
+        return postPlain(QString::fromLatin1(path), idsBody(ids));
+    }
+};
 
 } // namespace Api

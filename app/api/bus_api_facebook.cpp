@@ -146,31 +146,6 @@ QCoro::Task<ApiPage<FacebookMarketplaceModel>> apiFacebookMarketplaceList(qint64
         Api::path("/robot_browser_op/facebook_marketplace", browserId, pageNo, num), cTime);
 }
 
-QCoro::Task<ApiValue<QList<FacebookGroupModel>>> apiFacebookGroups(qint64 browserId, qint64 cTime)
-{
-    return Api::getList<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group", browserId), cTime);
-}
-
-QCoro::Task<ApiValue<QList<FacebookGroupChatModel>>> apiFacebookGroupsChat(qint64 browserId, qint64 cTime)
-{
-    return Api::getList<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat", browserId), cTime);
-}
-
-QCoro::Task<ApiValue<QList<FacebookPageModel>>> apiFacebookPages(qint64 browserId, qint64 cTime)
-{
-    return Api::getList<FacebookPageModel>(Api::path("/robot_browser_op/facebook_page", browserId), cTime);
-}
-
-QCoro::Task<ApiValue<QList<FacebookFriendModel>>> apiFacebookFriends(qint64 browserId, qint64 cTime)
-{
-    return Api::getList<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend", browserId), cTime);
-}
-
-QCoro::Task<ApiValue<QList<PostsModel>>> apiPosts(qint64 browserId, qint64 cTime)
-{
-    return Api::getList<PostsModel>(Api::path("/robot_browser_op/posts", browserId), cTime);
-}
-
 QCoro::Task<ApiValue<QList<PostsModel>>> apiFacebookPosts(qint64 cTime)
 {
     return Api::getList<PostsModel>(QStringLiteral("/robot_browser_op/facebook_posts_all"), cTime);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api_calls.h"
 #include "api_result.h"
 #include "model/facebook_asset_model.h"
 #include "model/fb_sku_model.h"
@@ -23,11 +24,11 @@ QCoro::Task<ApiPage<FacebookPageModel>> apiFacebookPage(qint64 page, qint64 cTim
 QCoro::Task<ApiPage<FacebookFriendModel>> apiFacebookAllFriendPage(qint64 page);
 QCoro::Task<ApiPage<FacebookMarketplaceModel>> apiFacebookMarketplaceList(qint64 browserId, qint64 cTime,
                                                                           qint64 page = 1, qint64 num = 50);
-QCoro::Task<ApiValue<QList<FacebookGroupModel>>> apiFacebookGroups(qint64 browserId, qint64 cTime);
-QCoro::Task<ApiValue<QList<FacebookGroupChatModel>>> apiFacebookGroupsChat(qint64 browserId, qint64 cTime);
-QCoro::Task<ApiValue<QList<FacebookPageModel>>> apiFacebookPages(qint64 browserId, qint64 cTime);
-QCoro::Task<ApiValue<QList<FacebookFriendModel>>> apiFacebookFriends(qint64 browserId, qint64 cTime);
-QCoro::Task<ApiValue<QList<PostsModel>>> apiPosts(qint64 browserId, qint64 cTime);
+inline constexpr Api::GetListOf<FacebookGroupModel> apiFacebookGroups{"/robot_browser_op/facebook_group"};
+inline constexpr Api::GetListOf<FacebookGroupChatModel> apiFacebookGroupsChat{"/robot_browser_op/facebook_group_chat"};
+inline constexpr Api::GetListOf<FacebookPageModel> apiFacebookPages{"/robot_browser_op/facebook_page"};
+inline constexpr Api::GetListOf<FacebookFriendModel> apiFacebookFriends{"/robot_browser_op/facebook_friend"};
+inline constexpr Api::GetListOf<PostsModel> apiPosts{"/robot_browser_op/posts"};
 QCoro::Task<ApiValue<QList<PostsModel>>> apiFacebookPosts(qint64 cTime);
 QCoro::Task<ApiResult> apiFacebookTagChange(QList<qint64> ids, QString tag);
 QCoro::Task<ApiResult> apiFacebookChatTagChange(QList<qint64> ids, QString tag);

@@ -121,11 +121,6 @@ QCoro::Task<ApiValue<QList<WebsiteUserModel>>> apiWebsiteUserList(qint64 siteId,
     co_return seats;
 }
 
-QCoro::Task<ApiValue<QList<WebsiteReplayModel>>> apiWebsiteReplayList(qint64 siteId, qint64 cTime)
-{
-    return Api::getList<WebsiteReplayModel>(Api::path("/common/website/replay/list", siteId), cTime);
-}
-
 QCoro::Task<ApiResult> apiWebsiteCreate(QString website, QString nick, QString avatar, QString bio, QString title,
                                         QString whatsapp, QString email)
 {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api_calls.h"
 #include "api_result.h"
 #include "model/website_model.h"
 
@@ -13,7 +14,7 @@ namespace BusApi {
 // boxes are only added to, the id lists say what is current.
 QCoro::Task<ApiValue<QList<WebsiteModel>>> apiWebsiteList(qint64 cTime);
 QCoro::Task<ApiValue<QList<WebsiteUserModel>>> apiWebsiteUserList(qint64 siteId, qint64 cTime);
-QCoro::Task<ApiValue<QList<WebsiteReplayModel>>> apiWebsiteReplayList(qint64 siteId, qint64 cTime);
+inline constexpr Api::GetListOf<WebsiteReplayModel> apiWebsiteReplayList{"/common/website/replay/list"};
 QCoro::Task<ApiResult> apiWebsiteCreate(QString website, QString nick, QString avatar, QString bio, QString title,
                                         QString whatsapp, QString email);
 QCoro::Task<ApiResult> apiWebsiteChange(qint64 siteId, QString website, QString title, QString whatsapp, QString email);

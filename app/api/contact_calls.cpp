@@ -51,21 +51,6 @@ QCoro::Task<ApiPage<ContactModel>> apiContactList(qint64 category, qint64 phoneI
     co_return co_await Api::getPage<ContactModel>(path);
 }
 
-QCoro::Task<ApiResult> apiContactAdd(ContactModel contact)
-{
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/contact/add"), Record::toJsonText(contact));
-}
-
-QCoro::Task<ApiResult> apiContactMod(ContactModel contact)
-{
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/contact/change"), Record::toJsonText(contact));
-}
-
-QCoro::Task<ApiResult> apiContactDel(QList<qint64> contactIds)
-{
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/contact/del"), Api::idsBody(contactIds));
-}
-
 QCoro::Task<ApiValue<qint64>> apiContactsAdd(QList<ContactModel> contacts)
 {
     co_return co_await postContacts(QStringLiteral("/robot_android_op/contact/adds"), std::move(contacts));
@@ -80,11 +65,6 @@ QCoro::Task<ApiPage<ContactModel>> apiContactBrowserList(qint64 category, qint64
 QCoro::Task<ApiValue<qint64>> apiContactsBrowsersAdd(QList<ContactModel> contacts)
 {
     co_return co_await postContacts(QStringLiteral("/robot_browser_op/contact/adds"), std::move(contacts));
-}
-
-QCoro::Task<ApiResult> apiContactBrowserDel(QList<qint64> contactIds)
-{
-    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/contact/del"), Api::idsBody(contactIds));
 }
 
 } // namespace ContactApi

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/api_calls.h"
 #include "api/api_result.h"
 #include "model/contact_model.h"
 
@@ -26,9 +27,9 @@ inline constexpr qint64 ContactPageSize = 30;
 // A phone's contacts; -1 lets every value of a filter pass.
 QCoro::Task<ApiPage<ContactModel>> apiContactList(qint64 category, qint64 phoneId, qint64 page, qint64 whatsapp,
                                                   qint64 source, qint64 state);
-QCoro::Task<ApiResult> apiContactAdd(ContactModel contact);
-QCoro::Task<ApiResult> apiContactMod(ContactModel contact);
-QCoro::Task<ApiResult> apiContactDel(QList<qint64> contactIds);
+inline constexpr Api::PostRecord<ContactModel> apiContactAdd{"/robot_android_op/contact/add"};
+inline constexpr Api::PostRecord<ContactModel> apiContactMod{"/robot_android_op/contact/change"};
+inline constexpr Api::PostIds apiContactDel{"/robot_android_op/contact/del"};
 // Adds the contacts in one request; the value is how many the back-end added.
 QCoro::Task<ApiValue<qint64>> apiContactsAdd(QList<ContactModel> contacts);
 
@@ -36,6 +37,6 @@ QCoro::Task<ApiValue<qint64>> apiContactsAdd(QList<ContactModel> contacts);
 QCoro::Task<ApiPage<ContactModel>> apiContactBrowserList(qint64 category, qint64 browserId, qint64 page);
 QCoro::Task<ApiValue<qint64>> apiContactsBrowsersAdd(QList<ContactModel> contacts);
 // POST /robot_browser_op/contact/del: removes browser devices' contacts for good.
-QCoro::Task<ApiResult> apiContactBrowserDel(QList<qint64> contactIds);
+inline constexpr Api::PostIds apiContactBrowserDel{"/robot_browser_op/contact/del"};
 
 } // namespace ContactApi

@@ -6,7 +6,6 @@
 #include "api_ids.h"
 #include "api_path.h"
 #include "generated/l10n.h"
-#include "model/record_json_text.h"
 #include "model/topic.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -21,21 +20,6 @@ namespace ContactApi {
 QCoro::Task<ApiPage<WaContact>> apiWaContactList(qint64 numberId, qint64 page, qint64 gid, qint64 num, qint64 sec)
 {
     return Api::getPage<WaContact>(Api::path("/bus/wa_contact/list", numberId, gid, page, num), sec);
-}
-
-QCoro::Task<ApiResult> apiWaContactAdd(WaContact contact)
-{
-    co_return co_await Api::postPlain(QStringLiteral("/bus/wa_contact/add"), Record::toJsonText(contact));
-}
-
-QCoro::Task<ApiResult> apiWaContactMod(WaContact contact)
-{
-    co_return co_await Api::postPlain(QStringLiteral("/bus/wa_contact/change"), Record::toJsonText(contact));
-}
-
-QCoro::Task<ApiResult> apiWaContactDel(QList<qint64> contactIds)
-{
-    co_return co_await Api::postPlain(QStringLiteral("/bus/wa_contact/del"), Api::idsBody(contactIds));
 }
 
 } // namespace ContactApi

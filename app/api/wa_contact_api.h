@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api_calls.h"
 #include "api_result.h"
 #include "model/wa_api_model.h"
 
@@ -14,10 +15,10 @@ namespace ContactApi {
 QCoro::Task<ApiPage<WaContact>> apiWaContactList(qint64 numberId, qint64 page, qint64 gid = -1, qint64 num = 30,
                                                  qint64 sec = 0);
 // POST /bus/wa_contact/add and /bus/wa_contact/change with the contact's JSON.
-QCoro::Task<ApiResult> apiWaContactAdd(WaContact contact);
-QCoro::Task<ApiResult> apiWaContactMod(WaContact contact);
+inline constexpr Api::PostRecord<WaContact> apiWaContactAdd{"/bus/wa_contact/add"};
+inline constexpr Api::PostRecord<WaContact> apiWaContactMod{"/bus/wa_contact/change"};
 // POST /bus/wa_contact/del with {"ids": [...]}.
-QCoro::Task<ApiResult> apiWaContactDel(QList<qint64> contactIds);
+inline constexpr Api::PostIds apiWaContactDel{"/bus/wa_contact/del"};
 
 } // namespace ContactApi
 

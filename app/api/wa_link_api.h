@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api_calls.h"
 #include "api_result.h"
 #include "model/wa_link_model.h"
 #include "model/whatsapp_card_model.h"
@@ -14,10 +15,10 @@ namespace WaLinkApi {
 // GET /wa_link/list/<page>/50.
 QCoro::Task<ApiPage<WaLinkModel>> apiWaLinkList(qint64 page, qint64 sec);
 // POST /wa_link/add and /wa_link/mod with the entry's JSON (a change is matched by its id).
-QCoro::Task<ApiResult> apiWaLinkAdd(WaLinkModel entry);
-QCoro::Task<ApiResult> apiWaLinkMod(WaLinkModel entry);
+inline constexpr Api::PostRecord<WaLinkModel> apiWaLinkAdd{"/wa_link/add"};
+inline constexpr Api::PostRecord<WaLinkModel> apiWaLinkMod{"/wa_link/mod"};
 // POST /wa_link/delete {"ids": [...]}.
-QCoro::Task<ApiResult> apiWaLinkDel(QList<qint64> ids);
+inline constexpr Api::PostIds apiWaLinkDel{"/wa_link/delete"};
 // POST /wa_link/reset_count, no body: every counter of the account's entries to 0.
 QCoro::Task<ApiResult> apiWaLinkResetCount();
 
@@ -29,9 +30,9 @@ namespace WsCardApi {
 // GET /bus/ws_card/list/<page>/<num>, never from the cache.
 QCoro::Task<ApiPage<WhatsappCardModel>> apiWsCardList(qint64 page, qint64 num);
 // POST /bus/ws_card/add and /bus/ws_card/mod with the card's JSON.
-QCoro::Task<ApiResult> apiWsCardAdd(WhatsappCardModel card);
-QCoro::Task<ApiResult> apiWsCardMod(WhatsappCardModel card);
+inline constexpr Api::PostRecord<WhatsappCardModel> apiWsCardAdd{"/bus/ws_card/add"};
+inline constexpr Api::PostRecord<WhatsappCardModel> apiWsCardMod{"/bus/ws_card/mod"};
 // POST /bus/ws_card/delete {"ids": [...]}.
-QCoro::Task<ApiResult> apiWsCardDel(QList<qint64> ids);
+inline constexpr Api::PostIds apiWsCardDel{"/bus/ws_card/delete"};
 
 } // namespace WsCardApi

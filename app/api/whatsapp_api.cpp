@@ -7,27 +7,11 @@
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
-#include "model/record_json_text.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace WhatsappApi {
-
-QCoro::Task<ApiValue<QList<ChatGroupMemberModel>>> apiChatGroupMemberList(qint64 groupId, qint64 cTime)
-{
-    return Api::getList<ChatGroupMemberModel>(Api::path("/whatsapp/group/members", groupId), cTime);
-}
-
-QCoro::Task<ApiValue<QList<ChatGroupModel>>> apiWsChatGroupByNumber(qint64 browserId, qint64 cTime)
-{
-    return Api::getList<ChatGroupModel>(Api::path("/whatsapp/chat_group", browserId), cTime);
-}
-
-QCoro::Task<ApiValue<QList<ContactModel>>> apiWsDeviceAllContactByNumber(qint64 browserId, qint64 cTime)
-{
-    return Api::getList<ContactModel>(Api::path("/whatsapp/device_contacts", browserId), cTime);
-}
 
 QCoro::Task<ApiValue<std::optional<WsConfig>>> apiWsConfig(QString number, qint64 cTime)
 {
@@ -44,11 +28,6 @@ QCoro::Task<ApiValue<QList<WsMessage>>> apiWsChatHistory(qint64 browserId, QStri
     co_return co_await QtConcurrent::run([reply] { return Api::readValue(reply, Api::records<WsMessage>); });
 }
 
-QCoro::Task<ApiValue<QList<WaMessage>>> apiWaChatHistory(qint64 contactId, qint64 cTime)
-{
-    return Api::getList<WaMessage>(Api::path("/bus/wa_api/message/list", contactId), cTime);
-}
-
 QCoro::Task<ApiPage<WsMessageTemplateModel>> apiWsMessageTemplateList(qint64 page)
 {
     return Api::getPage<WsMessageTemplateModel>(Api::path("/whatsapp/message_template/list", page, 50), 0);
@@ -59,21 +38,6 @@ QCoro::Task<ApiValue<QList<WsMessageTemplateModel>>> apiWsMessageTemplates(QList
     const QString joined = ids.isEmpty() ? QStringLiteral("0") : Api::idsJoined(ids);
     // Decimal ids and commas only: nothing here needs encoding, and the back-end reads the commas.
     return Api::getList<WsMessageTemplateModel>(QStringLiteral("/whatsapp/message_template/list_query/") + joined, 0);
-}
-
-QCoro::Task<ApiResult> apiWsMessageTemplateAdd(WsMessageTemplateModel messageTemplate)
-{
-    return Api::postPlain(QStringLiteral("/whatsapp/message_template/add"), Record::toJsonText(messageTemplate));
-}
-
-QCoro::Task<ApiResult> apiWsMessageTemplateMod(WsMessageTemplateModel messageTemplate)
-{
-    return Api::postPlain(QStringLiteral("/whatsapp/message_template/mod"), Record::toJsonText(messageTemplate));
-}
-
-QCoro::Task<ApiResult> apiWsMessageTemplateDel(QList<qint64> ids)
-{
-    return Api::postPlain(QStringLiteral("/whatsapp/message_template/delete"), Api::idsBody(ids));
 }
 
 } // namespace WhatsappApi

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api_calls.h"
 #include "api_result.h"
 #include "model/contact_model.h"
 #include "model/wa_api_model.h"
@@ -15,18 +16,18 @@
 // API chats and the devices' message templates.
 namespace WhatsappApi {
 
-QCoro::Task<ApiValue<QList<ChatGroupMemberModel>>> apiChatGroupMemberList(qint64 groupId, qint64 cTime);
-QCoro::Task<ApiValue<QList<ChatGroupModel>>> apiWsChatGroupByNumber(qint64 browserId, qint64 cTime);
-QCoro::Task<ApiValue<QList<ContactModel>>> apiWsDeviceAllContactByNumber(qint64 browserId, qint64 cTime);
+inline constexpr Api::GetListOf<ChatGroupMemberModel> apiChatGroupMemberList{"/whatsapp/group/members"};
+inline constexpr Api::GetListOf<ChatGroupModel> apiWsChatGroupByNumber{"/whatsapp/chat_group"};
+inline constexpr Api::GetListOf<ContactModel> apiWsDeviceAllContactByNumber{"/whatsapp/device_contacts"};
 QCoro::Task<ApiValue<std::optional<WsConfig>>> apiWsConfig(QString number, qint64 cTime);
 // chatAddress: the chat's JID ("<number>@s.whatsapp.net", "<group id>@g.us").
 QCoro::Task<ApiValue<QList<WsMessage>>> apiWsChatHistory(qint64 browserId, QString chatAddress, qint64 cTime);
-QCoro::Task<ApiValue<QList<WaMessage>>> apiWaChatHistory(qint64 contactId, qint64 cTime);
+inline constexpr Api::GetListOf<WaMessage> apiWaChatHistory{"/bus/wa_api/message/list"};
 QCoro::Task<ApiPage<WsMessageTemplateModel>> apiWsMessageTemplateList(qint64 page);
 // The templates of the ids, in the back-end's order; an empty list asks for "0".
 QCoro::Task<ApiValue<QList<WsMessageTemplateModel>>> apiWsMessageTemplates(QList<qint64> ids);
-QCoro::Task<ApiResult> apiWsMessageTemplateAdd(WsMessageTemplateModel messageTemplate);
-QCoro::Task<ApiResult> apiWsMessageTemplateMod(WsMessageTemplateModel messageTemplate);
-QCoro::Task<ApiResult> apiWsMessageTemplateDel(QList<qint64> ids);
+inline constexpr Api::PostRecord<WsMessageTemplateModel> apiWsMessageTemplateAdd{"/whatsapp/message_template/add"};
+inline constexpr Api::PostRecord<WsMessageTemplateModel> apiWsMessageTemplateMod{"/whatsapp/message_template/mod"};
+inline constexpr Api::PostIds apiWsMessageTemplateDel{"/whatsapp/message_template/delete"};
 
 } // namespace WhatsappApi
