@@ -43,8 +43,8 @@ Hall::Hall(BranchContainer *container, QWidget *parent)
     // ground, or the frame it started with, that of the sign-in window too) is neither shown nor
     // painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Tools::hallKey().attach(this);
-    Tools::rightKey().attach(container);
+    Tools::frameKeys().hall.attach(this);
+    Tools::frameKeys().right.attach(container);
 
     auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);

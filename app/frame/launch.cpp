@@ -20,7 +20,7 @@ Launch::Launch(BranchContainer *container, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Launch"));
-    Tools::loginKey().attach(this);
+    Tools::frameKeys().login.attach(this);
 
     auto *bar = new ToolHead(this);
     bar->tools()->addWidget(HeadTools::lang(bar));

@@ -33,8 +33,8 @@ protected:
     {
         ToastSlot::instance().resetForTest();
         ToastSlot::setTimeScale(Scale);
-        Tools::hallKey().attach(nullptr);
-        Tools::loginKey().attach(nullptr);
+        Tools::frameKeys().hall.attach(nullptr);
+        Tools::frameKeys().login.attach(nullptr);
         window = std::make_unique<QWidget>();
         window->resize(800, 600);
         window->show();

@@ -6,31 +6,19 @@
 
 namespace Tools {
 
-FrameKey &loginKey()
+FrameKeys &frameKeys()
 {
-    static FrameKey key;
-    return key;
-}
-
-FrameKey &hallKey()
-{
-    static FrameKey key;
-    return key;
-}
-
-FrameKey &rightKey()
-{
-    static FrameKey key;
-    return key;
+    static FrameKeys keys;
+    return keys;
 }
 
 QWidget *toastWindow(QWidget *context)
 {
     if (context)
         return context->window();
-    if (QWidget *hall = hallKey().widget())
+    if (QWidget *hall = frameKeys().hall.widget())
         return hall->window();
-    if (QWidget *login = loginKey().widget())
+    if (QWidget *login = frameKeys().login.widget())
         return login->window();
     if (QWidget *active = QApplication::activeWindow())
         return active;
@@ -43,16 +31,16 @@ QWidget *toastWindow(QWidget *context)
 
 QSize getAppSize()
 {
-    if (QWidget *hall = hallKey().widget())
+    if (QWidget *hall = frameKeys().hall.widget())
         return hall->size();
-    if (QWidget *login = loginKey().widget())
+    if (QWidget *login = frameKeys().login.widget())
         return login->size();
     return {};
 }
 
 QSize getRightSize()
 {
-    QWidget *right = rightKey().widget();
+    QWidget *right = frameKeys().right.widget();
     return right ? right->size() : QSize();
 }
 

@@ -20,11 +20,17 @@ private:
     QPointer<QWidget> m_frame;
 };
 
+// The sign-in frame, the hall and the hall's content area beside the left menu.
+struct FrameKeys
+{
+    FrameKey login;
+    FrameKey hall;
+    FrameKey right;
+};
+
 namespace Tools {
 
-FrameKey &loginKey();
-FrameKey &hallKey();
-FrameKey &rightKey();
+FrameKeys &frameKeys();
 
 // The window toasts and overlays show in: the context's window when one is given, else the
 // hall's, else the sign-in frame's, else the active window (before the shell is built). May be null.

@@ -205,11 +205,11 @@ TEST_F(ToastTest, FindsItsWindow)
     Tools::showInfoToast(QStringLiteral("active window"));
     EXPECT_EQ(current()->window(), window.get()) << "before any frame is built";
 
-    Tools::loginKey().attach(&login);
+    Tools::frameKeys().login.attach(&login);
     Tools::showInfoToast(QStringLiteral("login"));
     EXPECT_EQ(current()->window(), &login);
 
-    Tools::hallKey().attach(inHall);
+    Tools::frameKeys().hall.attach(inHall);
     Tools::showInfoToast(QStringLiteral("hall"));
     EXPECT_EQ(current()->window(), &hall) << "the hall wins once it is built";
     EXPECT_EQ(Tools::getAppSize(), inHall->size());
@@ -219,7 +219,7 @@ TEST_F(ToastTest, FindsItsWindow)
     EXPECT_EQ(current()->window(), window.get()) << "a given context decides";
 
     ToastSlot::instance().clear();
-    Tools::hallKey().attach(nullptr);
+    Tools::frameKeys().hall.attach(nullptr);
     EXPECT_EQ(Tools::getAppSize(), login.size());
 }
 
