@@ -213,7 +213,7 @@ QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyC
     if (!writeConfig(configFile(proxyFolder), config.value))
         co_return launchFailed(QString::fromUtf8("Clash Init Failed!"), profile);
 
-    Shell &shell = replaceShell(Config::shellProxy(), profile.uuid, Config::controllerProxyShell());
+    Shell &shell = replaceShell(Config::shellProxy(), profile.uuid, Config::helperLogs().proxy);
     const QString program = Config::coreLib().value(QStringLiteral("pb")).filePath;
     const QStringList arguments = coreArguments(proxyFolder);
     const QString command = commandLine(program, arguments);
@@ -242,7 +242,7 @@ QCoro::Task<ClashTestLaunch> launchClashForTest(qint64 proxyId, QString folder)
     const QString program = Config::coreLib().value(QStringLiteral("pb")).filePath;
     const QStringList arguments = coreArguments(folder);
     logger().info(QString::fromUtf8("proxy:") + commandLine(program, arguments));
-    Shell &shell = replaceShell(Config::shellProxy(), QString::fromUtf8("test"), Config::controllerProxyShell());
+    Shell &shell = replaceShell(Config::shellProxy(), QString::fromUtf8("test"), Config::helperLogs().proxy);
     if (!startHelper(shell, program, arguments))
         co_return ClashTestLaunch{};
     co_return ClashTestLaunch{true, control, mixed};

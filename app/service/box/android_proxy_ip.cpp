@@ -70,8 +70,7 @@ QCoro::Task<ApiValue<QString>> findProxyIp(AndroidModel phone, ProxyIpOptions op
         const QString program = Config::coreLib().value(QStringLiteral("pb")).filePath;
         const QStringList arguments{QStringLiteral("-d=") + folder, QStringLiteral("-f=") + configFile};
         logger().info(QStringLiteral("proxy: ") + program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
-        Shell &shell =
-            Tools::replaceShell(Config::shellProxy(), QStringLiteral("test"), Config::controllerProxyShell());
+        Shell &shell = Tools::replaceShell(Config::shellProxy(), QStringLiteral("test"), Config::helperLogs().proxy);
         if (!Tools::startHelper(shell, program, arguments)) {
             QFile::remove(configFile);
             co_return ApiValue<QString>{false, QString(), QString()};

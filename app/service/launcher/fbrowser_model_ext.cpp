@@ -347,7 +347,7 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     // 7. The helper, which starts the browser (unless a stop came meanwhile).
     if (stopAsked())
         co_return co_await fail(p, S::launchStopped());
-    Shell &shell = Tools::replaceShell(Config::shellWeb(), p.uuid, Config::controllerShell());
+    Shell &shell = Tools::replaceShell(Config::shellWeb(), p.uuid, Config::helperLogs().web);
     const QString helper = libPath("ornis");
     if (!Tools::startHelper(shell, helper, ProfileSettings::helperArguments(int(p.chromePort), settings)))
         co_return co_await fail(p, S::launchHelperFailed());

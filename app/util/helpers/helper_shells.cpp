@@ -31,22 +31,10 @@ QMap<QString, Media::Runner *> &shellffmpeg()
     return runners;
 }
 
-LineStream &controllerShell()
+HelperLogs &helperLogs()
 {
-    static LineStream stream;
-    return stream;
-}
-
-LineStream &controllerProxyShell()
-{
-    static LineStream stream;
-    return stream;
-}
-
-LineStream &controllerVideoShell()
-{
-    static LineStream stream;
-    return stream;
+    static HelperLogs logs;
+    return logs;
 }
 
 } // namespace Config

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "shell.h"
+
 #include <QCoro/QCoroTask>
 #include <QMap>
 #include <QString>
 
-class LineStream;
-class Shell;
 namespace Media {
 class Runner;
 }
@@ -20,8 +20,16 @@ QMap<QString, Shell *> &shellProxy();
 QMap<QString, Shell *> &shellAndroid();
 // The media tools' runners by name ("video_mix"), made by `Media::runner` on first use.
 QMap<QString, Media::Runner *> &shellffmpeg();
-LineStream &controllerShell();
-LineStream &controllerProxyShell();
-LineStream &controllerVideoShell();
+
+// The output lines of the browser, robot and media-server shells, of the proxy shells and of the
+// media tools.
+struct HelperLogs
+{
+    LineStream web;
+    LineStream proxy;
+    LineStream video;
+};
+
+HelperLogs &helperLogs();
 
 } // namespace Config

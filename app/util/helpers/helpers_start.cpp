@@ -14,11 +14,11 @@ void initHelpers()
     static bool logged = false;
     if (!logged) {
         logged = true;
-        QObject::connect(&Config::controllerShell(), &LineStream::lineAdded,
+        QObject::connect(&Config::helperLogs().web, &LineStream::lineAdded,
                          [](const QString &line) { logger().info(QStringLiteral("web:") + line); });
-        QObject::connect(&Config::controllerProxyShell(), &LineStream::lineAdded,
+        QObject::connect(&Config::helperLogs().proxy, &LineStream::lineAdded,
                          [](const QString &line) { logger().info(QStringLiteral("proxy:") + line); });
-        QObject::connect(&Config::controllerVideoShell(), &LineStream::lineAdded,
+        QObject::connect(&Config::helperLogs().video, &LineStream::lineAdded,
                          [](const QString &line) { logger().info(QStringLiteral("video:") + line); });
     }
     initWebRTCPlay();

@@ -43,7 +43,7 @@ QCoro::Task<> restartSRS()
     co_await killall(name);
     co_await QCoro::sleepFor(helperOptions().srsKillPause);
 
-    Shell &shell = shellFor(Config::shellWeb(), QString::fromUtf8("srs"), Config::controllerShell());
+    Shell &shell = shellFor(Config::shellWeb(), QString::fromUtf8("srs"), Config::helperLogs().web);
     if (srs.filePath.isEmpty() || !QFile::exists(srs.filePath))
         co_return;
     // Started directly from its folder, where its configuration lies, with room for many open

@@ -46,7 +46,7 @@ QCoro::Task<> restartRobot()
 
     co_await QCoro::sleepFor(options.robotStopPause);
 
-    Shell &shell = shellFor(Config::shellWeb(), QString::fromUtf8("robot"), Config::controllerShell());
+    Shell &shell = shellFor(Config::shellWeb(), QString::fromUtf8("robot"), Config::helperLogs().web);
     const QString robot = Config::coreLib().value(QString::fromUtf8("robot")).filePath;
     // Program and arguments are passed as a list, so folders with blanks need no quoting.
     if (!robot.isEmpty() && QFile::exists(robot))

@@ -32,7 +32,7 @@ void forward(QProcess *process, QProcess::ProcessChannel channel, QStringList *k
             continue;
         if (kept)
             kept->append(line);
-        Config::controllerVideoShell().add(line);
+        Config::helperLogs().video.add(line);
     }
 }
 
