@@ -142,6 +142,14 @@ TEST_F(RiskPages, TheRulesShowThePlatformsKindsAndSaveEveryKey)
     }));
 }
 
+TEST_F(RiskPages, TheLogsReasonTakesTheWidthTheOtherColumnsLeave)
+{
+    BrowserRiskPage page(301);
+    const QList<std::pair<QString, int>> expected = {
+        {QStringLiteral("ID"), 80}, {S::action(), 200}, {S::reason(), 0}, {S::createAt(), 180}};
+    EXPECT_EQ(headingsAndWidths(page.list()->model()), expected);
+}
+
 TEST_F(RiskPages, TheLogDeletesTheTickedEntries)
 {
     BrowserRiskPage page(301);

@@ -185,6 +185,14 @@ protected:
     QList<QJsonObject> &rows() { return server->state().tables[QStringLiteral("ws_cards")]; }
 };
 
+TEST_F(Cards, EveryColumnButTheIdSharesTheWidth)
+{
+    page = std::make_unique<WsCardListPage>();
+    const QList<std::pair<QString, int>> expected = {
+        {QStringLiteral("ID"), 80}, {S::company(), 0}, {S::nickname(), 0}, {S::mNumber(), 0}, {S::createAt(), 0}};
+    EXPECT_EQ(headingsAndWidths(page->list()->model()), expected);
+}
+
 TEST_F(Cards, AddChangeAndDelete)
 {
     rows().clear();

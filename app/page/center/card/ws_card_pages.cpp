@@ -86,9 +86,11 @@ WsCardListPage::WsCardListPage(QWidget *parent)
     using C = WhatsappCardModel;
     ListPage<C>::Spec spec;
     spec.title = &S::card;
+    // Every column but the id shares the width, the time included.
+    Column<C> createdAt = Cols::time(&S::createAt, &C::createAt);
+    createdAt.width = ColumnWidth::stretch();
     spec.columns = {Cols::id(&C::id), Cols::text(&S::company, &C::org), Cols::text(&S::nickname, &C::nickname),
-                    Cols::text<C>(&S::mNumber, [](const C &c) { return QString::number(c.number); }),
-                    Cols::time(&S::createAt, &C::createAt)};
+                    Cols::text<C>(&S::mNumber, [](const C &c) { return QString::number(c.number); }), createdAt};
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return WsCards::fetch(p.page, p.pageSize); }, this);
     spec.actions = {
         {&S::add, Icons::Fa::Plus, [this] { add(); }},

@@ -33,11 +33,15 @@ using Risk = BrowserRiskBlockModel;
 
 QList<Column<Risk>> riskColumns()
 {
+    // The reason takes whatever width the other columns leave.
+    Column<Risk> reason = Cols::longText(&S::reason, &Risk::reson, 0);
+    reason.width = ColumnWidth::stretch();
     return {
         Cols::id(&Risk::id),
         Cols::text(&S::action, &Risk::action, 200),
-        Cols::longText(&S::reason, &Risk::reson, 400),
-        Cols::text<Risk>(&S::createAt, [](const Risk &r) { return Tools::timestampToStr(r.createAt); }, 180),
+        reason,
+        Cols::text<Risk>(
+            &S::createAt, [](const Risk &r) { return Tools::timestampToStr(r.createAt); }, 180),
     };
 }
 
