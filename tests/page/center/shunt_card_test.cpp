@@ -179,6 +179,19 @@ TEST_F(ShuntLinks, ChangeFormRefusesABadCounter)
     EXPECT_EQ(rows().at(1).value("count").toInteger(), 0);
 }
 
+TEST_F(ShuntLinks, TheFormsNumberFieldHoldsAWholeInternationalNumber)
+{
+    // The form's column is narrow: a long caption must not leave the number a sliver.
+    WaLikeCreatePage form;
+    form.resize(1000, 600);
+    form.show();
+    QLineEdit *number = form.numberField();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int wholeNumber = number->fontMetrics().horizontalAdvance(QStringLiteral("491512345678901"));
+    EXPECT_GE(number->width(), wholeNumber);
+    EXPECT_GE(form.greetField()->width(), number->width()) << "the greeting has the row's width";
+}
+
 class Cards : public CenterScreenTest<WsCardListPage>
 {
 protected:

@@ -43,6 +43,7 @@ namespace {
 
 constexpr int LinkPageRows = 50;
 constexpr int FormWidth = 320;
+constexpr int FormCaptionWidth = 90;
 
 // Cache ages (seconds) of the list's loads.
 constexpr int LinkOpeningAge = 600;
@@ -104,7 +105,9 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
         applied = {{QStringLiteral("number"), QString::number(m_entry->number)},
                    {QStringLiteral("greet"), m_entry->greet},
                    {QStringLiteral("count"), QString::number(m_entry->count)}};
-    m_form = std::make_unique<Form>(FormBuilder::build(fields, applied, this));
+    // The captions wrap rather than squeeze the fields: the number must show a whole international
+    // number beside the calling code's picker in the column's width.
+    m_form = std::make_unique<Form>(FormBuilder::build(FormSpec{{{{}, fields}}, FormCaptionWidth}, applied, this));
     m_form->widget->setFixedWidth(FormWidth);
     if (m_entry)
         m_number->setText(QString::number(m_entry->number));
