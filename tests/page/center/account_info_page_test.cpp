@@ -105,6 +105,28 @@ TEST_F(AccountInfo, TheNotificationSwitchFollowsTheEmailRule)
     }
 }
 
+TEST_F(AccountInfo, TheMissingEmailCardShowsWhileNoAddressIsStored)
+{
+    setCompany(QString(), false);
+    AccountInfoPage *page = open();
+    ASSERT_TRUE(page);
+    QWidget *missing = nullptr;
+    for (QWidget *card : page->findChildren<QWidget *>(QStringLiteral("accountCard")))
+        if (card->property("name").toString() == QLatin1String("emailMissing"))
+            missing = card;
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(waitUntil([&] { return missing->isVisible(); }));
+
+    // The page follows the stored company while it is open.
+    setCompany(QStringLiteral("ops@example.com"), true);
+    EXPECT_TRUE(waitUntil([&] { return !missing->isVisible(); }));
+    setCompany(QString(), true);
+    ASSERT_TRUE(waitUntil([&] { return missing->isVisible(); }));
+
+    QTest::mouseClick(missing, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/center/info/email"); }));
+}
+
 TEST_F(AccountInfo, TheBrowserCardSendsTheChosenValueEvenWhenItIsShown)
 {
     AccountInfoPage *page = open();
