@@ -11,6 +11,7 @@
 #include "page/browser/browser_screens.h"
 #include "page/center/center_box_page.h"
 #include "page/center/center_screens.h"
+#include "page/center/company/sub_company_pages.h"
 #include "page/center/risk/risk_pages.h"
 #include "page/center/shunt/wa_link_pages.h"
 #include "page/routes/screen_registry.h"
@@ -61,6 +62,12 @@ TEST_F(CenterShot, Save)
         if (scroll->findChild<QWidget *>(QStringLiteral("centerEntry_ws_card")))
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     save(QStringLiteral("center_menu_end"), std::chrono::milliseconds(200));
+    // The customers and the registration form over them.
+    router->go(QStringLiteral("/center/proxy"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<SubListPage *>() != nullptr; }));
+    view->findChild<SubListPage *>()->openRegistration();
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<SubAddPage *>() != nullptr; }));
+    save(QStringLiteral("sub_register"), std::chrono::milliseconds(400));
     // "Add" of the shunt links: the creation route over the list.
     router->go(QStringLiteral("/center/wa_link"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaLikePage *>() != nullptr; }));

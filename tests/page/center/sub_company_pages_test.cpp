@@ -58,6 +58,29 @@ protected:
 
 };
 
+TEST_F(SubCompanyPages, EveryFieldOfBothFormsHasItsMarkAndOnlyThePasswordIsHidden)
+{
+    openList();
+    page->openRegistration();
+    auto *registration = page->findChild<SubAddPage *>();
+    ASSERT_TRUE(registration);
+    for (const char *id : {"company", "email", "phone", "account", "password"}) {
+        SCOPED_TRACE(id);
+        auto *edit = registration->findChild<QLineEdit *>(QString::fromLatin1(id));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->actions().size(), 1) << "the mark at the field's start";
+        EXPECT_EQ(edit->echoMode(), qstrcmp(id, "password") == 0 ? QLineEdit::Password : QLineEdit::Normal);
+    }
+    page->list()->state().items.first().selected = true;
+    page->openTransfer();
+    auto *transfer = page->findChild<SubBalanceChargePage *>();
+    ASSERT_TRUE(transfer);
+    auto *money = transfer->findChild<QLineEdit *>(QStringLiteral("money"));
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->actions().size(), 1);
+    EXPECT_EQ(money->text(), QStringLiteral("100.00"));
+}
+
 TEST_F(SubCompanyPages, RegistrationChecksSendsTheDigestAndEmptiesTheForm)
 {
     openList();

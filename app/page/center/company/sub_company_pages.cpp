@@ -30,15 +30,19 @@ FieldText fixedText(const char *text)
     return [text] { return QString::fromLatin1(text); };
 }
 
-FieldSpec subField(const char *id, const char *caption, FieldText hint, bool hidden = false)
+// A one-line field with its mark at its start; a hidden one shows its characters as dots.
+FieldSpec subField(const char *id, const char *caption, char32_t mark, FieldText hint, bool hidden = false)
 {
     FieldSpec field{.id = QString::fromLatin1(id), .labelKey = fixedText(caption)};
     field.placeholder = std::move(hint);
-    if (hidden)
-        field.decorate = [](const FormRow &row) {
-            if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
-                edit->setEchoMode(QLineEdit::Password);
-        };
+    field.decorate = [mark, hidden](const FormRow &row) {
+        auto *edit = qobject_cast<QLineEdit *>(row.editor);
+        if (!edit)
+            return;
+        edit->addAction(Icons::faIcon(mark, 14, Theme::QuietGlyph), QLineEdit::LeadingPosition);
+        if (hidden)
+            edit->setEchoMode(QLineEdit::Password);
+    };
     return field;
 }
 
@@ -87,11 +91,12 @@ SubAddPage::SubAddPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("SubAddPage"));
     FormSpec spec{{{{},
-                    {subField("company", "Company", &S::companyNameMust), subField("email", "Email", &S::companyEmailMust),
-                     subField("phone", "Phone", &S::phone)}},
+                    {subField("company", "Company", Icons::Fa::Building, &S::companyNameMust),
+                     subField("email", "Email", Icons::Fa::Envelope, &S::companyEmailMust),
+                     subField("phone", "Phone", Icons::Fa::Phone, &S::phone)}},
                    {{},
-                    {subField("account", "Admin Account", &S::accountName),
-                     subField("password", "Password", &S::password, true)}}}};
+                    {subField("account", "Admin Account", Icons::Fa::User, &S::accountName),
+                     subField("password", "Password", Icons::Fa::Lock, &S::password, true)}}}};
     m_form.reset(buildSubForm(this, &S::companyReg, std::move(spec), emptyRegistration(), [this] { submit(); }));
 }
 
@@ -115,7 +120,7 @@ SubBalanceChargePage::SubBalanceChargePage(CompanyModel sub, QWidget *parent)
     , m_sub(std::move(sub))
 {
     setObjectName(QStringLiteral("SubBalanceChargePage"));
-    FormSpec spec{{{{}, {subField("money", "Money", {})}}}};
+    FormSpec spec{{{{}, {subField("money", "Money", Icons::Fa::DollarSign, {})}}}};
     m_form.reset(buildSubForm(this, &S::charge, std::move(spec), {{QStringLiteral("money"), QStringLiteral("100.00")}},
                               [this] { submit(); }));
 }
