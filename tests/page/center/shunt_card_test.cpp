@@ -79,6 +79,8 @@ TEST_F(ShuntLinks, ListShowsTheAddressAndTheNumbers)
     EXPECT_EQ(columns.constFirst().fixedWidth, 80) << "ID";
     EXPECT_EQ(columns.constLast().heading(), S::createAt());
     EXPECT_EQ(columns.constLast().fixedWidth, 210);
+    ASSERT_EQ(columns.at(2).heading(), S::greetings());
+    EXPECT_TRUE(columns.at(2).oneLine) << "a greeting stands on one line, cut with an ellipsis";
     const QString address = Deployment::current().webHost + QStringLiteral("/wa/8613800001111");
     EXPECT_EQ(page->addressLabel()->text(), QStringLiteral("分流链接: ") + address);
     page->findChild<QPushButton *>(QStringLiteral("copyAddress"))->click();

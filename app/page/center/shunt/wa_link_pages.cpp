@@ -171,6 +171,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     };
     Column<W> greet = Cols::longText(&S::greetings, &W::greet, 0);
     greet.width = ColumnWidth::stretch(SysColumn::Size::Large);
+    greet.oneLine = true; // a long greeting is cut with an ellipsis; the whole text is its tip
     spec.columns = {Cols::id(&W::id), number, greet, Cols::text(&S::whatsappCount, &W::count, 120),
                     Cols::time(&S::createAt, &W::at)};
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return WaLinks::fetch(p.page, p.cacheAge); }, this);
