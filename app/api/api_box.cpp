@@ -149,7 +149,21 @@ ApiBox &ApiBox::instance()
 void ApiBox::resetForTest(Options options)
 {
     pendingOptions() = std::move(options);
-    current().reset();
+    // Taken out first: a caller that resumes and asks again reaches the next client.
+    const std::unique_ptr<ApiBox> old = std::move(current());
+    if (old)
+        old->cancelCalls();
+}
+
+void ApiBox::cancelCalls()
+{
+    // An abort finishes the reply and resumes its caller before it returns; that caller may ask
+    // this client again, so until none is left waiting.
+    while (!m_waiting.isEmpty()) {
+        QNetworkReply *reply = *m_waiting.cbegin();
+        m_waiting.remove(reply);
+        reply->abort();
+    }
 }
 
 void ApiBox::setScreens(ApiScreens *screens)
@@ -387,8 +401,10 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
     const qint64 limit = m_options.maxAnswerBytes;
     const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, limit);
 
+    m_waiting.insert(reply);
     const std::optional<FailureKind> timedOut =
         co_await Api::finishWithin(reply, m_options.connectTimeout, p.receiveTimeout);
+    m_waiting.remove(reply);
     if (*tooLarge)
         co_return Failure{FailureKind::TooLarge,
                           QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(limit),
@@ -403,6 +419,9 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
                           {},
                           {},
                           {}};
+    // Cancelled part-way through an answer: what has arrived of it is not read.
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        co_return Api::transportFailure(reply);
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (statusAttribute.isValid()) {
         const int status = statusAttribute.toInt();

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <chrono>
 #include <functional>
@@ -14,6 +15,7 @@
 
 class ApiScreens;
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // How the client is set up: the time-outs, and the clock and system locale it reads.
 struct ApiBoxOptions
@@ -41,7 +43,9 @@ public:
 
     static ApiBox &instance();
     // Drops the client and makes the next one with these options (tests: short time-outs, a set
-    // clock). Requests still running on the old client end as cancelled.
+    // clock). Requests still waiting for their answer on the old client end as cancelled: their
+    // callers resume with that failure before this returns (and a caller that asks again asks the
+    // next client).
     static void resetForTest(Options options = {});
 
     // The UI layer's navigation and toasts, for the sign-out rule; installed at start-up.
@@ -82,9 +86,13 @@ private:
     QCoro::Task<Api::Reply> readAnswer(Prepared prepared, int status, QByteArray body);
     void onFailure(const Api::Failure &failure);
     qint64 nowMs() const;
+    // Aborts every request still waiting for its answer; each caller resumes at once with the
+    // failure of a cancelled request.
+    void cancelCalls();
 
     Options m_options;
     QNetworkAccessManager *m_network = nullptr;
+    QSet<QNetworkReply *> m_waiting; // the replies of the requests still waiting for their answer
     QString m_token;
     QHash<QString, QString> m_memoryCache; // answers of secret-bearing paths, by address
     QString m_cacheLanguage;                // the language the cached answers were asked in

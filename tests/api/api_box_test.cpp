@@ -283,6 +283,62 @@ TEST_F(ApiBoxTest, Answer401SignsOutNavigatesAndWarns)
     ASSERT_TRUE(waitUntil([&] { return screens.toasts.size() == 2; }));
 }
 
+// A request still waiting for its answer when the client is dropped ends as a cancelled one, its
+// caller resumed before the drop returns: with nothing of the answer yet, and part-way through one.
+TEST_F(ApiBoxTest, ARequestWaitingWhenTheClientGoesEndsAsCancelled)
+{
+    struct Case
+    {
+        const char *name;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"no answer yet", Fault::held()},
+        {"part of the body in", Fault::trickle(std::chrono::milliseconds(20))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setFault(QStringLiteral("GET /country"), c.fault);
+        QCoro::Task<Api::Reply> waiting = ApiBox::instance().get(QStringLiteral("/country"), 60);
+        ASSERT_TRUE(waitUntil([&] { return requestCount() == 1; }));
+        MvTest::spin(std::chrono::milliseconds(100));
+        ASSERT_FALSE(waiting.isReady());
+
+        resetClient();
+        ASSERT_TRUE(waiting.isReady()) << "the caller resumed with the drop";
+        const Api::Reply reply = run(std::move(waiting));
+        ASSERT_FALSE(reply.ok());
+        EXPECT_EQ(reply.failure().kind, Api::FailureKind::Cancelled);
+        EXPECT_EQ(Api::plain(reply).msg, S::netCancelled());
+        EXPECT_TRUE(cached(QStringLiteral("/country")).isEmpty());
+        EXPECT_TRUE(screens.navigations.isEmpty());
+
+        // The next client answers as ever.
+        server->releaseHeld();
+        server->clearFaults();
+        server->clearRequests();
+        EXPECT_TRUE(get(QStringLiteral("/country"), std::nullopt).ok());
+        server->clearRequests();
+    }
+}
+
+// Signing out forgets the session's token and cached answers, not the requests on their way:
+// one asked before gets its answer.
+TEST_F(ApiBoxTest, ARequestWaitingAcrossASignOutGetsItsAnswer)
+{
+    signIn();
+    server->setFault(QStringLiteral("GET /country"), Fault::held());
+    QCoro::Task<Api::Reply> waiting = ApiBox::instance().get(QStringLiteral("/country"), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
+
+    EXPECT_TRUE(run(Session::instance().signOut()).ok);
+    EXPECT_FALSE(Settings::user.find().has_value());
+    EXPECT_FALSE(waiting.isReady());
+    EXPECT_EQ(server->releaseHeld(), 1);
+    const Api::Reply reply = run(std::move(waiting));
+    EXPECT_TRUE(reply.ok()) << DerrExt::description(reply.failure()).toStdString();
+}
+
 TEST_F(ApiBoxTest, UnreadableCacheEntryFailsTheRequest)
 {
     MvTest::store().resp->put(server->apiBase() + QStringLiteral("/country"), QStringLiteral("not json"));

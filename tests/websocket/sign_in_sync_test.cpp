@@ -67,6 +67,21 @@ TEST_F(SignInSyncTest, SignInStartsAllNineSynchronisationsAndFillsTheirBoxes)
 
 // The store closes while the device managers are asked for (a quit, a start that failed): the
 // answer is dropped, nothing throws into the event loop.
+// A synchronisation still waiting for its answer when the client goes ends with it, as a failure:
+// none is left counted as running, and nothing of it is stored.
+TEST_F(SignInSyncTest, ASynchronisationCutOffByTheClientEndsItsCount)
+{
+    server->setFault(QStringLiteral("GET /ftag/list/<page>/<num>"), Standin::Fault::held());
+    ASSERT_TRUE(run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US"))).ok);
+    ASSERT_TRUE(waitUntil([] { return Sync::afterSignInRunning() == 1; })) << "the others ended";
+    ASSERT_EQ(server->heldAnswers(), 1) << "the one left waits for the file tags";
+
+    resetClient();
+    EXPECT_EQ(Sync::afterSignInRunning(), 0);
+    EXPECT_EQ(MvTest::store().ftag->size(), 0);
+    server->releaseHeld();
+}
+
 TEST_F(SignInSyncTest, AStoreClosedMeanwhileDropsTheManagersAnswer)
 {
     ASSERT_TRUE(run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US"))).ok);

@@ -597,6 +597,28 @@ TEST_F(InboxShellFixture, TranslationOnAndOffAndAFailedSend)
     EXPECT_FALSE(toasts.texts.isEmpty()) << "a warning says why";
 }
 
+// A send still on its way when the client goes ends as a failed one at once: the chat is free for
+// the next send and the text stays in the field.
+TEST_F(InboxShellFixture, ASendCutOffByTheClientFreesTheChat)
+{
+    const DmPlatform &row = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(row, 301, 81);
+    auto pane = openPane(row);
+    ASSERT_TRUE(pane && pane->composer());
+    const ChatKey chat = ChatKey::parse(QStringLiteral("im:81"));
+    server->setFault(QStringLiteral("POST /robot_browser_op/im_send/<platform>"), Standin::Fault::held());
+    pane->composer()->field()->setPlainText(QStringLiteral("Are you there?"));
+    QCoro::Task<> sending = pane->composer()->sendText();
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
+    ASSERT_TRUE(InboxSend::busy(chat));
+
+    resetClient();
+    EXPECT_FALSE(InboxSend::busy(chat)) << "the send ended with the client";
+    EXPECT_TRUE(sending.isReady());
+    EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Are you there?"));
+    server->releaseHeld();
+}
+
 // The device column of the Facebook inbox beside its conversation column and chat pane, as the
 // workspace shows them: the count matches the cards, the search ignores case, the state filter
 // keeps online or offline devices; a click chooses a device and shows its conversations, a second
