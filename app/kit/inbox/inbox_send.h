@@ -11,11 +11,10 @@
 
 // The one send flow of the direct-message inboxes. A text is trimmed (a blank one sends
 // nothing); with translation on it is translated first, the operator's own text kept under the
-// translation's origin key; a failed translation sends nothing and says so, so that a text is
-// never sent in a language the operator did not choose. The device's task running is switched on
-// when it is off (a device without a stored record sends nothing). The message is posted through
-// the adapter under the loading overlay (where the look asks for it); a failure shows the
-// back-end's message for ten seconds.
+// translation's origin key; when the translation fails the text goes as it was written, without a
+// word about it. The device's task running is switched on when it is off (a device without a
+// stored record sends nothing). The message is posted through the adapter under the loading
+// overlay (where the look asks for it); a failure shows the back-end's message for ten seconds.
 namespace InboxSend {
 
 using Look = InboxShellSpec::SendLook;
