@@ -78,6 +78,9 @@ class ApiFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // First: a request an earlier test left waiting ends, and its caller with it, before this
+        // test's store is there to be written.
+        resetClient();
         MvTest::openStore(documents.path());
         server = std::make_unique<Standin::Server>();
         server->listen();
@@ -86,7 +89,6 @@ protected:
         deployment.apiHost = server->baseUrl();
         deployment.geoHost = server->baseUrl();
         Deployment::setCurrent(deployment);
-        resetClient();
         Socket::resetForTest(std::chrono::seconds(5));
         ApiBox::setScreens(&screens);
     }
