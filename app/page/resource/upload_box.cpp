@@ -12,6 +12,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/ftag_model.h"
 #include "page/routes/navigation.h"
 #include "service/uploads.h"
@@ -179,6 +180,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     inside->addWidget(line, 0, Qt::AlignHCenter);
     inside->addWidget(m_categoryButton, 0, Qt::AlignHCenter);
     column->addWidget(ring, 0, Qt::AlignHCenter);
+    column->addSpacing(compact ? 4 : 12); // the ring's white edge clear of the card below
 
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("syncCloudCard"));
@@ -197,8 +199,9 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     Theme::setTextStyle(subtitle, Theme::TextStyle::Muted);
     texts->addWidget(title);
     texts->addWidget(subtitle);
-    m_cloudSwitch = new QCheckBox(card);
+    m_cloudSwitch = new ToggleSwitch(card);
     m_cloudSwitch->setObjectName(QStringLiteral("syncCloud"));
+    Tr::toolTip(m_cloudSwitch, &S::syncCloud);
     m_cloudSwitch->setChecked(m_cloud);
     connect(m_cloudSwitch, &QCheckBox::toggled, this, [this](bool on) { m_cloud = on; });
     cardRow->addLayout(texts, 1);
