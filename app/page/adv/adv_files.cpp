@@ -4,12 +4,10 @@
 
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
+#include "kit/ask/file_manager.h"
 #include "util/tables/xlsx_reader.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -39,31 +37,12 @@ Desktop systemDesktop()
 
 QDBusMessage showItemsCall(const QString &path)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)}
-         << QString();
-    return call;
+    return FileManager::showItemsCall(path);
 }
 
 void showInFileManager(const QString &path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    const auto openFolder = [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        openFolder();
-        return;
-    }
-    // The desktop's file manager opens the folder with the file selected; where none answers the
-    // call, the folder alone opens. The call is not waited for.
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItemsCall(path), 5000), qApp);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, qApp, [openFolder](QDBusPendingCallWatcher *w) {
-        if (w->isError())
-            openFolder();
-        w->deleteLater();
-    });
+    FileManager::showFile(path);
 }
 
 const Desktop &desktop()

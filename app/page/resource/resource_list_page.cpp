@@ -7,6 +7,7 @@
 #include "file_tag_menu.h"
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
+#include "kit/ask/file_manager.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_fetch.h"
 #include "kit/list/sys_table_style.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -105,6 +105,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ResourceListPage"));
     m_folderPicker = [](QWidget *p) { return Ask::folder(p); };
+    m_showFile = [](const QString &path) { FileManager::showFile(path); };
     ListPage<FileModel>::Spec spec;
     spec.title = &S::resource;
     m_previews = new ResourcePreviews(this);
@@ -292,10 +293,11 @@ QCoro::Task<> ResourceListPage::download()
     const QPointer<ResourceListPage> self(this);
     if (one->local) {
         // The stored path was written by whichever computer added the file: it is only shown in
-        // the file manager (its folder opened), never opened itself.
+        // the file manager (its folder opened with the file selected), never opened itself.
         const QFileInfo saved(one->save);
         if (!one->save.isEmpty() && saved.isFile()) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(saved.absolutePath()));
+            if (m_showFile)
+                m_showFile(saved.absoluteFilePath());
         } else {
             QGuiApplication::clipboard()->setText(one->save);
             Tools::showOkToast(S::localnofound(), {.context = this});

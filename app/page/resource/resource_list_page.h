@@ -25,6 +25,8 @@ class ResourceListPage : public SubScreenStack
 public:
     // The folder chooser of a download, replaceable by tests.
     using FolderPicker = std::function<QCoro::Task<QString>(QWidget *)>;
+    // What shows a local file where it lies (its folder, the file selected), replaceable by tests.
+    using FileShower = std::function<void(const QString &path)>;
 
     explicit ResourceListPage(QWidget *parent = nullptr);
     ~ResourceListPage() override;
@@ -34,6 +36,7 @@ public:
     qint64 storage() const { return m_storage; }
     qint64 category() const { return m_category; }
     void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+    void setFileShower(FileShower shower) { m_showFile = std::move(shower); }
 
     QCoro::Task<> load(int cacheAge = CacheAge::PageChange);
     void setStorage(qint64 storage);
@@ -62,6 +65,7 @@ private:
     QButtonGroup *m_storageButtons = nullptr;
     QToolButton *m_categoryButton = nullptr;
     FolderPicker m_folderPicker;
+    FileShower m_showFile;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -17,15 +17,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace ApiTest;
 using Statue = UploadBoxPage::UploadStatue;
@@ -318,6 +321,50 @@ TEST_F(ResourceScreens, TagNamesShowAsTyped)
     EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty());
     EXPECT_EQ(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")), tag.name);
     EXPECT_EQ(FileTagMenu::buttonText(-1, S::all()), S::all());
+}
+
+// A local file's download shows it selected in its folder when it lies on this computer, else puts
+// its stored path on the clipboard and says it cannot be found here.
+TEST_F(ResourceScreens, ALocalDownloadShowsTheFileOrCopiesItsPath)
+{
+    QTemporaryDir here;
+    ASSERT_TRUE(here.isValid());
+    const QString kept = QDir(here.path()).filePath(QStringLiteral("kept.pdf"));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("pdf") == 3);
+    file.close();
+    const QString elsewhere = QDir(here.path()).filePath(QStringLiteral("other/gone.pdf"));
+    for (const QString &saved : {kept, elsewhere})
+        library() << QJsonObject{{QStringLiteral("id"), saved == kept ? 81 : 82}, {QStringLiteral("uid"), 1001},
+                                 {QStringLiteral("name"), QFileInfo(saved).fileName()},
+                                 {QStringLiteral("ext"), QStringLiteral("pdf")},
+                                 {QStringLiteral("md5"), md5(saved.toUtf8())},
+                                 {QStringLiteral("path"), QString()}, {QStringLiteral("save"), saved},
+                                 {QStringLiteral("create_at"), 1767225600}, {QStringLiteral("update_at"), 0},
+                                 {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 3}, {QStringLiteral("ftype"), 2},
+                                 {QStringLiteral("size"), 3}, {QStringLiteral("public"), true},
+                                 {QStringLiteral("tag"), 0}, {QStringLiteral("local"), true}};
+    ResourceListPage page;
+    QStringList shown;
+    page.setFileShower([&shown](const QString &path) { shown << path; });
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    const auto tickOnly = [&page](qint64 id) {
+        for (FileModel &f : page.list()->state().items)
+            f.selected = f.id == id;
+    };
+
+    tickOnly(81);
+    MvTest::waitTask(page.download());
+    EXPECT_EQ(shown, QStringList{QFileInfo(kept).absoluteFilePath()}) << "the file itself, to be selected";
+    EXPECT_FALSE(toasts.texts.contains(S::localnofound()));
+
+    QGuiApplication::clipboard()->clear();
+    tickOnly(82);
+    MvTest::waitTask(page.download());
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), elsewhere);
+    EXPECT_EQ(toasts.texts.count(S::localnofound()), 1);
 }
 
 TEST(ResourceNames, DownloadsUseOnlyAPlainFileName)
