@@ -122,7 +122,8 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     outer->addWidget(stack);
 
     auto *base = new QWidget(stack);
-    auto *column = BoxLayout::column(base, {});
+    // The margins of the other lists, so that the title and the chips line up with theirs.
+    auto *column = BoxLayout::column(base, {24, 16, 24, 12}, 12);
     m_bar = new ListBar(base);
     m_bar->setTitle(&S::contactCategory);
     m_bar->setActions({
@@ -150,7 +151,6 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     m_chips = new CategoryChipFlow(scroll);
     m_chips->setObjectName(QStringLiteral("categoryChips"));
-    m_chips->setContentsMargins(16, 16, 16, 16);
     scroll->setWidget(m_chips);
     m_body->addWidget(scroll);
     column->addWidget(m_body, 1);
