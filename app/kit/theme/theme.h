@@ -261,6 +261,9 @@ inline constexpr int UploadState = 25;
 inline constexpr int UploadStateCompact = 16;
 inline constexpr int UploadCategory = 18;
 inline constexpr int UploadCategoryCompact = 12;
+// The upload box's "click to cancel" under its state while a file is sent, large and compact.
+inline constexpr int UploadCancel = 12;
+inline constexpr int UploadCancelCompact = 10;
 // The least a toast's message shrinks to so as to fit its lines; beyond it the message is cut.
 inline constexpr int LeastToast = 12;
 // A picker row's second line: a step under the row's font in pixels, to no fewer than

@@ -164,6 +164,17 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     m_notice->setAutoRaise(true);
     m_notice->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     connect(m_notice, &QToolButton::clicked, this, [this] { tap(); });
+    // Under "Uploading", smaller and in blue; a tap on it is a tap on the notice.
+    m_cancelHint = new QToolButton(ring);
+    m_cancelHint->setObjectName(QStringLiteral("uploadCancelHint"));
+    m_cancelHint->setAutoRaise(true);
+    m_cancelHint->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Theme::setLook(m_cancelHint, Theme::Look::BlueToolButton);
+    QFont hintFont = m_cancelHint->font();
+    hintFont.setPixelSize(compact ? Theme::Px::UploadCancelCompact : Theme::Px::UploadCancel);
+    m_cancelHint->setFont(hintFont);
+    m_cancelHint->hide();
+    connect(m_cancelHint, &QToolButton::clicked, this, [this] { tap(); });
     auto *line = new QFrame(ring);
     line->setFrameShape(QFrame::HLine);
     line->setFixedWidth(compact ? 50 : 100);
@@ -177,6 +188,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     m_categoryButton->setFont(font);
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { showCategoryMenu(); });
     inside->addWidget(m_notice, 0, Qt::AlignHCenter);
+    inside->addWidget(m_cancelHint, 0, Qt::AlignHCenter);
     inside->addWidget(line, 0, Qt::AlignHCenter);
     inside->addWidget(m_categoryButton, 0, Qt::AlignHCenter);
     column->addWidget(ring, 0, Qt::AlignHCenter);
@@ -244,8 +256,9 @@ void UploadBoxPage::redraw()
         m_notice->setText(S::loading());
         break;
     case UploadStatue::uploading:
-        m_notice->setText(S::b84() + QLatin1Char('\n') + S::b85());
+        m_notice->setText(S::b84());
         m_notice->setToolTip(S::b85());
+        m_cancelHint->setText(S::b85());
         break;
     case UploadStatue::succ:
         m_notice->setText(S::success());
@@ -258,6 +271,7 @@ void UploadBoxPage::redraw()
     }
     }
     m_notice->setFont(font);
+    m_cancelHint->setVisible(m_statue == UploadStatue::uploading);
     m_notice->setToolButtonStyle(m_notice->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
     m_notice->setObjectName(QStringLiteral("uploadNotice"));
     m_notice->setProperty("statue", statueText(m_statue));

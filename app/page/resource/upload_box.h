@@ -69,6 +69,7 @@ public:
     bool cloud() const { return m_cloud; }
     QCheckBox *cloudSwitch() const { return m_cloudSwitch; }
     QToolButton *notice() const { return m_notice; }
+    QToolButton *cancelHint() const { return m_cancelHint; }
 
     // A tap on the notice: picks in noSelect, cancels while uploading.
     void tap();
@@ -93,6 +94,7 @@ private:
     QWidget *m_ring = nullptr;
     QLabel *m_counter = nullptr;
     QToolButton *m_notice = nullptr;
+    QToolButton *m_cancelHint = nullptr; // "click to cancel" under the notice while uploading
     QToolButton *m_categoryButton = nullptr;
     QCheckBox *m_cloudSwitch = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace ApiTest;
 using Statue = UploadBoxPage::UploadStatue;
@@ -125,8 +126,14 @@ TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
     page->tap();
     ASSERT_TRUE(waitUntil([&] { return page->statue() == Statue::uploading; }));
     ASSERT_TRUE(waitUntil([&] { return page->total() == big.size(); }));
-    page->tap();
+    // "Uploading", and under it the smaller "click to cancel", which cancels when tapped.
+    EXPECT_EQ(page->notice()->text(), S::b84());
+    EXPECT_TRUE(page->cancelHint()->isVisible());
+    EXPECT_EQ(page->cancelHint()->text(), S::b85());
+    EXPECT_LT(page->cancelHint()->font().pixelSize(), page->notice()->font().pixelSize());
+    page->cancelHint()->click();
     EXPECT_EQ(page->statue(), Statue::noSelect);
+    EXPECT_FALSE(page->cancelHint()->isVisible());
     ASSERT_TRUE(waitUntil([&] { return page->picked() == 0; }));
     EXPECT_EQ(page->done(), 0);
     EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/replace_cred"))), 1)
