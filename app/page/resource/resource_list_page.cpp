@@ -12,6 +12,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/list/sys_table_style.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_field.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -78,12 +79,13 @@ QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
     cloud.value = [](const FileModel &f) { return QVariant(!f.local); };
     cloud.kind = CellKind::Icon;
     cloud.width = ColumnWidth::fixedAt(80);
+    // The outlined cloud of a file kept on a computer, the green filled one of a file in the cloud:
+    // the marks the document pickers show.
     cloud.look = [](const FileModel &f, int role) -> QVariant {
         if (role == Qt::DecorationRole)
-            return f.local ? Icons::faIcon(Icons::Fa::Cloud, 16, Theme::Offline, Icons::FaStyle::Regular)
-                           : Icons::faIcon(Icons::Fa::Cloud, 16, Theme::Online);
+            return ChipMarks::file(f, Theme::Subtle).icon;
         if (role == Qt::ToolTipRole)
-            return f.local ? S::local() : S::cloud();
+            return ChipMarks::file(f, Theme::Subtle).tip;
         return {};
     };
     return {
