@@ -65,9 +65,15 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
                  {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(CacheAge::Refresh); }},
                  {&S::delete_, Icons::Fa::Trash, [this] { removeTicked(); }},
              });
-    const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
-    const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
-    Tr::text(m_list->title(), [deviceName] { return deviceName + QLatin1Char(' ') + S::contact(); });
+    // The device's name as the browser box holds it, also once the box is filled or the device
+    // renamed.
+    const auto title = [this, browserId] {
+        const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
+        const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
+        m_list->title()->setText(deviceName + QLatin1Char(' ') + S::contact());
+    };
+    Tr::bind(m_list->title(), "text", title);
+    Boxes::browsers().listen({browserId}, this, title);
 
     m_categoryButton = new QToolButton(m_list);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));

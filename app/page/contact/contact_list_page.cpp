@@ -86,6 +86,8 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
         m_list->title()->setText(phoneName + QLatin1Char(' ') + S::contact());
     };
     Tr::bind(m_list->title(), "text", title);
+    // The phone's name as the phone box holds it, also once the box is filled or the phone renamed.
+    Boxes::phones().listen({m_book.phoneId()}, this, title);
 
     // The filters on a bar of their own under the title bar, right-aligned: beside eight actions
     // they would squeeze the title away.

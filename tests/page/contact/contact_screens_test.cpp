@@ -6,6 +6,8 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/pick/picker_field.h"
+#include "model/android_model.h"
+#include "model/browser_model.h"
 #include "page/contact/contact_browser_page.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_import_page.h"
@@ -64,6 +66,39 @@ protected:
 
     MvTest::PickerAnswers<ContactGroupModel> categories;
 };
+
+// The titles name the phone or browser device as its box holds it, also when the box is filled or
+// the device renamed after the list opened.
+TEST_F(ContactScreens, ListTitlesFollowTheDeviceBoxes)
+{
+    constexpr qint64 Phone = 4711;
+    ContactListPage page(Phone);
+    const QLabel *title = page.list()->title();
+    EXPECT_EQ(title->text(), QStringLiteral("#4711 ") + S::contact());
+    AndroidModel phone;
+    phone.id = Phone;
+    phone.name = QStringLiteral("Desk phone");
+    Boxes::phones().put(Phone, phone);
+    EXPECT_TRUE(waitUntil([&] { return title->text() == QStringLiteral("Desk phone ") + S::contact(); }))
+        << title->text().toStdString();
+    phone.name = QStringLiteral("Front desk");
+    Boxes::phones().put(Phone, phone);
+    EXPECT_TRUE(waitUntil([&] { return title->text() == QStringLiteral("Front desk ") + S::contact(); }))
+        << title->text().toStdString();
+    Boxes::phones().remove(Phone);
+
+    // The same for a browser device's contacts.
+    ContactBrowserListPage browserPage(Phone);
+    const QLabel *browserTitle = browserPage.list()->title();
+    EXPECT_EQ(browserTitle->text(), QStringLiteral("#4711 ") + S::contact());
+    BrowserModel device;
+    device.id = Phone;
+    device.name = QStringLiteral("Sales browser");
+    Boxes::browsers().put(Phone, device);
+    EXPECT_TRUE(waitUntil([&] { return browserTitle->text() == QStringLiteral("Sales browser ") + S::contact(); }))
+        << browserTitle->text().toStdString();
+    Boxes::browsers().remove(Phone);
+}
 
 TEST_F(ContactScreens, PhoneListFiltersWarnsAndDeletesWithoutReloading)
 {
