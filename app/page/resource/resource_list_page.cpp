@@ -251,10 +251,11 @@ QCoro::Task<> ResourceListPage::changeCategory()
     const std::weak_ptr<int> alive = m_alive;
     PickerSpec<LabelModel> spec = PickerKinds::get().labels(PickerKinds::LabelKind::FileTag, true, Settings::userId());
     const std::optional<QList<LabelModel>> chosen = co_await pick(this, std::move(spec));
-    if (alive.expired())
+    // A dialog closed without Submit changes nothing; Submit with no tag ticked leaves the files
+    // without a category.
+    if (alive.expired() || !chosen)
         co_return;
-    // A dialog closed without Submit is an empty choice: the files are left without a category.
-    const qint64 tag = !chosen || chosen->isEmpty() ? 0 : chosen->first().id;
+    const qint64 tag = chosen->isEmpty() ? 0 : chosen->first().id;
     for (const FileModel &file : *ticked)
         co_await FileApi::apiFileTagChange(file.id, tag);
     if (!alive.expired())

@@ -183,11 +183,15 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndClearsCategoriesOnADismissedDia
     MvTest::waitTask(page.copyUrl(false));
     EXPECT_EQ(toasts.texts.count(S::c53()), 1);
 
-    // Dismissed: an empty choice, each ticked file is left without a category. Submitted: each
-    // ticked file gets the tag.
+    // Dismissed: nothing changes. Submitted with no tag ticked: each ticked file is left without a
+    // category. Submitted with a tag: each ticked file gets it.
     const qint64 first = page.list()->state().items[0].id;
     const qint64 second = page.list()->state().items[1].id;
     tags.next = std::nullopt;
+    MvTest::waitTask(page.changeCategory());
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 0)
+        << "a dismissed dialog keeps every file's category";
+    tags.next = QList<LabelModel>{};
     MvTest::waitTask(page.changeCategory());
     EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 2);
     EXPECT_TRUE(answered(QStringLiteral("/resource/update_ftag/%1/0").arg(first)));
