@@ -147,7 +147,7 @@ TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
     EXPECT_TRUE(toasts.texts.contains(S::b83()));
 }
 
-TEST_F(ResourceScreens, ListFiltersCopiesLinksAndClearsCategoriesOnADismissedDialog)
+TEST_F(ResourceScreens, ListFiltersCopiesLinksAndKeepsCategoriesOnADismissedDialog)
 {
     MvTest::PickerAnswers<LabelModel> tags;
     for (int i = 0; i < 4; ++i)
