@@ -73,6 +73,14 @@ SysDataTable::SysDataTable(QWidget *parent)
     updateEmptyState();
 }
 
+// The chip strips watch the view's viewport: they go before the view is taken apart, so that no
+// event of its destruction reaches them through a view that is half gone.
+SysDataTable::~SysDataTable()
+{
+    m_delegate->setChips(nullptr);
+    delete m_chips;
+}
+
 void SysDataTable::setModel(SysTableModel *model)
 {
     if (m_model)

@@ -26,6 +26,7 @@ class SysDataTable : public QWidget
     Q_OBJECT
 public:
     explicit SysDataTable(QWidget *parent = nullptr);
+    ~SysDataTable() override;
 
     void setModel(SysTableModel *model);
     SysTableModel *model() const { return m_model; }
