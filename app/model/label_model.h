@@ -7,7 +7,9 @@
 
 #include <QString>
 
-// A device label of the company, mirrored in the box `label` under its id.
+// A device label of the company, mirrored in the box `label` under its id. A label without a name
+// or an owner, or with a value of another kind (a number for the name, a text for a number), cannot
+// be read; a stored one needs all four fields. The ad-material labels are read the same way.
 struct LabelModel : SelectModel
 {
     qint64 id = 0;
@@ -16,8 +18,8 @@ struct LabelModel : SelectModel
     qint64 uid = 0;
 
     MV_RECORD(LabelModel, 143,
-              MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(name, "name", 1),
-              MV_FIELD(createAt, "create_at", 2),
-              MV_FIELD(uid, "uid", 3))
+              MV_FIELD(id, "id", 0, Record::Strict | Record::BoxRequired),
+              MV_FIELD(name, "name", 1, Record::Strict | Record::Required),
+              MV_FIELD(createAt, "create_at", 2, Record::Strict | Record::BoxRequired),
+              MV_FIELD(uid, "uid", 3, Record::Strict | Record::Required))
 };

@@ -154,4 +154,50 @@ TEST_F(ContactApiTest, OnlyACompleteListingReplacesStoredLabelsAndTags)
     }
 }
 
+// A label the client cannot read (no name, no owner, a value of another kind) is never stored: alone
+// in its answer it fails the listing; beside readable ones it is left out, and the answer, no
+// longer whole, adds what it could read without dropping any stored label.
+TEST_F(ContactApiTest, AnUnreadableLabelIsNeverStored)
+{
+    ASSERT_TRUE(run(LabelApi::labels.list(1, 1000, 0)).ok);
+    const qsizetype stored = Boxes::labels().all().size();
+    ASSERT_GT(stored, 0);
+    const auto answer = [this](const char *list, int total) {
+        server->setFault(QStringLiteral("*"),
+                         Standin::Fault::raw(200, QStringLiteral(R"({"msg":"success","data":{"total":%1,"list":[%2]}})")
+                                                      .arg(total)
+                                                      .arg(QLatin1String(list))));
+        ApiPage<LabelModel> got = run(LabelApi::labels.list(1, 1000, 0));
+        server->clearFaults();
+        return got;
+    };
+    const char *unreadable[] = {
+        R"({"id": 1, "uid": 1001, "create_at": 0})",
+        R"({"id": 1, "name": null, "uid": 1001, "create_at": 0})",
+        R"({"id": 1, "name": "Shop", "create_at": 0})",
+        R"({"id": 1, "name": 7, "uid": 1001, "create_at": 0})",
+        R"({"id": 1, "name": "Shop", "uid": "1001", "create_at": 0})",
+    };
+    for (const char *entry : unreadable) {
+        SCOPED_TRACE(entry);
+        const ApiPage<LabelModel> got = answer(entry, 1);
+        EXPECT_FALSE(got.ok);
+        EXPECT_FALSE(got.msg.isEmpty());
+        EXPECT_TRUE(got.list.isEmpty());
+        EXPECT_EQ(Boxes::labels().all().size(), stored);
+        EXPECT_FALSE(Boxes::labels().contains(1));
+    }
+
+    const ApiPage<LabelModel> part =
+        answer(R"({"id": 1, "name": "Shop", "uid": 1001}, {"id": 2, "uid": 1001, "create_at": 0})", 2);
+    ASSERT_TRUE(part.ok);
+    ASSERT_EQ(part.list.size(), 1);
+    EXPECT_EQ(part.list.first().createAt, 0);
+    EXPECT_EQ(Boxes::labels().all().size(), stored + 1);
+    EXPECT_FALSE(Boxes::labels().contains(2));
+
+    ASSERT_TRUE(answer(R"({"id": 1, "name": "Shop", "uid": 1001})", 1).ok);
+    EXPECT_EQ(Boxes::labels().all().size(), 1) << "a whole answer replaces the box";
+}
+
 } // namespace

@@ -195,6 +195,45 @@ TEST(ContactRecords, WrongKindsAndMissingStoredFieldsRefuseTheRecord)
     EXPECT_THROW(Record::fromCborFields<ContactGroupModel>(category), Record::RecordError);
 }
 
+// A device label needs its name and its owner, each of its own kind; only the id and the creation
+// time may be missing (then 0). A stored label needs all four fields.
+TEST(ContactRecords, LabelsNeedANameAndAnOwner)
+{
+    const LabelModel read =
+        Record::fromJson<LabelModel>(object(R"({"id": 4.8, "name": "Shop", "uid": 1001.2, "create_at": null})"));
+    EXPECT_EQ(read.id, 4);
+    EXPECT_EQ(read.uid, 1001);
+    EXPECT_EQ(read.createAt, 0);
+    EXPECT_EQ(Record::fromJson<LabelModel>(object(R"({"name": "", "uid": 0})")).id, 0);
+
+    const struct
+    {
+        const char *why;
+        const char *json;
+    } refused[] = {
+        {"no name", R"({"id": 4, "uid": 1001})"},
+        {"a null name", R"({"id": 4, "name": null, "uid": 1001})"},
+        {"no owner", R"({"id": 4, "name": "Shop"})"},
+        {"a null owner", R"({"id": 4, "name": "Shop", "uid": null})"},
+        {"a number for the name", R"({"id": 4, "name": 7, "uid": 1001})"},
+        {"a text for the owner", R"({"id": 4, "name": "Shop", "uid": "1001"})"},
+        {"a text for the id", R"({"id": "4", "name": "Shop", "uid": 1001})"},
+        {"a truth value for the time", R"({"id": 4, "name": "Shop", "uid": 1001, "create_at": true})"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.why);
+        EXPECT_THROW(Record::fromJson<LabelModel>(object(c.json)), Record::RecordError);
+    }
+
+    const QCborMap fields = Record::toCbor(read).taggedValue().toArray().at(1).toMap();
+    for (qint64 index : {0, 1, 2, 3}) {
+        SCOPED_TRACE(index);
+        QCborMap without = fields;
+        without.remove(index);
+        EXPECT_THROW(Record::fromCborFields<LabelModel>(without), Record::RecordError);
+    }
+}
+
 TEST(ContactRecords, OlderStoredContactsReadTheirLaterFieldsAsDefaults)
 {
     ContactModel contact;
