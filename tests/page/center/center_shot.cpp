@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: opens the company centre's pages (account, balance, recharge, the collected Facebook
-// lists, the shunt links) and the risk interception rules and log of the demo's Facebook device in
-// the application's window against the stand-in and saves a picture of each into the folder in
-// MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
+// lists, the shunt links, the labels and their form) and the risk interception rules and log of
+// the demo's Facebook device in the application's window against the stand-in and saves a picture
+// of each into the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the
+// language.
 #include "hall_shot.h"
+#include "kit/form/name_list_page.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -74,6 +76,12 @@ TEST_F(CenterShot, Save)
     view->findChild<WaLikePage *>()->add();
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaLikeCreatePage *>() != nullptr; }));
     save(QStringLiteral("shunt_create"), std::chrono::milliseconds(400));
+    // "Add" of the labels: the label form over the list.
+    router->go(QStringLiteral("/center/label"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<NameListPage *>() != nullptr; }));
+    view->findChild<NameListPage *>()->add();
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<NameFormPage *>() != nullptr; }));
+    save(QStringLiteral("label_add"), std::chrono::milliseconds(400));
     router->push(QStringLiteral("/browser/301/browser_risk_block_rule"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<BrowserRiskRulePage *>() != nullptr; }));
     save(QStringLiteral("risk_rules"), std::chrono::milliseconds(400));
