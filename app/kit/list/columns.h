@@ -50,7 +50,8 @@ Q_DECLARE_METATYPE(CellPicture)
 // tap on it copies `copied` (a copy button: its toasts as `toasts` say, an empty text is never
 // copied) or is the column's own press; either way it neither opens the cell nor ticks the row.
 // A button of the danger colour stands behind a short divider (a row's delete). A cell may carry
-// several, side by side in their order, each `width` pixels wide.
+// several, side by side in their order, each `width` pixels wide. A cell of buttons alone (one
+// with no text of its own) has them `centred`: side by side in the cell's middle.
 struct CellButton
 {
     char32_t mark = 0;
@@ -61,6 +62,7 @@ struct CellButton
     CopyToasts toasts = CopyToasts::AfterCopy;
     bool danger = false;
     int width = 0;
+    bool centred = false;
 };
 Q_DECLARE_METATYPE(CellButton)
 using CellButtons = QList<CellButton>;
@@ -131,7 +133,8 @@ struct Column
     std::optional<Copy> copy{};
     // Buttons behind the cell's text, after its copy button when it has one, each doing `press`
     // with the record: its `label` or, without one, its `mark` alone with `tip` as its tool tip; a
-    // `danger` one is a row's delete.
+    // `danger` one is a row's delete. `shown` picks the records whose cells carry it (none: every
+    // record); a `centred` one stands in the cell's middle, for a column of buttons alone.
     struct Button
     {
         std::function<void(const T &)> press{};
@@ -139,6 +142,8 @@ struct Column
         char32_t mark = 0;
         MessageText tip = nullptr;
         bool danger = false;
+        std::function<bool(const T &)> shown{};
+        bool centred = false;
     };
     QList<Button> buttons{};
     CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's own click
@@ -192,13 +197,33 @@ CellButtons buttons(const Column<T> &column, const T &record)
                           .toasts = column.copy->toasts,
                           .width = copyButtonWidth(label)};
     }
-    for (const typename Column<T>::Button &button : column.buttons)
+    for (const typename Column<T>::Button &button : column.buttons) {
+        if (button.shown && !button.shown(record))
+            continue;
         out << CellButton{.mark = button.mark,
                           .label = button.label ? button.label() : QString(),
                           .tip = button.tip ? button.tip() : QString(),
                           .danger = button.danger,
-                          .width = copyButtonWidth(button.label)};
+                          .width = copyButtonWidth(button.label),
+                          .centred = button.centred};
+    }
     return out;
+}
+
+// Which of the column's `buttons` the record's painted button `which` is (counted as buttons()
+// lists them, the copy button first); -1 for the copy button or none.
+template<typename T>
+qsizetype pressedButton(const Column<T> &column, const T &record, int which)
+{
+    int place = column.copy ? 1 : 0;
+    for (qsizetype i = 0; i < column.buttons.size(); ++i) {
+        const typename Column<T>::Button &button = column.buttons.at(i);
+        if (button.shown && !button.shown(record))
+            continue;
+        if (place++ == which)
+            return i;
+    }
+    return -1;
 }
 
 // The width the column's cells keep clear at their right for their buttons; 0 without one.

@@ -151,7 +151,8 @@ QList<QRect> SysRowDelegate::buttonRects(const QRect &cell, const CellButtons &b
         whole += button.width;
     QList<QRect> out;
     out.reserve(buttons.size());
-    int x = copyButton(cell, whole).left();
+    const bool centred = std::ranges::any_of(buttons, &CellButton::centred);
+    int x = centred ? cell.left() + (cell.width() - whole) / 2 : copyButton(cell, whole).left();
     for (const CellButton &button : buttons) {
         out << QRect(x, cell.top(), button.width, cell.height());
         x += button.width;

@@ -166,8 +166,8 @@ protected:
             return false;
         const Column<T> &typed = m_typed.at(column);
         // The copy button comes first and is the table's own.
-        const qsizetype own = which - (typed.copy ? 1 : 0);
-        if (own < 0 || own >= typed.buttons.size() || !typed.buttons.at(own).press)
+        const qsizetype own = Columns::pressedButton(typed, m_rows->at(row), which);
+        if (own < 0 || !typed.buttons.at(own).press)
             return false;
         // Copies: the press may change the rows (a delete) and with them the columns' owner.
         const T record = m_rows->at(row);

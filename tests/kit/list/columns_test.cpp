@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cstdlib>
+
 using MvTest::spin;
 
 namespace {
@@ -301,6 +303,75 @@ TEST_F(ColumnsTest, ACellCarriesItsCopyAndItsButtonsSideBySide)
     QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 12, rect.center().y()));
     EXPECT_EQ(pressed.last(), QStringLiteral("open first"));
     EXPECT_FALSE(rows[0].selected);
+}
+
+// A column of buttons alone carries them in its cells' middle, and a button shown for some records
+// only is in those records' cells alone: a tap on what a cell shows presses that button (not the
+// one hidden before it), ticks no row, and tells the button's tip; a tap on an empty cell ticks.
+TEST_F(ColumnsTest, ACentredButtonStandsInTheMiddleOfTheCellsThatShowIt)
+{
+    QStringList pressed;
+    const auto press = [&pressed](const char *what) {
+        return [&pressed, what](const Item &item) { pressed << QString::fromLatin1(what) + u' ' + item.name; };
+    };
+    const auto active = [](const Item &item) { return item.active; };
+    const auto idle = [](const Item &item) { return !item.active; };
+    QList<Column<Item>> own{
+        {.label = &S::name, .value = &Item::name},
+        {.label = &S::message,
+         .value = [](const Item &) { return QVariant(QString()); },
+         .width = ColumnWidth::fixedAt(110),
+         .buttons = {Column<Item>::Button{.press = press("message"),
+                                          .mark = Icons::Fa::Envelope,
+                                          .tip = &S::message,
+                                          .shown = active,
+                                          .centred = true}}},
+        {.label = &S::uuid,
+         .value = &Item::code,
+         .buttons = {Column<Item>::Button{.press = press("active"), .label = &S::online, .shown = active},
+                     Column<Item>::Button{.press = press("idle"), .mark = Icons::Fa::Copy, .shown = idle}}},
+    };
+    auto *cells = new SysRowsModel<Item>(&rows, own, true, window.get());
+    auto *table = new SysDataTable(window.get());
+    table->setModel(cells);
+    table->setGeometry(0, 0, 900, 300);
+    table->show();
+    spin(std::chrono::milliseconds(1));
+    const auto index = [&](int row, int column) { return cells->index(row, cells->viewColumn(column)); };
+    const auto places = [&](int row, int column) {
+        return SysRowDelegate::buttonRects(table->view()->visualRect(index(row, column)),
+                                           SysRowDelegate::buttonsOf(index(row, column)));
+    };
+
+    const QRect cell = table->view()->visualRect(index(0, 1));
+    const CellButtons shown = SysRowDelegate::buttonsOf(index(0, 1));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].centred);
+    EXPECT_EQ(shown[0].mark, Icons::Fa::Envelope);
+    EXPECT_TRUE(index(0, 1).data(Qt::DisplayRole).toString().isEmpty());
+    const QRect button = places(0, 1).value(0);
+    EXPECT_LE(std::abs(button.center().x() - cell.center().x()), 1) << "in the cell's middle, not at its end";
+    EXPECT_TRUE(SysRowDelegate::buttonsOf(index(1, 1)).isEmpty()) << "a record not offered shows an empty cell";
+    EXPECT_EQ(places(0, 2).value(0).right(), table->view()->visualRect(index(0, 2)).right() - SysTableStyle::CellPadding)
+        << "buttons that are not centred keep to the cell's end";
+
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, button.center(), table->view()->viewport()->mapToGlobal(button.center()));
+    QApplication::sendEvent(table->view()->viewport(), &help);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), S::message());
+    QToolTip::hideText();
+
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, button.center());
+    // The second row shows only the button of idle records, the column's second.
+    ASSERT_EQ(SysRowDelegate::buttonsOf(index(1, 2)).size(), 1);
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, places(1, 2).value(0).center());
+    EXPECT_EQ(pressed, (QStringList{QStringLiteral("message first"), QStringLiteral("idle second")}));
+    for (const Item &row : rows)
+        EXPECT_FALSE(row.selected) << "a button does not tick its row";
+
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, table->view()->visualRect(index(1, 1)).center());
+    EXPECT_TRUE(rows[1].selected) << "an empty cell is the row's";
+    EXPECT_EQ(pressed.size(), 2);
 }
 
 // A one-line column keeps a long text on one line, cut with an ellipsis, where a column of the
