@@ -191,22 +191,20 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
     if (kind.rowMessage) {
         const Collect::RowMessage message = *kind.rowMessage;
         const auto offered = [message](const CollectRow &row) { return !message.offered || message.offered(row); };
-        Column<CollectRow> column{
-            .label = message.label,
-            .value =
-                [offered](const CollectRow &row) { return QVariant(offered(row) ? QStringLiteral("✉") : QString()); },
-            .kind = CellKind::Link,
-            .width = ColumnWidth::fixedAt(110),
-            .open =
-                [message, offered, deviceId, host](const CollectRow &row) {
-                    if (!offered(row))
-                        return;
+        // A column of its own holding the message button alone, centred, in the offered rows' cells.
+        Column<CollectRow> column{.label = message.label,
+                                  .value = [](const CollectRow &) { return QVariant(QString()); },
+                                  .width = ColumnWidth::fixedAt(110)};
+        column.buttons << Column<CollectRow>::Button{
+            .press =
+                [message, deviceId, host](const CollectRow &row) {
                     // The task's form opens over the list's window.
                     addTask(host, message.command, deviceId, taskSettings(QStringLiteral("host"), message.address(row)));
-                }};
-        column.look = [](const CollectRow &, int role) {
-            return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
-        };
+                },
+            .mark = Icons::Fa::Envelope,
+            .tip = &S::message,
+            .shown = offered,
+            .centred = true};
         if (message.column >= 0 && message.column <= own.size())
             own.insert(message.column, column);
         else

@@ -1240,6 +1240,72 @@ TEST(CollectWorkbook, EveryKindHeadsItsWorkbookAsItsOwnTable)
 
 } // namespace
 
+// The account search's "Private letter" column holds, in an offered account's cell, a centred
+// message button alone, with the message tip: its tap prepares a private message to the account's
+// page (a relative link on Instagram's origin) and ticks no row. An account not offered has an
+// empty cell, whose tap ticks the row and prepares nothing.
+TEST_F(CollectKinds, TheAccountSearchMessagesFromACentredButton)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("instagram_account"));
+    ASSERT_TRUE(kind);
+    constexpr qint64 device = 777003;
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    const auto account = [&](int id, const char *name, bool message) {
+        return QJsonObject{{"id", id},         {"uid", 1001},     {"kind", kind->code}, {"device_id", device},
+                           {"at", 1000 + id},  {"create_at", 1000}, {"search", "soap"},  {"name", name},
+                           {"website", "/say\"hi/"}, {"desc", ""},  {"phone", ""},      {"email", ""},
+                           {"posts", 3},       {"follows", 4},    {"message", message}};
+    };
+    rows << account(8701, "Offered", true) << account(8702, "Closed", false);
+    CollectListPage list(*kind, device);
+    list.resize(1600, 500);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 2; }));
+    const int first = list.model()->showCheckbox() ? 1 : 0;
+    const int column = first + 1 + 4; // ID, keyword, account, posts, followers, then the message
+    EXPECT_EQ(list.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), S::privateMessage());
+    int offered = -1;
+    for (int r = 0; r < 2; ++r)
+        if (list.state().items.at(r).json.value(QLatin1String("message")).toBool())
+            offered = r;
+    ASSERT_GE(offered, 0);
+    const int closed = 1 - offered;
+
+    const QModelIndex cell = list.model()->index(offered, column);
+    EXPECT_TRUE(cell.data(Qt::DisplayRole).toString().isEmpty()) << "no text mark beside the button";
+    ASSERT_EQ(SysRowDelegate::buttonsOf(cell).size(), 1);
+    const std::optional<CellButton> message = cellButton(cell);
+    EXPECT_EQ(message->mark, Icons::Fa::Envelope);
+    EXPECT_EQ(message->tip, S::message());
+    EXPECT_TRUE(message->centred);
+    const QModelIndex empty = list.model()->index(closed, column);
+    EXPECT_TRUE(SysRowDelegate::buttonsOf(empty).isEmpty());
+    EXPECT_TRUE(empty.data(Qt::DisplayRole).toString().isEmpty());
+
+    const auto editorOpen = [] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *editor = qobject_cast<TaskEditorPage *>(widget))
+                return editor;
+        return static_cast<TaskEditorPage *>(nullptr);
+    };
+    // The empty cell is the row's: it ticks it and prepares nothing.
+    list.table()->view()->scrollTo(empty);
+    QTest::mouseClick(list.table()->view()->viewport(), Qt::LeftButton, {},
+                      list.table()->view()->visualRect(empty).center());
+    EXPECT_TRUE(list.state().items.at(closed).selected);
+    EXPECT_EQ(editorOpen(), nullptr);
+
+    ASSERT_TRUE(tapCellButton(list.table(), cell));
+    ASSERT_TRUE(waitUntil([&] { return editorOpen() != nullptr; }));
+    EXPECT_FALSE(list.state().items.at(offered).selected) << "the message button does not tick the row";
+    QPointer<TaskEditorPage> editor = editorOpen();
+    EXPECT_EQ(editor->workingCopy().taskCmd, QLatin1String("DEZE_INSTAGRAM_MESSAGE"));
+    EXPECT_EQ(editor->workingCopy().deviceId, device);
+    EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"host":"https://www.instagram.com/say\"hi/"})"));
+    Tools::closePageRoute(editor);
+    ASSERT_TRUE(waitUntil([&] { return editorOpen() == nullptr; }));
+}
+
 // The message icon in a lead's link cell, behind the cell's copy icon where it has one, prepares a
 // private message to the lead's profile address on the list's device, the address completed and
 // written by a JSON writer; the list has no column of its own for it, and the tap ticks no row.

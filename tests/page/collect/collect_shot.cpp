@@ -104,8 +104,8 @@ TEST_F(CollectShot, Save)
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         saveFile(prefix + QStringLiteral("_list_pictures.png"), std::chrono::milliseconds(800));
     }
-    if (kind == QLatin1String("youtube_account")) {
-        // The bloggers' phones, e-mail marks and times, further right.
+    if (kind == QLatin1String("youtube_account") || kind == QLatin1String("instagram_account")) {
+        // The bloggers' phones, e-mail marks and times, or the accounts' message buttons, further right.
         QTableView *table = job->list()->table()->view();
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         saveFile(prefix + QStringLiteral("_list_right.png"), std::chrono::milliseconds(500));
