@@ -83,14 +83,6 @@ QCoro::Task<ApiResult> CollectJobState::save(CompanyQueueTaskModel task)
     co_return co_await TaskApi::apiQueueTaskMod(std::move(task));
 }
 
-QCoro::Task<ApiPage<CollectRow>> CollectJobState::countRows(qint64 start, qint64 end)
-{
-    // A hand-off without a single target would make an empty batch job: counted first.
-    const qint64 countSize = m_kind.exportTakesNum ? 10 : CollectApi::ExportPageSize;
-    const std::optional<bool> type = Collect::deviceType(m_kind, m_forPhone);
-    co_return co_await CollectApi::exportQuery(m_kind.code, m_kind.schema, m_id, start, end, 1, countSize, type);
-}
-
 QCoro::Task<ApiResult> CollectJobState::removeRows(QString code, QList<qint64> ids)
 {
     co_return co_await CollectApi::exportDel(std::move(code), std::move(ids));

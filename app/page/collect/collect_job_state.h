@@ -65,9 +65,6 @@ public:
     // Saves a queue task; it holds no state, so it runs on after a closed page too.
     static QCoro::Task<ApiResult> save(CompanyQueueTaskModel task);
 
-    // The first page of the rows collected in the span, asked before a hand-off to count them.
-    QCoro::Task<ApiPage<CollectRow>> countRows(qint64 start, qint64 end);
-
     // Deletes rows of the kind, or every row the job of the device collected.
     static QCoro::Task<ApiResult> removeRows(QString code, QList<qint64> ids);
     static QCoro::Task<ApiResult> clearRows(QString code, qint64 deviceId);

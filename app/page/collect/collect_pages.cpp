@@ -761,19 +761,9 @@ QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
     const std::optional<TimeSpan> span = chosenSpan();
     if (!span)
         co_return;
+    // The rows are not counted here: the batch screen counts its targets itself, and one of a
+    // span without rows shows 0 of them.
     const auto [start, end] = *span;
-    const std::weak_ptr<int> alive = m_alive;
-    const ApiPage<CollectRow> count = co_await m_state->countRows(start, end);
-    if (alive.expired())
-        co_return;
-    if (!count.ok) {
-        Tools::showFailToast(count.msg, {.context = this});
-        co_return;
-    }
-    if (count.total <= 0 && count.list.isEmpty()) {
-        Tools::showWarnToast(S::dataNoData(), {.context = this});
-        co_return;
-    }
     RouteState state;
     state.arguments = {{QStringLiteral("start"), start},
                        {QStringLiteral("end"), end},

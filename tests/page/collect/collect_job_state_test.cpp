@@ -67,9 +67,6 @@ TEST_F(CollectJobStateTest, LoadRunAndSaveTheJob)
     EXPECT_FALSE(state.takeEdit()) << "unchanged settings";
     EXPECT_NE(stored, edited->config);
     EXPECT_TRUE(run(CollectJobState::save(*edited)).ok);
-
-    const ApiPage<CollectRow> count = run(state.countRows(0, 4102444800));
-    EXPECT_TRUE(count.ok) << count.msg.toStdString();
 }
 
 // A failed load says whether it is the first of an outage and keeps what was loaded; a slow
@@ -109,16 +106,14 @@ TEST_F(CollectJobStateTest, FailuresAndStaleAnswers)
     EXPECT_EQ(start.msg, QStringLiteral("no robot"));
 }
 
-// A state deleted while its load or its count waits changes nothing, and the calls still end.
+// A state deleted while its load waits changes nothing, and the call still ends.
 TEST_F(CollectJobStateTest, DeletedWhileACallWaits)
 {
     auto gone = std::make_unique<CollectJobState>(*kind, Device, false);
     server->setFault(PresetRoute, Standin::Fault::delayed(200ms));
     auto loading = gone->load(0);
-    auto counting = gone->countRows(0, 4102444800);
     gone.reset();
     EXPECT_EQ(run(std::move(loading)).kind, CollectJobState::Load::Stale);
-    EXPECT_TRUE(run(std::move(counting)).ok);
 }
 
 } // namespace

@@ -857,9 +857,10 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
     EXPECT_EQ(CollectExport::cells(*commenters, row)[2].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
 }
 
-// A batch button of a kind that feeds the batch screens: a range without a lead warns and opens
-// nothing; a range with leads opens the button's screen over the job.
-TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
+// A batch button of a kind that feeds the batch screens opens the button's screen over the job
+// for any range whose start is before its end, one without a lead too: it reads no row first (the
+// batch screen counts its targets itself).
+TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenWithoutCountingTheRows)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("instagram_follow_user"));
     ASSERT_TRUE(kind && kind->batch.size() == 2);
@@ -878,18 +879,23 @@ TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
             out << screen->screen();
         return out;
     };
+    const auto rowsRead = [this] {
+        const auto &requests = server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+            return r.path.contains(QLatin1String("/task/export/query/"));
+        });
+    };
     page.startField()->setText(QStringLiteral("2020-01-01 00:00:00"));
     page.endField()->setText(QStringLiteral("2020-01-02 00:00:00"));
+    toasts.texts.clear();
     run(page.handOff(kind->batch.last()));
-    EXPECT_TRUE(opened().isEmpty());
-    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::dataNoData()); }));
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("BrowserBetchCommentPage")}) << "a range without leads";
+    EXPECT_FALSE(toasts.texts.contains(S::dataNoData()));
 
     page.endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
-    run(page.handOff(kind->batch.last()));
-    EXPECT_EQ(opened(), QStringList{QStringLiteral("BrowserBetchCommentPage")});
-    EXPECT_TRUE(answered(QStringLiteral("/task/export/query/instagram_follow_user/4/%1/%2/1/10")
-                             .arg(Tools::dateToTimestamp(page.startField()->text()))
-                             .arg(Tools::dateToTimestamp(page.endField()->text()))));
+    run(page.handOff(kind->batch.first()));
+    EXPECT_EQ(opened(), (QStringList{QStringLiteral("BrowserBetchCommentPage"), QStringLiteral("BrowserBetchMessagePage")}));
+    EXPECT_EQ(rowsRead(), 0);
 }
 
 // The export's progress shows in a panel over the window, which runs no event loop of its own
