@@ -3,6 +3,7 @@
 #include "api_fixture.h"
 #include "collect_cell_tap.h"
 #include "collect_fixture.h"
+#include "collect_links_fixture.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_cells.h"
 #include "kit/collect/collect_export.h"
@@ -408,24 +409,8 @@ TEST_F(CollectSearchPages, MapNamesOpenOnlyWebLinksAndCopyTheRest)
 // The homepage links and the bloggers' links: the list paints every named link of a row as a text
 // button in the Links cell, a tap opens its address (web addresses only) and ticks nothing, and a
 // row longer than the strip scrolls sideways to its last link.
-class CollectYoutubeLinkCells : public CollectPageFixture
+class CollectYoutubeLinkCells : public CollectLinksFixture
 {
-protected:
-    void SetUp() override
-    {
-        links = new HallTest::RecordingLinkOpener;
-        registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
-        Platform::setRegistry(&registry);
-        CollectPageFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        CollectPageFixture::TearDown();
-        Platform::setRegistry(nullptr);
-    }
-
-    Mv::Platform::PluginRegistry registry;
-    HallTest::RecordingLinkOpener *links = nullptr;
 };
 
 TEST_F(CollectYoutubeLinkCells, EveryLinkIsAPaintedButtonThatOpensItsAddress)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cell_tap.h"
 #include "collect_fixture.h"
+#include "collect_links_fixture.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
@@ -246,21 +247,9 @@ TEST(CollectVkReddit, LinkListTextSetsEntriesApartAndLabelsTitles)
         EXPECT_EQ(Collect::linkListText(o, c.value), c.text) << c.value.toStdString();
 }
 
-class CollectVkRedditScreens : public CollectPageFixture
+class CollectVkRedditScreens : public CollectLinksFixture
 {
 protected:
-    void SetUp() override
-    {
-        links = new RecordingLinkOpener;
-        registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
-        Platform::setRegistry(&registry);
-        CollectPageFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        CollectPageFixture::TearDown();
-        Platform::setRegistry(nullptr);
-    }
 
     // Rows of one kind and device in the stand-in, in the order given (the list shows the newest first).
     void collected(const Collect::CollectKind &kind, qint64 device, const QList<QJsonObject> &rows)
@@ -279,8 +268,6 @@ protected:
         return {};
     }
 
-    Mv::Platform::PluginRegistry registry;
-    RecordingLinkOpener *links = nullptr;
     int m_id = 9100;
 };
 
