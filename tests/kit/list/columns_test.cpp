@@ -80,6 +80,17 @@ protected:
 
     QVariant at(int row, int column, int role) const { return model->index(row, model->viewColumn(column)).data(role); }
 
+    // A table over the model, shown `width` wide and laid out.
+    SysDataTable *shownTable(SysTableModel *shown, int width = 900)
+    {
+        auto *table = new SysDataTable(window.get());
+        table->setModel(shown);
+        table->setGeometry(0, 0, width, 300);
+        table->show();
+        spin(std::chrono::milliseconds(1));
+        return table;
+    }
+
     QList<Item> rows;
     QStringList opened;
     SysRowsModel<Item> *model = nullptr;
@@ -142,11 +153,7 @@ TEST_F(ColumnsTest, HeadingsAndCellsFollowALanguageSwitch)
 
 TEST_F(ColumnsTest, ClicksCopyOpenOrTick)
 {
-    auto *table = new SysDataTable(window.get());
-    table->setModel(model);
-    table->setGeometry(0, 0, 800, 300);
-    table->show();
-    spin(std::chrono::milliseconds(1));
+    SysDataTable *table = shownTable(model, 800);
     const auto click = [&](int row, int column) {
         const QRect cell = table->view()->visualRect(model->index(row, model->viewColumn(column)));
         QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, cell.center());
@@ -182,11 +189,7 @@ TEST_F(ColumnsTest, PaintedCellButtonsCopyOrPressWithoutTicking)
     };
     rows[1].code.clear();
     auto *buttons = new SysRowsModel<Item>(&rows, own, true, window.get());
-    auto *table = new SysDataTable(window.get());
-    table->setModel(buttons);
-    table->setGeometry(0, 0, 900, 300);
-    table->show();
-    spin(std::chrono::milliseconds(1));
+    SysDataTable *table = shownTable(buttons);
     const auto index = [&](int row, int column) { return buttons->index(row, buttons->viewColumn(column)); };
     const auto tapButton = [&](int row, int column) {
         const QRect button = SysRowDelegate::copyButton(table->view()->visualRect(index(row, column)),
@@ -245,11 +248,7 @@ TEST_F(ColumnsTest, ACellCarriesItsCopyAndItsButtonsSideBySide)
         {.label = &S::uuid, .value = &Item::code, .width = ColumnWidth::fixedAt(120)},
     };
     auto *cells = new SysRowsModel<Item>(&rows, own, true, window.get());
-    auto *table = new SysDataTable(window.get());
-    table->setModel(cells);
-    table->setGeometry(0, 0, 900, 300);
-    table->show();
-    spin(std::chrono::milliseconds(1));
+    SysDataTable *table = shownTable(cells);
     const QModelIndex cell = cells->index(0, cells->viewColumn(0));
     const QRect rect = table->view()->visualRect(cell);
 
@@ -332,11 +331,7 @@ TEST_F(ColumnsTest, ACentredButtonStandsInTheMiddleOfTheCellsThatShowIt)
                      Column<Item>::Button{.press = press("idle"), .mark = Icons::Fa::Copy, .shown = idle}}},
     };
     auto *cells = new SysRowsModel<Item>(&rows, own, true, window.get());
-    auto *table = new SysDataTable(window.get());
-    table->setModel(cells);
-    table->setGeometry(0, 0, 900, 300);
-    table->show();
-    spin(std::chrono::milliseconds(1));
+    SysDataTable *table = shownTable(cells);
     const auto index = [&](int row, int column) { return cells->index(row, cells->viewColumn(column)); };
     const auto places = [&](int row, int column) {
         return SysRowDelegate::buttonRects(table->view()->visualRect(index(row, column)),
