@@ -5,6 +5,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
+#include "model/platform_code.h"
 
 #include <QHash>
 #include <QLabel>
@@ -171,39 +172,39 @@ QIcon platformIcon(qint64 target, int side)
 QString platformName(qint64 target)
 {
     switch (target) {
-    case 1:
+    case PlatformCode::WhatsApp:
         return QStringLiteral("WhatsApp");
-    case 2:
+    case PlatformCode::Facebook:
         return QStringLiteral("Facebook");
-    case 3:
+    case PlatformCode::Instagram:
         return QStringLiteral("Instagram");
-    case 4:
+    case PlatformCode::LinkedIn:
         return QStringLiteral("LinkedIn");
-    case 5:
+    case PlatformCode::TikTok:
         return QStringLiteral("TikTok");
-    case 6:
+    case PlatformCode::Browser:
         return QStringLiteral("Google");
-    case 7:
+    case PlatformCode::YouTube:
         return QStringLiteral("YouTube");
-    case 8:
+    case PlatformCode::Reddit:
         return QStringLiteral("Reddit");
-    case 9:
+    case PlatformCode::X:
         return QStringLiteral("X");
-    case 10:
+    case PlatformCode::GoogleMaps:
         return QStringLiteral("Google Maps");
-    case 11:
+    case PlatformCode::Threads:
         return QStringLiteral("Threads");
-    case 12:
+    case PlatformCode::VK:
         return QStringLiteral("VK");
-    case 13:
+    case PlatformCode::Douyin:
         return QStringLiteral("Douyin");
-    case 14:
+    case PlatformCode::WhatsAppBusiness:
         return QStringLiteral("WhatsApp Business");
-    case 15:
+    case PlatformCode::Pinterest:
         return QStringLiteral("Pinterest");
-    case 16:
+    case PlatformCode::Zalo:
         return QStringLiteral("Zalo");
-    case 17:
+    case PlatformCode::Amazon:
         return QStringLiteral("Amazon");
     default:
         return QStringLiteral("Unknow");
@@ -213,30 +214,30 @@ QString platformName(qint64 target)
 char32_t platformGlyph(qint64 target)
 {
     switch (target) {
-    case 1:
-    case 14:
+    case PlatformCode::WhatsApp:
+    case PlatformCode::WhatsAppBusiness:
         return Icons::Brand::WhatsApp;
-    case 2:
+    case PlatformCode::Facebook:
         return Icons::Brand::Facebook;
-    case 3:
+    case PlatformCode::Instagram:
         return Icons::Brand::Instagram;
-    case 4:
+    case PlatformCode::LinkedIn:
         return Icons::Brand::LinkedInIn;
-    case 6:
+    case PlatformCode::Browser:
         return Icons::Brand::Google;
-    case 7:
+    case PlatformCode::YouTube:
         return Icons::Brand::YouTubePlay;
-    case 8:
+    case PlatformCode::Reddit:
         return Icons::Brand::Reddit;
-    case 9:
+    case PlatformCode::X:
         return Icons::Brand::Twitter;
-    case 10:
+    case PlatformCode::GoogleMaps:
         return Icons::Fa::LocationDot;
-    case 12:
+    case PlatformCode::VK:
         return Icons::Brand::Vk;
-    case 15:
+    case PlatformCode::Pinterest:
         return Icons::Brand::Pinterest;
-    case 17:
+    case PlatformCode::Amazon:
         return Icons::Brand::Amazon;
     default:
         return 0; // TikTok, Threads, Douyin and Zalo have no glyph: their letter

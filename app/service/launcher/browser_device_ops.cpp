@@ -7,6 +7,7 @@
 #include "browser_targets.h"
 #include "fbrowser_model_ext.h"
 #include "generated/l10n.h"
+#include "model/platform_code.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -130,17 +131,17 @@ QCoro::Task<ApiResult> deleteDeviceNoTip(BrowserModel device)
 QString syncAccountCommand(qint64 target)
 {
     switch (target) {
-    case 2:
+    case PlatformCode::Facebook:
         return QStringLiteral("DEZE_FACEBOOK_SYNC_ACCOUNT");
-    case 3:
+    case PlatformCode::Instagram:
         return QStringLiteral("DEZE_INSTAGRAM_SYNC_ACCOUNT");
-    case 5:
+    case PlatformCode::TikTok:
         return QStringLiteral("DEZE_TIKTOK_SYNC_ACCOUNT");
-    case 9:
+    case PlatformCode::X:
         return QStringLiteral("DEZE_TWITTER_SYNC_ACCOUNT");
-    case 12:
+    case PlatformCode::VK:
         return QStringLiteral("DEZE_VK_SYNC_ACCOUNT");
-    case 15:
+    case PlatformCode::Pinterest:
         return QStringLiteral("DEZE_PINTEREST_SYNC_ACCOUNT");
     default:
         return {};
@@ -150,11 +151,11 @@ QString syncAccountCommand(qint64 target)
 QString loginCommand(qint64 target)
 {
     switch (target) {
-    case 2:
+    case PlatformCode::Facebook:
         return QStringLiteral("DEZE_FACEBOOK_LOGIN");
-    case 3:
+    case PlatformCode::Instagram:
         return QStringLiteral("DEZE_INSTAGRAM_LOGIN");
-    case 9:
+    case PlatformCode::X:
         return QStringLiteral("DEZE_TWITTER_LOGIN");
     default:
         return {};
