@@ -64,3 +64,22 @@ protected:
 private:
     QPointer<QWidget> m_viewport;
 };
+
+// A ViewportPointer that serves one object (a list's delegate, the cards whose rows it scrolls):
+// it goes with that object and keeps it, as `owner()`.
+template<typename Owner>
+class ViewportPointerOf : public ViewportPointer
+{
+public:
+    ViewportPointerOf(QListView *view, Owner *owner)
+        : ViewportPointer(view, owner)
+        , m_owner(owner)
+    {
+    }
+
+protected:
+    Owner *owner() const { return m_owner; }
+
+private:
+    Owner *m_owner;
+};

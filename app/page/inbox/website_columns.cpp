@@ -128,14 +128,10 @@ void websitePaintInitial(QPainter *p, const QRect &rect, const QString &name, co
 // The wheel and the drag over the cards' rows of seats: a wheel turned sideways (or turned with
 // Shift held) over a row that holds more than it shows scrolls that row, and so does a press that
 // moves across it (it then chooses nothing: the press filter lets a moved press go).
-class WebsiteSeatStripPointer : public ViewportPointer
+class WebsiteSeatStripPointer : public ViewportPointerOf<WebsiteHostCard>
 {
 public:
-    WebsiteSeatStripPointer(QListView *view, WebsiteHostCard *cards)
-        : ViewportPointer(view, cards)
-        , m_cards(cards)
-    {
-    }
+    using ViewportPointerOf::ViewportPointerOf;
 
 protected:
     bool viewportEvent(QListView *view, QEvent *event) override
@@ -152,7 +148,7 @@ protected:
             if (!hit)
                 return false;
             // A notch moves the row by two pictures.
-            if (m_cards->strips().scrollBy(
+            if (owner()->strips().scrollBy(
                     hit->site, -angle.x() * 2 * (WebsiteHostCard::SeatSide + WebsiteHostCard::SeatGap) / 120,
                     hit->places.seatsWidth, hit->places.strip.width()))
                 view->viewport()->update(hit->card);
@@ -183,7 +179,7 @@ protected:
             m_drag->last = x;
             const std::optional<Hit> hit = stripOf(view, m_drag->site);
             if (hit
-                && m_cards->strips().scrollBy(m_drag->site, delta, hit->places.seatsWidth, hit->places.strip.width()))
+                && owner()->strips().scrollBy(m_drag->site, delta, hit->places.seatsWidth, hit->places.strip.width()))
                 view->viewport()->update(hit->card);
             return false; // the press filter sees the move too, and lets the press go
         }
@@ -218,7 +214,7 @@ private:
         if (!row || !row->site)
             return std::nullopt;
         Hit hit{row->id, view->visualRect(index), {}};
-        hit.places = m_cards->placesAt(hit.card, *row);
+        hit.places = owner()->placesAt(hit.card, *row);
         if (!hit.places.strip.contains(pos) || hit.places.mostOffset() == 0)
             return std::nullopt;
         return hit;
@@ -235,11 +231,10 @@ private:
         if (!row || !row->site)
             return std::nullopt;
         Hit hit{site, view->visualRect(index), {}};
-        hit.places = m_cards->placesAt(hit.card, *row);
+        hit.places = owner()->placesAt(hit.card, *row);
         return hit;
     }
 
-    WebsiteHostCard *m_cards;
     std::optional<Drag> m_drag;
 };
 

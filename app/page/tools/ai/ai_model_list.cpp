@@ -99,24 +99,17 @@ private:
 };
 
 // The hand over the rows, and the raised update button under the pointer.
-class AiModelPointer : public ViewportPointer
+class AiModelPointer : public ViewportPointerOf<AiModelRowDelegate>
 {
 public:
-    AiModelPointer(QListView *view, AiModelRowDelegate *delegate)
-        : ViewportPointer(view, delegate)
-        , m_delegate(delegate)
-    {
-    }
+    using ViewportPointerOf::ViewportPointerOf;
 
 protected:
     bool viewportEvent(QListView *view, QEvent *event) override
     {
-        followPointer(view, event, m_delegate->hover, [view](QPoint at) { return view->indexAt(at).isValid(); });
+        followPointer(view, event, owner()->hover, [view](QPoint at) { return view->indexAt(at).isValid(); });
         return false;
     }
-
-private:
-    AiModelRowDelegate *m_delegate;
 };
 
 } // namespace

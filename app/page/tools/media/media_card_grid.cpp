@@ -118,36 +118,29 @@ private:
 };
 
 // The hand over what a click on a card does, and the raised cross under the pointer.
-class GridPointer : public ViewportPointer
+class GridPointer : public ViewportPointerOf<GridCardDelegate>
 {
 public:
-    GridPointer(QListView *view, GridCardDelegate *delegate)
-        : ViewportPointer(view, delegate)
-        , m_delegate(delegate)
-    {
-    }
+    using ViewportPointerOf::ViewportPointerOf;
 
 protected:
     bool viewportEvent(QListView *view, QEvent *event) override
     {
         if (event->type() == QEvent::Resize) {
             // Before the view lays its cards out again at the new width.
-            m_delegate->room = static_cast<QResizeEvent *>(event)->size().width() - GridCardLayout::Gap;
+            owner()->room = static_cast<QResizeEvent *>(event)->size().width() - GridCardLayout::Gap;
             return false;
         }
-        followPointer(view, event, m_delegate->hover, [this, view](QPoint at) {
+        followPointer(view, event, owner()->hover, [this, view](QPoint at) {
             const QModelIndex index = view->indexAt(at);
             const GridItem *item = GridCardDelegate::recordOf(index);
             if (!item)
                 return false;
-            const GridCardLayout layout = GridCardLayout::of(view->visualRect(index), m_delegate->box(), *item);
+            const GridCardLayout layout = GridCardLayout::of(view->visualRect(index), owner()->box(), *item);
             return layout.opens.contains(at) || layout.close.contains(at);
         });
         return false;
     }
-
-private:
-    GridCardDelegate *m_delegate;
 };
 
 QSize gridCardBox(const CardGrid *grid)
