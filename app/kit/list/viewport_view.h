@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 
 // The list view whose viewport this is, while it is one. An event filter on a list's viewport asks
@@ -14,6 +15,15 @@
 inline QListView *listViewOf(const QWidget *viewport)
 {
     return viewport ? qobject_cast<QListView *>(viewport->parentWidget()) : nullptr;
+}
+
+// A wheel's turn as a painted list reads it: an upright turn with Shift held turns sideways.
+inline QPoint wheelTurn(const QWheelEvent *wheel)
+{
+    const QPoint angle = wheel->angleDelta();
+    if (wheel->modifiers() & Qt::ShiftModifier && angle.x() == 0)
+        return QPoint(angle.y(), 0);
+    return angle;
 }
 
 // What a painted list does as the pointer moves over it (the hand over what a click does, a part

@@ -139,9 +139,7 @@ protected:
         switch (event->type()) {
         case QEvent::Wheel: {
             auto *wheel = static_cast<QWheelEvent *>(event);
-            QPoint angle = wheel->angleDelta();
-            if (wheel->modifiers() & Qt::ShiftModifier && angle.x() == 0)
-                angle = QPoint(angle.y(), 0);
+            const QPoint angle = wheelTurn(wheel);
             if (std::abs(angle.x()) <= std::abs(angle.y()))
                 return false; // up and down: the list's
             const std::optional<Hit> hit = stripAt(view, wheel->position().toPoint());

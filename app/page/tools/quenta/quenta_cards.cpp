@@ -53,10 +53,7 @@ protected:
             const QModelIndex index = view->indexAt(pos);
             if (!index.isValid())
                 return false;
-            QPoint angle = wheel->angleDelta();
-            const bool shift = wheel->modifiers() & Qt::ShiftModifier;
-            if (shift && angle.x() == 0)
-                angle = QPoint(angle.y(), 0);
+            const QPoint angle = wheelTurn(wheel);
             const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
             const QRect row = view->visualRect(index);
             if (!m_pointer->wheel(index, row, pos, angle, sideways))
