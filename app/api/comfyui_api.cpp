@@ -124,6 +124,19 @@ QCoro::Task<ApiValue<QStringList>> textList(QString path)
     co_return ApiValue<QStringList>{true, QString(), list};
 }
 
+// An answer whose body is one object of kind `T`: a failed call keeps its text, a body that reads as
+// no such object is unreadable.
+template<typename T>
+ApiValue<std::optional<T>> objectAnswer(const Answer &answer)
+{
+    if (!answer.ok)
+        return {false, answer.msg, std::nullopt};
+    const std::optional<T> read = T::fromJson(QJsonDocument::fromJson(answer.body).object());
+    if (!read)
+        return {false, unreadable(), std::nullopt};
+    return {true, QString(), read};
+}
+
 } // namespace
 
 std::optional<ComfyuiConfigModel> ComfyuiConfigModel::fromJson(const QJsonObject &json)
@@ -299,12 +312,7 @@ namespace ComfyuiApi {
 QCoro::Task<ApiValue<std::optional<QueueResponse>>> apiComfUiQueue()
 {
     const Answer answer = co_await send("GET", QStringLiteral("/queue"), {});
-    if (!answer.ok)
-        co_return ApiValue<std::optional<QueueResponse>>{false, answer.msg, std::nullopt};
-    const auto queue = QueueResponse::fromJson(QJsonDocument::fromJson(answer.body).object());
-    if (!queue)
-        co_return ApiValue<std::optional<QueueResponse>>{false, unreadable(), std::nullopt};
-    co_return ApiValue<std::optional<QueueResponse>>{true, QString(), queue};
+    co_return objectAnswer<QueueResponse>(answer);
 }
 
 QCoro::Task<ApiValue<std::optional<HistoryEntry>>> apiComfUiHistory(QString promptId)
@@ -347,12 +355,7 @@ QCoro::Task<ApiValue<std::optional<QueuePromptResponse>>> apiComfUiQueuePrompt(Q
     const QByteArray body =
         QJsonDocument(QJsonObject{{QStringLiteral("client_id"), clientId}, {QStringLiteral("prompt"), prompt}}).toJson(QJsonDocument::Compact);
     const Answer answer = co_await send("POST", QStringLiteral("/prompt"), body);
-    if (!answer.ok)
-        co_return ApiValue<std::optional<QueuePromptResponse>>{false, answer.msg, std::nullopt};
-    const auto queued = QueuePromptResponse::fromJson(QJsonDocument::fromJson(answer.body).object());
-    if (!queued)
-        co_return ApiValue<std::optional<QueuePromptResponse>>{false, unreadable(), std::nullopt};
-    co_return ApiValue<std::optional<QueuePromptResponse>>{true, QString(), queued};
+    co_return objectAnswer<QueuePromptResponse>(answer);
 }
 
 QCoro::Task<ApiValue<std::optional<ImageInfo>>> apiComfUiUploadImage(QString localFile)
@@ -383,12 +386,7 @@ QCoro::Task<ApiValue<std::optional<ImageInfo>>> apiComfUiUploadImage(QString loc
     file->setParent(form);
     form->append(image);
     const Answer answer = co_await send("POST", QStringLiteral("/upload/image"), {}, form, 5min);
-    if (!answer.ok)
-        co_return ApiValue<std::optional<ImageInfo>>{false, answer.msg, std::nullopt};
-    const auto stored = ImageInfo::fromJson(QJsonDocument::fromJson(answer.body).object());
-    if (!stored)
-        co_return ApiValue<std::optional<ImageInfo>>{false, unreadable(), std::nullopt};
-    co_return ApiValue<std::optional<ImageInfo>>{true, QString(), stored};
+    co_return objectAnswer<ImageInfo>(answer);
 }
 
 QCoro::Task<ApiValue<QStringList>> apiComfUiExtensions()
