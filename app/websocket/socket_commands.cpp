@@ -64,6 +64,24 @@ std::optional<qint64> idOrDropped(qint64 cmd, const QString &data, const char *w
     return id;
 }
 
+// The record a command's data is, an object with an id; none, and the command dropped, when the
+// data is empty or not such an object (`what` names the record in the log). Members of the wrong
+// kind throw, as the record reader does.
+template<typename T>
+std::optional<T> recordOrDropped(qint64 cmd, const QString &data, const char *what)
+{
+    if (data.isEmpty()) {
+        dropped(cmd, QStringLiteral("no data"));
+        return std::nullopt;
+    }
+    const auto object = objectOf(data);
+    if (!object || !object->contains(QStringLiteral("id"))) {
+        dropped(cmd, QStringLiteral("not a %1").arg(QLatin1String(what)));
+        return std::nullopt;
+    }
+    return Record::fromJson<T>(*object);
+}
+
 // A burst of frames for one visitor grows its list in place: no frame reads or writes it whole.
 void putFront(const Settings::Key<QList<qint64>> &key, qint64 id)
 {
@@ -232,19 +250,16 @@ void browserWaiting(const QString &data)
 
 void visitorChanged(const QString &data)
 {
-    if (data.isEmpty())
-        return dropped(342, QStringLiteral("no data"));
-    const auto object = objectOf(data);
-    if (!object || !object->contains(QStringLiteral("id")))
-        return dropped(342, QStringLiteral("not a visitor"));
-    const auto visitor = Record::fromJson<WebsiteVisitorModel>(*object);
-    Boxes::websiteVisitors().put(visitor.id, visitor);
-    putFront(Settings::websiteVisitor(visitor.webId), visitor.id);
+    const auto visitor = recordOrDropped<WebsiteVisitorModel>(342, data, "visitor");
+    if (!visitor)
+        return;
+    Boxes::websiteVisitors().put(visitor->id, *visitor);
+    putFront(Settings::websiteVisitor(visitor->webId), visitor->id);
     // Served by another agent's seat: no longer waiting here.
-    const auto seat = ownSeat(visitor.webId);
-    if (seat && visitor.userId != 0 && visitor.userId != seat->id)
-        WaitingQueue::popWattingChat(QStringLiteral("website,%1").arg(visitor.id));
-    Sync::countWebsite(visitor.webId);
+    const auto seat = ownSeat(visitor->webId);
+    if (seat && visitor->userId != 0 && visitor->userId != seat->id)
+        WaitingQueue::popWattingChat(QStringLiteral("website,%1").arg(visitor->id));
+    Sync::countWebsite(visitor->webId);
 }
 
 // A visitor's message stored, its chat queued as waiting when it is this seat's to answer.
@@ -264,14 +279,11 @@ void storeVisitorMessage(const WebsiteVisitorMessageModel &message)
 
 void visitorMessage(const QString &data)
 {
-    if (data.isEmpty())
-        return dropped(343, QStringLiteral("no data"));
-    const auto object = objectOf(data);
-    if (!object || !object->contains(QStringLiteral("id")))
-        return dropped(343, QStringLiteral("not a visitor message"));
-    const auto message = Record::fromJson<WebsiteVisitorMessageModel>(*object);
+    const auto message = recordOrDropped<WebsiteVisitorMessageModel>(343, data, "visitor message");
+    if (!message)
+        return;
     if (Boxes::websiteVisitorMessages().isOpen())
-        return storeVisitorMessage(message);
+        return storeVisitorMessage(*message);
     // A long-used installation's messages are read once first asked for; messages that come
     // meanwhile wait for them in the order they came.
     [](WebsiteVisitorMessageModel message) -> QCoro::Task<> {
@@ -282,7 +294,7 @@ void visitorMessage(const QString &data)
         } catch (const std::exception &error) {
             dropped(343, QString::fromUtf8(error.what()));
         }
-    }(message);
+    }(*message);
 }
 
 } // namespace
