@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,9 +144,24 @@ LeftSide::LeftSide(QWidget *parent)
         layout->addWidget(item);
     }
 
+    // Their tips stand to their right, as the entries' do.
+    for (QWidget *control : std::initializer_list<QWidget *>{m_tutorial, m_top, m_language})
+        control->installEventFilter(this);
+
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, &LeftSide::retranslate);
     retranslate();
     showTop();
+}
+
+bool LeftSide::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *control = static_cast<QWidget *>(watched);
+        QToolTip::showText(control->mapToGlobal(QPoint(control->width(), control->height() / 2 - 10)),
+                           control->toolTip(), control);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LeftSide::retranslate()
