@@ -25,6 +25,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <coroutine>
+#include <exception>
 
 using Api::Failure;
 using Api::FailureKind;
@@ -113,7 +115,95 @@ ReadEnvelope readEnvelope(const QByteArray &body, std::optional<qint64> stamp)
     return read;
 }
 
+Failure cancelledFailure()
+{
+    return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
+}
+
+template<typename T>
+QCoro::Task<T> workerResult(QFuture<T> future)
+{
+    co_return co_await future;
+}
+
+// The response cache opened; throws BoxError when it could not be.
+QCoro::Task<bool> cacheOpened(Box *box)
+{
+    co_await box->whenOpen();
+    co_return true;
+}
+
 } // namespace
+
+template<typename T>
+class ApiBox::Parked
+{
+public:
+    Parked(ApiBox &box, QCoro::Task<T> work)
+        : m_box(&box)
+        , m_work(std::move(work))
+    {
+    }
+
+    bool await_ready() const noexcept { return false; }
+
+    bool await_suspend(std::coroutine_handle<> waiter)
+    {
+        const quint64 number = ++m_box->m_lastParked;
+        m_box->m_parked.emplace(number, [state = m_state] {
+            state->cancelled = true;
+            if (const std::coroutine_handle<> resumed = std::exchange(state->waiter, {}))
+                resumed.resume();
+        });
+        follow(m_state, std::move(m_work), QPointer<ApiBox>(m_box), number);
+        // Work that ended at once (the cache already open) is not waited for.
+        if (m_state->done)
+            return false;
+        m_state->waiter = waiter;
+        return true;
+    }
+
+    std::optional<T> await_resume()
+    {
+        if (m_state->cancelled)
+            return std::nullopt;
+        if (m_state->error)
+            std::rethrow_exception(m_state->error);
+        return std::move(m_state->value);
+    }
+
+private:
+    struct State
+    {
+        std::coroutine_handle<> waiter;
+        std::optional<T> value;
+        std::exception_ptr error;
+        bool done = false;
+        bool cancelled = false;
+    };
+
+    // Awaits the work and resumes the request with its end, unless the wait was cancelled first:
+    // then what the work gives is dropped.
+    static QCoro::Task<> follow(std::shared_ptr<State> state, QCoro::Task<T> work, QPointer<ApiBox> box, quint64 number)
+    {
+        try {
+            state->value = co_await std::move(work);
+        } catch (...) {
+            state->error = std::current_exception();
+        }
+        state->done = true;
+        if (state->cancelled)
+            co_return;
+        if (box)
+            box->m_parked.erase(number);
+        if (const std::coroutine_handle<> resumed = std::exchange(state->waiter, {}))
+            resumed.resume();
+    }
+
+    ApiBox *m_box;
+    QCoro::Task<T> m_work;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
 
 struct ApiBox::Prepared
 {
@@ -157,12 +247,17 @@ void ApiBox::resetForTest(Options options)
 
 void ApiBox::cancelCalls()
 {
-    // An abort finishes the reply and resumes its caller before it returns; that caller may ask
-    // this client again, so until none is left waiting.
-    while (!m_waiting.isEmpty()) {
-        QNetworkReply *reply = *m_waiting.cbegin();
-        m_waiting.remove(reply);
-        reply->abort();
+    // An abort (or the end of a parked wait) resumes its caller before it returns; that caller
+    // may ask this client again, so until none is left waiting.
+    while (!m_waiting.isEmpty() || !m_parked.empty()) {
+        if (!m_waiting.isEmpty()) {
+            QNetworkReply *reply = *m_waiting.cbegin();
+            m_waiting.remove(reply);
+            reply->abort();
+        } else {
+            const std::function<void()> end = std::move(m_parked.extract(m_parked.begin()).mapped());
+            end();
+        }
     }
 }
 
@@ -290,17 +385,22 @@ ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
     return p;
 }
 
-QCoro::Task<std::optional<Api::Answer>> ApiBox::cachedAnswer(Prepared p, qint64 cTime)
+QCoro::Task<std::optional<Api::Reply>> ApiBox::cachedAnswer(Prepared p, qint64 cTime)
 {
     const QString text = p.inMemory ? m_memoryCache.value(p.address) : cacheBox().get(p.address).toString();
     if (text.isEmpty())
         co_return std::nullopt;
     const double now = double(nowMs()) / 1000.0;
     ReadEnvelope read;
-    if (text.size() >= LargeAnswer)
-        read = co_await QtConcurrent::run([text] { return readEnvelope(text.toUtf8(), std::nullopt); });
-    else
+    if (text.size() >= LargeAnswer) {
+        std::optional<ReadEnvelope> worked = co_await Parked<ReadEnvelope>(
+            *this, workerResult(QtConcurrent::run([text] { return readEnvelope(text.toUtf8(), std::nullopt); })));
+        if (!worked)
+            co_return cancelledFailure();
+        read = std::move(*worked);
+    } else {
         read = readEnvelope(text.toUtf8(), std::nullopt);
+    }
     if (!read.resp)
         throw HookError(QStringLiteral("the cached answer cannot be read: %1").arg(read.why).toStdString());
     if (read.resp->time == 0)
@@ -318,9 +418,11 @@ QCoro::Task<Api::Reply> ApiBox::readAnswer(Prepared p, int status, QByteArray bo
     ReadEnvelope read;
     if (body.size() >= WorkerAnswer) {
         QPointer<ApiBox> self(this);
-        read = co_await QtConcurrent::run([body, stamp] { return readEnvelope(body, stamp); });
-        if (!self)
-            co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
+        std::optional<ReadEnvelope> worked = co_await Parked<ReadEnvelope>(
+            *this, workerResult(QtConcurrent::run([body, stamp] { return readEnvelope(body, stamp); })));
+        if (!worked || !self)
+            co_return cancelledFailure();
+        read = std::move(*worked);
     } else {
         read = readEnvelope(body, stamp);
     }
@@ -346,20 +448,24 @@ QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
     try {
         prepared = prepare(request);
         // Just after start the cache box may still be opening: wait for it without holding the window.
-        if (prepared.isGet() && prepared.cTime)
-            co_await cacheBox().whenOpen();
-        if (prepared.isGet() && prepared.cTime && *prepared.cTime > 0)
-            if (auto answer = co_await cachedAnswer(prepared, *prepared.cTime))
-                co_return *answer; // served from the cache: the answer hook does not run
+        if (prepared.isGet() && prepared.cTime && !co_await Parked<bool>(*this, cacheOpened(&cacheBox())))
+            result = cancelledFailure();
+        if (!result && prepared.isGet() && prepared.cTime && *prepared.cTime > 0) {
+            if (std::optional<Api::Reply> cached = co_await cachedAnswer(prepared, *prepared.cTime)) {
+                if (cached->ok())
+                    co_return std::move(*cached); // served from the cache: the answer hook does not run
+                result = std::move(*cached);
+            }
+        }
     } catch (const std::exception &e) {
         result = Failure{FailureKind::Unknown, QString::fromUtf8(e.what()), {}, {}, {}};
     }
     if (!self)
-        co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
+        co_return cancelledFailure();
     if (!result) {
         Api::Reply reply = co_await exchange(prepared);
         if (!self)
-            co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
+            co_return cancelledFailure();
         result = std::move(reply);
     }
     if (!result->ok()) {

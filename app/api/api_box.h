@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 
 class ApiScreens;
@@ -43,9 +44,9 @@ public:
 
     static ApiBox &instance();
     // Drops the client and makes the next one with these options (tests: short time-outs, a set
-    // clock). Requests still waiting for their answer on the old client end as cancelled: their
-    // callers resume with that failure before this returns (and a caller that asks again asks the
-    // next client).
+    // clock). Requests still under way on the old client end as cancelled: those waiting for their
+    // answer, for a worker reading one or for the response cache to open. Their callers resume
+    // with that failure before this returns (and a caller that asks again asks the next client).
     static void resetForTest(Options options = {});
 
     // The UI layer's navigation and toasts, for the sign-out rule; installed at start-up.
@@ -78,21 +79,29 @@ private:
 
     struct Prepared;
     Prepared prepare(const Api::Request &request);
-    // The cached answer while it is younger than cTime seconds; a long one is read on a worker.
-    QCoro::Task<std::optional<Api::Answer>> cachedAnswer(Prepared prepared, qint64 cTime);
+    // The cached answer while it is younger than cTime seconds (a cancelled request's failure when
+    // the client cancels its calls meanwhile); a long one is read on a worker.
+    QCoro::Task<std::optional<Api::Reply>> cachedAnswer(Prepared prepared, qint64 cTime);
     QCoro::Task<Api::Reply> exchange(Prepared prepared);
     // The envelope of a 2xx answer, kept in the cache for a GET with a cache age; a long answer is
     // read on a worker and reaches the cache's file from one.
     QCoro::Task<Api::Reply> readAnswer(Prepared prepared, int status, QByteArray body);
     void onFailure(const Api::Failure &failure);
     qint64 nowMs() const;
-    // Aborts every request still waiting for its answer; each caller resumes at once with the
-    // failure of a cancelled request.
+    // Aborts every request still waiting for its answer, a worker or the cache; each caller
+    // resumes at once with the failure of a cancelled request.
     void cancelCalls();
+    // A wait of a request for other work than its exchange (a worker reading an answer, the cache
+    // opening) that cancelCalls can end at once: co_awaited, it gives the work's value, or
+    // nothing when the wait was cancelled.
+    template<typename T>
+    class Parked;
 
     Options m_options;
     QNetworkAccessManager *m_network = nullptr;
     QSet<QNetworkReply *> m_waiting; // the replies of the requests still waiting for their answer
+    std::map<quint64, std::function<void()>> m_parked; // the ends of the parked waits, by number
+    quint64 m_lastParked = 0;
     QString m_token;
     QHash<QString, QString> m_memoryCache; // answers of secret-bearing paths, by address
     QString m_cacheLanguage;                // the language the cached answers were asked in

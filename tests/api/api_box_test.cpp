@@ -6,8 +6,11 @@
 #include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/log/secret_mask.h"
+#include "util/store/boxes.h"
 #include "util/store/settings_records.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <api_fixture.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -64,6 +67,8 @@ protected:
     {
         return QJsonDocument::fromJson(cached(path).toUtf8()).object().value(QStringLiteral("time")).toInteger();
     }
+    // The folder of a store a test opens in place of the fixture's (kept until it is closed).
+    MvTest::TempFolder laterDocuments;
 };
 
 TEST_F(ApiBoxTest, CachedGetIsAnsweredWithinItsAgeAndFetchedAgainAfter)
@@ -319,6 +324,119 @@ TEST_F(ApiBoxTest, ARequestWaitingWhenTheClientGoesEndsAsCancelled)
         server->clearRequests();
         EXPECT_TRUE(get(QStringLiteral("/country"), std::nullopt).ok());
         server->clearRequests();
+    }
+}
+
+// Every worker of the common pool kept busy until release: work put on it waits in its queue.
+struct HeldWorkers
+{
+    HeldWorkers()
+        : count(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < count; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                started.release();
+                gate.acquire();
+            });
+        started.acquire(count);
+    }
+    ~HeldWorkers() { release(); }
+    // Lets the workers go, and lets the work that queued behind them end and be heard of.
+    void release()
+    {
+        if (std::exchange(released, true))
+            return;
+        gate.release(count);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+    const int count;
+    bool released = false;
+    QSemaphore started;
+    QSemaphore gate;
+};
+
+// A request waiting for work other than its exchange when the client is dropped ends as a
+// cancelled one too, its caller resumed before the drop returns, and nothing the work gives later
+// reaches the cache: a long answer read on a worker, a long cached one read on a worker, and the
+// cache still opening.
+TEST_F(ApiBoxTest, ARequestWaitingForAWorkerOrTheCacheWhenTheClientGoesEndsAsCancelled)
+{
+    const auto envelopeOf = [](int bytes) {
+        return QStringLiteral(R"({"msg":"ok","data":"%1"})").arg(QString(bytes, QLatin1Char('x')));
+    };
+    enum class Wait {
+        AnswerOnWorker,
+        CachedAnswerOnWorker,
+        CacheOpening
+    };
+    struct Case
+    {
+        const char *name;
+        Wait wait;
+    };
+    const Case cases[] = {
+        {"a long answer read on a worker", Wait::AnswerOnWorker},
+        {"a long cached answer read on a worker", Wait::CachedAnswerOnWorker},
+        {"the cache still opening", Wait::CacheOpening},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<HeldWorkers> workers;
+        const QString path = QStringLiteral("/country");
+        switch (c.wait) {
+        case Wait::AnswerOnWorker:
+            server->setFault(QStringLiteral("GET /country"), Fault::raw(200, envelopeOf(64 * 1024)));
+            workers.emplace();
+            break;
+        case Wait::CachedAnswerOnWorker:
+            server->setFault(QStringLiteral("GET /country"), Fault::raw(200, envelopeOf(512 * 1024)));
+            ASSERT_TRUE(get(path, 60).ok());
+            ASSERT_FALSE(cached(path).isEmpty());
+            server->clearRequests();
+            workers.emplace();
+            break;
+        case Wait::CacheOpening:
+            // A store whose boxes but the settings open only once the whole store is asked for.
+            MvTest::closeStore();
+            Tools::setAppDocDir(laterDocuments.path());
+            DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+            MvTest::waitTask(DBUtil::openForFirstWindow(DBUtil::OthersOpen::WithWholeStore));
+            ASSERT_FALSE(Boxes::responseCache().isOpen());
+            break;
+        }
+        QCoro::Task<Api::Reply> waiting = ApiBox::instance().get(path, 60);
+        if (c.wait == Wait::AnswerOnWorker) {
+            ASSERT_TRUE(waitUntil([&] { return answered(path); }));
+            MvTest::spin(std::chrono::milliseconds(100));
+        } else {
+            EXPECT_EQ(requestCount(), 0);
+        }
+        ASSERT_FALSE(waiting.isReady());
+
+        resetClient();
+        ASSERT_TRUE(waiting.isReady()) << "the caller resumed with the drop";
+        const Api::Reply reply = run(std::move(waiting));
+        ASSERT_FALSE(reply.ok());
+        EXPECT_EQ(reply.failure().kind, Api::FailureKind::Cancelled);
+        EXPECT_EQ(Api::plain(reply).msg, S::netCancelled());
+
+        // The work ends after the drop: what it gives is dropped with it.
+        if (workers)
+            workers->release();
+        if (c.wait == Wait::CacheOpening)
+            MvTest::waitTask(DBUtil::getInstance());
+        MvTest::spin(std::chrono::milliseconds(50));
+        if (c.wait == Wait::AnswerOnWorker)
+            EXPECT_TRUE(cached(path).isEmpty());
+        EXPECT_TRUE(screens.navigations.isEmpty());
+
+        // The next client answers as ever.
+        server->clearFaults();
+        server->clearRequests();
+        EXPECT_TRUE(get(path, std::nullopt).ok());
+        server->clearRequests();
+        ApiBox::instance().clearCache();
     }
 }
 
