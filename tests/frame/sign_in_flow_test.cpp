@@ -135,6 +135,28 @@ TEST_F(SignInFlow, EnterInThePhoneFieldGoesOnToTheNextField)
     }
 }
 
+// The password field is labelled "Password" until it has the focus; then it asks for the password.
+TEST_F(SignInFlow, ThePasswordFieldIsLabelledUntilItHasTheFocus)
+{
+    auto *page = shown<LoginBoxPage>();
+    ASSERT_TRUE(page);
+    QLineEdit *phone = page->form()->phoneField();
+    QLineEdit *password = page->form()->passwordField();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    phone->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return phone->hasFocus(); }));
+    EXPECT_EQ(password->placeholderText(), S::password());
+
+    password->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return password->hasFocus(); }));
+    EXPECT_EQ(password->placeholderText(), S::ipassword());
+
+    phone->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return phone->hasFocus(); }));
+    EXPECT_EQ(password->placeholderText(), S::password());
+}
+
 TEST_F(SignInFlow, RegisterThenSignInReachesTheHall)
 {
     const qint64 national = 5555550177;

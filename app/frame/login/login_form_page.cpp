@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     m_password->addAction(Icons::faIcon(Icons::Fa::Lock, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->password = text; });
     connect(m_password, &QLineEdit::returnPressed, this, &LoginFormPage::submit);
+    m_password->installEventFilter(this);
 
     // Agreement, only where the China check says so.
     m_agreementRow = new QWidget(this);
@@ -164,10 +166,22 @@ void LoginFormPage::retranslate()
     m_heading->setText(S::login());
     m_register->setText(S::d3());
     m_phone->setPlaceholderText(S::phone());
-    m_password->setPlaceholderText(S::ipassword());
+    showPasswordPrompt();
     m_password->setToolTip(S::password());
     m_signIn->setText(S::signIn());
     m_reset->setText(S::resetPwd());
+}
+
+void LoginFormPage::showPasswordPrompt()
+{
+    m_password->setPlaceholderText(m_password->hasFocus() ? S::ipassword() : S::password());
+}
+
+bool LoginFormPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_password && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showPasswordPrompt();
+    return QWidget::eventFilter(watched, event);
 }
 
 void LoginFormPage::showRoute()

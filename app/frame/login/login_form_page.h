@@ -26,8 +26,13 @@ public:
     QWidget *agreementRow() const { return m_agreementRow; }
     QCheckBox *agreeBox() const { return m_agree; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void retranslate();
+    // The password field reads "Password" until it has the focus, then asks for the password.
+    void showPasswordPrompt();
     void showRoute();
     void submit();
 
