@@ -132,7 +132,6 @@ struct CollectKind
     MessageText exportTabLabel = nullptr; // null: "batch processing"
     QList<BatchButton> batch{};
     std::optional<CollectSource> source{}; // the batch screens know this kind
-    bool exportTakesNum = false;
     std::optional<RowMessage> rowMessage{};
     bool isAndroid = false; // the device is a phone
     int rowHeight = 40;

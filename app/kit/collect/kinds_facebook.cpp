@@ -118,7 +118,6 @@ QList<CollectKind> facebookUserKinds()
                           Ex::text(&S::artnum, "website"), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_USER_ACTIVE"),
-        .exportTakesNum = true,
     };
     out << CollectKind{
         .code = QStringLiteral("facebook_user_geo"),
@@ -132,7 +131,6 @@ QList<CollectKind> facebookUserKinds()
                           Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_USER_GEO"),
-        .exportTakesNum = true,
     };
     out << CollectKind{
         .code = QStringLiteral("facebook_user_detect"),
@@ -147,7 +145,6 @@ QList<CollectKind> facebookUserKinds()
         .batch = FbBatch,
         .source = {{QStringLiteral("FACEBOOK_USER_DETECT"),
                     [](const CollectRow &row) { return completed(FacebookOrigin, row.text("search")); }}},
-        .exportTakesNum = true,
     };
     out << CollectKind{
         .code = QStringLiteral("facebook_user_id_url"),
@@ -162,7 +159,6 @@ QList<CollectKind> facebookUserKinds()
         .exportColumns = {Ex::fixed("nicknameLink", "search"), Ex::link(nullptr, "website", FacebookOrigin), Ex::time()},
         .batch = {FbBatch.first()},
         .source = fbSource("FACEBOOK_USER_ID_URL"),
-        .exportTakesNum = true,
         .cellTasks = {fbMessage(1)},
     };
     out.last().exportColumns[1].fixedHeader = QStringLiteral("idLink");
@@ -178,7 +174,6 @@ QList<CollectKind> facebookUserKinds()
                           Ex::link(&S::socialHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_FRIEND_MEMBER"),
-        .exportTakesNum = true,
         .cellTasks = {fbMessage(1)},
     };
     return out;
@@ -199,7 +194,6 @@ QList<CollectKind> facebookGroupKinds()
                           Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_COMMENT_MEMBER"),
-        .exportTakesNum = true,
         .cellTasks = {fbMessage(1)},
     };
     out << CollectKind{
@@ -216,7 +210,6 @@ QList<CollectKind> facebookGroupKinds()
                           Ex::text(&S::targetHome, "website"), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_LIKE_MEMBER"),
-        .exportTakesNum = true,
         // The likes are of a post; its link often comes as an embed code.
         .extraTab = [](qint64) -> QWidget * { return new FacebookEmbedToLinkBox; },
         .extraTabLabel = &S::embedCodeToLink,
@@ -306,7 +299,6 @@ QList<CollectKind> facebookGroupKinds()
                           Ex::text(&S::joinGroup, "join"), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_GROUP_MEMBER"),
-        .exportTakesNum = true,
         .cellTasks = {fbMessage(1)},
     };
     // Group and page search: one row per search result, the same members for both kinds.

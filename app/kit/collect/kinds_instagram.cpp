@@ -65,7 +65,6 @@ CollectKind igUserKind(const char *code, const char *stem, MessageText title, Me
                           Ex::link(&S::targetHome, "website", InstagramOrigin), Ex::time()},
         .batch = IgBatch,
         .source = CollectSource{QString::fromLatin1(originCmd), igProfile},
-        .exportTakesNum = true,
         .cellTasks = {CellTask{.column = 1, .command = QStringLiteral("DEZE_INSTAGRAM_MESSAGE"), .address = igProfile}},
     };
 }
@@ -129,13 +128,12 @@ QList<CollectKind> instagramKinds()
         .hub = QStringLiteral("instagram"),
         .title = &S::sexUser,
         .schema = igSchema({{"gender"}}, {{"ctype"}, {"age", IgInt}}),
-        .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"),
-                    C::number(&S::age, "age"), C::text(&S::avatarType, "ctype"), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"), C::number(&S::age, "age"),
+                    C::text(&S::avatarType, "ctype"), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::gender, "gender"),
                           Ex::decimal(&S::age, "age"), Ex::text(&S::avatarType, "ctype"), Ex::time()},
         .batch = IgBatch,
         .source = CollectSource{QStringLiteral("INSTAGRAM_USER_DETECT"), igHome},
-        .exportTakesNum = true,
     };
     Column<CollectRow> isPrivate = C::text(&S::private_, "private");
     // The marks are the same in every language.
@@ -193,8 +191,9 @@ QList<CollectKind> instagramKinds()
                    {"follows", IgInt},
                    {"message", FieldType::Bool}},
         .columns = {C::text(&S::keyword, "search", 110),
-                    C::link(&S::account, "name", [](const CollectRow &row) { return row.text("website"); },
-                            ColumnWidth::fixedAt(300)),
+                    C::link(
+                        &S::account, "name", [](const CollectRow &row) { return row.text("website"); },
+                        ColumnWidth::fixedAt(300)),
                     C::number(&S::postNum, "posts", ColumnWidth::fixedAt(110)),
                     C::number(&S::follows, "follows", ColumnWidth::fixedAt(110)), C::text(&S::phone, "phone", 250),
                     C::text(&S::email, "email", 250), C::time()},
@@ -204,14 +203,13 @@ QList<CollectKind> instagramKinds()
                           Ex::text(&S::phone, "phone"), Ex::text(&S::email, "email"), Ex::time()},
         .batch = {IgBatch.first()},
         .source = CollectSource{QStringLiteral("SEARCH_INSTAGRAM_ACCOUNT"), igProfile},
-        .exportTakesNum = true,
-        .rowMessage = RowMessage{.command = QStringLiteral("DEZE_INSTAGRAM_MESSAGE"),
-                                 .address = igProfile,
-                                 .offered = [](const CollectRow &row) {
-                                     return row.json.value(QLatin1String("message")).toBool();
-                                 },
-                                 .label = &S::privateMessage,
-                                 .column = 4},
+        .rowMessage =
+            RowMessage{
+                .command = QStringLiteral("DEZE_INSTAGRAM_MESSAGE"),
+                .address = igProfile,
+                .offered = [](const CollectRow &row) { return row.json.value(QLatin1String("message")).toBool(); },
+                .label = &S::privateMessage,
+                .column = 4},
         .deviceShell = true,
         .jobName = QStringLiteral("SearchInstagramAccountPage"),
         .listName = QStringLiteral("InstagramAccountListPage"),

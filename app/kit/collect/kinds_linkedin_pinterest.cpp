@@ -62,7 +62,6 @@ CollectKind pinterestUserKind(const char *code, const char *stem, MessageText ti
         // The batch screens address the post or board the user was found under.
         .source = CollectSource{QString::fromLatin1(originCmd),
                                 [](const CollectRow &row) { return completed(PinterestOrigin, row.text("search")); }},
-        .exportTakesNum = true,
         // The message icon behind the account.
         .cellTasks = {CellTask{
             .column = 1, .command = QStringLiteral("DEZE_PINTEREST_MESSAGE"), .address = pinterestHome}},

@@ -71,14 +71,13 @@ QList<CollectKind> redditKinds()
         .stem = QStringLiteral("RedditCommentUser"),
         .hub = QStringLiteral("reddit"),
         .title = &S::findPostMember,
-        .schema = {{"id", RdInt}, {"uid", RdInt}, {"account"}, {"device_id", RdInt}, {"at", RdInt}, {"search"},
-                   {"website"}},
+        .schema =
+            {{"id", RdInt}, {"uid", RdInt}, {"account"}, {"device_id", RdInt}, {"at", RdInt}, {"search"}, {"website"}},
         .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::account, "account", redditProfile), C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
                           Ex::link(&S::targetHome, "website", RedditBareOrigin), Ex::time()},
         .batch = {RdMessageButton},
         .source = CollectSource{QStringLiteral("REDDIT_COMMENT_USER"), redditTarget},
-        .exportTakesNum = true,
         .cellTasks = {redditMessage(redditProfile)},
     };
     out << CollectKind{
@@ -163,8 +162,9 @@ QList<CollectKind> redditKinds()
                    {"website"},
                    {"phone"}},
         .columns = {C::text(&S::keyword, "search", 110),
-                    C::link(&S::account, "name", [](const CollectRow &row) { return row.text("user_home"); },
-                            ColumnWidth::fixedAt(300)),
+                    C::link(
+                        &S::account, "name", [](const CollectRow &row) { return row.text("user_home"); },
+                        ColumnWidth::fixedAt(300)),
                     C::text(&S::update, "desc", 250),
                     C::linkButton([] { return QStringLiteral("Post"); }, "post_home", &S::website, 110),
                     C::text(&S::email, "email", 250), C::text(&S::phone, "phone", 250), C::time()},
@@ -174,7 +174,6 @@ QList<CollectKind> redditKinds()
         .fixedFileName = QStringLiteral("search_reddit_account.xlsx"),
         .batch = {RdMessageButton},
         .source = CollectSource{QStringLiteral("SEARCH_REDDIT_ACCOUNT"), redditTarget},
-        .exportTakesNum = true,
         .jobName = QStringLiteral("SearchRedditAccountPage"),
         .listName = QStringLiteral("RedditAccountListPage"),
         .cellTasks = {redditMessage([](const CollectRow &row) { return row.text("user_home"); })},

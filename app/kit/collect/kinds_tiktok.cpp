@@ -57,7 +57,7 @@ CellTask ttMessage(int column)
 }
 
 // One collected user of a blogger, a video or a live room: the four user kinds share it.
-CollectKind ttUserKind(const char *code, const char *stem, MessageText title, const char *originCmd, bool takesNum)
+CollectKind ttUserKind(const char *code, const char *stem, MessageText title, const char *originCmd)
 {
     return CollectKind{
         .code = QString::fromLatin1(code),
@@ -70,7 +70,6 @@ CollectKind ttUserKind(const char *code, const char *stem, MessageText title, co
                           Ex::link(&S::targetHome, "website", TiktokOrigin), Ex::time()},
         .batch = TtBatch,
         .source = CollectSource{QString::fromLatin1(originCmd), ttProfile},
-        .exportTakesNum = takesNum,
         .cellTasks = {ttMessage(1)},
     };
 }
@@ -88,13 +87,13 @@ Column<CollectRow> ttLocationCell(MessageText label)
 QList<CollectKind> tiktokKinds()
 {
     QList<CollectKind> out;
-    out << ttUserKind("tiktok_follow_user", "TiktokFollowUser", &S::followsCollect, "TIKTOK_FOLLOW_USER", true);
+    out << ttUserKind("tiktok_follow_user", "TiktokFollowUser", &S::followsCollect, "TIKTOK_FOLLOW_USER");
     // The batch screens read the followed accounts as they read the followers.
-    out << ttUserKind("tiktok_watch_user", "TiktokWatchUser", &S::watchCollect, "TIKTOK_WATCH_USER", false);
+    out << ttUserKind("tiktok_watch_user", "TiktokWatchUser", &S::watchCollect, "TIKTOK_WATCH_USER");
     out << ttUserKind("tiktok_video_comment_user", "TiktokVideoCommentUser", &S::findCommentMember,
-                      "TIKTOK_VIDEO_COMMENT_USER", true);
+                      "TIKTOK_VIDEO_COMMENT_USER");
     out << ttUserKind("tiktok_live_comment_user", "TiktokLiveCommentUser", &S::findLiveMember,
-                      "TIKTOK_LIVE_COMMENT_USER", true);
+                      "TIKTOK_LIVE_COMMENT_USER");
 
     out << CollectKind{
         .code = QStringLiteral("tiktok_user_detect"),
@@ -108,7 +107,6 @@ QList<CollectKind> tiktokKinds()
                           Ex::decimal(&S::age, "age"), Ex::text(&S::avatarType, "ctype"), Ex::time()},
         .batch = TtBatch,
         .source = CollectSource{QStringLiteral("TIKTOK_USER_DETECT"), ttHome},
-        .exportTakesNum = true,
     };
     out << CollectKind{
         .code = QStringLiteral("tiktok_user_active"),
@@ -206,15 +204,13 @@ QList<CollectKind> tiktokKinds()
                           Ex::text(&S::email, "email"), Ex::time()},
         .batch = TtBatch,
         .source = CollectSource{QStringLiteral("SEARCH_TIKTOK_ACCOUNT"), ttProfile},
-        .exportTakesNum = true,
         .jobName = QStringLiteral("SearchTiktokAccountPage"),
         .listName = QStringLiteral("TiktokAccountListPage"),
-        .cellTasks = {ttMessage(1),
-                      CellTask{.column = 2,
-                               .command = QStringLiteral("DEZE_TIKTOK_FOLLOW_USER"),
-                               .configKey = QStringLiteral("keyword"),
-                               .address = ttProfile,
-                               .label = &S::followsCollect}},
+        .cellTasks = {ttMessage(1), CellTask{.column = 2,
+                                             .command = QStringLiteral("DEZE_TIKTOK_FOLLOW_USER"),
+                                             .configKey = QStringLiteral("keyword"),
+                                             .address = ttProfile,
+                                             .label = &S::followsCollect}},
     };
 
     // The users a phone found who take private messages: the phone's own page, titled by the

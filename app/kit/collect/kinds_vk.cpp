@@ -70,7 +70,6 @@ CollectKind vkPostUserKind(const char *code, const char *stem, MessageText title
                           Ex::link(&S::targetHome, "website", VkOrigin), Ex::time()},
         .batch = vkBatch("DEZE_VK_MESSAGE"),
         .source = CollectSource{QString::fromLatin1(originCmd), vkProfile},
-        .exportTakesNum = true,
         .cellTasks = vkMessage(),
     };
 }
@@ -95,7 +94,6 @@ QList<CollectKind> vkKinds()
                           Ex::link(&S::targetHome, "website", VkOrigin), Ex::time()},
         .batch = vkBatch("DEZE_VK_MESSAGE"),
         .source = CollectSource{QStringLiteral("VK_USER_SEARCH"), vkProfile},
-        .exportTakesNum = true,
     };
     out << vkPostUserKind("vk_comment_user", "VkCommentUser", &S::findAllPostMember, "VK_COMMENT_USER");
     out << vkPostUserKind("vk_thumb_user", "VkThumbUser", &S::findSuggMember, "VK_THUMB_USER");
@@ -120,14 +118,13 @@ QList<CollectKind> vkKinds()
         .hub = QStringLiteral("vk"),
         .title = &S::sexUser,
         .schema = vkSchema({{"gender"}}, {{"ctype"}, {"age", VkInt}}),
-        .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"),
-                    C::number(&S::age, "age"), C::text(&S::avatarType, "ctype"), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"), C::number(&S::age, "age"),
+                    C::text(&S::avatarType, "ctype"), C::time()},
         // The home page is written as the job was given it.
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::gender, "gender"),
                           Ex::decimal(&S::age, "age"), Ex::text(&S::avatarType, "ctype"), Ex::time()},
         .batch = vkBatch("DEZE_VK_MESSAGE"),
         .source = CollectSource{QStringLiteral("VK_USER_DETECT"), vkHome},
-        .exportTakesNum = true,
     };
     // The followers: its calls say "vk_follows", its routes "vk_follows_search".
     out << CollectKind{
@@ -136,15 +133,13 @@ QList<CollectKind> vkKinds()
         .hub = QStringLiteral("vk"),
         .segment = QStringLiteral("vk_follows_search"),
         .title = &S::followsCollect,
-        .schema = {{"id", VkInt}, {"uid", VkInt}, {"name"}, {"website"}, {"device_id", VkInt}, {"at", VkInt},
-                   {"search"}},
-        .columns = {C::text(&S::userPage, "search"),
-                    C::link(&S::account, "name", vkProfile, ColumnWidth::fixedAt(300)), C::time()},
+        .schema = {{"id", VkInt}, {"uid", VkInt}, {"name"}, {"website"}, {"device_id", VkInt}, {"at", VkInt}, {"search"}},
+        .columns = {C::text(&S::userPage, "search"), C::link(&S::account, "name", vkProfile, ColumnWidth::fixedAt(300)),
+                    C::time()},
         .exportColumns = {Ex::text(&S::userPage, "search"), Ex::text(&S::account, "name"),
                           Ex::link(&S::targetHome, "website", VkOrigin), Ex::time()},
         .batch = vkBatch("DEZE_VK_MESSAGE"),
         .source = CollectSource{QStringLiteral("SEARCH_VK_FOLLOWS"), vkProfile},
-        .exportTakesNum = true,
         .jobName = QStringLiteral("SearchVkFollowsPage"),
         .listName = QStringLiteral("VkFollowsListPage"),
         .cellTasks = vkMessage(),

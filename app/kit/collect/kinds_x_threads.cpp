@@ -54,14 +54,13 @@ CollectKind xUserKind(const char *code, const char *stem, MessageText title, con
         .stem = QString::fromLatin1(stem),
         .hub = QStringLiteral("twitter"),
         .title = title,
-        .schema = {{"id", XtInt}, {"uid", XtInt}, {"account"}, {"device_id", XtInt}, {"at", XtInt}, {"search"},
-                   {"website"}},
+        .schema =
+            {{"id", XtInt}, {"uid", XtInt}, {"account"}, {"device_id", XtInt}, {"at", XtInt}, {"search"}, {"website"}},
         .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::account, "account", xProfile), C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
                           Ex::link(&S::targetHome, "website", XOrigin), Ex::time()},
         .batch = XBatch,
         .source = CollectSource{QString::fromLatin1(originCmd), xProfile},
-        .exportTakesNum = true,
         .cellTasks = {xMessage(1)},
     };
 }
@@ -80,15 +79,20 @@ QList<CollectKind> xThreadsKinds()
         .stem = QStringLiteral("TwitterUserDetect"),
         .hub = QStringLiteral("twitter"),
         .title = &S::sexUser,
-        .schema = {{"id", XtInt}, {"uid", XtInt}, {"gender"}, {"device_id", XtInt}, {"at", XtInt}, {"search"},
-                   {"ctype"}, {"age", XtInt}},
+        .schema = {{"id", XtInt},
+                   {"uid", XtInt},
+                   {"gender"},
+                   {"device_id", XtInt},
+                   {"at", XtInt},
+                   {"search"},
+                   {"ctype"},
+                   {"age", XtInt}},
         .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"), C::number(&S::age, "age"),
                     C::text(&S::avatarType, "ctype"), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::gender, "gender"),
                           Ex::decimal(&S::age, "age"), Ex::text(&S::avatarType, "ctype"), Ex::time()},
         .batch = XBatch,
         .source = CollectSource{QStringLiteral("TWITTER_USER_DETECT"), xHome},
-        .exportTakesNum = true,
     };
     out << xUserKind("twitter_comment_user", "TwitterCommentUser", &S::findPostMember, "TWITTER_COMMENT_USER");
     out << xUserKind("twitter_follow_user", "TwitterFollowUser", &S::followsCollect, "TWITTER_FOLLOW_USER");

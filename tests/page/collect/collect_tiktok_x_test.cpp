@@ -67,7 +67,6 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
         QString shell, job, list, title;
         QStringList columns, workbook, batch;
         QString source;
-        bool takesNum;
     };
     const QStringList userColumns{S::shareLink(), S::account(), S::time()};
     const QStringList userBook{S::shareLink(), S::account(), S::targetHome(), S::time()};
@@ -75,58 +74,57 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
     const QStringList detectBook{S::targetHome(), S::gender(), S::age(), S::avatarType(), S::time()};
     const QList<Case> cases{
         {"tiktok_follow_user", "BrowserTiktokFollowUserPage", "TiktokFollowUserPage", "TiktokFollowUserListPage",
-         S::followsCollect(), userColumns, userBook, {tm, tc}, "TIKTOK_FOLLOW_USER", true},
+         S::followsCollect(), userColumns, userBook, {tm, tc}, "TIKTOK_FOLLOW_USER"},
         {"tiktok_watch_user", "BrowserTiktokWatchUserPage", "TiktokWatchUserPage", "TiktokWatchUserListPage",
-         S::watchCollect(), userColumns, userBook, {tm, tc}, "TIKTOK_WATCH_USER", false},
+         S::watchCollect(), userColumns, userBook, {tm, tc}, "TIKTOK_WATCH_USER"},
         {"tiktok_video_comment_user", "BrowserTiktokVideoCommentUserPage", "TiktokVideoCommentUserPage",
          "TiktokVideoCommentUserListPage", S::findCommentMember(), userColumns, userBook, {tm, tc},
-         "TIKTOK_VIDEO_COMMENT_USER", true},
+         "TIKTOK_VIDEO_COMMENT_USER"},
         {"tiktok_live_comment_user", "BrowserTiktokLiveCommentUserPage", "TiktokLiveCommentUserPage",
          "TiktokLiveCommentUserListPage", S::findLiveMember(), userColumns, userBook, {tm, tc},
-         "TIKTOK_LIVE_COMMENT_USER", true},
+         "TIKTOK_LIVE_COMMENT_USER"},
         {"tiktok_user_detect", "BrowserTiktokUserDetectPage", "TiktokUserDetectPage", "TiktokUserDetectListPage",
-         S::sexUser(), detectColumns, detectBook, {tm, tc}, "TIKTOK_USER_DETECT", true},
+         S::sexUser(), detectColumns, detectBook, {tm, tc}, "TIKTOK_USER_DETECT"},
         {"tiktok_user_active", "BrowserTiktokUserActivePage", "TiktokUserActivePage", "TiktokUserActiveListPage",
          S::avtiveFilter(), {S::socialHome(), S::activity(), S::time()}, {S::targetHome(), S::activity(), S::time()},
-         {tm, tc}, "TIKTOK_USER_ACTIVE", false},
+         {tm, tc}, "TIKTOK_USER_ACTIVE"},
         {"tiktok_user_geo", "BrowserTiktokUserGeoPage", "TiktokUserGeoPage", "TiktokUserGeoListPage", S::tkCountry(),
          {S::socialHome(), S::location(), S::time()}, {S::socialHome(), S::location(), S::targetHome(), S::time()},
-         {QStringLiteral("DEZE_TIKTOK_MESSENGER"), tc}, "TIKTOK_USER_GEO", false},
+         {QStringLiteral("DEZE_TIKTOK_MESSENGER"), tc}, "TIKTOK_USER_GEO"},
         {"tiktok_user_posts", "BrowserTiktokUserPostsPage", "TiktokUserPostsPage", "TiktokUserPostsListPage",
          S::userPosts(), {S::socialHome(), S::shareLink(), S::time()}, {S::targetHome(), S::shareLink(), S::time()},
-         {}, {}, false},
+         {}, {}},
         {"tiktok_video_link", "BrowserTiktokVideoLinkPage", "TiktokVideoLinkPage", "TiktokVideoLinkListPage",
          S::keyLink(), {S::keyword(), S::shareLink(), S::time()}, {S::keyword(), S::shareLink(), S::time()}, {tm, tc},
-         "TIKTOK_VIDEO_LINK", false},
+         "TIKTOK_VIDEO_LINK"},
         {"tiktok_video_comment_content", "BrowserTiktokVideoCommentContentPage", "TiktokVideoCommentContentPage",
          "TiktokVideoCommentContentListPage", S::videoCommentContent(),
          {S::shareLink(), S::account(), S::commentContent(), S::phone(), wa, em, S::time()},
          {S::shareLink(), S::account(), S::targetHome(), S::commentContent(), S::phone(), wa, em, S::time()}, {tm, tc},
-         "TIKTOK_VIDEO_COMMENT_CONTENT", false},
+         "TIKTOK_VIDEO_COMMENT_CONTENT"},
         {"tiktok_account", "BrowserTiktokAccountSearchPage", "SearchTiktokAccountPage", "TiktokAccountListPage",
          S::findPostPostContact(),
          {S::keyword(), S::account(), S::follows(), S::content(), S::phone(), S::email(), S::time()},
          {S::keyword(), S::account(), S::follows(), S::content(), S::phone(), S::targetHome(), S::email(), S::time()},
-         {tm, tc}, "SEARCH_TIKTOK_ACCOUNT", true},
+         {tm, tc}, "SEARCH_TIKTOK_ACCOUNT"},
         {"tiktok_sendable_user", "AndroidTiktokSendableUserPage", "TiktokSendableUserPage",
          "TiktokSendableUserListPage", S::tkFilterSend(), {S::account(), S::canSend(), S::time()},
-         {S::account(), S::targetHome(), S::canSend(), S::time()}, {tm, tc}, {}, false},
+         {S::account(), S::targetHome(), S::canSend(), S::time()}, {tm, tc}, {}},
         {"twitter_user_detect", "BrowserTwitterUserDetectPage", "TwitterUserDetectPage", "TwitterUserDetectListPage",
-         S::sexUser(), detectColumns, detectBook, {xm, xc}, "TWITTER_USER_DETECT", true},
+         S::sexUser(), detectColumns, detectBook, {xm, xc}, "TWITTER_USER_DETECT"},
         {"twitter_comment_user", "BrowserTwitterCommentUserPage", "TwitterCommentUserPage",
-         "TwitterCommentUserListPage", S::findPostMember(), userColumns, userBook, {xm, xc}, "TWITTER_COMMENT_USER",
-         true},
+         "TwitterCommentUserListPage", S::findPostMember(), userColumns, userBook, {xm, xc}, "TWITTER_COMMENT_USER"},
         {"twitter_follow_user", "BrowserTwitterFollowUserPage", "TwitterFollowUserPage", "TwitterFollowUserListPage",
-         S::followsCollect(), userColumns, userBook, {xm, xc}, "TWITTER_FOLLOW_USER", true},
+         S::followsCollect(), userColumns, userBook, {xm, xc}, "TWITTER_FOLLOW_USER"},
         {"twitter_group_user", "BrowserTwitterGroupUserPage", "TwitterGroupUserPage", "TwitterGroupUserListPage",
-         S::findSocialGroup(), userColumns, userBook, {xm, xc}, "TWITTER_GROUP_USER", true},
+         S::findSocialGroup(), userColumns, userBook, {xm, xc}, "TWITTER_GROUP_USER"},
         {"twitter_last", "BrowserTwitterLastSearchPage", "SearchTwitterLastPage", "TwitterLastListPage",
          S::findPostPostContact(), {S::keyword(), S::account(), S::phone(), S::email(), S::wsLink(), S::time()},
          {S::keyword(), S::account(), S::phone(), S::targetHome(), S::email(), S::wsLink(), S::time()}, {xm},
-         "SEARCH_TWITTER_LAST", false},
+         "SEARCH_TWITTER_LAST"},
         {"thread_last", "BrowserThreadLastSearchPage", "SearchThreadLastPage", "ThreadLastListPage",
          S::findPostPostContact(), {S::keyword(), S::account(), S::phone(), S::email(), S::time()},
-         {S::keyword(), S::account(), S::phone(), S::targetHome(), S::email(), S::time()}, {}, {}, false},
+         {S::keyword(), S::account(), S::phone(), S::targetHome(), S::email(), S::time()}, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
@@ -139,7 +137,6 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
         EXPECT_EQ(ttxHeadings(*kind), c.columns);
         EXPECT_EQ(CollectExport::header(*kind), c.workbook);
         EXPECT_EQ(ttxCommands(*kind), c.batch);
-        EXPECT_EQ(kind->exportTakesNum, c.takesNum);
         if (c.source.isEmpty()) {
             // A phone's kind is read by name: its target rule without a command to match.
             EXPECT_TRUE(!kind->source || (kind->isAndroid && kind->source->originCmd.isEmpty()));

@@ -65,43 +65,42 @@ TEST(CollectVkReddit, EveryKindHasItsNamesCommandsAndButtons)
         const char *source; // "": the batch screens read none of its rows
         QStringList batch;  // the task commands of its batch buttons, message first
         const char *rowMessage;
-        bool takesNum;
         QStringList header;
     };
     const QList<Case> cases = {
         {"vk_user_search", "BrowserVkUserSearchPage", "VkUserSearchPage", "VkUserSearchListPage", &S::findVkAccount,
-         "VK_USER_SEARCH", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "", true,
+         "VK_USER_SEARCH", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "",
          {S::keyword(), S::userName(), S::targetHome(), S::time()}},
         {"vk_comment_user", "BrowserVkCommentUserPage", "VkCommentUserPage", "VkCommentUserListPage",
-         &S::findAllPostMember, "VK_COMMENT_USER", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE", true,
+         &S::findAllPostMember, "VK_COMMENT_USER", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE",
          {S::shareLink(), S::account(), S::targetHome(), S::time()}},
         {"vk_thumb_user", "BrowserVkThumbUserPage", "VkThumbUserPage", "VkThumbUserListPage", &S::findSuggMember,
-         "VK_THUMB_USER", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE", true,
+         "VK_THUMB_USER", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE",
          {S::shareLink(), S::account(), S::targetHome(), S::time()}},
         {"vk_user_active", "BrowserVkUserActivePage", "VkUserActivePage", "VkUserActiveListPage", &S::avtiveFilter,
-         "VK_USER_ACTIVE", {"DEZE_VK_MESSENGER", "DEZE_VK_HOME_COMMENT"}, "", false,
+         "VK_USER_ACTIVE", {"DEZE_VK_MESSENGER", "DEZE_VK_HOME_COMMENT"}, "",
          {S::targetHome(), S::activity(), S::time()}},
         {"vk_user_detect", "BrowserVkUserDetectPage", "VkUserDetectPage", "VkUserDetectListPage", &S::sexUser,
-         "VK_USER_DETECT", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "", true,
+         "VK_USER_DETECT", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "",
          {S::targetHome(), S::gender(), S::age(), S::avatarType(), S::time()}},
         {"vk_follows", "BrowserVkFollowsSearchPage", "SearchVkFollowsPage", "VkFollowsListPage", &S::followsCollect,
-         "SEARCH_VK_FOLLOWS", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE", true,
+         "SEARCH_VK_FOLLOWS", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE",
          {S::userPage(), S::account(), S::targetHome(), S::time()}},
         {"reddit_post_search", "BrowserRedditPostSearchPage", "RedditPostSearchPage", "RedditPostSearchListPage",
-         &S::postFind, "", {}, "", false, {S::keyword(), S::user(), S::title(), S::content(), S::website(), S::time()}},
+         &S::postFind, "", {}, "", {S::keyword(), S::user(), S::title(), S::content(), S::website(), S::time()}},
         {"reddit_comment_user", "BrowserRedditCommentUserPage", "RedditCommentUserPage", "RedditCommentUserListPage",
-         &S::findPostMember, "REDDIT_COMMENT_USER", {"DEZE_REDDIT_MESSAGE"}, "DEZE_REDDIT_MESSAGE", true,
+         &S::findPostMember, "REDDIT_COMMENT_USER", {"DEZE_REDDIT_MESSAGE"}, "DEZE_REDDIT_MESSAGE",
          {S::shareLink(), S::account(), S::targetHome(), S::time()}},
         {"reddit_comment_content", "BrowserRedditCommentContentPage", "RedditCommentContentPage",
-         "RedditCommentContentListPage", &S::postCommentContent, "", {}, "", false,
+         "RedditCommentContentListPage", &S::postCommentContent, "", {}, "",
          {S::shareLink(), S::commentContent(), S::phone(), "WhatsApp Link", "Email", S::time()}},
         {"reddit_post_link", "BrowserRedditPostLinkPage", "RedditPostLinkPage", "RedditPostLinkListPage",
-         &S::postFindLink, "", {}, "", false, {S::keyword(), S::title(), S::website(), S::time()}},
+         &S::postFindLink, "", {}, "", {S::keyword(), S::title(), S::website(), S::time()}},
         {"reddit_user_active", "BrowserRedditUserActivePage", "RedditUserActivePage", "RedditUserActiveListPage",
-         &S::avtiveFilter, "REDDIT_USER_ACTIVE", {"DEZE_REDDIT_MESSENGER", "DEZE_REDDIT_HOME_COMMENT"}, "", false,
+         &S::avtiveFilter, "REDDIT_USER_ACTIVE", {"DEZE_REDDIT_MESSENGER", "DEZE_REDDIT_HOME_COMMENT"}, "",
          {S::targetHome(), S::activity(), S::time()}},
         {"reddit_account", "BrowserRedditAccountSearchPage", "SearchRedditAccountPage", "RedditAccountListPage",
-         &S::findRedditAccount, "SEARCH_REDDIT_ACCOUNT", {"DEZE_REDDIT_MESSAGE"}, "DEZE_REDDIT_MESSAGE", true,
+         &S::findRedditAccount, "SEARCH_REDDIT_ACCOUNT", {"DEZE_REDDIT_MESSAGE"}, "DEZE_REDDIT_MESSAGE",
          {S::keyword(), S::account(), "post time", "user_link", "home_link", S::email(), S::phone(), S::time()}},
     };
     for (const Case &c : cases) {
@@ -131,7 +130,6 @@ TEST(CollectVkReddit, EveryKindHasItsNamesCommandsAndButtons)
             EXPECT_EQ(kind.cellTasks.first().configKey, QStringLiteral("host"));
             EXPECT_FALSE(kind.cellTasks.first().label);
         }
-        EXPECT_EQ(kind.exportTakesNum, c.takesNum);
         EXPECT_EQ(CollectExport::header(kind), c.header);
         // Every column but the time has a heading; the time is the last, a text that copies itself.
         EXPECT_EQ(kind.columns.last().label, &S::time);
