@@ -36,35 +36,25 @@ qint64 signedInId()
 NameFormPage::NameFormPage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent)
     : NameForm(record ? &S::setting : kind.addTitle, kind.form.suffix ? kind.form.suffix : &S::label,
                record ? record->name : QString(), parent)
-    , m_kind(kind)
-    , m_adding(!record)
+    , m_state(kind, std::move(record), uid)
 {
     setObjectName(QStringLiteral("NameFormPage"));
-    if (record) {
-        m_record = *record; // a copy: the list's row keeps its name until the list reloads
-    } else {
-        m_record.uid = uid;
-    }
     connect(this, &NameForm::submitted, this, [this] { submit(); });
 }
 
 QCoro::Task<> NameFormPage::submit()
 {
-    if (m_sending)
+    if (m_state.sending())
         co_return;
-    NameRecord record = m_record;
-    record.name = nameField()->text(); // as typed: the back-end decides
-    const bool adding = m_adding;
-    const auto add = m_kind.add;
-    const auto change = m_kind.change;
-    const auto send = [adding, add, change, record] { return adding ? add(record) : change(record); };
-    m_sending = true;
-    const QPointer<NameFormPage> self(this);
-    const bool done = co_await CallToast::run(this, send);
-    if (!self)
+    const QString name = nameField()->text(); // as typed: the back-end decides
+    if (const std::optional<QString> refused = m_state.refusal(name)) {
+        Tools::showWarnToast(*refused, {.context = this});
         co_return;
-    m_sending = false;
-    if (done && adding && !m_kind.form.staysOpenAfterAdd)
+    }
+    // The state lives as long as the form, and the call starts before the form can go.
+    NameFormState *state = &m_state;
+    const auto outcome = co_await CallToast::answer(this, [state, name] { return state->save(name); });
+    if (outcome.screenAlive && m_state.closesAfter(outcome.answer))
         Q_EMIT added();
 }
 

@@ -10,7 +10,7 @@
 #include "company/company_forms.h"
 #include "company/sub_company_pages.h"
 #include "facebook/fb_collected_page.h"
-#include "label/name_kinds.h"
+#include "kit/form/name_kinds.h"
 #include "page/routes/screen_registry.h"
 #include "risk/risk_pages.h"
 #include "shunt/wa_link_pages.h"

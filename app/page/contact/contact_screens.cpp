@@ -7,19 +7,24 @@
 #include "contact_import_page.h"
 #include "contact_list_page.h"
 #include "file_tags.h"
-#include "name_change_page.h"
+#include "kit/form/name_kinds.h"
+#include "kit/form/name_list_page.h"
+#include "model/label_model.h"
 #include "page/routes/screen_registry.h"
 
 namespace {
 
-// The editors of the named items open from the pickers' create buttons with {add, uid} and, to
-// change one, the item.
-QWidget *namedEditor(NameChangePage::Kind kind, const RouteState &s)
+// The forms of the named items open from the pickers' create buttons with {add, uid} and, to
+// change one, the item; each is the name form of its kind under the picker's screen name.
+QWidget *namedEditor(const NameListKind &kind, const QString &screen, const RouteState &s)
 {
     const bool add = s.arguments.value(QStringLiteral("add"), true).toBool();
     const QVariant given = s.arguments.value(QStringLiteral("item"));
     const LabelModel item = given.canConvert<LabelModel>() ? given.value<LabelModel>() : LabelModel{};
-    return new NameChangePage(kind, add || item.id == 0, item, s.arguments.value(QStringLiteral("uid")).toLongLong());
+    const std::optional<NameRecord> record = add || item.id == 0 ? std::nullopt : std::optional(NameRows::of(item));
+    auto *form = new NameFormPage(kind, record, s.arguments.value(QStringLiteral("uid")).toLongLong());
+    form->setObjectName(screen);
+    return form;
 }
 
 } // namespace
@@ -51,18 +56,13 @@ void registerContactScreens(ScreenRegistry &registry)
         return new ContactImportPage(ContactImport::Kind::Browser, s.arguments.value(QStringLiteral("devices")).toList());
     });
     registry.add(QStringLiteral("TagListPage"), [](const RouteState &) { return new NameListPage(FileTags::kind()); });
-    // The tag picker's editor is the tag list's own form.
-    registry.add(QStringLiteral("TagChangePage"), [](const RouteState &s) {
-        const bool add = s.arguments.value(QStringLiteral("add"), true).toBool();
-        const QVariant given = s.arguments.value(QStringLiteral("item"));
-        const LabelModel item = given.canConvert<LabelModel>() ? given.value<LabelModel>() : LabelModel{};
-        const std::optional<NameRecord> record = add || item.id == 0 ? std::nullopt : std::optional(NameRows::of(item));
-        auto *form = new NameFormPage(FileTags::kind(), record, s.arguments.value(QStringLiteral("uid")).toLongLong());
-        form->setObjectName(QStringLiteral("TagChangePage"));
-        return form;
+    // The pickers' editors are the name lists' own form.
+    registry.add(QStringLiteral("TagChangePage"),
+                 [](const RouteState &s) { return namedEditor(FileTags::kind(), QStringLiteral("TagChangePage"), s); });
+    registry.add(QStringLiteral("LabelChangePage"), [](const RouteState &s) {
+        return namedEditor(NameKinds::labels(), QStringLiteral("LabelChangePage"), s);
     });
-    registry.add(QStringLiteral("LabelChangePage"),
-                 [](const RouteState &s) { return namedEditor(NameChangePage::Kind::DeviceLabel, s); });
-    registry.add(QStringLiteral("AdvLabelChangePage"),
-                 [](const RouteState &s) { return namedEditor(NameChangePage::Kind::AdMaterialLabel, s); });
+    registry.add(QStringLiteral("AdvLabelChangePage"), [](const RouteState &s) {
+        return namedEditor(NameKinds::adLabels(), QStringLiteral("AdvLabelChangePage"), s);
+    });
 }

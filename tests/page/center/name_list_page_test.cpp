@@ -5,7 +5,7 @@
 #include "api/proxy_api.h"
 #include "center_fixture.h"
 #include "kit/dialogs/confirm_dialog.h"
-#include "page/center/label/name_kinds.h"
+#include "kit/form/name_kinds.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>

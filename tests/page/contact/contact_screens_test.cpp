@@ -14,7 +14,6 @@
 #include "page/contact/contact_list_page.h"
 #include "page/contact/contact_texts.h"
 #include "page/contact/file_tags.h"
-#include "page/contact/name_change_page.h"
 #include "picker_answers.h"
 #include "shown_texts.h"
 #include "signed_in_fixture.h"

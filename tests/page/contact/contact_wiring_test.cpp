@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "kit/form/name_list_page.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_list_page.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 
+#include <generated/l10n.h>
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -42,6 +49,39 @@ TEST_F(ContactWiring, TheStartUpShowsTheContactScreensOnTheirRoutes)
     ASSERT_TRUE(waitUntil([&] { return (categories = view->findChild<ContactCategoryPage *>()) != nullptr; }))
         << "at " << Navigation::router()->location().toStdString();
     EXPECT_TRUE(waitUntil([&] { return categories->categories().size() == 3; }));
+}
+
+// The pickers' editors are the name lists' one form under their own names: a new record of the
+// owner given, or a copy of the item given with its own id and owner.
+TEST_F(ContactWiring, ThePickersEditorsAreTheNameForm)
+{
+    LabelModel item;
+    item.id = 7;
+    item.name = QStringLiteral("Old");
+    item.createAt = 1767225600;
+    item.uid = 1002;
+    const struct
+    {
+        const char *screen;
+        MessageText suffix;
+    } cases[] = {{"LabelChangePage", &S::label}, {"AdvLabelChangePage", &S::label}, {"TagChangePage", &S::cate}};
+    for (const auto &c : cases)
+        for (const bool add : {true, false}) {
+            SCOPED_TRACE(std::string(c.screen) + (add ? " add" : " change"));
+            RouteState state;
+            state.arguments = {{QStringLiteral("add"), add},
+                               {QStringLiteral("uid"), 1001},
+                               {QStringLiteral("item"), QVariant::fromValue(item)}};
+            const std::unique_ptr<QWidget> built(ScreenRegistry::instance().build(QLatin1String(c.screen), state));
+            auto *form = qobject_cast<NameFormPage *>(built.get());
+            ASSERT_TRUE(form);
+            EXPECT_EQ(form->objectName(), QLatin1String(c.screen));
+            EXPECT_EQ(form->state().adding(), add);
+            EXPECT_EQ(form->state().working().id, add ? 0 : 7);
+            EXPECT_EQ(form->state().working().uid, add ? 1001 : 1002);
+            EXPECT_EQ(form->field()->text(), add ? QString() : QStringLiteral("Old"));
+            EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("NameKind"))->text(), c.suffix());
+        }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "name_kinds.h"
 
+#include "api/adv_api.h"
 #include "api/label_api.h"
 #include "api/proxy_api.h"
 
@@ -42,5 +43,21 @@ NameListKind NameKinds::proxyGroups()
             [](QList<qint64> ids) { return LabelApi::proxyGroups.del(std::move(ids)); },
             // As the label form: open after an add, the new group shown at the list's next load.
             {nullptr, true},
+            OpeningAge};
+}
+
+NameListKind NameKinds::adLabels()
+{
+    return {QStringLiteral("AdvLabelListPage"),
+            &S::label,
+            &S::addLabel,
+            [](qint64 page, qint64 rows, qint64 sec) {
+                return NameRows::page(AdvLabelApi::apiAdvLabelList(rows, page, sec));
+            },
+            [](N n) { return AdvLabelApi::apiAdvLabelAdd(NameRows::as<LabelModel>(n)); },
+            [](N n) { return AdvLabelApi::apiAdvLabelMod(NameRows::as<LabelModel>(n)); },
+            [](QList<qint64> ids) { return AdvLabelApi::apiAdvLabelDel(std::move(ids)); },
+            // As the device label form, but an empty or blank name is refused before anything goes.
+            {.suffix = nullptr, .staysOpenAfterAdd = true, .blankRefusal = &S::b54},
             OpeningAge};
 }

@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "generated/l10n.h"
-#include "page/contact/name_change_state.h"
+#include "kit/form/name_form_state.h"
+#include "kit/form/name_kinds.h"
 
 namespace {
 
-class NameChangeStateTest : public ApiTest::ApiFixture
+class NameFormStateTest : public ApiTest::ApiFixture
 {
 protected:
     void SetUp() override
@@ -19,9 +20,9 @@ protected:
         return server->requestsTo(apiPath(path));
     }
     // A label the back-end already holds, of another owner than the one signed in.
-    static LabelModel stored()
+    static NameRecord stored()
     {
-        LabelModel item;
+        NameRecord item;
         item.id = 7;
         item.name = QStringLiteral("Old");
         item.createAt = 1767225600;
@@ -32,29 +33,28 @@ protected:
 
 // Each kind adds through its own call for the owner given, or changes a copy of the item with its
 // own id, time and owner; the name goes as typed, an empty one too, and the caller's record stays.
-TEST_F(NameChangeStateTest, EachKindSavesThroughItsOwnCalls)
+TEST_F(NameFormStateTest, EachKindSavesThroughItsOwnCalls)
 {
-    using Kind = NameChangeState::Kind;
-    const LabelModel item = stored();
+    const NameRecord item = stored();
     const struct
     {
-        Kind kind;
+        NameListKind (*kind)();
         bool add;
         const char *name;
         const char *path;
         const char *body;
     } cases[] = {
-        {Kind::DeviceLabel, true, "VIP", "/label/add", R"({"id":0,"name":"VIP","create_at":0,"uid":1001})"},
-        {Kind::DeviceLabel, true, "", "/label/add", R"({"id":0,"name":"","create_at":0,"uid":1001})"},
-        {Kind::DeviceLabel, false, " Renamed ", "/label/mod",
+        {&NameKinds::labels, true, "VIP", "/label/add", R"({"id":0,"name":"VIP","create_at":0,"uid":1001})"},
+        {&NameKinds::labels, true, "", "/label/add", R"({"id":0,"name":"","create_at":0,"uid":1001})"},
+        {&NameKinds::labels, false, " Renamed ", "/label/mod",
          R"({"id":7,"name":" Renamed ","create_at":1767225600,"uid":1002})"},
-        {Kind::AdMaterialLabel, true, "Tyres", "/adv_label/add", R"({"id":0,"name":"Tyres","create_at":0,"uid":1001})"},
-        {Kind::AdMaterialLabel, false, "Wheels", "/adv_label/mod",
+        {&NameKinds::adLabels, true, "Tyres", "/adv_label/add", R"({"id":0,"name":"Tyres","create_at":0,"uid":1001})"},
+        {&NameKinds::adLabels, false, "Wheels", "/adv_label/mod",
          R"({"id":7,"name":"Wheels","create_at":1767225600,"uid":1002})"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body);
-        NameChangeState state(c.kind, c.add, c.add ? LabelModel{} : item, 1001);
+        NameFormState state(c.kind(), c.add ? std::nullopt : std::optional(item), 1001);
         const qsizetype before = sentTo(QLatin1String(c.path)).size();
         run(state.save(QString::fromUtf8(c.name)));
         const QList<Standin::LoggedRequest> sent = sentTo(QLatin1String(c.path));
@@ -66,14 +66,13 @@ TEST_F(NameChangeStateTest, EachKindSavesThroughItsOwnCalls)
 
 // An ad-material label needs a name: an empty or blank one, added or changed, is refused with the
 // message to show and sends nothing; a device label's empty name still goes (covered above).
-TEST_F(NameChangeStateTest, AnAdLabelWithoutANameIsRefused)
+TEST_F(NameFormStateTest, AnAdLabelWithoutANameIsRefused)
 {
-    using Kind = NameChangeState::Kind;
-    const LabelModel item = stored();
+    const NameRecord item = stored();
     for (const bool add : {true, false})
         for (const char *name : {"", "   ", "\t"}) {
             SCOPED_TRACE(std::string(add ? "add \"" : "change \"") + name + "\"");
-            NameChangeState state(Kind::AdMaterialLabel, add, add ? LabelModel{} : item, 1001);
+            NameFormState state(NameKinds::adLabels(), add ? std::nullopt : std::optional(item), 1001);
             EXPECT_EQ(state.refusal(QString::fromLatin1(name)), S::b54());
             const ApiResult answer = run(state.save(QString::fromLatin1(name)));
             EXPECT_FALSE(answer.ok);
@@ -82,15 +81,15 @@ TEST_F(NameChangeStateTest, AnAdLabelWithoutANameIsRefused)
         }
     EXPECT_TRUE(sentTo(QStringLiteral("/adv_label/add")).isEmpty());
     EXPECT_TRUE(sentTo(QStringLiteral("/adv_label/mod")).isEmpty());
-    EXPECT_EQ(NameChangeState(Kind::AdMaterialLabel, true, {}, 1001).refusal(QStringLiteral(" x ")), std::nullopt);
-    EXPECT_EQ(NameChangeState(Kind::DeviceLabel, true, {}, 1001).refusal(QString()), std::nullopt);
+    EXPECT_EQ(NameFormState(NameKinds::adLabels(), std::nullopt, 1001).refusal(QStringLiteral(" x ")), std::nullopt);
+    EXPECT_EQ(NameFormState(NameKinds::labels(), std::nullopt, 1001).refusal(QString()), std::nullopt);
 }
 
 // A save holds `sending` while it waits; in add mode a second save adds again with id 0; a failure
 // brings the back-end's message; a state deleted while its save waits changes nothing.
-TEST_F(NameChangeStateTest, OneSaveAtATimeAndAddingAgain)
+TEST_F(NameFormStateTest, OneSaveAtATimeAndAddingAgain)
 {
-    NameChangeState state(NameChangeState::Kind::DeviceLabel, true, LabelModel{}, 1001);
+    NameFormState state(NameKinds::labels(), std::nullopt, 1001);
     auto pending = state.save(QStringLiteral("First"));
     EXPECT_TRUE(state.sending());
     EXPECT_TRUE(run(std::move(pending)).ok);
@@ -101,15 +100,15 @@ TEST_F(NameChangeStateTest, OneSaveAtATimeAndAddingAgain)
     EXPECT_EQ(bodyOf(adds.last()).toObject().value(QStringLiteral("id")).toInteger(), 0);
     EXPECT_EQ(bodyOf(adds.last()).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Second"));
 
-    LabelModel missing;
+    NameRecord missing;
     missing.id = 999999;
-    NameChangeState change(NameChangeState::Kind::DeviceLabel, false, missing, 1001);
+    NameFormState change(NameKinds::labels(), missing, 1001);
     const ApiResult refused = run(change.save(QStringLiteral("Nobody")));
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.msg, QStringLiteral("no such entry"));
     EXPECT_FALSE(change.sending());
 
-    auto gone = std::make_unique<NameChangeState>(NameChangeState::Kind::AdMaterialLabel, true, LabelModel{}, 1001);
+    auto gone = std::make_unique<NameFormState>(NameKinds::adLabels(), std::nullopt, 1001);
     auto waiting = gone->save(QStringLiteral("Late"));
     gone.reset();
     EXPECT_TRUE(run(std::move(waiting)).ok) << "the call itself still ends";
