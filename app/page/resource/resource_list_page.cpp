@@ -88,14 +88,20 @@ QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
             return ChipMarks::file(f, Theme::Subtle).tip;
         return {};
     };
+    // The name takes the free width on one line, cut with an ellipsis; the whole name is its tip.
+    Column<FileModel> name = Cols::longText(&S::name, &FileModel::name, 0);
+    name.width = ColumnWidth::stretch();
+    name.oneLine = true;
     return {
         Cols::id(&FileModel::id),
         preview,
         cloud,
-        Cols::text(&S::name, &FileModel::name),
+        name,
         Cols::text(&S::type, &FileModel::ext, 100),
-        Cols::text<FileModel>(&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, 120),
-        Cols::text<FileModel>(&S::cate, [](const FileModel &f) { return FileExt::getTagDesc(f); }, 120),
+        Cols::text<FileModel>(
+            &S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, 120),
+        Cols::text<FileModel>(
+            &S::cate, [](const FileModel &f) { return FileExt::getTagDesc(f); }, 120),
         Cols::time(&S::createAt, &FileModel::createAt, 220),
     };
 }

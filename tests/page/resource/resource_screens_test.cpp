@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
+#include "kit/list/sys_table_model.h"
 #include "model/ftag_model.h"
 #include "page/resource/file_tag_menu.h"
 #include "page/resource/resource_list_page.h"
@@ -167,6 +168,14 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndKeepsCategoriesOnADismissedDial
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }))
         << page.list()->state().items.size() << " " << toasts.texts.join(QLatin1Char('|')).toStdString();
     // The segments as the operator presses them; the one of the filter shows pressed.
+    // The name stays on one line, cut with an ellipsis where the column is short, the whole name
+    // in its tip.
+    const SysTableModel *table = page.list()->table()->model();
+    const int nameAt = 3 + (table->showCheckbox() ? 1 : 0);
+    EXPECT_EQ(table->columns().at(3).heading(), S::name());
+    EXPECT_TRUE(table->columns().at(3).oneLine);
+    EXPECT_FALSE(table->columns().at(3).fixedWidth) << "the name takes the free width";
+    EXPECT_EQ(table->index(0, nameAt).data(Qt::ToolTipRole).toString(), QStringLiteral("f0.png"));
     EXPECT_TRUE(page.findChild<QAbstractButton *>(QStringLiteral("storage0"))->isChecked()) << "All at opening";
     page.findChild<QAbstractButton *>(QStringLiteral("storage2"))->click();
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
