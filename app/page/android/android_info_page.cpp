@@ -97,9 +97,6 @@ QWidget *AndroidInfoPage::header()
     m_name->setTextFormat(Qt::PlainText);
     m_name->setMaximumWidth(250);
     first->addWidget(m_name);
-    m_labelSlot = new QHBoxLayout;
-    m_labelSlot->setContentsMargins(0, 0, 0, 0);
-    first->addLayout(m_labelSlot);
     m_delay = new Chip(QString(), Theme::Danger, card);
     m_delay->setCursor(Qt::PointingHandCursor);
     Tr::toolTip(m_delay, &S::freshDelay);
@@ -121,8 +118,13 @@ QWidget *AndroidInfoPage::header()
     m_uuid->setObjectName(QStringLiteral("AndroidPhoneUuid"));
     m_mip = new QLabel(card);
     m_mip->setTextFormat(Qt::RichText);
+    // The second line: the managing computer, the online state, the label, the waiting tasks,
+    // the ids and the box address.
+    m_labelSlot = new QHBoxLayout;
+    m_labelSlot->setContentsMargins(0, 0, 0, 0);
     second->addWidget(m_manager);
     second->addWidget(m_wifi);
+    second->addLayout(m_labelSlot);
     second->addWidget(m_waiting);
     second->addWidget(m_ids);
     second->addWidget(m_uuid);

@@ -7,6 +7,7 @@
 #include "kit/theme/theme.h"
 #include "kit/widgets/toggle_switch.h"
 #include "loopback_proxy.h"
+#include "model/label_model.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
 #include "page/android/android_feature_pane.h"
@@ -225,6 +226,24 @@ TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
     EXPECT_EQ(chipOf(S::fetch())->colour().lightness() > 200, true) << "a light chip";
     AndroidKeys::funSel.set(QStringLiteral("facebook"));
     ASSERT_TRUE(waitUntil([&] { return page->features()->cards()->count() == 10; }));
+
+    // The label chip stands on the second line, after the online state and before the ids, not
+    // beside the name.
+    LabelModel label;
+    label.id = 7002;
+    label.name = QStringLiteral("Warm leads");
+    MvTest::store().label->putRecord(QStringLiteral("7002"), label);
+    ASSERT_EQ(AndroidSync::phone(403)->label, 7002);
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<QWidget *>(QStringLiteral("AndroidLabel")) != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(50)); // every redraw makes the chip anew: the last one is laid out
+    const QWidget *chip = page->findChild<QWidget *>(QStringLiteral("AndroidLabel"));
+    const auto *name = page->findChild<QLabel *>(QStringLiteral("AndroidPhoneName"));
+    const auto *uuid = page->findChild<QLabel *>(QStringLiteral("AndroidPhoneUuid"));
+    ASSERT_TRUE(chip && name && uuid);
+    const auto at = [page](const QWidget *w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+    EXPECT_GE(at(chip).top(), at(name).bottom()) << "below the name's line";
+    EXPECT_LT(at(chip).right(), at(uuid).left()) << "before the ids on the same line";
+    EXPECT_TRUE(at(chip).intersects(QRect(0, at(uuid).top(), page->width(), at(uuid).height())));
 
     router->go(QStringLiteral("/android/x"));
     ASSERT_TRUE(waitUntil([&] {
