@@ -102,6 +102,7 @@ QWidget *AndroidInfoPage::header()
     Tr::toolTip(m_delay, &S::freshDelay);
     first->addWidget(m_delay);
     m_proxyText = new QLabel(card);
+    m_proxyText->setTextFormat(Qt::PlainText); // the proxy's name as typed
     first->addWidget(m_proxyText);
     first->addStretch();
     lines->addLayout(first);
@@ -116,6 +117,7 @@ QWidget *AndroidInfoPage::header()
     m_ids->setTextFormat(Qt::RichText);
     m_uuid = new QLabel(card);
     m_uuid->setObjectName(QStringLiteral("AndroidPhoneUuid"));
+    m_uuid->setTextFormat(Qt::PlainText);
     m_mip = new QLabel(card);
     m_mip->setTextFormat(Qt::RichText);
     // The second line: the managing computer, the online state, the label, the waiting tasks,

@@ -271,6 +271,9 @@ TEST_F(AndroidScreens, ThePhonesProxyIsLookedUpAgainOnceTheProxyScreenCloses)
     ASSERT_TRUE(page);
     const QString firstText = QStringLiteral("%1-first").arg(first.id);
     ASSERT_TRUE(waitUntil([&] { return page->proxyText()->text() == firstText; }));
+    // The proxy's name and the phone's uuid come from outside: shown as typed, never as markup.
+    EXPECT_EQ(page->proxyText()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("AndroidPhoneUuid"))->textFormat(), Qt::PlainText);
 
     page->proxyAction()->click();
     AndroidProxyPage *proxies = shown<AndroidProxyPage>();
