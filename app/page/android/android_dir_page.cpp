@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <generated/l10n.h>
@@ -342,6 +343,11 @@ QCoro::Task<> AndroidDirPage::install(AndroidDirEntry entry)
 {
     QPointer<AndroidDirPage> self(this);
     const AndroidNotice notice = co_await m_state->install(entry);
-    if (self)
+    if (!self)
+        co_return;
+    // The installation goes on on the phone by hand: the tell stands 3 s.
+    if (notice.kind == AndroidNotice::Ok)
+        Tools::showOkToast(notice.text, {.context = self, .toastDuration = std::chrono::seconds(3)});
+    else
         notice.show(self);
 }

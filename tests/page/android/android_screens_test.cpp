@@ -5,6 +5,8 @@
 #include "generated/l10n.h"
 #include "hall_fixture.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "kit/widgets/toggle_switch.h"
 #include "loopback_proxy.h"
 #include "model/label_model.h"
@@ -339,6 +341,13 @@ TEST_F(AndroidScreens, TheFileManagersRowButtonsActOnTheirEntry)
         return false;
     })) << "the delete of that file went out";
     EXPECT_EQ(page->state()->current(), AndroidDir::Root);
+
+    // A package's installation started: the tell that the rest is done on the phone stands 3 s.
+    run(page->install({false, QStringLiteral("/storage/emulated/0/Download/companion.apk"), {}}));
+    const auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->text(), S::installLasterHand());
+    EXPECT_EQ(ToastSlot::instance().currentDuration(), std::chrono::seconds(3));
 }
 
 // Names and details of the phone's files come from the phone: markup in them shows as typed.
