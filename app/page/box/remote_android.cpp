@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,6 +71,26 @@ void fitKeyText(QPushButton *button)
     button->setText(best);
 }
 
+// The black box in the picture's place while the phone shows no screen: corners rounded by 10,
+// its text in white.
+class ScreenOffBox : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Theme::ScreenGround);
+        p.drawRoundedRect(rect(), 10, 10);
+        p.end();
+        QLabel::paintEvent(event);
+    }
+};
+
 } // namespace
 
 RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
@@ -94,14 +115,13 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         });
         layout->addWidget(m_view);
     } else {
-        auto *off = new QLabel(this);
+        auto *off = new ScreenOffBox(this);
         Tr::text(off, m_phone.managerId ? &S::nolaunch : &S::noSupport);
         off->setObjectName(QStringLiteral("ScreenOff"));
         off->setAlignment(Qt::AlignCenter);
+        off->setWordWrap(true);
         off->setFixedSize(ScreenAreaSize);
-        off->setAutoFillBackground(true);
         QPalette palette = off->palette();
-        palette.setColor(QPalette::Window, Theme::ScreenGround);
         palette.setColor(QPalette::WindowText, Theme::OnDark);
         off->setPalette(palette);
         layout->addWidget(off);

@@ -576,6 +576,16 @@ TEST_F(BoxScreensTest, PhonePictureAreaHasTheScreensShape)
                                : remote.findChild<QWidget *>(QStringLiteral("ScreenOff"));
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->size(), QSize(323, 550));
+        if (online)
+            continue;
+        // The black box in the picture's place has the picture frame's rounded corners.
+        const QImage shot = remote.grab().toImage();
+        const QPoint origin = area->mapTo(&remote, QPoint(0, 0));
+        const qreal ratio = shot.devicePixelRatio();
+        const auto pixel = [&](int x, int y) { return shot.pixelColor(QPointF((origin + QPoint(x, y)) * ratio).toPoint()); };
+        EXPECT_EQ(pixel(20, 275), Theme::ScreenGround);
+        EXPECT_NE(pixel(0, 0), Theme::ScreenGround) << "a square corner";
+        EXPECT_NE(pixel(322, 549), Theme::ScreenGround) << "a square corner";
     }
 }
 
