@@ -116,7 +116,7 @@ private:
 };
 
 // Paints a container: the tick, its machine position in a grey circle, its name (a press renames
-// it) over its box and state, and the start or stop chip at the far end.
+// it) over its box and state, and the round start or stop button at the far end.
 class ContainerDelegate : public QStyledItemDelegate
 {
 public:
@@ -131,6 +131,8 @@ public:
         std::function<void(const MytSimModel &)> toggle;
     };
     static constexpr int RowHeight = 52;
+    static constexpr int ToggleSize = 30; // the round start or stop button
+    static constexpr int ToggleGlyph = 16;
 
     ContainerDelegate(Actions actions, QObject *parent)
         : QStyledItemDelegate(parent)
@@ -146,9 +148,7 @@ public:
         Parts out;
         out.tick = QRect(r.left() + 8, cy - 9, 18, 18);
         out.badge = QRect(out.tick.right() + 9, cy - 13, 26, 26);
-        const QString chip = sim.open ? QStringLiteral("■") : QStringLiteral("▶");
-        const int chipWidth = std::max(34, fm.horizontalAdvance(chip) + 20);
-        out.toggle = QRect(r.right() - 8 - chipWidth + 1, cy - 13, chipWidth, 26);
+        out.toggle = QRect(r.right() - 8 - ToggleSize + 1, cy - ToggleSize / 2, ToggleSize, ToggleSize);
         const int left = out.badge.right() + 9;
         const int room = std::max(0, out.toggle.left() - 8 - left);
         out.name = QRect(left, cy - 2 - fm.height(), std::min(room, fm.horizontalAdvance(sim.name) + 4), fm.height());
@@ -201,11 +201,16 @@ public:
         p->drawText(state, Qt::AlignLeft | Qt::AlignVCenter,
                     fm.elidedText(sim->open ? S::online() : S::disonline(), Qt::ElideRight, state.width()));
 
+        // A round button: a red stop for a running container, a green start otherwise.
         p->setPen(Qt::NoPen);
-        p->setBrush(sim->open ? Theme::Danger : Theme::Online);
-        p->drawRoundedRect(at.toggle.adjusted(1, 1, -1, -1), 5, 5);
-        p->setPen(Theme::OnDark);
-        p->drawText(at.toggle, Qt::AlignCenter, sim->open ? QStringLiteral("■") : QStringLiteral("▶"));
+        p->setBrush(Theme::Row);
+        p->drawEllipse(at.toggle.adjusted(1, 1, -1, -1));
+        const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+        const QPixmap glyph = Icons::faIcon(sim->open ? Icons::Fa::Stop : Icons::Fa::Play, ToggleGlyph,
+                                            sim->open ? Theme::Danger : Theme::Online)
+                                  .pixmap(QSize(ToggleGlyph, ToggleGlyph), ratio);
+        p->drawPixmap(at.toggle.left() + (ToggleSize - ToggleGlyph) / 2,
+                      at.toggle.top() + (ToggleSize - ToggleGlyph) / 2, glyph);
         p->setPen(Theme::Line);
         p->drawLine(r.bottomLeft(), r.bottomRight());
         p->restore();

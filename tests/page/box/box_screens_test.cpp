@@ -465,6 +465,32 @@ TEST_F(BoxScreensTest, PaintedRowsOfBoxesAndContainersAnswerPresses)
             const QRect lower(card.left() + 40, card.center().y() + 2, card.width() / 2, card.height() / 2 - 4);
             EXPECT_GT(greenIn(lower), 5) << "row " << row;
         }
+        // At the far end a round button: a red stop for the running container, a green start for
+        // the other; the corners of its square show the row's ground.
+        const auto count = [&](const QRect &area, auto &&test) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += test(rows.pixelColor(QPoint(int(x * ratio), int(y * ratio)))) ? 1 : 0;
+            return n;
+        };
+        const auto red = [](const QColor &c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; };
+        const auto green = [](const QColor &c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 40; };
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(row);
+            const QRect card = containers->visualRect(containers->model()->index(row, 0));
+            const QRect end(card.right() - 40, card.top() + 4, 32, card.height() - 8);
+            EXPECT_GT(count(end, row == 0 ? red : green), 10);
+            EXPECT_EQ(count(end, row == 0 ? green : red), 0);
+            const QPoint corner(card.right() - 8 - 28, card.center().y() - 14);
+            EXPECT_EQ(rows.pixelColor(QPoint(int(corner.x() * ratio), int(corner.y() * ratio))),
+                      rows.pixelColor(QPoint(int((card.right() - 60) * ratio), int(corner.y() * ratio))))
+                << "no square chip";
+            // Beside the glyph, inside the circle, the button's light ground.
+            const QPoint ring(card.right() - 33, card.center().y());
+            EXPECT_EQ(rows.pixelColor(QPoint(int(ring.x() * ratio), int(ring.y() * ratio))), Theme::Row)
+                << "the glyph on a round light ground, not on a filled chip";
+        }
     }
     QTest::mouseClick(containers->viewport(), Qt::LeftButton, {}, QPoint(second.left() + 16, second.center().y()));
     ASSERT_TRUE(waitUntil([&] { return page.state().selection == QStringList{boxIp() + "||p_2_b"}; }));
