@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/empty_state.h"
@@ -269,6 +270,12 @@ QSize BoxRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
     return {option.rect.width(), RowHeight};
 }
 
+namespace {
+
+constexpr int BoxRowServerGlyph = 14;
+
+} // namespace
+
 void BoxRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect r = option.rect;
@@ -280,9 +287,12 @@ void BoxRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, cons
     if (chosen)
         p->fillRect(r, Theme::Primary);
     const int cy = r.center().y();
-    p->setPen(Qt::NoPen);
-    p->setBrush(up ? Theme::Online : Theme::Offline);
-    p->drawEllipse(QRect(r.left() + 10, cy - 6, 12, 12));
+    // The server glyph: green while the box answers, in the row's own ink otherwise.
+    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    const QColor ink = up ? Theme::Online : chosen ? Theme::OnDark : Theme::Icon;
+    const QPixmap server = Icons::faIcon(Icons::Fa::Server, BoxRowServerGlyph, ink)
+                               .pixmap(QSize(BoxRowServerGlyph, BoxRowServerGlyph), ratio);
+    p->drawPixmap(r.left() + 9, cy - BoxRowServerGlyph / 2, server);
 
     const QRect remove = removeRect(option);
     const QFontMetrics fm(option.font);

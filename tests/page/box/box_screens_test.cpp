@@ -441,6 +441,18 @@ TEST_F(BoxScreensTest, PaintedRowsOfBoxesAndContainersAnswerPresses)
         };
         EXPECT_EQ(ground(1), Theme::Primary);
         EXPECT_NE(ground(0), Theme::Primary);
+        // A box that does not answer: its server glyph in the row's ink, no grey mark.
+        const QRect unanswered = page.boxList()->visualRect(page.boxList()->model()->index(0, 0));
+        int inked = 0;
+        int grey = 0;
+        for (int y = unanswered.center().y() - 7; y <= unanswered.center().y() + 7; ++y)
+            for (int x = unanswered.left() + 9; x < unanswered.left() + 23; ++x) {
+                const QColor c = rows.pixelColor(QPoint(int(x * rows.devicePixelRatio()), int(y * rows.devicePixelRatio())));
+                inked += c == Theme::Icon ? 1 : 0;
+                grey += c == Theme::Offline ? 1 : 0;
+            }
+        EXPECT_GT(inked, 10);
+        EXPECT_EQ(grey, 0);
     }
 
     const QRect second = containers->visualRect(containers->model()->index(1, 0));
