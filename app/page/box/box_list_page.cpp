@@ -5,6 +5,7 @@
 #include "box_list_state.h"
 #include "box_widgets.h"
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
@@ -59,6 +60,7 @@ AndroidMytServer::AndroidMytServer(QWidget *parent)
     column->setFixedWidth(450);
     auto *layout = new QVBoxLayout(column);
     Tr::placeholder(m_field, &S::server);
+    m_field->addAction(Icons::faIcon(Icons::Fa::Server, 14, Theme::Icon), QLineEdit::LeadingPosition);
     Tr::text(m_submit, &S::submit);
     m_submit->setObjectName(QStringLiteral("Primary"));
     layout->addWidget(m_field);

@@ -514,6 +514,7 @@ TEST_F(BoxScreensTest, PaintedRowsOfBoxesAndContainersAnswerPresses)
     list.resize(800, 600);
     list.show();
     ASSERT_EQ(list.list()->model()->rowCount(), 2);
+    EXPECT_EQ(list.field()->actions().size(), 1) << "the address field carries its server mark";
     QStyleOptionViewItem option;
     option.rect = list.list()->visualRect(list.list()->model()->index(0, 0));
     option.font = list.list()->font();
