@@ -3,6 +3,8 @@
 #include "box_create_page.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "util/net/local_ip.h"
@@ -31,6 +33,7 @@ AndroidMytCreate::AndroidMytCreate(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     Tr::text(m_submit, &S::submit);
+    m_submit->setIcon(Icons::faIcon(Icons::Fa::Check, 14, Theme::OnDark));
     auto *title = new QLabel(this);
     Tr::text(title, &S::createSim);
     title->setObjectName(QStringLiteral("PageTitle"));
