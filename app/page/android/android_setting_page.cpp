@@ -140,8 +140,19 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     m_seat->setObjectName(QStringLiteral("seat"));
     Tr::placeholder(m_seat, &S::pnum);
     connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) { m_work->state().seat = t; });
-    addressRow->addWidget(m_address, 2);
-    addressRow->addWidget(m_seat, 1);
+    // Each field under its caption: the address two thirds of the row, the seat one third.
+    const auto captioned = [this](QWidget *field, QLabel *caption) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(2);
+        column->addWidget(caption);
+        column->addWidget(field);
+        return column;
+    };
+    auto *addressCaption = new QLabel(QStringLiteral("IP"), m_boxSection);
+    auto *seatCaption = new QLabel(m_boxSection);
+    Tr::text(seatCaption, &S::pnum);
+    addressRow->addLayout(captioned(m_address, addressCaption), 2);
+    addressRow->addLayout(captioned(m_seat, seatCaption), 1);
     box->addLayout(addressRow);
     m_history = new QWidget(m_boxSection);
     new QHBoxLayout(m_history);
@@ -163,13 +174,20 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     row->addWidget(left, 0, Qt::AlignTop);
 
     m_scanCard = new QGroupBox(this);
-    Tr::title(m_scanCard, &S::dscan);
     m_scanCard->setFixedSize(500, 500);
     auto *scanColumn = new QVBoxLayout(m_scanCard);
+    // The card's head: "Discover device" and the scan of the address.
+    auto *scanHead = new QHBoxLayout;
+    auto *discover = new QLabel(m_scanCard);
+    discover->setObjectName(QStringLiteral("scanTitle"));
+    Tr::text(discover, &S::dscan);
     auto *quick = new QPushButton(Icons::faIcon(Icons::Fa::Search, 14, Theme::Primary), QString(), m_scanCard);
     Tr::text(quick, &S::quickSelect);
     connect(quick, &QPushButton::clicked, this, [this] { scan(true); });
-    scanColumn->addWidget(quick);
+    scanHead->addWidget(discover);
+    scanHead->addStretch();
+    scanHead->addWidget(quick);
+    scanColumn->addLayout(scanHead);
     m_filter = new QLineEdit(m_scanCard);
     Tr::placeholder(m_filter, &S::filetername);
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { scan(false); });

@@ -21,6 +21,7 @@
 #include "page/android/android_views.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
+#include "shown_texts.h"
 #include "util/store/db_util.h"
 
 #include <QApplication>
@@ -391,6 +392,10 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
 
     // A container: the box fields are sent; a seat that is no number is sent as 0.
     AndroidSettingPage settings(403);
+    // The box fields stand under their captions, filled or not, and the scan card has its head.
+    const QStringList shown = MvTest::shownTexts(&settings);
+    for (const QString &caption : {QStringLiteral("IP"), S::pnum(), S::dscan(), S::name()})
+        EXPECT_TRUE(shown.contains(caption)) << caption.toStdString();
     settings.seatField()->clear();
     QTest::keyClicks(settings.seatField(), QStringLiteral("abc"));
     QTest::keyClicks(settings.nameField(), QStringLiteral(" 2"));
