@@ -26,9 +26,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,6 +46,22 @@ void liveText(QObject *owner, const std::function<void()> &apply)
     apply();
     QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, owner, apply);
 }
+
+// A room's row as the list draws it, with a thin divider along its foot.
+class LiveRoomRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        p->save();
+        p->setPen(Theme::Line);
+        p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        p->restore();
+    }
+};
 
 } // namespace
 
@@ -70,6 +88,8 @@ LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
     sideLayout->addLayout(head);
     // The open room is marked by its ground, not by a selection the list would keep of its own.
     m_rooms->setSelectionMode(QAbstractItemView::NoSelection);
+    m_rooms->setItemDelegate(new LiveRoomRowDelegate(m_rooms));
+    m_rooms->setTextElideMode(Qt::ElideRight);
     sideLayout->addWidget(m_rooms, 1);
     layout->addWidget(side);
     if (content)

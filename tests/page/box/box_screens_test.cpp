@@ -303,6 +303,13 @@ TEST_F(BoxScreensTest, LiveRoomListMarksTheOpenRoom)
     EXPECT_EQ(page.rooms()->item(1)->background().color(), Theme::Row);
     EXPECT_EQ(page.rooms()->item(0)->background().style(), Qt::NoBrush);
     EXPECT_EQ(page.rooms()->selectionMode(), QAbstractItemView::NoSelection) << "only the open room is marked";
+    // A thin divider along the foot of each row.
+    page.resize(300, 400);
+    QApplication::processEvents();
+    const QImage rows = page.rooms()->viewport()->grab().toImage();
+    const QRect first = page.rooms()->visualRect(page.rooms()->model()->index(0, 0));
+    const qreal ratio = rows.devicePixelRatio();
+    EXPECT_EQ(rows.pixelColor(QPoint(int(first.center().x() * ratio), int(first.bottom() * ratio))), Theme::Line);
 }
 
 // The room lists only phones online on a box; with none it shows its empty state, not a blank list.
