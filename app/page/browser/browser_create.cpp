@@ -109,11 +109,16 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
     BrowserOptionWidgets::bindPickerFields(proxy, preProxy, label,
                                            single ? Tr::Make(&S::allowEmpty) : Tr::Make(&S::targetProxyMut));
     (kind == Kind::TwoFa ? right : left)->addRow(label);
-    (kind == Kind::Single ? left : right)->addRow(preProxy);
+    // One profile's preset proxies stand with its other proxy on the left; the bulk forms' under
+    // the switches on the right.
+    if (single)
+        left->addRow(preProxy);
 
     std::tie(blockSource, window, fixView) = BrowserOptionWidgets::launchChecks(this);
     for (QCheckBox *box : {blockSource, window, fixView})
         right->addRow(QString(), box);
+    if (!single)
+        right->addRow(preProxy);
     if (kind != Kind::TwoFa) {
         cookie = editor(5, single ? Tr::Make(&S::cookieHit) : Tr::Make(&S::cookieHitMut));
         right->addRow(QStringLiteral("Cookie[JSON]"), BrowserOptionWidgets::pasteEditor(this, cookie));

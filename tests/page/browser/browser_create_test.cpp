@@ -248,3 +248,27 @@ TEST_F(BrowserCreation, BatchNameBoxSitsBesideItsLabel)
     EXPECT_GE(labelMiddle, boxTop);
     EXPECT_LE(labelMiddle, boxTop + label->height() * 2);
 }
+
+// One profile's preset proxies stand in the left column under its target proxy; the bulk forms
+// put them in the right column, under the three switches.
+TEST_F(BrowserCreation, PresetProxiesStandWhereEachFormPutsThem)
+{
+    BrowserCreate screen;
+    screen.resize(1100, 900);
+    screen.show();
+    for (const char *key : {"single", "mut", "2fa"}) {
+        screen.choose(QString::fromLatin1(key));
+        BrowserCreateFormView *view = screen.current();
+        ASSERT_TRUE(waitUntil([&] { return view->preProxy->isVisible() && view->fixView->isVisible(); })) << key;
+        const QPoint preset = view->preProxy->mapTo(view, QPoint(0, 0));
+        const QPoint switches = view->fixView->mapTo(view, QPoint(0, 0));
+        const bool right = preset.x() >= view->width() / 2;
+        if (QLatin1String(key) == QLatin1String("single")) {
+            EXPECT_FALSE(right) << key;
+            EXPECT_GT(preset.y(), view->proxy->mapTo(view, QPoint(0, 0)).y()) << key;
+        } else {
+            EXPECT_TRUE(right) << key;
+            EXPECT_GT(preset.y(), switches.y()) << key;
+        }
+    }
+}
