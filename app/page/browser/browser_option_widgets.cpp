@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/platform_widgets.h"
 #include "page/routes/navigation.h"
 #include "secret_field.h"
 #include "service/launcher/browser_targets.h"
@@ -34,12 +35,13 @@ QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offere
 {
     auto *button = new QToolButton(parent);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto *menu = new QMenu(button);
+    // Each target shows its platform's mark before its name, as the button does.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, offered] {
         menu->clear();
         for (const qint64 code : offered())
-            menu->addAction(BrowserExt::targetById(code).name)->setData(code);
+            menu->addAction(PlatformWidgets::platformIcon(code), BrowserExt::targetById(code).name)->setData(code);
     });
     QObject::connect(menu, &QMenu::triggered, button, [chosen](QAction *a) { chosen(a->data().toLongLong()); });
     Ask::buttonMenu(button, menu);
@@ -48,6 +50,7 @@ QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offere
 
 void showTarget(QToolButton *button, qint64 code)
 {
+    button->setIcon(PlatformWidgets::platformIcon(code));
     button->setText(BrowserExt::targetById(code).name + QStringLiteral("  ▾"));
 }
 

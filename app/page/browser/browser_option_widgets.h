@@ -27,7 +27,8 @@ namespace BrowserOptionWidgets {
 // A form row's caption showing the catalogue text `make`, in the current language.
 QLabel *caption(QWidget *parent, Tr::Make make);
 
-// A button showing the platform; its menu offers the targets given and calls chosen.
+// A button showing the platform's mark and name; its menu offers the targets given, each with its
+// mark and name, and calls chosen.
 QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen);
 void showTarget(QToolButton *button, qint64 code);
 

@@ -197,8 +197,14 @@ TEST_F(BrowserCreation, FormControlsFollowTheRules)
     EXPECT_FALSE(view->blockSource->isChecked());
     view->website->setText(QStringLiteral("https://typed.example"));
     view->target->menu()->aboutToShow();
+    // Every target shows its platform's mark, and the button the chosen one's.
+    for (QAction *offered : view->target->menu()->actions())
+        EXPECT_FALSE(offered->icon().isNull()) << offered->text().toStdString();
+    const qint64 facebookMark = view->target->icon().cacheKey();
+    EXPECT_FALSE(view->target->icon().isNull());
     view->target->menu()->actions().value(2)->trigger(); // Instagram
     EXPECT_EQ(view->website->text(), QStringLiteral("https://www.instagram.com"));
+    EXPECT_NE(view->target->icon().cacheKey(), facebookMark);
     view->lang->clear();
     view->langMode->menu()->actions().value(1)->trigger(); // "auto"
     EXPECT_FALSE(view->lang->isVisible());
