@@ -8,14 +8,18 @@
 #include "browser_option_widgets.h"
 #include "generated/l10n.h"
 #include "kit/pick/picker_fields.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "model/platform_code.h"
 #include "secret_field.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
 #include "util/store/settings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -107,6 +111,7 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     });
     form->addRow(BrowserOptionWidgets::caption(column, &S::target), target);
     website = new QLineEdit(column);
+    webSign = website->addAction(Icons::faIcon(Icons::Fa::Link, 14, Theme::Icon), QLineEdit::TrailingPosition);
     form->addRow(BrowserOptionWidgets::caption(column, &S::website), website);
     m_fields = form;
     showPickerFields();
@@ -153,6 +158,7 @@ void BrowserSetting::rebuild()
     title->setText(m_state.profile ? m_state.profile->name : QString());
     name->setText(m_state.name);
     website->setText(m_state.home);
+    webSign->setVisible(m_state.target != PlatformCode::Facebook);
     lang->setText(m_state.lang);
     timezone->setCurrentIndex(m_state.timezone.isEmpty() ? -1 : timezone->findText(m_state.timezone));
     BrowserOptionWidgets::showLaunchChecks(m_state, blockSource, window, fixView);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class PickerField;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -35,6 +36,8 @@ public:
     QLabel *title = nullptr;
     QLineEdit *name = nullptr;
     QLineEdit *website = nullptr;
+    // The web-address sign at the website's end; Facebook's start page goes without it.
+    QAction *webSign = nullptr;
     QLineEdit *lang = nullptr;
     QToolButton *target = nullptr;
     PickerField *proxy = nullptr;

@@ -51,11 +51,13 @@ TEST_F(BrowserSettings, RemoteSaveChangesOnlyTheEditedFields)
     form.show();
     EXPECT_TRUE(form.title->text().isEmpty());
     EXPECT_EQ(form.website->text(), QStringLiteral("https://www.facebook.com"));
+    EXPECT_FALSE(form.webSign->isVisible()) << "no web-address sign for Facebook";
     EXPECT_FALSE(form.login->revealed()); // the 2FA line starts masked
     form.name->setText(QStringLiteral("renamed"));
     form.target->menu()->aboutToShow();
     form.target->menu()->actions().value(4)->trigger(); // TikTok
     EXPECT_EQ(form.website->text(), QStringLiteral("https://www.tiktok.com")); // follows the target
+    EXPECT_TRUE(form.webSign->isVisible());
     server->clearRequests();
     run(form.save());
     const auto sent = changes();
