@@ -10,6 +10,8 @@
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_ops.h"
@@ -228,20 +230,29 @@ QStringList entries()
     return out;
 }
 
-void open(QWidget *page, QWidget *anchor)
+QMenu *menu(QWidget *page, QWidget *anchor)
 {
-    auto *menu = new QMenu(anchor);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto *out = new QMenu(anchor);
+    out->setAttribute(Qt::WA_DeleteOnClose);
     for (const Entry &e : Entries) {
-        QAction *a = menu->addAction(entryText(e));
+        QAction *a = out->addAction(entryText(e));
         a->setData(QString::fromLatin1(e.value));
+        // The one entry that destroys devices stands out in red.
+        if (qstrcmp(e.value, "delete") == 0)
+            a->setIcon(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger));
     }
     QPointer<QWidget> target(page);
-    QObject::connect(menu, &QMenu::triggered, page, [target](QAction *a) {
+    QObject::connect(out, &QMenu::triggered, page, [target](QAction *a) {
         if (target)
             run(target, a->data().toString());
     });
-    menu->popup(anchor->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
+    return out;
+}
+
+void open(QWidget *page, QWidget *anchor)
+{
+    QMenu *shown = menu(page, anchor);
+    shown->popup(anchor->mapToGlobal(QPoint(0, 0)) - QPoint(0, shown->sizeHint().height()));
 }
 
 QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+class QMenu;
 class QWidget;
 
 // The device list's batch menu: its entries act on the devices the operator picks, one device
@@ -20,7 +21,10 @@ QStringList entries();
 
 using Outcome = BrowserBatchState::Outcome;
 
-// Shows the menu under the anchor and runs the chosen entry.
+// The menu of the entries, "batch delete" marked in red; a chosen entry runs on the page. It is
+// deleted when it closes.
+QMenu *menu(QWidget *page, QWidget *anchor);
+// Shows the menu above the anchor and runs the chosen entry.
 void open(QWidget *page, QWidget *anchor);
 
 // Runs one entry; the page is the device list (toasts go there while it is shown).

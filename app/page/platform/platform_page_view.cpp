@@ -177,6 +177,7 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     if (m_spec.facebook)
         entry("relogin", S::relogin2());
     entry("delete", S::delete_());
+    m_menu.last()->setIcon(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger)); // destroys the device: in red
     Ask::buttonMenu(more, popup);
     row->addWidget(more);
     return bar;

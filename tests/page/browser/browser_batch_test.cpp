@@ -4,10 +4,14 @@
 #include "browser_fixture.h"
 #include "generated/l10n.h"
 #include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
 #include "page/browser/browser_batch_menu.h"
 #include "page/browser/browser_proxy_betch_set.h"
 #include "service/launcher/fbrowser_model_ext.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,6 +41,16 @@ protected:
         return run(BrowserBatchMenu::run(page.get(), QString::fromLatin1(value)));
     }
     QList<QJsonObject> queued() { return requestsTo(QStringLiteral("/task/deze/browser_add")); }
+    // Whether the icon is painted in the theme's danger red.
+    static bool inRed(const QIcon &icon)
+    {
+        const QImage image = icon.pixmap(16, 16).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.alpha() == 255 && c.rgb() == QColor(Theme::Danger).rgb())
+                    return true;
+        return false;
+    }
     std::unique_ptr<QWidget> page;
 };
 
@@ -47,6 +61,15 @@ TEST_F(BrowserBatch, EntriesInMenuOrder)
     EXPECT_EQ(BrowserBatchMenu::entries(),
               (QStringList{"relogin", "relogin2", "syncCookie", "copyLocal", "proxy", "sync", "syncFbFriend", "syncFbGroup",
                            "syncFbGroupChat", "checkFbLive", "label", "window", "resourceBlock", "launch", "delete"}));
+    // The menu shows them in that order, "batch delete" alone marked in red.
+    std::unique_ptr<QMenu> menu(BrowserBatchMenu::menu(page.get(), page.get()));
+    QStringList shown;
+    for (QAction *a : menu->actions()) {
+        shown << a->data().toString();
+        EXPECT_EQ(inRed(a->icon()), a->data().toString() == QLatin1String("delete")) << a->text().toStdString();
+    }
+    EXPECT_EQ(shown, BrowserBatchMenu::entries());
+    EXPECT_EQ(menu->actions().constLast()->text(), S::bdelete());
 }
 
 TEST_F(BrowserBatch, TaskEntriesCountEachDevice)

@@ -5,6 +5,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
 #include "model/topic.h"
@@ -24,6 +25,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -75,6 +78,16 @@ protected:
         return d;
     }
     static void store(const BrowserModel &d) { MvTest::store().browser->putRecord(QString::number(d.id), d); }
+    // Whether the icon is painted in the theme's danger red.
+    static bool inRed(const QIcon &icon)
+    {
+        const QImage image = icon.pixmap(16, 16).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.alpha() == 255 && c.rgb() == QColor(Theme::Danger).rgb())
+                    return true;
+        return false;
+    }
     static FBrowserModel profile(const QString &uuid, bool headless)
     {
         FBrowserModel p;
@@ -185,8 +198,10 @@ TEST_F(PlatformPageTest, HeaderVariants)
         open(c.screen, 301);
         EXPECT_EQ(page->actionKeys(), c.actions);
         QStringList menu;
-        for (QAction *a : page->menuActions())
+        for (QAction *a : page->menuActions()) {
             menu << a->data().toString();
+            EXPECT_EQ(inRed(a->icon()), a->data().toString() == QLatin1String("delete")) << "only Delete is red";
+        }
         EXPECT_EQ(menu, c.menu);
         EXPECT_EQ(page->windowModeButton() != nullptr, c.localWindow);
     }
