@@ -32,6 +32,8 @@ namespace {
 
 // The status line's glyphs from the left, each 18 wide.
 constexpr int StatusStep = 20;
+// The widest a label's name shows in a row's chip.
+constexpr int LabelChipText = 60;
 
 void glyph(QPainter *p, const QPoint &at, char32_t g, const QColor &color, int size = 13)
 {
@@ -180,6 +182,35 @@ void BrowserItemDelegate::paintCard(QPainter *p, const QRect &rect, bool chosen)
     p->restore();
 }
 
+BrowserItemDelegate::Marks BrowserItemDelegate::marks(const BrowserModel &d, const Geometry &g,
+                                                      const std::optional<QString> &label)
+{
+    Marks m;
+    // The subtitle: the label's chip, then the mark of the computer that hosts the device.
+    int subLeft = leadRect(g.card).right() + 10;
+    if (label) {
+        const LabelChip::Look chip = LabelChip::look(true);
+        const QString text = QFontMetrics(chip.font).elidedText(*label, Qt::ElideRight, LabelChipText);
+        subLeft += PlatformWidgets::chipSize(chip.font, text).width() + 5; // six past the chip's last column
+    }
+    m.host = QRect(subLeft - 4, g.card.top() + 30, StatusStep, 18);
+    // The status line from the left; the start time takes the room up to the proxy mark.
+    QPoint at(g.card.left() + 8, g.card.top() + 62);
+    const auto next = [&at](int step = StatusStep) {
+        const QRect r(at, QSize(StatusStep, 18));
+        at.rx() += step;
+        return r;
+    };
+    if (d.block)
+        m.block = next();
+    if (d.market)
+        m.market = next();
+    m.online = next();
+    m.task = next(StatusStep + 2);
+    m.time = QRect(at, QPoint(g.proxy.left() - 2, at.y() + 17));
+    return m;
+}
+
 QString BrowserItemDelegate::cutName(const QFontMetrics &metrics, const QString &name, int width)
 {
     const QString cut = metrics.elidedText(name, Qt::ElideRight, width);
@@ -254,13 +285,14 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     p->setPen(ink);
     p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, cutName(p->fontMetrics(), d->name, title.width()));
 
+    const Marks m = marks(*d, g, look.label);
     QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
     if (const std::optional<QString> &label = look.label) {
         // The same chip the device page shows, in its small form.
-        const QRect chip = LabelChip::paint(p, sub.topLeft() - QPoint(0, 1), *label, true, 60);
-        sub.setLeft(chip.right() + 6);
+        LabelChip::paint(p, sub.topLeft() - QPoint(0, 1), *label, true, LabelChipText);
     }
-    glyph(p, sub.topLeft() - QPoint(4, 0), look.local ? Icons::Fa::Laptop : Icons::Fa::Cloud, soft, 12);
+    sub.setLeft(m.host.left() + 4);
+    glyph(p, m.host.topLeft(), look.local ? Icons::Fa::Laptop : Icons::Fa::Cloud, soft, 12);
     QRect subText = sub.adjusted(StatusStep, 0, 0, 0);
     if (!d->nick.isEmpty()) {
         glyph(p, subText.topLeft() - QPoint(4, 0), Icons::Fa::User, soft, 11);
@@ -278,26 +310,19 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     p->drawText(g.index, Qt::AlignCenter, QString::number(d->index));
 
     // The status line under the divider.
-    QPoint at(g.card.left() + 8, g.card.top() + 62);
     const QColor &green = Theme::Online;
-    if (d->block) {
-        glyph(p, at, Icons::Fa::CircleInfo, Theme::Danger);
-        at.rx() += StatusStep;
-    }
-    if (d->market) {
-        glyph(p, at, Icons::Fa::BagShopping, green);
-        at.rx() += StatusStep;
-    }
-    glyph(p, at, Icons::Fa::Wifi, d->isOnline ? green : Theme::Offline);
-    at.rx() += StatusStep;
-    glyph(p, at, Icons::Fa::ListCheck, d->taskRun ? green : Theme::Offline);
-    at.rx() += StatusStep + 2;
+    if (d->block)
+        glyph(p, m.block.topLeft(), Icons::Fa::CircleInfo, Theme::Danger);
+    if (d->market)
+        glyph(p, m.market.topLeft(), Icons::Fa::BagShopping, green);
+    glyph(p, m.online.topLeft(), Icons::Fa::Wifi, d->isOnline ? green : Theme::Offline);
+    glyph(p, m.task.topLeft(), Icons::Fa::ListCheck, d->taskRun ? green : Theme::Offline);
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = false;
     p->setFont(Theme::pixelFont(Theme::Px::Note));
     p->setPen(soft);
-    const QRect time(at, QPoint(g.proxy.left() - 2, at.y() + 17));
+    const QRect &time = m.time;
     p->drawText(time, Qt::AlignLeft | Qt::AlignVCenter,
                 p->fontMetrics().elidedText(Tools::timestampToStr(d->connectAt, format), Qt::ElideRight, time.width()));
     glyph(p, g.proxy.topLeft(), Icons::Fa::Globe, d->proxyId ? green : (chosen ? Theme::OnDark : Theme::Plain));
@@ -334,32 +359,45 @@ bool BrowserItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const
     return true;
 }
 
+QString BrowserItemDelegate::tipAt(qint64 id, const QRect &rect, const QPoint &pos)
+{
+    const auto d = BrowserListModel::record(id);
+    if (!d)
+        return {};
+    switch (hit(id, rect, pos)) {
+    case Part::Index:
+        return S::showWindow();
+    case Part::Proxy:
+        return S::proxy();
+    case Part::Badge:
+        return S::freshDelay();
+    case Part::Row:
+        break;
+    }
+    const DelayBadge badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
+    const Marks m = marks(*d, geometry(rect, badge.text), LabelChip::name(d->label));
+    if (m.host.contains(pos))
+        return d->host;
+    if (m.block.contains(pos))
+        return S::blockMsg();
+    if (m.market.contains(pos))
+        return S::store();
+    if (m.online.contains(pos))
+        return d->isOnline ? S::online() : S::disonline();
+    if (m.task.contains(pos))
+        return d->taskRun ? S::taskOpen() : S::taskClose();
+    if (m.time.contains(pos))
+        return S::lastLaunchAt();
+    return {};
+}
+
 bool BrowserItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                     const QModelIndex &index)
 {
-    const qint64 id = index.data(BrowserListModel::IdRole).toLongLong();
-    const auto d = BrowserListModel::record(id);
-    if (!d)
-        return false;
-    QString tip;
-    switch (hit(id, option.rect, event->pos())) {
-    case Part::Index:
-        tip = S::showWindow();
-        break;
-    case Part::Proxy:
-        tip = S::proxy();
-        break;
-    case Part::Badge:
-        tip = S::freshDelay();
-        break;
-    case Part::Row:
-        tip = d->isOnline ? S::online() : S::disonline();
-        if (d->block)
-            tip = S::blockMsg() + QLatin1Char('\n') + tip;
-        tip += QLatin1Char('\n') + (d->taskRun ? S::taskOpen() : S::taskClose());
-        if (!d->host.isEmpty())
-            tip += QLatin1Char('\n') + d->host;
-        break;
+    const QString tip = tipAt(index.data(BrowserListModel::IdRole).toLongLong(), option.rect, event->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
     }
     PlainTip::show(event->globalPos(), tip, view);
     return true;

@@ -57,6 +57,15 @@ public:
 
     // Which part of the row at rect lies under pos.
     static Part hit(qint64 id, const QRect &rect, const QPoint &pos);
+    // Where the marks with tool tips of their own lie: the host mark of the subtitle and the
+    // status line's marks and start time (empty where the row shows none).
+    struct Marks
+    {
+        QRect host, block, market, online, task, time;
+    };
+    static Marks marks(const BrowserModel &device, const Geometry &geometry, const std::optional<QString> &label);
+    // The tool tip of what lies under pos in the row at rect; empty where nothing there has one.
+    static QString tipAt(qint64 id, const QRect &rect, const QPoint &pos);
     // The device's name in the room its title leaves: cut with "…", and "…" alone where the room
     // is narrower than that.
     static QString cutName(const QFontMetrics &metrics, const QString &name, int width);

@@ -6,6 +6,7 @@
 #include "kit/list/pull_refresh.h"
 #include "kit/pick/device_statue_select.h"
 #include "kit/theme/theme.h"
+#include "model/label_model.h"
 #include "model/topic.h"
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_item_delegate.h"
@@ -323,6 +324,52 @@ TEST_F(BrowserList, RowPicturesFollowWhatTheRowShows)
     EXPECT_EQ(paint(), split);
     Settings::browserDeviceSaveSel.set(42);
     EXPECT_EQ(paint(), chosen);
+}
+
+// Each mark of a row tells what it shows when hovered: the host mark its computer, the status
+// line's marks their states in order, the start time, the proxy mark; the blank card nothing.
+TEST_F(BrowserList, RowMarksCarryTheirOwnTips)
+{
+    LabelModel label;
+    label.id = 5;
+    label.name = QStringLiteral("VIP customers");
+    MvTest::store().label->putRecord(QStringLiteral("5"), label);
+    const QRect rect(0, 0, 260, BrowserItemDelegate::RowHeight);
+    // The tips met from left to right along a line of the row, each once.
+    const auto along = [&](int y) {
+        QStringList tips;
+        for (int x = 0; x < rect.width(); ++x) {
+            const QString tip = BrowserItemDelegate::tipAt(8, rect, QPoint(x, y));
+            if (!tip.isEmpty() && (tips.isEmpty() || tips.constLast() != tip))
+                tips << tip;
+        }
+        return tips;
+    };
+    struct Case
+    {
+        bool market, online, taskRun;
+        qint64 label;
+        QStringList status;
+    };
+    const Case cases[] = {
+        {true, false, true, 0, {S::blockMsg(), S::store(), S::disonline(), S::taskOpen(), S::lastLaunchAt(), S::proxy()}},
+        {false, true, false, 5, {S::blockMsg(), S::online(), S::taskClose(), S::lastLaunchAt(), S::proxy()}},
+    };
+    for (const Case &c : cases) {
+        BrowserModel device = *stored(8); // an invalid account
+        device.market = c.market;
+        device.isOnline = c.online;
+        device.taskRun = c.taskRun;
+        device.label = c.label;
+        device.host = QStringLiteral("pc-8");
+        MvTest::store().browser->putRecord(QStringLiteral("8"), device);
+        EXPECT_EQ(along(4 + 62 + 9), c.status);
+        // The host mark follows the label's chip: it is found after the chip, never over it.
+        EXPECT_EQ(along(4 + 30 + 9), (QStringList{QStringLiteral("pc-8"), S::showWindow()}));
+        const QString atChipStart = BrowserItemDelegate::tipAt(8, rect, QPoint(8 + 10 + 34 + 10 + 2, 4 + 30 + 9));
+        EXPECT_EQ(atChipStart.isEmpty(), c.label != 0);
+        EXPECT_TRUE(BrowserItemDelegate::tipAt(8, rect, QPoint(130, 4 + 10 + 9)).isEmpty()) << "the name has none";
+    }
 }
 
 TEST_F(BrowserList, RowPartsDoWhatTheyShow)
