@@ -12,7 +12,9 @@
 #include "util/store/boxes.h"
 #include "websocket/msg_id.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +23,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -223,15 +226,27 @@ QCoro::Task<> BrowserRemote::freshScreen()
     if (shot.isEmpty() || !self)
         co_return;
     // The content decides, not the length: a new picture of the same size is still new.
-    const QByteArray digest = QCryptographicHash::hash(shot.toLatin1(), QCryptographicHash::Sha1);
+    const QByteArray text = shot.toLatin1();
+    const QByteArray digest = QCryptographicHash::hash(text, QCryptographicHash::Sha1);
     if (digest == m_lastDigest)
         co_return;
-    QPixmap picture;
-    if (!picture.loadFromData(QByteArray::fromBase64(shot.toLatin1())))
+    // Decoded off the window's thread; the picture shown meanwhile stays. Answers count in the
+    // order they came: one decoded after a later one has been shown is dropped.
+    const quint64 arrival = ++m_arrivals;
+    QImage image = co_await QtConcurrent::run(&BrowserRemote::decode, text);
+    if (!self || image.isNull() || arrival < m_shownArrival)
         co_return;
+    m_shownArrival = arrival;
     m_lastDigest = digest;
-    m_picture->setPicture(picture);
+    m_picture->setPicture(QPixmap::fromImage(std::move(image)));
     rebuild();
+}
+
+QImage BrowserRemote::decode(const QByteArray &base64)
+{
+    QImage image;
+    image.loadFromData(QByteArray::fromBase64(base64));
+    return image;
 }
 
 void BrowserRemote::command(int cmd, QString data)

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class QImage;
 class QLabel;
 class QStackedLayout;
 
@@ -64,6 +65,8 @@ public:
     static QString scrollData(double height, double deltaY);
     // The screenshot interval in ticks: the setting's magnitude, at least 1.
     static qint64 interval();
+    // A screenshot's picture from its base64 text (null when it is none); any thread.
+    static QImage decode(const QByteArray &base64);
 
     RemotePicture *picture() const { return m_picture; }
     QLabel *notice() const { return m_notice; }
@@ -85,6 +88,8 @@ private:
     std::optional<BrowserModel> m_record;
     std::optional<FBrowserModel> m_profile;
     QByteArray m_lastDigest; // of the last accepted screenshot's text
+    quint64 m_arrivals = 0;  // screenshots come so far
+    quint64 m_shownArrival = 0; // the place of the one shown among them
     QTimer m_timer;
     qint64 m_ticks = 0;
     QStackedLayout *m_stack;

@@ -11,6 +11,7 @@
 
 #include <generated/l10n.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace LauncherTest;
 
@@ -66,6 +68,22 @@ TEST(BrowserRemoteData, PointerAndScrollTexts)
     EXPECT_EQ(BrowserRemote::pointerData(-0.2, 1.7), QStringLiteral(R"({"x":0.0,"y":1.0})"));
     EXPECT_EQ(BrowserRemote::pointerData(0.25, 0.5), QStringLiteral(R"({"x":0.25,"y":0.5})"));
     EXPECT_EQ(BrowserRemote::scrollData(540, 120), QStringLiteral(R"({"height":540.0,"deltaY":120.0})"));
+}
+
+// A screenshot is decoded on a worker thread from its base64 text; a text that holds no picture
+// gives none, so the one shown stays.
+TEST(BrowserRemoteData, ScreenshotsDecodeOffTheWindowsThread)
+{
+    QImage shot(8, 6, QImage::Format_RGB32);
+    shot.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(shot.save(&buffer, "PNG"));
+    const QImage decoded = QtConcurrent::run(&BrowserRemote::decode, png.toBase64()).result();
+    EXPECT_EQ(decoded.size(), QSize(8, 6));
+    EXPECT_EQ(decoded.pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(QtConcurrent::run(&BrowserRemote::decode, QByteArray("bm90IGEgcGljdHVyZQ==")).result().isNull());
 }
 
 TEST_F(BrowserLive, NoticesWithoutAHeadlessLocalProfile)
