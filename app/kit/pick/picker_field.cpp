@@ -396,6 +396,8 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     m_label->setObjectName(QStringLiteral("PickerFieldLabel"));
     m_hint->setObjectName(QStringLiteral("Muted"));
     m_hint->setAlignment(Qt::AlignCenter);
+    // A hint longer than its room goes on in a second line rather than lose both its ends.
+    m_hint->setWordWrap(true);
     m_hintBelow->setObjectName(QStringLiteral("Muted"));
     m_add->setIcon(Icons::faIcon(Icons::Fa::Plus, 14, Theme::Primary));
     m_add->setToolTip(label);

@@ -278,3 +278,24 @@ TEST_F(BrowserCreation, PresetProxiesStandWhereEachFormPutsThem)
         }
     }
 }
+
+// The bulk forms' long target-proxy hint shows whole in the field, in a second line where one
+// does not hold it.
+TEST_F(BrowserCreation, TargetProxyHintShowsWhole)
+{
+    BrowserCreate screen;
+    screen.resize(760, 900); // the field narrower than its hint
+    screen.show();
+    for (const char *key : {"mut", "2fa"}) {
+        screen.choose(QString::fromLatin1(key));
+        BrowserCreateFormView *view = screen.current();
+        QLabel *hint = nullptr;
+        for (QLabel *l : view->proxy->findChildren<QLabel *>())
+            if (l->text() == S::targetProxyMut() && l->isVisibleTo(view))
+                hint = l;
+        ASSERT_NE(hint, nullptr) << key;
+        ASSERT_TRUE(waitUntil([&] { return hint->isVisible() && hint->width() > 0; })) << key;
+        ASSERT_GT(hint->fontMetrics().horizontalAdvance(hint->text()), hint->contentsRect().width()) << key;
+        EXPECT_TRUE(hint->wordWrap() && hint->heightForWidth(hint->width()) <= hint->height()) << key;
+    }
+}
