@@ -14,6 +14,7 @@
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/tile_button.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/platform_code.h"
 #include "page/browser/browser_remote.h"
 #include "page/routes/navigation.h"
@@ -241,7 +242,8 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
 
     auto *switchBox = new QHBoxLayout;
     switchBox->addWidget(new QLabel(S::taskTurn(), card));
-    m_taskSwitch = new QCheckBox(card);
+    m_taskSwitch = new ToggleSwitch(card);
+    m_taskSwitch->setToolTip(S::taskTurn());
     m_taskSwitch->setObjectName(QStringLiteral("taskRun"));
     m_taskSwitch->setChecked(device.taskRun);
     connect(m_taskSwitch, &QCheckBox::clicked, this, [this](bool on) { switchTaskRun(on); });

@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/topic.h"
 #include "page/platform/browser_ext_views.h"
 #include "page/platform/platform_page.h"
@@ -430,6 +431,8 @@ TEST_F(PlatformPageTest, RefusedTaskSwitchKeepsTheStoredValue)
     open("BrowserTiktokPage", 301);
     server->setFault(QStringLiteral("POST /common/browser/run/<id>/<on>"),
                      Standin::Fault::envelope(500, QStringLiteral("switch refused")));
+    // The switch of the task execution, as the phone page shows it.
+    EXPECT_NE(dynamic_cast<ToggleSwitch *>(page->taskSwitch()), nullptr);
     page->taskSwitch()->click();
     EXPECT_TRUE(toasted(QStringLiteral("switch refused")));
     EXPECT_TRUE(waitUntil([&] { return page->taskSwitch() && !page->taskSwitch()->isChecked(); }));
