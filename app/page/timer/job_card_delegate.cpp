@@ -62,9 +62,13 @@ JobCardLayout JobCardLayout::of(const QRect &card, const TimerTaskModel &job, bo
     const QRect second(left, inner.top() + half, right - left + 1, inner.height() - half);
 
     const QFontMetrics small(Theme::pixelFont(Theme::Px::Body));
-    const int timesWidth = small.horizontalAdvance(timeText(job.minStart) + QStringLiteral(" ~ ")
-                                                   + timeText(job.endStart)) + 4;
+    const int minWidth = small.horizontalAdvance(timeText(job.minStart));
+    const int endWidth = small.horizontalAdvance(timeText(job.endStart));
+    const int timesWidth = minWidth + small.horizontalAdvance(QStringLiteral(" ~ ")) + endWidth + 4;
     out.times = QRect(first.right() - timesWidth + 1, first.top(), timesWidth, first.height());
+    // The texts are drawn right-aligned: the latest start ends the line.
+    out.endTime = QRect(first.right() - endWidth + 1, first.top(), endWidth, first.height());
+    out.minTime = QRect(out.times.left() + 4, first.top(), minWidth, first.height());
     out.name = QRect(first.left(), first.top(), std::max(0, out.times.left() - first.left() - Pad), first.height());
 
     QList<JobControl> controls{JobControl::Delete, JobControl::Sync, JobControl::Tasks};
@@ -78,6 +82,16 @@ JobCardLayout JobCardLayout::of(const QRect &card, const TimerTaskModel &job, bo
         x = r.left() - ControlGap;
     }
     out.counters = QRect(second.left(), second.top(), std::max(0, x - second.left()), second.height());
+    const qint64 values[] = {job.succ, job.fail, job.jump};
+    int chipX = out.counters.left();
+    for (int i = 0; i < 3; ++i) {
+        const int width = 28 + small.horizontalAdvance(QString::number(values[i]));
+        const QRect r(chipX, out.counters.center().y() - 12, width, 24);
+        if (r.right() > out.counters.right())
+            break;
+        out.chips[size_t(i)] = r;
+        chipX = r.right() + 8;
+    }
     return out;
 }
 
@@ -141,20 +155,17 @@ void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
     } chips[] = {{Icons::Fa::Check, Theme::Online, job.succ},
                  {Icons::Fa::Square, Theme::Danger, job.fail},
                  {Icons::Fa::ForwardStep, Theme::Muted, job.jump}};
-    int x = layout.counters.left();
-    for (const auto &chip : chips) {
-        const QString value = QString::number(chip.value);
-        const int width = 28 + QFontMetrics(p->font()).horizontalAdvance(value);
-        const QRect r(x, layout.counters.center().y() - 12, width, 24);
-        if (r.right() > layout.counters.right())
+    for (size_t i = 0; i < layout.chips.size(); ++i) {
+        const QRect &r = layout.chips.at(i);
+        if (r.isEmpty())
             break;
         p->setPen(Qt::NoPen);
         p->setBrush(Theme::Row);
         p->drawRoundedRect(r, 12, 12);
-        p->drawPixmap(r.left() + 6, r.top() + 5, Icons::glyphPixmap(Icons::fontAwesome(12), chip.glyph, 14, chip.colour));
+        p->drawPixmap(r.left() + 6, r.top() + 5,
+                      Icons::glyphPixmap(Icons::fontAwesome(12), chips[i].glyph, 14, chips[i].colour));
         p->setPen(Theme::Text);
-        p->drawText(r.adjusted(22, 0, -6, 0), Qt::AlignCenter, value);
-        x = r.right() + 8;
+        p->drawText(r.adjusted(22, 0, -6, 0), Qt::AlignCenter, QString::number(chips[i].value));
     }
 
     for (const auto &[control, rect] : layout.controls) {
@@ -176,22 +187,29 @@ void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
     }
 }
 
+QString JobCardDelegate::tipAt(const QRect &row, const TimerTaskModel &job, const QPoint &pos) const
+{
+    const JobCardLayout layout = JobCardLayout::of(row.adjusted(12, 6, -12, -6), job, m_copyLinks);
+    if (layout.startStop.contains(pos))
+        return TimerJobRules::stopped(job) ? S::ctst() : S::ctsp();
+    if (layout.minTime.contains(pos))
+        return S::minStart();
+    if (layout.endTime.contains(pos))
+        return S::endStart();
+    const QString chipTips[] = {S::success(), S::fail(), S::jump()};
+    for (size_t i = 0; i < layout.chips.size(); ++i)
+        if (layout.chips.at(i).contains(pos))
+            return chipTips[i];
+    return {};
+}
+
 bool JobCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                 const QModelIndex &index)
 {
     const TimerTaskModel *shown = recordOf(index);
     if (!shown)
         return false;
-    const TimerTaskModel &job = *shown;
-    const QRect card = option.rect.adjusted(12, 6, -12, -6);
-    const JobCardLayout layout = JobCardLayout::of(card, job, m_copyLinks);
-    QString tip;
-    if (layout.startStop.contains(event->pos()))
-        tip = TimerJobRules::stopped(job) ? S::ctst() : S::ctsp();
-    else if (layout.times.contains(event->pos()))
-        tip = S::minStart() + QStringLiteral(" ~ ") + S::endStart();
-    else if (layout.counters.contains(event->pos()))
-        tip = S::success() + QStringLiteral(" / ") + S::fail() + QStringLiteral(" / ") + S::jump();
+    const QString tip = tipAt(option.rect, *shown, event->pos());
     if (tip.isEmpty())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     QToolTip::showText(event->globalPos(), tip, view);

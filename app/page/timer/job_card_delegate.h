@@ -8,6 +8,7 @@
 #include <QList>
 #include <QRect>
 
+#include <array>
 #include <functional>
 
 // The controls of a batch job's card.
@@ -19,8 +20,11 @@ struct JobCardLayout
 {
     QRect ring;
     QRect name;
-    QRect times;
+    QRect times;   // the earliest start, " ~ " and the latest start
+    QRect minTime; // within times: the earliest start
+    QRect endTime; // within times: the latest start
     QRect counters;
+    std::array<QRect, 3> chips; // success, failure, skipped; empty where the line has no room
     QList<QPair<JobControl, QRect>> controls;
     QRect startStop; // empty for a finished job
 
@@ -39,6 +43,8 @@ public:
 
     // The control of the job's card, drawn in row, under pos; None elsewhere.
     JobControl controlAt(const QRect &row, const TimerTaskModel &job, const QPoint &pos) const;
+    // The tool tip of the part of the job's card, drawn in row, under pos; empty where none.
+    QString tipAt(const QRect &row, const TimerTaskModel &job, const QPoint &pos) const;
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;

@@ -109,6 +109,42 @@ TEST_F(TimerPages, ACardsControlsAnswerClicks)
     ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 3; }));
 }
 
+// Each part of a card says what it shows: the two start times apart, each counter by itself, and
+// the round button what a click on it does now.
+TEST(JobCard, EachPartHasItsOwnTip)
+{
+    JobCardDelegate delegate(false);
+    TimerTaskModel job;
+    job.name = QStringLiteral("Spring sale");
+    job.minStart = 1714540029;
+    job.endStart = 1714626429;
+    job.total = 10;
+    job.succ = 3;
+    job.fail = 1;
+    job.jump = 2;
+    const QRect row(0, 0, 900, JobCardDelegate::CardHeight);
+    const JobCardLayout layout = JobCardLayout::of(row.adjusted(12, 6, -12, -6), job, false);
+    ASSERT_FALSE(layout.minTime.intersects(layout.endTime));
+    const struct
+    {
+        QPoint at;
+        QString tip;
+    } cases[] = {
+        {layout.minTime.center(), S::minStart()},
+        {layout.endTime.center(), S::endStart()},
+        {layout.chips[0].center(), S::success()},
+        {layout.chips[1].center(), S::fail()},
+        {layout.chips[2].center(), S::jump()},
+        {layout.startStop.center(), S::ctsp()},
+        {layout.name.center(), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(delegate.tipAt(row, job, c.at), c.tip) << c.at.x() << "," << c.at.y();
+
+    job.lastStop = 1;
+    EXPECT_EQ(delegate.tipAt(row, job, layout.startStop.center()), S::ctst()) << "a paused job starts";
+}
+
 TEST_F(TimerPages, EmptyListAndShareLinks)
 {
     auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_SHARE_GROUP")));
