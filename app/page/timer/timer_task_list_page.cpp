@@ -95,6 +95,8 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
             control(m_delegate->controlAt(view()->visualRect(index), *job, pos), job->id);
     });
     column->addWidget(m_cards, 1);
+    // The cards' controls and tips are painted in the interface language.
+    Tr::onSwitch(this, [this] { m_cards->redraw(); });
     addWidget(base);
     // A job made over the list (the empty-job screen) shows at once.
     setReload([this] { load(0); });

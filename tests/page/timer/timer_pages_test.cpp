@@ -145,6 +145,28 @@ TEST(JobCard, EachPartHasItsOwnTip)
     EXPECT_EQ(delegate.tipAt(row, job, layout.startStop.center()), S::ctst()) << "a paused job starts";
 }
 
+// The cards' controls are painted: a language switch draws them again in the new language.
+TEST_F(TimerPages, TheCardsFollowALanguageSwitch)
+{
+    auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_POST")));
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 4; }));
+    MvTest::spin(50ms);
+    struct Paints : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    page->view()->viewport()->installEventFilter(&paints);
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_TRUE(waitUntil([&] { return paints.seen > 0; }));
+    page->view()->viewport()->removeEventFilter(&paints);
+}
+
 TEST_F(TimerPages, EmptyListAndShareLinks)
 {
     auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_SHARE_GROUP")));
