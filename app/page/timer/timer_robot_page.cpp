@@ -10,9 +10,11 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/task/device_queue_page.h"
 #include "robot_panel.h"
+#include "service/launcher/browser_targets.h"
 #include "util/log/logger.h"
 
 #include <generated/l10n.h>
@@ -37,6 +39,14 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     auto *column = BoxLayout::column(m_base, {}, 0);
     auto *bar = new QWidget(m_base);
     auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
+    // The mark of the command's platform, 40 by 25, before the title.
+    auto *mark = new QLabel(bar);
+    mark->setObjectName(QStringLiteral("platformMark"));
+    mark->setFixedSize(40, 25);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setPixmap(PlatformWidgets::platformIcon(BrowserExt::cmdToTarget(m_command), 25).pixmap(QSize(25, 25)));
+    mark->setToolTip(PlatformWidgets::platformName(BrowserExt::cmdToTarget(m_command)));
+    row->addWidget(mark);
     row->addWidget(boldLabel(&S::accountMaintenance, Theme::Px::PageTitle, bar));
     row->addStretch();
     m_phone = new QPushButton(bar);

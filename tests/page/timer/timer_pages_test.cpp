@@ -8,6 +8,7 @@
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
 #include "model/label_model.h"
+#include "model/platform_code.h"
 #include "model/topic.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
@@ -583,6 +584,21 @@ TEST_F(RobotPages, TheSwitchHostsEitherPanelAndRefreshSaysHowItWent)
 {
     auto *page = show(new TimerRobotPage(QStringLiteral("DEZE_FACEBOOK_ROBOT")));
     EXPECT_EQ(page->panel()->deviceKind(), 1);
+    // The title row leads with the mark of the command's platform.
+    const auto markOf = [](QWidget *robot) {
+        const auto *mark = robot->findChild<QLabel *>(QStringLiteral("platformMark"));
+        return mark ? std::optional(std::pair(mark->size(), mark->pixmap().toImage())) : std::nullopt;
+    };
+    const auto facebook = markOf(page);
+    ASSERT_TRUE(facebook.has_value());
+    EXPECT_EQ(facebook->first, QSize(40, 25));
+    EXPECT_EQ(facebook->second, PlatformWidgets::platformIcon(PlatformCode::Facebook, 25).pixmap(QSize(25, 25)).toImage());
+    {
+        TimerRobotPage tiktok(QStringLiteral("DEZE_TIKTOK_ROBOT"));
+        const auto other = markOf(&tiktok);
+        ASSERT_TRUE(other.has_value());
+        EXPECT_NE(other->second, facebook->second) << "each platform its own mark";
+    }
     page->setDeviceKind(2);
     EXPECT_EQ(page->panel()->deviceKind(), 2);
     ASSERT_TRUE(waitUntil([&] { return page->job().has_value(); }));
