@@ -15,6 +15,8 @@
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/label_chip.h"
+#include "kit/widgets/one_line_label.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
@@ -639,9 +641,13 @@ QWidget *RobotPanel::kindCard(const TaskModel &kind)
     column->addWidget(form);
     if (!kind.desc.isEmpty()) {
         column->addWidget(line(card));
-        auto *desc = new QLabel(card);
-        desc->setText(kind.desc);
-        desc->setToolTip(kind.desc);
+        // The back-end's text, as written, on one line cut to the card's width; the whole in the tip.
+        QString oneLine = kind.desc;
+        oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        auto *desc = new OneLineLabel(oneLine, 40, card);
+        desc->setObjectName(QStringLiteral("kindDesc"));
+        desc->setTextFormat(Qt::PlainText);
+        desc->setToolTip(PlainTip::of(kind.desc));
         auto *descRow = new QHBoxLayout;
         auto *warn = new QLabel(card);
         warn->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::TriangleExclamation, 14, Theme::Warning));

@@ -5,6 +5,7 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"
 #include "kit/toast/toast_pill.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
 #include "model/label_model.h"
@@ -487,6 +488,32 @@ TEST_F(RobotPages, TheTextsFollowALanguageSwitchAndTheTicksStay)
     EXPECT_TRUE(panel->devices().at(1).selected()) << "the tick survives the switch";
     EXPECT_EQ(panel->selectedCount(), 1);
     EXPECT_EQ(panel->daysField()->text(), QStringLiteral("3"));
+}
+
+// A kind's description comes from the back-end: shown as written, on one line that the card's width
+// cuts, never widening the column; the whole text is its tip.
+TEST_F(RobotPages, AKindsDescriptionStaysOnOneLineAsWritten)
+{
+    const QString desc = QStringLiteral("<b>Scrolls</b> the feed\n") + QString(400, QLatin1Char('x'));
+    for (QJsonObject &kind : table("batch_kinds"))
+        if (kind.value(QStringLiteral("id")).toInteger() == 62)
+            kind.insert(QStringLiteral("desc"), desc);
+    panel = open();
+    panel->setKindOn(62, true);
+    // The card is drawn again with its form and description once the switch is on.
+    QWidget *card = nullptr;
+    const QLabel *shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *c : panel->findChildren<QWidget *>(QStringLiteral("t_62")))
+            if ((shown = c->findChild<QLabel *>(QStringLiteral("kindDesc"))) != nullptr)
+                card = c;
+        return card != nullptr;
+    }));
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(shown->text().contains(QLatin1Char('\n')));
+    EXPECT_EQ(shown->toolTip(), PlainTip::of(desc));
+    MvTest::spin(50ms);
+    EXPECT_LE(card->width(), 500) << "the card keeps to the left column";
 }
 
 TEST_F(RobotPages, StartExpandsDaysDevicesAndKindsWithTheirSettings)
