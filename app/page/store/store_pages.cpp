@@ -388,15 +388,28 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     bar->addWidget(save);
     column->addLayout(bar);
     const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
+    auto *label = new QLabel(this);
+    label->setObjectName(QStringLiteral("positionLabel"));
+    Tr::text(label, &S::position);
+    label->setFixedWidth(380);
+    column->addWidget(label);
     m_field = new QLineEdit(b ? b->location : QString(), this);
+    m_field->setObjectName(QStringLiteral("position"));
+    m_field->addAction(Icons::faIcon(Icons::Fa::Font, 14, Theme::Icon), QLineEdit::LeadingPosition);
     m_field->setFixedWidth(380);
     column->addWidget(m_field);
-    auto *desc = new QLabel(this);
+    // The explanation in a card of the field's width.
+    auto *card = new QFrame(this);
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setFixedWidth(380);
+    auto *cardColumn = new QVBoxLayout(card);
+    auto *desc = new QLabel(card);
+    desc->setObjectName(QStringLiteral("positionHelp"));
     Tr::text(desc, &S::productLocationDesc);
     desc->setWordWrap(true);
-    desc->setFixedWidth(380);
+    cardColumn->addWidget(desc);
     column->addSpacing(10);
-    column->addWidget(desc);
+    column->addWidget(card);
     column->addStretch();
 }
 

@@ -425,6 +425,9 @@ TEST_F(StorePages, ManagerPanelsAndLocationForm)
 
     auto *form = show(new LocationChangePage(301));
     EXPECT_EQ(form->field()->text(), QStringLiteral("Austin, Texas"));
+    const auto *named = form->findChild<QLabel *>(QStringLiteral("positionLabel"));
+    ASSERT_NE(named, nullptr) << "the field is named";
+    EXPECT_EQ(named->text(), S::position());
     form->field()->setText(QStringLiteral("   "));
     run(form->submit());
     EXPECT_TRUE(toasted(S::pifm()));
