@@ -275,6 +275,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     QVBoxLayout *column =
         panelColumn(this, &S::productLocation, {{Icons::Fa::Gear, &S::setting, [form] { Navigation::go(form); }}});
     auto *band = new Band(this);
+    band->setTextFormat(Qt::PlainText); // the location as the operator typed it
     band->setFixedHeight(70);
     band->setCursor(Qt::PointingHandCursor);
     band->setAlignment(Qt::AlignCenter);
@@ -360,8 +361,11 @@ ProductManagerPage::ProductManagerPage(qint64 deviceId, QWidget *parent)
     setObjectName(QStringLiteral("FbProductManager"));
     const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(b ? boldLabel(b->nick, Theme::Px::PageTitle, this)
-                        : boldLabel(&S::productManager, Theme::Px::PageTitle, this));
+    QLabel *title = b ? boldLabel(b->nick, Theme::Px::PageTitle, this)
+                      : boldLabel(&S::productManager, Theme::Px::PageTitle, this);
+    title->setObjectName(QStringLiteral("managerTitle"));
+    title->setTextFormat(Qt::PlainText); // the account's nick, as written
+    column->addWidget(title);
     auto *panels = new QFrame(this);
     panels->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(panels);

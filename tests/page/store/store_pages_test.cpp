@@ -423,6 +423,22 @@ TEST_F(StorePages, ManagerPanelsAndLocationForm)
     MvTest::store().browser->putRecord(QStringLiteral("305"), b);
     ASSERT_TRUE(waitUntil([&] { return location->shown() == QStringLiteral("Lyon"); }));
 
+    // The account's own texts are shown as written, tags and all.
+    b.nick = QStringLiteral("<b>Lyon</b> shop");
+    b.location = QStringLiteral("<i>Lyon</i>");
+    MvTest::store().browser->putRecord(QStringLiteral("305"), b);
+    auto *manager = show(new ProductManagerPage(305));
+    QStringList shown;
+    for (const QLabel *label : manager->findChildren<QLabel *>())
+        if (label->text() == b.nick || label->text() == b.location) {
+            shown << label->text();
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << qPrintable(label->text());
+        }
+    EXPECT_TRUE(shown.contains(b.nick) && shown.contains(b.location)) << "the title and the location band";
+    const auto *title = manager->findChild<QLabel *>(QStringLiteral("managerTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), b.nick);
+
     auto *form = show(new LocationChangePage(301));
     EXPECT_EQ(form->field()->text(), QStringLiteral("Austin, Texas"));
     const auto *named = form->findChild<QLabel *>(QStringLiteral("positionLabel"));
