@@ -4,30 +4,33 @@
 
 #include "fb_host_state.h"
 #include "generated/l10n.h"
-#include "kit/chat/ws_avatar.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
-#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/label_chip.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
-#include "page/platform/browser_ext_views.h"
+#include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
 
+#include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -35,35 +38,140 @@
 
 namespace {
 
-// A card that reports a left click.
-class Card : public QFrame
-{
-public:
-    using QFrame::QFrame;
-    std::function<void()> clicked;
+constexpr int AvatarSide = 40;
+constexpr int BadgeSide = 16;
+constexpr int TitleWidth = 170; // the nick's room
+constexpr int NameWidth = 110;  // the device name's room
 
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
-            clicked();
-    }
-};
-
-QString elided(const QLabel *label, const QString &text, int width)
+QString nickOf(const BrowserModel &device)
 {
-    return label->fontMetrics().elidedText(text, Qt::ElideRight, width);
+    return device.nick.isEmpty() ? S::noNickName() : device.nick;
+}
+
+QFont titleFont(const QFont &base)
+{
+    QFont bold = base;
+    bold.setBold(true);
+    return bold;
 }
 
 } // namespace
+
+FbHostCardDelegate::FbHostCardDelegate(std::function<qint64()> chosen, QObject *parent)
+    : CardDelegate<BrowserModel>(CardHeight, parent)
+    , m_chosen(std::move(chosen))
+{
+}
+
+FbHostCardDelegate::Geometry FbHostCardDelegate::geometry(const BrowserModel &device, const QRect &rect) const
+{
+    Geometry g;
+    g.card = rect.adjusted(0, 0, 0, -1);
+    const int left = g.card.left() + 3 + 8; // after the bar of the chosen card
+    g.avatar = QRect(left, g.card.center().y() - AvatarSide / 2 + 1, AvatarSide, AvatarSide);
+    g.badge = QRect(g.avatar.right() + 1 - BadgeSide, g.avatar.bottom() + 1 - BadgeSide, BadgeSide, BadgeSide);
+    const QFont base = QApplication::font();
+    const QFontMetrics title(titleFont(base));
+    const QFontMetrics plain(base);
+    const int textLeft = g.avatar.right() + 1 + 8;
+    const int room = std::max(0, g.card.right() - 8 - textLeft);
+    g.title = QRect(textLeft, g.card.center().y() - 1 - title.height(), std::min(room, TitleWidth), title.height());
+    g.nameText = plain.elidedText(device.name, Qt::ElideRight, std::min(room, NameWidth));
+    // A pixel of slack: the advance is rounded, the text is drawn as it was cut here.
+    g.name = QRect(textLeft, g.card.center().y() + 2, plain.horizontalAdvance(g.nameText) + 1, plain.height());
+    if (const std::optional<QString> label = LabelChip::name(device.label)) {
+        const LabelChip::Look look = LabelChip::look(true);
+        g.labelName =
+            QFontMetrics(look.font).elidedText(*label, Qt::ElideRight, std::max(0, room - g.name.width() - 20));
+        const QSize size = PlatformWidgets::chipSize(look.font, g.labelName);
+        g.label = QRect(QPoint(g.name.right() + 1 + 6, g.name.center().y() - size.height() / 2), size);
+    }
+    return g;
+}
+
+FbHostCardDelegate::Part FbHostCardDelegate::hit(const BrowserModel &device, const QRect &rect, const QPoint &pos) const
+{
+    const Geometry g = geometry(device, rect);
+    if (!g.card.contains(pos))
+        return Part::None;
+    if (!g.labelName.isEmpty() && g.label.contains(pos))
+        return Part::Label;
+    return Part::Card;
+}
+
+QString FbHostCardDelegate::tipAt(const BrowserModel &device, const QRect &rect, const QPoint &pos) const
+{
+    const Geometry g = geometry(device, rect);
+    if (g.badge.contains(pos))
+        return device.isOnline ? S::online() : S::disonline();
+    if (!g.labelName.isEmpty() && g.label.contains(pos))
+        return S::label();
+    if (g.title.contains(pos))
+        return PlainTip::of(nickOf(device));
+    if (g.name.contains(pos))
+        return PlainTip::of(device.name);
+    return {};
+}
+
+bool FbHostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index)
+{
+    const BrowserModel *device = recordOf(index);
+    const QString tip = device ? tipAt(*device, option.rect, event->pos()) : QString();
+    if (tip.isEmpty())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), tip, view);
+    return true;
+}
+
+void FbHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const BrowserModel &device) const
+{
+    const Geometry g = geometry(device, option.rect);
+    const bool chosen = m_chosen && m_chosen() == device.id;
+    p->setPen(Qt::NoPen);
+    p->setBrush(chosen ? Theme::Row : Theme::Surface);
+    p->drawRect(g.card);
+    if (chosen) {
+        p->setBrush(Theme::Primary);
+        p->drawRect(QRect(g.card.left(), g.card.top(), 3, g.card.height()));
+    }
+
+    // The avatar, or a user mark while it has none (or it is still on its way).
+    const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    if (device.avatar.isEmpty() || !AvatarPictures::instance().paint(p, g.avatar, device.avatar)) {
+        p->setBrush(Theme::Row);
+        p->drawEllipse(g.avatar);
+        const int mark = AvatarSide / 2;
+        p->drawPixmap(g.avatar.left() + (AvatarSide - mark) / 2, g.avatar.top() + (AvatarSide - mark) / 2,
+                      Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio));
+    }
+    p->setPen(Qt::NoPen);
+    p->setBrush(Theme::Surface);
+    p->drawEllipse(g.badge);
+    p->setBrush(device.isOnline ? Theme::Online : Theme::Offline);
+    p->drawEllipse(QRectF(g.badge).adjusted(3, 3, -3, -3));
+
+    const QFont base = QApplication::font();
+    p->setFont(titleFont(base));
+    p->setPen(Theme::Ink);
+    p->drawText(g.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                QFontMetrics(p->font()).elidedText(nickOf(device), Qt::ElideRight, g.title.width()));
+    p->setFont(base);
+    p->setPen(Theme::Muted);
+    p->drawText(g.name.adjusted(0, 0, 4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, g.nameText);
+    if (!g.labelName.isEmpty()) {
+        const LabelChip::Look look = LabelChip::look(true);
+        PlatformWidgets::paintChip(p, g.label, g.labelName, look.font, look.text, look.fill);
+    }
+}
 
 FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList<qint64> ids, QWidget *parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
     , m_selected(selected)
-    , m_ids(std::move(ids))
+    , m_wanted(std::move(ids))
     , m_state(new FbHostState(this))
-    , m_listed(m_ids.cbegin(), m_ids.cend())
+    , m_listed(m_wanted.cbegin(), m_wanted.cend())
 {
     setObjectName(QStringLiteral("FbHostPage"));
     auto *column = BoxLayout::column(this, {}, 0);
@@ -76,12 +184,27 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     m_refresh->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_refresh, &QToolButton::clicked, this, [this] { refresh(); });
     column->addWidget(m_refresh);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->installEventFilter(this);
-    column->addWidget(m_scroll, 1);
+
+    m_delegate = new FbHostCardDelegate([this] { return m_selected; });
+    m_cards = new CardList<BrowserModel>([](const BrowserModel &d) { return QString::number(d.id); }, m_delegate, this);
+    m_cards->view()->setObjectName(QStringLiteral("fbHostCards"));
+    m_cards->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_cards->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    auto *empty = new QLabel;
+    Tr::text(empty, &S::noDevice);
+    empty->setObjectName(QStringLiteral("fbHostEmpty"));
+    empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    empty->setContentsMargins(0, 30, 0, 0);
+    QPalette muted = empty->palette();
+    muted.setColor(QPalette::WindowText, Theme::Muted);
+    empty->setPalette(muted);
+    m_cards->setEmptyState(empty);
+    connect(m_cards, &CardListBase::tapped, this, &FbHostPage::tapped);
+    // A picture that arrives draws the cards in sight again.
+    m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    m_cards->view()->viewport()->installEventFilter(this);
+    m_cards->view()->viewport()->setMouseTracking(true);
+    column->addWidget(m_cards, 1);
     redraw();
     // Only a write of a listed account redraws, and a write of many once.
     Boxes::browsers().listenKeys(
@@ -95,22 +218,44 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
 
 void FbHostPage::setAccounts(QList<qint64> ids, qint64 selected)
 {
-    if (ids == m_ids && selected == m_selected)
+    if (ids == m_wanted && selected == m_selected)
         return;
-    m_ids = std::move(ids);
-    m_listed = QSet<qint64>(m_ids.cbegin(), m_ids.cend());
+    m_wanted = std::move(ids);
+    m_listed = QSet<qint64>(m_wanted.cbegin(), m_wanted.cend());
     m_selected = selected;
     redraw();
 }
 
-QWidget *FbHostPage::card(qint64 id) const
+QList<qint64> FbHostPage::ids() const
 {
-    if (!m_scroll->widget())
-        return nullptr;
-    for (QWidget *w : m_scroll->widget()->findChildren<QWidget *>(QStringLiteral("fbHostCard"), Qt::FindDirectChildrenOnly))
-        if (w->property("deviceId").toLongLong() == id)
-            return w;
-    return nullptr;
+    QList<qint64> out;
+    out.reserve(m_cards->rows().size());
+    for (const BrowserModel &device : m_cards->rows())
+        out << device.id;
+    return out;
+}
+
+QRect FbHostPage::cardRect(qint64 id) const
+{
+    const int row = m_cards->model()->rowOf(QString::number(id));
+    return row < 0 ? QRect() : m_cards->view()->visualRect(m_cards->model()->index(row));
+}
+
+void FbHostPage::tapped(const QModelIndex &index, const QPoint &pos)
+{
+    const BrowserModel *device = m_cards->recordAt(index);
+    if (!device)
+        return;
+    switch (m_delegate->hit(*device, m_cards->view()->visualRect(index), pos)) {
+    case FbHostCardDelegate::Part::Label:
+        Navigation::go(QStringLiteral("/browser/%1/config").arg(device->id));
+        break;
+    case FbHostCardDelegate::Part::Card:
+        tap(device->id);
+        break;
+    case FbHostCardDelegate::Part::None:
+        break;
+    }
 }
 
 void FbHostPage::tap(qint64 id)
@@ -119,7 +264,7 @@ void FbHostPage::tap(qint64 id)
     FbHost::saveSel.set(id);
     if (m_selected != id) {
         m_selected = id;
-        redrawSoon();
+        m_cards->redraw();
     }
     if (m_onTap)
         m_onTap(id);
@@ -142,64 +287,27 @@ QCoro::Task<> FbHostPage::refresh()
 
 bool FbHostPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // Pulling down while the list is at its top asks for a refresh.
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        if (wheel->angleDelta().y() > 0 && m_scroll->verticalScrollBar()->value() == 0)
-            refresh();
+    QListView *view = m_cards->view();
+    if (watched == view->viewport()) {
+        // Pulling down while the list is at its top asks for a refresh.
+        if (event->type() == QEvent::Wheel) {
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            if (wheel->angleDelta().y() > 0 && view->verticalScrollBar()->value() == 0)
+                refresh();
+        } else if (event->type() == QEvent::MouseMove) {
+            // The hand over the cards, as over any button.
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const QModelIndex index = view->indexAt(at);
+            const BrowserModel *device = m_cards->recordAt(index);
+            const bool live =
+                device && m_delegate->hit(*device, view->visualRect(index), at) != FbHostCardDelegate::Part::None;
+            if (live)
+                view->viewport()->setCursor(Qt::PointingHandCursor);
+            else
+                view->viewport()->unsetCursor();
+        }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QWidget *FbHostPage::makeCard(qint64 id)
-{
-    const std::optional<BrowserModel> device = Boxes::browsers().find(id);
-    if (!device)
-        return nullptr;
-    auto *card = new Card;
-    card->setObjectName(QStringLiteral("fbHostCard"));
-    card->setProperty("deviceId", id);
-    card->setCursor(Qt::PointingHandCursor);
-    card->setFixedHeight(60);
-    const bool chosen = id == m_selected;
-    card->setProperty("chosen", chosen);
-    Theme::setLook(card, chosen ? Theme::Look::FbHostCardChosen : Theme::Look::FbHostCard);
-    card->clicked = [this, id] { tap(id); };
-    auto *row = BoxLayout::row(card, {8, 6, 8, 6}, 8);
-    WsAvatar::Options look;
-    look.width = 40;
-    look.badge = Icons::Fa::Circle;
-    look.badgeColor = device->isOnline ? Theme::Online : Theme::Offline;
-    look.badgeTip = device->isOnline ? S::online() : S::disonline();
-    row->addWidget(new WsAvatar(device->avatar, look, card));
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto *title = new QLabel(card);
-    title->setObjectName(QStringLiteral("fbHostTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    const QString nick = device->nick.isEmpty() ? S::noNickName() : device->nick;
-    title->setTextFormat(Qt::PlainText);
-    title->setText(elided(title, nick, 170));
-    title->setToolTip(PlainTip::of(nick));
-    texts->addWidget(title);
-    auto *subRow = new QHBoxLayout;
-    subRow->setSpacing(6);
-    auto *name = new QLabel(card);
-    QPalette muted = name->palette();
-    muted.setColor(QPalette::WindowText, Theme::Muted);
-    name->setPalette(muted);
-    name->setTextFormat(Qt::PlainText);
-    name->setText(elided(name, device->name, 110));
-    name->setToolTip(PlainTip::of(device->name));
-    subRow->addWidget(name);
-    if (QWidget *chip = BrowserExt::labelItem(*device, card, true))
-        subRow->addWidget(chip);
-    subRow->addStretch();
-    texts->addLayout(subRow);
-    row->addLayout(texts, 1);
-    return card;
 }
 
 void FbHostPage::redrawSoon()
@@ -216,28 +324,12 @@ void FbHostPage::redrawSoon()
 
 void FbHostPage::redraw()
 {
-    auto *host = new QWidget;
-    host->setObjectName(QStringLiteral("fbHostCards"));
-    auto *column = BoxLayout::column(host, {}, 1);
-    for (qint64 id : std::as_const(m_ids))
-        if (QWidget *c = makeCard(id)) {
-            c->setParent(host);
-            column->addWidget(c);
-        }
-    if (m_ids.isEmpty()) {
-        auto *empty = new QLabel(host);
-        Tr::text(empty, &S::noDevice);
-        empty->setObjectName(QStringLiteral("fbHostEmpty"));
-        empty->setAlignment(Qt::AlignCenter);
-        QPalette muted = empty->palette();
-        muted.setColor(QPalette::WindowText, Theme::Muted);
-        empty->setPalette(muted);
-        empty->setMinimumHeight(80);
-        column->addWidget(empty);
-    }
-    column->addStretch();
-    const int at = m_scroll->verticalScrollBar()->value();
-    delete m_scroll->takeWidget();
-    m_scroll->setWidget(host);
-    m_scroll->verticalScrollBar()->setValue(at);
+    QList<BrowserModel> devices;
+    devices.reserve(m_wanted.size());
+    for (qint64 id : std::as_const(m_wanted))
+        if (const std::optional<BrowserModel> device = Boxes::browsers().find(id))
+            devices << *device;
+    m_cards->setRows(std::move(devices));
+    // The chosen card may have changed with the same rows.
+    m_cards->redraw();
 }

@@ -5,6 +5,7 @@
 #include "kit/chat/media_views.h"
 #include "kit/list/file_pictures.h"
 #include "kit/pick/device_statue_select.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
 #include "model/label_model.h"
@@ -101,13 +102,15 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
     FbHostPage *cards = shell->accounts();
     EXPECT_EQ(cards->ids(), (QList<qint64>{305, 301})) << "market accounts of Facebook, in list order";
     EXPECT_EQ(shell->count()->text(), QStringLiteral("2"));
-    ASSERT_TRUE(cards->card(301));
-    EXPECT_TRUE(cards->card(301)->property("chosen").toBool());
-    EXPECT_FALSE(cards->card(305)->property("chosen").toBool());
-    auto *chip = cards->card(301)->findChild<PlatformWidgets::Chip *>(QStringLiteral("label"));
-    ASSERT_TRUE(chip);
-    EXPECT_EQ(chip->text(), QStringLiteral("Spring"));
-    EXPECT_FALSE(cards->card(305)->findChild<PlatformWidgets::Chip *>(QStringLiteral("label")));
+    ASSERT_FALSE(cards->cardRect(301).isEmpty());
+    EXPECT_EQ(cards->selected(), 301) << "the chosen card";
+    const auto labelOf = [cards](qint64 id) {
+        const QList<BrowserModel> &rows = cards->cards()->rows();
+        const auto it = std::find_if(rows.cbegin(), rows.cend(), [id](const BrowserModel &d) { return d.id == id; });
+        return it == rows.cend() ? QString() : cards->delegate()->labelOf(*it, cards->cardRect(id));
+    };
+    EXPECT_EQ(labelOf(301), QStringLiteral("Spring"));
+    EXPECT_EQ(labelOf(305), QString()) << "no label, no chip";
     EXPECT_EQ(shell->filterChip()->text(), QStringLiteral("All"));
 
     QTest::keyClicks(shell->search(), QStringLiteral("ABC"));
@@ -118,17 +121,26 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
     ASSERT_TRUE(waitUntil([&] { return cards->ids().isEmpty(); }));
     EXPECT_EQ(shell->count()->text(), QStringLiteral("0"));
     EXPECT_EQ(shell->filterChip()->text(), QStringLiteral("Online"));
-    EXPECT_TRUE(cards->findChild<QWidget *>(QStringLiteral("fbHostEmpty")));
+    EXPECT_TRUE(cards->cards()->isShowingEmptyState());
 
     shell->search()->clear();
     DeviceStatue::filter.set(QStringLiteral("All"));
     ASSERT_TRUE(waitUntil([&] { return cards->ids().size() == 2; }));
-    QWidget *card = cards->card(305);
-    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 4, 4));
-    EXPECT_EQ(FbHost::saveSel.get(), 305);
+    const QRect card = cards->cardRect(305);
+    ASSERT_FALSE(card.isEmpty());
+    QTest::mouseClick(cards->cards()->view()->viewport(), Qt::LeftButton, {}, card.topRight() + QPoint(-4, 4));
+    ASSERT_TRUE(waitUntil([&] { return FbHost::saveSel.get() == 305; }));
     EXPECT_EQ(Settings::storeTabSel.get(), QString()) << "no store entry while an account is open";
-    ASSERT_TRUE(waitUntil([&] { return cards->card(305) && cards->card(305)->property("chosen").toBool(); }));
-    EXPECT_FALSE(cards->card(301)->property("chosen").toBool());
+    ASSERT_TRUE(waitUntil([&] { return cards->selected() == 305; }));
+    // The chosen card, and only it, carries the bar at its left.
+    const QImage drawn = cards->cards()->view()->viewport()->grab().toImage();
+    const auto barAt = [&](qint64 id) {
+        const QRect r = cards->cardRect(id);
+        const qreal ratio = drawn.devicePixelRatio();
+        return drawn.pixelColor(QPointF(r.left() + 1, r.center().y()).toPoint() * ratio) == Theme::Primary;
+    };
+    EXPECT_TRUE(barAt(305));
+    EXPECT_FALSE(barAt(301));
 }
 
 // One photo at a time, the next sliding in, and back to the first after the last.
