@@ -4,9 +4,12 @@
 
 #include "api/bus_api_facebook.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_fetch.h"
+#include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "model/product_options.h"
 #include "product_imgs.h"
 #include "product_list_state.h"
@@ -60,17 +63,15 @@ ProductListPage::ProductListPage(QWidget *parent)
     spec.columns = columns();
     // The back-end answers the whole catalogue at once; the pager only counts it in pages.
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return BusApi::apiFbProductAll(p.cacheAge); }, this);
+    // Delete stands in the tool bar, last and in red, beside Refresh; the pager only counts.
     spec.actions = {
         {&S::productBetchPublish, Icons::Fa::Sitemap, [this] { distribute(); }},
         {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { load(3); }},
+        {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
-    // A deleted product leaves the catalogue copy and the totals at once: the list is read again.
-    spec.remove = [](QList<Product> rows) -> QCoro::Task<ChangeAnswer> {
-        const ApiResult result = co_await ProductListState::remove(rows);
-        co_return ChangeAnswer{result.ok, result.msg};
-    };
-    spec.removeText = &S::delete_;
     m_list = new ListPage<Product>(std::move(spec), this);
+    ToolButtons::paintDanger(m_list->actionButtons().value(2));
+    m_list->pager()->setOnRefresh({});
     m_list->state().pageSize = 50;
     m_list->table()->setRowHeight(80);
     addWidget(m_list);
@@ -86,6 +87,24 @@ ProductListPage::ProductListPage(QWidget *parent)
 QCoro::Task<> ProductListPage::load(int cacheAge)
 {
     co_await m_list->state().loadData(cacheAge);
+}
+
+QCoro::Task<> ProductListPage::remove()
+{
+    PageInterface<Product> &state = m_list->state();
+    if (!state.getMutItem(this))
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    const bool yes =
+        co_await ConfirmDialog::ask(m_list, ListWarnings::deleteTitle(), S::delete_(), ListWarnings::deleteYes());
+    if (!yes || alive.expired())
+        co_return;
+    // A deleted product leaves the catalogue copy and the totals at once: the list is read again.
+    const auto removeRows = [](QList<Product> rows) -> QCoro::Task<ChangeAnswer> {
+        const ApiResult result = co_await ProductListState::remove(rows);
+        co_return ChangeAnswer{result.ok, result.msg};
+    };
+    co_await state.deleteSelected(removeRows, this);
 }
 
 void ProductListPage::placeImgsSoon()

@@ -6,6 +6,8 @@
 #include "kit/list/sub_screen_stack.h"
 #include "model/fb_sku_model.h"
 
+#include <memory>
+
 class ProductImgs;
 
 // The company's Marketplace catalogue: delete products, and list chosen ones on chosen accounts.
@@ -17,6 +19,8 @@ public:
 
     ListPage<FbSkuModel> *list() const { return m_list; }
     QCoro::Task<> load(int cacheAge);
+    // Deletes the ticked products, after a confirmation, and reads the list again.
+    QCoro::Task<> remove();
     // Batch distribution of the ticked products (none ticked is allowed).
     void distribute();
     // The photo carousel of a row; none before the rows are laid.
@@ -28,4 +32,5 @@ private:
 
     ListPage<FbSkuModel> *m_list = nullptr;
     bool m_placing = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -189,7 +189,15 @@ TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
     EXPECT_EQ(Settings::fbProducts.get().size(), 2);
     state.items[0].selected = true;
     const qint64 gone = state.items[0].id;
-    page->list()->pager()->deleteButton()->click();
+    // Delete stands last in the tool bar, after Batch distribution and Refresh; the pager only counts.
+    const QList<QToolButton *> &actions = page->list()->actionButtons();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.at(0)->text(), S::productBetchPublish());
+    EXPECT_EQ(actions.at(1)->text(), S::settingFresh());
+    EXPECT_EQ(actions.at(2)->text(), S::delete_());
+    EXPECT_TRUE(page->list()->pager()->deleteButton()->isHidden());
+    EXPECT_TRUE(page->list()->pager()->refreshButton()->isHidden());
+    actions.at(2)->click();
     confirm(page->list());
     ASSERT_TRUE(waitUntil([&] { return state.total == 1; })) << "the totals follow the delete";
     EXPECT_EQ(Settings::fbProducts.get().size(), 1) << "the pickers no longer offer the deleted product";
