@@ -169,6 +169,13 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     m_entries->setObjectName(QStringLiteral("storeEntries"));
     m_entries->setFrameShape(QFrame::NoFrame);
     m_entries->setFixedHeight(2 * 40 + 4);
+    // The highlighted entry on the theme's tinted ground, as in the other side menus.
+    QPalette tint = m_entries->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        tint.setColor(group, QPalette::Highlight, Theme::Row);
+        tint.setColor(group, QPalette::HighlightedText, Theme::Ink);
+    }
+    m_entries->setPalette(tint);
     auto *create = new QListWidgetItem(Icons::faIcon(Icons::Fa::Plus, 16, Theme::Primary), S::productAdd(), m_entries);
     create->setData(Qt::UserRole, QStringLiteral("fb_create"));
     auto *list = new QListWidgetItem(Icons::faIcon(Icons::Fa::List, 16, Theme::Primary), S::productList(), m_entries);

@@ -35,6 +35,8 @@ public:
     QLineEdit *search() const;
     QLabel *count() const { return m_count; }
     QToolButton *filterChip() const { return m_filterChip; }
+    // The store's own entries: "Product entry" and "product list".
+    QListWidget *entries() const { return m_entries; }
     void openAccount(qint64 id);
 
 private:

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -112,6 +113,17 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
     EXPECT_EQ(labelOf(301), QStringLiteral("Spring"));
     EXPECT_EQ(labelOf(305), QString()) << "no label, no chip";
     EXPECT_EQ(shell->filterChip()->text(), QStringLiteral("All"));
+    // "product list" is highlighted on the tinted ground, "Product entry" is not.
+    {
+        QListWidget *entries = shell->entries();
+        const QImage drawn = entries->viewport()->grab().toImage();
+        const auto groundOf = [&](int row) {
+            const QRect r = entries->visualItemRect(entries->item(row));
+            return drawn.pixelColor((r.topRight() + QPoint(-4, r.height() / 2)) * drawn.devicePixelRatio());
+        };
+        EXPECT_EQ(groundOf(1), Theme::Row);
+        EXPECT_NE(groundOf(0), Theme::Row);
+    }
 
     QTest::keyClicks(shell->search(), QStringLiteral("ABC"));
     ASSERT_TRUE(waitUntil([&] { return cards->ids() == QList<qint64>{305}; })) << "any case, in the nick";
