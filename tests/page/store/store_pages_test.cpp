@@ -123,6 +123,14 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
         };
         EXPECT_EQ(groundOf(1), Theme::Row);
         EXPECT_NE(groundOf(0), Theme::Row);
+        // An account opened: neither entry; "Product entry" chosen again: that one.
+        Settings::storeTabSel.set(QString());
+        Settings::storeTabSel.set(QStringLiteral("fb_create"));
+        MvTest::spin(50ms);
+        const QImage again = entries->viewport()->grab().toImage();
+        const QRect first = entries->visualItemRect(entries->item(0));
+        EXPECT_EQ(again.pixelColor((first.topRight() + QPoint(-4, first.height() / 2)) * again.devicePixelRatio()),
+                  Theme::Row);
     }
 
     QTest::keyClicks(shell->search(), QStringLiteral("ABC"));
