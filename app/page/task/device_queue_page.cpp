@@ -54,6 +54,12 @@ QList<Column<Task>> columnsOf(const DeviceQueueKind &kind)
     if (kind.batchJob) {
         Column<Task> device = Cols::text<Task>(&S::device, deviceName, 220);
         device.kind = CellKind::Link;
+        // The open mark, also where the device has no local record and so no name.
+        device.look = [](const Task &, int role) {
+            return role == Qt::DecorationRole
+                       ? QVariant(Icons::faIcon(Icons::Fa::UpRightFromSquare, 12, Theme::Primary))
+                       : QVariant();
+        };
         device.open = [](const Task &t) {
             Navigation::go(QStringLiteral("/%1/%2")
                                .arg(t.target == 1 ? QStringLiteral("android") : QStringLiteral("browser"))

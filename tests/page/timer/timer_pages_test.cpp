@@ -250,6 +250,8 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
     EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), named.name);
     MvTest::store().browser->remove(QStringLiteral("301"));
     EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), QString());
+    EXPECT_FALSE(model->data(model->index(0, model->viewColumn(1)), Qt::DecorationRole).isNull())
+        << "the open mark still shows where to tap";
 
     run(page->restartFailed());
     EXPECT_TRUE(toasted(S::success()));
