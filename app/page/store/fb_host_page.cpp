@@ -200,8 +200,10 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     empty->setPalette(muted);
     m_cards->setEmptyState(empty);
     connect(m_cards, &CardListBase::tapped, this, &FbHostPage::tapped);
-    // A picture that arrives draws the cards in sight again.
+    // A picture that arrives draws the cards in sight again; so does a new language (the
+    // placeholder of an account without a nick is painted in it).
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    Tr::onSwitch(this, [this] { m_cards->redraw(); });
     m_cards->view()->viewport()->installEventFilter(this);
     m_cards->view()->viewport()->setMouseTracking(true);
     column->addWidget(m_cards, 1);

@@ -163,6 +163,29 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
     EXPECT_FALSE(barAt(301));
 }
 
+// The account cards are painted: a language switch draws them again, the placeholder of an
+// account without a nick in the new language.
+TEST_F(StorePages, AccountCardsFollowALanguageSwitch)
+{
+    auto *cards = show(new FbHostPage({}, 0, {305, 301}));
+    ASSERT_EQ(cards->ids(), (QList<qint64>{305, 301}));
+    MvTest::spin(50ms);
+    struct Paints : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    cards->cards()->view()->viewport()->installEventFilter(&paints);
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_TRUE(waitUntil([&] { return paints.seen > 0; }));
+    cards->cards()->view()->viewport()->removeEventFilter(&paints);
+}
+
 // One photo at a time, the next sliding in, and back to the first after the last.
 TEST_F(StorePages, ProductPhotosTurnInOrderAndLoopBack)
 {
