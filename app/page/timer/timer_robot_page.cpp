@@ -122,6 +122,7 @@ TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     m_title = boldLabel([this] { return title(); }, 16, this);
+    m_title->setTextFormat(Qt::PlainText); // ends with the task kind's name, as the back-end gives it
     bar->addWidget(m_title);
     bar->addStretch();
     m_save = new QPushButton(Icons::faIcon(Icons::Fa::FloppyDisk, 14, Theme::Primary), QString(), this);

@@ -64,6 +64,7 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     auto *bar = new QWidget(base);
     auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
     m_title = boldLabel(QString(), Theme::Px::PageTitle, bar);
+    m_title->setTextFormat(Qt::PlainText); // ends with the task kind's name, as the back-end gives it
     row->addWidget(m_title);
     row->addStretch();
     for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {

@@ -640,6 +640,35 @@ TEST_F(RobotPages, TheSwitchHostsEitherPanelAndRefreshSaysHowItWent)
     EXPECT_FALSE(toasts.texts.contains(S::success()));
 }
 
+// The titles end with the task kind's name as the back-end gives it: shown as written.
+TEST_F(TimerPages, TitlesShowTheKindsNameAsWritten)
+{
+    const QString name = QStringLiteral("<b>Posts</b> & more");
+    for (const char *kinds : {"task_kinds", "batch_kinds"})
+        for (QJsonObject &kind : table(kinds))
+            if (kind.value(QStringLiteral("cmd")).toString() == QLatin1String("DEZE_FACEBOOK_POST"))
+                kind.insert(QStringLiteral("name"), name);
+    const auto titleLabel = [](QWidget *screen, const QString &text) -> const QLabel * {
+        for (const QLabel *label : screen->findChildren<QLabel *>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    };
+    auto *list = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_POST")));
+    ASSERT_TRUE(waitUntil([&] { return list->kind().has_value(); }));
+    ASSERT_TRUE(list->titleText().endsWith(name));
+    const QLabel *shown = titleLabel(list, list->titleText());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+
+    auto *add = show(new TimerTaskAddPage(QStringLiteral("DEZE_FACEBOOK_POST")));
+    run(add->loadKind());
+    ASSERT_TRUE(add->title().endsWith(name));
+    shown = titleLabel(add, add->title());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+}
+
 TEST_F(TimerPages, AddPageCreatesAnEmptyJob)
 {
     auto *page = show(new TimerTaskAddPage(QStringLiteral("DEZE_FACEBOOK_SEND")));
