@@ -89,8 +89,10 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
     Tr::toolTip(back, &S::cancel);
     connect(back, &QPushButton::clicked, this, [this] { Q_EMIT finished(false); });
-    auto *heading = new QLabel(title, bar);
+    auto *heading = new QLabel(bar);
     heading->setObjectName(QStringLiteral("PageTitle"));
+    heading->setTextFormat(Qt::PlainText); // the kind's name or command, as the back-end gives it
+    heading->setText(title);
     auto *submitButton = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::Primary), QString(), bar);
     Tr::text(submitButton, &S::submit);
     submitButton->setObjectName(QStringLiteral("Link"));
@@ -155,8 +157,10 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
             icon->setPixmap(Icons::faIcon(Icons::Fa::CircleInfo, 16, Theme::Primary).pixmap(16, 16));
             row->addWidget(icon);
         }
-        auto *text = new QLabel(desc, strip);
+        auto *text = new QLabel(strip);
         text->setObjectName(QStringLiteral("description"));
+        text->setTextFormat(Qt::PlainText); // the back-end's description, as written
+        text->setText(desc);
         text->setWordWrap(true);
         row->addWidget(text, 1);
         outer->addWidget(strip);

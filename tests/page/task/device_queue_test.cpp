@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
@@ -291,6 +292,23 @@ TEST_F(DeviceQueue, TaskOfACommandOpensItsEditorOverTheWindow)
     toasts.texts.clear();
     EXPECT_EQ(run(Tools::goBrowserAddTask(&screen, QStringLiteral("NO_SUCH_COMMAND"), 301, settings)), nullptr);
     EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("no such task")});
+}
+
+// The editor's heading and description come from the back-end's task kind: shown as written.
+TEST(TaskEditor, KindTextsShowAsWritten)
+{
+    TaskModel kind;
+    kind.id = 5;
+    kind.cmd = QStringLiteral("DEZE_FACEBOOK_SEND");
+    kind.name = QStringLiteral("<b>Send</b> & wait");
+    kind.desc = QStringLiteral("<i>Keeps</i> to the window");
+    std::unique_ptr<TaskEditorPage> editor(TaskEditorPage::commonTask(kind, 1, 301, 2));
+    for (const char *name : {"PageTitle", "description"}) {
+        const auto *label = editor->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+        EXPECT_EQ(label->text(), QString::fromLatin1(name) == QLatin1String("PageTitle") ? kind.name : kind.desc);
+    }
 }
 
 // The log opens over the list on the shared stack; its back arrow returns to the list without
