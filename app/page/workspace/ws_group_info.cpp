@@ -9,11 +9,13 @@
 #include "generated/language_notifier.h"
 #include "group_member_export.h"
 #include "kit/ask/ask.h"
-#include "kit/chat/ws_avatar.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
-#include "kit/widgets/box_layouts.h"
+#include "member_card_delegate.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 
@@ -64,7 +66,8 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     , m_export(new QPushButton(this))
     , m_sync(new QPushButton(this))
     , m_refresh(new QPushButton(this))
-    , m_memberRows(new QWidget(this))
+    , m_memberRows(new CardList<ChatGroupMemberModel>(
+          [](const ChatGroupMemberModel &m) { return QString::number(m.number); }, new MemberCardDelegate, this))
 {
     setCollapsing(true);
     setCover({}); // the built-in chat background
@@ -73,7 +76,14 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     QVBoxLayout *settings = addCard();
     m_link->setTextFormat(Qt::RichText);
     m_link->setWordWrap(true);
-    settings->addWidget(m_link);
+    // The invitation link behind its mark; a click copies it.
+    auto *linkRow = new QHBoxLayout;
+    linkRow->setSpacing(8);
+    QLabel *linkMark = ChatIcons::label(Icons::Fa::Link, 14, Theme::Icon, this);
+    linkMark->setObjectName(QStringLiteral("GroupLinkMark"));
+    linkRow->addWidget(linkMark);
+    linkRow->addWidget(m_link, 1);
+    settings->addLayout(linkRow);
     m_switches = addChatSwitches(this, settings, m_key, true, [this] { refresh(); });
 
     QVBoxLayout *memberCard = addCard();
@@ -89,8 +99,15 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
         bar->addWidget(b);
     }
     memberCard->addLayout(bar);
-    BoxLayout::column(m_memberRows, {}, 0);
+    // All rows at their height inside the panel's scroll, which scrolls them; only those in sight
+    // are painted.
+    m_memberRows->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memberRows->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memberRows->setFixedHeight(0);
+    m_memberRows->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
     memberCard->addWidget(m_memberRows);
+    // Room after the last member, so the last rows can be scrolled up into the middle.
+    body()->insertSpacing(body()->count() - 1, MemberListTail);
 
     // The group's picture is fetched anew, so that every view of it reloads.
     connect(m_headerRefresh, &QPushButton::clicked, this, [this] {
@@ -112,6 +129,11 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
             co_await self->loadMembers(0);
             Tools::dismissLoading();
         }(this);
+    });
+    connect(m_memberRows, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
+        const ChatGroupMemberModel *member = m_memberRows->recordAt(index);
+        if (member && MemberCardDelegate::numberRect(m_memberRows->view()->visualRect(index), *member).contains(pos))
+            copyNumber(*member);
     });
     connect(m_link, &QLabel::linkActivated, this, [this](const QString &link) {
         QApplication::clipboard()->setText(link);
@@ -138,7 +160,7 @@ void WsGroupInfo::refresh()
     setFilled(group.has_value());
     if (!group)
         return;
-    setHeader(group->name, group->oid.isEmpty() ? QString() : group->oid, true, Tools::wsAvatarUrl(m_key));
+    setHeader(group->name, QString(), true, Tools::wsAvatarUrl(m_key));
     m_link->setText(group->link.isEmpty()
                         ? QString()
                         : QStringLiteral("<a href=\"%1\" style=\"color:%2\">%1</a>")
@@ -148,38 +170,15 @@ void WsGroupInfo::refresh()
 
 void WsGroupInfo::showMembers()
 {
-    QLayout *rows = m_memberRows->layout();
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const ChatGroupMemberModel &m : members()) {
-        auto *row = new QWidget(m_memberRows);
-        auto *line = BoxLayout::row(row, {0, 6, 0, 6}, 10);
-        WsAvatar::Options face;
-        face.width = 52;
-        line->addWidget(new WsAvatar(ChatGroupMemberModelExt::wsAvatarUrl(m), face, row), 0, Qt::AlignTop);
-        auto *label = new QLabel(row);
-        QString text = QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\"><b>+%1</b></a>")
-                           .arg(m.number)
-                           .arg(Theme::css(Theme::Primary));
-        if (!m.name.isEmpty())
-            text += QStringLiteral(" - ") + m.name.toHtmlEscaped();
-        if (m.isAdmin)
-            text += QStringLiteral("  <span style=\"color:%1\">★ Admin</span>").arg(Theme::css(Theme::Primary));
-        if (!m.status.isEmpty())
-            text += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
-                        .arg(Theme::css(Theme::Muted), m.status.toHtmlEscaped());
-        label->setText(text);
-        label->setTextFormat(Qt::RichText);
-        label->setWordWrap(true);
-        connect(label, &QLabel::linkActivated, this, [this](const QString &number) {
-            QApplication::clipboard()->setText(number);
-            Tools::showOkToast(S::copySuccess(), {.context = this});
-        });
-        line->addWidget(label, 1);
-        rows->addWidget(row);
-    }
+    m_memberRows->setRows(members());
+    m_memberRows->setFixedHeight(int(members().size()) * MemberCardDelegate::RowHeight);
+}
+
+void WsGroupInfo::copyNumber(const ChatGroupMemberModel &member)
+{
+    // The digits alone, without "+".
+    QApplication::clipboard()->setText(QString::number(member.number));
+    Tools::showOkToast(S::copySuccess(), {.context = this});
 }
 
 QCoro::Task<> WsGroupInfo::loadMembers(qint64 cacheAge)

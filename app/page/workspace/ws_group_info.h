@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "chat_switches.h"
 #include "info_panel.h"
+#include "kit/list/card_list.h"
 #include "model/whatsapp_model.h"
 #include "ws_group_info_state.h"
 
@@ -23,6 +25,7 @@ class WsGroupInfo : public InfoPanel
     Q_OBJECT
 public:
     static constexpr int MemberRefreshMs = 25000;
+    static constexpr int MemberListTail = 500; // the blank after the last member
 
     WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *parent = nullptr);
 
@@ -33,7 +36,8 @@ public:
     QPushButton *refreshButton() const { return m_refresh; }
     // The header's Refresh: fetches the group's picture anew.
     QPushButton *headerRefreshButton() const { return m_headerRefresh; }
-    QWidget *memberRows() const { return m_memberRows; }
+    // The member rows, painted.
+    CardList<ChatGroupMemberModel> *memberRows() const { return m_memberRows; }
     QLabel *linkLabel() const { return m_link; }
     const QList<ChatGroupMemberModel> &members() const { return m_state->members(); }
     const QTimer &memberTimer() const { return m_timer; }
@@ -50,6 +54,7 @@ public:
 private:
     void refresh();
     void showMembers();
+    void copyNumber(const ChatGroupMemberModel &member);
     QCoro::Task<> syncAvatar();
 
     qint64 m_routeDevice;
@@ -63,7 +68,7 @@ private:
     QPushButton *m_export;
     QPushButton *m_sync;
     QPushButton *m_refresh;
-    QWidget *m_memberRows;
+    CardList<ChatGroupMemberModel> *m_memberRows;
     QAction *m_syncAvatar;
     QPushButton *m_headerRefresh = nullptr;
 };

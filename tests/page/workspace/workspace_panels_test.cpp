@@ -11,14 +11,17 @@
 #include "kit/chat/ws_bg_cover.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_view.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "model/contact_group_model.h"
 #include "model/contact_model.h"
 #include "model/country_model.h"
 #include "model/whatsapp_model.h"
+#include "page/workspace/chat_switches.h"
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/group_member_export.h"
+#include "page/workspace/member_card_delegate.h"
 #include "page/workspace/pending_task.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_account_info.h"
@@ -44,10 +47,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -58,6 +65,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QXmlStreamReader>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -304,8 +312,8 @@ TEST_F(WorkspacePanels, TheGroupPanelShowsMemberPicturesAndRefreshesItsOwn)
     panel.show();
     ASSERT_TRUE(waitUntil([&] { return panel.members().size() == 2; }));
     QStringList faces;
-    for (const WsAvatar *face : panel.memberRows()->findChildren<WsAvatar *>())
-        faces << face->address();
+    for (const ChatGroupMemberModel &row : panel.memberRows()->rows())
+        faces << MemberCardDelegate::avatarAddress(row);
     ASSERT_EQ(faces.size(), 2);
     for (const ChatGroupMemberModel &m : panel.members())
         EXPECT_TRUE(faces.contains(ChatGroupMemberModelExt::wsAvatarUrl(m))) << m.number;
@@ -318,6 +326,67 @@ TEST_F(WorkspacePanels, TheGroupPanelShowsMemberPicturesAndRefreshesItsOwn)
     ASSERT_TRUE(waitUntil([&] { return !reloaded.isEmpty(); }));
     EXPECT_EQ(reloaded, QStringList{ChatGroupModelExt::wsAvatarUrl(*group)});
     EXPECT_TRUE(reloaded.first().endsWith(QStringLiteral("/avatar/%1.png").arg(group->id)));
+}
+
+// The members are painted rows of one list (no widget per member): a tap on a number copies its
+// digits, a tap beside it copies nothing; an administrator's row carries the mark, the others not.
+TEST_F(WorkspacePanels, TheGroupPanelPaintsItsMembersAndCopiesATappedNumber)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
+    WsGroupInfo panel(302, QStringLiteral("302:g_501"));
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(waitUntil([&] { return panel.members().size() == 2; }));
+    EXPECT_TRUE(panel.subtitle().isEmpty()) << "a group's header has no second line";
+    EXPECT_TRUE(panel.memberRows()->findChildren<WsAvatar *>().isEmpty()) << "no widget per member";
+    QListView *view = panel.memberRows()->view();
+    ASSERT_TRUE(waitUntil([&] { return view->isVisibleTo(&panel) && view->model()->rowCount() == 2; }));
+    EXPECT_EQ(panel.memberRows()->height(), 2 * MemberCardDelegate::RowHeight) << "every row at its height";
+
+    const ChatGroupMemberModel ana = panel.members().at(0);
+    const ChatGroupMemberModel tom = panel.members().at(1);
+    ASSERT_TRUE(ana.isAdmin);
+    ASSERT_FALSE(tom.isAdmin);
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    EXPECT_FALSE(MemberCardDelegate::adminRect(first, ana).isEmpty());
+    EXPECT_TRUE(MemberCardDelegate::adminRect(second, tom).isEmpty());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const QRect number = MemberCardDelegate::numberRect(second, tom);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(number.right() + 60, number.center().y()));
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")) << "the name is not the number";
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, number.center());
+    EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == QString::number(tom.number); }))
+        << "the digits, without +";
+}
+
+// The group's invitation link shows behind its mark; a click on it copies it and says so.
+TEST_F(WorkspacePanels, TheGroupPanelCopiesItsLink)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
+    const auto group = Boxes::chatGroups().find(QStringLiteral("302:g_501"));
+    ASSERT_TRUE(group && !group->link.isEmpty());
+    WsGroupInfo panel(302, QStringLiteral("302:g_501"));
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(panel.filled());
+    auto *mark = panel.findChild<QLabel *>(QStringLiteral("GroupLinkMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.linkLabel()->text().contains(group->link.toHtmlEscaped()));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    const auto uninstall = qScopeGuard([&] { qApp->removeEventFilter(&toasts); });
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Q_EMIT panel.linkLabel()->linkActivated(group->link);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), group->link);
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::copySuccess()); }));
 }
 
 TEST(GroupMemberExport, NamesAndAnEmptyList)
