@@ -14,9 +14,17 @@
 #include <QCheckBox>
 #include <QLabel>
 
+char32_t ChatSwitches::muteGlyph(bool muted)
+{
+    return muted ? Icons::Fa::VolumeOff : Icons::Fa::VolumeHigh;
+}
+
 void ChatSwitches::show() const
 {
-    mute->setChecked(WsChat::chatMute.get().contains(key));
+    const bool muted = WsChat::chatMute.get().contains(key);
+    mute->setChecked(muted);
+    if (panel && muteMark)
+        panel->setSwitchMark(muteMark, muteGlyph(muted));
     pin->setChecked((group ? WorkspaceKeys::groupPin : WorkspaceKeys::pin).get().contains(key));
 }
 
@@ -24,9 +32,14 @@ ChatSwitches addChatSwitches(InfoPanel *panel, QVBoxLayout *card, const QString 
                              std::function<void()> clicked)
 {
     QLabel *muteText = nullptr;
+    QLabel *muteMark = nullptr;
     QLabel *pinText = nullptr;
-    ChatSwitches out{panel->addSwitch(card, Icons::Fa::BellSlash, &muteText),
-                     panel->addSwitch(card, Icons::Fa::Thumbtack, &pinText), key, group};
+    ChatSwitches out{panel->addSwitch(card, ChatSwitches::muteGlyph(false), &muteText, &muteMark),
+                     panel->addSwitch(card, Icons::Fa::Thumbtack, &pinText),
+                     key,
+                     group,
+                     panel,
+                     muteMark};
     Tr::text(muteText, &S::c45);
     Tr::text(pinText, &S::c46);
     const auto stored = [key, group] {

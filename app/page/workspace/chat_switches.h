@@ -8,6 +8,7 @@
 
 class InfoPanel;
 class QCheckBox;
+class QLabel;
 class QVBoxLayout;
 
 // The mute and pin switches of a chat's panel, a contact's or (`group`) a group's.
@@ -17,9 +18,13 @@ struct ChatSwitches
     QCheckBox *pin = nullptr;
     QString key;
     bool group = false;
+    InfoPanel *panel = nullptr;
+    QLabel *muteMark = nullptr; // a muted speaker while the chat is muted, else a speaker
 
     // Ticks them as the chat's flags are stored.
     void show() const;
+    // The mute row's mark for the state.
+    static char32_t muteGlyph(bool muted);
 };
 
 // The switches as two rows of a card of the panel. A click toggles the chat's flag while its

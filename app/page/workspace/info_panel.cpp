@@ -311,12 +311,14 @@ QVBoxLayout *InfoPanel::addCard()
     return layout;
 }
 
-QCheckBox *InfoPanel::addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text)
+QCheckBox *InfoPanel::addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text, QLabel **markOut)
 {
     auto *row = new QHBoxLayout;
     auto *mark = new QLabel(this);
-    mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, Theme::Icon, devicePixelRatioF()));
+    setSwitchMark(mark, glyph);
     mark->setFixedWidth(22);
+    if (markOut)
+        *markOut = mark;
     auto *label = new QLabel(this);
     auto *box = new QCheckBox(this);
     box->setCursor(Qt::PointingHandCursor);
@@ -327,6 +329,11 @@ QCheckBox *InfoPanel::addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text
     if (text)
         *text = label;
     return box;
+}
+
+void InfoPanel::setSwitchMark(QLabel *mark, char32_t glyph) const
+{
+    mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, Theme::Icon, devicePixelRatioF()));
 }
 
 void InfoPanel::setFilled(bool filled)

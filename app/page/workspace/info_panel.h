@@ -43,7 +43,9 @@ public:
     // A card in the body; rows go into its layout.
     QVBoxLayout *addCard();
     // A switch row in a card: a mark, a text and a check box on the right.
-    QCheckBox *addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text = nullptr);
+    QCheckBox *addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text = nullptr, QLabel **mark = nullptr);
+    // Shows glyph as a switch row's mark.
+    void setSwitchMark(QLabel *mark, char32_t glyph) const;
     // The body's column, below the cards.
     QVBoxLayout *body() const { return m_body; }
     // Shows the header and cards, or nothing at all.

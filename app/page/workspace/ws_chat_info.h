@@ -24,6 +24,7 @@ public:
 
     QCheckBox *muteSwitch() const { return m_switches.mute; }
     QCheckBox *pinSwitch() const { return m_switches.pin; }
+    QLabel *muteMark() const { return m_switches.muteMark; }
     // The contact's category chip; an empty view of no size when the contact has none.
     QWidget *categoryChip() const { return m_categoryChip; }
     // "English name/Chinese name" of the number's country and its flag; empty when none matches.

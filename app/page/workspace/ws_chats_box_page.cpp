@@ -85,7 +85,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     m_batchBar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_batchBar, Theme::Look::ChatsBatchBar);
     auto *bar = BoxLayout::row(m_batchBar, {4, 2, 4, 2}, 2);
-    for (char32_t g : {Icons::Fa::Xmark, Icons::Fa::Tag, Icons::Fa::Thumbtack, Icons::Fa::BellSlash, Icons::Fa::Trash})
+    for (char32_t g : {Icons::Fa::Xmark, Icons::Fa::Tag, Icons::Fa::Thumbtack, Icons::Fa::VolumeOff, Icons::Fa::Trash})
         m_batch.append(CardPaint::iconButton(g, Theme::OnDark, m_batchBar, 30));
     bar->addWidget(m_batch.at(0));
     bar->addWidget(m_selectedCount);

@@ -98,10 +98,20 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     EXPECT_EQ(panel.cover()->address(), QString());
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // The mute row's mark: a speaker, a muted one while the chat is muted.
+    const auto markOf = [&](bool muted) {
+        return Icons::glyphPixmap(Icons::fontAwesome(14), ChatSwitches::muteGlyph(muted), 16, Theme::Icon,
+                                  panel.devicePixelRatioF())
+            .toImage();
+    };
+    ASSERT_NE(markOf(true), markOf(false));
+    EXPECT_EQ(panel.muteMark()->pixmap().toImage(), markOf(false));
     QTest::mouseClick(panel.muteSwitch(), Qt::LeftButton);
     EXPECT_EQ(WsChat::chatMute.get(), QStringList{key});
+    EXPECT_EQ(panel.muteMark()->pixmap().toImage(), markOf(true));
     QTest::mouseClick(panel.muteSwitch(), Qt::LeftButton);
     EXPECT_TRUE(WsChat::chatMute.get().isEmpty());
+    EXPECT_EQ(panel.muteMark()->pixmap().toImage(), markOf(false));
     QTest::mouseClick(panel.pinSwitch(), Qt::LeftButton);
     EXPECT_EQ(WorkspaceKeys::pin.get(), QStringList{key});
     EXPECT_TRUE(panel.pinSwitch()->isChecked());
