@@ -9,6 +9,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/plain_tip.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_ext_device.h"
@@ -18,10 +19,12 @@
 #include "ws_chats_box_page.h"
 #include "ws_contact_box_page.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,11 +120,27 @@ void WsHostHeader::paintEvent(QPaintEvent *)
                     CardPaint::font(Theme::Px::CardTitle, true), Theme::Ink);
     // The account's country flag before its number.
     const QRect numberLine(left, 30, width() - left - 8, 18);
-    const int numberLeft = left + CardPaint::countryFlag(&p, left, numberLine, d->account);
+    const int flag = CardPaint::countryFlag(&p, left, numberLine, d->account);
+    m_flag = flag > 0 ? QRect(left, numberLine.top(), flag, numberLine.height()) : QRect();
+    const int numberLeft = left + flag;
     CardPaint::text(&p, QRect(numberLeft, 30, width() - numberLeft - 8, 18), lines.value(1),
                     CardPaint::font(Theme::Px::Caption), Theme::Muted);
     p.setPen(Theme::Line);
     p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+bool WsHostHeader::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const auto d = deviceOf(m_device);
+        if (d && m_flag.contains(help->pos()))
+            PlainTip::show(help->globalPos(), BrowserExt::getCountryText(*d), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void WsHostHeader::mouseReleaseEvent(QMouseEvent *event)

@@ -28,7 +28,8 @@ private:
 };
 
 // The chosen account's header over its home: avatar with the WhatsApp or Business mark, the nick
-// (or name) and "+" and the number (or the host). A click opens the account's panel.
+// (or name) and "+" and the number (or the host) after the country's flag, whose tip names the
+// country. A click opens the account's panel.
 class WsHostHeader : public QWidget
 {
     Q_OBJECT
@@ -38,13 +39,17 @@ public:
     QSize sizeHint() const override { return {280, 57}; }
     // The title and subtitle shown ("" while the device is not stored).
     QStringList texts() const;
+    // Where the country's flag was painted last (empty when none shows).
+    QRect flagRect() const { return m_flag; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     qint64 m_device;
+    QRect m_flag;
 };
 
 // The account pane: the header and the home of the chosen account (`current_host_ws_id`), made

@@ -583,6 +583,32 @@ TEST_F(WorkspacePanels, AnAccountSyncFinishesWhenItsPanelGoesMeanwhile)
     qApp->removeEventFilter(&toasts);
 }
 
+// The account column's header names the account's country in the tip of its flag; elsewhere the
+// header has no tip.
+TEST_F(WorkspacePanels, TheAccountHeaderFlagNamesTheCountry)
+{
+    signIn();
+    storeDevice();
+    Boxes::countries().put(232, ChatDemo::unitedStates(232));
+    WsHostHeader header(302);
+    header.resize(280, 57);
+    header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+    ASSERT_TRUE(waitUntil([&] { return !header.flagRect().isEmpty(); }));
+    const auto device = MvTest::store().browser->record<BrowserModel>(QStringLiteral("302"));
+    ASSERT_TRUE(device.has_value());
+    const auto tipAt = [&](QPoint at) {
+        QToolTip::hideText(); // goes after a moment
+        EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+        QHelpEvent help(QEvent::ToolTip, at, header.mapToGlobal(at));
+        QApplication::sendEvent(&header, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(header.flagRect().center()), BrowserExt::getCountryText(*device));
+    EXPECT_FALSE(BrowserExt::getCountryText(*device).isEmpty());
+    EXPECT_EQ(tipAt(QPoint(header.width() - 10, header.flagRect().center().y())), QString());
+}
+
 // The account panel shows the stored settings; its About entry leads to the about page.
 TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
 {
