@@ -50,8 +50,8 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     , m_tools(new QStackedWidget(this))
     , m_personMode(CardPaint::iconButton(Icons::Fa::User, Theme::Icon, this, 30))
     , m_groupMode(CardPaint::iconButton(Icons::Fa::Users, Theme::Icon, this, 30))
-    , m_search(new SimpleSearch({}, this))
-    , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 26))
+    , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 24))
+    , m_search(new SimpleSearch({.suffix = m_labelButton}, this))
     , m_batchBar(new QWidget(this))
     , m_selectedCount(new QLabel(m_batchBar))
     , m_chip(new LabelChip(this))
@@ -77,7 +77,6 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     m_search->setClearButtonEnabled(true);
     m_search->setText(searchWsChat.get());
     row->addWidget(m_search, 1);
-    row->addWidget(m_labelButton);
     m_tools->addWidget(searchRow);
 
     // The batch bar of a selection.
@@ -281,6 +280,8 @@ void WsChatsBoxPage::refreshTools()
     m_personMode->setChecked(!groups);
     m_groupMode->setChecked(groups);
     m_labelButton->setVisible(!groups);
+    // The text takes the label button's room only while it shows.
+    m_search->setTextMargins(0, 0, groups ? 0 : m_labelButton->sizeHint().width() + 4, 0);
     m_chip->setAllowed(!groups);
     m_groupBar->setVisible(groups);
     const QStringList chosen = selection();

@@ -26,6 +26,8 @@ public:
     explicit WsChatsBoxPage(qint64 device, QWidget *parent = nullptr);
 
     QLineEdit *searchField() const { return m_search; }
+    // The category filter's button, at the search field's end.
+    QToolButton *labelButton() const { return m_labelButton; }
     CardList<QString> *cards() const { return m_cards; }
     QListView *list() const { return m_cards->view(); }
     PullRefresh *pullRefresh() const { return m_cards->pull(); }
@@ -69,8 +71,8 @@ private:
     QStackedWidget *m_tools;
     QToolButton *m_personMode;
     QToolButton *m_groupMode;
+    QToolButton *m_labelButton; // inside the search field, at its end
     QLineEdit *m_search;
-    QToolButton *m_labelButton;
     QWidget *m_batchBar;
     QLabel *m_selectedCount;
     QList<QToolButton *> m_batch;

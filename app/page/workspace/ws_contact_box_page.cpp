@@ -50,8 +50,8 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
     , m_menu(CardPaint::iconButton(Icons::Fa::ArrowsRotate, Theme::Icon, this, 30))
-    , m_search(new SimpleSearch({}, this))
-    , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 26))
+    , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 24))
+    , m_search(new SimpleSearch({.suffix = m_labelButton}, this))
     , m_manage(CardPaint::iconButton(Icons::Fa::AddressBook, Theme::Icon, this, 30))
     , m_chip(new LabelChip(this))
     , m_cards(new CardList<QString>([](const QString &key) { return key; },
@@ -73,7 +73,6 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     m_search->setClearButtonEnabled(true);
     m_search->setText(searchWsContact.get());
     row->addWidget(m_search, 1);
-    row->addWidget(m_labelButton);
     row->addWidget(m_manage);
     column->addLayout(row);
     auto *chipRow = new QHBoxLayout;

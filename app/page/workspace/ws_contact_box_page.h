@@ -23,6 +23,8 @@ public:
     explicit WsContactBoxPage(qint64 device, QWidget *parent = nullptr);
 
     QLineEdit *searchField() const { return m_search; }
+    // The category filter's button, at the search field's end.
+    QToolButton *labelButton() const { return m_labelButton; }
     CardList<QString> *cards() const { return m_cards; }
     QListView *list() const { return m_cards->view(); }
     PullRefresh *pullRefresh() const { return m_cards->pull(); }
@@ -43,8 +45,8 @@ private:
     QList<ChatListRules::Person> m_people;
     bool m_peopleRead = false;
     QToolButton *m_menu;
+    QToolButton *m_labelButton; // inside the search field, at its end
     QLineEdit *m_search;
-    QToolButton *m_labelButton;
     QToolButton *m_manage;
     LabelChip *m_chip;
     CardList<QString> *m_cards;

@@ -274,6 +274,33 @@ TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
     EXPECT_TRUE(waitUntil([&] { return page->shown().size() == 2; }));
 }
 
+// The category filter's button sits inside the search field at its end, in the contacts tab and
+// in the person chats; the group chats have none, and their text takes the whole field.
+TEST_F(WorkspaceStartUp, TheLabelButtonSitsInsideTheSearchField)
+{
+    signIn();
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    const auto inside = [](QLineEdit *field, QToolButton *button) {
+        return button->parentWidget() == field && field->rect().contains(button->geometry())
+               && button->geometry().left() > field->width() / 2 && field->textMargins().right() >= button->width();
+    };
+    ASSERT_TRUE(waitUntil([&] { return page->labelButton()->isVisibleTo(page); }));
+    EXPECT_TRUE(inside(page->searchField(), page->labelButton()));
+    QTest::mouseClick(page->groupSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !page->labelButton()->isVisibleTo(page); }));
+    EXPECT_EQ(page->searchField()->textMargins().right(), 0);
+    QTest::mouseClick(page->personSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->labelButton()->isVisibleTo(page); }));
+    EXPECT_TRUE(inside(page->searchField(), page->labelButton()));
+
+    WorkspaceKeys::hostHomeTab.set(0);
+    WsContactBoxPage *contacts = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (contacts = shown<WsContactBoxPage>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return contacts->labelButton()->isVisibleTo(contacts); }));
+    EXPECT_TRUE(inside(contacts->searchField(), contacts->labelButton()));
+}
+
 // The group mode: the group bar, a case-sensitive search over names, and pins of groups.
 TEST_F(WorkspaceStartUp, GroupChatsSearchAndPin)
 {
