@@ -50,21 +50,27 @@ QList<BrowserModel> storedDevices()
     return devices;
 }
 
+// The state chip, sized before the search field takes it in at its end.
+QPushButton *hostsStateChip(QWidget *parent)
+{
+    auto *chip = new QPushButton(parent);
+    chip->setObjectName(QStringLiteral("StateChip"));
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFixedSize(WsHostsBox::StateChipWidth, 20);
+    return chip;
+}
+
 } // namespace
 
 WsHostsBox::WsHostsBox(QWidget *parent)
     : QWidget(parent)
     , m_count(new QLabel(this))
-    , m_state(new QPushButton(this))
-    , m_search(new SimpleSearch({}, this))
+    , m_state(hostsStateChip(this))
+    , m_search(new SimpleSearch({.suffix = m_state}, this))
     , m_cards(new CardList<BrowserModel>([](const BrowserModel &d) { return QString::number(d.id); },
                                          new HostCardDelegate, this))
 {
     const auto [column, row] = DeviceColumn::frame(this, m_count, QStringLiteral("HostCount"));
-    m_state->setObjectName(QStringLiteral("StateChip"));
-    m_state->setCursor(Qt::PointingHandCursor);
-    m_state->setFixedHeight(22);
-    row->addWidget(m_state);
     m_search->setClearButtonEnabled(true);
     m_search->setText(WorkspaceKeys::searchWsHost.get());
     row->addWidget(m_search, 1);
@@ -136,7 +142,7 @@ void WsHostsBox::choose(qint64 device)
 void WsHostsBox::refreshChip()
 {
     const QString state = DeviceStatue::filter.get();
-    DeviceColumn::showState(m_state, QStringLiteral("StateChip"), state, 11, 10);
+    DeviceColumn::showState(m_state, QStringLiteral("StateChip"), state, 10, 6);
 }
 
 void WsHostsBox::devicesChanged(const QList<qint64> &ids)

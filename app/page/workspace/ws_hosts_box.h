@@ -28,7 +28,9 @@ public:
     QListView *list() const { return m_cards->view(); }
     PullRefresh *pullRefresh() const { return m_cards->pull(); }
     QLabel *count() const { return m_count; }
+    // The state filter's chip, inside the search field at its end.
     QPushButton *stateChip() const { return m_state; }
+    static constexpr int StateChipWidth = 62; // within the 66 it may take
     // Shown when no account is left: reads the company's devices again.
     QPushButton *refreshButton() const { return m_refresh; }
     // The device ids listed, in order.

@@ -404,6 +404,15 @@ TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheListsOwnFilter)
     WsHostsBox hosts;
     EXPECT_EQ(hosts.shown(), (QList<qint64>{302, 304}));
     EXPECT_EQ(hosts.stateChip()->text(), QStringLiteral("All"));
+    // The chip sits inside the search field at its end, the text kept clear of it.
+    hosts.resize(280, 600);
+    hosts.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hosts));
+    EXPECT_EQ(hosts.stateChip()->parentWidget(), hosts.searchField());
+    EXPECT_TRUE(hosts.searchField()->rect().contains(hosts.stateChip()->geometry()));
+    EXPECT_GT(hosts.stateChip()->geometry().left(), hosts.searchField()->width() / 2);
+    EXPECT_LE(hosts.stateChip()->width(), 66);
+    EXPECT_GE(hosts.searchField()->textMargins().right(), hosts.stateChip()->width());
     DeviceStatue::filter.set(QStringLiteral("Online"));
     ASSERT_TRUE(waitUntil([&] { return hosts.shown() == QList<qint64>{302}; }));
     EXPECT_EQ(hosts.count()->text(), QStringLiteral("1"));
