@@ -79,6 +79,7 @@ class GroupPicture : public QWidget
 {
 public:
     static constexpr int Side = 42;
+    static constexpr int Ring = 3; // white, around the picture
 
     explicit GroupPicture(std::shared_ptr<QString> address, QWidget *parent)
         : QWidget(parent)
@@ -115,6 +116,7 @@ private:
         delete m_avatar;
         WsAvatar::Options options;
         options.width = Side;
+        options.border = Ring;
         options.group = true;
         m_avatar = new WsAvatar(*m_address, options, this);
         m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
