@@ -354,8 +354,6 @@ const QSet<QString> &branchPairsAllowed()
         QStringLiteral("platform -> browser"),
         // The proxy pickers' "Add Proxy" and import buttons open the proxy branch's forms over them.
         QStringLiteral("selector -> proxy"),
-        // The Marketplace host list shows the device's label chip, which opens its platform page.
-        QStringLiteral("store -> platform"),
         // The store's publish queue is the task branch's device queue of one device.
         QStringLiteral("store -> task"),
         // A timer's robot embeds the task settings form; its job screens push the device queue.
