@@ -239,7 +239,9 @@ const OpenedBy openedByScreens[] = {
     {"TimerTaskAddPage", "/timerTask/DEZE_DOUYIN_COMMENT", [](OpenedScreens &t) { t.tap(S::betchTaskAdd()); }},
     {"ContactCategoryPostPage", "/betch/whatsapp/category", [](OpenedScreens &t) { t.tap(S::add()); }},
     {"FbProductList", "/store/fb_create", [](OpenedScreens &t) { t.tap(S::productList()); }},
-    {"FbProductManager", "/store/fb_product_list", [](OpenedScreens &t) { t.tap(latin("Facebook one")); }},
+    // The first account card ("Facebook one"), away from its label chip.
+    {"FbProductManager", "/store/fb_product_list",
+     [](OpenedScreens &t) { t.tapCard("fbHostCards", 0, [](const QRect &card) { return card.topRight() + QPoint(-4, 4); }); }},
     {"FbPublishWatting", "/store/product_manager/301", [](OpenedScreens &t) { t.tap(S::deviceTask()); }},
     {"FbLocationChange", "/store/product_manager/301", [](OpenedScreens &t) { t.tap(S::setting()); }},
     // The Business API accounts, their numbers and contacts.

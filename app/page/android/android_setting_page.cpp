@@ -141,7 +141,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     Tr::placeholder(m_seat, &S::pnum);
     connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) { m_work->state().seat = t; });
     // Each field under its caption: the address two thirds of the row, the seat one third.
-    const auto captioned = [this](QWidget *field, QLabel *caption) {
+    const auto captioned = [](QWidget *field, QLabel *caption) {
         auto *column = new QVBoxLayout;
         column->setSpacing(2);
         column->addWidget(caption);
