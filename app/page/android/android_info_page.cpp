@@ -110,7 +110,11 @@ QWidget *AndroidInfoPage::header()
     m_manager = iconButton(Icons::Fa::Server, Theme::Ink, QString(), card, {}, 18);
     m_wifi = iconButton(Icons::Fa::Wifi, Theme::Offline, QString(), card, {}, 17);
     m_waiting = new QToolButton(card);
+    m_waiting->setObjectName(QStringLiteral("AndroidWaiting"));
     m_waiting->setAutoRaise(true);
+    QFont waitingFont = m_waiting->font(); // "RPA:" and the count in bold
+    waitingFont.setBold(true);
+    m_waiting->setFont(waitingFont);
     Tr::toolTip(m_waiting, &S::clickFreshRpa);
     connect(m_waiting, &QToolButton::clicked, this, [this] { AndroidSync::androidWattingSync(m_id, 5); });
     m_ids = new QLabel(card);

@@ -247,6 +247,12 @@ TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
     EXPECT_GE(at(chip).top(), at(name).bottom()) << "below the name's line";
     EXPECT_LT(at(chip).right(), at(uuid).left()) << "before the ids on the same line";
     EXPECT_TRUE(at(chip).intersects(QRect(0, at(uuid).top(), page->width(), at(uuid).height())));
+    // The waiting tasks read "RPA:" and their count in bold, red while there are some.
+    const auto *waiting = page->findChild<QToolButton *>(QStringLiteral("AndroidWaiting"));
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->font().bold());
+    EXPECT_EQ(waiting->text(), QStringLiteral("RPA:0"));
+    EXPECT_EQ(waiting->palette().color(QPalette::ButtonText), Theme::Plain);
 
     router->go(QStringLiteral("/android/x"));
     ASSERT_TRUE(waitUntil([&] {
