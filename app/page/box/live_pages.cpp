@@ -19,9 +19,11 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,6 +62,74 @@ public:
         p->setPen(Theme::Line);
         p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         p->restore();
+    }
+};
+
+const QString LiveLabelGap = QStringLiteral("   ");
+constexpr int LivePhoneLabelRole = Qt::UserRole + 1; // the name of the phone's label, empty for none
+
+// A phone's row: its mark, the online glyph, its name and uuid, then its label as a chip in the
+// label's look (12-pt white text on the primary colour, 18 high). The row's text ends with the
+// label's name; the chip stands in its place.
+class LivePhoneRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int ChipHeight = 18;
+
+    // Where the label chip of the row is drawn (empty without a label).
+    QRect chipRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const QString label = index.data(LivePhoneLabelRole).toString();
+        if (label.isEmpty())
+            return {};
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        const int left = text.left() + opt.fontMetrics.horizontalAdvance(opt.text) + 12;
+        const int width = QFontMetrics(chipFont(opt.font)).horizontalAdvance(label) + 12;
+        const int room = std::max(0, option.rect.right() - 4 - left);
+        return QRect(left, option.rect.center().y() - ChipHeight / 2, std::min(width, room), ChipHeight);
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        const QRect chip = chipRect(option, index);
+        if (chip.isEmpty())
+            return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Theme::Primary);
+        p->drawRoundedRect(chip, ChipHeight / 2.0, ChipHeight / 2.0);
+        const QFont font = chipFont(option.font);
+        p->setFont(font);
+        p->setPen(Theme::OnDark);
+        p->drawText(chip, Qt::AlignCenter,
+                    QFontMetrics(font).elidedText(index.data(LivePhoneLabelRole).toString(), Qt::ElideRight,
+                                                  std::max(0, chip.width() - 8)));
+        p->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString label = index.data(LivePhoneLabelRole).toString();
+        const QString tail = LiveLabelGap + label;
+        if (!label.isEmpty() && option->text.endsWith(tail))
+            option->text.chop(tail.size());
+    }
+
+private:
+    static QFont chipFont(const QFont &base)
+    {
+        QFont font = base;
+        font.setPointSize(Theme::Pt::LabelChipLarge);
+        return font;
     }
 };
 
@@ -197,6 +267,7 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     tools->addStretch();
     tools->addWidget(m_all);
     leftLayout->addLayout(tools);
+    m_list->setItemDelegate(new LivePhoneRowDelegate(m_list));
     m_phoneStack->addWidget(m_list);
     m_phoneStack->addWidget(m_noPhones);
     leftLayout->addWidget(m_phoneStack, 1);
@@ -243,11 +314,15 @@ void LiveRoomPage::redraw()
     for (int i = 0; i < m_phones.size(); ++i) {
         // The phone's name, its uuid and its label, as plain text.
         const AndroidModel &phone = m_phones.at(i);
-        QString text = phone.name + QStringLiteral("   ") + phone.uuid;
+        QString text = phone.name + LiveLabelGap + phone.uuid;
+        QString labelName;
         if (phone.label != 0)
             if (const std::optional<LabelModel> label = Boxes::labels().find(phone.label))
-                text += QStringLiteral("   ") + label->name;
+                labelName = label->name;
+        if (!labelName.isEmpty())
+            text += LiveLabelGap + labelName;
         auto *item = new QListWidgetItem(online, text, m_list);
+        item->setData(LivePhoneLabelRole, labelName);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(m_marks.at(i) ? Qt::Checked : Qt::Unchecked);
     }

@@ -344,6 +344,20 @@ TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
     EXPECT_TRUE(room.phoneList()->item(0)->text().startsWith(QStringLiteral("seat1")));
     EXPECT_TRUE(room.phoneList()->item(0)->text().contains(QStringLiteral("u-1")));
     EXPECT_TRUE(room.phoneList()->item(0)->text().endsWith(QStringLiteral("Warm leads"))) << "its label too";
+    {
+        // The label shows as a chip on the primary colour after the name and the uuid.
+        room.resize(1000, 600);
+        QApplication::processEvents();
+        QListWidget *list = room.phoneList();
+        const QImage rows = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(0));
+        const qreal ratio = rows.devicePixelRatio();
+        int chip = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                chip += rows.pixelColor(QPoint(int(x * ratio), int(y * ratio))) == Theme::Primary ? 1 : 0;
+        EXPECT_GT(chip, 100);
+    }
 
     AndroidKeys::androidIds.set({});
     room.refreshDevice();
