@@ -480,3 +480,39 @@ TEST_F(AndroidScreens, ASettingsSaveReadsThePhoneAgainWhenThePageClosesMeanwhile
 }
 
 } // namespace
+
+namespace {
+
+// The proxy fields of the per-app proxy screen and of the batch proxy screen are as high as they
+// show, their chip areas at their heights; the columns' free room stays below them.
+TEST_F(AndroidScreens, ProxyFieldsAreAsHighAsTheyShow)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    const auto check = [&](QWidget *page, const QList<std::pair<const char *, int>> &fields) {
+        for (const auto &[name, chips] : fields) {
+            SCOPED_TRACE(name);
+            auto *field = page->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->height(), field->sizeHint().height());
+            if (chips > 0) {
+                auto *area = field->findChild<QWidget *>(QStringLiteral("chipView"));
+                ASSERT_NE(area, nullptr);
+                EXPECT_EQ(area->height(), chips);
+            }
+        }
+    };
+    router->go(QStringLiteral("/android/401/proxy"));
+    AndroidProxyPage *proxies = shown<AndroidProxyPage>();
+    ASSERT_TRUE(proxies);
+    ASSERT_TRUE(waitUntil([&] { return proxies->findChild<QWidget *>(QStringLiteral("presetProxy")) != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    check(proxies, {{"targetProxy", 0}, {"presetProxy", 80}});
+
+    router->go(QStringLiteral("/android_proxy_betch_set"));
+    QWidget *batch = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (batch = view->findChild<QWidget *>(QStringLiteral("AndroidProxyBetchSet"))) != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    check(batch, {{"targetProxies", 120}, {"presetProxies", 80}});
+}
+
+} // namespace
