@@ -18,6 +18,7 @@
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -174,21 +175,21 @@ QWidget *AndroidBoxPage::filterBar()
         [this] { choose(this, m_boxButton, AndroidBoxState::Filter::Box); }, 15);
     m_boxButton->setObjectName(QStringLiteral("AndroidBoxFilter"));
     row->addWidget(m_boxButton);
-    m_search = new QLineEdit(bar);
+    // The online chip stands inside the search field, at its right end, 66 wide.
+    m_onlineChip = new Chip(QString(), Theme::Primary, bar);
+    m_onlineChip->setObjectName(QStringLiteral("AndroidOnlineChip"));
+    m_onlineChip->setFixedWidth(66);
+    m_onlineChip->setCursor(Qt::PointingHandCursor);
+    m_onlineChip->installEventFilter(this);
+    m_search = new SimpleSearch(
+        {.onSubmit = [this](const QString &) { m_search->clearFocus(); }, .suffix = m_onlineChip}, bar);
     m_search->setObjectName(QStringLiteral("AndroidSearch"));
     Tr::placeholder(m_search, &S::searchDeviceFilter);
-    m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_state->setSearch(text);
         rebuildList();
     });
-    connect(m_search, &QLineEdit::returnPressed, m_search, &QLineEdit::clearFocus);
     row->addWidget(m_search, 1);
-    m_onlineChip = new Chip(QString(), Theme::Primary, bar);
-    m_onlineChip->setMaximumWidth(66);
-    m_onlineChip->setCursor(Qt::PointingHandCursor);
-    m_onlineChip->installEventFilter(this);
-    row->addWidget(m_onlineChip);
     m_seatButton = iconButton(
         Icons::Fa::Sort, Theme::Icon, S::all(), bar, // its tip follows the seat filter
         [this] { choose(this, m_seatButton, AndroidBoxState::Filter::Seat); }, 15);

@@ -69,6 +69,13 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     ASSERT_TRUE(waitUntil([&] { return shell->list()->rows().size() == 3; }));
     // The channel's connect refreshes the phone list too; let that land before searching.
     ASSERT_TRUE(settleRequests());
+    // The online chip stands inside the search field at its right end, beside the typed text.
+    const auto *chip = shell->findChild<QWidget *>(QStringLiteral("AndroidOnlineChip"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->parentWidget(), shell->searchField());
+    EXPECT_TRUE(shell->searchField()->rect().contains(chip->geometry()));
+    EXPECT_LE(chip->width(), 66);
+    EXPECT_GE(shell->searchField()->textMargins().right(), chip->width());
     QTest::keyClicks(shell->searchField(), QStringLiteral("SEAT"));
     ASSERT_TRUE(waitUntil([&] { return shell->listedIds() == QList<qint64>{403}; }));
     EXPECT_EQ(shell->list()->rows().size(), 1);
