@@ -114,9 +114,12 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
     if (single)
         left->addRow(preProxy);
 
-    std::tie(blockSource, window, fixView) = BrowserOptionWidgets::launchChecks(this);
-    for (QCheckBox *box : {blockSource, window, fixView})
-        right->addRow(QString(), box);
+    const BrowserOptionWidgets::LaunchSwitches switches = BrowserOptionWidgets::launchSwitches(this);
+    blockSource = switches.blockSource;
+    window = switches.window;
+    fixView = switches.fixView;
+    for (QWidget *row : switches.rows)
+        right->addRow(QString(), row);
     if (!single)
         right->addRow(preProxy);
     if (kind != Kind::TwoFa) {

@@ -8,8 +8,10 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/toggle_switch.h"
 #include "page/routes/navigation.h"
 #include "secret_field.h"
 #include "service/launcher/browser_targets.h"
@@ -170,17 +172,44 @@ QPushButton *cookieChangeLink(QWidget *parent)
     return link;
 }
 
-std::tuple<QCheckBox *, QCheckBox *, QCheckBox *> launchChecks(QWidget *parent)
+namespace {
+
+// A switch with its caption and, when help is given, a help mark with its tip.
+QWidget *switchRow(QWidget *parent, QCheckBox *on, Tr::Make caption, Tr::Make help)
 {
-    auto *blockSource = new QCheckBox(parent);
-    Tr::text(blockSource, &S::blockSource);
-    auto *window = new QCheckBox(parent);
-    Tr::text(window, &S::bwindow);
-    Tr::toolTip(window, &S::bwindowdesc);
-    auto *fixView = new QCheckBox(parent);
-    Tr::text(fixView, &S::fixView);
-    Tr::toolTip(fixView, &S::fixViewDesc);
-    return {blockSource, window, fixView};
+    auto *row = new QWidget(parent);
+    auto *layout = BoxLayout::row(row, {}, 8);
+    on->setParent(row);
+    Tr::toolTip(on, caption);
+    layout->addWidget(on);
+    auto *text = new QLabel(row);
+    Tr::text(text, std::move(caption));
+    text->setBuddy(on);
+    layout->addWidget(text);
+    if (help) {
+        auto *mark = new QLabel(row);
+        mark->setPixmap(Icons::faIcon(Icons::Fa::CircleInfo, 14, Theme::Icon).pixmap(16, 16));
+        auto *tip = new SysTip(mark, help(), row);
+        tip->setObjectName(QStringLiteral("SwitchHelp"));
+        Tr::bind(tip, "message", [tip, help = std::move(help)] { tip->setMessage(help()); });
+        layout->addWidget(tip);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+LaunchSwitches launchSwitches(QWidget *parent)
+{
+    LaunchSwitches out;
+    out.blockSource = new ToggleSwitch(parent);
+    out.window = new ToggleSwitch(parent);
+    out.fixView = new ToggleSwitch(parent);
+    out.rows = {switchRow(parent, out.blockSource, &S::blockSource, {}),
+                switchRow(parent, out.window, &S::bwindow, &S::bwindowdesc),
+                switchRow(parent, out.fixView, &S::fixView, &S::fixViewDesc)};
+    return out;
 }
 
 } // namespace BrowserOptionWidgets

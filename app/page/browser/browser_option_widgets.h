@@ -59,8 +59,17 @@ void bindPickerFields(PickerField *proxy, PickerField *preProxy, PickerField *la
 // The link to the cookie conversion tool.
 QPushButton *cookieChangeLink(QWidget *parent);
 
-// The launch switches: block images and video, show the window, keep the view size (in this order).
-std::tuple<QCheckBox *, QCheckBox *, QCheckBox *> launchChecks(QWidget *parent);
+// The launch switches: block images and video, show the window, keep the view size (in this order),
+// each an on/off switch in a row of its own with its caption after it; the window's and the view
+// size's rows end in a help mark whose tip tells what the switch does.
+struct LaunchSwitches
+{
+    QCheckBox *blockSource = nullptr;
+    QCheckBox *window = nullptr;
+    QCheckBox *fixView = nullptr;
+    QList<QWidget *> rows; // in the same order
+};
+LaunchSwitches launchSwitches(QWidget *parent);
 // A record's `blockSource`, `headless` and `fixView` from the switches (the window shown is "not
 // headless"), and back.
 template<typename Record>

@@ -125,11 +125,14 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     lang = langRow.lang;
     langMode = langRow.mode;
     form->addRow(BrowserOptionWidgets::caption(column, &S::deflang), langRow.row);
-    std::tie(blockSource, window, fixView) = BrowserOptionWidgets::launchChecks(column);
-    for (QCheckBox *box : {blockSource, window, fixView}) {
-        form->addRow(box);
+    const BrowserOptionWidgets::LaunchSwitches switches = BrowserOptionWidgets::launchSwitches(column);
+    blockSource = switches.blockSource;
+    window = switches.window;
+    fixView = switches.fixView;
+    for (QWidget *row : switches.rows)
+        form->addRow(row);
+    for (QCheckBox *box : {blockSource, window, fixView})
         connect(box, &QCheckBox::clicked, this, changed);
-    }
     login = new SecretField(1, column);
     form->addRow(QStringLiteral("2FA"), login);
     cookie = new SecretField(5, column);

@@ -3,6 +3,8 @@
 #include "browser_fixture.h"
 #include "generated/l10n.h"
 #include "page/browser/browser_create.h"
+#include "kit/toast/sys_tip.h"
+#include "kit/widgets/toggle_switch.h"
 #include "page/browser/secret_field.h"
 #include "service/launcher/fbrowser_model_ext.h"
 
@@ -298,4 +300,32 @@ TEST_F(BrowserCreation, TargetProxyHintShowsWhole)
         ASSERT_GT(hint->fontMetrics().horizontalAdvance(hint->text()), hint->contentsRect().width()) << key;
         EXPECT_TRUE(hint->wordWrap() && hint->heightForWidth(hint->width()) <= hint->height()) << key;
     }
+}
+
+// The three launch options are on/off switches, each with its caption after it, in the current
+// language; the window's and the view size's rows carry a help tip.
+TEST_F(BrowserCreation, LaunchOptionsAreSwitchesWithTheirCaptions)
+{
+    BrowserCreate screen;
+    screen.show();
+    BrowserCreateFormView *view = screen.current();
+    const auto caption = [](QCheckBox *on) -> QLabel * {
+        for (QLabel *l : on->parentWidget()->findChildren<QLabel *>())
+            if (l->buddy() == on)
+                return l;
+        return nullptr;
+    };
+    const QList<QPair<QCheckBox *, QString (*)()>> options = {
+        {view->blockSource, &S::blockSource}, {view->window, &S::bwindow}, {view->fixView, &S::fixView}};
+    for (const auto &[on, text] : options) {
+        EXPECT_NE(dynamic_cast<ToggleSwitch *>(on), nullptr);
+        ASSERT_NE(caption(on), nullptr);
+        EXPECT_EQ(caption(on)->text(), text());
+    }
+    EXPECT_EQ(view->findChildren<SysTip *>(QStringLiteral("SwitchHelp")).size(), 2);
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(caption(view->window)->text(), S::bwindow());
+    EXPECT_EQ(view->window->toolTip(), S::bwindow());
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(caption(view->window)->text(), S::bwindow());
 }
