@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr int NoticeSign = 40; // the notice's sign, in logical pixels
+constexpr int NoticeSign = 40;    // the notice's sign, in logical pixels
+constexpr int NoticeHeight = 350; // the panel's height while it shows no picture
 
 QString real(double v)
 {
@@ -112,7 +113,7 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
     , m_loading(new QWidget(this))
 {
     setObjectName(QStringLiteral("BrowserRemote"));
-    setMinimumHeight(350);
+    setMinimumHeight(NoticeHeight);
     m_stack->setContentsMargins(8, 8, 8, 8);
     // The notice: its sign above its text, in the middle of the panel.
     auto *noticeColumn = new QVBoxLayout(m_noticeBox);
@@ -186,8 +187,11 @@ void BrowserRemote::rebuild()
     if (live()) {
         // Until the first picture comes the spinner turns.
         m_stack->setCurrentWidget(m_picture->picture().isNull() ? m_loading : static_cast<QWidget *>(m_picture));
+        // The picture fills the room it is given; the spinner and the notices keep to the panel.
+        setMaximumHeight(pictureShown() ? QWIDGETSIZE_MAX : NoticeHeight);
         return;
     }
+    setMaximumHeight(NoticeHeight);
     // The text follows a language switch; the sign tells the case at a glance.
     std::optional<char32_t> sign;
     if (!m_profile) {

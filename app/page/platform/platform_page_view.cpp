@@ -341,6 +341,8 @@ QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
     text->setWordWrap(true);
     noticeColumn->addWidget(text);
     column->addWidget(notice);
+    // Below a notice panel, which keeps its height, the rest of the column stays empty.
+    column->addStretch();
     return live;
 }
 

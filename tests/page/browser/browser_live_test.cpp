@@ -106,6 +106,7 @@ TEST_F(BrowserLive, NoticesWithoutAHeadlessLocalProfile)
     EXPECT_EQ(remote.notice()->text(), S::nofplaunch());
     EXPECT_TRUE(remote.noticeIcon()->isVisibleTo(&remote));
     EXPECT_NE(remote.noticeIcon()->pixmap().cacheKey(), windowSign) << "each case its own sign";
+    EXPECT_EQ(remote.maximumHeight(), 350) << "a notice keeps to its panel";
     // The notice follows a language switch.
     const QString english = remote.notice()->text();
     S::load(S::localeForLang(QStringLiteral("zh")));
@@ -134,8 +135,10 @@ TEST_F(BrowserLive, PictureAndCommandsReachTheHelper)
     remote.resize(640, 480);
     remote.show();
     remote.rebuild();
+    EXPECT_EQ(remote.maximumHeight(), 350);
     ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }));
     EXPECT_FALSE(remote.loading()->isVisible());
+    EXPECT_GT(remote.maximumHeight(), 350) << "the picture fills the room it has";
 
     // Every picture of the helper stand-in differs: each accepted one replaces the last.
     const qint64 before = remote.picture()->picture().cacheKey();
