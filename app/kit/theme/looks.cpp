@@ -504,10 +504,6 @@ QString lookSheet(Look look)
         return QStringLiteral("QToolButton { color: white; background: %1; border-radius: 4px; padding: 2px 6px; "
                               "font-size: ")
                + QString::number(Px::Chip) + QStringLiteral("px; }");
-    case Look::FbHostCardChosen:
-        return QStringLiteral("#fbHostCard { background: %1; border-left: 3px solid %2; }").arg(css(Row), css(Primary));
-    case Look::FbHostCard:
-        return QStringLiteral("#fbHostCard { background: %1; border-left: 3px solid %1; }").arg(css(Surface));
     case Look::WebsiteSearchRow:
         return QStringLiteral("#WebsiteSearchRow{border-bottom:1px solid %1;}").arg(css(Line));
     case Look::WebsiteCounter:
@@ -921,10 +917,6 @@ const char *lookName(Look look)
         return "productImgs";
     case Look::FilterChip:
         return "filterChip";
-    case Look::FbHostCardChosen:
-        return "fbHostCardChosen";
-    case Look::FbHostCard:
-        return "fbHostCard";
     case Look::WebsiteSearchRow:
         return "websiteSearchRow";
     case Look::WebsiteCounter:

@@ -209,8 +209,6 @@ enum class Look {
     ChatsBatchBar,
     ProductImgs,
     FilterChip,
-    FbHostCardChosen,
-    FbHostCard,
     WebsiteSearchRow,
     WebsiteCounter,
     WebsiteEmpty,
