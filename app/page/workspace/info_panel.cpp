@@ -110,7 +110,13 @@ InfoPanel::InfoPanel(QWidget *parent)
     auto *inner = new QWidget(scroll);
     inner->setObjectName(QStringLiteral("InfoPanel"));
     inner->setAttribute(Qt::WA_StyledBackground);
-    inner->setLayout(m_body);
+    // The cards in a column, centred once the panel is wider than the column may be (centreColumn).
+    m_centre = new QHBoxLayout(inner);
+    m_centre->setContentsMargins(0, 0, 0, 0);
+    m_column = new QWidget(inner);
+    m_column->setLayout(m_body);
+    m_centre->addWidget(m_column);
+    inner->installEventFilter(this);
     m_body->setContentsMargins(16, 12, 16, 12);
     m_body->setSpacing(10);
     m_body->addStretch();
@@ -331,6 +337,14 @@ QCheckBox *InfoPanel::addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text
     return box;
 }
 
+void InfoPanel::setBodyMaxWidth(int width)
+{
+    // The column's own margins come around the cards.
+    const QMargins margins = m_body->contentsMargins();
+    m_column->setMaximumWidth(width + margins.left() + margins.right());
+    centreColumn();
+}
+
 void InfoPanel::setSwitchMark(QLabel *mark, char32_t glyph) const
 {
     mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, Theme::Icon, devicePixelRatioF()));
@@ -363,10 +377,19 @@ void InfoPanel::hideAvatar()
     m_avatar->hide();
 }
 
+void InfoPanel::centreColumn()
+{
+    const int side = std::max(0, (m_column->parentWidget()->width() - m_column->maximumWidth()) / 2);
+    if (m_centre->contentsMargins().left() != side)
+        m_centre->setContentsMargins(side, 0, side, 0);
+}
+
 bool InfoPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_content && event->type() == QEvent::Resize)
         placeHeader();
+    if (m_column && watched == m_column->parentWidget() && event->type() == QEvent::Resize)
+        centreColumn();
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_subtitle && m_subtitleAction)
             m_subtitleAction();

@@ -48,6 +48,9 @@ public:
     void setSwitchMark(QLabel *mark, char32_t glyph) const;
     // The body's column, below the cards.
     QVBoxLayout *body() const { return m_body; }
+    // The cards are at most width wide, centred in a wider panel (no bound by default).
+    void setBodyMaxWidth(int width);
+    QWidget *bodyColumn() const { return m_column; }
     // Shows the header and cards, or nothing at all.
     void setFilled(bool filled);
     bool filled() const;
@@ -103,6 +106,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Equal room on both sides of a column narrower than the panel.
+    void centreColumn();
     QWidget *m_content;
     QWidget *m_header;
     WsBgCover *m_cover = nullptr;
@@ -120,6 +125,8 @@ private:
     bool m_collapsing = false;
     int m_avatarSide = 60;
     QScrollArea *m_scroll = nullptr;
+    QWidget *m_column = nullptr; // holds the body
+    QHBoxLayout *m_centre = nullptr;
     QWidget *m_headerSlot = nullptr; // the collapsed header's room in the column
     QWidget *m_bodyTop = nullptr;    // the rest of the expanded header's room, atop the body
     QHBoxLayout *m_row = nullptr;

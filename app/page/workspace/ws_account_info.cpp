@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/chat/chat_icons.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,17 +54,33 @@ WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *pare
     line->addWidget(m_country);
     line->addWidget(m_kind);
     m_lineCard->addLayout(line);
+    // The About entry: an information mark, the name and the stored text under it, a chevron; the
+    // whole entry opens the about page.
     QVBoxLayout *about = addCard();
+    m_aboutCard = about->parentWidget();
+    m_aboutCard->setMaximumWidth(AboutCardWidth);
+    m_aboutCard->setCursor(Qt::PointingHandCursor);
+    m_aboutCard->installEventFilter(this);
+    auto *entry = new QHBoxLayout;
+    entry->setSpacing(10);
+    entry->addWidget(ChatIcons::label(Icons::Fa::CircleInfo, 16, Theme::Icon, m_aboutCard));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
     m_about->setObjectName(QStringLiteral("Link"));
     m_about->setFlat(true);
     m_about->setCursor(Qt::PointingHandCursor);
-    about->addWidget(m_about, 0, Qt::AlignLeft);
+    texts->addWidget(m_about, 0, Qt::AlignLeft);
     m_aboutText->setObjectName(QStringLiteral("Muted"));
+    m_aboutText->setTextFormat(Qt::PlainText);
     m_aboutText->setWordWrap(true);
-    about->addWidget(m_aboutText);
+    texts->addWidget(m_aboutText);
+    entry->addLayout(texts, 1);
+    m_aboutChevron = ChatIcons::label(Icons::Fa::ChevronRight, 12, Theme::Muted, m_aboutCard);
+    entry->addWidget(m_aboutChevron);
+    about->addLayout(entry);
 
     const QString base = QStringLiteral("/workspace/account_info/%1/%2").arg(device).arg(number);
-    connect(m_about, &QPushButton::clicked, this, [base] { Navigation::go(base + QStringLiteral("/change_about")); });
+    connect(m_about, &QPushButton::clicked, this, [this] { openAbout(); });
     onAvatarClick([base] { Navigation::go(base + QStringLiteral("/change_photo")); });
     onSubtitleClick([this] {
         QApplication::clipboard()->setText(m_number);
@@ -75,6 +93,19 @@ WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *pare
     Boxes::accountConfigs().listen({number}, this, [this] { refresh(); });
     refresh();
     Sync::refreshConfig(number, WeekSeconds, true);
+}
+
+void WsAccountInfo::openAbout() const
+{
+    Navigation::go(QStringLiteral("/workspace/account_info/%1/%2/change_about").arg(m_device).arg(m_number));
+}
+
+bool WsAccountInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_aboutCard && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        openAbout();
+    return InfoPanel::eventFilter(watched, event);
 }
 
 void WsAccountInfo::refresh()

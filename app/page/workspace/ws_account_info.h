@@ -23,14 +23,22 @@ public:
     QPushButton *syncButton() const { return m_sync; }
     QPushButton *aboutEntry() const { return m_about; }
     QLabel *aboutText() const { return m_aboutText; }
+    // The card the About entry fills, and its chevron.
+    QWidget *aboutCard() const { return m_aboutCard; }
+    QLabel *aboutChevron() const { return m_aboutChevron; }
+    static constexpr int AboutCardWidth = 600; // the most it takes
     // The line under the header: the account's country name beside its flag, and the mark of
     // WhatsApp or WhatsApp Business.
     QLabel *countryName() const { return m_country; }
     QLabel *platformMark() const { return m_kind; }
     QCoro::Task<> sync();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
+    void openAbout() const;
 
     qint64 m_device;
     WsAccountInfoState *m_state;
@@ -41,6 +49,8 @@ private:
     QLabel *m_kind;
     QPushButton *m_about;
     QLabel *m_aboutText;
+    QWidget *m_aboutCard = nullptr;
+    QLabel *m_aboutChevron = nullptr;
     QWidget *m_flag = nullptr;
     QVBoxLayout *m_lineCard;
 };

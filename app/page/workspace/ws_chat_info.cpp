@@ -38,6 +38,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
 {
     setCollapsing(true);
     setCover({}); // the built-in chat background
+    setBodyMaxWidth(BodyWidth);
     m_refresh = addAction();
     m_syncAvatar = menu()->addAction(QString());
     m_delete = menu()->addAction(QString());

@@ -20,6 +20,8 @@ class WsChatInfo : public InfoPanel
 {
     Q_OBJECT
 public:
+    static constexpr int BodyWidth = 600; // the most the cards take, centred
+
     explicit WsChatInfo(const QString &chatKey, QWidget *parent = nullptr);
 
     QCheckBox *muteSwitch() const { return m_switches.mute; }

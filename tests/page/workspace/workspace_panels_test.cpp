@@ -66,6 +66,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -581,6 +582,40 @@ TEST_F(WorkspacePanels, AnAccountSyncFinishesWhenItsPanelGoesMeanwhile)
         EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
     }
     qApp->removeEventFilter(&toasts);
+}
+
+// In a wide panel a contact's cards keep to a centred column; the account page's About entry keeps
+// to its width, shows its chevron, and opens the about page from anywhere on it.
+TEST_F(WorkspacePanels, PanelCardsKeepTheirWidthAndTheAboutEntryOpensItsPage)
+{
+    const std::unique_ptr<WsChatInfo> contact = openContactPanel();
+    ASSERT_TRUE(contact->filled());
+    contact->resize(1100, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(contact.get()));
+    QWidget *column = contact->bodyColumn();
+    ASSERT_TRUE(waitUntil([&] { return column->width() > 0 && column->width() < 1000; }));
+    const QMargins margins = contact->body()->contentsMargins();
+    EXPECT_EQ(column->width(), WsChatInfo::BodyWidth + margins.left() + margins.right());
+    const int left = column->x();
+    const int right = column->parentWidget()->width() - column->geometry().right() - 1;
+    EXPECT_LE(std::abs(left - right), 1) << "centred";
+    contact->resize(500, 600);
+    ASSERT_TRUE(waitUntil([&] { return column->width() == column->parentWidget()->width(); }))
+        << "a narrower panel gives the column its whole width";
+
+    signIn();
+    storeDevice();
+    WsAccountInfo panel(302, QStringLiteral("15555550177"));
+    panel.resize(1100, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(waitUntil([&] { return panel.filled() && panel.aboutCard()->width() > 0; }));
+    EXPECT_EQ(panel.aboutCard()->width(), WsAccountInfo::AboutCardWidth);
+    ASSERT_TRUE(panel.aboutChevron()->isVisibleTo(&panel));
+    QTest::mouseClick(panel.aboutChevron(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([] {
+        return Navigation::router()->location() == QStringLiteral("/workspace/account_info/302/15555550177/change_about");
+    }));
 }
 
 // The account column's header names the account's country in the tip of its flag; elsewhere the
