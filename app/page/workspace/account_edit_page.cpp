@@ -33,6 +33,9 @@ AccountEditPage::AccountEditPage(qint64 device, const QString &number, const QSt
     , m_pendingView(new PendingView(m_pending, this))
     , m_form(nullptr)
 {
+    // An edit page shows the header's texts, no face, over a narrow form.
+    hideAvatar();
+    setBodyMaxWidth(BodyWidth);
     for (int i = 0; i < leadingActions; ++i)
         m_leading << addAction();
     m_submit = addAction();

@@ -19,6 +19,7 @@ class AccountEditPage : public InfoPanel
 {
     Q_OBJECT
 public:
+    static constexpr int BodyWidth = 350; // the most the form takes
     QPushButton *submitButton() const { return m_submit; }
     QPushButton *cancelTaskButton() const;
     bool pendingShown() const;

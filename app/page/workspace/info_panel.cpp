@@ -377,6 +377,11 @@ void InfoPanel::hideAvatar()
     m_avatar->hide();
 }
 
+bool InfoPanel::avatarShown() const
+{
+    return m_avatar->isVisibleTo(this);
+}
+
 void InfoPanel::centreColumn()
 {
     const int side = std::max(0, (m_column->parentWidget()->width() - m_column->maximumWidth()) / 2);

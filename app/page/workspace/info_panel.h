@@ -59,6 +59,7 @@ public:
     void onAvatarClick(std::function<void()> action);
     // Pages without a face (the edit pages) show the header's texts only.
     void hideAvatar();
+    bool avatarShown() const;
     // A collapsing header: 250 high while the body is scrolled to its top, shrinking as it scrolls
     // until it stays at 56, the avatar smaller once it is low.
     void setCollapsing(bool collapsing);

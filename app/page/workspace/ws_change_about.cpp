@@ -22,8 +22,7 @@ WsChangeAbout::WsChangeAbout(qint64 device, const QString &number, QWidget *pare
     : AccountEditPage(device, number, QStringLiteral("WS_ABOUT"), 0, parent)
     , m_field(new QLineEdit(this))
 {
-    hideAvatar();
-    m_field->setMaximumWidth(350);
+    m_field->setMaximumWidth(BodyWidth);
     m_field->setClearButtonEnabled(true);
     form()->addWidget(m_field);
     connect(m_field, &QLineEdit::textEdited, this, [this] { m_edited = true; });

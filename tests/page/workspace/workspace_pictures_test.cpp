@@ -14,6 +14,7 @@
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/local_picture.h"
 #include "page/workspace/workspace_keys.h"
+#include "page/workspace/ws_change_about.h"
 #include "page/workspace/ws_change_photo.h"
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_contact_box_page.h"
@@ -36,6 +37,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <toast_log.h>
 
@@ -107,6 +109,25 @@ TEST_F(WorkspacePictures, AMissingPictureIsAskedOnce)
     EXPECT_TRUE(AvatarPictures::instance().picture(address).isNull());
     MvTest::spin(std::chrono::milliseconds(100));
     EXPECT_EQ(requestsTo(path), 1);
+}
+
+// The two edit pages show the header's texts without a face, over a form that keeps to its
+// width however wide the page is.
+TEST_F(WorkspacePictures, TheEditPagesShowNoFaceAndANarrowForm)
+{
+    signIn();
+    storeDevice();
+    WsChangePhoto photo(302, QStringLiteral("15555550177"));
+    WsChangeAbout about(302, QStringLiteral("15555550177"));
+    for (AccountEditPage *page : {static_cast<AccountEditPage *>(&photo), static_cast<AccountEditPage *>(&about)}) {
+        page->resize(1100, 600);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return page->filled(); }));
+        EXPECT_FALSE(page->avatarShown());
+        const QMargins margins = page->body()->contentsMargins();
+        ASSERT_TRUE(waitUntil([&] { return page->bodyColumn()->width() < 1000; }));
+        EXPECT_EQ(page->bodyColumn()->width(), AccountEditPage::BodyWidth + margins.left() + margins.right());
+    }
 }
 
 // "Local" uploads a picture from this computer; a wrong kind or a too large file is refused with
