@@ -5,6 +5,9 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
@@ -12,6 +15,7 @@
 #include "util/store/boxes.h"
 #include "websocket/sync.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,10 +25,18 @@
 WsChangeAbout::WsChangeAbout(qint64 device, const QString &number, QWidget *parent)
     : AccountEditPage(device, number, QStringLiteral("WS_ABOUT"), 0, parent)
     , m_field(new QLineEdit(this))
+    , m_suffix(new QLabel(this))
 {
-    m_field->setMaximumWidth(BodyWidth);
+    // The field, without a border, between an information mark and the word it holds.
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(ChatIcons::label(Icons::Fa::CircleInfo, 16, Theme::Icon, this));
+    m_field->setFrame(false);
     m_field->setClearButtonEnabled(true);
-    form()->addWidget(m_field);
+    row->addWidget(m_field, 1);
+    m_suffix->setObjectName(QStringLiteral("Muted"));
+    row->addWidget(m_suffix);
+    form()->addLayout(row);
     connect(m_field, &QLineEdit::textEdited, this, [this] { m_edited = true; });
     start();
 }
@@ -32,6 +44,7 @@ WsChangeAbout::WsChangeAbout(qint64 device, const QString &number, QWidget *pare
 void WsChangeAbout::refresh()
 {
     m_field->setPlaceholderText(S::about());
+    m_suffix->setText(S::about());
     const auto config = Boxes::accountConfigs().find(m_number);
     setFilled(config.has_value());
     if (!config)

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 
+class QLabel;
 class QLineEdit;
 
 // The about-text page of an account: the text field filled from the stored settings, Submit sending
@@ -19,11 +20,14 @@ public:
     WsChangeAbout(qint64 device, const QString &number, QWidget *parent = nullptr);
 
     QLineEdit *field() const { return m_field; }
+    // The word after the field.
+    QLabel *suffix() const { return m_suffix; }
     QCoro::Task<> submit() override;
 
 private:
     void refresh() override;
 
     QLineEdit *m_field;
+    QLabel *m_suffix;
     bool m_edited = false;
 };

@@ -128,6 +128,11 @@ TEST_F(WorkspacePictures, TheEditPagesShowNoFaceAndANarrowForm)
         ASSERT_TRUE(waitUntil([&] { return page->bodyColumn()->width() < 1000; }));
         EXPECT_EQ(page->bodyColumn()->width(), AccountEditPage::BodyWidth + margins.left() + margins.right());
     }
+    // The about text's field: no border, the word "About" after it.
+    EXPECT_FALSE(about.field()->hasFrame());
+    EXPECT_EQ(about.suffix()->text(), S::about());
+    ASSERT_TRUE(about.suffix()->isVisibleTo(&about));
+    EXPECT_GT(about.suffix()->mapTo(&about, QPoint(0, 0)).x(), about.field()->mapTo(&about, QPoint(0, 0)).x());
 }
 
 // "Local" uploads a picture from this computer; a wrong kind or a too large file is refused with
