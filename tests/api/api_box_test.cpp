@@ -12,6 +12,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <api_fixture.h>
+#include <held_workers.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -327,34 +328,7 @@ TEST_F(ApiBoxTest, ARequestWaitingWhenTheClientGoesEndsAsCancelled)
     }
 }
 
-// Every worker of the common pool kept busy until release: work put on it waits in its queue.
-struct HeldWorkers
-{
-    HeldWorkers()
-        : count(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        for (int i = 0; i < count; ++i)
-            QThreadPool::globalInstance()->start([this] {
-                started.release();
-                gate.acquire();
-            });
-        started.acquire(count);
-    }
-    ~HeldWorkers() { release(); }
-    // Lets the workers go, and lets the work that queued behind them end and be heard of.
-    void release()
-    {
-        if (std::exchange(released, true))
-            return;
-        gate.release(count);
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-    }
-    const int count;
-    bool released = false;
-    QSemaphore started;
-    QSemaphore gate;
-};
+using MvTest::HeldWorkers;
 
 // A request waiting for work other than its exchange when the client is dropped ends as a
 // cancelled one too, its caller resumed before the drop returns, and nothing the work gives later

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "held_workers.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/picture_failures.h"
 #include "kit/chat/ws_avatar.h"
@@ -155,7 +156,9 @@ TEST_F(WsPictureTest, AKeptListAvatarIsDecodedOffTheWindowThread)
     cache(QStringLiteral("avatar"), address, png(Qt::blue));
     AvatarPictures &pictures = AvatarPictures::instance();
     QSignalSpy arrived(&pictures, &AvatarPictures::arrived);
+    MvTest::HeldWorkers held;
     EXPECT_TRUE(pictures.picture(address).isNull()) << "not decoded while the list paints";
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return !arrived.isEmpty(); }));
     EXPECT_EQ(arrived.first().first().toString(), address);
     const QPixmap kept = pictures.picture(address);
@@ -174,7 +177,9 @@ TEST_F(WsPictureTest, AKeptTranscriptPictureIsDecodedOffTheWindowThread)
     const QString address = served(QStringLiteral("91.png"), png(Qt::red));
     cache(folder, address, MvTest::plainPng(360, 800, Qt::blue));
     QSignalSpy arrived(&pictures, &TranscriptPictures::arrived);
+    MvTest::HeldWorkers held;
     EXPECT_TRUE(pictures.picture(folder, address).isNull()) << "not decoded while the row paints";
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return !arrived.isEmpty(); }));
     EXPECT_EQ(arrived.first().first().toString(), address);
     const QPixmap kept = pictures.picture(folder, address);
@@ -296,11 +301,13 @@ TEST_F(WsPictureTest, ACoverIsDecodedOffTheWindowThreadAndAnUndecodableOneIsFetc
 {
     const QString kept = served(QStringLiteral("kept-cover.png"), png(Qt::red));
     cache(QStringLiteral("cover"), kept, png(Qt::blue));
+    MvTest::HeldWorkers held;
     WsBgCover cover(kept);
     cover.resize(300, 250);
     cover.show();
     EXPECT_FALSE(cover.path().isEmpty());
     EXPECT_FALSE(cover.hasPicture()) << "not decoded on the window's thread";
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return cover.hasPicture(); }));
     EXPECT_EQ(cover.grab().toImage().pixelColor(150, 200), QColor(Qt::blue));
     EXPECT_TRUE(server->requestsTo(QStringLiteral("/store/object/1001/pictures/kept-cover.png")).isEmpty());
