@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "paint_count.h"
 #include "generated/l10n.h"
 #include "kit/pick/contact_category_select.h"
 #include "kit/theme/icon_fonts.h"
@@ -282,18 +283,9 @@ TEST_F(WaapiListsTest, ChatRowsFollowALanguageSwitch)
     ASSERT_TRUE(waitUntil([&] { return chats.shownChats() == QList<qint64>{62}; }));
     QListView *view = chats.list()->view();
     QCoreApplication::processEvents();
-    struct Paints : QObject
-    {
-        int seen = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            seen += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    view->viewport()->installEventFilter(&paints);
+    const MvTest::PaintCount paints(view->viewport());
     S::load(S::localeForLang(QStringLiteral("zh")));
-    const bool painted = waitUntil([&] { return paints.seen > 0; }, std::chrono::seconds(2));
+    const bool painted = waitUntil([&] { return paints.seen() > 0; }, std::chrono::seconds(2));
     S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_TRUE(painted) << "the rows are painted again";
     EXPECT_EQ(WaContactExt::lastMsgDesc(*Boxes::waContacts().find(62)), S::lastNoMsg());

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "held_workers.h"
+#include "paint_count.h"
 #include "../timer/timer_fixture.h"
 #include "generated/l10n.h"
 #include "kit/chat/media_views.h"
@@ -170,20 +172,10 @@ TEST_F(StorePages, AccountCardsFollowALanguageSwitch)
     auto *cards = show(new FbHostPage({}, 0, {305, 301}));
     ASSERT_EQ(cards->ids(), (QList<qint64>{305, 301}));
     MvTest::spin(50ms);
-    struct Paints : QObject
-    {
-        int seen = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            seen += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    cards->cards()->view()->viewport()->installEventFilter(&paints);
+    const MvTest::PaintCount paints(cards->cards()->view()->viewport());
     const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     S::load(S::localeForLang(QStringLiteral("zh")));
-    EXPECT_TRUE(waitUntil([&] { return paints.seen > 0; }));
-    cards->cards()->view()->viewport()->removeEventFilter(&paints);
+    EXPECT_TRUE(waitUntil([&] { return paints.seen() > 0; }));
 }
 
 // One photo at a time, the next sliding in, and back to the first after the last.
@@ -313,8 +305,10 @@ TEST_F(StorePages, ProductEntrySlotsReadTheirPhotosOffTheWindowThreadAndClearByT
     EXPECT_FALSE(page->clearButton(0)->isVisibleTo(page));
     EXPECT_FALSE(page->slotButton(0)->icon().isNull()) << "an empty slot shows the add mark";
 
+    MvTest::HeldWorkers held;
     page->setPhotos({photo, broken});
     EXPECT_TRUE(page->slotButton(0)->icon().isNull()) << "not decoded while the form draws";
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return !page->slotButton(0)->icon().isNull(); }));
     const QPixmap shown = page->slotButton(0)->icon().pixmap(QSize(135, 190));
     EXPECT_EQ(shown.size(), QSize(95, 190)) << "fitted into the slot, aspect kept";

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "paint_count.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_data_table.h"
@@ -153,20 +154,10 @@ TEST_F(TimerPages, TheCardsFollowALanguageSwitch)
     auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_POST")));
     ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 4; }));
     MvTest::spin(50ms);
-    struct Paints : QObject
-    {
-        int seen = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            seen += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    page->view()->viewport()->installEventFilter(&paints);
+    const MvTest::PaintCount paints(page->view()->viewport());
     const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     S::load(S::localeForLang(QStringLiteral("zh")));
-    EXPECT_TRUE(waitUntil([&] { return paints.seen > 0; }));
-    page->view()->viewport()->removeEventFilter(&paints);
+    EXPECT_TRUE(waitUntil([&] { return paints.seen() > 0; }));
 }
 
 TEST_F(TimerPages, EmptyListAndShareLinks)
