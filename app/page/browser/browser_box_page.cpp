@@ -125,6 +125,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     auto *delegate = new BrowserItemDelegate(this);
     m_list->setModel(m_model);
     m_list->setItemDelegate(delegate);
+    delegate->follow(m_list);
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 #include "browser_list_model.h"
 #include "generated/l10n.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/list/viewport_view.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/delay_badge.h"
@@ -21,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QHelpEvent>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -54,10 +56,44 @@ qint64 flagBits(std::initializer_list<bool> values)
 
 } // namespace
 
+// Hands the delegate where the pointer is over the rows, for the tip that waits.
+class BrowserRowPointer : public ViewportPointerOf<BrowserItemDelegate>
+{
+public:
+    using ViewportPointerOf::ViewportPointerOf;
+
+protected:
+    bool viewportEvent(QListView *view, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            owner()->pointerAt(view, static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::Hide:
+            owner()->pointerLeft();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 BrowserItemDelegate::BrowserItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
     m_rows.setMaxCost(RowPicturesKiB);
+    m_startTimeWait.setSingleShot(true);
+    m_startTimeWait.setInterval(StartTimeTipWait);
+    connect(&m_startTimeWait, &QTimer::timeout, this, [this] { showStartTimeTip(); });
+}
+
+void BrowserItemDelegate::follow(QListView *view)
+{
+    new BrowserRowPointer(view, this);
 }
 
 BrowserItemDelegate::Geometry BrowserItemDelegate::geometry(const QRect &rect, const QString &badgeText)
@@ -391,10 +427,84 @@ QString BrowserItemDelegate::tipAt(qint64 id, const QRect &rect, const QPoint &p
     return {};
 }
 
+bool BrowserItemDelegate::onStartTime(qint64 id, const QRect &rect, const QPoint &pos)
+{
+    const auto d = BrowserListModel::record(id);
+    if (!d)
+        return false;
+    const DelayBadge badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
+    return marks(*d, geometry(rect, badge.text), LabelChip::name(d->label)).time.contains(pos);
+}
+
+void BrowserItemDelegate::pointerAt(QListView *view, const QPoint &pos)
+{
+    const QModelIndex index = view->indexAt(pos);
+    const qint64 id = index.data(BrowserListModel::IdRole).toLongLong();
+    if (!index.isValid() || !onStartTime(id, view->visualRect(index), pos)) {
+        pointerLeft();
+        return;
+    }
+    // Moving on the same start time neither starts the wait over nor moves the tip.
+    if (id != m_tipRow || view != m_tipView)
+        waitForStartTimeTip(view, id, pos);
+}
+
+void BrowserItemDelegate::pointerLeft()
+{
+    m_startTimeWait.stop();
+    m_tipRow = 0;
+    m_tipDue = false;
+}
+
+void BrowserItemDelegate::waitForStartTimeTip(QListView *view, qint64 id, const QPoint &pos)
+{
+    m_tipView = view;
+    m_tipRow = id;
+    m_tipAt = pos;
+    m_tipDue = false;
+    m_startTimeWait.start();
+}
+
+void BrowserItemDelegate::showStartTimeTip()
+{
+    QListView *view = m_tipView;
+    if (!view || !m_tipRow)
+        return;
+    // The list may have changed under the resting pointer meanwhile: the tip shows only where
+    // the same row's start time still lies.
+    const QModelIndex index = view->indexAt(m_tipAt);
+    const QRect row = view->visualRect(index);
+    if (!index.isValid() || index.data(BrowserListModel::IdRole).toLongLong() != m_tipRow
+        || !onStartTime(m_tipRow, row, m_tipAt)) {
+        pointerLeft();
+        return;
+    }
+    m_tipDue = true;
+    const auto d = BrowserListModel::record(m_tipRow);
+    const DelayBadge badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
+    const QRect time = marks(*d, geometry(row, badge.text), LabelChip::name(d->label)).time;
+    // The tip goes as the pointer leaves the start time.
+    QWidget *viewport = view->viewport();
+    QToolTip::showText(viewport->mapToGlobal(m_tipAt), PlainTip::of(S::lastLaunchAt()), viewport, time);
+}
+
 bool BrowserItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                     const QModelIndex &index)
 {
-    const QString tip = tipAt(index.data(BrowserListModel::IdRole).toLongLong(), option.rect, event->pos());
+    const qint64 id = index.data(BrowserListModel::IdRole).toLongLong();
+    if (onStartTime(id, option.rect, event->pos())) {
+        auto *list = qobject_cast<QListView *>(view);
+        if (m_tipDue && id == m_tipRow && list == m_tipView) {
+            showStartTimeTip();
+            return true;
+        }
+        // Another mark's tip goes; this one shows once the pointer has rested here for the wait.
+        QToolTip::hideText();
+        if (list && (id != m_tipRow || list != m_tipView || !m_startTimeWait.isActive()))
+            waitForStartTimeTip(list, id, event->pos());
+        return true;
+    }
+    const QString tip = tipAt(id, option.rect, event->pos());
     if (tip.isEmpty()) {
         QToolTip::hideText();
         return true;

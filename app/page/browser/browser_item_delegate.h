@@ -8,11 +8,16 @@
 #include <QCache>
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
+#include <chrono>
 #include <initializer_list>
 #include <optional>
+
+class QListView;
 
 // Paints one device row (a card of 100 px: platform, name, host or nick, index circle, status
 // line with the delay badge) from the stored record, and tells which part a click hit. Painted rows
@@ -66,6 +71,13 @@ public:
     static Marks marks(const BrowserModel &device, const Geometry &geometry, const std::optional<QString> &label);
     // The tool tip of what lies under pos in the row at rect; empty where nothing there has one.
     static QString tipAt(qint64 id, const QRect &rect, const QPoint &pos);
+    // How long the pointer rests on a row's start time before its tip shows; the other marks'
+    // tips come after the toolkit's own delay.
+    static constexpr std::chrono::milliseconds StartTimeTipWait{1000};
+    // Whether pos lies on the start time of the row at rect.
+    static bool onStartTime(qint64 id, const QRect &rect, const QPoint &pos);
+    // Follows the pointer over the view's rows, whose delegate this is, for the start time's tip.
+    void follow(QListView *view);
     // The device's name in the room its title leaves: cut with "…", and "…" alone where the room
     // is narrower than that.
     static QString cutName(const QFontMetrics &metrics, const QString &name, int width);
@@ -74,6 +86,14 @@ Q_SIGNALS:
     void clicked(qint64 id, BrowserItemDelegate::Part part);
 
 private:
+    friend class BrowserRowPointer;
+    // The pointer moved to pos (on no row's start time: the wait for its tip stops) or left.
+    void pointerAt(QListView *view, const QPoint &pos);
+    void pointerLeft();
+    // The pointer came on the start time of row id at pos: the wait for its tip starts.
+    void waitForStartTimeTip(QListView *view, qint64 id, const QPoint &pos);
+    void showStartTimeTip();
+
     // What a row shows beside its record.
     struct RowLook
     {
@@ -106,4 +126,12 @@ private:
         QPixmap picture;
     };
     mutable Blank m_blank[2];
+
+    // The start time's tip: the row whose start time the pointer rests on (0: none), where, and
+    // whether it has rested there for the wait.
+    QTimer m_startTimeWait;
+    QPointer<QListView> m_tipView;
+    qint64 m_tipRow = 0;
+    QPoint m_tipAt;
+    bool m_tipDue = false;
 };

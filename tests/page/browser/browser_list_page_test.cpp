@@ -17,6 +17,7 @@
 #include "service/launcher/fbrowser_model_ext.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -25,12 +26,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -370,6 +373,63 @@ TEST_F(BrowserList, RowMarksCarryTheirOwnTips)
         EXPECT_EQ(atChipStart.isEmpty(), c.label != 0);
         EXPECT_TRUE(BrowserItemDelegate::tipAt(8, rect, QPoint(130, 4 + 10 + 9)).isEmpty()) << "the name has none";
     }
+}
+
+// The start time's tip shows once the pointer has rested on it for the wait, without a further
+// move; the other marks' tips come at once when the toolkit asks, and leaving the start time
+// before the wait is over shows no tip.
+TEST_F(BrowserList, TheStartTimeTipWaitsForThePointerToRest)
+{
+    QListView *list = page->list();
+    ASSERT_TRUE(shown().contains(9));
+    const QRect row = list->visualRect(page->model()->index(int(page->model()->ids().indexOf(9))));
+    QPoint time, online;
+    for (int x = row.left(); x <= row.right(); ++x) {
+        const QPoint at(x, row.top() + 4 + 62 + 9);
+        if (time.isNull() && BrowserItemDelegate::onStartTime(9, row, at))
+            time = at + QPoint(4, 0);
+        if (online.isNull() && BrowserItemDelegate::tipAt(9, row, at) == S::disonline())
+            online = at + QPoint(4, 0);
+    }
+    ASSERT_FALSE(time.isNull());
+    ASSERT_FALSE(online.isNull());
+    QWidget *viewport = list->viewport();
+    const auto move = [viewport](const QPoint &at) {
+        QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(viewport, &event);
+    };
+    const auto help = [viewport](const QPoint &at) {
+        QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+    };
+    const auto startTimeTip = [] { return QToolTip::isVisible() && QToolTip::text() == S::lastLaunchAt(); };
+    const auto guard = qScopeGuard([] { QToolTip::hideText(); });
+
+    move(online);
+    help(online);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), S::disonline());
+
+    move(time);
+    help(time);
+    EXPECT_FALSE(startTimeTip()) << "the toolkit's delay is shorter than the wait";
+    EXPECT_TRUE(waitUntil(startTimeTip));
+
+    // Away and back: the wait starts over, and going before it is over leaves no tip.
+    move(online);
+    QToolTip::hideText();
+    ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+    move(time);
+    move(online);
+    MvTest::spin(BrowserItemDelegate::StartTimeTipWait + 500ms);
+    EXPECT_FALSE(startTimeTip());
+
+    // A help event that finds the pointer on the start time without a move before starts the
+    // wait as well.
+    move(online);
+    help(time);
+    EXPECT_FALSE(startTimeTip());
+    EXPECT_TRUE(waitUntil(startTimeTip));
 }
 
 TEST_F(BrowserList, RowPartsDoWhatTheyShow)
