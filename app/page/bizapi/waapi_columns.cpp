@@ -17,6 +17,7 @@
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/scale_in.h"
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
@@ -44,7 +45,6 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 using namespace WaapiInbox;
 
@@ -175,48 +175,6 @@ QPushButton *batchButton(char32_t glyph, QWidget *bar)
     button->setIcon(Icons::faIcon(glyph, button->iconSize().width(), Theme::OnDark));
     return button;
 }
-
-// A bar that has just taken the place of another, growing from its centre to its full size in
-// 300 ms: a picture of the bar drawn over it, letting clicks through to it, gone once grown.
-class WaapiBarScaleIn : public QWidget
-{
-public:
-    explicit WaapiBarScaleIn(QWidget *bar)
-        : QWidget(bar->parentWidget())
-        , m_picture(bar->grab())
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(bar->geometry());
-        auto *grow = new QVariantAnimation(this);
-        grow->setDuration(300);
-        grow->setStartValue(0.0);
-        grow->setEndValue(1.0);
-        grow->setEasingCurve(QEasingCurve::OutCubic);
-        connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            m_scale = value.toReal();
-            update();
-        });
-        connect(grow, &QVariantAnimation::finished, this, &QObject::deleteLater);
-        raise();
-        show();
-        grow->start();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Theme::Surface);
-        p.translate(width() / 2.0, height() / 2.0);
-        p.scale(m_scale, m_scale);
-        p.translate(-width() / 2.0, -height() / 2.0);
-        p.drawPixmap(0, 0, m_picture);
-    }
-
-private:
-    QPixmap m_picture;
-    qreal m_scale = 0;
-};
 
 // The two lines of a sender number: its flag and the number in bold, then its account's name.
 QVBoxLayout *numberLines(qint64 from, const QString &accountName, QWidget *parent)
@@ -921,7 +879,7 @@ void WaChatsBoxPage::refreshBar()
     if (switched && isVisible()) {
         delete m_barTransition;
         layout()->activate();
-        m_barTransition = new WaapiBarScaleIn(batch ? m_batch : m_searchRow);
+        m_barTransition = new ScaleIn(batch ? m_batch : m_searchRow);
     }
     m_count->setText(QString::number(ids.size()));
 }
