@@ -19,6 +19,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/scale_in.h"
 #include "kit/widgets/simple_search.h"
 #include "label_chip.h"
 #include "page/routes/navigation.h"
@@ -287,7 +288,17 @@ void WsChatsBoxPage::refreshTools()
     const QStringList chosen = selection();
     m_selectedCount->setText(QString::number(chosen.size()));
     m_batch.at(int(Batch::Label))->setVisible(!groups); // groups carry no contact category
-    m_tools->setCurrentIndex(chosen.isEmpty() ? 0 : 1);
+    const bool batch = !chosen.isEmpty();
+    const bool switched = m_batchShown.has_value() && *m_batchShown != batch;
+    m_batchShown = batch;
+    m_tools->setCurrentIndex(batch ? 1 : 0);
+    // The row that comes in grows into its place (not on opening).
+    if (switched && isVisible()) {
+        delete m_toolsTransition;
+        QWidget *coming = m_tools->currentWidget();
+        coming->layout()->activate();
+        m_toolsTransition = new ScaleIn(coming);
+    }
 }
 
 void WsChatsBoxPage::tap(const QString &chatKey)

@@ -5,7 +5,10 @@
 #include "kit/list/card_list.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class ChatCardDelegate;
 class LabelChip;
@@ -36,6 +39,8 @@ public:
     QWidget *groupBar() const { return m_groupBar; }
     QPushButton *groupSyncButton() const { return m_syncGroups; }
     QWidget *batchBar() const { return m_batchBar; }
+    // While the search row and the batch bar change places: the one coming in, growing.
+    QWidget *toolsTransition() const { return m_toolsTransition; }
     QLabel *selectedCount() const { return m_selectedCount; }
     LabelChip *labelChip() const { return m_chip; }
     enum class Batch {
@@ -69,6 +74,8 @@ private:
 
     qint64 m_device;
     QStackedWidget *m_tools;
+    QPointer<QWidget> m_toolsTransition;
+    std::optional<bool> m_batchShown;
     QToolButton *m_personMode;
     QToolButton *m_groupMode;
     QToolButton *m_labelButton; // inside the search field, at its end

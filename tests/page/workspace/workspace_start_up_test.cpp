@@ -230,6 +230,40 @@ TEST_F(WorkspaceStartUp, SelectionModeActsOnManyChats)
     EXPECT_TRUE(waitUntil([&] { return !page->batchBar()->isVisibleTo(page); }));
 }
 
+// The search row and the batch bar change places growing in (not on opening): the row coming in
+// is drawn growing over its place, lets the clicks through to it, and goes once full size.
+TEST_F(WorkspaceStartUp, TheSearchRowAndTheBatchBarGrowIntoTheirPlace)
+{
+    signIn();
+    WorkspaceKeys::groupOperate(302).set({QStringLiteral("302:g_501")});
+    WorkspaceKeys::chatsCateIndex.set(1);
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->batchBar()->isVisibleTo(page); }));
+    EXPECT_EQ(page->toolsTransition(), nullptr) << "a kept selection shows its bar at once";
+
+    // Each mode has its own selection: the person mode's is empty, so the search row comes in.
+    WorkspaceKeys::chatsCateIndex.set(0);
+    ASSERT_TRUE(waitUntil([&] { return page->searchField()->isVisibleTo(page); }));
+    EXPECT_FALSE(page->batchBar()->isVisibleTo(page));
+    ASSERT_NE(page->toolsTransition(), nullptr);
+    EXPECT_EQ(page->toolsTransition()->geometry(), page->searchField()->parentWidget()->geometry());
+    EXPECT_TRUE(waitUntil([&] { return page->toolsTransition() == nullptr; })) << "grown, the drawing goes";
+
+    page->hold(QStringLiteral("302:15555550188"));
+    ASSERT_TRUE(waitUntil([&] { return page->batchBar()->isVisibleTo(page); }));
+    ASSERT_NE(page->toolsTransition(), nullptr);
+    EXPECT_EQ(page->toolsTransition()->geometry(), page->batchBar()->parentWidget()->geometry());
+    QToolButton *close = page->batchButton(WsChatsBoxPage::Batch::Close);
+    EXPECT_EQ(page->childAt(close->mapTo(page, close->rect().center())), close) << "the bar takes the clicks";
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(WorkspaceKeys::personOperate(302).get().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return page->searchField()->isVisibleTo(page); }));
+    ASSERT_NE(page->toolsTransition(), nullptr) << "the search row grows in again";
+    EXPECT_TRUE(waitUntil([&] { return page->toolsTransition() == nullptr; }));
+    WorkspaceKeys::groupOperate(302).set({});
+}
+
 // "Add New Label" moves the chosen chats' contacts into a category, on the back-end and here.
 TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
 {
