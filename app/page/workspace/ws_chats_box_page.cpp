@@ -96,7 +96,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     auto *holder = BoxLayout::row(barHolder, {6, 0, 6, 0});
     holder->addWidget(m_batchBar);
     m_tools->addWidget(barHolder);
-    m_tools->setFixedHeight(38);
+    m_tools->setFixedHeight(42);
     column->addWidget(m_tools);
 
     auto *chipRow = new QHBoxLayout;
@@ -115,7 +115,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     groupRow->addWidget(m_groupCreate);
     groupRow->addStretch();
     groupRow->addWidget(m_groupLink);
-    m_groupBar->setFixedHeight(36);
+    m_groupBar->setFixedHeight(40);
     column->addWidget(m_groupBar);
 
     // Avatars arrive after the first paint.
