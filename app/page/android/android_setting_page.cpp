@@ -56,20 +56,24 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     setObjectName(QStringLiteral("AndroidSettingPage"));
     const std::optional<AndroidModel> phone = AndroidSync::phone(phoneId);
     m_known = phone.has_value();
-    auto *column = BoxLayout::column(this, {});
+    auto *page = BoxLayout::column(this, {});
     if (!m_known)
         return;
+    // Everything the screen shows, hidden at once when the phone's record goes.
+    m_body = new QWidget(this);
+    page->addWidget(m_body);
+    auto *column = BoxLayout::column(m_body, {});
     m_work->state() = AndroidSettingState::of(*phone, accountManagers(), Tools::getDeviceId());
 
-    auto *title = new TitleBar(&S::setting, this);
+    auto *title = new TitleBar(&S::setting, m_body);
     title->addAction(&S::submit, Icons::Fa::FloppyDisk, [this] { submit(); });
     column->addWidget(title);
 
     auto *kinds = new QHBoxLayout;
     kinds->setContentsMargins(16, 8, 16, 0);
-    m_phoneKind = new QPushButton(this);
+    m_phoneKind = new QPushButton(m_body);
     Tr::text(m_phoneKind, &S::truePhone);
-    m_boxKind = new QPushButton(this);
+    m_boxKind = new QPushButton(m_body);
     Tr::text(m_boxKind, &S::myt);
     auto *group = new QButtonGroup(this);
     for (QPushButton *b : {m_phoneKind, m_boxKind}) {
@@ -90,7 +94,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 8, 16, 8);
-    auto *left = new QWidget(this);
+    auto *left = new QWidget(m_body);
     left->setFixedWidth(400);
     auto *form = new QVBoxLayout(left);
     // The phone's label by its name from the box `label`; a label the box lacks shows by its number.
@@ -173,7 +177,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     form->addStretch();
     row->addWidget(left, 0, Qt::AlignTop);
 
-    m_scanCard = new QGroupBox(this);
+    m_scanCard = new QGroupBox(m_body);
     m_scanCard->setFixedSize(500, 500);
     auto *scanColumn = new QVBoxLayout(m_scanCard);
     // The card's head: "Discover device" and the scan of the address.
@@ -306,6 +310,13 @@ QCoro::Task<> AndroidSettingPage::submit()
     // is read again all the same.
     const qint64 id = m_id;
     const auto save = [work = m_work] { return work->save(); };
+    const QPointer<AndroidSettingPage> self(this);
     co_await CallToast::run(this, save);
     co_await AndroidSettingWork::reread(id);
+    if (!self)
+        co_return;
+    // The phone as the back-end now keeps it; a phone the box lost leaves an empty view.
+    m_known = m_work->readPhone();
+    m_body->setVisible(m_known);
+    rebuild();
 }

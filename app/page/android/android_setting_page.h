@@ -28,6 +28,8 @@ public:
     QLineEdit *addressField() const { return m_address; }
     QLineEdit *seatField() const { return m_seat; }
     QListWidget *containers() const { return m_containers; }
+    // Null for a phone unknown at opening; hidden once the phone's record is gone.
+    QWidget *body() const { return m_body; }
 
     PickerField *labelField() const { return m_label; }
 
@@ -43,6 +45,7 @@ private:
     qint64 m_id = 0;
     bool m_known = false;
     AndroidSettingWork *m_work = nullptr;
+    QWidget *m_body = nullptr;
     QPushButton *m_phoneKind = nullptr;
     QPushButton *m_boxKind = nullptr;
     PickerField *m_label = nullptr;

@@ -18,6 +18,7 @@ AndroidSettingState AndroidSettingState::of(const AndroidModel &phone, QList<Man
 {
     AndroidSettingState s;
     s.phoneId = phone.id;
+    s.phone = phone;
     s.target = phone.target;
     s.kind = phone.managerId != 0 ? Kind::Box : Kind::Phone;
     s.managerId = phone.managerId;
@@ -162,4 +163,10 @@ QCoro::Task<ApiResult> AndroidSettingWork::save()
 QCoro::Task<> AndroidSettingWork::reread(qint64 phoneId)
 {
     co_await AndroidSync::androidChange(phoneId, 0);
+}
+
+bool AndroidSettingWork::readPhone()
+{
+    m_state.phone = AndroidSync::phone(m_state.phoneId);
+    return m_state.phone.has_value();
 }

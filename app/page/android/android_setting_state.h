@@ -24,6 +24,8 @@ struct AndroidSettingState
     };
 
     qint64 phoneId = 0;
+    // The phone's record as box `android` held it when last read; none once the box lost it.
+    std::optional<AndroidModel> phone;
     qint64 target = 0;
     Kind kind = Kind::Phone;
     qint64 managerId = 0;
@@ -87,6 +89,9 @@ public:
     QCoro::Task<ApiResult> save();
     // The phone's record read again after a save, whatever became of the screen.
     static QCoro::Task<> reread(qint64 phoneId);
+    // The phone taken again from box `android` into the state, the typed fields left as they are;
+    // false when the box no longer holds it.
+    bool readPhone();
 
 private:
     AndroidSettingState m_state;

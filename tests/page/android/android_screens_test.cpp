@@ -486,6 +486,38 @@ TEST_F(AndroidScreens, ASettingsSaveReadsThePhoneAgainWhenThePageClosesMeanwhile
     EXPECT_EQ(ToastSlot::instance().current(), nullptr) << "no overlay left, nothing told";
 }
 
+// After a save the open settings page holds the phone as the back-end now keeps it, refused or
+// not, and keeps what the operator typed; a phone whose record is gone leaves an empty view.
+TEST_F(AndroidScreens, ASettingsSaveReadsThePhoneBackIntoTheOpenPage)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    AndroidSettingPage settings(403);
+    settings.resize(1000, 700);
+    settings.show();
+    ASSERT_TRUE(settings.body() && settings.body()->isVisible());
+
+    // Another seat changed the phone's name meanwhile; this save is refused.
+    for (QJsonObject &phone : server->state().tables[QStringLiteral("androids")])
+        if (phone.value(QStringLiteral("id")).toInteger() == 403)
+            phone[QStringLiteral("name")] = QStringLiteral("Renamed elsewhere");
+    server->setFault(QStringLiteral("POST /robot_android_op/update_target"),
+                     Standin::Fault::envelope(500, QStringLiteral("kept")));
+    QTest::keyClicks(settings.nameField(), QStringLiteral(" 2"));
+    run(settings.submit());
+    ASSERT_TRUE(settings.state().phone);
+    EXPECT_EQ(settings.state().phone->name, QStringLiteral("Renamed elsewhere")) << "read again";
+    EXPECT_EQ(settings.nameField()->text(), QStringLiteral("Seat three 2")) << "the typed name stays";
+    EXPECT_TRUE(settings.body()->isVisible());
+
+    // The phone left the box and the back-end no longer answers for it.
+    server->clearFaults();
+    server->setFault(QStringLiteral("GET /robot_android_op/info/<id>"), Standin::Fault::envelope(500, QStringLiteral("gone")));
+    Boxes::phones().remove(403);
+    run(settings.submit());
+    EXPECT_FALSE(settings.state().phone);
+    EXPECT_FALSE(settings.body()->isVisible()) << "an empty view";
+}
+
 } // namespace
 
 namespace {
