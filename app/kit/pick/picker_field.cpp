@@ -509,4 +509,9 @@ void PickerField::setChipHeight(int height)
     m_chipView->setFixedHeight(height);
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
+    // The chip area no longer grows, so neither does the field: it keeps to the height it shows
+    // wherever a form has room to spare.
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    setSizePolicy(policy);
 }

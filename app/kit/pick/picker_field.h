@@ -57,7 +57,7 @@ public:
     // text (a two-line chip) when that is not empty; each deletes itself through onDelete(index).
     void setChips(const QStringList &chips, const QList<ChipMark> &marks = {}, const QStringList &lines = {});
     // A many-record field whose chip area keeps this height (scrolling) instead of growing with
-    // its chips.
+    // its chips; the field then keeps to the height it shows instead of filling a form's room.
     void setChipHeight(int height);
     void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
     // The heading and the hint again (a language switch): the chips stay.

@@ -279,10 +279,6 @@ void AndroidProxyPage::showProxyFields()
     m_pres->setObjectName(QStringLiteral("presetProxy"));
     m_target->bindTexts(&S::targetProxy, &S::allowEmpty);
     m_pres->bindTexts(&S::presetProxy, &S::allowEmpty);
-    // Each field as high as it shows: the pre-proxies' chip area is 80, the rest of the column
-    // stays free below them.
-    for (PickerField *field : {m_target, m_pres})
-        field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 QCoro::Task<> AndroidProxyPage::loadApps(qint64 cTime)
@@ -376,10 +372,6 @@ AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
                                    [this](const QList<ProxyModel> &chosen) { pres = chosen; }, form);
     m_pres->setObjectName(QStringLiteral("presetProxies"));
     m_pres->bindTexts(&S::presetProxy, &S::allowEmpty);
-    // The proxy fields as high as they show (their chip areas 120 and 80 high), the rest of the
-    // column free below them.
-    for (PickerField *field : {m_targets, m_pres})
-        field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (PickerField *field : {m_phones, m_targets, m_pres})
         fields->addWidget(field);
     fields->addStretch();

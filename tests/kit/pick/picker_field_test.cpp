@@ -8,6 +8,7 @@
 
 #include <QListView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -107,6 +108,38 @@ TEST_F(PickerFieldTest, ItsWhiteBoxStaysWhenAFormNamesIt)
         EXPECT_EQ(QColor(shot.pixel(3, 3)).rgb(), QColor(Qt::white).rgb()) << "inside the field's margin";
         EXPECT_EQ(QColor(shot.pixel(410, 150)).rgb(), grey.color(QPalette::Window).rgb()) << "the form beside it";
         delete field;
+    }
+}
+
+// A many-record field whose chip area has a fixed height keeps to the height it shows in a column
+// with room to spare, few chips or many; the room stays below it.
+TEST_F(PickerFieldTest, AFixedChipAreaKeepsTheFieldAsHighAsItShows)
+{
+    QWidget form;
+    auto *column = new QVBoxLayout(&form);
+    QList<PickerField *> fields;
+    for (const int height : {80, 120}) {
+        auto *field = new PickerField(false, QStringLiteral("Preset"), QStringLiteral("can be left empty"), &form);
+        field->setChipHeight(height);
+        column->addWidget(field);
+        fields << field;
+    }
+    form.resize(400, 900);
+    form.show();
+    for (const int chips : {0, 3, 40}) {
+        SCOPED_TRACE(chips);
+        QStringList texts;
+        for (int i = 0; i < chips; ++i)
+            texts << QStringLiteral("Proxy %1").arg(i);
+        for (PickerField *field : fields)
+            field->setChips(texts);
+        MvTest::spin(std::chrono::milliseconds(5));
+        for (PickerField *field : fields) {
+            EXPECT_EQ(field->height(), field->sizeHint().height());
+            EXPECT_LT(field->height(), 300) << "the column's room is not the field's";
+        }
+        EXPECT_EQ(fields.at(0)->chipView()->height(), 80);
+        EXPECT_EQ(fields.at(1)->chipView()->height(), 120);
     }
 }
 
