@@ -8,6 +8,7 @@
 #include "kit/ask/ask.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -230,6 +231,7 @@ QCoro::Task<> AndroidSettingPage::chooseManager()
 {
     const QPointer<AndroidSettingPage> self(this);
     auto *menu = new QMenu(this);
+    Theme::setLook(menu, Theme::Look::TallMenu); // entries 48 high
     for (const ManagerModel &m : std::as_const(m_work->state().managers))
         menu->addAction(m_work->state().managerEntry(m))->setData(m.id);
     QAction *picked = co_await Ask::menu(this, menu, m_manager->mapToGlobal(QPoint(0, m_manager->height())));

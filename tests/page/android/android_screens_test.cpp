@@ -22,7 +22,9 @@
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
 #include "shown_texts.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
+#include "util/store/settings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -516,6 +519,33 @@ TEST_F(AndroidScreens, ASettingsSaveReadsThePhoneBackIntoTheOpenPage)
     run(settings.submit());
     EXPECT_FALSE(settings.state().phone);
     EXPECT_FALSE(settings.body()->isVisible()) << "an empty view";
+}
+
+// The managing computer's menu names each computer of the account in an entry 48 high; closing it
+// without a pick clears the choice.
+TEST_F(AndroidScreens, TheSettingsManagerMenuHasTallEntries)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    ManagerModel manager;
+    manager.id = 7;
+    manager.uuid = QStringLiteral("elsewhere");
+    manager.host = QStringLiteral("desk-7");
+    Boxes::managers().put(manager.id, manager);
+    Settings::box().put(QStringLiteral("ManagerIds"), QVariantList{manager.id});
+    AndroidSettingPage settings(403);
+    settings.show();
+    auto *face = settings.findChild<QToolButton *>(QStringLiteral("manager"));
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->text(), QStringLiteral("desk-7"));
+    QTest::mouseClick(face, Qt::LeftButton);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("[%1]desk-7").arg(S::remoteDevice()));
+    EXPECT_GE(menu->actionGeometry(menu->actions().first()).height(), 48);
+    menu->close();
+    ASSERT_TRUE(waitUntil([&] { return settings.state().managerId == 0; }));
+    EXPECT_EQ(face->text(), S::unControl());
 }
 
 } // namespace
