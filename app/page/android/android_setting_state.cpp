@@ -129,7 +129,11 @@ QCoro::Task<std::optional<QString>> AndroidSettingWork::lookUpLabel()
     const qint64 wanted = m_state.label;
     if (wanted == 0)
         co_return std::nullopt;
+    const std::weak_ptr<int> alive = m_alive;
     const ApiPage<LabelModel> labels = co_await LabelApi::labels.list(1, 10000, 10);
+    // A label chosen meanwhile stays as chosen: the answer names only the label it was asked for.
+    if (alive.expired() || m_state.label != wanted)
+        co_return std::nullopt;
     if (labels.ok)
         for (const LabelModel &label : labels.list)
             if (label.id == wanted)

@@ -98,7 +98,7 @@ TEST_F(AndroidStates, ProxyWorkListsAppsAndKeepsThemOnARefusal)
 }
 
 // The settings state names the phone's label as the company's labels call it; without a label it
-// asks nothing, and a failed look-up names none.
+// asks nothing, a failed look-up names none, and neither does one answered after another label was chosen.
 TEST_F(AndroidStates, SettingWorkNamesTheLabel)
 {
     AndroidSettingWork work;
@@ -110,9 +110,19 @@ TEST_F(AndroidStates, SettingWorkNamesTheLabel)
     nowMs += 60'000; // past the cached answer
     EXPECT_EQ(run(work.lookUpLabel()), std::nullopt);
     server->clearRequests();
+    const qint64 phoneLabel = work.state().label;
     work.state().label = 0;
     EXPECT_EQ(run(work.lookUpLabel()), std::nullopt);
     EXPECT_EQ(requestCount(), 0);
+
+    // A label the operator picks while the look-up waits is not named over.
+    server->clearFaults();
+    nowMs += 60'000;
+    work.state().label = phoneLabel;
+    auto asking = work.lookUpLabel();
+    work.state().label = phoneLabel + 1;
+    EXPECT_EQ(run(std::move(asking)), std::nullopt);
+    EXPECT_EQ(work.state().label, phoneLabel + 1);
 }
 
 // The upkeep sends the command, the country, the days as a whole number (0 for anything else) and
