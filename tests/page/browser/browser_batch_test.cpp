@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "icon_colour.h"
 #include "api/label_api.h"
 #include "browser_fixture.h"
 #include "generated/l10n.h"
@@ -42,15 +43,7 @@ protected:
     }
     QList<QJsonObject> queued() { return requestsTo(QStringLiteral("/task/deze/browser_add")); }
     // Whether the icon is painted in the theme's danger red.
-    static bool inRed(const QIcon &icon)
-    {
-        const QImage image = icon.pixmap(16, 16).toImage();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (const QColor c = image.pixelColor(x, y); c.alpha() == 255 && c.rgb() == QColor(Theme::Danger).rgb())
-                    return true;
-        return false;
-    }
+    static bool inRed(const QIcon &icon) { return MvTest::iconPaints(icon, Theme::Danger); }
     std::unique_ptr<QWidget> page;
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "icon_colour.h"
 #include "api_fixture.h"
 #include "generated/l10n.h"
 #include "kit/chat/ws_avatar.h"
@@ -80,15 +81,7 @@ protected:
     }
     static void store(const BrowserModel &d) { MvTest::store().browser->putRecord(QString::number(d.id), d); }
     // Whether the icon is painted in the theme's danger red.
-    static bool inRed(const QIcon &icon)
-    {
-        const QImage image = icon.pixmap(16, 16).toImage();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (const QColor c = image.pixelColor(x, y); c.alpha() == 255 && c.rgb() == QColor(Theme::Danger).rgb())
-                    return true;
-        return false;
-    }
+    static bool inRed(const QIcon &icon) { return MvTest::iconPaints(icon, Theme::Danger); }
     static FBrowserModel profile(const QString &uuid, bool headless)
     {
         FBrowserModel p;
