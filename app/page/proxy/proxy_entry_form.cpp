@@ -98,6 +98,9 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
     }
     const Form form = FormBuilder::build(specs, m_seen, this);
     m_form = form.state;
+    // A stored value longer than its field (a uuid, a header map) shows from its start.
+    for (QLineEdit *line : form.widget->findChildren<QLineEdit *>())
+        line->setCursorPosition(0);
     column->addWidget(form.widget);
     column->addStretch();
     connect(m_form, &FormState::changed, this, &ProxyEntryForm::edited);

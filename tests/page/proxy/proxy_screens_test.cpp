@@ -212,6 +212,26 @@ TEST_F(ProxyScreens, TheEditorAddsASnellProxyOnceAndTheListShowsIt)
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
 }
 
+TEST_F(ProxyScreens, AStoredEntrysLongValuesShowFromTheirStart)
+{
+    const QString uuid = QStringLiteral("0f4c2b3a-9d1e-4c7b-8a6f-2e5d7c9b1a30-0f4c2b3a-9d1e-4c7b");
+    const QString server = QStringLiteral("edge-relay-frankfurt-eu-central-1.proxies.example.net");
+    ProxyEntryForm form(3,
+                        QStringLiteral(R"({"name":"v","type":"vmess","server":"%1","port":443,"uuid":"%2","alterId":0,)"
+                                       R"("cipher":"auto","udp":true,"skip-cert-verify":false,"network":"ws"})")
+                            .arg(server, uuid),
+                        {});
+    form.resize(400, 700);
+    form.show();
+    for (const char *label : {"Server", "UUID"}) {
+        SCOPED_TRACE(label);
+        auto *edit = form.findChild<QLineEdit *>(QString::fromLatin1(label));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QByteArray(label) == "UUID" ? uuid : server);
+        EXPECT_EQ(edit->cursorPosition(), 0) << "the start shows, not the end";
+    }
+}
+
 TEST_F(ProxyScreens, TheEditorAsksBeforeAnEditReplacesAnEntryItCannotRead)
 {
     // Imported without "alterId": the VMess form cannot read it.
