@@ -32,7 +32,6 @@ inline const QString VkOrigin = QStringLiteral("https://vk.com");
 inline const QString RedditOrigin = QStringLiteral("https://www.reddit.com");
 inline const QString RedditBareOrigin = QStringLiteral("https://reddit.com");
 inline const QString TiktokOrigin = QStringLiteral("https://www.tiktok.com");
-inline const QString ThreadsOrigin = QStringLiteral("https://www.threads.net");
 // The TikTok origin without the first label of its host: the activity and language lists open with it.
 inline const QString TiktokShortOrigin = QStringLiteral("https://tiktok.com");
 inline const QString XOrigin = QStringLiteral("https://x.com");

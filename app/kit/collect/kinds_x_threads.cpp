@@ -34,13 +34,6 @@ QString asSent(const CollectRow &row)
     return row.text("website");
 }
 
-// A Threads profile, completed on the site's origin when it came as a path; none stays none.
-QString threadsProfile(const CollectRow &row)
-{
-    const QString website = row.text("website");
-    return website.isEmpty() ? website : completed(ThreadsOrigin, website);
-}
-
 CellTask xMessage(int column, std::function<QString(const CollectRow &)> address = xProfile)
 {
     return CellTask{.column = column, .command = QStringLiteral("DEZE_TWITTER_MESSAGE"), .address = address};
@@ -121,8 +114,8 @@ QList<CollectKind> xThreadsKinds()
         .listName = QStringLiteral("TwitterLastListPage"),
         .cellTasks = {xMessage(1, asSent)},
     };
-    // The Threads post search: a workbook only, nothing handed on. Its rows often carry the
-    // profile as a path ("/@name"), which opens on the site's origin.
+    // The Threads post search: a workbook only, nothing handed on. Like the X search it opens the
+    // link as sent, so a profile given as a path opens nothing.
     out << CollectKind{
         .code = QStringLiteral("thread_last"),
         .stem = QStringLiteral("ThreadLastSearch"),
@@ -130,12 +123,10 @@ QList<CollectKind> xThreadsKinds()
         .segment = QStringLiteral("thread_last_search"),
         .title = &S::findPostPostContact,
         .schema = XtLastSchema,
-        .columns = {C::text(&S::keyword, "search", 110),
-                    C::link(&S::account, "name", threadsProfile, ColumnWidth::fixedAt(300)),
+        .columns = {C::text(&S::keyword, "search", 110), C::link(&S::account, "name", asSent, ColumnWidth::fixedAt(300)),
                     C::copy(&S::phone, "phone", 250), C::copy(&S::email, "email", 250), C::time()},
-        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::account, "name"),
-                          Ex::text(&S::phone, "phone"), Ex::text(&S::targetHome, "website"),
-                          Ex::text(&S::email, "email"), Ex::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::account, "name"), Ex::text(&S::phone, "phone"),
+                          Ex::text(&S::targetHome, "website"), Ex::text(&S::email, "email"), Ex::time()},
         .exportTabLabel = &S::export_,
         .jobName = QStringLiteral("SearchThreadLastPage"),
         .listName = QStringLiteral("ThreadLastListPage"),

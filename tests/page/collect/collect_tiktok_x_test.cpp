@@ -259,8 +259,7 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
     EXPECT_EQ(kind("twitter_group_user")->source->target(row), QStringLiteral("https://x.com/@lead.1"));
     EXPECT_EQ(CollectExport::cells(*kind("twitter_user_detect"), row)[0].toString(), QStringLiteral("/@blogger"));
     EXPECT_EQ(kind("twitter_user_detect")->source->target(row), QStringLiteral("https://x.com/@blogger"));
-    // The post searches write the link as sent; the X list opens and messages it as sent too,
-    // while a Threads path opens on the Threads origin.
+    // The post searches write, open and message the link as sent, a path included.
     EXPECT_EQ(CollectExport::cells(*kind("twitter_last"), row)[3].toString(), QStringLiteral("/@lead.1"));
     EXPECT_EQ(CollectExport::cells(*kind("twitter_last"), row)[5].toString(), QStringLiteral("d"));
     EXPECT_EQ(CollectExport::cells(*kind("thread_last"), row).size(), 6);
@@ -273,8 +272,8 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
         const char *x;
         const char *threads;
     } links[] = {
-        {"/@lead.1", "/@lead.1", "https://www.threads.net/@lead.1"},
-        {"@lead.1", "@lead.1", "https://www.threads.net/@lead.1"},
+        {"/@lead.1", "/@lead.1", "/@lead.1"},
+        {"@lead.1", "@lead.1", "@lead.1"},
         {"https://www.threads.net/@a", "https://www.threads.net/@a", "https://www.threads.net/@a"},
         {"", "", ""},
     };

@@ -406,8 +406,8 @@ namespace {
 // A name cell opens its row's address on the platform's own site, whatever the row holds: a path
 // or a bare name is completed behind one "/" (so "@evil.example/x" stays a path of the site), an
 // address of its own opens as it is (its scheme in any case), and what is no web address opens
-// nothing. The X post search and the community search open their links as stored, so only web
-// addresses; the Threads post search completes a path on the Threads origin.
+// nothing. The X and Threads post searches and the community search open their links as stored,
+// so only web addresses.
 TEST_F(CollectVkRedditScreens, NameCellsOpenOnlyWebAddresses)
 {
     struct Case
@@ -424,7 +424,7 @@ TEST_F(CollectVkRedditScreens, NameCellsOpenOnlyWebAddresses)
         {"vk_comment_user", "website", "Account", {"durov", "/id1"}, {"https://vk.com/durov", "https://vk.com/id1"}},
         {"twitter_last", "website", "Account", {"/@lead", "https://x.com/@b"}, {"https://x.com/@b"}},
         {"thread_last", "website", "Account", {"https://www.threads.net/@a", "/@b", "file:///etc/passwd"},
-         {"https://www.threads.net/@a", "https://www.threads.net/@b", "https://www.threads.net/file:///etc/passwd"}},
+         {"https://www.threads.net/@a"}},
         {"reddit_account", "user_home", "Account", {"javascript:alert(1)", "https://www.reddit.com/r/a/"},
          {"https://www.reddit.com/r/a/"}},
     };
