@@ -107,18 +107,17 @@ QList<CollectKind> redditKinds()
         .exportColumnWidth = 48,
         .rowHeight = 80,
     };
+    const auto postAddress = [](const CollectRow &row) { return redditWww(row, "website"); };
     out << CollectKind{
         .code = QStringLiteral("reddit_post_link"),
         .stem = QStringLiteral("RedditPostLink"),
         .hub = QStringLiteral("reddit"),
         .title = &S::postFindLink,
-        .schema = {{"id", RdInt}, {"uid", RdInt}, {"search"}, {"device_id", RdInt}, {"at", RdInt}, {"website"},
-                   {"title"}},
+        .schema =
+            {{"id", RdInt}, {"uid", RdInt}, {"search"}, {"device_id", RdInt}, {"at", RdInt}, {"website"}, {"title"}},
+        // The link shows as stored; its text opens and "Copy Url" copies the post's whole address.
         .columns = {C::copy(&S::keyword, "search", 120), C::copy(&S::title, "title", 350),
-                    C::withCopy(C::link(&S::website, "website",
-                                        [](const CollectRow &row) { return redditWww(row, "website"); }),
-                                "website", &S::copyUrl),
-                    C::time()},
+                    C::withCopy(C::link(&S::website, "website", postAddress), postAddress, &S::copyUrl), C::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::title, "title"),
                           Ex::link(&S::website, "website", RedditOrigin), Ex::time()},
     };

@@ -335,6 +335,44 @@ TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
     EXPECT_EQ(settings, (QJsonObject{{"host", "x\"y\\z"}}));
 }
 
+// The post links: the list shows a link as stored, while its text opens and "Copy Url" copies the
+// post's whole address.
+TEST_F(CollectVkRedditScreens, RedditPostLinkOpensAndCopiesTheWholeAddress)
+{
+    const Collect::CollectKind &kind = vkRedditKind("reddit_post_link");
+    collected(kind, 34,
+              {{{"search", "k"}, {"title", "A"}, {"website", "https://www.reddit.com/r/a/comments/1/"}},
+               {{"search", "k"}, {"title", "B"}, {"website", "/r/b/comments/2/"}}});
+    CollectListPage list(kind, 34);
+    list.resize(1400, 500);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 2; }));
+    struct Case
+    {
+        int row; // newest first
+        QString shown;
+        QString address;
+    };
+    const QList<Case> cases = {
+        {0, QStringLiteral("/r/b/comments/2/"), QStringLiteral("https://www.reddit.com/r/b/comments/2/")},
+        {1, QStringLiteral("https://www.reddit.com/r/a/comments/1/"), QStringLiteral("https://www.reddit.com/r/a/comments/1/")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        const QModelIndex link = cellOf(list, c.row, "Website");
+        EXPECT_EQ(link.data().toString(), c.shown);
+        const std::optional<CellButton> copy = cellButton(link);
+        ASSERT_TRUE(copy && copy->copies);
+        EXPECT_EQ(copy->label, S::copyUrl());
+        QGuiApplication::clipboard()->clear();
+        ASSERT_TRUE(tapCellButton(list.table(), link));
+        EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == c.address; }));
+        links->opened.clear();
+        list.table()->pressCell(link);
+        EXPECT_EQ(links->opened, QStringList{c.address});
+    }
+}
+
 // The workbook of the comment contents: every column 48 wide, fixed headings, and a comment that
 // reads like a formula written as the text it is.
 TEST_F(CollectVkRedditScreens, CommentContentWorkbookIsWideAndHoldsTextOnly)
