@@ -42,6 +42,18 @@ Column<CollectRow> copy(MessageText label, const char *key, int width)
     return copy(label, key, ColumnWidth::fixedAt(width));
 }
 
+Column<CollectRow> copyAlways(MessageText label, const char *key, int width)
+{
+    Column<CollectRow> column = copy(label, key, width);
+    // A press is the cell's own whatever it holds: it never falls through to the row's tick.
+    column.kind = CellKind::Link;
+    column.open = [key](const CollectRow &row) {
+        QGuiApplication::clipboard()->setText(row.text(key));
+        Tools::showOkToast(S::copySuccess());
+    };
+    return column;
+}
+
 Column<CollectRow> copyConfirmed(MessageText label, const char *key, int width)
 {
     Column<CollectRow> column = copy(label, key, width);

@@ -18,6 +18,9 @@ Column<CollectRow> text(MessageText label, const char *key, int width);
 // ellipsis; a plain text wraps.
 Column<CollectRow> copy(MessageText label, const char *key, int width);
 Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
+// The same, whose click copies an empty member too and says "copy success" (the row is not
+// ticked), where a plain copy cell copies nothing and ticks its row.
+Column<CollectRow> copyAlways(MessageText label, const char *key, int width);
 // The same, told with "copy success" at once and "Success" once copied; an empty member is
 // copied too (the row is not ticked).
 Column<CollectRow> copyConfirmed(MessageText label, const char *key, int width);

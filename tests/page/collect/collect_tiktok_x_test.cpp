@@ -390,6 +390,60 @@ TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
     }
 }
 
+// The contact cells of the searches and of the Reddit comments copy what they hold, an empty text
+// too, with "copy success", and never tick the row.
+TEST_F(CollectTtxScreens, ContactCellsCopyTheirTextEvenEmpty)
+{
+    struct Case
+    {
+        const char *code;
+        QString heading;
+        QJsonObject own;
+        QString copied;
+    };
+    const QList<Case> cases{
+        {"tiktok_account", S::email(), {}, QString()},
+        {"tiktok_account", S::phone(), {{"phone", "+60123"}}, QStringLiteral("+60123")},
+        {"tiktok_account", S::content(), {}, QString()},
+        {"twitter_last", S::phone(), {}, QString()},
+        {"twitter_last", S::wsLink(), {}, QString()},
+        {"thread_last", S::email(), {}, QString()},
+        {"reddit_comment_content",
+         QStringLiteral("WhatsApp Link"),
+         {{"wa_group_link", ""}, {"content", "c"}, {"row_id", "r"}},
+         QString()},
+        {"reddit_comment_content",
+         S::commentContent(),
+         {{"wa_group_link", ""}, {"content", "c"}, {"row_id", "r"}},
+         QStringLiteral("c")},
+    };
+    qint64 device = 80;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.heading.toStdString());
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ++device;
+        seedRows(kind->code, device, {c.own});
+        CollectListPage list(*kind, device);
+        list.resize(1800, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        QModelIndex cell;
+        const QList<Column<CollectRow>> &columns = list.model()->typedColumns();
+        for (int column = 0; column < columns.size(); ++column)
+            if (columns.at(column).label && columns.at(column).label() == c.heading)
+                cell = list.model()->index(0, first + column);
+        ASSERT_TRUE(cell.isValid());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        toasts.texts.clear();
+        list.table()->pressCell(cell);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+        EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::copySuccess()); }));
+        EXPECT_EQ(toasts.texts.count(S::copySuccess()), 1);
+        EXPECT_FALSE(list.state().items.at(0).selected) << "a copy is not a tick";
+    }
+}
+
 // The export tab of each kind offers the buttons of its table, and a pressed button opens its
 // batch screen over the job once the range holds rows; Threads has only its workbook.
 TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
