@@ -606,8 +606,9 @@ QWidget *CollectJobPage::exportForm()
         connect(calendar, &QAction::triggered, this, [this, picked] { pickDate(picked); });
         column->addWidget(edit);
     };
+    // Both fields carry the hint "Start".
     field(&S::sat, &S::start, m_startField);
-    field(&S::eat, &S::eat, m_endField);
+    field(&S::eat, &S::start, m_endField);
     auto *row = new QHBoxLayout;
     // The download arrow of the style: the fonts of many systems lack a download glyph.
     auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown), QString(), form);

@@ -548,6 +548,9 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
     page.show();
     ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
     page.selectTab(3);
+    // Both fields are labelled by their own heading and carry the one hint "Start".
+    EXPECT_EQ(page.startField()->placeholderText(), S::start());
+    EXPECT_EQ(page.endField()->placeholderText(), S::start());
     struct Case
     {
         QString text;
