@@ -54,6 +54,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 CollectTaskHooks &taskHooks()
@@ -615,18 +617,24 @@ QWidget *CollectJobPage::exportForm()
     exportButton->setObjectName(QStringLiteral("collectExport"));
     if (!m_kind.exportIconOnly)
         Tr::text(exportButton, &S::export_);
-    if (m_kind.exportIconOnly) {
-        Tr::toolTip(exportButton, &S::export_);
-        exportButton->setIconSize(QSize(38, 38));
-        exportButton->setFixedWidth(200);
-    }
-    connect(exportButton, &QPushButton::clicked, this, [this] { askExport(); });
-    row->addWidget(exportButton);
     // The batch screens take the rows of a held device only. Messages need a kind they can read;
     // the follow-up comments open for any kind that offers them (a kind they cannot read hands
     // over no target).
     const bool canHandOff = m_kind.source && m_id != 0;
     const bool canComment = m_id != 0;
+    const bool messageBeside = canHandOff && std::any_of(m_kind.batch.cbegin(), m_kind.batch.cend(), [](const auto &b) {
+                                   return b.screen == Collect::BatchButton::Message;
+                               });
+    if (m_kind.exportIconOnly) {
+        Tr::toolTip(exportButton, &S::export_);
+        exportButton->setIconSize(QSize(38, 38));
+        // Alone in its row the icon stands in a box 200 wide; beside the message button it keeps
+        // to its own size, so that button's label is not cut.
+        if (!messageBeside)
+            exportButton->setFixedWidth(200);
+    }
+    connect(exportButton, &QPushButton::clicked, this, [this] { askExport(); });
+    row->addWidget(exportButton);
     for (const Collect::BatchButton &button : m_kind.batch) {
         if (!canHandOff)
             break;

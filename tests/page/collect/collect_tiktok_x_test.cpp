@@ -460,6 +460,8 @@ TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
     const QList<Case> cases{
         {"tiktok_user_geo", {message, tiktokTrace}, S::betchDeal()},
         {"tiktok_user_posts", {}, S::betchDeal()},
+        // The download icon alone, beside the message button.
+        {"tiktok_account", {message, tiktokTrace}, S::betchDeal()},
         {"twitter_last", {message}, S::betchDeal()},
         {"twitter_comment_user", {message, xTrace}, S::betchDeal()},
         {"thread_last", {}, S::export_()},
@@ -483,6 +485,7 @@ TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
                 continue;
             shown << button->text();
             batch << button;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << "the label is not cut";
         }
         EXPECT_EQ(shown, c.buttons);
         if (batch.isEmpty())
