@@ -7,6 +7,7 @@
 #include "kit/ask/ask.h"
 #include "kit/list/columns.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -132,11 +133,15 @@ QVariant domainLines(const QString &text)
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// A tap copies the whole stored text, its values set apart by CR LF as they were found.
 Column<DomainSearchModel> domainCopyColumn(MessageText label, QString DomainSearchModel::*field, int width)
 {
     Column<DomainSearchModel> c;
     c.label = label;
     c.value = [field](const DomainSearchModel &m) { return domainLines(m.*field); };
+    c.look = [field](const DomainSearchModel &m, int role) {
+        return role == SysTableModel::CopyRole ? QVariant(m.*field) : QVariant();
+    };
     c.kind = CellKind::CopyText;
     c.width = ColumnWidth::fixedAt(width);
     return c;

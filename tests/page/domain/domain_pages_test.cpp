@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "domain_fixture.h"
 #include "generated/l10n.h"
+#include "kit/list/sys_data_table.h"
 #include "kit/widgets/line_number_edit.h"
 #include "toast_log.h"
 #include "util/domain/domain_store.h"
@@ -137,6 +138,35 @@ TEST_F(DomainScreen, StopEndsARunMidwayAndKeepsItsPosition)
     EXPECT_LT(position, 400);
     settle();
     EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":%1").arg(position));
+}
+
+// A tap on a value copies the whole stored text, its values set apart by CR LF as found, while the
+// cell shows one value a line; an empty value copies nothing and says nothing.
+TEST_F(DomainScreen, ResultCellsCopyTheirWholeText)
+{
+    DomainSearchModel row;
+    row.domain = QStringLiteral("http://shop.example");
+    row.email = QStringLiteral("a@shop.example\r\nb@shop.example\r\nc@shop.example");
+    row.at = 1700000000;
+    DomainResults::insert(Tools::database(), row);
+    DomainBoxPage *page = openDomainSearch();
+    ASSERT_NE(page, nullptr);
+    DomainDataBox *results = page->workBox()->results();
+    ASSERT_TRUE(waitUntil([&] { return results->model()->rowCount() == 1; }));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    const QModelIndex email = results->model()->index(0, 6);
+    EXPECT_EQ(email.data().toString(), QStringLiteral("a@shop.example\nb@shop.example\nc@shop.example"));
+    results->table()->pressCell(email);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), row.email);
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::copySuccess()); }));
+    toasts.texts.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    results->table()->pressCell(results->model()->index(0, 4)); // the empty phone
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_FALSE(toasts.texts.contains(S::copySuccess()));
+    qApp->removeEventFilter(&toasts);
 }
 
 TEST_F(DomainScreen, ProgressLineWaitsForTheStartNumber)
