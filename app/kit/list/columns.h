@@ -85,6 +85,7 @@ struct SysColumn
     CellKind kind = CellKind::Text;
     CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's
     bool oneLine = false;                          // the text stays on one line, cut with an ellipsis, where cells wrap
+    int textBox = 0; // the text wraps within a box this wide at most, scrolling upright inside it (cell_text_boxes.h)
 
     QString heading() const { return text ? text() : label; }
 };
@@ -153,8 +154,14 @@ struct Column
     // The cell's text stays on one line, cut with an ellipsis where it does not fit; by default a
     // long text wraps within the row.
     bool oneLine = false;
+    // A long text (a log line) wraps within a box of its own, this wide at most, that scrolls
+    // upright inside the cell where the text is taller than the row (cell_text_boxes.h); 0: none.
+    int textBox = 0;
 
-    SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind, copyToasts, oneLine}; }
+    SysColumn layout() const
+    {
+        return {{}, numeric, width.size, width.fixed, label, kind, copyToasts, oneLine, textBox};
+    }
 };
 
 namespace Columns {
@@ -324,6 +331,16 @@ Column<Detail::Record<T, F>> longText(MessageText label, F value, int width)
     column.look = [shown = column.value](const R &record, int role) {
         return role == Qt::ToolTipRole ? QVariant(shown(record).toString()) : QVariant();
     };
+    return column;
+}
+
+// A text wholly read however long it is (a log line): it wraps within a box `box` wide at most, on
+// a share of the free width, and scrolls upright inside the box where it is taller than the row.
+template<typename T = void, typename F>
+Column<Detail::Record<T, F>> boxedText(MessageText label, F value, int box)
+{
+    Column<Detail::Record<T, F>> column = text<T>(label, value);
+    column.textBox = box;
     return column;
 }
 

@@ -3,6 +3,7 @@
 #include "sys_data_table.h"
 
 #include "cell_chips.h"
+#include "cell_text_boxes.h"
 #include "generated/l10n.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -68,17 +69,21 @@ SysDataTable::SysDataTable(QWidget *parent)
     // Installed after the table's own filter, so it sees the strips' taps, drags and wheels first.
     m_chips = new CellChipStrips(m_view);
     m_delegate->setChips(m_chips);
+    m_boxes = new CellTextBoxes(m_view);
+    m_delegate->setTextBoxes(m_boxes);
 
     connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) { onClicked(index); });
     updateEmptyState();
 }
 
-// The chip strips watch the view's viewport: they go before the view is taken apart, so that no
+// The chip strips and the text boxes watch the view's viewport: they go before the view is taken apart, so that no
 // event of its destruction reaches them through a view that is half gone.
 SysDataTable::~SysDataTable()
 {
     m_delegate->setChips(nullptr);
+    m_delegate->setTextBoxes(nullptr);
     delete m_chips;
+    delete m_boxes;
 }
 
 void SysDataTable::setModel(SysTableModel *model)
@@ -88,6 +93,7 @@ void SysDataTable::setModel(SysTableModel *model)
     m_model = model;
     m_view->setModel(model);
     m_chips->setModel(model);
+    m_boxes->setModel(model);
     if (model) {
         connect(model, &QAbstractItemModel::modelReset, this, &SysDataTable::updateEmptyState);
         connect(model, &QAbstractItemModel::rowsInserted, this, &SysDataTable::updateEmptyState);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CellChipStrips;
+class CellTextBoxes;
 class EmptyState;
 class QMouseEvent;
 class QTableView;
@@ -19,8 +20,9 @@ class SysTableHeader;
 // an optional check-box column, ticked rows in the row colour, and the empty picture when there
 // are no rows. A click on a copy cell copies its text, on a link cell opens it, on a picture
 // cell's picture or download button is the picture's, on a cell's painted button copies the
-// button's text or is the column's press, elsewhere ticks the row. It never gets narrower than its
-// minimum width and scrolls sideways instead.
+// button's text or is the column's press, elsewhere ticks the row. A column with a text box shows
+// each cell's whole text in a box that scrolls inside the cell (cell_text_boxes.h). It never gets
+// narrower than its minimum width and scrolls sideways instead.
 class SysDataTable : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     QTableView *view() const { return m_view; }
     // The chip strips of the cells that paint a row of chips (cell_chips.h).
     CellChipStrips *chipStrips() const { return m_chips; }
+    // The text boxes of the cells whose column wraps its text in a box (cell_text_boxes.h).
+    CellTextBoxes *textBoxes() const { return m_boxes; }
     // A click on the cell, also from a widget placed over it: copies, opens or ticks the row.
     void pressCell(const QModelIndex &index) { onClicked(index); }
     bool isShowingEmptyState() const;
@@ -71,6 +75,7 @@ private:
     SysRowDelegate *m_delegate;
     EmptyState *m_empty;
     CellChipStrips *m_chips;
+    CellTextBoxes *m_boxes;
     QPointer<SysTableModel> m_model;
     int m_minWidth = 600;
     bool m_minWidthFixed = false;

@@ -3,6 +3,7 @@
 #include "sys_row_delegate.h"
 
 #include "cell_chips.h"
+#include "cell_text_boxes.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
@@ -231,6 +232,19 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
             m_chips->paintCell(painter, r, index, chips.value<CellChips>());
         else
             CellChipStrips::paint(painter, r, chips.value<CellChips>(), option.font, 0, -1);
+        return;
+    }
+    if (CellTextBoxes::boxWidth(index) > 0) {
+        const QVariant own = index.data(Qt::ForegroundRole);
+        QColor colour = option.palette.color(QPalette::Text);
+        if (own.typeId() == QMetaType::QColor)
+            colour = own.value<QColor>();
+        else if (own.typeId() == QMetaType::QBrush)
+            colour = own.value<QBrush>().color();
+        if (m_boxes)
+            m_boxes->paintCell(painter, r, index, colour);
+        else
+            CellTextBoxes::paint(painter, r, index, option.font, colour);
         return;
     }
     QStyleOptionViewItem cell = option;

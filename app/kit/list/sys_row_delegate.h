@@ -11,6 +11,7 @@
 #include <optional>
 
 class CellChipStrips;
+class CellTextBoxes;
 class SysTableModel;
 
 // Paints the cells of a SysDataTable: the row's background (ticked rows in the row colour), the
@@ -22,6 +23,8 @@ public:
     SysRowDelegate(const SysTableStyle *style, QObject *parent = nullptr);
     // How the view has its chip strips scrolled and hovered (none: at their start, none hovered).
     void setChips(const CellChipStrips *chips) { m_chips = chips; }
+    // How the view has its text boxes scrolled (none: at their top).
+    void setTextBoxes(const CellTextBoxes *boxes) { m_boxes = boxes; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
@@ -56,4 +59,5 @@ private:
 
     const SysTableStyle *m_style;
     const CellChipStrips *m_chips = nullptr;
+    const CellTextBoxes *m_boxes = nullptr;
 };

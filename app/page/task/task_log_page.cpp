@@ -11,14 +11,12 @@
 #include <generated/l10n.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 
 namespace {
 
-constexpr int ContentColumn = 1; // of the columns below
-constexpr int ContentWidth = 450;
+// A line's text wraps within a box this wide that scrolls when the text is taller than the row.
+constexpr int LogContentWidth = 450;
 
 ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
 {
@@ -27,11 +25,7 @@ ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
     spec.fetch = ListFetch::of([id](ListFetch::Page p) { return TaskApi::apiQueueTaskLogList(id, p.page); });
     spec.columns = {
         Cols::id(&TaskLogModel::id, 200),
-        {.label = &S::content,
-         .value = [](const TaskLogModel &l) { return l.msg; },
-         // The text is drawn by the box over the cell (showContents): the cell's own stays unseen.
-         .look = [](const TaskLogModel &,
-                    int role) { return role == Qt::ForegroundRole ? QVariant(QColor(Qt::transparent)) : QVariant(); }},
+        Cols::boxedText(&S::content, &TaskLogModel::msg, LogContentWidth),
         Cols::time(&S::createAt, &TaskLogModel::createAt),
     };
     return spec;
@@ -52,29 +46,5 @@ TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
     addLeading(back);
     setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().loadData(0); }}});
     title()->setText(task.taskCmd); // the command, in no language
-    connect(model(), &QAbstractItemModel::modelReset, this, &TaskLogPage::showContents);
     state().openLater();
-}
-
-// A line's text wraps within a box of its own that scrolls when the text is taller than the row.
-void TaskLogPage::showContents()
-{
-    QTableView *view = table()->view();
-    const int column = model()->viewColumn(ContentColumn);
-    const QList<TaskLogModel> &lines = state().items;
-    for (int row = 0; row < lines.size(); ++row) {
-        auto *box = new QPlainTextEdit(lines[row].msg);
-        box->setObjectName(QStringLiteral("logContent"));
-        box->setReadOnly(true);
-        box->setFrameShape(QFrame::NoFrame);
-        box->setMaximumWidth(ContentWidth);
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        box->viewport()->setAutoFillBackground(false);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, Qt::transparent);
-        box->setPalette(palette);
-        view->setIndexWidget(model()->index(row, column), box);
-    }
 }

@@ -5,8 +5,6 @@
 #include "kit/list/list_page.h"
 #include "model/queue_task_model.h"
 
-#include <memory>
-
 // The log lines of one queue task, 50 to a page, titled with the task's command.
 class TaskLogPage : public ListPage<TaskLogModel>
 {
@@ -17,9 +15,4 @@ public:
 
 Q_SIGNALS:
     void closed();
-
-private:
-    void showContents();
-
-    std::shared_ptr<QString> m_title;
 };

@@ -4,6 +4,8 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/list/cell_text_boxes.h"
+#include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/toast/toast_pill.h"
 #include "model/task_ext.h"
@@ -20,7 +22,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -239,18 +240,24 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     EXPECT_EQ(log->state().pageCount, 3);
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x0"));
     EXPECT_EQ(log->model()->index(0, 3).data().toString(), QStringLiteral("--"));
-    // A long line wraps in a box of its own, 450 wide at most, over its cell.
-    auto content = [log](int row) {
-        return qobject_cast<QPlainTextEdit *>(log->table()->view()->indexWidget(log->model()->index(row, 2)));
+    // A long line wraps in a box of its own, 450 wide at most, painted in its cell; taller than
+    // the row, it scrolls inside the box and the table does not widen.
+    QTableView *view = log->table()->view();
+    auto content = [log](int row) { return log->model()->index(row, 2); };
+    auto box = [view, &content](int row) {
+        return CellTextBoxes::boxRect(view->visualRect(content(row)), CellTextBoxes::boxWidth(content(row)));
     };
-    ASSERT_TRUE(content(0));
-    EXPECT_EQ(content(0)->toPlainText(), QStringLiteral("step 0 of the robot; ").repeated(30));
-    EXPECT_LE(content(0)->maximumWidth(), 450);
+    ASSERT_GT(CellTextBoxes::boxWidth(content(0)), 0);
+    EXPECT_EQ(content(0).data().toString(), QStringLiteral("step 0 of the robot; ").repeated(30));
+    EXPECT_LE(box(0).width(), 450);
+    EXPECT_TRUE(view->visualRect(content(0)).contains(box(0)));
+    EXPECT_GT(log->table()->textBoxes()->overflow(content(0)), 0);
+    EXPECT_EQ(view->indexWidget(content(0)), nullptr) << "no widget per line";
     run(log->state().changePage(3));
     EXPECT_EQ(log->state().items.size(), 20);
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x100"));
-    ASSERT_TRUE(content(19));
-    EXPECT_EQ(content(19)->toPlainText(), QStringLiteral("step 119 of the robot; ").repeated(30));
+    ASSERT_GT(CellTextBoxes::boxWidth(content(19)), 0);
+    EXPECT_EQ(content(19).data().toString(), QStringLiteral("step 119 of the robot; ").repeated(30));
 }
 
 // The task-kind picker takes 0.8 of the content area; the browser screens give it 780 in width.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: opens the task queue of the demo browser device and the settings form of the demo's
-// largest task kind in the application's window against the stand-in, and saves a picture of
-// each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
+// Not a test: opens the task queue of the demo browser device, the log of one of its tasks and
+// the settings form of the demo's largest task kind in the application's window against the
+// stand-in, and saves a picture of each into the folder in MV_SHOT_DIR (default: the working
+// folder). Run it on a display.
 #include "api/task_api.h"
 #include "hall_shot.h"
 #include "kit/list/sys_data_table.h"
@@ -13,6 +14,7 @@
 #include "page/routes/screen_registry.h"
 #include "page/task/device_queue_page.h"
 #include "page/task/task_editor_page.h"
+#include "page/task/task_log_page.h"
 #include "page/task/task_screens.h"
 #include "util/store/settings.h"
 
@@ -56,6 +58,28 @@ TEST_F(TaskShot, Save)
     page->list()->state().items[1].selected = true;
     page->list()->state().redraw();
     saveFile(QStringLiteral("device_queue.png"), std::chrono::milliseconds(400));
+
+    // The log of the ticked task: short lines, long ones that wrap and scroll inside their boxes,
+    // one without a text.
+    QList<QJsonObject> &logs = server->state().tables[QStringLiteral("task_logs")];
+    for (int i = 0; i < 12; ++i)
+        logs << QJsonObject{{QStringLiteral("id"), QStringLiteral("6f1c%1").arg(i, 4, 10, QLatin1Char('0'))},
+                            {QStringLiteral("qid"), page->list()->state().items[1].id},
+                            {QStringLiteral("msg"), i == 5 ? QString()
+                                                    : i % 3 == 1
+                                                        ? QStringLiteral("Opened the chat of contact %1 and sent the "
+                                                                         "greeting; waiting for the page. ")
+                                                              .arg(i)
+                                                              .repeated(4)
+                                                        : QStringLiteral("Step %1 done").arg(i + 1)},
+                            {QStringLiteral("create_at"), 1767229300 + i * 37}};
+    page->list()->actionButtons().at(4)->click(); // Log
+    TaskLogPage *log = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (log = qobject_cast<TaskLogPage *>(page->currentWidget())) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return log->state().items.size() == 12; }));
+    saveFile(QStringLiteral("task_log.png"), std::chrono::milliseconds(400));
+    log->findChild<QPushButton *>(QStringLiteral("Link"))->click();
+    ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); }));
 
     // The task kind picker the queue's Add opens.
     const auto savePicker = [&](const QString &file) {
