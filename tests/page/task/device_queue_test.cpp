@@ -236,6 +236,8 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     auto *log = qobject_cast<TaskLogPage *>(page->currentWidget());
     ASSERT_TRUE(log);
     EXPECT_EQ(log->title()->text(), QStringLiteral("DEZE_FACEBOOK_LIKE"));
+    EXPECT_TRUE(log->title()->isVisible()) << "the command is the page's title";
+    EXPECT_EQ(log->title()->textFormat(), Qt::PlainText);
     ASSERT_TRUE(waitUntil([&] { return log->state().total == 120; }));
     EXPECT_EQ(log->state().pageCount, 3);
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x0"));
