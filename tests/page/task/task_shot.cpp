@@ -80,6 +80,16 @@ TEST_F(TaskShot, Save)
     saveFile(QStringLiteral("task_log.png"), std::chrono::milliseconds(400));
     log->findChild<QPushButton *>(QStringLiteral("Link"))->click();
     ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); }));
+    // The log of a task without lines.
+    page->list()->state().items[1].selected = false;
+    page->list()->state().items[2].selected = true;
+    page->list()->state().redraw();
+    page->list()->actionButtons().at(4)->click();
+    ASSERT_TRUE(waitUntil([&] { return (log = qobject_cast<TaskLogPage *>(page->currentWidget())) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return log->state().loadsStarted() > 0; }));
+    saveFile(QStringLiteral("task_log_empty.png"), std::chrono::milliseconds(600));
+    log->findChild<QPushButton *>(QStringLiteral("Link"))->click();
+    ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); }));
 
     // The task kind picker the queue's Add opens.
     const auto savePicker = [&](const QString &file) {
