@@ -13,6 +13,8 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/empty_state.h"
+#include "kit/widgets/plain_tip.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -20,14 +22,16 @@
 
 #include <generated/l10n.h>
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -47,7 +51,94 @@ QList<ManagerModel> accountManagers()
     return out;
 }
 
+// A scanned container is told by its box, its seat and its full name.
+QString scannedContainerKey(const MytSimModel &c)
+{
+    return QStringList{c.ip, c.number, c.fname}.join(QLatin1Char('|'));
+}
+
+constexpr int ContainerBadge = 38;
+constexpr int ContainerMark = 16;
+
 } // namespace
+
+AndroidContainerDelegate::AndroidContainerDelegate(QObject *parent)
+    : CardDelegate<MytSimModel>(RowHeight, parent)
+{
+}
+
+AndroidContainerDelegate::Layout AndroidContainerDelegate::layout(const QRect &row)
+{
+    Layout out;
+    const int left = row.left() + 12;
+    const int right = row.right() - 12;
+    out.badge = QRect(left, row.top() + (row.height() - ContainerBadge) / 2, ContainerBadge, ContainerBadge);
+    out.wifi = QRect(right - 24 + 1, row.top() + (row.height() - 24) / 2, 24, 24);
+    const int textLeft = out.badge.right() + 1 + 12;
+    const int textWidth = std::max(0, out.wifi.left() - 8 - textLeft);
+    out.title = QRect(textLeft, row.top() + 8, textWidth, 22);
+    out.subtitle = QRect(textLeft, out.title.bottom() + 1, textWidth, 18);
+    return out;
+}
+
+QString AndroidContainerDelegate::tipAt(const QRect &row, const MytSimModel &container, const QPoint &pos)
+{
+    if (!row.contains(pos))
+        return {};
+    // Read now, in the language of the moment.
+    if (layout(row).wifi.contains(pos))
+        return container.open ? S::online() : S::disonline();
+    return container.name + QLatin1Char('\n') + container.fname;
+}
+
+bool AndroidContainerDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                         const QModelIndex &index)
+{
+    const MytSimModel *container = recordOf(index);
+    if (event->type() != QEvent::ToolTip || !container)
+        return CardDelegate<MytSimModel>::helpEvent(event, view, option, index);
+    const QString tip = tipAt(option.rect, *container, event->pos());
+    if (tip.isEmpty())
+        return false;
+    PlainTip::show(event->globalPos(), tip, view);
+    return true;
+}
+
+void AndroidContainerDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                         const MytSimModel &container) const
+{
+    const QRect row = option.rect;
+    const Layout at = layout(row);
+    p->fillRect(row, option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
+    p->setPen(Theme::Line);
+    p->drawLine(row.left() + 12, row.bottom(), row.right() - 12, row.bottom());
+
+    p->setPen(Qt::NoPen);
+    p->setBrush(Theme::Primary);
+    p->drawEllipse(at.badge);
+    const QFont figure = Theme::pixelFont(Theme::Px::DiscFigure, true);
+    p->setFont(figure);
+    p->setPen(Theme::OnDark);
+    p->drawText(at.badge, Qt::AlignCenter,
+                QFontMetrics(figure).elidedText(container.number, Qt::ElideRight, at.badge.width() - 4));
+
+    const QFont titleFont = Theme::pixelFont(Theme::Px::CardTitle, true);
+    p->setFont(titleFont);
+    p->setPen(Theme::Ink);
+    p->drawText(at.title, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(titleFont).elidedText(container.name, Qt::ElideRight, at.title.width()));
+    const QFont small = Theme::pixelFont(Theme::Px::Caption);
+    p->setFont(small);
+    p->setPen(Theme::Secondary);
+    p->drawText(at.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(small).elidedText(container.fname, Qt::ElideRight, at.subtitle.width()));
+
+    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    const QPixmap mark = Icons::faIcon(Icons::Fa::Wifi, ContainerMark, container.open ? Theme::Online : Theme::Offline)
+                             .pixmap(QSize(ContainerMark, ContainerMark), ratio);
+    p->drawPixmap(at.wifi.left() + (at.wifi.width() - ContainerMark) / 2,
+                  at.wifi.top() + (at.wifi.height() - ContainerMark) / 2, mark);
+}
 
 AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     : QWidget(parent)
@@ -197,9 +288,11 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     Tr::placeholder(m_filter, &S::filetername);
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { scan(false); });
     scanColumn->addWidget(m_filter);
-    m_containers = new QListWidget(m_scanCard);
-    connect(m_containers, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int i = m_containers->row(item);
+    m_containers = new CardList<MytSimModel>(scannedContainerKey, new AndroidContainerDelegate, m_scanCard);
+    m_containers->setObjectName(QStringLiteral("containers"));
+    m_containers->setEmptyState(new EmptyState);
+    connect(m_containers, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
+        const int i = index.row();
         if (i < 0 || i >= m_work->found().size())
             return;
         m_work->choose(i);
@@ -276,12 +369,7 @@ void AndroidSettingPage::rebuild()
             10));
     }
     chips->addStretch();
-    m_containers->clear();
-    for (const MytSimModel &c : m_work->found()) {
-        auto *item = new QListWidgetItem(Icons::faIcon(Icons::Fa::Wifi, 16, c.open ? Theme::Online : Theme::Offline),
-                                         QStringLiteral("%1  %2\n%3").arg(c.number, c.name, c.fname), m_containers);
-        item->setSizeHint(QSize(460, 44));
-    }
+    m_containers->setRows(m_work->found());
 }
 
 QCoro::Task<> AndroidSettingPage::scan(bool fromField)

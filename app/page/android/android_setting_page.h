@@ -3,17 +3,47 @@
 #pragma once
 
 #include "android_setting_state.h"
+#include "kit/list/card_list.h"
 #include "model/myt_sim_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class PickerField;
 class QToolButton;
 class QVBoxLayout;
+
+// Paints a container of a box scan on one row: a round badge with its seat, its name as the title,
+// its full name under it and, at the right end, the Wi-Fi mark, green while the container runs.
+// The names are cut to fit; the row's tool tip gives them whole, the mark's tells whether it runs.
+class AndroidContainerDelegate : public CardDelegate<MytSimModel>
+{
+public:
+    static constexpr int RowHeight = 56;
+
+    // Where a row's parts lie within its rectangle.
+    struct Layout
+    {
+        QRect badge;
+        QRect title;
+        QRect subtitle;
+        QRect wifi;
+    };
+
+    explicit AndroidContainerDelegate(QObject *parent = nullptr);
+
+    static Layout layout(const QRect &row);
+    // The tip at pos of a row: "Online" or "Offline" over the Wi-Fi mark, else the names in full.
+    static QString tipAt(const QRect &row, const MytSimModel &container, const QPoint &pos);
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const MytSimModel &container) const override;
+};
 
 // The settings of one phone: name, kind, managing computer, box address, seat and label.
 class AndroidSettingPage : public QWidget
@@ -27,7 +57,8 @@ public:
     QLineEdit *nameField() const { return m_name; }
     QLineEdit *addressField() const { return m_address; }
     QLineEdit *seatField() const { return m_seat; }
-    QListWidget *containers() const { return m_containers; }
+    // The containers of the latest scan, one painted row each; a tap on a row chooses it.
+    CardList<MytSimModel> *containers() const { return m_containers; }
     // Null for a phone unknown at opening; hidden once the phone's record is gone.
     QWidget *body() const { return m_body; }
 
@@ -57,5 +88,5 @@ private:
     QLineEdit *m_seat = nullptr;
     QWidget *m_history = nullptr;
     QLineEdit *m_filter = nullptr;
-    QListWidget *m_containers = nullptr;
+    CardList<MytSimModel> *m_containers = nullptr;
 };

@@ -32,9 +32,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QToolButton>
 #include <helper_setup.h>
 #include <wiped_widget.h>
@@ -447,13 +448,36 @@ TEST_F(AndroidBoxFlow, SettingsScanAndLabelName)
     run(page.lookUpLabel());
     EXPECT_EQ(page.labelField()->chips(), QStringList{QStringLiteral("Warm leads")});
 
+    page.resize(1000, 700);
+    page.show();
+    CardList<MytSimModel> *cards = page.containers();
+    EXPECT_TRUE(cards->isShowingEmptyState()) << "nothing scanned yet";
     run(page.scan(false));
-    ASSERT_EQ(page.containers()->count(), 2);
-    EXPECT_TRUE(page.containers()->item(0)->text().contains(QStringLiteral("c0ffee_1_Other")));
-    EXPECT_TRUE(page.containers()->item(1)->text().contains(QStringLiteral("Seat three")));
-    page.containers()->itemClicked(page.containers()->item(1));
+    const QList<MytSimModel> &rows = cards->rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_FALSE(cards->isShowingEmptyState());
+    EXPECT_TRUE(rows.at(0).fname.contains(QStringLiteral("c0ffee_1_Other")));
+    EXPECT_TRUE(rows.at(1).name.contains(QStringLiteral("Seat three")));
+    EXPECT_EQ(rows.at(1).number, QStringLiteral("3"));
+
+    // A tap anywhere on a row, its Wi-Fi mark included, chooses that container.
+    const QRect second = cards->view()->visualRect(cards->model()->index(1, 0));
+    const AndroidContainerDelegate::Layout at = AndroidContainerDelegate::layout(second);
+    QTest::mouseClick(cards->view()->viewport(), Qt::LeftButton, {}, at.wifi.center());
     EXPECT_EQ(page.nameField()->text(), QStringLiteral("Seat three"));
     EXPECT_EQ(page.seatField()->text(), QStringLiteral("3"));
+    const QRect first = cards->view()->visualRect(cards->model()->index(0, 0));
+    QTest::mouseClick(cards->view()->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(page.nameField()->text(), QStringLiteral("Other"));
+    EXPECT_EQ(page.seatField()->text(), QStringLiteral("1"));
+    EXPECT_EQ(page.state().name, QStringLiteral("Other"));
+
+    // The mark tells whether the container runs; the rest of the row names it in full.
+    EXPECT_EQ(AndroidContainerDelegate::tipAt(second, rows.at(1), at.wifi.center()), S::online());
+    EXPECT_EQ(AndroidContainerDelegate::tipAt(first, rows.at(0), AndroidContainerDelegate::layout(first).wifi.center()),
+              S::disonline());
+    EXPECT_EQ(AndroidContainerDelegate::tipAt(second, rows.at(1), at.title.center()),
+              QStringLiteral("Seat three\nc0ffee_3_Seat three"));
 
     // A box that does not answer lists nothing.
     box.hang << QStringLiteral("get");
@@ -461,7 +485,8 @@ TEST_F(AndroidBoxFlow, SettingsScanAndLabelName)
     quick.callTimeout = std::chrono::milliseconds(300);
     MytApi::setOptions(quick);
     run(page.scan(false));
-    EXPECT_EQ(page.containers()->count(), 0);
+    EXPECT_EQ(page.containers()->rows().size(), 0);
+    EXPECT_TRUE(page.containers()->isShowingEmptyState());
 }
 
 // The per-app proxy screen grants an app inside the phone's container through the driver.

@@ -9,15 +9,19 @@
 #include "main/app_root.h"
 #include "main/wiring.h"
 #include "model/manager_model.h"
+#include "phone_box.h"
 #include "page/android/android_dir_page.h"
 #include "page/android/android_info_page.h"
 #include "page/android/android_screens.h"
+#include "page/android/android_setting_page.h"
 #include "page/routes/screen_registry.h"
+#include "util/net/local_ip.h"
 #include "util/store/settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListView>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace std::chrono_literals;
@@ -57,6 +61,23 @@ TEST_F(AndroidShot, Save)
 
     router->go(QStringLiteral("/android/403/setting"));
     saveFile(QStringLiteral("android_setting.png"), 600ms);
+    // The containers a scan of a box found.
+    Standin::PhoneBox box;
+    ASSERT_TRUE(box.listen(QStringLiteral("127.0.0.2")));
+    Tools::LanOptions lan;
+    lan.boxPort = box.port();
+    Tools::setLanOptions(lan);
+    box.containers = {{QStringLiteral("c0ffee_1_Shop front"), 1, QStringLiteral("running"), {}},
+                      {QStringLiteral("c0ffee_2_Warm leads"), 2, QStringLiteral("exited"), {}},
+                      {QStringLiteral("c0ffee_3_Seat three"), 3, QStringLiteral("running"), {}},
+                      {QStringLiteral("c0ffee_12_A container with a name far too long for its row"), 12,
+                       QStringLiteral("running"), {}}};
+    auto *settings = view->findChild<AndroidSettingPage *>();
+    ASSERT_TRUE(settings);
+    settings->addressField()->setText(box.address());
+    run(settings->scan(false));
+    saveFile(QStringLiteral("android_setting_scan.png"), 400ms);
+    Tools::setLanOptions({});
 
     router->go(QStringLiteral("/android/401/proxy"));
     saveFile(QStringLiteral("android_proxy.png"), 1600ms);
