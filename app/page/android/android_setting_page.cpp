@@ -284,10 +284,14 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     scanHead->addStretch();
     scanHead->addWidget(quick);
     scanColumn->addLayout(scanHead);
+    // The name filter under its caption, as the other fields stand.
+    auto *filterCaption = new QLabel(m_scanCard);
+    filterCaption->setObjectName(QStringLiteral("filterCaption"));
+    Tr::text(filterCaption, &S::filetername);
     m_filter = new QLineEdit(m_scanCard);
-    Tr::placeholder(m_filter, &S::filetername);
+    m_filter->setObjectName(QStringLiteral("filter"));
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { scan(false); });
-    scanColumn->addWidget(m_filter);
+    scanColumn->addLayout(captioned(m_filter, filterCaption));
     m_containers = new CardList<MytSimModel>(scannedContainerKey, new AndroidContainerDelegate, m_scanCard);
     m_containers->setObjectName(QStringLiteral("containers"));
     m_containers->setEmptyState(new EmptyState);

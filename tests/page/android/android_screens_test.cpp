@@ -412,6 +412,11 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
     const QStringList shown = MvTest::shownTexts(&settings);
     for (const QString &caption : {QStringLiteral("IP"), S::pnum(), S::dscan(), S::name()})
         EXPECT_TRUE(shown.contains(caption)) << caption.toStdString();
+    // The name filter has its caption too, not only a hint that typing hides.
+    QStringList captions;
+    for (const QLabel *label : settings.findChildren<QLabel *>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains(S::filetername()));
     settings.seatField()->clear();
     QTest::keyClicks(settings.seatField(), QStringLiteral("abc"));
     QTest::keyClicks(settings.nameField(), QStringLiteral(" 2"));
