@@ -7,127 +7,52 @@
 #include "android_views.h"
 #include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/empty_state.h"
 #include "kit/widgets/toggle_switch.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace AndroidViews;
 
 namespace {
 
-// Paints an app's package or name cell: the text, cut to the cell, and at its end the cell's
-// action (the copy icon of the package, "Grant permission" after the name). A press on the action
-// runs it for that row; the table's click on the row (which switches the app's proxy) is then
-// not taken as one.
-class AppCellDelegate : public QStyledItemDelegate
+// The columns of the phone's apps: the package with its copy button, the name with the grant of
+// all permissions, and the version.
+QList<Column<AndroidAppModel>> phoneAppColumns(std::function<void(const AndroidAppModel &)> grant)
 {
-public:
-    enum class Kind { Copy, Grant };
-
-    AppCellDelegate(Kind kind, std::function<void(int row)> run, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_kind(kind)
-        , m_run(std::move(run))
-    {
-    }
-
-    QRect actionRect(const QStyleOptionViewItem &option) const
-    {
-        const QRect r = option.rect;
-        if (m_kind == Kind::Copy)
-            return QRect(r.right() - 6 - 22 + 1, r.center().y() - 11, 22, 22);
-        const int width = QFontMetrics(option.font).horizontalAdvance(S::grantPri()) + 12;
-        return QRect(r.right() - 6 - width + 1, r.top(), width, r.height());
-    }
-
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QRect r = option.rect;
-        p->save();
-        const QVariant back = index.data(Qt::BackgroundRole);
-        if (back.canConvert<QBrush>())
-            p->fillRect(r, back.value<QBrush>());
-        const QRect action = actionRect(option);
-        const QRect text(r.left() + 6, r.top(), std::max(0, action.left() - 6 - r.left() - 6), r.height());
-        const QFontMetrics fm(option.font);
-        const int room = m_kind == Kind::Copy ? std::min(200, text.width()) : text.width();
-        p->setFont(option.font);
-        p->setPen(Theme::Ink);
-        p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(index.data().toString(), Qt::ElideRight, room));
-        if (m_kind == Kind::Copy) {
-            const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-            const QPixmap icon = Icons::faIcon(Icons::Fa::Copy, 13, Theme::Primary).pixmap(QSize(13, 13), ratio);
-            p->drawPixmap(action.left() + (action.width() - 13) / 2, action.top() + (action.height() - 13) / 2, icon);
-        } else {
-            p->setPen(Theme::Primary);
-            p->drawText(action, Qt::AlignCenter, S::grantPri());
-        }
-        p->restore();
-    }
-
-    bool editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override
-    {
-        if (event->type() != QEvent::MouseButtonRelease)
-            return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || !actionRect(option).contains(mouse->position().toPoint()))
-            return false;
-        m_taken = index.row();
-        // After the press has been handled: the action may draw the table again.
-        QTimer::singleShot(0, this, [run = m_run, row = index.row()] { run(row); });
-        return true;
-    }
-
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override
-    {
-        if (event->type() == QEvent::ToolTip && m_kind == Kind::Copy && actionRect(option).contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), S::copySuccess(), view->viewport(), actionRect(option));
-            return true;
-        }
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    }
-
-    // Whether the last press on this row was the cell's action; asking clears it.
-    bool takeRow(int row)
-    {
-        const bool taken = m_taken == row;
-        m_taken = -1;
-        return taken;
-    }
-
-private:
-    Kind m_kind;
-    std::function<void(int)> m_run;
-    int m_taken = -1;
-};
+    using AppColumn = Column<AndroidAppModel>;
+    return {
+        {.label = [] { return QStringLiteral("ID"); },
+         .value = [](const AndroidAppModel &app) { return QVariant(app.packageName); },
+         .width = ColumnWidth::fixedAt(250),
+         .copy = AppColumn::Copy{.text = [](const AndroidAppModel &app) { return app.packageName; }},
+         .oneLine = true},
+        {.label = &S::name,
+         .value = [](const AndroidAppModel &app) { return QVariant(app.name); },
+         .width = ColumnWidth::fixedAt(300),
+         .buttons = {AppColumn::Button{.press = std::move(grant), .label = &S::grantPri}},
+         .oneLine = true},
+        {.label = [] { return QStringLiteral("Version"); },
+         .value = [](const AndroidAppModel &app) { return QVariant(app.version); },
+         .width = ColumnWidth::stretch()},
+    };
+}
 
 } // namespace
 
@@ -168,49 +93,14 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     showProxyFields();
     form->addStretch();
     row->addWidget(left);
-    m_table = new QTableWidget(this);
+    // A tap on a row turns its app's switch over; the row shows ticked while the switch is on.
+    m_table = new SysDataTable(this);
     m_table->setObjectName(QStringLiteral("AndroidApps"));
-    m_table->setColumnCount(3);
-    Tr::bind(m_table, "headings", [table = m_table] {
-        table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::name(), QStringLiteral("Version")});
-    });
-    m_table->setColumnWidth(0, 250);
-    m_table->setColumnWidth(1, 300);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->hide();
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The apps' cells are painted, their actions drawn in the cell: a phone's hundreds of apps are
-    // items of the table, and a switch of one app sets the rows' grounds, no widget built again.
-    auto *copyCells = new AppCellDelegate(
-        AppCellDelegate::Kind::Copy,
-        [this](int r) {
-            if (r < 0 || r >= m_work->state().apps.size())
-                return;
-            QGuiApplication::clipboard()->setText(m_work->state().apps.at(r).packageName);
-            Tools::showOkToast(S::copySuccess(), {.context = this});
-        },
-        m_table);
-    auto *grantCells = new AppCellDelegate(
-        AppCellDelegate::Kind::Grant,
-        [this](int r) {
-            if (r >= 0 && r < m_work->state().apps.size())
-                grant(m_work->state().apps.at(r).packageName);
-        },
-        m_table);
-    m_table->setItemDelegateForColumn(0, copyCells);
-    m_table->setItemDelegateForColumn(1, grantCells);
-    connect(m_table, &QTableWidget::cellClicked, this, [this, copyCells, grantCells](int r, int c) {
-        if ((c == 0 && copyCells->takeRow(r)) || (c == 1 && grantCells->takeRow(r)))
-            return;
-        m_work->state().toggle(r);
-        rebuild();
-    });
-    // The grant link is painted in the language of the moment.
-    Tr::onSwitch(m_table, [viewport = m_table->viewport()] { viewport->update(); });
-    m_empty = new EmptyState(m_table->viewport());
-    auto *emptyLayout = new QVBoxLayout(m_table->viewport());
-    emptyLayout->addWidget(m_empty);
+    m_apps = new SysRowsModel<AndroidAppModel>(
+        &m_work->state().apps, phoneAppColumns([this](const AndroidAppModel &app) { grant(app.packageName); }), false,
+        this);
+    m_apps->setOnSelect([this](int r, bool on) { m_work->state().setProxied(r, on); });
+    m_table->setModel(m_apps);
     row->addWidget(m_table, 1);
     column->addLayout(row, 1);
     rebuild();
@@ -230,22 +120,7 @@ void AndroidProxyPage::rebuild()
     if (!m_known)
         return;
     m_keepOn->setChecked(m_work->state().phone.proxyEnable);
-    m_table->setRowCount(int(m_work->state().apps.size()));
-    m_empty->setVisible(m_work->state().apps.isEmpty());
-    for (int r = 0; r < m_work->state().apps.size(); ++r) {
-        const AndroidAppModel &app = m_work->state().apps.at(r);
-        const QColor back = app.proxy ? Theme::Row : Theme::Surface;
-        const QStringList texts = {app.packageName, app.name, app.version};
-        for (int c = 0; c < 3; ++c) {
-            QTableWidgetItem *item = m_table->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                m_table->setItem(r, c, item);
-            }
-            item->setText(texts.at(c));
-            item->setBackground(back);
-        }
-    }
+    m_apps->reload();
 }
 
 void AndroidProxyPage::showProxyFields()

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "android_proxy_state.h"
+#include "kit/list/sys_table_model.h"
 
 #include <QWidget>
 
 class PickerField;
 class QCheckBox;
-class QTableWidget;
+class SysDataTable;
 class QVBoxLayout;
 
 // The proxy of one phone and which of its apps go through it.
@@ -20,7 +21,8 @@ public:
 
     AndroidProxyState &state() { return m_work->state(); }
     AndroidProxyWork *work() const { return m_work; }
-    QTableWidget *table() const { return m_table; }
+    // The phone's apps, one row each, ticked while the app's traffic goes through the proxy.
+    SysDataTable *table() const { return m_table; }
 
     QCoro::Task<> loadApps(qint64 cTime = 1200);
     QCoro::Task<> lookUpProxies(qint64 cTime);
@@ -40,8 +42,8 @@ private:
     QVBoxLayout *m_fields = nullptr;
     PickerField *m_target = nullptr;
     PickerField *m_pres = nullptr;
-    QTableWidget *m_table = nullptr;
-    QWidget *m_empty = nullptr; // shown over the table while the phone lists no app
+    SysDataTable *m_table = nullptr;
+    SysRowsModel<AndroidAppModel> *m_apps = nullptr;
 };
 
 // Proxies dealt out to many phones at once.

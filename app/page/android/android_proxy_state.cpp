@@ -27,6 +27,8 @@ void AndroidProxyState::setApps(QList<AndroidAppModel> list)
 {
     std::stable_sort(list.begin(), list.end(),
                      [](const AndroidAppModel &a, const AndroidAppModel &b) { return a.name < b.name; });
+    for (AndroidAppModel &app : list)
+        app.selected = app.proxy;
     apps = std::move(list);
 }
 
@@ -62,7 +64,15 @@ void AndroidProxyState::setPres(QList<ProxyModel> list)
 void AndroidProxyState::toggle(qsizetype row)
 {
     if (row >= 0 && row < apps.size())
-        apps[row].proxy = !apps[row].proxy;
+        setProxied(row, !apps.at(row).proxy);
+}
+
+void AndroidProxyState::setProxied(qsizetype row, bool on)
+{
+    if (row < 0 || row >= apps.size())
+        return;
+    apps[row].proxy = on;
+    apps[row].selected = on;
 }
 
 DeviceApi::ProxyApps AndroidProxyState::body() const

@@ -21,19 +21,21 @@
 struct AndroidProxyState
 {
     AndroidModel phone;
-    QList<AndroidAppModel> apps; // `proxy` is the row's switch
+    QList<AndroidAppModel> apps; // `proxy` is the row's switch, shown as the row's tick (`selected`)
     std::optional<ProxyModel> target;
     QList<ProxyModel> pres;
 
     // The pre-proxy ids of the record: each piece of `pre_proxy_id` parsed (0 when not a number).
     static QList<qint64> preIds(const QString &preProxyId);
-    // The apps sorted by name in code-unit order.
+    // The apps sorted by name in code-unit order, each row ticked while its app is proxied.
     void setApps(QList<AndroidAppModel> list);
     // Fills target and pre-proxies from the pool; a target not in the pool leaves the target.
     void applyPool(const QList<ProxyModel> &pool);
     void setTarget(std::optional<ProxyModel> proxy);
     void setPres(QList<ProxyModel> list);
     void toggle(qsizetype row);
+    // The switch of the app on row turned on or off.
+    void setProxied(qsizetype row, bool on);
 
     DeviceApi::ProxyApps body() const;
 };

@@ -4,6 +4,8 @@
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "hall_fixture.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_row_delegate.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
@@ -38,7 +40,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <wiped_widget.h>
@@ -456,28 +458,44 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
     EXPECT_EQ(closed.first().json().object().value(QStringLiteral("proxy_id")).toInteger(), 1);
 }
 
-// The apps' cells are painted: a press on a row switches that app's proxy, a press on its copy
-// icon copies the package and switches nothing.
+// The apps' cells are painted: a press on a row switches that app's proxy and ticks the row, a
+// press on its copy icon copies the package and switches nothing, and its "Authorization" grants.
 TEST_F(AndroidScreens, TheAppTableSwitchesARowAndCopiesAPackage)
 {
     run(AndroidSync::syncAllAndroidDevice(0));
     AndroidProxyPage page(401);
     page.resize(1200, 700);
     page.show();
-    QTableWidget *table = page.table();
-    ASSERT_TRUE(waitUntil([&] { return table->rowCount() > 0 && !page.state().apps.isEmpty(); }));
-    EXPECT_TRUE(table->cellWidget(0, 0) == nullptr && table->cellWidget(0, 1) == nullptr) << "no widget per row";
-    EXPECT_EQ(table->item(0, 0)->text(), page.state().apps.first().packageName);
+    SysDataTable *table = page.table();
+    QTableView *view = table->view();
+    ASSERT_TRUE(waitUntil([&] { return view->model()->rowCount() > 0 && !page.state().apps.isEmpty(); }));
+    const auto at = [&](int row, int column) { return view->model()->index(row, column); };
+    EXPECT_TRUE(view->indexWidget(at(0, 0)) == nullptr && view->indexWidget(at(0, 1)) == nullptr)
+        << "no widget per row";
+    EXPECT_EQ(view->model()->columnCount(), 3) << "no tick column";
+    EXPECT_EQ(at(0, 0).data().toString(), page.state().apps.first().packageName);
     const bool before = page.state().apps.first().proxy;
-    const QRect version = table->visualRect(table->model()->index(0, 2));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, version.center());
+    EXPECT_EQ(at(0, 0).data(SysTableModel::SelectedRole).toBool(), before) << "ticked while proxied";
+    const QRect version = view->visualRect(at(0, 2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, version.center());
     EXPECT_NE(page.state().apps.first().proxy, before) << "the row's app switched";
+    EXPECT_NE(at(0, 0).data(SysTableModel::SelectedRole).toBool(), before) << "and its row with it";
 
     QApplication::clipboard()->clear();
-    const QRect package = table->visualRect(table->model()->index(0, 0));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(package.right() - 16, package.center().y()));
+    const QRect copy = SysRowDelegate::buttonRects(view->visualRect(at(0, 0)), SysRowDelegate::buttonsOf(at(0, 0))).value(0);
+    ASSERT_FALSE(copy.isEmpty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, copy.center());
     ASSERT_TRUE(waitUntil([&] { return QApplication::clipboard()->text() == page.state().apps.first().packageName; }));
     EXPECT_NE(page.state().apps.first().proxy, before) << "the copy switched nothing";
+
+    // The phone is on no box: the grant finds no container, and the row stays as it was.
+    const CellButtons grants = SysRowDelegate::buttonsOf(at(0, 1));
+    ASSERT_EQ(grants.size(), 1);
+    EXPECT_EQ(grants.first().label, S::grantPri());
+    const QRect grant = SysRowDelegate::buttonRects(view->visualRect(at(0, 1)), grants).value(0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, grant.center());
+    EXPECT_TRUE(waitUntil([&] { return toastText() == S::noDevice(); }));
+    EXPECT_NE(page.state().apps.first().proxy, before) << "the grant switched nothing";
 }
 
 // The settings page closes while its save waits for the back-end: the phone's record is read
