@@ -52,8 +52,9 @@ QList<ManagerModel> accountManagers()
 }
 
 // A scanned container is told by its box, its seat and its full name.
-QString scannedContainerKey(const MytSimModel &c)
+QString scannedContainerKey(const AndroidContainerRow &row)
 {
+    const MytSimModel &c = row.container;
     return QStringList{c.ip, c.number, c.fname}.join(QLatin1Char('|'));
 }
 
@@ -63,7 +64,7 @@ constexpr int ContainerMark = 16;
 } // namespace
 
 AndroidContainerDelegate::AndroidContainerDelegate(QObject *parent)
-    : CardDelegate<MytSimModel>(RowHeight, parent)
+    : CardDelegate<AndroidContainerRow>(RowHeight, parent)
 {
 }
 
@@ -94,10 +95,10 @@ QString AndroidContainerDelegate::tipAt(const QRect &row, const MytSimModel &con
 bool AndroidContainerDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                          const QModelIndex &index)
 {
-    const MytSimModel *container = recordOf(index);
-    if (event->type() != QEvent::ToolTip || !container)
-        return CardDelegate<MytSimModel>::helpEvent(event, view, option, index);
-    const QString tip = tipAt(option.rect, *container, event->pos());
+    const AndroidContainerRow *row = recordOf(index);
+    if (event->type() != QEvent::ToolTip || !row)
+        return CardDelegate<AndroidContainerRow>::helpEvent(event, view, option, index);
+    const QString tip = tipAt(option.rect, row->container, event->pos());
     if (tip.isEmpty())
         return false;
     PlainTip::show(event->globalPos(), tip, view);
@@ -105,11 +106,14 @@ bool AndroidContainerDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *v
 }
 
 void AndroidContainerDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
-                                         const MytSimModel &container) const
+                                         const AndroidContainerRow &shown) const
 {
+    const MytSimModel &container = shown.container;
     const QRect row = option.rect;
     const Layout at = layout(row);
-    p->fillRect(row, option.state & QStyle::State_MouseOver ? Theme::ChosenGrey : Theme::Surface);
+    p->fillRect(row, shown.chosen                             ? Theme::Chosen
+                     : option.state & QStyle::State_MouseOver ? Theme::ChosenGrey
+                                                              : Theme::Surface);
     p->setPen(Theme::Line);
     p->drawLine(row.left() + 12, row.bottom(), row.right() - 12, row.bottom());
 
@@ -212,7 +216,10 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     form->addWidget(nameCaption);
     m_name = new QLineEdit(m_work->state().name, left);
     m_name->setObjectName(QStringLiteral("name"));
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &t) { m_work->state().name = t; });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &t) {
+        m_work->state().name = t;
+        showContainers();
+    });
     form->addWidget(m_name);
 
     m_boxSection = new QGroupBox(left);
@@ -235,7 +242,10 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     m_seat = new QLineEdit(m_work->state().seat, m_boxSection);
     m_seat->setObjectName(QStringLiteral("seat"));
     Tr::placeholder(m_seat, &S::pnum);
-    connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) { m_work->state().seat = t; });
+    connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) {
+        m_work->state().seat = t;
+        showContainers();
+    });
     // Each field under its caption: the address two thirds of the row, the seat one third.
     const auto captioned = [](QWidget *field, QLabel *caption) {
         auto *column = new QVBoxLayout;
@@ -292,7 +302,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     m_filter->setObjectName(QStringLiteral("filter"));
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { scan(false); });
     scanColumn->addLayout(captioned(m_filter, filterCaption));
-    m_containers = new CardList<MytSimModel>(scannedContainerKey, new AndroidContainerDelegate, m_scanCard);
+    m_containers = new CardList<AndroidContainerRow>(scannedContainerKey, new AndroidContainerDelegate, m_scanCard);
     m_containers->setObjectName(QStringLiteral("containers"));
     m_containers->setEmptyState(new EmptyState);
     connect(m_containers, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
@@ -302,6 +312,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
         m_work->choose(i);
         m_name->setText(m_work->state().name);
         m_seat->setText(m_work->state().seat);
+        showContainers();
     });
     scanColumn->addWidget(m_containers, 1);
     row->addWidget(m_scanCard, 0, Qt::AlignTop);
@@ -373,7 +384,17 @@ void AndroidSettingPage::rebuild()
             10));
     }
     chips->addStretch();
-    m_containers->setRows(m_work->found());
+    showContainers();
+}
+
+void AndroidSettingPage::showContainers()
+{
+    const AndroidSettingState &s = m_work->state();
+    QList<AndroidContainerRow> rows;
+    rows.reserve(m_work->found().size());
+    for (const MytSimModel &c : m_work->found())
+        rows.append({c, c.name == s.name && c.number == s.seat});
+    m_containers->setRows(std::move(rows));
 }
 
 QCoro::Task<> AndroidSettingPage::scan(bool fromField)

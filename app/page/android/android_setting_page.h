@@ -15,10 +15,20 @@ class PickerField;
 class QToolButton;
 class QVBoxLayout;
 
+// A container of the latest scan as its row shows it: chosen while its name and seat are the ones
+// the fields hold.
+struct AndroidContainerRow
+{
+    MytSimModel container;
+    bool chosen = false;
+    bool operator==(const AndroidContainerRow &) const = default;
+};
+
 // Paints a container of a box scan on one row: a round badge with its seat, its name as the title,
 // its full name under it and, at the right end, the Wi-Fi mark, green while the container runs.
 // The names are cut to fit; the row's tool tip gives them whole, the mark's tells whether it runs.
-class AndroidContainerDelegate : public CardDelegate<MytSimModel>
+// The chosen container's row is drawn in the chosen colour.
+class AndroidContainerDelegate : public CardDelegate<AndroidContainerRow>
 {
 public:
     static constexpr int RowHeight = 56;
@@ -42,7 +52,7 @@ public:
                    const QModelIndex &index) override;
 
 protected:
-    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const MytSimModel &container) const override;
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const AndroidContainerRow &row) const override;
 };
 
 // The settings of one phone: name, kind, managing computer, box address, seat and label.
@@ -58,7 +68,7 @@ public:
     QLineEdit *addressField() const { return m_address; }
     QLineEdit *seatField() const { return m_seat; }
     // The containers of the latest scan, one painted row each; a tap on a row chooses it.
-    CardList<MytSimModel> *containers() const { return m_containers; }
+    CardList<AndroidContainerRow> *containers() const { return m_containers; }
     // Null for a phone unknown at opening; hidden once the phone's record is gone.
     QWidget *body() const { return m_body; }
 
@@ -71,6 +81,8 @@ public:
 
 private:
     void rebuild();
+    // The scan's rows again, the one the fields name marked chosen.
+    void showContainers();
     QCoro::Task<> chooseManager();
 
     qint64 m_id = 0;
@@ -88,5 +100,5 @@ private:
     QLineEdit *m_seat = nullptr;
     QWidget *m_history = nullptr;
     QLineEdit *m_filter = nullptr;
-    CardList<MytSimModel> *m_containers = nullptr;
+    CardList<AndroidContainerRow> *m_containers = nullptr;
 };

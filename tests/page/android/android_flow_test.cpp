@@ -450,15 +450,17 @@ TEST_F(AndroidBoxFlow, SettingsScanAndLabelName)
 
     page.resize(1000, 700);
     page.show();
-    CardList<MytSimModel> *cards = page.containers();
+    CardList<AndroidContainerRow> *cards = page.containers();
     EXPECT_TRUE(cards->isShowingEmptyState()) << "nothing scanned yet";
     run(page.scan(false));
-    const QList<MytSimModel> &rows = cards->rows();
-    ASSERT_EQ(rows.size(), 2);
+    const auto container = [&](int row) { return cards->rows().at(row).container; };
+    const auto chosen = [&](int row) { return cards->rows().at(row).chosen; };
+    ASSERT_EQ(cards->rows().size(), 2);
     EXPECT_FALSE(cards->isShowingEmptyState());
-    EXPECT_TRUE(rows.at(0).fname.contains(QStringLiteral("c0ffee_1_Other")));
-    EXPECT_TRUE(rows.at(1).name.contains(QStringLiteral("Seat three")));
-    EXPECT_EQ(rows.at(1).number, QStringLiteral("3"));
+    EXPECT_TRUE(container(0).fname.contains(QStringLiteral("c0ffee_1_Other")));
+    EXPECT_TRUE(container(1).name.contains(QStringLiteral("Seat three")));
+    EXPECT_EQ(container(1).number, QStringLiteral("3"));
+    EXPECT_TRUE(!chosen(0) && chosen(1)) << "the phone's own container shows chosen";
 
     // A tap anywhere on a row, its Wi-Fi mark included, chooses that container.
     const QRect second = cards->view()->visualRect(cards->model()->index(1, 0));
@@ -471,12 +473,18 @@ TEST_F(AndroidBoxFlow, SettingsScanAndLabelName)
     EXPECT_EQ(page.nameField()->text(), QStringLiteral("Other"));
     EXPECT_EQ(page.seatField()->text(), QStringLiteral("1"));
     EXPECT_EQ(page.state().name, QStringLiteral("Other"));
+    EXPECT_TRUE(chosen(0) && !chosen(1)) << "the tapped container shows chosen";
+    // A seat typed over the chosen one names no container of the scan.
+    QTest::keyClicks(page.seatField(), QStringLiteral("0"));
+    EXPECT_TRUE(!chosen(0) && !chosen(1));
+    QTest::keyClick(page.seatField(), Qt::Key_Backspace);
+    EXPECT_TRUE(chosen(0));
 
     // The mark tells whether the container runs; the rest of the row names it in full.
-    EXPECT_EQ(AndroidContainerDelegate::tipAt(second, rows.at(1), at.wifi.center()), S::online());
-    EXPECT_EQ(AndroidContainerDelegate::tipAt(first, rows.at(0), AndroidContainerDelegate::layout(first).wifi.center()),
+    EXPECT_EQ(AndroidContainerDelegate::tipAt(second, container(1), at.wifi.center()), S::online());
+    EXPECT_EQ(AndroidContainerDelegate::tipAt(first, container(0), AndroidContainerDelegate::layout(first).wifi.center()),
               S::disonline());
-    EXPECT_EQ(AndroidContainerDelegate::tipAt(second, rows.at(1), at.title.center()),
+    EXPECT_EQ(AndroidContainerDelegate::tipAt(second, container(1), at.title.center()),
               QStringLiteral("Seat three\nc0ffee_3_Seat three"));
 
     // A box that does not answer lists nothing.
