@@ -230,6 +230,10 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     managerRow->addWidget(managerCaption);
     m_manager = new QToolButton(m_boxSection);
     m_manager->setObjectName(QStringLiteral("manager"));
+    // A drop-down's face: the chosen computer, the caret after it.
+    m_manager->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_manager->setIcon(Icons::faIcon(Icons::Fa::CaretDown, 12, Theme::Icon));
+    m_manager->setLayoutDirection(Qt::RightToLeft);
     connect(m_manager, &QToolButton::clicked, this, [this] { chooseManager(); });
     managerRow->addWidget(m_manager, 1);
     box->addLayout(managerRow);
