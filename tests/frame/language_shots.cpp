@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: saves pictures of the sign-in window, the hall and the control panel in each
-// interface language whose texts were written here (Malay, Korean), into the folder in MV_SHOTS
-// (default the current one), to look for clipped or overflowing texts. Run it on a display.
+// Not a test: saves pictures of the sign-in window (login and registration), the hall and the
+// control panel in English, Chinese and each interface language whose texts were written here
+// (Malay, Korean), into the folder in MV_SHOTS (default the current one), to look for clipped or
+// overflowing texts. Run it on a display.
 #include "frame/control_pand.h"
+#include "frame/login/login_box_page.h"
+#include "frame/login/login_form_page.h"
 #include "hall_fixture.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
@@ -11,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -31,6 +35,16 @@ protected:
 
         view->resize(Tools::LoginWindowSize);
         save("login");
+        // A filled phone field names itself above the number.
+        if (auto *login = qobject_cast<LoginBoxPage *>(view->currentNavigator()->top())) {
+            login->form()->phoneField()->setText(QStringLiteral("13912345678"));
+            login->form()->passwordField()->setFocus();
+            save("login_filled");
+            login->form()->phoneField()->clear();
+        }
+        router->go(QStringLiteral("/wbox/reg"));
+        save("reg");
+        router->go(QStringLiteral("/wbox/login"));
 
         openHall();
         view->resize(Tools::HallWindowSize);
@@ -41,6 +55,16 @@ protected:
         save("panel");
     }
 };
+
+TEST_F(LanguageShots, English)
+{
+    shoot("en");
+}
+
+TEST_F(LanguageShots, Chinese)
+{
+    shoot("zh");
+}
 
 TEST_F(LanguageShots, Malay)
 {

@@ -9,6 +9,7 @@
 #include "frame/manager_box_page.h"
 #include "frame/menu_item.h"
 #include "generated/l10n.h"
+#include "kit/form/labelled_field.h"
 #include "service/session.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <hall_fixture.h>
+
+#include <functional>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
@@ -155,6 +158,64 @@ TEST_F(SignInFlow, ThePasswordFieldIsLabelledUntilItHasTheFocus)
     phone->setFocus();
     ASSERT_TRUE(waitUntil([&] { return phone->hasFocus(); }));
     EXPECT_EQ(password->placeholderText(), S::password());
+}
+
+// Every form's phone and password fields name themselves: inside while empty, above once filled,
+// in the language chosen while the form is open, which keeps what was typed.
+TEST_F(SignInFlow, AFilledFieldKeepsItsLabelAbove)
+{
+    struct Case
+    {
+        const char *location;
+        std::function<QString()> passwordLabel;
+    };
+    const Case cases[] = {
+        {"/wbox/login", [] { return S::password(); }},
+        {"/wbox/reg", [] { return S::password(); }},
+        {"/wbox/resetPwd", [] { return S::newPwd(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.location);
+        router->go(QString::fromLatin1(c.location));
+        ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String(c.location); }));
+        LabelledField *phone = nullptr;
+        LabelledField *password = nullptr;
+        if (auto *login = shown<LoginBoxPage>()) {
+            phone = login->form()->labelledPhone();
+            password = login->form()->labelledPassword();
+        } else {
+            RegFormPage *form = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                for (RegFormPage *f : view->findChildren<RegFormPage *>())
+                    if (f->isVisible())
+                        form = f;
+                return form != nullptr;
+            }));
+            phone = form->labelledPhone();
+            password = form->labelledPassword();
+        }
+        ASSERT_TRUE(phone && password);
+        phone->edit()->clear();
+        password->edit()->clear();
+        EXPECT_FALSE(phone->isRaised());
+        EXPECT_EQ(phone->edit()->placeholderText(), S::phone());
+
+        phone->edit()->setText(QStringLiteral("5555550100"));
+        password->edit()->setText(QStringLiteral("abc123"));
+        EXPECT_TRUE(phone->isRaised());
+        EXPECT_TRUE(password->isRaised());
+        EXPECT_EQ(phone->label(), S::phone());
+        EXPECT_EQ(password->label(), c.passwordLabel());
+
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_EQ(phone->labelView()->text(), S::phone());
+        EXPECT_EQ(password->labelView()->text(), c.passwordLabel());
+        EXPECT_NE(phone->label(), QStringLiteral("Phone")) << "the Chinese label";
+        EXPECT_EQ(phone->edit()->text(), QStringLiteral("5555550100"));
+        EXPECT_TRUE(phone->isRaised());
+        S::load(S::localeForLang(QStringLiteral("en")));
+        EXPECT_EQ(phone->label(), S::phone());
+    }
 }
 
 TEST_F(SignInFlow, RegisterThenSignInReachesTheHall)

@@ -4,6 +4,7 @@
 
 #include "form_heading.h"
 #include "generated/l10n.h"
+#include "kit/form/labelled_field.h"
 #include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -17,7 +18,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +78,8 @@ LoginFormPage::LoginFormPage(QWidget *parent)
 
     // Phone.
     m_country = new CountryCodePicker(this);
-    m_phone = new QLineEdit(this);
+    m_phoneField = new LabelledField(this);
+    m_phone = m_phoneField->edit();
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     m_phone->addAction(Icons::faIcon(Icons::Fa::Phone, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
     connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
@@ -86,16 +87,16 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     connect(m_phone, &QLineEdit::returnPressed, this, [this] { m_password->setFocus(); });
     auto *phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(4);
-    phoneRow->addWidget(m_country);
-    phoneRow->addWidget(m_phone, 1);
+    phoneRow->addWidget(m_country, 0, Qt::AlignBottom);
+    phoneRow->addWidget(m_phoneField, 1);
 
     // Password.
-    m_password = new QLineEdit(this);
+    m_passwordField = new LabelledField(this);
+    m_password = m_passwordField->edit();
     m_password->setEchoMode(QLineEdit::Password);
     m_password->addAction(Icons::faIcon(Icons::Fa::Lock, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->password = text; });
     connect(m_password, &QLineEdit::returnPressed, this, &LoginFormPage::submit);
-    m_password->installEventFilter(this);
 
     // Agreement, only where the China check says so.
     m_agreementRow = new QWidget(this);
@@ -136,7 +137,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     layout->addSpacing(6);
     layout->addLayout(heading.row);
     layout->addLayout(phoneRow);
-    layout->addWidget(m_password);
+    layout->addWidget(m_passwordField);
     layout->addWidget(m_agreementRow);
     layout->addSpacing(6);
     layout->addWidget(m_signIn);
@@ -165,23 +166,12 @@ void LoginFormPage::retranslate()
     m_direct->setText(S::netDirect());
     m_heading->setText(S::login());
     m_register->setText(S::d3());
-    m_phone->setPlaceholderText(S::phone());
-    showPasswordPrompt();
+    m_phoneField->setLabel(S::phone());
+    m_passwordField->setLabel(S::password());
+    m_passwordField->setHint(S::ipassword());
     m_password->setToolTip(S::password());
     m_signIn->setText(S::signIn());
     m_reset->setText(S::resetPwd());
-}
-
-void LoginFormPage::showPasswordPrompt()
-{
-    m_password->setPlaceholderText(m_password->hasFocus() ? S::ipassword() : S::password());
-}
-
-bool LoginFormPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_password && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        showPasswordPrompt();
-    return QWidget::eventFilter(watched, event);
 }
 
 void LoginFormPage::showRoute()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CountryCodePicker;
+class LabelledField;
 class LoginFormState;
 class QCheckBox;
 class QLabel;
@@ -22,17 +23,14 @@ public:
     LoginFormState *state() const { return m_state; }
     QLineEdit *phoneField() const { return m_phone; }
     QLineEdit *passwordField() const { return m_password; }
+    LabelledField *labelledPhone() const { return m_phoneField; }
+    LabelledField *labelledPassword() const { return m_passwordField; }
     QPushButton *signInButton() const { return m_signIn; }
     QWidget *agreementRow() const { return m_agreementRow; }
     QCheckBox *agreeBox() const { return m_agree; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void retranslate();
-    // The password field reads "Password" until it has the focus, then asks for the password.
-    void showPasswordPrompt();
     void showRoute();
     void submit();
 
@@ -42,7 +40,10 @@ private:
     QLabel *m_heading;
     QPushButton *m_register;
     CountryCodePicker *m_country;
+    LabelledField *m_phoneField;
     QLineEdit *m_phone;
+    // Named "Password" above or inside; asks for the password while it has the focus and is empty.
+    LabelledField *m_passwordField;
     QLineEdit *m_password;
     QWidget *m_agreementRow;
     QCheckBox *m_agree;

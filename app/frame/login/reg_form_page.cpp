@@ -4,6 +4,7 @@
 
 #include "form_heading.h"
 #include "generated/l10n.h"
+#include "kit/form/labelled_field.h"
 #include "kit/pick/country_code_picker.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -75,14 +76,15 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_country = new CountryCodePicker(this);
     m_country->setCountry(m_state->country);
     connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
-    m_phone = new QLineEdit(this);
+    m_phoneField = new LabelledField(this);
+    m_phone = m_phoneField->edit();
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     m_phone->addAction(Icons::faIcon(Icons::Fa::Phone, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
     connect(m_phone, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->phoneText = text; });
     auto *phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(4);
-    phoneRow->addWidget(m_country);
-    phoneRow->addWidget(m_phone, 1);
+    phoneRow->addWidget(m_country, 0, Qt::AlignBottom);
+    phoneRow->addWidget(m_phoneField, 1);
 
     m_code = new QLineEdit(this);
     m_code->setMaxLength(4);
@@ -104,7 +106,8 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     codeRow->addWidget(m_code, 1);
     codeRow->addWidget(m_send);
 
-    m_password = new QLineEdit(this);
+    m_passwordField = new LabelledField(this);
+    m_password = m_passwordField->edit();
     m_password->setEchoMode(QLineEdit::Password);
     m_password->addAction(Icons::faIcon(Icons::Fa::Key, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_password, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->password = text; });
@@ -122,7 +125,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     layout->addLayout(heading.row);
     layout->addLayout(phoneRow);
     layout->addLayout(codeRow);
-    layout->addWidget(m_password);
+    layout->addWidget(m_passwordField);
     layout->addSpacing(6);
     layout->addWidget(m_submit);
     layout->addStretch();
@@ -141,9 +144,9 @@ void RegFormPage::retranslate()
     const bool reg = m_state->mode() == RegFormState::Mode::Register;
     m_heading->setText(reg ? S::d3() : S::setPwd());
     m_back->setText(S::d6());
-    m_phone->setPlaceholderText(S::phone());
+    m_phoneField->setLabel(S::phone());
     m_code->setPlaceholderText(S::smsCode());
-    m_password->setPlaceholderText(reg ? S::password() : S::newPwd());
+    m_passwordField->setLabel(reg ? S::password() : S::newPwd());
     m_submit->setText(S::submit());
     showCountdown();
 }

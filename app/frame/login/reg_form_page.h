@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class CountryCodePicker;
+class LabelledField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,8 @@ public:
     QLineEdit *phoneField() const { return m_phone; }
     QLineEdit *codeField() const { return m_code; }
     QLineEdit *passwordField() const { return m_password; }
+    LabelledField *labelledPhone() const { return m_phoneField; }
+    LabelledField *labelledPassword() const { return m_passwordField; }
     QPushButton *sendButton() const { return m_send; }
     QPushButton *submitButton() const { return m_submit; }
 
@@ -34,9 +37,11 @@ private:
     QLabel *m_heading;
     QPushButton *m_back;
     CountryCodePicker *m_country;
+    LabelledField *m_phoneField;
     QLineEdit *m_phone;
     QLineEdit *m_code;
     QPushButton *m_send;
+    LabelledField *m_passwordField;
     QLineEdit *m_password;
     QPushButton *m_submit;
 };

@@ -173,6 +173,10 @@ QString lookSheet(Look look)
         return QStringLiteral("#RegScreen { background: white; }");
     case Look::CodeField:
         return QStringLiteral("QLineEdit { font-size: 12px; }");
+    case Look::FieldLabel:
+        return QStringLiteral("color: %1; font-size: %2px;").arg(Theme::css(Theme::Muted)).arg(Theme::Px::Caption);
+    case Look::FieldLabelFocused:
+        return QStringLiteral("color: %1; font-size: %2px;").arg(Theme::css(Theme::Primary)).arg(Theme::Px::Caption);
     case Look::WindowDot:
         return QStringLiteral("QToolButton { background: %1; border: none; border-radius: 6px; }"
                               "QToolButton:hover { border: 1px solid rgba(0,0,0,90); }");
@@ -679,6 +683,10 @@ const char *lookName(Look look)
         return "regScreen";
     case Look::CodeField:
         return "codeField";
+    case Look::FieldLabel:
+        return "fieldLabel";
+    case Look::FieldLabelFocused:
+        return "fieldLabelFocused";
     case Look::WindowDot:
         return "windowDot";
     case Look::CaptionBar:

@@ -79,6 +79,8 @@ enum class Look {
     SegmentLast,
     RegScreen,
     CodeField,
+    FieldLabel,
+    FieldLabelFocused,
     WindowDot,
     CaptionBar,
     // The kit widgets: chat, collect, pickers, toasts, search.
