@@ -4,36 +4,54 @@
 
 #include "kit/theme/theme.h"
 
+#include <QEasingCurve>
 #include <QPainter>
 #include <QVariantAnimation>
 
-ScaleIn::ScaleIn(QWidget *target)
-    : QWidget(target->parentWidget())
-    , m_picture(target->grab())
+ScaleIn::ScaleIn(QWidget *leaving)
+    : QWidget(leaving->parentWidget())
+    , m_leaving(leaving->grab())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(target->geometry());
-    auto *grow = new QVariantAnimation(this);
-    grow->setDuration(300);
-    grow->setStartValue(0.0);
-    grow->setEndValue(1.0);
-    grow->setEasingCurve(QEasingCurve::OutCubic);
-    connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_scale = value.toReal();
+    hide();
+}
+
+void ScaleIn::start(QWidget *coming)
+{
+    m_coming = coming->grab();
+    setGeometry(coming->geometry());
+    auto *run = new QVariantAnimation(this);
+    run->setDuration(300);
+    run->setStartValue(0.0);
+    run->setEndValue(1.0);
+    connect(run, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_progress = value.toReal();
         update();
     });
-    connect(grow, &QVariantAnimation::finished, this, &QObject::deleteLater);
+    connect(run, &QVariantAnimation::finished, this, &QObject::deleteLater);
     raise();
     show();
-    grow->start();
+    run->start();
 }
 
 void ScaleIn::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Theme::Surface);
-    p.translate(width() / 2.0, height() / 2.0);
-    p.scale(m_scale, m_scale);
-    p.translate(-width() / 2.0, -height() / 2.0);
-    p.drawPixmap(0, 0, m_picture);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF centre = QRectF(rect()).center();
+    const auto draw = [&](const QPixmap &picture, qreal scale) {
+        if (scale <= 0)
+            return;
+        const QSizeF size = picture.deviceIndependentSize();
+        p.save();
+        p.translate(centre);
+        p.scale(scale, scale);
+        p.drawPixmap(QPointF(-size.width() / 2, -size.height() / 2), picture);
+        p.restore();
+    };
+    // The shrinking runs the growing backwards, so both are at one size half way.
+    const QEasingCurve curve(QEasingCurve::OutCubic);
+    draw(m_leaving, curve.valueForProgress(1 - m_progress));
+    draw(m_coming, curve.valueForProgress(m_progress));
 }

@@ -5,18 +5,23 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A widget that has just taken the place of another, growing from its centre to its full size in
-// 300 ms: a picture of it drawn over it, letting clicks through to it, gone once grown. Made over
-// the widget after the swap, it deletes itself at the end.
+// Two widgets of one parent trading places in 300 ms: the one leaving shrinks to its centre while
+// the one coming grows from its centre to its full size over it. Pictures of both are drawn over
+// the place, letting clicks through to the widget coming, and go once the switch ends. Made on the
+// widget leaving before the swap, started on the widget coming after it; it deletes itself at the
+// end.
 class ScaleIn : public QWidget
 {
 public:
-    explicit ScaleIn(QWidget *target);
+    explicit ScaleIn(QWidget *leaving);
+
+    void start(QWidget *coming);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap m_picture;
-    qreal m_scale = 0;
+    QPixmap m_leaving;
+    QPixmap m_coming;
+    qreal m_progress = 0;
 };

@@ -704,7 +704,7 @@ void WaapiChatCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, c
         CardPaint::glyph(p, places.mark, Icons::Fa::Tag, QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
                          14);
     if (!places.mute.isEmpty())
-        CardPaint::glyph(p, places.mute, Icons::Fa::VolumeOff, Theme::QuietGlyph, 15);
+        CardPaint::glyph(p, places.mute, Icons::Fa::VolumeXmark, Theme::QuietGlyph, 15);
     if (!places.time.isEmpty())
         CardPaint::text(p, places.time, WaContactExt::lastMsgTime(contact), CardPaint::font(Theme::Px::Note),
                         Theme::Muted, Qt::AlignRight | Qt::AlignVCenter);
@@ -873,13 +873,18 @@ void WaChatsBoxPage::refreshBar()
     const bool batch = !ids.isEmpty();
     const bool switched = m_batchShown.has_value() && *m_batchShown != batch;
     m_batchShown = batch;
-    m_batch->setVisible(batch);
-    m_searchRow->setVisible(!batch);
-    // The bar that comes in grows into its place.
+    // The row leaving shrinks away as the one coming grows into its place.
+    ScaleIn *transition = nullptr;
     if (switched && isVisible()) {
         delete m_barTransition;
+        transition = new ScaleIn(batch ? m_searchRow : m_batch);
+    }
+    m_batch->setVisible(batch);
+    m_searchRow->setVisible(!batch);
+    if (transition) {
         layout()->activate();
-        m_barTransition = new ScaleIn(batch ? m_batch : m_searchRow);
+        transition->start(batch ? m_batch : m_searchRow);
+        m_barTransition = transition;
     }
     m_count->setText(QString::number(ids.size()));
 }

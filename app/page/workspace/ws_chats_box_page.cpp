@@ -291,13 +291,18 @@ void WsChatsBoxPage::refreshTools()
     const bool batch = !chosen.isEmpty();
     const bool switched = m_batchShown.has_value() && *m_batchShown != batch;
     m_batchShown = batch;
-    m_tools->setCurrentIndex(batch ? 1 : 0);
-    // The row that comes in grows into its place (not on opening).
+    // The row leaving shrinks away as the one coming grows into its place (not on opening).
+    ScaleIn *transition = nullptr;
     if (switched && isVisible()) {
         delete m_toolsTransition;
+        transition = new ScaleIn(m_tools->currentWidget());
+    }
+    m_tools->setCurrentIndex(batch ? 1 : 0);
+    if (transition) {
         QWidget *coming = m_tools->currentWidget();
         coming->layout()->activate();
-        m_toolsTransition = new ScaleIn(coming);
+        transition->start(coming);
+        m_toolsTransition = transition;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/scale_in.h"
 #include "kit/widgets/sys_icon.h"
 #include "kit/widgets/wrapped_label.h"
 #include "view_fixture.h"
@@ -17,10 +18,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QVariantAnimation>
 
 #include <functional>
 #include <vector>
@@ -331,6 +334,53 @@ TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)
     EXPECT_EQ(shown(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
     edit.setFoldMarkers(false);
     EXPECT_EQ(shown().size(), 9) << "turning the markers off shows everything";
+}
+
+// Two rows trading places: the one leaving shrinks to its centre while the one coming grows over
+// it, both drawn at one size half way; the drawing lets the clicks through and goes at the end.
+TEST(ScaleIn, TheLeavingRowShrinksAsTheComingOneGrows)
+{
+    QWidget parent;
+    parent.resize(200, 40);
+    const auto row = [&](QColor colour) {
+        auto *w = new QWidget(&parent);
+        w->setGeometry(0, 0, 200, 40);
+        w->setAutoFillBackground(true);
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, colour);
+        w->setPalette(palette);
+        return w;
+    };
+    const QColor red(0xE0, 0x20, 0x20);
+    const QColor blue(0x20, 0x40, 0xE0);
+    QWidget *leaving = row(red);
+    QWidget *coming = row(blue);
+    coming->hide();
+    parent.show();
+
+    QPointer<ScaleIn> transition = new ScaleIn(leaving);
+    leaving->hide();
+    coming->show();
+    transition->start(coming);
+    EXPECT_EQ(transition->geometry(), coming->geometry());
+    EXPECT_TRUE(transition->testAttribute(Qt::WA_TransparentForMouseEvents));
+    auto *run = transition->findChild<QVariantAnimation *>();
+    ASSERT_NE(run, nullptr);
+    run->pause();
+    const auto at = [&](int ms, QPoint point) {
+        run->setCurrentTime(ms);
+        return transition->grab().toImage().pixelColor(point).rgb();
+    };
+    const QPoint middle(100, 20);
+    const QPoint side(20, 20);
+    EXPECT_EQ(at(0, middle), red.rgb()) << "at first the row leaving is whole";
+    EXPECT_EQ(at(60, middle), blue.rgb()) << "the row coming is drawn over the one leaving";
+    EXPECT_EQ(at(60, side), red.rgb()) << "early on, the row leaving is still almost whole";
+    EXPECT_EQ(at(150, side), blue.rgb()) << "half way, both are at one size";
+
+    run->setCurrentTime(300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(transition.isNull()) << "grown, the drawing goes";
 }
 
 } // namespace
