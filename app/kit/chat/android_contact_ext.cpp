@@ -122,7 +122,7 @@ QWidget *getMuteWidget(const ContactModel &contact, qint64 device, QWidget *pare
     auto *view = new QWidget(parent);
     view->setObjectName(QStringLiteral("MuteMark"));
     auto *row = BoxLayout::row(view, {0, 0, 5, 0}, 0);
-    row->addWidget(ChatIcons::label(Icons::Fa::VolumeOff, 14, Theme::Muted, view));
+    row->addWidget(ChatIcons::label(Icons::Fa::VolumeXmark, 14, Theme::Muted, view));
     return view;
 }
 

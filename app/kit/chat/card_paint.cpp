@@ -26,9 +26,11 @@ QFont font(int px, bool bold, bool italic)
 
 void glyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, int size, bool brands)
 {
-    p->setFont(Icons::fontAwesome(size, brands ? Icons::FaStyle::Brands : Icons::FaStyle::Solid));
+    const auto [face, drawn] =
+        Icons::drawnGlyph(Icons::fontAwesome(size, brands ? Icons::FaStyle::Brands : Icons::FaStyle::Solid), g);
+    p->setFont(face);
     p->setPen(color);
-    p->drawText(rect, Qt::AlignCenter, QString::fromUcs4(&g, 1));
+    p->drawText(rect, Qt::AlignCenter, QString::fromUcs4(&drawn, 1));
 }
 
 void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, const QString &address)

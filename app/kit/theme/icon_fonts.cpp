@@ -160,8 +160,23 @@ void setUpFamilies()
     material(16);
 }
 
-QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio)
+FaceGlyph drawnGlyph(const QFont &font, char32_t glyph)
 {
+    struct StandIn
+    {
+        char32_t fontAwesome;
+        char32_t material;
+    };
+    static constexpr StandIn standIns[] = {{Fa::VolumeXmark, Md::VolumeOff}};
+    for (const StandIn &standIn : standIns)
+        if (glyph == standIn.fontAwesome && font.family() == fontAwesome(16).family())
+            return {material(font.pixelSize()), standIn.material};
+    return {font, glyph};
+}
+
+QPixmap glyphPixmap(const QFont &asked, char32_t askedGlyph, int size, const QColor &color, qreal ratio)
+{
+    const auto [font, glyph] = drawnGlyph(asked, askedGlyph);
     // Menus and rows draw the same few glyphs on every paint: each is rasterised once.
     const QString key = QStringLiteral("mv-glyph/%1/%2/%3/%4/%5")
                             .arg(font.key())

@@ -31,6 +31,16 @@ QFont material(int pixelSize);
 // to unpack).
 void setUpFamilies();
 
+// A glyph as it is drawn: the packaged Font Awesome is of an older edition and lacks a few glyphs
+// its current one names (the crossed speaker of a muted chat), which are drawn from Material Icons
+// at the same size instead. Every other glyph, and every other font, stays as it is.
+struct FaceGlyph
+{
+    QFont font;
+    char32_t glyph = 0;
+};
+FaceGlyph drawnGlyph(const QFont &font, char32_t glyph);
+
 // One glyph drawn into a square pixmap of `size` logical pixels for the given device ratio, kept
 // in the pixmap cache for the next call with the same font, glyph, size, colour and ratio.
 QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio = 1.0);

@@ -207,7 +207,7 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
                                    .tip = category->name};
     if (WaContactExt::isMuted(*contact))
         partner.marks << InboxMark{.name = QStringLiteral("WaapiMuteMark"),
-                                   .glyph = Icons::Fa::VolumeOff,
+                                   .glyph = Icons::Fa::VolumeXmark,
                                    .size = 15,
                                    .color = Theme::QuietGlyph};
     partner.lineMark = InboxMark{.name = QStringLiteral("WaapiCountryFlag"), .size = 12,

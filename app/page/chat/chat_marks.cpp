@@ -94,7 +94,7 @@ QString countryText(const QString &number)
 
 QWidget *muteMark(const QString &chatKey, QWidget *parent)
 {
-    auto *mark = ChatIcons::label(Icons::Fa::VolumeOff, 14, Theme::Muted, parent);
+    auto *mark = ChatIcons::label(Icons::Fa::VolumeXmark, 14, Theme::Muted, parent);
     mark->setObjectName(QStringLiteral("MuteMark"));
     const auto follow = [mark, chatKey] { mark->setVisible(isMuted(chatKey)); };
     WsChat::chatMute.listen(mark, follow);

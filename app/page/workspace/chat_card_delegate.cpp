@@ -74,7 +74,7 @@ void paintNumberLine(QPainter *p, const QRect &line, const QString &key)
     const int flag = countryFlag(p, line.left(), line, key.section(QLatin1Char(':'), -1));
     const int w = flag + text(p, line.adjusted(flag, 0, 0, 0), numberOf(key), font(Theme::Px::Caption), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
-        glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Icons::Fa::VolumeOff, Theme::Muted, 14);
+        glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Icons::Fa::VolumeXmark, Theme::Muted, 14);
 }
 
 // Where the category mark lies after the title (empty without a category).
@@ -201,7 +201,7 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
     const QRect line(left, rect.top() + 30, qMin(180, rect.right() - 30 - left), 18);
     const int w = text(p, line, last, font(Theme::Px::Caption), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
-        glyph(p, QRect(left + w + 4, line.top(), 16, line.height()), Icons::Fa::VolumeOff, Theme::Muted, 14);
+        glyph(p, QRect(left + w + 4, line.top(), 16, line.height()), Icons::Fa::VolumeXmark, Theme::Muted, 14);
     if (WorkspaceKeys::groupPin.get().contains(key))
         pinRibbon(p, rect);
 }

@@ -16,7 +16,7 @@
 
 char32_t ChatSwitches::muteGlyph(bool muted)
 {
-    return muted ? Icons::Fa::VolumeOff : Icons::Fa::VolumeHigh;
+    return muted ? Icons::Fa::VolumeXmark : Icons::Fa::VolumeHigh;
 }
 
 void ChatSwitches::show() const

@@ -166,6 +166,7 @@ inline constexpr char32_t Users = 0xF0C0;
 inline constexpr char32_t Video = 0xF03D;
 inline constexpr char32_t VolumeHigh = 0xF028;
 inline constexpr char32_t VolumeOff = 0xF026;
+inline constexpr char32_t VolumeXmark = 0xF6A9; // the crossed speaker; see Icons::drawnGlyph
 inline constexpr char32_t WandMagic = 0xF0D0;
 inline constexpr char32_t Wifi = 0xF1EB;
 inline constexpr char32_t WindowRestore = 0xF2D2;
@@ -203,6 +204,7 @@ inline constexpr char32_t SmartToy = 0xF06C;
 inline constexpr char32_t CleaningServices = 0xF0FF; // a broom sweeping
 inline constexpr char32_t Router = 0xE328;
 inline constexpr char32_t Cast = 0xE307; // a screen with the waves of a cast
+inline constexpr char32_t VolumeOff = 0xE04F; // a speaker crossed out
 } // namespace Md
 
 } // namespace Icons

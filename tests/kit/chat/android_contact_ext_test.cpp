@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "icon_colour.h"
+#include "kit/chat/card_paint.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/pick/contact_category_select.h"
 #include "kit/pick/picker_view.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "model/contact_group_model.h"
 #include "model/country_model.h"
 #include "model/topic.h"
@@ -17,6 +21,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -203,9 +208,39 @@ TEST_F(AndroidContactExtTest, CategoryMarksAndMuteFollowTheStore)
     EXPECT_EQ(AndroidContactExt::getMuteWidget(customer, ExtDevice, &window)->size(), QSize(0, 0));
     AndroidContactExt::toggleMute(customer, ExtDevice);
     EXPECT_EQ(WsChat::chatMute.get(), QStringList{QStringLiteral("302:15555550177")});
-    EXPECT_EQ(AndroidContactExt::getMuteWidget(customer, ExtDevice, &window)->objectName(), QStringLiteral("MuteMark"));
+    QWidget *muted = AndroidContactExt::getMuteWidget(customer, ExtDevice, &window);
+    EXPECT_EQ(muted->objectName(), QStringLiteral("MuteMark"));
+    // The mark is the crossed speaker, drawn from Material Icons.
+    const QLabel *mark = muted->findChild<QLabel *>();
+    ASSERT_NE(mark, nullptr);
+    const QImage shown = mark->pixmap().toImage();
+    EXPECT_TRUE(MvTest::iconPaints(QIcon(mark->pixmap()), Theme::Muted, 14));
+    EXPECT_EQ(shown, Icons::glyphPixmap(Icons::material(14), Icons::Md::VolumeOff, 14, Theme::Muted,
+                                        mark->devicePixelRatioF())
+                         .toImage());
     AndroidContactExt::toggleMute(customer, ExtDevice);
     EXPECT_TRUE(WsChat::chatMute.get().isEmpty());
+}
+
+// The painted cards draw the crossed speaker as the marks do, from Material Icons at the same size.
+TEST(CardPaint, TheCrossedSpeakerIsMaterialIconsVolumeOff)
+{
+    const auto painted = [](const QFont &font, char32_t glyph) {
+        QImage image(QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        if (font.family() == Icons::fontAwesome(15).family()) {
+            CardPaint::glyph(&p, image.rect(), glyph, Theme::Muted, 15);
+        } else {
+            p.setFont(font);
+            p.setPen(Theme::Muted);
+            p.drawText(image.rect(), Qt::AlignCenter, QString::fromUcs4(&glyph, 1));
+        }
+        return image;
+    };
+    const QImage crossed = painted(Icons::fontAwesome(15), Icons::Fa::VolumeXmark);
+    EXPECT_EQ(crossed, painted(Icons::material(15), Icons::Md::VolumeOff));
+    EXPECT_TRUE(MvTest::iconPaints(QIcon(QPixmap::fromImage(crossed)), Theme::Muted, 20));
 }
 
 // Pinning puts the chat first in its device's chat list and in the recent chats (only lists that

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "icon_colour.h"
 #include "kit/theme/icon_fonts.h"
 
 #include <QPainter>
@@ -66,6 +67,28 @@ TEST(IconFonts, GlyphPixmapsAreTheTextDrawnGlyphs)
                         << font.family().toStdString() << " glyph " << std::hex << quint32(entry.glyph) << std::dec
                         << " at " << px << " px in " << side << " at ratio " << ratio;
                 }
+}
+
+// The crossed speaker of a muted chat is missing from the packaged Font Awesome: asked of it, it is
+// Material Icons' volume_off at the same size. Other glyphs, and Material's own codes, stay.
+TEST(IconFonts, TheCrossedSpeakerComesFromMaterialIcons)
+{
+    const QColor colour(0x90, 0xA4, 0xAE);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap crossed = Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::VolumeXmark, 16, colour, ratio);
+        EXPECT_EQ(crossed.toImage(),
+                  Icons::glyphPixmap(Icons::material(14), Icons::Md::VolumeOff, 16, colour, ratio).toImage());
+        EXPECT_TRUE(MvTest::iconPaints(QIcon(crossed), colour));
+        EXPECT_NE(crossed.toImage(),
+                  Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::VolumeOff, 16, colour, ratio).toImage())
+            << "not the plain speaker";
+    }
+    const Icons::FaceGlyph speaker = Icons::drawnGlyph(Icons::fontAwesome(14), Icons::Fa::VolumeOff);
+    EXPECT_EQ(speaker.font, Icons::fontAwesome(14));
+    EXPECT_EQ(speaker.glyph, Icons::Fa::VolumeOff);
+    const Icons::FaceGlyph own = Icons::drawnGlyph(Icons::material(14), Icons::Fa::VolumeXmark);
+    EXPECT_EQ(own.font, Icons::material(14));
+    EXPECT_EQ(own.glyph, Icons::Fa::VolumeXmark);
 }
 
 } // namespace

@@ -301,7 +301,7 @@ TEST_F(WaapiInboxFixture, AMutedChatShowsTheVolumeOffMark)
     EXPECT_FALSE(muteMark());
     WaapiInbox::chatMute.set({QStringLiteral("61")});
     ASSERT_TRUE(muteMark());
-    EXPECT_EQ(muteMark()->glyph, Icons::Fa::VolumeOff);
+    EXPECT_EQ(muteMark()->glyph, Icons::Fa::VolumeXmark);
     EXPECT_EQ(muteMark()->size, 15);
 }
 
