@@ -167,7 +167,11 @@ FaceGlyph drawnGlyph(const QFont &font, char32_t glyph)
         char32_t fontAwesome;
         char32_t material;
     };
-    static constexpr StandIn standIns[] = {{Fa::VolumeXmark, Md::VolumeOff}};
+    static constexpr StandIn standIns[] = {
+        {Fa::VolumeXmark, Md::VolumeOff},
+        {Fa::UpRightFromSquare, Md::OpenInNew},
+        {Fa::BoxOpen, Md::Inventory2},
+    };
     for (const StandIn &standIn : standIns)
         if (glyph == standIn.fontAwesome && font.family() == fontAwesome(16).family())
             return {material(font.pixelSize()), standIn.material};

@@ -28,7 +28,7 @@ inline constexpr char32_t BellSlash = 0xF1F6;
 inline constexpr char32_t Bolt = 0xF0E7;
 inline constexpr char32_t Book = 0xF02D;
 inline constexpr char32_t BoxArchive = 0xF187;
-inline constexpr char32_t BoxOpen = 0xF49E;
+inline constexpr char32_t BoxOpen = 0xF49E; // see Icons::drawnGlyph
 inline constexpr char32_t Briefcase = 0xF0B1;
 inline constexpr char32_t Building = 0xF1AD;
 inline constexpr char32_t Bullhorn = 0xF0A1;
@@ -157,7 +157,7 @@ inline constexpr char32_t Trash = 0xF1F8;
 inline constexpr char32_t Tree = 0xF1BB;
 inline constexpr char32_t TriangleExclamation = 0xF071;
 inline constexpr char32_t UniversalAccess = 0xF29A;
-inline constexpr char32_t UpRightFromSquare = 0xF35D;
+inline constexpr char32_t UpRightFromSquare = 0xF35D; // see Icons::drawnGlyph
 inline constexpr char32_t Upload = 0xF093;
 inline constexpr char32_t User = 0xF007;
 inline constexpr char32_t UserGroup = 0xF500;
@@ -204,6 +204,8 @@ inline constexpr char32_t SmartToy = 0xF06C;
 inline constexpr char32_t CleaningServices = 0xF0FF; // a broom sweeping
 inline constexpr char32_t Router = 0xE328;
 inline constexpr char32_t Cast = 0xE307; // a screen with the waves of a cast
+inline constexpr char32_t OpenInNew = 0xE89E;
+inline constexpr char32_t Inventory2 = 0xE1A1; // an open box
 inline constexpr char32_t VolumeOff = 0xE04F; // a speaker crossed out
 } // namespace Md
 

@@ -7,6 +7,8 @@
 #include <QPixmapCache>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // The glyph as QPainter draws it as text: what the icons looked like before they were drawn from
@@ -69,20 +71,32 @@ TEST(IconFonts, GlyphPixmapsAreTheTextDrawnGlyphs)
                 }
 }
 
-// The crossed speaker of a muted chat is missing from the packaged Font Awesome: asked of it, it is
-// Material Icons' volume_off at the same size. Other glyphs, and Material's own codes, stay.
-TEST(IconFonts, TheCrossedSpeakerComesFromMaterialIcons)
+// The glyphs the packaged Font Awesome lacks (it is of an older edition) are Material Icons' at the
+// same size, never blank: the crossed speaker of a muted chat, the arrow out of a square, the open
+// box. Other glyphs, and Material's own codes, stay.
+TEST(IconFonts, GlyphsMissingFromFontAwesomeComeFromMaterialIcons)
 {
     const QColor colour(0x90, 0xA4, 0xAE);
-    for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap crossed = Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::VolumeXmark, 16, colour, ratio);
-        EXPECT_EQ(crossed.toImage(),
-                  Icons::glyphPixmap(Icons::material(14), Icons::Md::VolumeOff, 16, colour, ratio).toImage());
-        EXPECT_TRUE(MvTest::iconPaints(QIcon(crossed), colour));
-        EXPECT_NE(crossed.toImage(),
-                  Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::VolumeOff, 16, colour, ratio).toImage())
-            << "not the plain speaker";
-    }
+    const struct
+    {
+        char32_t fontAwesome;
+        char32_t material;
+    } standIns[] = {
+        {Icons::Fa::VolumeXmark, Icons::Md::VolumeOff},
+        {Icons::Fa::UpRightFromSquare, Icons::Md::OpenInNew},
+        {Icons::Fa::BoxOpen, Icons::Md::Inventory2},
+    };
+    for (const auto &standIn : standIns)
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(std::to_string(quint32(standIn.fontAwesome)) + " at ratio " + std::to_string(ratio));
+            const QPixmap drawn = Icons::glyphPixmap(Icons::fontAwesome(14), standIn.fontAwesome, 16, colour, ratio);
+            EXPECT_EQ(drawn.toImage(),
+                      Icons::glyphPixmap(Icons::material(14), standIn.material, 16, colour, ratio).toImage());
+            EXPECT_TRUE(MvTest::iconPaints(QIcon(drawn), colour));
+        }
+    EXPECT_NE(Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::VolumeXmark, 16, colour).toImage(),
+              Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::VolumeOff, 16, colour).toImage())
+        << "the muted mark is not the plain speaker";
     const Icons::FaceGlyph speaker = Icons::drawnGlyph(Icons::fontAwesome(14), Icons::Fa::VolumeOff);
     EXPECT_EQ(speaker.font, Icons::fontAwesome(14));
     EXPECT_EQ(speaker.glyph, Icons::Fa::VolumeOff);
