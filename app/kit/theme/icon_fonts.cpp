@@ -171,6 +171,7 @@ FaceGlyph drawnGlyph(const QFont &font, char32_t glyph)
         {Fa::VolumeXmark, Md::VolumeOff},
         {Fa::UpRightFromSquare, Md::OpenInNew},
         {Fa::BoxOpen, Md::Inventory2},
+        {Fa::UserGear, Md::ManageAccounts},
     };
     for (const StandIn &standIn : standIns)
         if (glyph == standIn.fontAwesome && font.family() == fontAwesome(16).family())

@@ -49,10 +49,10 @@ constexpr qint64 OpenSyncAge = 600;
 WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
-    , m_menu(CardPaint::iconButton(Icons::Fa::ArrowsRotate, Theme::Icon, this, 30))
+    , m_menu(CardPaint::iconButton(Icons::Fa::Sliders, Theme::Icon, this, 30))
     , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 24))
     , m_search(new SimpleSearch({.suffix = m_labelButton}, this))
-    , m_manage(CardPaint::iconButton(Icons::Fa::AddressBook, Theme::Icon, this, 30))
+    , m_manage(CardPaint::iconButton(Icons::Fa::UserGear, Theme::Icon, this, 30))
     , m_chip(new LabelChip(this))
     , m_cards(new CardList<QString>([](const QString &key) { return key; },
                                     new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device), this))

@@ -160,6 +160,7 @@ inline constexpr char32_t UniversalAccess = 0xF29A;
 inline constexpr char32_t UpRightFromSquare = 0xF35D; // see Icons::drawnGlyph
 inline constexpr char32_t Upload = 0xF093;
 inline constexpr char32_t User = 0xF007;
+inline constexpr char32_t UserGear = 0xF4FE; // see Icons::drawnGlyph
 inline constexpr char32_t UserGroup = 0xF500;
 inline constexpr char32_t UserPlus = 0xF234;
 inline constexpr char32_t Users = 0xF0C0;
@@ -206,6 +207,7 @@ inline constexpr char32_t Router = 0xE328;
 inline constexpr char32_t Cast = 0xE307; // a screen with the waves of a cast
 inline constexpr char32_t OpenInNew = 0xE89E;
 inline constexpr char32_t Inventory2 = 0xE1A1; // an open box
+inline constexpr char32_t ManageAccounts = 0xF02E; // a person with a gear
 inline constexpr char32_t VolumeOff = 0xE04F; // a speaker crossed out
 } // namespace Md
 
