@@ -33,8 +33,8 @@ void setUpFamilies();
 
 // A glyph as it is drawn: the packaged Font Awesome is of an older edition and lacks a few glyphs
 // its current one names (the crossed speaker of a muted chat, the arrow out of a square, the open
-// box, the person with a gear), which are drawn from Material Icons at the same size instead. Every other glyph, and every
-// other font, stays as it is.
+// box, the person with a gear), which are drawn from Material Icons at the same size instead.
+// Every other glyph, and every other font, stays as it is.
 struct FaceGlyph
 {
     QFont font;
