@@ -69,19 +69,74 @@ private:
 // A chip is this high, or the taller height when a second line stands under its text.
 constexpr int FieldChipHeight = 28;
 constexpr int TwoLineChipHeight = 36;
+// A chip's picture fills its height but for this much above and below.
+constexpr int ChipPictureInset = 2;
+
+// A chip's round picture: the picture clipped to the circle on a white disc, or a person mark on
+// the disc while it has none.
+void paintFieldChipPicture(QPainter *p, const QRect &circle, const QPixmap &picture)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath round;
+    round.addEllipse(QRectF(circle));
+    p->fillPath(round, Theme::Surface);
+    if (!picture.isNull()) {
+        p->setClipPath(round, Qt::IntersectClip);
+        const QSize side = picture.size().scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+        p->drawPixmap(QRect(circle.center() - QPoint(side.width() / 2, side.height() / 2), side), picture);
+    } else {
+        const int mark = circle.width() / 2;
+        const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(circle.left() + (circle.width() - mark) / 2, circle.top() + (circle.height() - mark) / 2,
+                      Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio));
+    }
+    p->restore();
+}
+
+// The picture at the head of a one-record field's chip.
+class FieldChipPicture : public QWidget
+{
+public:
+    FieldChipPicture(QPixmap picture, int side, QWidget *parent)
+        : QWidget(parent)
+        , m_picture(std::move(picture))
+    {
+        setObjectName(QStringLiteral("ChipPicture"));
+        setFixedSize(side, side);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        paintFieldChipPicture(&p, rect(), m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
 
 // A chip of `widest` text at most (none: as wide as its place allows), with `line` under its text
 // when that is not empty.
-QWidget *chipWidget(const QString &text, const QString &line, const ChipMark *mark, std::optional<int> widest,
-                    QToolButton **remove, QWidget *parent)
+QWidget *chipWidget(const QString &text, const QString &line, const ChipMark *mark, const QPixmap *picture,
+                    std::optional<int> widest, QToolButton **remove, QWidget *parent)
 {
     auto *chip = new QWidget(parent);
     chip->setObjectName(QStringLiteral("Chip"));
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setFixedHeight(line.isEmpty() ? FieldChipHeight : TwoLineChipHeight);
-    auto *row = BoxLayout::row(chip, {8, 2, 2, 2}, 4);
+    const int height = line.isEmpty() ? FieldChipHeight : TwoLineChipHeight;
+    chip->setFixedHeight(height);
+    auto *row = BoxLayout::row(chip, {picture ? ChipPictureInset : 8, 2, 2, 2}, 4);
     // A chip keeps its width with a mark: the text gives up the mark's room.
     int textWidth = widest.value_or(QWIDGETSIZE_MAX);
+    if (picture) {
+        const int side = height - 2 * ChipPictureInset;
+        if (widest)
+            textWidth -= side + row->spacing() - (8 - ChipPictureInset);
+        row->addWidget(new FieldChipPicture(*picture, side, chip));
+    }
     if (mark && !mark->icon.isNull()) {
         if (widest)
             textWidth -= 16 + row->spacing();
@@ -132,18 +187,24 @@ const QColor FieldChipGround = Theme::Primary; // the theme's #Chip
 struct FieldChipParts
 {
     QRect chip;
+    QRect picture;
     QRect mark;
     QRect text;
     QRect remove;
 };
 
-FieldChipParts fieldChipParts(const QRect &cell, bool marked, bool twoLines)
+FieldChipParts fieldChipParts(const QRect &cell, bool pictured, bool marked, bool twoLines)
 {
     FieldChipParts parts;
     const int height = twoLines ? TwoLineChipHeight : FieldChipHeight;
     parts.chip = QRect(cell.left(), cell.top() + (cell.height() - height) / 2, cell.width() - FieldChipGap, height);
     int x = parts.chip.left() + 8;
     const int cy = parts.chip.center().y();
+    if (pictured) {
+        const int side = height - 2 * ChipPictureInset;
+        parts.picture = QRect(parts.chip.left() + ChipPictureInset, parts.chip.top() + ChipPictureInset, side, side);
+        x = parts.picture.right() + 1 + FieldChipGap;
+    }
     if (marked) {
         parts.mark = QRect(x, cy - FieldChipMarkSize / 2 + 1, FieldChipMarkSize, FieldChipMarkSize);
         x = parts.mark.right() + 1 + FieldChipGap;
@@ -156,20 +217,34 @@ FieldChipParts fieldChipParts(const QRect &cell, bool marked, bool twoLines)
 
 } // namespace
 
-// The chips' texts, marks and lines under the texts, one row each.
+// The chips' texts, pictures, marks and lines under the texts, one row each.
 class PickerChipModel : public QAbstractListModel
 {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setChips(const QStringList &texts, const QList<ChipMark> &marks, const QStringList &lines)
+    void setChips(const QStringList &texts, const QList<ChipMark> &marks, const QStringList &lines,
+                  const QList<QPixmap> &pictures)
     {
         beginResetModel();
         m_texts = texts;
         m_marks = marks;
         m_lines = lines;
+        m_pictures = pictures;
         m_twoLines = std::any_of(lines.begin(), lines.end(), [](const QString &l) { return !l.isEmpty(); });
         endResetModel();
+    }
+    // New pictures for the same chips: only their drawing changes.
+    void setPictures(const QList<QPixmap> &pictures)
+    {
+        m_pictures = pictures;
+        if (!m_texts.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_texts.size()) - 1), {Qt::DecorationRole});
+    }
+    // The chip's picture (null: the person mark), or nothing for a chip without one.
+    const QPixmap *picture(int row) const
+    {
+        return row >= 0 && row < m_pictures.size() ? &m_pictures.at(row) : nullptr;
     }
     QString line(int row) const { return m_lines.value(row); }
     // Any chip has a second line: every row of chips is then as high as a two-line chip.
@@ -198,6 +273,7 @@ private:
     QStringList m_texts;
     QList<ChipMark> m_marks;
     QStringList m_lines;
+    QList<QPixmap> m_pictures;
     bool m_twoLines = false;
 };
 
@@ -230,13 +306,17 @@ public:
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const ChipMark *mark = m_chips->mark(index.row());
+        const QPixmap *picture = m_chips->picture(index.row());
         const QString line = m_chips->line(index.row());
-        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr, m_chips->twoLines());
+        const FieldChipParts parts =
+            fieldChipParts(option.rect, picture != nullptr, mark != nullptr, m_chips->twoLines());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         QPainterPath ground;
         ground.addRoundedRect(parts.chip, 4, 4);
         p->fillPath(ground, FieldChipGround);
+        if (picture)
+            paintFieldChipPicture(p, parts.picture, *picture);
         if (mark)
             p->drawPixmap(parts.mark, mark->icon.pixmap(QSize(FieldChipMarkSize, FieldChipMarkSize)));
         p->setPen(Theme::OnDark);
@@ -269,7 +349,8 @@ public:
                    const QModelIndex &index) override
     {
         const ChipMark *mark = m_chips->mark(index.row());
-        const FieldChipParts parts = fieldChipParts(option.rect, mark != nullptr, m_chips->twoLines());
+        const FieldChipParts parts =
+            fieldChipParts(option.rect, m_chips->picture(index.row()) != nullptr, mark != nullptr, m_chips->twoLines());
         if (event->type() == QEvent::ToolTip) {
             if (mark && parts.mark.contains(event->pos())) {
                 PlainTip::show(event->globalPos(), mark->tip, view);
@@ -319,13 +400,8 @@ public:
 
     std::function<void(int)> onDelete;
 
-    QRect deleteRect(int row) const
-    {
-        const QModelIndex index = m_chips->index(row);
-        if (!index.isValid())
-            return {};
-        return fieldChipParts(visualRect(index), m_chips->mark(row) != nullptr, m_chips->twoLines()).remove;
-    }
+    QRect deleteRect(int row) const { return parts(row).remove; }
+    QRect pictureRect(int row) const { return parts(row).picture; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -340,6 +416,15 @@ protected:
     }
 
 private:
+    FieldChipParts parts(int row) const
+    {
+        const QModelIndex index = m_chips->index(row);
+        if (!index.isValid())
+            return {};
+        return fieldChipParts(visualRect(index), m_chips->picture(row) != nullptr, m_chips->mark(row) != nullptr,
+                              m_chips->twoLines());
+    }
+
     PickerChipModel *m_chips;
 };
 
@@ -437,7 +522,8 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     setChips({});
 }
 
-void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &marks, const QStringList &lines)
+void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &marks, const QStringList &lines,
+                           const QList<QPixmap> &pictures)
 {
     m_chipTexts = chips;
     m_chipLines.clear();
@@ -448,13 +534,40 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
     m_markNames.reserve(chips.size());
     for (int i = 0; i < chips.size(); ++i)
         m_markNames << (i < marks.size() ? marks.at(i).name : QString());
-    const bool any = !chips.isEmpty();
+    m_marks = marks.mid(0, chips.size());
+    m_pictures = pictures.mid(0, chips.size());
     if (!m_single) {
-        m_chips->setChips(chips, marks, m_chipLines);
+        m_chips->setChips(chips, m_marks, m_chipLines, m_pictures);
         if (m_chipHeight <= 0)
             setFixedHeight(PickRules::fieldHeight(int(chips.size())));
         return;
     }
+    buildOneChip();
+}
+
+void PickerField::refreshPictures()
+{
+    if (!m_pictureSource)
+        return;
+    QList<QPixmap> pictures = m_pictureSource();
+    if (pictures.size() != m_chipTexts.size())
+        return; // the chips are being replaced; the new ones ask for their own pictures
+    m_pictures = std::move(pictures);
+    if (m_single)
+        buildOneChip();
+    else
+        m_chips->setPictures(m_pictures);
+}
+
+QRect PickerField::pictureRect(int index) const
+{
+    return m_chipView ? static_cast<const FieldChipView *>(m_chipView)->pictureRect(index) : QRect();
+}
+
+void PickerField::buildOneChip()
+{
+    const QStringList &chips = m_chipTexts;
+    const bool any = !chips.isEmpty();
     m_deletes.clear();
     while (QLayoutItem *item = m_chipGrid->takeAt(0)) {
         delete item->widget();
@@ -463,8 +576,9 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
     // The one chip of a one-record field has the row's room.
     for (int i = 0; i < chips.size(); ++i) {
         QToolButton *remove = nullptr;
-        const ChipMark *mark = i < marks.size() ? &marks.at(i) : nullptr;
-        QWidget *chip = chipWidget(chips.at(i), m_chipLines.at(i), mark, std::nullopt, &remove, m_chipBox);
+        const ChipMark *mark = i < m_marks.size() ? &m_marks.at(i) : nullptr;
+        const QPixmap *picture = i < m_pictures.size() ? &m_pictures.at(i) : nullptr;
+        QWidget *chip = chipWidget(chips.at(i), m_chipLines.at(i), mark, picture, std::nullopt, &remove, m_chipBox);
         m_chipGrid->addWidget(chip, i / 2, i % 2);
         m_deletes << remove;
         connect(remove, &QToolButton::clicked, this, [this, i] {

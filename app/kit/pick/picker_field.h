@@ -9,6 +9,7 @@
 #include "picker_dialog.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -53,9 +54,17 @@ public:
     // every language switch; an empty function shows no text.
     void bindTexts(Tr::Make label, Tr::Make hint);
 
-    // The chips, in order, each with the mark of the same index when given and the line under its
-    // text (a two-line chip) when that is not empty; each deletes itself through onDelete(index).
-    void setChips(const QStringList &chips, const QList<ChipMark> &marks = {}, const QStringList &lines = {});
+    // The chips, in order, each with the mark of the same index when given, the line under its
+    // text (a two-line chip) when that is not empty, and a round picture at its head, as high as
+    // the chip, when `pictures` has its index (a person mark while that picture is null); each
+    // deletes itself through onDelete(index).
+    void setChips(const QStringList &chips, const QList<ChipMark> &marks = {}, const QStringList &lines = {},
+                  const QList<QPixmap> &pictures = {});
+    // Where the chips' pictures come from, asked again by refreshPictures() (a picture that was on
+    // its way has come); pickerField() sets it from its record's `picture`.
+    void setPictureSource(std::function<QList<QPixmap>()> source) { m_pictureSource = std::move(source); }
+    // The chips' pictures asked again and drawn anew; the chips, their order and the scroll stay.
+    void refreshPictures();
     // A many-record field whose chip area keeps this height (scrolling) instead of growing with
     // its chips; the field then keeps to the height it shows instead of filling a form's room.
     void setChipHeight(int height);
@@ -77,10 +86,17 @@ public:
     QStringList chipLines() const { return m_chipLines; }
     // The names of the chips' marks, in order ("" for a chip without one).
     QStringList marks() const { return m_markNames; }
+    // The chips' pictures, in order (null for the person mark); empty for chips without pictures.
+    QList<QPixmap> pictures() const { return m_pictures; }
+    // A many-record field: where the picture of a chip lies in the view's viewport (an empty rect
+    // for a chip without one or out of range).
+    QRect pictureRect(int index) const;
     QLabel *hintLabel() const { return m_hint; }
     QLabel *hintBelow() const { return m_hintBelow; }
 
 private:
+    void buildOneChip();
+
     bool m_single;
     QString m_hintText;
     QLabel *m_label;
@@ -95,6 +111,9 @@ private:
     QStringList m_chipTexts;
     QStringList m_chipLines;
     QStringList m_markNames;
+    QList<ChipMark> m_marks;
+    QList<QPixmap> m_pictures;
+    std::function<QList<QPixmap>()> m_pictureSource;
     int m_chipHeight = 0;
     std::function<void()> m_onAdd;
     std::function<void(int)> m_onDelete;
@@ -116,6 +135,10 @@ struct PickerFieldSpec
     // The picture before a chip's text; a library file's field shows where the file lies unless
     // told otherwise.
     std::function<ChipMark(const T &)> mark = defaultMark();
+    // A round picture at the head of each chip (an account's avatar): the picture of the moment,
+    // null while there is none (a person mark stands in). An owner whose pictures arrive later
+    // calls the field's refreshPictures(); a field without it shows no pictures.
+    std::function<QPixmap(const T &)> picture{};
     std::function<PickerSpec<T>(QVariantList preselected)> picker{};
     std::optional<qint64> ownerId{}; // set: the field opens nothing while it is 0
     std::function<void(const QList<T> &)> changed{};
@@ -183,15 +206,25 @@ PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
         QStringList chips;
         QList<ChipMark> marks;
         QStringList lines;
+        QList<QPixmap> pictures;
         for (const T &record : std::as_const(*value)) {
             chips << spec->chip(record);
             if (spec->mark)
                 marks << spec->mark(record);
             if (spec->line)
                 lines << spec->line(record);
+            if (spec->picture)
+                pictures << spec->picture(record);
         }
-        guard->setChips(chips, marks, lines);
+        guard->setChips(chips, marks, lines, pictures);
     };
+    if (spec->picture)
+        field->setPictureSource([spec, value] {
+            QList<QPixmap> pictures;
+            for (const T &record : std::as_const(*value))
+                pictures << spec->picture(record);
+            return pictures;
+        });
     field->setOnAdd([guard, spec, value, redraw] { PickerDetail::addTo<T>(guard, spec, value, redraw); });
     field->setOnDelete([spec, value, redraw](int index) {
         if (index < 0 || index >= value->size())

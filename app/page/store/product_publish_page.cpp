@@ -4,6 +4,7 @@
 
 #include "api/task_api.h"
 #include "generated/l10n.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -189,6 +190,8 @@ void ProductPublishPage::buildFields()
         accounts.initial = m_accounts;
         accounts.id = [](const MarketAccount &a) { return QVariant(a.id); };
         accounts.chip = [](const MarketAccount &a) { return a.nick.isEmpty() ? a.name : a.nick; };
+        // Each chip opens with the account's avatar (read off the window's thread the first time).
+        accounts.picture = [](const MarketAccount &a) { return AvatarPictures::instance().picture(a.avatar); };
         accounts.picker = [](QVariantList preselected) { return accountPicker(preselected); };
         accounts.changed = [this, alive](const QList<MarketAccount> &chosen) {
             if (!alive.expired())
@@ -198,6 +201,17 @@ void ProductPublishPage::buildFields()
         m_accountField->setObjectName(QStringLiteral("publishAccounts"));
         m_accountField->setFixedWidth(380);
         m_fields->insertWidget(0, m_accountField);
+        // An avatar that was on its way shows once it has come.
+        connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_accountField,
+                [this, field = m_accountField](const QString &address) {
+                    if (!field)
+                        return;
+                    for (const MarketAccount &a : std::as_const(m_accounts))
+                        if (a.avatar == address) {
+                            field->refreshPictures();
+                            return;
+                        }
+                });
     }
     using Product = Pickable<FbSkuModel>;
     PickerFieldSpec<Product> products;

@@ -6,7 +6,9 @@
 #include "selector_fixture.h"
 #include "tip_text.h"
 
+#include <QHash>
 #include <QListView>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -214,6 +216,63 @@ TEST_F(PickerFieldTest, ChipTipsShowNamesAsWritten)
             if (single && chip->toolTip().contains(QStringLiteral("Shop")))
                 tip = chip->toolTip();
         EXPECT_EQ(MvTest::tipText(tip), name);
+    }
+}
+
+// A field may give its chips round pictures (an account's avatar): each chip draws its own at its
+// head, a person mark while it has none, and a picture that comes later replaces the mark in place.
+// A field that gives none draws no picture.
+TEST_F(PickerFieldTest, ChipsDrawTheirPicturesAndTakeOnesThatComeLater)
+{
+    const auto solid = [](QColor colour) {
+        QPixmap pixmap(40, 40);
+        pixmap.fill(colour);
+        return pixmap;
+    };
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        QHash<qint64, QPixmap> pictures{{1, solid(Qt::red)}};
+        PickerFieldSpec<Item> s = spec(single, 1001);
+        s.initial = single ? QList<Item>{item(2)} : QList<Item>{item(1), item(2)};
+        s.picture = [&pictures](const Item &i) { return pictures.value(i.id); };
+        PickerField *field = pickerField(s, window.get());
+        field->resize(380, field->height());
+        field->show();
+        // The colour at the middle of each chip's picture, as drawn.
+        const auto drawn = [&] {
+            QList<QRgb> centres;
+            if (single) {
+                for (QWidget *picture : field->findChildren<QWidget *>(QStringLiteral("ChipPicture")))
+                    centres << picture->grab().toImage().pixel(picture->rect().center());
+                return centres;
+            }
+            const QImage shot = field->chipView()->viewport()->grab().toImage();
+            for (int i = 0; i < field->chips().size(); ++i)
+                centres << shot.pixel(field->pictureRect(i).center());
+            return centres;
+        };
+        const int last = int(field->chips().size()) - 1;
+        ASSERT_EQ(drawn().size(), field->chips().size()) << "every chip has its picture";
+        if (!single)
+            EXPECT_EQ(drawn().at(0), QColor(Qt::red).rgb());
+        EXPECT_NE(drawn().at(last), QColor(Qt::blue).rgb()) << "the person mark while the picture is on its way";
+        EXPECT_TRUE(field->pictures().at(last).isNull());
+
+        pictures.insert(2, solid(Qt::blue));
+        field->refreshPictures();
+        EXPECT_EQ(field->chips().size(), last + 1) << "the chips stay";
+        EXPECT_EQ(drawn().at(last), QColor(Qt::blue).rgb());
+        if (!single) {
+            EXPECT_EQ(drawn().at(0), QColor(Qt::red).rgb());
+            EXPECT_LT(field->pictureRect(1).right(), field->deleteRect(1).left()) << "the delete mark stays at the end";
+            EXPECT_GT(field->pictureRect(1).height(), 20) << "about as high as the chip";
+        }
+
+        PickerField *plain = pickerField(spec(single, 1001), window.get());
+        plain->show();
+        EXPECT_TRUE(plain->pictures().isEmpty());
+        EXPECT_TRUE(plain->findChildren<QWidget *>(QStringLiteral("ChipPicture")).isEmpty());
+        EXPECT_TRUE(plain->pictureRect(0).isEmpty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "paint_count.h"
 #include "../timer/timer_fixture.h"
 #include "generated/l10n.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/file_pictures.h"
 #include "kit/pick/device_statue_select.h"
@@ -405,6 +406,29 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     auto *area = show(new ProductPublishPage(ProductPublishPage::singleAccount(301)));
     EXPECT_EQ(area->accountField(), nullptr) << "the one account is fixed and not shown";
     EXPECT_NE(area->productField(), nullptr);
+}
+
+// Each chosen account's chip shows the account's avatar once it has come, a person mark for an
+// account without one.
+TEST_F(StorePages, AccountChipsShowTheAccountsAvatars)
+{
+    for (QJsonObject &b : table("browsers"))
+        if (b.value(QStringLiteral("id")).toInteger() == 301) {
+            b.insert(QStringLiteral("account"), QStringLiteral("15550000301"));
+            b.insert(QStringLiteral("avatar"), QStringLiteral("/static/avatar/15550000301.png"));
+        }
+    MarketAccount shop = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"));
+    shop.avatar = server->baseUrl() + QStringLiteral("/static/avatar/15550000301.png");
+    const MarketAccount plain = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("305"));
+    auto *page = show(new ProductPublishPage(ProductPublishPage::batch({})));
+    page->setAccounts({shop, plain});
+    PickerField *field = page->accountField();
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->pictures().size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return !field->pictures().at(0).isNull(); })) << "the avatar came and shows";
+    EXPECT_EQ(field->pictures().at(0).cacheKey(), AvatarPictures::instance().picture(shop.avatar).cacheKey());
+    EXPECT_TRUE(field->pictures().at(1).isNull()) << "no avatar: the person mark";
+    EXPECT_FALSE(field->pictureRect(0).isEmpty());
 }
 
 // The account picker lists the Facebook accounts with a store and a location, every one of them
