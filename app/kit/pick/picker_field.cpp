@@ -539,7 +539,7 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
     if (!m_single) {
         m_chips->setChips(chips, m_marks, m_chipLines, m_pictures);
         if (m_chipHeight <= 0)
-            setFixedHeight(PickRules::fieldHeight(int(chips.size())));
+            setFixedHeight(PickRules::fieldHeight(int(chips.size()), m_emptyHeight));
         return;
     }
     buildOneChip();
@@ -613,6 +613,13 @@ void PickerField::bindTexts(Tr::Make label, Tr::Make hint)
 QRect PickerField::deleteRect(int index) const
 {
     return m_chipView ? static_cast<const FieldChipView *>(m_chipView)->deleteRect(index) : QRect();
+}
+
+void PickerField::setEmptyHeight(int height)
+{
+    m_emptyHeight = height;
+    if (!m_single && m_chipHeight <= 0)
+        setFixedHeight(PickRules::fieldHeight(int(m_chipTexts.size()), m_emptyHeight));
 }
 
 void PickerField::setChipHeight(int height)

@@ -68,6 +68,9 @@ public:
     // A many-record field whose chip area keeps this height (scrolling) instead of growing with
     // its chips; the field then keeps to the height it shows instead of filling a form's room.
     void setChipHeight(int height);
+    // A many-record field that grows with its chips: its height while it holds none (the family's
+    // fields are 50 high then); each row of chips adds 40, up to 240.
+    void setEmptyHeight(int height);
     void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
     // The heading and the hint again (a language switch): the chips stay.
     void setTexts(const QString &label, const QString &hint);
@@ -115,6 +118,7 @@ private:
     QList<QPixmap> m_pictures;
     std::function<QList<QPixmap>()> m_pictureSource;
     int m_chipHeight = 0;
+    int m_emptyHeight = 50;
     std::function<void()> m_onAdd;
     std::function<void(int)> m_onDelete;
 };
@@ -143,6 +147,7 @@ struct PickerFieldSpec
     std::optional<qint64> ownerId{}; // set: the field opens nothing while it is 0
     std::function<void(const QList<T> &)> changed{};
     int chipHeight = 0; // a many-record field: the chip area's height (0: it grows with the chips)
+    int emptyHeight = 0; // a many-record field that grows: its height without chips (0: 50)
 
     static std::function<ChipMark(const T &)> defaultMark()
     {
@@ -197,6 +202,8 @@ PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
     auto *field = new PickerField(given.single, given.label, given.hint, parent);
     if (given.chipHeight > 0)
         field->setChipHeight(given.chipHeight);
+    if (given.emptyHeight > 0)
+        field->setEmptyHeight(given.emptyHeight);
     auto spec = std::make_shared<PickerFieldSpec<T>>(std::move(given));
     auto value = std::make_shared<QList<T>>(spec->initial);
     QPointer<PickerField> guard(field);

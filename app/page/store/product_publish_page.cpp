@@ -185,6 +185,7 @@ void ProductPublishPage::buildFields()
     if (!m_single) {
         PickerFieldSpec<MarketAccount> accounts;
         accounts.single = false;
+        accounts.emptyHeight = 80; // a taller box than the products' below it
         // Nothing opens before a company is known.
         accounts.ownerId = Settings::userId();
         accounts.initial = m_accounts;

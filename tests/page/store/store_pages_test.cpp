@@ -425,6 +425,7 @@ TEST_F(StorePages, AccountChipsShowTheAccountsAvatars)
     PickerField *field = page->accountField();
     ASSERT_NE(field, nullptr);
     ASSERT_EQ(field->pictures().size(), 2);
+    EXPECT_EQ(field->height(), 80 + 40) << "one row of chips under the heading";
     ASSERT_TRUE(waitUntil([&] { return !field->pictures().at(0).isNull(); })) << "the avatar came and shows";
     EXPECT_EQ(field->pictures().at(0).cacheKey(), AvatarPictures::instance().picture(shop.avatar).cacheKey());
     EXPECT_TRUE(field->pictures().at(1).isNull()) << "no avatar: the person mark";
@@ -471,6 +472,7 @@ TEST_F(StorePages, AccountFieldHintAndCompanyGuard)
     auto *page = show(new ProductPublishPage(ProductPublishPage::batch({})));
     ASSERT_NE(page->accountField(), nullptr);
     EXPECT_EQ(page->accountField()->hintLabel()->text(), S::c51());
+    EXPECT_EQ(page->accountField()->height(), 80) << "the empty account box";
     QTest::mouseClick(page->accountField()->addButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return asked == 1; }));
 
