@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -42,6 +43,10 @@ struct CellPicture
     QSize box;
     bool round = false;
     char32_t mark = 0;
+    // A carousel's step: `next` comes in from the right while this picture leaves to the left,
+    // `slide` of the way across the cell (0 to 1). A tap during the step is the leaving picture's.
+    std::shared_ptr<const CellPicture> next{};
+    qreal slide = 0;
 };
 Q_DECLARE_METATYPE(CellPicture)
 

@@ -20,6 +20,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 SysRowDelegate::SysRowDelegate(const SysTableStyle *style, QObject *parent)
     : QStyledItemDelegate(parent)
@@ -48,10 +49,30 @@ QRect SysRowDelegate::pictureBox(const QRect &cell, const CellPicture &picture)
                  size.width(), size.height());
 }
 
+namespace {
+
+// How far a carousel's step has moved its pictures to the left; 0 when it stands still.
+int pictureSlideShift(const QRect &cell, const CellPicture &picture)
+{
+    return picture.next && picture.slide > 0 ? int(std::lround(std::min<qreal>(picture.slide, 1) * cell.width())) : 0;
+}
+
+CellPicture standingPicture(const CellPicture &picture)
+{
+    CellPicture still = picture;
+    still.next.reset();
+    still.slide = 0;
+    return still;
+}
+
+} // namespace
+
 QRect SysRowDelegate::pictureTarget(const QRect &cell, const CellPicture &picture)
 {
     if (picture.round)
         return {};
+    if (const int shift = pictureSlideShift(cell, picture))
+        return pictureTarget(cell.translated(-shift, 0), standingPicture(picture)) & cell;
     const QRect box = pictureBox(cell, picture);
     switch (picture.state) {
     case CellPicture::State::Shown:
@@ -67,6 +88,14 @@ QRect SysRowDelegate::pictureTarget(const QRect &cell, const CellPicture &pictur
 
 void SysRowDelegate::paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture)
 {
+    if (const int shift = pictureSlideShift(cell, picture)) {
+        painter->save();
+        painter->setClipRect(cell, Qt::IntersectClip);
+        paintPicture(painter, cell.translated(-shift, 0), standingPicture(picture));
+        paintPicture(painter, cell.translated(cell.width() - shift, 0), standingPicture(*picture.next));
+        painter->restore();
+        return;
+    }
     constexpr qreal Radius = 6;
     const QRect box = pictureBox(cell, picture);
     painter->save();

@@ -41,7 +41,8 @@ public:
     static QRect pictureTarget(const QRect &cell, const CellPicture &picture);
     static constexpr int DownloadButton = 32;
     // Draws the picture (or its box with the turning mark or the download button) in the middle
-    // of the rectangle.
+    // of the rectangle; during a carousel's step the leaving picture and the coming one side by
+    // side, moved across the rectangle and cut at its edges.
     static void paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture);
     // The buttons of a cell (SysTableModel::ButtonRole, or the copy mark of the CopyButtonRole)
     // stand side by side in `width` pixels at the cell's right, inside its padding: the first at

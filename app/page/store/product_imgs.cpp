@@ -2,90 +2,140 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "product_imgs.h"
 
-#include "kit/chat/media_views.h"
-#include "kit/theme/looks.h"
-#include "kit/theme/theme.h"
+#include "kit/chat/cell_pictures.h"
+#include "kit/chat/media_rules.h"
 
-#include <QLabel>
+#include <QDesktopServices>
 #include <QTimer>
+#include <QUrl>
 #include <QVariantAnimation>
 
-namespace {
+#include <algorithm>
+#include <memory>
 
-constexpr int PictureWidth = 100;
-constexpr auto Pause = std::chrono::seconds(3);
-constexpr int SlideMs = 300;
-
-} // namespace
-
-ProductImgs::ProductImgs(const QString &digests, QWidget *parent)
-    : QWidget(parent)
+ProductImgs::ProductImgs(QObject *parent)
+    : QObject(parent)
+    , m_pictures(new CellPictures(QStringLiteral("static"), Fit, Fit, this))
+    , m_clock(new QTimer(this))
+    , m_slide(new QVariantAnimation(this))
+    , m_open([](const QString &path) {
+        // A picture is never a program; a name that says otherwise is not run.
+        if (!ChatMedia::isExecutable(path))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    })
 {
-    setObjectName(QStringLiteral("ProductImgs"));
-    setAttribute(Qt::WA_StyledBackground);
-    Theme::setLook(this, Theme::Look::ProductImgs);
-    for (const QString &md5 : digests.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        ChatMedia::Source source;
-        source.folder = QStringLiteral("static");
-        source.key = md5.trimmed();
-        auto *view = new ImageView(source, PictureWidth, this);
-        view->setObjectName(QStringLiteral("productImg"));
-        m_pages << view;
-    }
-    if (m_pages.isEmpty()) {
-        auto *empty = new QLabel(QStringLiteral("—"), this);
-        empty->setObjectName(QStringLiteral("productImgEmpty"));
-        empty->setAlignment(Qt::AlignCenter);
-        m_pages << empty;
-    }
-    m_slide = new QVariantAnimation(this);
+    m_clock->setInterval(Pause);
+    connect(m_clock, &QTimer::timeout, this, &ProductImgs::advance);
     m_slide->setDuration(SlideMs);
     m_slide->setStartValue(0.0);
     m_slide->setEndValue(1.0);
-    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { place(v.toReal()); });
+    connect(m_slide, &QVariantAnimation::valueChanged, this, &ProductImgs::changed);
     connect(m_slide, &QVariantAnimation::finished, this, [this] {
-        m_current = m_next;
-        place(0);
-        Q_EMIT moved(m_current);
+        ++m_step;
+        Q_EMIT changed();
+        Q_EMIT moved();
     });
-    m_timer = new QTimer(this);
-    m_timer->setInterval(Pause);
-    connect(m_timer, &QTimer::timeout, this, &ProductImgs::advance);
-    if (m_pages.size() > 1)
-        m_timer->start();
-    place(0);
+    connect(m_pictures, &CellPictures::arrived, this, &ProductImgs::changed);
+}
+
+QStringList ProductImgs::digests(const QString &imgs)
+{
+    QStringList out;
+    for (const QString &md5 : imgs.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const QString key = md5.trimmed(); !key.isEmpty())
+            out << key;
+    return out;
+}
+
+int ProductImgs::count(const QString &imgs)
+{
+    return std::max<int>(1, int(digests(imgs).size()));
+}
+
+void ProductImgs::setRows(const QList<QString> &imgs)
+{
+    m_slide->stop();
+    m_step = 0;
+    m_several = std::any_of(imgs.begin(), imgs.end(), [](const QString &one) { return count(one) > 1; });
+    updateClock();
+    Q_EMIT changed();
+}
+
+void ProductImgs::setShown(bool shown)
+{
+    m_shown = shown;
+    updateClock();
+}
+
+bool ProductImgs::ticking() const
+{
+    return m_clock->isActive();
+}
+
+void ProductImgs::updateClock()
+{
+    if (m_shown && m_several) {
+        if (!m_clock->isActive())
+            m_clock->start();
+        return;
+    }
+    m_clock->stop();
+    // A step under way ends at once: a hidden list has nothing to show moving.
+    if (m_slide->state() == QAbstractAnimation::Running)
+        m_slide->setCurrentTime(SlideMs);
 }
 
 void ProductImgs::advance()
 {
-    if (m_pages.size() < 2 || m_slide->state() == QAbstractAnimation::Running)
+    if (!m_several || sliding())
         return;
-    m_next = (m_current + 1) % int(m_pages.size());
     m_slide->start();
 }
 
-void ProductImgs::resizeEvent(QResizeEvent *event)
+bool ProductImgs::sliding() const
 {
-    QWidget::resizeEvent(event);
-    place(m_slide->state() == QAbstractAnimation::Running ? m_slide->currentValue().toReal() : 0);
+    return m_slide->state() == QAbstractAnimation::Running;
 }
 
-void ProductImgs::place(qreal progress)
+int ProductImgs::current(const QString &imgs) const
 {
-    const int w = width();
-    const int shift = int(progress * w);
-    for (int i = 0; i < m_pages.size(); ++i) {
-        QWidget *page = m_pages.at(i);
-        // Each photo sits in the middle of the card.
-        const QSize want = page->sizeHint().isValid() ? page->sizeHint().boundedTo(size()) : size();
-        page->resize(qobject_cast<QLabel *>(page) ? size() : want);
-        const QPoint middle((w - page->width()) / 2, (height() - page->height()) / 2);
-        const bool leaving = i == m_current;
-        const bool coming = progress > 0 && i == m_next && m_next != m_current;
-        page->setVisible(leaving || coming);
-        if (leaving)
-            page->move(middle.x() - shift, middle.y());
-        else if (coming)
-            page->move(middle.x() + w - shift, middle.y());
+    return m_step % count(imgs);
+}
+
+std::optional<CellPicture> ProductImgs::picture(const QString &imgs)
+{
+    const QStringList keys = digests(imgs);
+    if (keys.isEmpty())
+        return std::nullopt;
+    const int at = m_step % int(keys.size());
+    CellPicture shown = m_pictures->picture(keys.at(at));
+    if (keys.size() > 1) {
+        // The next photo is fetched while this one stands, so that it comes in whole.
+        CellPicture next = m_pictures->picture(keys.at((at + 1) % int(keys.size())));
+        if (sliding()) {
+            shown.next = std::make_shared<const CellPicture>(std::move(next));
+            shown.slide = m_slide->currentValue().toReal();
+        }
     }
+    return shown;
+}
+
+void ProductImgs::press(const QString &imgs, CellPicture::State shown)
+{
+    const QStringList keys = digests(imgs);
+    if (keys.isEmpty())
+        return;
+    const QString key = keys.at(m_step % int(keys.size()));
+    if (shown == CellPicture::State::Failed) {
+        m_pictures->fetchAgain(key);
+        return;
+    }
+    if (const QString path = m_pictures->file(key); !path.isEmpty() && m_open)
+        m_open(path);
+}
+
+QString ProductImgs::file(const QString &imgs) const
+{
+    const QStringList keys = digests(imgs);
+    return keys.isEmpty() ? QString() : m_pictures->file(keys.at(m_step % int(keys.size())));
 }

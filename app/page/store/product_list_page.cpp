@@ -17,8 +17,8 @@
 
 #include <generated/l10n.h>
 
+#include <QEvent>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
@@ -27,9 +27,27 @@ using Product = FbSkuModel;
 // The data column of the photos.
 constexpr int ImgColumn = 3;
 
-QList<Column<Product>> columns()
+QList<Column<Product>> columns(ProductImgs *imgs)
 {
     using W = ColumnWidth;
+    // The photo cell paints the product's carousel; a product without photos shows the empty
+    // preview.
+    Column<Product> photos = Cols::text<Product>(
+        &S::productImg,
+        [](const Product &p) {
+            const qsizetype count = ProductImgs::digests(p.imgs).size();
+            return count == 0 ? QStringLiteral("—") : QString::number(count);
+        },
+        120);
+    photos.look = [imgs](const Product &p, int role) -> QVariant {
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        if (role != SysTableModel::PictureRole)
+            return {};
+        const std::optional<CellPicture> shown = imgs->picture(p.imgs);
+        return shown ? QVariant::fromValue(*shown) : QVariant();
+    };
+    photos.pressPicture = [imgs](const Product &p, CellPicture::State shown) { imgs->press(p.imgs, shown); };
     return {
         Cols::id(&Product::id),
         Cols::text(&S::title, &Product::title, 120),
@@ -37,14 +55,13 @@ QList<Column<Product>> columns()
          .value = [](const Product &p) { return ProductOptions::priceText(p.price); },
          .width = W::fixedAt(120),
          .numeric = true},
+        photos,
         Cols::text<Product>(
-            &S::productImg,
-            [](const Product &p) { return QString::number(p.imgs.split(QLatin1Char(','), Qt::SkipEmptyParts).size()); },
-            120),
-        Cols::text<Product>(&S::productCate, [](const Product &p) { return ProductOptions::categoryText(p.cate); }, 180),
-        Cols::text<Product>(&S::productStatue, [](const Product &p) { return ProductOptions::conditionText(p.statue); },
-                            160),
-        Cols::text<Product>(&S::productNum, [](const Product &p) { return ProductOptions::inventoryText(p.num); }, 150),
+            &S::productCate, [](const Product &p) { return ProductOptions::categoryText(p.cate); }, 180),
+        Cols::text<Product>(
+            &S::productStatue, [](const Product &p) { return ProductOptions::conditionText(p.statue); }, 160),
+        Cols::text<Product>(
+            &S::productNum, [](const Product &p) { return ProductOptions::inventoryText(p.num); }, 150),
         Cols::longText(&S::productDesc, &Product::desc, 120),
         Cols::longText(&S::productTag, &Product::tag, 120),
         Cols::time(&S::update, &Product::updateAt),
@@ -58,9 +75,10 @@ ProductListPage::ProductListPage(QWidget *parent)
     : SubScreenStack(parent)
 {
     setObjectName(QStringLiteral("FbProductList"));
+    m_imgs = new ProductImgs(this);
     ListPage<Product>::Spec spec;
     spec.title = &S::productList;
-    spec.columns = columns();
+    spec.columns = columns(m_imgs);
     // The back-end answers the whole catalogue at once; the pager only counts it in pages.
     spec.fetch = ListFetch::of([](ListFetch::Page p) { return BusApi::apiFbProductAll(p.cacheAge); }, this);
     // Delete stands in the tool bar, last and in red, beside Refresh; the pager only counts.
@@ -70,17 +88,22 @@ ProductListPage::ProductListPage(QWidget *parent)
         {&S::delete_, Icons::Fa::Trash, [this] { remove(); }},
     };
     m_list = new ListPage<Product>(std::move(spec), this);
+    // The carousels go with the list whose cells paint them, after its table.
+    m_imgs->setParent(m_list);
     ToolButtons::paintDanger(m_list->actionButtons().value(2));
     m_list->pager()->setOnRefresh({});
     m_list->state().pageSize = 50;
     m_list->table()->setRowHeight(80);
     addWidget(m_list);
-    // The photo carousels sit over their cells; they are laid again whenever the rows change.
+    // The carousels start again whenever the rows change, and step only while the list is shown
+    // (not under a screen pushed over it).
     SysTableModel *model = m_list->table()->model();
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { placeImgsSoon(); });
-    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { placeImgsSoon(); });
-    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { placeImgsSoon(); });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { placeImgsSoon(); });
+    connect(model, &QAbstractItemModel::modelReset, this, &ProductListPage::rowsChanged);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ProductListPage::rowsChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ProductListPage::rowsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ProductListPage::rowsChanged);
+    connect(m_imgs, &ProductImgs::changed, this, &ProductListPage::paintImgs);
+    m_list->installEventFilter(this);
     m_list->state().openLater();
 }
 
@@ -107,32 +130,28 @@ QCoro::Task<> ProductListPage::remove()
     co_await state.deleteSelected(removeRows, this);
 }
 
-void ProductListPage::placeImgsSoon()
+bool ProductListPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_placing)
-        return;
-    m_placing = true;
-    QTimer::singleShot(0, this, [this] {
-        m_placing = false;
-        placeImgs();
-    });
+    if (watched == m_list && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_imgs->setShown(event->type() == QEvent::Show);
+    return SubScreenStack::eventFilter(watched, event);
 }
 
-void ProductListPage::placeImgs()
+void ProductListPage::rowsChanged()
 {
-    SysTableModel *model = m_list->table()->model();
+    QList<QString> imgs;
+    for (const Product &p : std::as_const(m_list->state().items))
+        imgs << p.imgs;
+    m_imgs->setRows(imgs);
+}
+
+void ProductListPage::paintImgs()
+{
+    // Only the photo column of the rows in sight is painted again.
     QTableView *view = m_list->table()->view();
-    const int column = model->viewColumn(ImgColumn);
-    const QList<Product> &rows = m_list->state().items;
-    for (int row = 0; row < model->rowCount() && row < rows.size(); ++row)
-        view->setIndexWidget(model->index(row, column), new ProductImgs(rows.at(row).imgs));
-}
-
-ProductImgs *ProductListPage::imgs(int row) const
-{
-    SysTableModel *model = m_list->table()->model();
-    return qobject_cast<ProductImgs *>(
-        m_list->table()->view()->indexWidget(model->index(row, model->viewColumn(ImgColumn))));
+    const int column = m_list->table()->model()->viewColumn(ImgColumn);
+    view->viewport()->update(
+        QRect(view->columnViewportPosition(column), 0, view->columnWidth(column), view->viewport()->height()));
 }
 
 void ProductListPage::distribute()

@@ -23,14 +23,17 @@ public:
     QCoro::Task<> remove();
     // Batch distribution of the ticked products (none ticked is allowed).
     void distribute();
-    // The photo carousel of a row; none before the rows are laid.
-    ProductImgs *imgs(int row) const;
+    // The rows' photo carousels.
+    ProductImgs *imgs() const { return m_imgs; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void placeImgsSoon();
-    void placeImgs();
+    void rowsChanged();
+    void paintImgs();
 
     ListPage<FbSkuModel> *m_list = nullptr;
-    bool m_placing = false;
+    ProductImgs *m_imgs = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

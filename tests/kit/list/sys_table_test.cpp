@@ -3,12 +3,15 @@
 #include "kit/list/page_views.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
+#include "kit/list/sys_row_delegate.h"
 #include "kit/widgets/empty_state.h"
 #include "view_fixture.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -44,6 +47,49 @@ TEST(SysDataTableWidth, MinimumWidth)
     EXPECT_EQ(SysDataTable::computeMinWidth(sixFixed), 1324);
     EXPECT_EQ(SysDataTable::computeMinWidth(threeColumns()), 600) << "3 x (80 + 4) = 252";
     EXPECT_EQ(SysDataTable::computeMinWidth({}), 600);
+}
+
+// A carousel's step paints the leaving picture and the coming one side by side, moved across the
+// cell and cut at its edges; a tap then is the leaving picture's where it still shows.
+TEST(SysRowDelegatePicture, AStepSlidesTheNextPictureInWithinTheCell)
+{
+    const auto filled = [](QColor colour) {
+        QPixmap pixmap(40, 40);
+        pixmap.fill(colour);
+        return pixmap;
+    };
+    CellPicture red{.state = CellPicture::State::Shown, .pixmap = filled(Qt::red), .box = {40, 40}};
+    CellPicture moving = red;
+    moving.next = std::make_shared<const CellPicture>(
+        CellPicture{.state = CellPicture::State::Shown, .pixmap = filled(Qt::blue), .box = {40, 40}});
+    const QRect cell(100, 0, 100, 60);
+    const auto paint = [&](const CellPicture &picture) {
+        QImage canvas(300, 60, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        SysRowDelegate::paintPicture(&painter, cell, picture);
+        return canvas;
+    };
+    struct Case
+    {
+        qreal slide;
+        int redX;  // where the leaving picture shows
+        int blueX; // where the coming one shows (-1: not yet in the cell)
+    };
+    for (const Case &c : {Case{0, 150, -1}, Case{0.5, 110, 190}, Case{1, -1, 150}}) {
+        SCOPED_TRACE(c.slide);
+        moving.slide = c.slide;
+        const QImage shown = paint(moving);
+        if (c.redX >= 0)
+            EXPECT_EQ(shown.pixelColor(c.redX, 30), QColor(Qt::red));
+        if (c.blueX >= 0)
+            EXPECT_EQ(shown.pixelColor(c.blueX, 30), QColor(Qt::blue));
+        for (int x : {50, 99, 200, 250})
+            EXPECT_EQ(shown.pixelColor(x, 30), QColor(Qt::white)) << "nothing outside the cell at " << x;
+    }
+    moving.slide = 0.5;
+    EXPECT_EQ(SysRowDelegate::pictureTarget(cell, moving), QRect(100, 10, 20, 40)) << "what is left of the red one";
+    EXPECT_EQ(SysRowDelegate::pictureTarget(cell, red), QRect(130, 10, 40, 40));
 }
 
 TEST(SysDataTableWidth, FlexibleColumnsShareBySize)

@@ -7,6 +7,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/media_views.h"
 #include "kit/list/file_pictures.h"
+#include "kit/list/sys_row_delegate.h"
 #include "kit/pick/device_statue_select.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/platform_widgets.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -182,37 +184,94 @@ TEST_F(StorePages, AccountCardsFollowALanguageSwitch)
 // One photo at a time, the next sliding in, and back to the first after the last.
 TEST_F(StorePages, ProductPhotosTurnInOrderAndLoopBack)
 {
-    ProductImgs three(QStringLiteral("0cc175b9c0f1b6a831c399e269772661,b2,c3"));
-    three.resize(120, 80);
-    three.show();
-    ASSERT_EQ(three.count(), 3);
+    const QString three = QStringLiteral("0cc175b9c0f1b6a831c399e269772661,b2,c3");
+    ProductImgs imgs;
+    imgs.setRows({three, QString()});
+    ASSERT_EQ(ProductImgs::count(three), 3);
     for (int expected : {1, 2, 0}) {
-        three.advance();
-        ASSERT_TRUE(waitUntil([&] { return three.current() == expected; }));
-        EXPECT_TRUE(three.page(expected)->isVisible());
-        EXPECT_FALSE(three.page((expected + 1) % 3)->isVisible());
+        imgs.advance();
+        ASSERT_TRUE(imgs.sliding());
+        const std::optional<CellPicture> moving = imgs.picture(three);
+        ASSERT_TRUE(moving && moving->next) << "the next photo comes in while the shown one leaves";
+        ASSERT_TRUE(waitUntil([&] { return imgs.current(three) == expected; }));
+        EXPECT_FALSE(imgs.picture(three)->next) << "one photo at a time once the step is over";
     }
+    imgs.advance();
+    ASSERT_TRUE(waitUntil([&] { return imgs.current(three) == 1; }));
+    imgs.setRows({three});
+    EXPECT_EQ(imgs.current(three), 0) << "rows read again start at their first photos";
 
-    ProductImgs none{QString()};
-    EXPECT_EQ(none.count(), 1) << "one empty preview";
-    none.advance();
-    EXPECT_EQ(none.current(), 0);
+    EXPECT_EQ(ProductImgs::count(QString()), 1) << "one empty preview";
+    EXPECT_FALSE(imgs.picture(QString())) << "no photo to paint";
+    EXPECT_EQ(imgs.current(QString()), 0);
+    // Without a row of several photos there is nothing to turn.
+    ProductImgs still;
+    still.setRows({QStringLiteral("a1"), QString()});
+    still.setShown(true);
+    EXPECT_FALSE(still.ticking());
+    still.advance();
+    EXPECT_FALSE(still.sliding());
 }
 
 // The demo products' photos are pictures of the company's library: each row's carousel shows its
-// first photo from the file store, fetched by its digest.
+// first photo from the file store, fetched by its digest, painted in the row's cell; a tap on it
+// opens the fetched copy without ticking the row.
 TEST_F(StorePages, DemoProductPhotosLoadFromTheFileStore)
 {
     server->state().addLibrary(Standin::State::demoData());
     auto *page = show(new ProductListPage);
-    ASSERT_TRUE(waitUntil([&] { return page->list()->state().total == 2 && page->imgs(1) != nullptr; }));
+    auto &state = page->list()->state();
+    ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
+    EXPECT_TRUE(page->findChildren<ImageView *>().isEmpty()) << "no widget per row";
+    QStringList opened;
+    page->imgs()->setOpener([&](const QString &path) { opened << path; });
+    SysTableModel *model = page->list()->table()->model();
+    QTableView *view = page->list()->table()->view();
+    const int column = model->viewColumn(3);
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
-        auto *first = qobject_cast<ImageView *>(page->imgs(row)->page(0));
-        ASSERT_TRUE(first) << "a photo, not the empty preview";
-        ASSERT_TRUE(waitUntil([&] { return !first->localFile().isEmpty(); })) << "the photo was fetched";
-        EXPECT_FALSE(QImage(first->localFile()).isNull()) << "a picture, not an error page";
+        const QString imgs = state.items.at(row).imgs;
+        ASSERT_TRUE(page->imgs()->picture(imgs)) << "a photo, not the empty preview";
+        ASSERT_TRUE(waitUntil([&] { return !page->imgs()->file(imgs).isEmpty(); })) << "the photo was fetched";
+        EXPECT_FALSE(QImage(page->imgs()->file(imgs)).isNull()) << "a picture, not an error page";
+        const QModelIndex cell = model->index(row, column);
+        const CellPicture shown = cell.data(SysTableModel::PictureRole).value<CellPicture>();
+        ASSERT_EQ(shown.state, CellPicture::State::Shown);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          SysRowDelegate::pictureTarget(view->visualRect(cell), shown).center());
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.takeFirst(), page->imgs()->file(imgs));
+        EXPECT_FALSE(state.items.at(row).selected);
     }
+}
+
+// One clock turns every carousel, and only while the list is in sight.
+TEST_F(StorePages, ProductPhotosTurnOnlyWhileTheListIsShown)
+{
+    server->state().addLibrary(Standin::State::demoData());
+    QList<QJsonObject> &products = table("fb_products");
+    products[0][QStringLiteral("imgs")] = products[0].value(QStringLiteral("imgs")).toString() + QLatin1Char(',')
+                                          + products[1].value(QStringLiteral("imgs")).toString();
+    auto *page = show(new ProductListPage);
+    auto &state = page->list()->state();
+    ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
+    ProductImgs *imgs = page->imgs();
+    ASSERT_TRUE(waitUntil([&] { return imgs->ticking(); }));
+    const QString two = state.items.at(0).imgs;
+    ASSERT_EQ(ProductImgs::count(two), 2);
+    imgs->advance();
+    ASSERT_TRUE(waitUntil([&] { return imgs->current(two) == 1; }));
+    EXPECT_EQ(imgs->current(state.items.at(1).imgs), 0) << "a single photo stays";
+
+    page->distribute();
+    ASSERT_EQ(page->depth(), 1);
+    EXPECT_FALSE(imgs->ticking()) << "not under the distribution screen";
+    page->pop();
+    EXPECT_TRUE(imgs->ticking());
+    page->hide();
+    EXPECT_FALSE(imgs->ticking());
+    page->show();
+    EXPECT_TRUE(imgs->ticking());
 }
 
 TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
@@ -220,8 +279,8 @@ TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
     auto *page = show(new ProductListPage);
     auto &state = page->list()->state();
     ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
-    ASSERT_TRUE(waitUntil([&] { return page->imgs(1) != nullptr; })) << "a carousel in every row";
-    EXPECT_EQ(page->imgs(0)->count(), 1);
+    for (int row : {0, 1})
+        EXPECT_EQ(ProductImgs::count(state.items.at(row).imgs), 1) << "a carousel in every row";
     EXPECT_EQ(Settings::fbProducts.get().size(), 2);
     state.items[0].selected = true;
     const qint64 gone = state.items[0].id;
