@@ -27,6 +27,13 @@ using Product = FbSkuModel;
 // The data column of the photos.
 constexpr int ImgColumn = 3;
 
+// A text cut with an ellipsis on one line; the whole text is its tool tip.
+Column<Product> cutOnOneLine(Column<Product> column)
+{
+    column.oneLine = true;
+    return column;
+}
+
 QList<Column<Product>> columns(ProductImgs *imgs)
 {
     using W = ColumnWidth;
@@ -62,8 +69,8 @@ QList<Column<Product>> columns(ProductImgs *imgs)
             &S::productStatue, [](const Product &p) { return ProductOptions::conditionText(p.statue); }, 160),
         Cols::text<Product>(
             &S::productNum, [](const Product &p) { return ProductOptions::inventoryText(p.num); }, 150),
-        Cols::longText(&S::productDesc, &Product::desc, 120),
-        Cols::longText(&S::productTag, &Product::tag, 120),
+        cutOnOneLine(Cols::longText(&S::productDesc, &Product::desc, 120)),
+        cutOnOneLine(Cols::longText(&S::productTag, &Product::tag, 120)),
         Cols::time(&S::update, &Product::updateAt),
         Cols::time(&S::create, &Product::createAt),
     };

@@ -281,6 +281,13 @@ TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
     ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
     for (int row : {0, 1})
         EXPECT_EQ(ProductImgs::count(state.items.at(row).imgs), 1) << "a carousel in every row";
+    // The description and the tag are cut on one line, not wrapped in the row.
+    const QList<SysColumn> &columns = page->list()->table()->model()->columns();
+    ASSERT_GE(columns.size(), 9);
+    EXPECT_EQ(columns.at(7).heading(), S::productDesc());
+    EXPECT_TRUE(columns.at(7).oneLine);
+    EXPECT_EQ(columns.at(8).heading(), S::productTag());
+    EXPECT_TRUE(columns.at(8).oneLine);
     EXPECT_EQ(Settings::fbProducts.get().size(), 2);
     state.items[0].selected = true;
     const qint64 gone = state.items[0].id;
