@@ -5,6 +5,7 @@
 #include "util/tables/glyph_codes.h"
 #include "util/tables/table_sheet.h"
 
+#include <QColor>
 #include <QList>
 #include <QMetaType>
 #include <QPixmap>
@@ -28,15 +29,17 @@ enum class CopyToasts {
 
 // What a picture cell shows in its middle (SysTableModel::PictureRole): its picture, or, while it
 // has none, a box of `box` with a turning mark (the picture is on its way) or a download button
-// (it could not be had). A tap on the picture or the button is the cell's own; a tap anywhere
-// else in the cell is the column's plain click. A round picture (an avatar) fills the circle of
-// `box`, shows `mark` in the circle while it has none, and takes no tap of its own.
+// (it could not be had). One with nothing to show (None) leaves the cell's own text in its place.
+// A tap on the picture or the button is the cell's own; a tap anywhere else in the cell is the
+// column's plain click. A round picture (an avatar) fills the circle of `box`, shows `mark` in
+// the circle while it has none, and takes no tap of its own.
 struct CellPicture
 {
     enum class State {
         Shown,
         Busy,
         Failed,
+        None,
     };
     State state = State::Busy;
     QPixmap pixmap;
@@ -47,6 +50,9 @@ struct CellPicture
     // `slide` of the way across the cell (0 to 1). A tap during the step is the leaving picture's.
     std::shared_ptr<const CellPicture> next{};
     qreal slide = 0;
+    // The ground of a card the picture stands on, filling the cell within a small margin (a
+    // carousel's card: during a step the pictures move within it); none: no card.
+    QColor card{};
 };
 Q_DECLARE_METATYPE(CellPicture)
 

@@ -65,12 +65,28 @@ CellPicture standingPicture(const CellPicture &picture)
     return still;
 }
 
+// The card of a picture cell, inside the cell's lines.
+constexpr int PictureCardMargin = 4;
+QRect pictureCard(const QRect &cell)
+{
+    return cell.adjusted(PictureCardMargin, PictureCardMargin, -PictureCardMargin, -PictureCardMargin);
+}
+
+CellPicture withoutCard(const CellPicture &picture)
+{
+    CellPicture bare = picture;
+    bare.card = QColor();
+    return bare;
+}
+
 } // namespace
 
 QRect SysRowDelegate::pictureTarget(const QRect &cell, const CellPicture &picture)
 {
     if (picture.round)
         return {};
+    if (picture.card.isValid())
+        return pictureTarget(pictureCard(cell), withoutCard(picture));
     if (const int shift = pictureSlideShift(cell, picture))
         return pictureTarget(cell.translated(-shift, 0), standingPicture(picture)) & cell;
     const QRect box = pictureBox(cell, picture);
@@ -81,6 +97,7 @@ QRect SysRowDelegate::pictureTarget(const QRect &cell, const CellPicture &pictur
         return QRect(box.center() - QPoint(DownloadButton / 2, DownloadButton / 2),
                      QSize(DownloadButton, DownloadButton));
     case CellPicture::State::Busy:
+    case CellPicture::State::None:
         break;
     }
     return {};
@@ -88,6 +105,20 @@ QRect SysRowDelegate::pictureTarget(const QRect &cell, const CellPicture &pictur
 
 void SysRowDelegate::paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture)
 {
+    if (picture.card.isValid()) {
+        constexpr qreal CardRadius = 4;
+        const QRect card = pictureCard(cell);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(picture.card);
+        painter->drawRoundedRect(QRectF(card), CardRadius, CardRadius);
+        paintPicture(painter, card, withoutCard(picture));
+        painter->restore();
+        return;
+    }
+    if (picture.state == CellPicture::State::None)
+        return;
     if (const int shift = pictureSlideShift(cell, picture)) {
         painter->save();
         painter->setClipRect(cell, Qt::IntersectClip);
@@ -253,8 +284,11 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         return;
     }
     if (const QVariant picture = index.data(SysTableModel::PictureRole); picture.canConvert<CellPicture>()) {
-        paintPicture(painter, r, picture.value<CellPicture>());
-        return;
+        const CellPicture shown = picture.value<CellPicture>();
+        paintPicture(painter, r, shown);
+        // Nothing to show: the cell's own text stands in the picture's place.
+        if (shown.state != CellPicture::State::None)
+            return;
     }
     if (const QVariant chips = index.data(CellChipsRole); chips.canConvert<CellChips>()) {
         if (m_chips)

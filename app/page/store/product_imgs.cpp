@@ -4,6 +4,7 @@
 
 #include "kit/chat/cell_pictures.h"
 #include "kit/chat/media_rules.h"
+#include "kit/theme/theme.h"
 
 #include <QDesktopServices>
 #include <QTimer>
@@ -102,13 +103,19 @@ int ProductImgs::current(const QString &imgs) const
     return m_step % count(imgs);
 }
 
-std::optional<CellPicture> ProductImgs::picture(const QString &imgs)
+CellPicture ProductImgs::picture(const QString &imgs)
 {
     const QStringList keys = digests(imgs);
-    if (keys.isEmpty())
-        return std::nullopt;
+    if (keys.isEmpty()) {
+        CellPicture none;
+        none.state = CellPicture::State::None;
+        none.box = Fit;
+        none.card = Theme::Row;
+        return none;
+    }
     const int at = m_step % int(keys.size());
     CellPicture shown = m_pictures->picture(keys.at(at));
+    shown.card = Theme::Row;
     if (keys.size() > 1) {
         // The next photo is fetched while this one stands, so that it comes in whole.
         CellPicture next = m_pictures->picture(keys.at((at + 1) % int(keys.size())));

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 class CellPictures;
 class QTimer;
@@ -47,9 +46,9 @@ public:
     bool sliding() const;
     // The place of the photo a product's carousel shows (the one leaving during a step).
     int current(const QString &imgs) const;
-    // What a product's photo cell paints: the shown photo, during a step with the next one coming
-    // in; nothing for a product without photos.
-    std::optional<CellPicture> picture(const QString &imgs);
+    // What a product's photo cell paints on its card: the shown photo, during a step with the next
+    // one coming in; for a product without photos the empty preview (the cell's own text).
+    CellPicture picture(const QString &imgs);
     // A tap on the cell's picture: the shown photo opens with the system, its download button
     // fetches it again.
     void press(const QString &imgs, CellPicture::State shown);

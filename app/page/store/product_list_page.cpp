@@ -37,8 +37,8 @@ Column<Product> cutOnOneLine(Column<Product> column)
 QList<Column<Product>> columns(ProductImgs *imgs)
 {
     using W = ColumnWidth;
-    // The photo cell paints the product's carousel; a product without photos shows the empty
-    // preview.
+    // The photo cell paints the product's carousel on its card; a product without photos shows
+    // the empty preview, "—" on the card.
     Column<Product> photos = Cols::text<Product>(
         &S::productImg,
         [](const Product &p) {
@@ -49,10 +49,7 @@ QList<Column<Product>> columns(ProductImgs *imgs)
     photos.look = [imgs](const Product &p, int role) -> QVariant {
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
-        if (role != SysTableModel::PictureRole)
-            return {};
-        const std::optional<CellPicture> shown = imgs->picture(p.imgs);
-        return shown ? QVariant::fromValue(*shown) : QVariant();
+        return role == SysTableModel::PictureRole ? QVariant::fromValue(imgs->picture(p.imgs)) : QVariant();
     };
     photos.pressPicture = [imgs](const Product &p, CellPicture::State shown) { imgs->press(p.imgs, shown); };
     return {

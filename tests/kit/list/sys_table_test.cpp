@@ -51,7 +51,7 @@ TEST(SysDataTableWidth, MinimumWidth)
 
 // A carousel's step paints the leaving picture and the coming one side by side, moved across the
 // cell and cut at its edges; a tap then is the leaving picture's where it still shows.
-TEST(SysRowDelegatePicture, AStepSlidesTheNextPictureInWithinTheCell)
+TEST(SysRowDelegatePicture, AStepSlidesTheNextPictureInWithinTheCellAndACardStandsBehind)
 {
     const auto filled = [](QColor colour) {
         QPixmap pixmap(40, 40);
@@ -90,6 +90,20 @@ TEST(SysRowDelegatePicture, AStepSlidesTheNextPictureInWithinTheCell)
     moving.slide = 0.5;
     EXPECT_EQ(SysRowDelegate::pictureTarget(cell, moving), QRect(100, 10, 20, 40)) << "what is left of the red one";
     EXPECT_EQ(SysRowDelegate::pictureTarget(cell, red), QRect(130, 10, 40, 40));
+
+    // On a card: its ground fills the cell within a margin, the picture stands in its middle; one
+    // with nothing to show leaves the card bare and takes no tap.
+    CellPicture carded = red;
+    carded.card = QColor(Qt::green);
+    const QImage onCard = paint(carded);
+    EXPECT_EQ(onCard.pixelColor(102, 30), QColor(Qt::white)) << "the margin";
+    EXPECT_EQ(onCard.pixelColor(110, 30), QColor(Qt::green));
+    EXPECT_EQ(onCard.pixelColor(150, 30), QColor(Qt::red));
+    CellPicture bare = carded;
+    bare.state = CellPicture::State::None;
+    bare.pixmap = {};
+    EXPECT_EQ(paint(bare).pixelColor(150, 30), QColor(Qt::green));
+    EXPECT_TRUE(SysRowDelegate::pictureTarget(cell, bare).isEmpty());
 }
 
 TEST(SysDataTableWidth, FlexibleColumnsShareBySize)

@@ -191,10 +191,9 @@ TEST_F(StorePages, ProductPhotosTurnInOrderAndLoopBack)
     for (int expected : {1, 2, 0}) {
         imgs.advance();
         ASSERT_TRUE(imgs.sliding());
-        const std::optional<CellPicture> moving = imgs.picture(three);
-        ASSERT_TRUE(moving && moving->next) << "the next photo comes in while the shown one leaves";
+        ASSERT_TRUE(imgs.picture(three).next) << "the next photo comes in while the shown one leaves";
         ASSERT_TRUE(waitUntil([&] { return imgs.current(three) == expected; }));
-        EXPECT_FALSE(imgs.picture(three)->next) << "one photo at a time once the step is over";
+        EXPECT_FALSE(imgs.picture(three).next) << "one photo at a time once the step is over";
     }
     imgs.advance();
     ASSERT_TRUE(waitUntil([&] { return imgs.current(three) == 1; }));
@@ -202,7 +201,7 @@ TEST_F(StorePages, ProductPhotosTurnInOrderAndLoopBack)
     EXPECT_EQ(imgs.current(three), 0) << "rows read again start at their first photos";
 
     EXPECT_EQ(ProductImgs::count(QString()), 1) << "one empty preview";
-    EXPECT_FALSE(imgs.picture(QString())) << "no photo to paint";
+    EXPECT_EQ(imgs.picture(QString()).state, CellPicture::State::None) << "no photo to paint";
     EXPECT_EQ(imgs.current(QString()), 0);
     // Without a row of several photos there is nothing to turn.
     ProductImgs still;
@@ -231,7 +230,7 @@ TEST_F(StorePages, DemoProductPhotosLoadFromTheFileStore)
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
         const QString imgs = state.items.at(row).imgs;
-        ASSERT_TRUE(page->imgs()->picture(imgs)) << "a photo, not the empty preview";
+        ASSERT_NE(page->imgs()->picture(imgs).state, CellPicture::State::None) << "a photo, not the empty preview";
         ASSERT_TRUE(waitUntil([&] { return !page->imgs()->file(imgs).isEmpty(); })) << "the photo was fetched";
         EXPECT_FALSE(QImage(page->imgs()->file(imgs)).isNull()) << "a picture, not an error page";
         const QModelIndex cell = model->index(row, column);
@@ -252,6 +251,7 @@ TEST_F(StorePages, ProductPhotosTurnOnlyWhileTheListIsShown)
     QList<QJsonObject> &products = table("fb_products");
     products[0][QStringLiteral("imgs")] = products[0].value(QStringLiteral("imgs")).toString() + QLatin1Char(',')
                                           + products[1].value(QStringLiteral("imgs")).toString();
+    products[1][QStringLiteral("imgs")] = QString();
     auto *page = show(new ProductListPage);
     auto &state = page->list()->state();
     ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
@@ -261,7 +261,21 @@ TEST_F(StorePages, ProductPhotosTurnOnlyWhileTheListIsShown)
     ASSERT_EQ(ProductImgs::count(two), 2);
     imgs->advance();
     ASSERT_TRUE(waitUntil([&] { return imgs->current(two) == 1; }));
-    EXPECT_EQ(imgs->current(state.items.at(1).imgs), 0) << "a single photo stays";
+    EXPECT_EQ(imgs->current(state.items.at(1).imgs), 0) << "no photo, nothing turns";
+    // A product without photos shows "—" on the card.
+    {
+        QTableView *view = page->list()->table()->view();
+        const QModelIndex cell = page->list()->table()->model()->index(1, page->list()->table()->model()->viewColumn(3));
+        EXPECT_EQ(cell.data().toString(), QStringLiteral("—"));
+        const QImage drawn = view->viewport()->grab().toImage();
+        const QRect r = view->visualRect(cell);
+        const qreal ratio = drawn.devicePixelRatio();
+        EXPECT_EQ(drawn.pixelColor((QPoint(r.left() + 8, r.center().y())) * ratio), Theme::Row) << "the card";
+        bool dash = false;
+        for (int dx = -12; dx <= 12 && !dash; ++dx)
+            dash = drawn.pixelColor((r.center() + QPoint(dx, 0)) * ratio).lightness() < 160;
+        EXPECT_TRUE(dash) << "the text on it";
+    }
 
     page->distribute();
     ASSERT_EQ(page->depth(), 1);
