@@ -14,6 +14,7 @@
 #include "large_fleet.h"
 #include "page/batch/batch_pages.h"
 #include "stall_probe.h"
+#include "util/config/deployment.h"
 
 #include <memory>
 
@@ -147,5 +148,8 @@ int main(int argc, char **argv)
     // A closed port: the screens' calls fail at once instead of waiting on a host.
     qputenv("MV_API_HOST", "http://127.0.0.1:9");
     qputenv("MV_DIRECT_HOST", "http://127.0.0.1:9");
-    return ListBench::run(argc, argv, LargeFleet::fillBoxes);
+    return ListBench::run(argc, argv, [] {
+        Deployment::setCurrent(Deployment::load({}));
+        LargeFleet::fillBoxes();
+    });
 }

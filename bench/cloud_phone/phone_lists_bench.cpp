@@ -19,6 +19,7 @@
 #include "page/box/box_list_page.h"
 #include "page/box/box_widgets.h"
 #include "page/selector/selector_kinds.h"
+#include "util/config/deployment.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -242,5 +243,8 @@ int main(int argc, char **argv)
     // A closed port: the screens' calls fail at once instead of waiting on a host.
     qputenv("MV_API_HOST", "http://127.0.0.1:9");
     qputenv("MV_DIRECT_HOST", "http://127.0.0.1:9");
-    return ListBench::run(argc, argv, LargeFleet::fillBoxes);
+    return ListBench::run(argc, argv, [] {
+        Deployment::setCurrent(Deployment::load({}));
+        LargeFleet::fillBoxes();
+    });
 }

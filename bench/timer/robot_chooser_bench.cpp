@@ -13,6 +13,7 @@
 #include "../batch/large_fleet.h"
 #include "../batch/stall_probe.h"
 #include "page/timer/robot_panel.h"
+#include "util/config/deployment.h"
 
 #include <QListView>
 
@@ -131,5 +132,8 @@ int main(int argc, char **argv)
     // A closed port: the panel's calls fail at once instead of waiting on a host.
     qputenv("MV_API_HOST", "http://127.0.0.1:9");
     qputenv("MV_DIRECT_HOST", "http://127.0.0.1:9");
-    return ListBench::run(argc, argv, LargeFleet::fillBoxes);
+    return ListBench::run(argc, argv, [] {
+        Deployment::setCurrent(Deployment::load({}));
+        LargeFleet::fillBoxes();
+    });
 }
