@@ -17,8 +17,9 @@
 #include <QPointer>
 #include <QToolButton>
 
-LabelChip::LabelChip(QWidget *parent)
+LabelChip::LabelChip(Mark mark, QWidget *parent)
     : QFrame(parent)
+    , m_markKind(mark)
     , m_mark(new QLabel(this))
     , m_name(new QLabel(this))
     , m_close(new QToolButton(this))
@@ -28,6 +29,7 @@ LabelChip::LabelChip(QWidget *parent)
     Theme::setLook(this, Theme::Look::LabelChip);
     auto *row = BoxLayout::row(this, {10, 2, 4, 2}, 6);
     row->addWidget(m_mark);
+    m_name->setTextFormat(Qt::PlainText);
     row->addWidget(m_name);
     m_close->setAutoRaise(true);
     m_close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));
@@ -50,6 +52,11 @@ QString LabelChip::name() const
     return m_name->text();
 }
 
+QPixmap LabelChip::markPixmap() const
+{
+    return m_mark->pixmap();
+}
+
 QCoro::Task<> LabelChip::refresh()
 {
     const qint64 filter = WorkspaceKeys::labelFilter.get();
@@ -64,8 +71,11 @@ QCoro::Task<> LabelChip::refresh()
         co_return;
     if (const std::optional<ContactGroupModel> &category = found.category) {
         const ContactGroupModel &c = *category;
-        const QColor color = c.color.isEmpty() ? Theme::Primary : QColor::fromRgba(Tools::hexStringToHexInt(c.color));
-        m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(12), Icons::Fa::Tag, 14, color, devicePixelRatioF()));
+        const QColor color = QColor::fromRgba(Tools::hexStringToHexInt(c.color));
+        const qreal ratio = devicePixelRatioF();
+        m_mark->setPixmap(m_markKind == Mark::Circle
+                              ? Icons::glyphPixmap(Icons::fontAwesome(10), Icons::Fa::Circle, 10, color, ratio)
+                              : Icons::glyphPixmap(Icons::fontAwesome(12), Icons::Fa::Tag, 14, color, ratio));
         m_name->setText(c.name);
         show();
         co_return;

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QFrame>
+#include <QPixmap>
 
 class QLabel;
 class QToolButton;
@@ -17,7 +18,17 @@ class LabelChip : public QFrame
 {
     Q_OBJECT
 public:
-    explicit LabelChip(QWidget *parent = nullptr);
+    // The mark before the name: the contacts tab shows a filled circle, the chats tab a label.
+    enum class Mark {
+        Circle,
+        Label,
+    };
+
+    explicit LabelChip(Mark mark, QWidget *parent = nullptr);
+
+    Mark mark() const { return m_markKind; }
+    // The mark as drawn for the category shown (none while the chip is hidden).
+    QPixmap markPixmap() const;
 
     // Whether the chip may show at all (the chats tab hides it in the group mode).
     void setAllowed(bool allowed);
@@ -30,6 +41,7 @@ public:
 private:
     QCoro::Task<> refresh();
 
+    const Mark m_markKind;
     QLabel *m_mark;
     QLabel *m_name;
     QToolButton *m_close;

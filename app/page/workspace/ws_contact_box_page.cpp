@@ -53,7 +53,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     , m_labelButton(CardPaint::iconButton(Icons::Fa::Tag, Theme::Primary, this, 24))
     , m_search(new SimpleSearch({.suffix = m_labelButton}, this))
     , m_manage(CardPaint::iconButton(Icons::Fa::UserGear, Theme::Icon, this, 30))
-    , m_chip(new LabelChip(this))
+    , m_chip(new LabelChip(LabelChip::Mark::Circle, this))
     , m_cards(new CardList<QString>([](const QString &key) { return key; },
                                     new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device), this))
     , m_sync(new QPushButton(this))

@@ -25,6 +25,7 @@ public:
     QLineEdit *searchField() const { return m_search; }
     // The category filter's button, at the search field's end.
     QToolButton *labelButton() const { return m_labelButton; }
+    LabelChip *labelChip() const { return m_chip; }
     CardList<QString> *cards() const { return m_cards; }
     QListView *list() const { return m_cards->view(); }
     PullRefresh *pullRefresh() const { return m_cards->pull(); }

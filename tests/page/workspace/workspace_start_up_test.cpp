@@ -3,6 +3,7 @@
 #include "api/whatsapp_sync.h"
 #include "app_fixture.h"
 #include "generated/l10n.h"
+#include "icon_colour.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/press_hold.h"
 #include "kit/list/sys_data_table.h"
@@ -333,6 +334,38 @@ TEST_F(WorkspaceStartUp, TheLabelButtonSitsInsideTheSearchField)
     ASSERT_TRUE(waitUntil([&] { return (contacts = shown<WsContactBoxPage>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return contacts->labelButton()->isVisibleTo(contacts); }));
     EXPECT_TRUE(inside(contacts->searchField(), contacts->labelButton()));
+}
+
+// The category filter's chip marks the category in its colour: a filled circle on the contacts
+// tab, a label on the chats tab.
+TEST_F(WorkspaceStartUp, EachTabsLabelChipMarksTheCategoryItsOwnWay)
+{
+    signIn();
+    WorkspaceKeys::labelFilter.set(7033); // "Partners", FFE91E63
+    const QColor partners = QColor::fromRgba(0xFFE91E63);
+    WsChatsBoxPage *chats = openChats();
+    ASSERT_NE(chats, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return chats->labelChip()->isVisibleTo(chats); }));
+    EXPECT_EQ(chats->labelChip()->mark(), LabelChip::Mark::Label);
+    const QImage label = chats->labelChip()->markPixmap().toImage();
+    EXPECT_TRUE(MvTest::iconPaints(QIcon(chats->labelChip()->markPixmap()), partners));
+
+    WorkspaceKeys::hostHomeTab.set(0);
+    WsContactBoxPage *contacts = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (contacts = shown<WsContactBoxPage>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return contacts->labelChip()->isVisibleTo(contacts); }));
+    EXPECT_EQ(contacts->labelChip()->name(), QStringLiteral("Partners"));
+    EXPECT_EQ(contacts->labelChip()->mark(), LabelChip::Mark::Circle);
+    const QImage circle = contacts->labelChip()->markPixmap().toImage();
+    EXPECT_TRUE(MvTest::iconPaints(QIcon(contacts->labelChip()->markPixmap()), partners));
+    EXPECT_NE(circle, label) << "the two tabs draw different marks";
+    // A filled circle: its middle in the colour, its corners clear.
+    ASSERT_FALSE(circle.isNull());
+    EXPECT_EQ(circle.pixelColor(circle.width() / 2, circle.height() / 2).rgba(), partners.rgba());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(circle.width() - 1, 0), QPoint(0, circle.height() - 1),
+                                QPoint(circle.width() - 1, circle.height() - 1)})
+        EXPECT_EQ(circle.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+    WorkspaceKeys::labelFilter.set(0);
 }
 
 // The group mode: the group bar, a case-sensitive search over names, and pins of groups.
