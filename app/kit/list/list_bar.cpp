@@ -23,6 +23,15 @@ void ListBar::setTitle(MessageText title)
     retranslate();
 }
 
+void ListBar::setTitleText(const QString &text)
+{
+    m_titleText = nullptr;
+    title()->setTextFormat(Qt::PlainText);
+    title()->setText(text);
+    title()->show();
+    title()->updateTip();
+}
+
 void ListBar::setActions(const QList<ListAction> &actions)
 {
     clearActions();

@@ -35,6 +35,9 @@ public:
     const QList<QToolButton *> &actionButtons() const { return m_actionButtons; }
 
     void setTitle(MessageText title);
+    // A title composed by the screen (a device's name before a translated word), shown as plain
+    // text; the screen sets it again after a change of language or of the name.
+    void setTitleText(const QString &text);
     void setActions(const QList<ListAction> &actions);
 
     // Sets the texts again in the current language.

@@ -40,6 +40,11 @@ void ListPageBase::setTitle(MessageText title)
     m_bar->setTitle(title);
 }
 
+void ListPageBase::setTitleText(const QString &text)
+{
+    m_bar->setTitleText(text);
+}
+
 void ListPageBase::setActions(const QList<ListAction> &actions)
 {
     m_bar->setActions(actions);

@@ -38,6 +38,8 @@ public:
     const QList<QToolButton *> &actionButtons() const;
 
     void setTitle(MessageText title);
+    // See ListBar::setTitleText.
+    void setTitleText(const QString &text);
     void setActions(const QList<ListAction> &actions);
     // A widget before the title (a way back) or after the actions.
     void addLeading(QWidget *widget);

@@ -70,7 +70,7 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     const auto title = [this, browserId] {
         const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
         const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
-        m_list->title()->setText(deviceName + QLatin1Char(' ') + S::contact());
+        m_list->setTitleText(deviceName + QLatin1Char(' ') + S::contact());
     };
     Tr::bind(m_list->title(), "text", title);
     Boxes::browsers().listen({browserId}, this, title);

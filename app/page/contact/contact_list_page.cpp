@@ -83,7 +83,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     const auto title = [this] {
         const std::optional<AndroidModel> phone = Boxes::phones().find(m_book.phoneId());
         const QString phoneName = phone ? phone->name : QStringLiteral("#%1").arg(m_book.phoneId());
-        m_list->title()->setText(phoneName + QLatin1Char(' ') + S::contact());
+        m_list->setTitleText(phoneName + QLatin1Char(' ') + S::contact());
     };
     Tr::bind(m_list->title(), "text", title);
     // The phone's name as the phone box holds it, also once the box is filled or the phone renamed.

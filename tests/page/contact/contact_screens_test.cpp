@@ -66,8 +66,8 @@ protected:
     MvTest::PickerAnswers<ContactGroupModel> categories;
 };
 
-// The titles name the phone or browser device as its box holds it, also when the box is filled or
-// the device renamed after the list opened.
+// The titles show and name the phone or browser device as its box holds it (as plain text), also
+// when the box is filled or the device renamed after the list opened.
 TEST_F(ContactScreens, ListTitlesFollowTheDeviceBoxes)
 {
     constexpr qint64 Phone = 4711;
@@ -84,6 +84,8 @@ TEST_F(ContactScreens, ListTitlesFollowTheDeviceBoxes)
     Boxes::phones().put(Phone, phone);
     EXPECT_TRUE(waitUntil([&] { return title->text() == QStringLiteral("Front desk ") + S::contact(); }))
         << title->text().toStdString();
+    EXPECT_TRUE(title->isVisibleTo(&page));
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
     Boxes::phones().remove(Phone);
 
     // The same for a browser device's contacts.
@@ -96,6 +98,8 @@ TEST_F(ContactScreens, ListTitlesFollowTheDeviceBoxes)
     Boxes::browsers().put(Phone, device);
     EXPECT_TRUE(waitUntil([&] { return browserTitle->text() == QStringLiteral("Sales browser ") + S::contact(); }))
         << browserTitle->text().toStdString();
+    EXPECT_TRUE(browserTitle->isVisibleTo(&browserPage));
+    EXPECT_EQ(browserTitle->textFormat(), Qt::PlainText);
     Boxes::browsers().remove(Phone);
 }
 
