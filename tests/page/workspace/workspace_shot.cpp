@@ -92,6 +92,15 @@ TEST_F(WorkspaceShot, Save)
         contact->groupId = 7031;
         Boxes::contacts().put(chats.at(0), *contact);
     }
+    // The category filter's chip on both tabs: a circle on the contacts tab, a label on the chats tab.
+    WorkspaceKeys::chatsCateIndex.set(0);
+    WorkspaceKeys::labelFilter.set(7031);
+    WorkspaceKeys::hostHomeTab.set(0);
+    save(QStringLiteral("contacts_label"));
+    WorkspaceKeys::hostHomeTab.set(1);
+    save(QStringLiteral("chats_label"));
+    WorkspaceKeys::labelFilter.set(0);
+    WorkspaceKeys::chatsCateIndex.set(1);
     Navigation::go(QStringLiteral("/workspace/chat_info/") + chats.at(0));
     save(QStringLiteral("chat_info"));
     // A refused Delete: the overlay goes and the back-end's reason shows over the panel.
