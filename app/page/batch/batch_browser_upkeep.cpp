@@ -33,12 +33,13 @@ Expand upkeepProfiles()
     };
 }
 
-// A profile job changes something: a picture, a signature that is more than blanks, or a place.
+// A profile job needs a picture, a signature or a place. A signature of blanks is typed: it passes,
+// and gives every account an empty signature.
 bool upkeepProfileFilled(const QJsonObject &form)
 {
     return !form.value(QStringLiteral("covers")).toArray().isEmpty()
            || !form.value(QStringLiteral("avatars")).toArray().isEmpty()
-           || !form.value(QStringLiteral("sign")).toString().trimmed().isEmpty()
+           || !form.value(QStringLiteral("sign")).toString().isEmpty()
            || !form.value(QStringLiteral("place")).toString().isEmpty();
 }
 

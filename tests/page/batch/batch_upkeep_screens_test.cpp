@@ -221,7 +221,7 @@ TEST_F(UpkeepScreens, ProfileUpkeep)
 
     fill(frame, QString(), QStringLiteral("Profiles"));
     tickOnly(frame, {306, 307, 308});
-    frame->form().state->setValue(QStringLiteral("sign"), QStringLiteral("   "));
+    frame->form().state->setValue(QStringLiteral("sign"), QString());
     expectRefused(frame, S::pifm());
 
     frame->form().state->setValue(QStringLiteral("sign"), QStringLiteral("Hello \"A\"==sep==Hello B"));

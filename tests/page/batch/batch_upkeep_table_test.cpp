@@ -174,6 +174,12 @@ TEST(BatchUpkeep, RowsExpandTheirJob)
                        + c.value(QStringLiteral("avatar")).toString() + c.value(QStringLiteral("place")).toString();
         }
         EXPECT_EQ(got, (QStringList{"Ac1Lyon", "Bc2Lyon", "Cc1Lyon", "Ac2Lyon", "Bc1Lyon"}));
+
+        // A signature of blanks gives every account an empty one.
+        job.form.insert(QStringLiteral("sign"), QStringLiteral("   "));
+        for (const CompanyQueueTaskModel &task :
+             BatchSubmit::expand(*specOf(QStringLiteral("BrowserBetchHostInfoPage")), job, upkeepEnv()).tasks)
+            EXPECT_EQ(configOf(task).value(QStringLiteral("sign")).toString(QStringLiteral("?")), QString());
     }
     // Account-only tasks: one each, nothing to say, at once.
     {
@@ -239,7 +245,8 @@ TEST(BatchUpkeep, RefusalsOfTheRows)
         {"chart: negative days", "BrowserBetchAccountChartPage", 3, 0, {{"chartDay", "-2"}}, two, S::pifm()},
         {"chart: no link", "BrowserBetchAccountChartPage", 0, 0, {{"chartDay", "7"}}, two, S::pifm()},
         {"chart", "BrowserBetchAccountChartPage", 3, 0, {{"chartDay", "7"}}, two, {}},
-        {"profiles: nothing to change", "BrowserBetchHostInfoPage", 0, 0, {{"sign", "   "}}, two, S::pifm()},
+        {"profiles: nothing to change", "BrowserBetchHostInfoPage", 0, 0, {{"sign", ""}}, two, S::pifm()},
+        {"profiles: a signature of blanks", "BrowserBetchHostInfoPage", 0, 0, {{"sign", "   "}}, two, {}},
         {"profiles: a place alone", "BrowserBetchHostInfoPage", 0, 0, {{"place", "Lyon"}}, two, {}},
         {"profiles: an avatar alone", "BrowserBetchHostInfoPage", 0, 0, {{"avatars", QJsonArray{"d1"}}}, two, {}},
         {"account only", "BrowserBetchHostEmptyPage", 0, 0, {}, two, {}},
