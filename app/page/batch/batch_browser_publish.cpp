@@ -254,10 +254,14 @@ Spec pubRedditRow()
     Spec s = pubRow("BrowserBetchRedditPostPage", {"DEZE_REDDIT_POST"});
     s.chooser.iconTargets = {PlatformCode::Reddit};
     s.submit.nameRequired = true;
+    // The community stands under the job name, above the scrolling part.
+    s.own.head = [](qint64, const QString &) {
+        return QList<FieldSpec>{
+            FieldSpec{.id = QStringLiteral("community"), .labelKey = &S::groupUrl, .kind = FieldKind::Text}};
+    };
     s.own.sections = [](qint64, const QString &) {
         // One text serves TEXT and LINK posts: its caption follows the kind.
         auto kind = std::make_shared<QString>(QStringLiteral("TEXT"));
-        FieldSpec community{.id = QStringLiteral("community"), .labelKey = &S::groupUrl, .kind = FieldKind::Text};
         FieldSpec ptype{.id = QStringLiteral("ptype"),
                         .kind = FieldKind::Segments,
                         .options = {{QStringLiteral("TEXT"), [] { return QStringLiteral("Text"); }},
@@ -300,10 +304,8 @@ Spec pubRedditRow()
         files.hidden = true;
         FieldSpec count = BatchRows::filesEach(QStringLiteral("attachNum"));
         count.hidden = true;
-        return QList<FormSection>{{nullptr, {community}},
-                                  {nullptr,
-                                   {BatchRows::textLines(QStringLiteral("title"), &S::title, 6), ptype, content, files,
-                                    count}}};
+        return QList<FormSection>{
+            {nullptr, {BatchRows::textLines(QStringLiteral("title"), &S::title, 6), ptype, content, files, count}}};
     };
     s.submit.checks = {Check::Window, Check::Required};
     s.own.complete = [](const QJsonObject &form) {

@@ -22,8 +22,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -237,17 +239,27 @@ TEST_F(PublishScreens, PositionPosts)
 }
 
 // Reddit posts: the title, the community and the name are required; the titles rotate over the
-// distinct variants while repeats count as posts.
+// distinct variants while repeats count as posts. The community stands under the job name, outside
+// the scrolling part.
 TEST_F(PublishScreens, RedditPosts)
 {
     BatchFrame *frame = openFromList(QStringLiteral("DEZE_REDDIT_POST"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchRedditPostPage"));
+    auto *community = frame->findChild<QLineEdit *>(QStringLiteral("community"));
+    auto *name = frame->findChild<QLineEdit *>(QStringLiteral("jobName"));
+    ASSERT_TRUE(community && name);
+    bool scrolled = false;
+    for (QWidget *w = community; w && w != frame; w = w->parentWidget())
+        scrolled = scrolled || qobject_cast<QScrollArea *>(w) != nullptr;
+    EXPECT_FALSE(scrolled);
+    EXPECT_GT(community->mapTo(frame, QPoint()).y(), name->mapTo(frame, QPoint()).y());
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("community_caption"))->text(), S::groupUrl());
     frame->form().state->setValue(QStringLiteral("title"), QStringLiteral("A==sep==A==sep==B"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("first==sep==second"));
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Reddit"));
     EXPECT_EQ(submitted(frame).outcome, BatchSubmit::Outcome::Refused) << "no community";
-    frame->form().state->setValue(QStringLiteral("community"), QStringLiteral(" r/bikes "));
+    frame->headForm().state->setValue(QStringLiteral("community"), QStringLiteral(" r/bikes "));
     frame->form().state->setValue(QStringLiteral("ptype"), QStringLiteral("LINK"));
     ASSERT_EQ(submitted(frame).outcome, BatchSubmit::Outcome::Done);
     QStringList got;

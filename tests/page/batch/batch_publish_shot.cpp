@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: opens the post, pin and group-share batch screens through the real start-up against
-// the stand-in, from their batch-job lists, fills them as an operator would and saves a picture of
-// each into the folder in MV_SHOT_DIR (default: the working folder), in the language of
-// MV_SHOT_LANG. Run it on a display.
+// Not a test: opens the post, pin, group-share and Reddit post batch screens through the real
+// start-up against the stand-in, from their batch-job lists, fills them as an operator would and
+// saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder), in the
+// language of MV_SHOT_LANG. Run it on a display.
 #include "batch_screen_fixture.h"
 #include "kit/form/form_state.h"
 #include "kit/theme/theme.h"
@@ -35,7 +35,7 @@ TEST_F(BatchPublishShot, Save)
     const std::initializer_list<BatchTest::ShotAccount> accounts = {
         {921, 2, "FB-1", "Lina Moreau", false}, {922, 2, "FB-2", "Tom's Garden", false},
         {923, 2, "FB-3", "Bike Corner", true},  {951, 15, "Pin-1", "pins.daily", false},
-        {952, 15, "Pin-2", "", false}};
+        {952, 15, "Pin-2", "", false},      {961, 8, "Reddit-1", "bike_talk", false}};
     putAccounts(accounts);
     signIn();
     Settings::browserIds.set(storeAccounts(accounts));
@@ -93,6 +93,15 @@ TEST_F(BatchPublishShot, Save)
         ->setPlainText(QStringLiteral("https://www.facebook.com/shop/posts/1\nhttps://www.facebook.com/shop/posts/2"));
     share->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Share the sale"));
     save("batch_share_group");
+
+    BatchFrame *reddit = open("DEZE_REDDIT_POST");
+    ASSERT_NE(reddit, nullptr);
+    reddit->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Bike tips"));
+    reddit->headForm().state->setValue(QStringLiteral("community"), QStringLiteral("r/bikes"));
+    reddit->form().state->setValue(QStringLiteral("title"), QStringLiteral("Five tips for spring==sep==Chain care"));
+    Q_EMIT reddit->headForm().state->reloaded();
+    Q_EMIT reddit->form().state->reloaded();
+    save("batch_reddit");
 }
 
 } // namespace
