@@ -61,6 +61,7 @@ OwnTarget contactTarget(const ListedContact &listed)
     const QString number = QStringLiteral("+") + QString::number(c.number);
     t.title = c.name.isEmpty() ? number : c.name;
     t.subtitle = number;
+    t.flagNumber = QString::number(c.number);
     t.chip = listed.category;
     t.mark = c.wa ? 1 : 0;
     t.accountName = listed.account;
@@ -192,6 +193,7 @@ Spec wsListSpec(const char *screen, bool groups)
         list.header = &S::selContact;
         list.modes = {{QStringLiteral("1"), &S::wsContact}, {QStringLiteral("0"), &S::wsContactAll}};
         list.mode = QStringLiteral("1");
+        list.markGlyph = Icons::Fa::AddressBook; // a contact of the phone's address book
         list.markOn = &S::wacontact;
         list.filterTitle = &S::cate;
         list.filterItems = [] {

@@ -7,6 +7,7 @@
 #include "model/browser_model.h"
 #include "model/file_model.h"
 #include "model/task_model.h"
+#include "util/tables/glyph_codes.h"
 #include "util/tbetch/betch_devices.h"
 #include "util/tbetch/betch_expand.h"
 
@@ -72,6 +73,7 @@ struct OwnTarget
     QString accountAvatar; // the account's picture address, drawn instead where it has arrived
     QString avatar;        // the target's own picture address, where the row pairs the two
     int mark = 0;          // a small icon before the subtitle: 0 none, 1 green (tip markOn), 2 grey (tip markOff)
+    QString flagNumber;    // a phone number whose country's flag stands before the subtitle; empty: none
     bool done = false;     // already worked (a message was sent): the list's done chip, its "undone" button
     QString labelChip;     // the account's label after the subtitle; empty: none
     QString trailing;      // at the far end of the second line (a time); empty: none
@@ -108,6 +110,7 @@ struct OwnTargetList
     bool tickAllOnLoad = false;               // a fresh list starts fully ticked (else nothing ticked)
     bool tickByTarget = false;                // ... ticked by each target's `firstTick` instead
     bool pairAvatars = true;                  // the account's and the target's initials (else the account's only)
+    char32_t markGlyph = Icons::Fa::PaperPlane; // the glyph of a target's mark
     MessageText markOn = nullptr;
     MessageText markOff = nullptr;
     MessageText doneChip = nullptr;   // the chip of a done target; with undoneChip, drawn before the subtitle

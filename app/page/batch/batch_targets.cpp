@@ -5,6 +5,7 @@
 #include "batch_rows.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/chat/card_paint.h"
 #include "kit/list/card_list.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -29,6 +31,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -134,11 +137,13 @@ protected:
             sx = t.done ? chip(sx, subY, m_list.doneChip(), Theme::Online, Theme::OnDark, 320)
                         : chip(sx, subY, m_list.undoneChip(), Theme::Row, Theme::Primary, 320);
         if (t.mark != 0) {
-            const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(10), Icons::Fa::PaperPlane, 14,
+            const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(10), m_list.markGlyph, 14,
                                                     t.mark == 1 ? Theme::Online : Theme::Disabled);
             p->drawPixmap(sx, subY - 11, mark);
             sx += 18;
         }
+        if (!t.flagNumber.isEmpty())
+            sx += CardPaint::countryFlag(p, sx, QRect(sx, subY - sm.ascent(), 0, sm.height()), t.flagNumber);
         p->setPen(Theme::FieldGlyph);
         p->setFont(option.font);
         const int labelRoom = t.labelChip.isEmpty() ? 0 : std::min(cm.horizontalAdvance(t.labelChip) + 18, 120);
@@ -150,7 +155,38 @@ protected:
         }
     }
 
+    // The mark tells what it means in its tip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const Batch::OwnTargetRow *row = recordOf(index);
+        if (!row || event->type() != QEvent::ToolTip || row->target.mark == 0)
+            return CardDelegate<Batch::OwnTargetRow>::helpEvent(event, view, option, index);
+        const MessageText tip = row->target.mark == 1 ? m_list.markOn : m_list.markOff;
+        if (!tip || !markRect(option, row->target).contains(event->pos())) {
+            QToolTip::hideText();
+            return true;
+        }
+        PlainTip::show(event->globalPos(), tip(), view);
+        return true;
+    }
+
 private:
+    // Where the mark of a target stands in its row: after the pictures and the done chip, on the
+    // second line.
+    QRect markRect(const QStyleOptionViewItem &option, const Batch::OwnTarget &t) const
+    {
+        const QRect r = option.rect.adjusted(4, 0, -4, 0);
+        int x = r.left() + 36 + (m_list.pairAvatars ? 24 + 36 : 0) + 10;
+        if (m_list.doneChip && m_list.undoneChip) {
+            const QFontMetrics cm(Theme::smaller(option.font, Theme::Px::LeastChip));
+            const QString text = t.done ? m_list.doneChip() : m_list.undoneChip();
+            x += cm.horizontalAdvance(cm.elidedText(text, Qt::ElideRight, 320)) + 17; // the chip and its gap
+        }
+        const int subY = r.center().y() + 16;
+        return QRect(x, subY - 11, 14, 14);
+    }
+
     const Batch::OwnTargetList &m_list;
 };
 

@@ -28,7 +28,8 @@ struct OwnTargetRow
                && target.subtitle == o.target.subtitle && target.chip == o.target.chip && target.mark == o.target.mark
                && target.done == o.target.done && target.labelChip == o.target.labelChip
                && target.trailing == o.target.trailing && target.accountName == o.target.accountName
-               && target.accountAvatar == o.target.accountAvatar && target.avatar == o.target.avatar;
+               && target.accountAvatar == o.target.accountAvatar && target.avatar == o.target.avatar
+               && target.flagNumber == o.target.flagNumber;
     }
 };
 } // namespace Batch

@@ -7,6 +7,7 @@
 #include "api/android_sync.h"
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
+#include "kit/list/card_list.h"
 #include "kit/pick/picker_field.h"
 #include "kit/widgets/line_number_edit.h"
 #include "model/android_model.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -107,6 +110,33 @@ protected:
         Settings::browserIds.set({301, 391});
     }
 };
+
+// The tip over the second line of a target's painted row, the first met from the row's left;
+// empty for none.
+QString markTipOf(BatchTargetList *targets, const QString &key)
+{
+    auto *view = targets->findChild<QListView *>();
+    const auto *model = view ? qobject_cast<const CardListModelBase *>(view->model()) : nullptr;
+    const int row = model ? model->rowOf(key) : -1;
+    if (row < 0)
+        return QStringLiteral("(not listed)");
+    const QRect rect = view->visualRect(model->index(row, 0));
+    const int y = rect.center().y() + 12;
+    // A tip being hidden stays visible a moment: the probes start once the last one has gone.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        return QStringLiteral("(a tip stays shown)");
+    for (int x = rect.left(); x < rect.right(); x += 3) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(x, y), view->viewport()->mapToGlobal(QPoint(x, y)));
+        QApplication::sendEvent(view->viewport(), &help);
+        if (QToolTip::isVisible()) {
+            const QString tip = QToolTip::text();
+            QToolTip::hideText();
+            return tip;
+        }
+    }
+    return {};
+}
 
 // The screens built from their rows, without the start-up.
 using BatchScreens = BatchFixture<BatchTest::FrameFixture>;
@@ -565,7 +595,11 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
     for (const Batch::OwnTarget &t : targets->targets())
         if (t.key == QLatin1String("302:447700900502")) {
             EXPECT_EQ(t.title, QStringLiteral("+447700900502")) << "no name: the number";
+            EXPECT_EQ(t.flagNumber, QStringLiteral("447700900502")) << "its country's flag before the number";
         }
+    // An address-book contact's mark tells so in its tip; a contact outside the address book has none.
+    EXPECT_EQ(markTipOf(targets, QStringLiteral("302:447700900501")), S::wacontact());
+    EXPECT_EQ(markTipOf(targets, QStringLiteral("302:447700900502")), QString());
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Contacts"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
@@ -629,6 +663,8 @@ TEST_F(BatchScreens, WhatsappSyncedGroups)
     };
     EXPECT_TRUE(listed().contains(QStringLiteral("302:g_120002")));
     EXPECT_EQ(targets->ticked(), listed()) << "a fresh list starts ticked";
+    EXPECT_EQ(markTipOf(targets, QStringLiteral("302:g_120002")), S::onlyRead());
+    EXPECT_EQ(markTipOf(targets, QStringLiteral("302:g_120001")), S::allowSend());
     targets->setTicked(QStringLiteral("302:g_120001"), false);
     MvTest::waitTask(targets->chooseMode(QStringLiteral("1")));
     EXPECT_FALSE(listed().contains(QStringLiteral("302:g_120002"))) << "the read-only group is left out";
