@@ -302,6 +302,7 @@ const QList<Spec> &phoneMoreSpecs()
         group.content.runOnceLabel = &S::postOneAndroid;
         group.content.runAllLabel = &S::postAllAndroid;
         group.content.editor = true;
+        group.content.codeHeight = 120;
         group.content.attachment = [imagesAndVideos](qint64, const QString &) {
             return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
         };

@@ -183,6 +183,9 @@ TEST_F(PhoneScreens, GroupPostsDealGroupsAndFiles)
     EXPECT_EQ(opening.value(QStringLiteral("attachNum")).toString(), QStringLiteral("1"));
     EXPECT_FALSE(opening.value(QStringLiteral("anonymous")).toBool());
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{401, 402, 403}));
+    auto *content = frame->form().widget->findChild<QPlainTextEdit *>(QStringLiteral("content"));
+    EXPECT_NE(dynamic_cast<LineNumberEdit *>(content), nullptr) << "the content editor has line numbers";
+    EXPECT_EQ(content ? content->height() : 0, 120);
 
     fill(frame, QString(), QStringLiteral("Groups"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Fresh bread"));
