@@ -325,7 +325,11 @@ QWidget *BatchFrame::buildLeft()
     nameRow->addWidget(m_name, 1);
     QToolButton *pasteName = BatchRows::pasteButton(left);
     nameRow->addWidget(pasteName);
-    column->addLayout(nameRow);
+    const qsizetype nameAt = m_spec.targets.rows.indexOf(Batch::TargetsRow::JobName);
+    if (nameAt >= 0 && nameAt < m_spec.targets.rows.indexOf(Batch::TargetsRow::Editor))
+        column->insertLayout(column->indexOf(targetBox), nameRow);
+    else
+        column->addLayout(nameRow);
     connect(pasteName, &QToolButton::clicked, this, [this] { m_name->setText(BatchRows::clipboardText()); });
 
     // The row's sections, the pacing, the window and the start day.

@@ -230,6 +230,7 @@ struct TitleBar
 enum class TargetsRow {
     CountCard, // the count card (shown while there are targets to count: the editor's or the form's)
     Editor,    // the target editor (none on a lead-fed screen)
+    JobName,   // the job name, where a screen puts it before the target editor (unlisted: after the targets)
 };
 
 // The top of the left column: the count card and where the targets come from.

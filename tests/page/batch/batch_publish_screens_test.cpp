@@ -326,13 +326,20 @@ protected:
     }
 };
 
-// Shares: the first record of each group ticked, the label menu and "Cancel", duplicates
-// removed; every ticked group gets every link (repeats kept), by the group's account.
+// Shares: the job name above the links; the first record of each group ticked, the label menu
+// and "Cancel", duplicates removed; every ticked group gets every link (repeats kept), by the
+// group's account.
 TEST_F(GroupScreens, ShareLinksIntoGroups)
 {
     BatchFrame *frame = openFromList(QStringLiteral("DEZE_FACEBOOK_SHARE_GROUP"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchShareGroupPage"));
+    const auto top = [frame](const char *name) {
+        const QWidget *w = frame->findChild<QWidget *>(QLatin1String(name));
+        return w ? w->mapTo(frame, QPoint()).y() : -1;
+    };
+    EXPECT_LT(top("targetCount"), top("jobName"));
+    EXPECT_LT(top("jobName"), top("targetEditor"));
     BatchTargetList *groups = frame->ownList();
     ASSERT_TRUE(waitUntil([&] { return groups->loaded(); }));
     EXPECT_EQ(listed(groups), (QStringList{"12", "11", "13", "14"})) << "sorted by group id, stable";
