@@ -10,6 +10,7 @@
 #include "kit/theme/theme.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
 #include "model/platform_code.h"
@@ -72,7 +73,8 @@ public:
             return m_devices->isTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
         case Qt::ToolTipRole: {
             const Batch::DeviceRow row = m_devices->row(index.row());
-            return row.host == Batch::DeviceRow::Host::None ? QVariant() : QVariant(row.subtitle);
+            // The host comes from the back-end: its tip shows it as written, never as rich text.
+            return row.host == Batch::DeviceRow::Host::None ? QVariant() : QVariant(PlainTip::of(row.subtitle));
         }
         default:
             return {};

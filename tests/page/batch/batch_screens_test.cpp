@@ -41,6 +41,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -815,6 +816,19 @@ TEST_F(BatchScreens, MailCountsALongListOnceTheTypingRests)
     EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "blank titles";
     EXPECT_EQ(frame->targets().size(), 5002) << "the Submit counted the last edit";
     EXPECT_EQ(count->text(), S::targetCount(5002));
+}
+
+// A host name from the back-end stands in the row's tip as written, not taken for rich text.
+TEST_F(BatchScreens, HostTipIsPlainText)
+{
+    const QString host = QStringLiteral("<b>desk</b> 9");
+    storeMailDesk(host);
+    BatchFrame *frame = open("BrowserBetchOutlookSendPage", QStringLiteral("DEZE_OUTLOOK_SEND"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->listedIds().contains(391));
+    const QModelIndex shown = frame->chooser()->view()->model()->index(frame->chooser()->devices().rowOf(391), 0);
+    const QString tip = shown.data(Qt::ToolTipRole).toString();
+    EXPECT_EQ(Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip, host);
 }
 
 // A long list pasted into "Customer Email" comes in over several turns; a Submit meanwhile sends a
