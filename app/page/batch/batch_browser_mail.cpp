@@ -226,6 +226,7 @@ const QList<Spec> &browserMailSpecs()
         mail.screen = "BrowserBetchOutlookSendPage";
         mail.commands = {"DEZE_OUTLOOK_SEND"};
         mail.targets.rows.removeAll(TargetsRow::Editor);
+        mail.targets.cardGlyph = Icons::Fa::PaperPlane; // the recipients a mail is sent to
         mail.targets.fromForm = [](const QJsonObject &form) {
             QStringList out;
             for (const QString &piece : mailPieces(form.value(QStringLiteral("sendto")).toString()))

@@ -269,7 +269,8 @@ QWidget *BatchFrame::buildLeft()
     card->setObjectName(QStringLiteral("InfoPanel"));
     auto *cardRow = new QHBoxLayout(card);
     auto *chat = new QLabel(card);
-    chat->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Comment, 22, Theme::Primary));
+    chat->setObjectName(QStringLiteral("targetCardMark"));
+    chat->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), m_spec.targets.cardGlyph, 22, Theme::Primary));
     cardRow->addWidget(chat, 0, Qt::AlignTop);
     auto *cardText = new QVBoxLayout;
     m_count = boldLabel(QString(), 0, card);

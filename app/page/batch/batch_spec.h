@@ -237,6 +237,7 @@ enum class TargetsRow {
 struct Targets
 {
     QList<TargetsRow> rows{TargetsRow::CountCard, TargetsRow::Editor};
+    char32_t cardGlyph = Icons::Fa::Comment; // the count card's mark
     MessageText hint = nullptr;             // the editor's hint; none: "Multiple target addresses ..."
     CountRule count;
     bool countOnContent = false;            // a change of the content recounts too

@@ -9,6 +9,8 @@
 #include "batch_screen_fixture.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/picker_field.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
@@ -718,6 +720,14 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
         EXPECT_EQ(editor->height(), height);
         EXPECT_GT(editor->marginWidth(), 0);
     }
+    // The count card counts the recipients under a send mark.
+    const auto *cardMark = frame->findChild<QLabel *>(QStringLiteral("targetCardMark"));
+    ASSERT_NE(cardMark, nullptr);
+    EXPECT_EQ(cardMark->pixmap().toImage(),
+              Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::PaperPlane, 22, Theme::Primary).toImage());
+    EXPECT_NE(cardMark->pixmap().toImage(),
+              Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Comment, 22, Theme::Primary).toImage())
+        << "not the chat mark of the other screens";
     // The chooser's head: the select-all box alone; a row names its host after a laptop or a cast mark.
     for (QLabel *label : frame->chooser()->findChildren<QLabel *>())
         EXPECT_FALSE(label->isVisible() && label->text() == S::selAll()) << "no \"Select all\" caption";
