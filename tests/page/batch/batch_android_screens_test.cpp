@@ -31,6 +31,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -167,6 +168,35 @@ TEST_F(PhoneStartUp, DashboardCardsOpenTheirScreens)
     EXPECT_EQ(upkeep, 4);
     EXPECT_EQ(leads, 2);
     EXPECT_EQ(maps, 1);
+}
+
+// Phone home comments: "Like" and "Follow" share one row, like on and follow off; each record
+// carries both.
+TEST_F(PhoneScreens, HomeCommentSwitchesShareARow)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_INSTAGRAM_HOME_COMMENT"), S::betchTaskAddPhone());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchCommentSinglePage"));
+    auto *like = frame->findChild<QCheckBox *>(QStringLiteral("thumb"));
+    auto *follow = frame->findChild<QCheckBox *>(QStringLiteral("friend"));
+    ASSERT_TRUE(like && follow);
+    EXPECT_TRUE(like->isChecked());
+    EXPECT_FALSE(follow->isChecked());
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("friend_caption"))->text(), S::follow());
+    const QPoint likeAt = like->mapTo(frame, QPoint(0, like->height() / 2));
+    const QPoint followAt = follow->mapTo(frame, QPoint(0, follow->height() / 2));
+    EXPECT_EQ(likeAt.y(), followAt.y());
+    EXPECT_LT(likeAt.x(), followAt.x());
+
+    follow->click();
+    fill(frame, QStringLiteral("https://www.instagram.com/a"), QStringLiteral("Comments"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Lovely"));
+    tickOnly(frame, {401});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 1);
+    const QJsonObject config = configOf(tasks.first());
+    EXPECT_TRUE(config.value(QStringLiteral("thumb")).toBool());
+    EXPECT_TRUE(config.value(QStringLiteral("friend")).toBool());
 }
 
 // Group posts from the "Create a task [Phone]" control of its list: the defaults, the groups and
