@@ -243,10 +243,10 @@ const QList<Spec> &phoneMoreSpecs()
         home.own.sections = [](qint64, const QString &command) {
             const bool facebook = command == QLatin1String("DEZE_FACEBOOK_HOME_COMMENT");
             // The like and the follow (or friend request) side by side, like on.
-            FormSection switches{nullptr,
-                                 {BatchRows::switchPair({QStringLiteral("thumb"), &S::thumb}, true,
-                                                        {QStringLiteral("friend"), facebook ? &S::addFriend : &S::follow},
-                                                        false)}};
+            FormSection switches{
+                nullptr,
+                {BatchRows::switchPair({QStringLiteral("thumb"), &S::thumb}, true,
+                                       {QStringLiteral("friend"), facebook ? &S::addFriend : &S::follow}, false)}};
             FormSection message{&S::msgSetting,
                                 {BatchRows::pasteText(QStringLiteral("msgText"), &S::msgTextContent, &S::contentMut, 3)}};
             if (facebook)
