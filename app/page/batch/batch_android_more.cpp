@@ -277,10 +277,11 @@ const QList<Spec> &phoneMoreSpecs()
         info.chooser.selectAll = false;
         info.chooser.firstTicks = FirstTicks::None;
         info.own.sections = [](qint64, const QString &) {
-            return QList<FormSection>{FormSection{
-                nullptr,
-                {BatchRows::files(QStringLiteral("avatars"), {&S::avatarImg, QStringLiteral("png,jpg,jpeg"), &S::mutFile}),
-                 BatchRows::pasteText(QStringLiteral("sign"), &S::singnPerson, &S::contentMut, 6)}}};
+            return QList<FormSection>{
+                FormSection{nullptr,
+                            {BatchRows::files(QStringLiteral("avatars"),
+                                              {&S::avatarImg, QStringLiteral("png,jpg,jpeg"), &S::mutFile}),
+                             BatchRows::pasteCode(QStringLiteral("sign"), &S::singnPerson, &S::contentMut, 150)}}};
         };
         info.own.complete = [](const QJsonObject &form) {
             return !form.value(QStringLiteral("avatars")).toArray().isEmpty() || !amText(form, "sign").isEmpty();

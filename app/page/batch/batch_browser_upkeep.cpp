@@ -135,7 +135,7 @@ const QList<Spec> &browserUpkeepSpecs()
             if (facebook)
                 section.rows << BatchRows::files(QStringLiteral("covers"), {&S::coverImg, images, &S::mutFile});
             section.rows << BatchRows::files(QStringLiteral("avatars"), {&S::avatarImg, images, &S::mutFile});
-            section.rows << BatchRows::pasteText(QStringLiteral("sign"), &S::singnPerson, &S::contentMut, 6);
+            section.rows << BatchRows::pasteCode(QStringLiteral("sign"), &S::singnPerson, &S::contentMut, 150);
             if (facebook)
                 section.rows << BatchRows::pasteLine(QStringLiteral("place"), &S::place, &S::allowEmpty);
             return QList<FormSection>{section};

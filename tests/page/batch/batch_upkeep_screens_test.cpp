@@ -7,6 +7,7 @@
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/widgets/line_number_edit.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/platform/platform_page.h"
@@ -237,6 +238,15 @@ TEST_F(UpkeepScreens, ProfileUpkeep)
         signs << config.value(QStringLiteral("sign")).toString();
     }
     EXPECT_EQ(signs, (QStringList{QStringLiteral("Hello \"A\""), QStringLiteral("Hello B"), QStringLiteral("Hello \"A\"")}));
+
+    // The signature editor numbers its lines and is 150 high, on the phones' screen too.
+    const BatchFrame phones(*Batch::specOf(QStringLiteral("AndroidBetchHostInfoPage")), QStringLiteral("DEZE_TIKTOK_INFO"));
+    for (const BatchFrame *shown : {static_cast<const BatchFrame *>(frame), &phones}) {
+        SCOPED_TRACE(shown->spec().screen);
+        const auto *sign = shown->findChild<LineNumberEdit *>(QStringLiteral("sign"));
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->height(), 150);
+    }
 
     // Instagram and TikTok profiles have no cover and no place.
     const BatchFrame instagram(*Batch::specOf(QStringLiteral("BrowserBetchHostInfoPage")), QStringLiteral("DEZE_INSTAGRAM_INFO"));
