@@ -45,9 +45,6 @@ TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
     connect(back, &QPushButton::clicked, this, &TaskLogPage::closed);
     addLeading(back);
     setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().loadData(0); }}});
-    // The command, in no language and as the back-end wrote it; the bar shows no title until given one.
-    title()->setTextFormat(Qt::PlainText);
-    title()->setText(task.taskCmd);
-    title()->show();
+    setTitleText(task.taskCmd); // the command, in no language and as the back-end wrote it
     state().openLater();
 }
