@@ -30,6 +30,9 @@ TitleLabel::TitleLabel(QWidget *parent)
 {
     setObjectName(QStringLiteral("PageTitle"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A title is often outside text (a device's or a task's name): it is measured as plain text,
+    // as it is drawn.
+    setTextFormat(Qt::PlainText);
 }
 
 QSize TitleLabel::minimumSizeHint() const
