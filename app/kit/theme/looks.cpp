@@ -501,8 +501,6 @@ QString lookSheet(Look look)
         return QStringLiteral("#BatchBar { background: %1; border-radius: 6px; } "
                               "#BatchBar QLabel { color: white; font-weight: bold; }")
             .arg(css(Primary));
-    case Look::ProductImgs:
-        return QStringLiteral("#ProductImgs { background: %1; border-radius: 4px; }").arg(css(Row));
     case Look::FilterChip:
         // The state's colour is filled in as the tint; the size is the theme's own.
         return QStringLiteral("QToolButton { color: white; background: %1; border-radius: 4px; padding: 2px 6px; "
@@ -921,8 +919,6 @@ const char *lookName(Look look)
         return "panelHeaderOverPicture";
     case Look::ChatsBatchBar:
         return "chatsBatchBar";
-    case Look::ProductImgs:
-        return "productImgs";
     case Look::FilterChip:
         return "filterChip";
     case Look::WebsiteSearchRow:

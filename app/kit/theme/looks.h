@@ -209,7 +209,6 @@ enum class Look {
     InfoPanel,
     PanelHeaderOverPicture,
     ChatsBatchBar,
-    ProductImgs,
     FilterChip,
     WebsiteSearchRow,
     WebsiteCounter,
