@@ -43,18 +43,7 @@ CellChipStrips::CellChipStrips(QAbstractItemView *view)
 
 void CellChipStrips::setModel(QAbstractItemModel *model)
 {
-    if (m_watched)
-        m_watched->disconnect(this);
-    m_watched = model;
-    forget();
-    if (!model)
-        return;
-    connect(model, &QAbstractItemModel::modelReset, this, &CellChipStrips::forget);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &CellChipStrips::forget);
-    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-        connect(model, change, this, &CellChipStrips::forget);
-    connect(model, &QObject::destroyed, this, [this] { m_watched = nullptr; });
+    CellScroll::follow(this, m_watched, model, [this] { forget(); });
 }
 
 void CellChipStrips::forget()
@@ -216,7 +205,7 @@ bool CellChipStrips::eventFilter(QObject *watched, QEvent *event)
         if (const auto strip = stripAt(at)) {
             const QRect room = stripRect(m_view->visualRect(strip->first), strip->second);
             if (overflow(room, strip->second, m_view->font()) > 0)
-                m_drag = Drag{strip->first, at, offset(strip->first), false};
+                m_drag = CellScroll::Drag{strip->first, at, offset(strip->first), false};
         }
         break;
     }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "cell_scroll.h"
+
 #include <QHash>
 #include <QList>
 #include <QMetaType>
@@ -90,14 +92,6 @@ private:
     QHash<std::pair<int, int>, int> m_offsets; // (row, column) to pixels
     QPersistentModelIndex m_hoverIndex;
     int m_hoverChip = -1;
-    // A press in a strip that may become a drag of it.
-    struct Drag
-    {
-        QPersistentModelIndex index;
-        QPoint start;
-        int startOffset = 0;
-        bool moved = false;
-    };
-    std::optional<Drag> m_drag;
-    QObject *m_watched = nullptr; // the model whose changes forget the strips
+    std::optional<CellScroll::Drag> m_drag;
+    QPointer<QAbstractItemModel> m_watched; // the model whose changes forget the strips
 };

@@ -53,20 +53,10 @@ CellTextBoxes::~CellTextBoxes() = default;
 
 void CellTextBoxes::setModel(QAbstractItemModel *model)
 {
-    if (m_watched)
-        m_watched->disconnect(this);
-    m_watched = model;
-    forget();
-    if (!model)
-        return;
-    connect(model, &QAbstractItemModel::modelReset, this, &CellTextBoxes::forget);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &CellTextBoxes::forget);
-    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-        connect(model, change, this, &CellTextBoxes::forget);
+    CellScroll::follow(this, m_watched, model, [this] { forget(); });
     // A cell's text may have changed: laid out again when next shown, its place kept.
-    connect(model, &QAbstractItemModel::dataChanged, this, &CellTextBoxes::forgetLayouts);
-    connect(model, &QObject::destroyed, this, [this] { m_watched = nullptr; });
+    if (model)
+        connect(model, &QAbstractItemModel::dataChanged, this, &CellTextBoxes::forgetLayouts);
 }
 
 void CellTextBoxes::forget()
@@ -254,7 +244,7 @@ bool CellTextBoxes::eventFilter(QObject *watched, QEvent *event)
             break;
         const QPoint at = mouse->position().toPoint();
         if (const QModelIndex index = boxAt(at); index.isValid() && overflow(index) > 0)
-            m_drag = Drag{index, at, offset(index), false};
+            m_drag = CellScroll::Drag{index, at, offset(index), false};
         break;
     }
     case QEvent::MouseMove: {

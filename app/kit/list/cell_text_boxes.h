@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "cell_scroll.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -88,14 +90,6 @@ private:
     QAbstractItemView *m_view;
     mutable QHash<std::pair<int, int>, LaidOut> m_laid; // (row, column)
     QHash<std::pair<int, int>, int> m_offsets;          // (row, column) to pixels
-    // A press in a box that may become a drag of it.
-    struct Drag
-    {
-        QPersistentModelIndex index;
-        QPoint start;
-        int startOffset = 0;
-        bool moved = false;
-    };
-    std::optional<Drag> m_drag;
-    QObject *m_watched = nullptr; // the model whose changes forget the boxes
+    std::optional<CellScroll::Drag> m_drag;
+    QPointer<QAbstractItemModel> m_watched; // the model whose changes forget the boxes
 };
