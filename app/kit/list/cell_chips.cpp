@@ -214,9 +214,7 @@ bool CellChipStrips::eventFilter(QObject *watched, QEvent *event)
         const QPoint at = mouse->position().toPoint();
         if (m_drag && (mouse->buttons() & Qt::LeftButton) && m_drag->index.isValid()) {
             const int dx = at.x() - m_drag->start.x();
-            if (!m_drag->moved && std::abs(dx) >= QApplication::startDragDistance())
-                m_drag->moved = true;
-            if (m_drag->moved) {
+            if (m_drag->drags(dx)) {
                 scrollTo(m_drag->index, m_drag->startOffset - dx);
                 return true;
             }

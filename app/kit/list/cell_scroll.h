@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointer>
 
+#include <cstdlib>
 #include <functional>
 
 // What the cells of a view that scroll inside themselves (a strip of chips, a box of text) share.
@@ -20,6 +22,14 @@ struct Drag
     QPoint start;
     int startOffset = 0;
     bool moved = false;
+
+    // Whether the pointer, `distance` pixels from the press along the content's axis, drags it:
+    // once past the system's drag distance it does until the release.
+    bool drags(int distance)
+    {
+        moved = moved || std::abs(distance) >= QApplication::startDragDistance();
+        return moved;
+    }
 };
 
 // `owner` follows `model` in place of the model it followed (`followed`): `forget` runs now and

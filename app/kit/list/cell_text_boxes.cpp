@@ -252,9 +252,7 @@ bool CellTextBoxes::eventFilter(QObject *watched, QEvent *event)
         if (!m_drag || !(mouse->buttons() & Qt::LeftButton) || !m_drag->index.isValid())
             break;
         const int dy = mouse->position().toPoint().y() - m_drag->start.y();
-        if (!m_drag->moved && std::abs(dy) >= QApplication::startDragDistance())
-            m_drag->moved = true;
-        if (!m_drag->moved)
+        if (!m_drag->drags(dy))
             break;
         scrollTo(m_drag->index, m_drag->startOffset - dy);
         return true;
