@@ -26,6 +26,16 @@ Column<CollectRow> text(MessageText label, const char *key, int width)
     return text(label, key, ColumnWidth::fixedAt(width));
 }
 
+Column<CollectRow> cut(MessageText label, const char *key, int width)
+{
+    Column<CollectRow> column = text(label, key, width);
+    column.oneLine = true;
+    column.look = [key](const CollectRow &row, int role) {
+        return role == Qt::ToolTipRole ? QVariant(row.text(key)) : QVariant();
+    };
+    return column;
+}
+
 Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width)
 {
     Column<CollectRow> column = text(label, key, width);

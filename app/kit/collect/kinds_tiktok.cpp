@@ -154,10 +154,9 @@ QList<CollectKind> tiktokKinds()
         .hub = QStringLiteral("tiktok"),
         .title = &S::keyLink,
         .schema = {{"id", TtInt}, {"uid", TtInt}, {"search"}, {"device_id", TtInt}, {"at", TtInt}, {"website"}},
-        .columns = {C::text(&S::keyword, "search", 180), C::copyCompleted(&S::shareLink, "website", TiktokOrigin),
+        .columns = {C::cut(&S::keyword, "search", 180), C::copyCompleted(&S::shareLink, "website", TiktokOrigin),
                     C::time()},
-        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", TiktokOrigin),
-                          Ex::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", TiktokOrigin), Ex::time()},
         .batch = TtBatch,
         // The batch screens work on the videos found.
         .source = CollectSource{QStringLiteral("TIKTOK_VIDEO_LINK"), ttProfile},

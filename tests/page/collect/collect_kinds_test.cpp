@@ -780,6 +780,7 @@ TEST(CollectCells, CopiesAndLinksStayOnOneLine)
         {"pinterest_comment_user", 1, true},
         {"pinterest_thumb_user", 1, false},    // a liker's name is shown whole
         {"reddit_post_search", 4, false},      // a list of links, one per line
+        {"tiktok_video_link", 0, true},        // the keyword, plain but cut
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.column));
@@ -788,6 +789,13 @@ TEST(CollectCells, CopiesAndLinksStayOnOneLine)
         ASSERT_LT(c.column, kind->columns.size());
         EXPECT_EQ(kind->columns[c.column].oneLine, c.oneLine);
     }
+    // A cut plain text is whole in its tip and opens nothing.
+    const Collect::CollectKind *videos = Collect::kind(QLatin1String("tiktok_video_link"));
+    ASSERT_TRUE(videos);
+    CollectRow row;
+    row.json = {{QStringLiteral("search"), QStringLiteral("running shoes for trail and road")}};
+    EXPECT_EQ(videos->columns[0].look(row, Qt::ToolTipRole).toString(), QStringLiteral("running shoes for trail and road"));
+    EXPECT_FALSE(videos->columns[0].open);
 }
 
 // A post's likers keep their links as the back-end sent them in the list's open and tips and in the
