@@ -138,6 +138,7 @@ Spec groupChatSpec()
     s.content.runOnceLabel = &S::messageOneGroup;
     s.content.runAllLabel = &S::messageAllGroup;
     s.content.editor = true;
+    s.content.codeHeight = 0; // a plain field of six lines
     s.content.lines = 6;
     s.content.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
     s.own.sections = [](qint64, const QString &) {
@@ -266,7 +267,6 @@ Spec userMessageSpec(const char *screen, const QString &command)
     Spec s = messageRow(screen);
     s.commands = {command};
     s.targets.rows.removeAll(TargetsRow::Editor);
-    s.content.codeHeight = 90;
     s.content.attachment = ownAttachment;
     s.submit.overlaySec = 3600;
     s.submit.builderOnce = "importDezeTaskFromUserData";

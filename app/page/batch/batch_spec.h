@@ -270,8 +270,9 @@ struct Content
                                  // pacing lists it: PacingRow::Scope)
     bool editor = false;         // the content editor ("==sep==" variants)
     MessageText hint = nullptr;  // its grey hint where it is not the "==sep==" note
-    int lines = 4;               // its height in lines
-    int codeHeight = 0;          // > 0: the code editor with line numbers, this high instead
+    // The code editor with line numbers, this high; 0: a plain text field of `lines` lines instead.
+    int codeHeight = 90;
+    int lines = 4;
     // The attachment picker of a platform and command (the picked files' digests go to the
     // records); none: the screen has no picker there.
     std::function<std::optional<Attachment>(qint64 platform, const QString &command)> attachment;

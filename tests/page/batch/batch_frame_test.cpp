@@ -5,6 +5,7 @@
 // screen keeps to itself).
 #include "batch_frame_fixture.h"
 #include "kit/pick/picker_field.h"
+#include "kit/widgets/line_number_edit.h"
 #include "model/browser_model.h"
 #include "model/platform_code.h"
 #include "page/batch/batch_leads.h"
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -240,3 +242,38 @@ TEST_F(BatchFrames, AttachmentsAreSentWithoutText)
 }
 
 } // namespace
+
+// The content editor of the batch screens, browser and phone alike, numbers its lines and is 90
+// high; what is typed into it is the form's content.
+TEST_F(BatchFrames, ContentEditorNumbersItsLines)
+{
+    const struct
+    {
+        const char *screen;
+        const char *command;
+    } screens[] = {
+        {"BrowserBetchMessageSinglePage", "DEZE_FACEBOOK_MESSENGER"},
+        {"BrowserBetchCommentSimpleSinglePage", "DEZE_FACEBOOK_POST_COMMENT"},
+        {"AndroidBetchCommentPage", "DEZE_INSTAGRAM_COMMENT"},
+    };
+    for (const auto &row : screens) {
+        SCOPED_TRACE(row.screen);
+        BatchFrame *frame = open(row.screen, QString::fromLatin1(row.command));
+        ASSERT_NE(frame, nullptr);
+        auto *content = dynamic_cast<LineNumberEdit *>(
+            frame->form().widget->findChild<QPlainTextEdit *>(QStringLiteral("content")));
+        ASSERT_NE(content, nullptr) << "the code editor with line numbers";
+        EXPECT_EQ(content->height(), 90);
+        EXPECT_GT(content->marginWidth(), 0);
+        EXPECT_EQ(content->placeholderText(), S::contentMut());
+
+        content->setFocus();
+        QTest::keyClicks(content, QStringLiteral("Hi"));
+        QTest::keyClick(content, Qt::Key_Return);
+        QTest::keyClicks(content, QStringLiteral("there"));
+        EXPECT_EQ(frame->form().value().value(QStringLiteral("content")).toString(), QStringLiteral("Hi\nthere"));
+        frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Great==sep==Lovely"));
+        Q_EMIT frame->form().state->reloaded();
+        EXPECT_EQ(content->toPlainText(), QStringLiteral("Great==sep==Lovely")) << "a set content is shown";
+    }
+}
