@@ -165,9 +165,10 @@ const QList<Spec> &browserUpkeepSpecs()
                             .labelKey = &S::liveHostDuring,
                             .kind = FieldKind::Text,
                             .def = QStringLiteral("600")},
-                  FieldSpec{.id = QStringLiteral("thumb"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true}}},
+                  FieldSpec{
+                      .id = QStringLiteral("thumb"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true}}},
                 {&S::commentContent,
-                 {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::liveContentMut, 4)}}};
+                 {BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, &S::liveContentMut, 90)}}};
         };
         view.submit.builderOnce = "importDezeTaskHostViewFromData";
         view.submit.expand = upkeepLiveViews();

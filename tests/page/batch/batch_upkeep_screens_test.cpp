@@ -264,6 +264,11 @@ TEST_F(UpkeepScreens, LiveViewing)
     EXPECT_NE(frame->findChild<QToolButton *>(QStringLiteral("copyLastPostButton")), nullptr);
     EXPECT_EQ(frame->form().value().value(QStringLiteral("stay")).toString(), QStringLiteral("600"));
     EXPECT_TRUE(frame->form().value().value(QStringLiteral("thumb")).toBool());
+    // The comments are written in the code editor with line numbers, as the other batch screens'.
+    const auto *comments = frame->findChild<LineNumberEdit *>(QStringLiteral("content"));
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(comments->height(), 90);
+    EXPECT_EQ(comments->placeholderText(), S::liveContentMut());
     fill(frame, QStringLiteral("https://fb.example/live/1\nhttps://fb.example/live/2"), QStringLiteral("Live"));
     tickOnly(frame, {306});
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
