@@ -368,7 +368,7 @@ const QList<Spec> &phoneMoreSpecs()
         shopee.own.sections = [pictures](qint64, const QString &) {
             return QList<FormSection>{
                 FormSection{&S::messageContent,
-                            {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 4),
+                            {BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, &S::contentMut, 90),
                              BatchRows::files(QStringLiteral("files"), {&S::imgOption, pictures, &S::msgFileMult})}}};
         };
         shopee.submit.contentRequired = true;

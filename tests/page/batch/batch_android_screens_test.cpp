@@ -378,6 +378,10 @@ TEST_F(PhoneScreens, ShopeeMessagesNameTheApp)
     EXPECT_GT(package->mapTo(frame, QPoint()).y(), name->mapTo(frame, QPoint()).y());
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("package_caption"))->text(), QStringLiteral("App"));
     EXPECT_TRUE(frame->targets().isEmpty());
+    // The message is written in the line-numbered content editor of the phone screens.
+    const auto *content = frame->findChild<LineNumberEdit *>(QStringLiteral("content"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->height(), 90);
     // Every piece of the text is a target: an empty line, a last line break, an emptied editor.
     const struct
     {
