@@ -2,19 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "label_chip.h"
 
-#include "api/contact_group_api.h"
 #include "kit/chat/card_paint.h"
 #include "kit/pick/contact_category_pick.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
+#include "util/store/boxes.h"
 #include "util/text/tools_text.h"
 #include "workspace_keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QToolButton>
 
 LabelChip::LabelChip(Mark mark, QWidget *parent)
@@ -23,7 +22,6 @@ LabelChip::LabelChip(Mark mark, QWidget *parent)
     , m_mark(new QLabel(this))
     , m_name(new QLabel(this))
     , m_close(new QToolButton(this))
-    , m_state(new LabelChipState(this))
 {
     setObjectName(QStringLiteral("LabelChip"));
     Theme::setLook(this, Theme::Look::LabelChip);
@@ -37,6 +35,8 @@ LabelChip::LabelChip(Mark mark, QWidget *parent)
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(m_close, &QToolButton::clicked, this, [] { WorkspaceKeys::labelFilter.set(0); });
     WorkspaceKeys::labelFilter.listen(this, [this] { refresh(); });
+    // The categories arrive with their synchronisation and change with it.
+    Boxes::contactCategories().listen({}, this, [this] { refresh(); });
     hide();
     refresh();
 }
@@ -57,31 +57,21 @@ QPixmap LabelChip::markPixmap() const
     return m_mark->pixmap();
 }
 
-QCoro::Task<> LabelChip::refresh()
+void LabelChip::refresh()
 {
-    const qint64 filter = WorkspaceKeys::labelFilter.get();
-    if (filter == 0 || !m_allowed) {
-        m_state->forget();
+    const std::optional<ContactGroupModel> category =
+        LabelChipState::shown(WorkspaceKeys::labelFilter.get(), m_allowed);
+    if (!category) {
         hide();
-        co_return;
+        return;
     }
-    const QPointer<LabelChip> self(this);
-    const LabelChipState::Lookup found = co_await m_state->find(filter);
-    if (!self || !found.current)
-        co_return;
-    if (const std::optional<ContactGroupModel> &category = found.category) {
-        const ContactGroupModel &c = *category;
-        const QColor color = QColor::fromRgba(Tools::hexStringToHexInt(c.color));
-        const qreal ratio = devicePixelRatioF();
-        m_mark->setPixmap(m_markKind == Mark::Circle
-                              ? Icons::glyphPixmap(Icons::fontAwesome(10), Icons::Fa::Circle, 10, color, ratio)
-                              : Icons::glyphPixmap(Icons::fontAwesome(12), Icons::Fa::Tag, 14, color, ratio));
-        m_name->setText(c.name);
-        show();
-        co_return;
-    }
-    // A category no longer known shows no chip; the list stays filtered by its id.
-    hide();
+    const QColor color = QColor::fromRgba(Tools::hexStringToHexInt(category->color));
+    const qreal ratio = devicePixelRatioF();
+    m_mark->setPixmap(m_markKind == Mark::Circle
+                          ? Icons::glyphPixmap(Icons::fontAwesome(10), Icons::Fa::Circle, 10, color, ratio)
+                          : Icons::glyphPixmap(Icons::fontAwesome(12), Icons::Fa::Tag, 14, color, ratio));
+    m_name->setText(category->name);
+    show();
 }
 
 QCoro::Task<> LabelChip::selectChatLabel(QWidget *context)

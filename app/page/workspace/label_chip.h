@@ -13,7 +13,8 @@ class QToolButton;
 
 // The contact category filter of the chat and contact lists (`label_filter`) as a chip: a mark in
 // the category's colour, its name and a close mark that clears the filter. Shown while the filter
-// names a category of the company (and, on the chats tab, in the person mode only).
+// names a stored category (and, on the chats tab, in the person mode only); drawn again when the
+// filter or the stored categories change.
 class LabelChip : public QFrame
 {
     Q_OBJECT
@@ -39,12 +40,11 @@ public:
     static QCoro::Task<> selectChatLabel(QWidget *context);
 
 private:
-    QCoro::Task<> refresh();
+    void refresh();
 
     const Mark m_markKind;
     QLabel *m_mark;
     QLabel *m_name;
     QToolButton *m_close;
-    LabelChipState *m_state;
     bool m_allowed = true;
 };

@@ -5,6 +5,7 @@
 #include "api_fixture.h"
 #include "model/browser_model.h"
 #include "page/workspace/chat_list_ops.h"
+#include "page/workspace/label_chip.h"
 #include "page/workspace/label_chip_state.h"
 #include "page/workspace/pending_task_state.h"
 #include "page/workspace/workspace_keys.h"
@@ -15,7 +16,9 @@
 #include "util/store/boxes.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QWidget>
 
 using namespace std::chrono_literals;
 
@@ -56,46 +59,61 @@ protected:
     }
 };
 
-TEST_F(WorkspaceStates, TheChipFindsTheFilteredCategoryAndOnlyTheLatestCounts)
+// The category filter's chip reads the stored categories alone: it names the one the filter
+// names while the back-end is down too, shows nothing for no filter, in the group mode or for an
+// id no longer stored, and is drawn again when the stored categories change.
+TEST_F(WorkspaceStates, TheChipShowsTheStoredCategoryTheFilterNames)
 {
-    LabelChipState state;
-    const LabelChipState::Lookup found = run(state.find(7031));
-    EXPECT_TRUE(found.current);
-    ASSERT_TRUE(found.category);
-    EXPECT_EQ(found.category->name, QStringLiteral("Customers"));
-    const LabelChipState::Lookup unknown = run(state.find(99));
-    EXPECT_TRUE(unknown.current);
-    EXPECT_FALSE(unknown.category) << "a category no longer known";
-
-    // A failed read names no category. (Each step waits out the answer kept in the response cache.)
-    nowMs += 601'000;
+    const auto category = [](qint64 id, const char *name) {
+        ContactGroupModel c;
+        c.id = id;
+        c.name = QString::fromUtf8(name);
+        c.color = QStringLiteral("FFE91E63");
+        return c;
+    };
+    Boxes::contactCategories().replaceAll({{7031, category(7031, "Customers")}, {7032, category(7032, "Suppliers")}});
     server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"),
                      Standin::Fault::envelope(500, QStringLiteral("down")));
-    LabelChipState failing;
-    const LabelChipState::Lookup failed = run(failing.find(7031));
-    EXPECT_TRUE(failed.current);
-    EXPECT_FALSE(failed.category);
+    const auto listCalls = [&] {
+        qsizetype n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path.contains(QStringLiteral("/contact_group/list/")) ? 1 : 0;
+        return n;
+    };
+    const qsizetype callsBefore = listCalls();
 
-    server->clearFaults();
-    nowMs += 601'000;
-    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"), slowOnce());
-    LabelChipState overlapping;
-    auto earlier = overlapping.find(7031);
-    EXPECT_TRUE(run(overlapping.find(7032)).current);
-    EXPECT_FALSE(run(std::move(earlier)).current) << "a later lookup came meanwhile";
+    const struct
+    {
+        qint64 filter;
+        bool allowed;
+        QString name; // empty: no chip
+    } cases[] = {
+        {7031, true, QStringLiteral("Customers")},
+        {7032, true, QStringLiteral("Suppliers")},
+        {99, true, {}},    // a category no longer known
+        {0, true, {}},     // no filter
+        {7031, false, {}}, // the group mode
+    };
+    for (const auto &c : cases) {
+        const std::optional<ContactGroupModel> shown = LabelChipState::shown(c.filter, c.allowed);
+        EXPECT_EQ(shown ? shown->name : QString(), c.name) << c.filter << " allowed " << c.allowed;
+    }
 
-    nowMs += 601'000;
-    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"), slowOnce());
-    LabelChipState hiding;
-    auto hidden = hiding.find(7031);
-    hiding.forget();
-    EXPECT_FALSE(run(std::move(hidden)).current) << "the chip hid meanwhile";
-    nowMs += 601'000;
-    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"), slowOnce());
-    auto gone = std::make_unique<LabelChipState>();
-    auto waiting = gone->find(7031);
-    gone.reset();
-    EXPECT_FALSE(run(std::move(waiting)).current);
+    QWidget host;
+    auto *chip = new LabelChip(LabelChip::Mark::Label, &host);
+    const auto uncheck = qScopeGuard([] { WorkspaceKeys::labelFilter.set(0); });
+    WorkspaceKeys::labelFilter.set(7033);
+    EXPECT_FALSE(chip->isVisibleTo(&host)) << "not stored yet";
+    Boxes::contactCategories().put(7033, category(7033, "Partners"));
+    ASSERT_TRUE(waitUntil([&] { return chip->isVisibleTo(&host); })) << "stored by a later synchronisation";
+    EXPECT_EQ(chip->name(), QStringLiteral("Partners"));
+    Boxes::contactCategories().put(7033, category(7033, "Partners EU"));
+    EXPECT_TRUE(waitUntil([&] { return chip->name() == QStringLiteral("Partners EU"); })) << "renamed";
+    Boxes::contactCategories().replaceAll({{7031, category(7031, "Customers")}});
+    EXPECT_TRUE(waitUntil([&] { return !chip->isVisibleTo(&host); })) << "dropped by a synchronisation";
+    WorkspaceKeys::labelFilter.set(7031);
+    EXPECT_TRUE(waitUntil([&] { return chip->isVisibleTo(&host) && chip->name() == QStringLiteral("Customers"); }));
+    EXPECT_EQ(listCalls(), callsBefore) << "the chip never asks the back-end";
 }
 
 TEST_F(WorkspaceStates, APendingTaskIsFoundStoppedAndForgotten)
