@@ -3,7 +3,6 @@
 #include "chat_marks.h"
 
 #include "api/contact_calls.h"
-#include "api/contact_group_api.h"
 #include "kit/chat/android_contact_ext.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/picker_dialog.h"
@@ -123,19 +122,20 @@ QWidget *categoryMark(qint64 categoryId, QWidget *parent)
     mark->hide();
     if (categoryId == 0)
         return mark;
-    [](QPointer<QLabel> mark, qint64 id) -> QCoro::Task<> {
-        const ApiPage<ContactGroupModel> list = co_await ContactGroupApi::apiContactGroupList(600);
-        if (!mark || !list.ok)
-            co_return;
-        for (const ContactGroupModel &g : list.list) {
-            if (g.id != id)
-                continue;
-            mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Tag, 18, categoryColor(g.color),
-                                               mark->devicePixelRatioF()));
-            mark->setToolTip(PlainTip::of(g.name));
-            mark->show();
+    // The stored categories name it, offline too; they change with their synchronisation.
+    const auto show = [mark, categoryId] {
+        const std::optional<ContactGroupModel> category = Boxes::contactCategories().find(categoryId);
+        if (!category) {
+            mark->hide();
+            return;
         }
-    }(mark, categoryId);
+        mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Tag, 18, categoryColor(category->color),
+                                           mark->devicePixelRatioF()));
+        mark->setToolTip(PlainTip::of(category->name));
+        mark->show();
+    };
+    Boxes::contactCategories().listen({}, mark, show);
+    show();
     return mark;
 }
 

@@ -17,6 +17,7 @@
 #include "page/chat/chat_header.h"
 #include "page/chat/chat_marks.h"
 #include "picker_rows.h"
+#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
@@ -267,6 +268,34 @@ TEST_F(ChatHeaderTest, TheLabelEntryMovesTheContactIntoTheChosenCategory)
         auto *mark = header->card() ? header->card()->findChild<QLabel *>(QStringLiteral("CategoryMark")) : nullptr;
         return mark && mark->isVisible() && mark->toolTip() == QStringLiteral("Partners");
     }));
+}
+
+// The category mark reads the stored categories, so it shows while the back-end is down, and it
+// follows their box: a rename changes its tip, a category gone hides it.
+TEST_F(ChatHeaderTest, TheCategoryMarkFollowsTheStoredCategories)
+{
+    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"),
+                     Standin::Fault::envelope(500, QStringLiteral("down")));
+    ContactGroupModel partners;
+    partners.id = 7032;
+    partners.name = QStringLiteral("Partners");
+    partners.color = QStringLiteral("FF4CAF50");
+    Boxes::contactCategories().replaceAll({{7032, partners}});
+    ContactModel tom = *MvTest::store().contact->record<ContactModel>(Tom);
+    tom.groupId = 7032;
+    MvTest::store().contact->putRecord(Tom, tom);
+    ChatHeader *header = open(Tom);
+    const auto mark = [&] {
+        return header->card() ? header->card()->findChild<QLabel *>(QStringLiteral("CategoryMark")) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return mark() && mark()->isVisible(); }));
+    EXPECT_EQ(mark()->toolTip(), QStringLiteral("Partners"));
+
+    partners.name = QStringLiteral("Key partners");
+    Boxes::contactCategories().replaceAll({{7032, partners}});
+    ASSERT_TRUE(waitUntil([&] { return mark() && mark()->toolTip() == QStringLiteral("Key partners"); }));
+    Boxes::contactCategories().replaceAll({});
+    ASSERT_TRUE(waitUntil([&] { return mark() && !mark()->isVisible(); }));
 }
 
 // Every message of a chat writes its record again, unchanged: the card stays; a changed record
