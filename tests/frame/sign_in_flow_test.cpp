@@ -43,6 +43,19 @@ protected:
     {
         return qobject_cast<T *>(view->currentNavigator()->top());
     }
+
+    // The registration or reset form shown now, once it shows (null when none does in time).
+    RegFormPage *shownRegForm()
+    {
+        RegFormPage *form = nullptr;
+        waitUntil([&] {
+            for (RegFormPage *f : view->findChildren<RegFormPage *>())
+                if (f->isVisible())
+                    form = f;
+            return form != nullptr;
+        });
+        return form;
+    }
 };
 
 TEST_F(SignInFlow, LoginChecksTheInputInOrder)
@@ -118,13 +131,8 @@ TEST_F(SignInFlow, EnterInThePhoneFieldGoesOnToTheNextField)
             phone = login->form()->phoneField();
             next = login->form()->passwordField();
         } else {
-            RegFormPage *form = nullptr;
-            ASSERT_TRUE(waitUntil([&] {
-                for (RegFormPage *f : view->findChildren<RegFormPage *>())
-                    if (f->isVisible())
-                        form = f;
-                return form != nullptr;
-            }));
+            RegFormPage *form = shownRegForm();
+            ASSERT_NE(form, nullptr);
             phone = form->phoneField();
             next = form->codeField();
         }
@@ -184,13 +192,8 @@ TEST_F(SignInFlow, AFilledFieldKeepsItsLabelAbove)
             phone = login->form()->labelledPhone();
             password = login->form()->labelledPassword();
         } else {
-            RegFormPage *form = nullptr;
-            ASSERT_TRUE(waitUntil([&] {
-                for (RegFormPage *f : view->findChildren<RegFormPage *>())
-                    if (f->isVisible())
-                        form = f;
-                return form != nullptr;
-            }));
+            RegFormPage *form = shownRegForm();
+            ASSERT_NE(form, nullptr);
             phone = form->labelledPhone();
             password = form->labelledPassword();
         }
