@@ -407,43 +407,15 @@ void WaapiHomeBoxPage::followTab()
 
 // --- the category filter ---
 
-WaapiFilterChip::WaapiFilterChip(char32_t glyph, QWidget *parent)
-    : QFrame(parent)
-    , m_glyph(glyph)
-    , m_mark(new QLabel(this))
-    , m_name(new QLabel(this))
-    , m_close(new QToolButton(this))
+WaapiFilterChip::WaapiFilterChip(Mark mark, QWidget *parent)
+    : CategoryChip(mark, parent)
 {
-    setObjectName(QStringLiteral("LabelChip"));
-    Theme::setLook(this, Theme::Look::LabelChip);
-    auto *row = BoxLayout::row(this, {10, 2, 4, 2}, 6);
-    m_name->setTextFormat(Qt::PlainText);
-    m_close->setAutoRaise(true);
-    m_close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));
-    m_close->setCursor(Qt::PointingHandCursor);
-    row->addWidget(m_mark);
-    row->addWidget(m_name);
-    row->addWidget(m_close);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(m_close, &QToolButton::clicked, this, [] { WaapiLists::setFilter(0); });
-    hide();
+    connect(this, &CategoryChip::closed, this, [] { WaapiLists::setFilter(0); });
 }
 
 void WaapiFilterChip::refresh()
 {
-    const std::optional<ContactGroupModel> category = WaapiLists::filterCategory();
-    setVisible(bool(category));
-    if (!category)
-        return;
-    const QColor color = QColor::fromRgba(Tools::hexStringToHexInt(category->color));
-    const int size = m_glyph == Icons::Fa::Circle ? 10 : 14;
-    m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(size), m_glyph, size, color, devicePixelRatioF()));
-    m_name->setText(category->name);
-}
-
-QString WaapiFilterChip::name() const
-{
-    return m_name->text();
+    showCategory(WaapiLists::filterCategory());
 }
 
 // --- the contacts ---
@@ -555,7 +527,7 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     });
     row->addWidget(manage);
     column->addWidget(top);
-    m_chip = new WaapiFilterChip(Icons::Fa::Circle, this);
+    m_chip = new WaapiFilterChip(CategoryChip::Mark::Circle, this);
     auto *chipRow = new QHBoxLayout;
     chipRow->setContentsMargins(8, 2, 8, 2);
     chipRow->addWidget(m_chip);
@@ -780,7 +752,7 @@ WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
     bar->addWidget(remove);
     column->addWidget(m_batch);
 
-    m_chip = new WaapiFilterChip(Icons::Fa::Tag, this);
+    m_chip = new WaapiFilterChip(CategoryChip::Mark::Label, this);
     auto *chipRow = new QHBoxLayout;
     chipRow->setContentsMargins(8, 2, 8, 2);
     chipRow->addWidget(m_chip);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/list/card_list.h"
+#include "kit/widgets/category_chip.h"
 #include "waapi_lists.h"
 
 #include <QCoro/QCoroTask>
@@ -100,23 +101,15 @@ private:
     qint64 m_number = -1;
 };
 
-// The chip of the category filter both lists share: a mark in the category's colour, its name and
-// a close mark that clears the filter; hidden while the filter names no stored category.
-class WaapiFilterChip : public QFrame
+// The chip of the category filter both lists share; hidden while the filter names no stored
+// category, its close mark clearing the filter.
+class WaapiFilterChip : public CategoryChip
 {
     Q_OBJECT
 public:
-    WaapiFilterChip(char32_t glyph, QWidget *parent = nullptr);
+    explicit WaapiFilterChip(Mark mark, QWidget *parent = nullptr);
 
     void refresh();
-    QString name() const;
-    QToolButton *closeButton() const { return m_close; }
-
-private:
-    char32_t m_glyph;
-    QLabel *m_mark;
-    QLabel *m_name;
-    QToolButton *m_close;
 };
 
 // The contacts of a sender number, filtered by the category and a search; a row's button starts a
