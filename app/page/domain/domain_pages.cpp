@@ -385,6 +385,7 @@ QWidget *DomainWorkBox::settingsColumn()
 
     m_tech = new QPushButton(column);
     m_tech->setObjectName(QStringLiteral("domainTech"));
+    domainText(m_tech, [tech = m_tech] { tech->setText(S::websiteType()); });
     connect(m_tech, &QPushButton::clicked, this, [this] { chooseTech(); });
     layout->addWidget(m_tech);
 
@@ -437,8 +438,6 @@ void DomainWorkBox::redraw()
     m_start->setText(running ? S::stop() : S::start());
     m_start->setIcon(Icons::faIcon(running ? Icons::Fa::Pause : Icons::Fa::Play, 13, Theme::OnDark));
     Theme::setLook(m_start, running ? Theme::Look::DomainStop : Theme::Look::DomainStart);
-    const QStringList tech = DomainKeys::tech.get();
-    m_tech->setText(tech.isEmpty() ? S::websiteType() : S::websiteType() + QStringLiteral(": ") + tech.join(QStringLiteral(", ")));
 }
 
 void DomainWorkBox::redrawProgress()
@@ -471,12 +470,9 @@ QCoro::Task<> DomainWorkBox::clear()
 {
     const std::weak_ptr<int> alive = m_alive;
     const QString error = co_await DomainStore::clear(Tools::database());
-    if (alive.expired())
+    // A deletion that failed ends quietly: the table still shows what it holds.
+    if (alive.expired() || !error.isEmpty())
         co_return;
-    if (!error.isEmpty()) {
-        Tools::showFailToast(error, {.context = this});
-        co_return;
-    }
     Tools::showOkToast(S::cleanSucc(), {.context = this});
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -190,6 +191,38 @@ TEST_F(DomainScreen, ProgressLineWaitsForTheStartNumber)
     EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("domainSelf"))->text(), S::self());
     EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":1500"));
     S::load(S::localeForLang(QStringLiteral("en")));
+}
+
+// The website-type field reads its own title whatever is chosen; the choice is kept under its key.
+// A Clear whose deletion fails says nothing.
+TEST_F(DomainScreen, WebsiteTypeKeepsItsTitleAndAFailedClearIsQuiet)
+{
+    DomainBoxPage *page = openDomainSearch();
+    ASSERT_NE(page, nullptr);
+    auto *tech = page->findChild<QPushButton *>(QStringLiteral("domainTech"));
+    ASSERT_NE(tech, nullptr);
+    EXPECT_EQ(tech->text(), S::websiteType());
+    tech->click();
+    QDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<QDialog *>()) != nullptr && dialog->isVisible(); }));
+    EXPECT_EQ(dialog->windowTitle(), S::websiteType());
+    for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+        if (box->text() == QStringLiteral("Shopify") || box->text() == QStringLiteral("Stripe"))
+            box->setChecked(true);
+    dialog->accept();
+    ASSERT_TRUE(waitUntil([] { return !DomainKeys::tech.get().isEmpty(); }));
+    EXPECT_EQ(DomainKeys::tech.get(), QStringList({QStringLiteral("Shopify"), QStringLiteral("Stripe")}));
+    page->workBox()->stop(); // a redraw
+    EXPECT_EQ(tech->text(), S::websiteType());
+
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    Tools::database().exec(QStringLiteral("DROP TABLE search"));
+    run(page->workBox()->clear());
+    settle();
+    MvTest::spin(100ms);
+    EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
+    qApp->removeEventFilter(&toasts);
 }
 
 TEST_F(DomainScreen, PickerChoosesEndingsAndInstallIsNotStartedTwice)
