@@ -92,6 +92,11 @@ QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
     Column<FileModel> name = Cols::longText(&S::name, &FileModel::name, 0);
     name.width = ColumnWidth::stretch();
     name.oneLine = true;
+    // The last column shares the free width with the name instead of keeping 220: at the window's
+    // least width the fixed columns and their gaps leave too little, and the table would scroll
+    // sideways. Where the row is short the time takes two lines, date above the hour.
+    Column<FileModel> created = Cols::time(&S::createAt, &FileModel::createAt, 220);
+    created.width = ColumnWidth::stretch();
     return {
         Cols::id(&FileModel::id),
         preview,
@@ -102,7 +107,7 @@ QList<Column<FileModel>> resourceColumns(ResourcePreviews *previews)
             &S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, 120),
         Cols::text<FileModel>(
             &S::cate, [](const FileModel &f) { return FileExt::getTagDesc(f); }, 120),
-        Cols::time(&S::createAt, &FileModel::createAt, 220),
+        created,
     };
 }
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
+#include "hall_fixture.h"
+#include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
+#include "main/wiring.h"
 #include "model/ftag_model.h"
 #include "page/resource/file_tag_menu.h"
 #include "page/resource/resource_list_page.h"
 #include "page/resource/resource_previews.h"
 #include "page/resource/upload_box.h"
+#include "page/routes/screen_registry.h"
 #include "picker_answers.h"
 #include "shown_texts.h"
 #include "signed_in_fixture.h"
@@ -27,6 +31,7 @@
 #include <QJsonArray>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -397,6 +402,44 @@ TEST(ResourceNames, DownloadsUseOnlyAPlainFileName)
         SCOPED_TRACE(stored);
         EXPECT_EQ(ResourceListPage::safeFileName(QString::fromUtf8(stored)), QString::fromUtf8(saved));
     }
+}
+
+// The library in the window at its least width (1400, as the hall is), a full page shown (its upright scroll bar takes
+// room too): every column stands inside the view, nothing scrolls sideways.
+class ResourceInWindow : public HallTest::HallFixture
+{
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        Wiring::registerScreens(ScreenRegistry::instance());
+    }
+};
+
+TEST_F(ResourceInWindow, TheTableFitsTheLeastWindow)
+{
+    openHall();
+    QList<QJsonObject> &files = server->state().store.files;
+    for (int i = 0; i < 50; ++i)
+        files << QJsonObject{{QStringLiteral("id"), 901 + i}, {QStringLiteral("uid"), 1001},
+                             {QStringLiteral("name"), QStringLiteral("a-long-file-name-%1.pdf").arg(i)},
+                             {QStringLiteral("ext"), QStringLiteral("pdf")},
+                             {QStringLiteral("md5"), QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0'))},
+                             {QStringLiteral("path"), QStringLiteral("1001/x/f.pdf")},
+                             {QStringLiteral("create_at"), 1767225600 + i}, {QStringLiteral("update_at"), 0},
+                             {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 3}, {QStringLiteral("ftype"), 2},
+                             {QStringLiteral("size"), 2400}, {QStringLiteral("public"), false},
+                             {QStringLiteral("tag"), 0}, {QStringLiteral("local"), false}};
+    router->push(QStringLiteral("/center/resource"));
+    ResourceListPage *page = shown<ResourceListPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 50; }));
+    QTableView *table = page->list()->table()->view();
+    ASSERT_TRUE(waitUntil([&] { return table->verticalScrollBar()->isVisible(); }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    const int last = table->model()->columnCount() - 1;
+    EXPECT_LE(table->columnViewportPosition(last) + table->columnWidth(last), table->viewport()->width());
 }
 
 } // namespace
