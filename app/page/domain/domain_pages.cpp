@@ -493,12 +493,9 @@ QCoro::Task<> DomainWorkBox::exportResults()
                                              [](qint64 at) { return Tools::timestampToStr(at); });
     });
     const DomainResults::ExportResult result = co_await writing;
-    if (alive.expired())
+    // A read or a write that failed ends the export quietly: no file is opened, nothing is said.
+    if (alive.expired() || !result.ok)
         co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.error, {.context = this});
-        co_return;
-    }
     openFile(path);
     Tools::showOkToast(S::success(), {.context = this});
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -194,8 +195,8 @@ TEST_F(DomainScreen, ProgressLineWaitsForTheStartNumber)
 }
 
 // The website-type field reads its own title whatever is chosen; the choice is kept under its key.
-// A Clear whose deletion fails says nothing.
-TEST_F(DomainScreen, WebsiteTypeKeepsItsTitleAndAFailedClearIsQuiet)
+// An export or a Clear that fails says nothing.
+TEST_F(DomainScreen, WebsiteTypeKeepsItsTitleAndFailuresAreQuiet)
 {
     DomainBoxPage *page = openDomainSearch();
     ASSERT_NE(page, nullptr);
@@ -215,8 +216,20 @@ TEST_F(DomainScreen, WebsiteTypeKeepsItsTitleAndAFailedClearIsQuiet)
     page->workBox()->stop(); // a redraw
     EXPECT_EQ(tech->text(), S::websiteType());
 
+    // An export whose file cannot be written (its folder is a file) opens nothing and says nothing.
     ToastLog toasts;
     qApp->installEventFilter(&toasts);
+    QFile blocker(documents.file(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList opened;
+    page->workBox()->askPath = [&](const QString &) -> QCoro::Task<QString> {
+        co_return documents.file(QStringLiteral("blocker/leads.xlsx"));
+    };
+    page->workBox()->openFile = [&](const QString &path) { opened << path; };
+    run(page->workBox()->exportResults());
+    EXPECT_TRUE(opened.isEmpty());
+
     Tools::database().exec(QStringLiteral("DROP TABLE search"));
     run(page->workBox()->clear());
     settle();
