@@ -237,7 +237,7 @@ public:
         }
         m_t0 = getNow(dayStart, dayEnd, startDay, env);
         m_firstDay = m_calendar.dayOf(m_t0);
-        m_rounds = (86400 + interval - 1) / interval;
+        m_rounds = 86400 / interval + (86400 % interval != 0 ? 1 : 0);
         enterDay();
     }
 

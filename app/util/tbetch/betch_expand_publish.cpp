@@ -7,6 +7,8 @@
 #include "betch_picks.h"
 #include "config_json.h"
 
+#include <algorithm>
+
 namespace TBetchExpand {
 
 using namespace Engine;
@@ -89,6 +91,7 @@ Expansion importPublicPagePostFromData(const TaskModel &kind, qint64 jobId, cons
 {
     Expansion out;
     const qint64 now = env.now();
+    const qint64 step = std::clamp(intervalMinutes, -LatestStart / 60, LatestStart / 60) * 60;
     for (const PageMedia &page : pages) {
         qint64 t = now;
         const QString remark = deviceRemark(kind, page.pageId);
@@ -96,7 +99,7 @@ Expansion importPublicPagePostFromData(const TaskModel &kind, qint64 jobId, cons
             out.tasks.append(
                 makeTask(kind, jobId, BrowserTarget, page.deviceId, remark,
                          ConfigJson().text("pid", page.pageId).text("text", QString()).text("url", digest).done(), t));
-            t += intervalMinutes * 60;
+            t = later(t, step);
         }
     }
     return out;
@@ -186,7 +189,7 @@ Expansion importCommonSeoFromData(const TaskModel &kind, qint64 jobId, const Seo
         const QString remark = deviceRemark(kind, device.name);
         for (qint64 i = 0; i < visit.count; ++i) {
             out.tasks.append(makeTask(kind, jobId, BrowserTarget, device.id, remark, config, t));
-            t += paceGap(min, max, env);
+            t = later(t, paceGap(min, max, env));
         }
     }
     return out;
@@ -246,7 +249,7 @@ Expansion importQuentaPostPositionSplitFromData(const TaskModel &kind, qint64 jo
             out.tasks.append(
                 makeTask(kind, jobId, BrowserTarget, device.id, remark,
                          ConfigJson().text("text", p.text).text("url", p.url).text("position", p.position).done(), t));
-            t += paceGap(min, max, env);
+            t = later(t, paceGap(min, max, env));
         }
     }
     return out;

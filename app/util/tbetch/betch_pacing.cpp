@@ -52,7 +52,7 @@ void Pacer::step(Timeline &line)
 {
     ++line.count;
     if (line.count < m_pacing.dayMax)
-        line.t += gap();
+        line.t = later(line.t, gap());
     else
         line.t = m_days.nextDayAt(line.day, m_pacing.dayStart);
     if (pastWindow(line.day, line.t))

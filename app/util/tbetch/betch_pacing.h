@@ -63,6 +63,18 @@ private:
 // The gap of the pacing rule: min when min is not below max, else min plus a draw below max - min.
 qint64 paceGap(qint64 min, qint64 max, const BetchEnv &env);
 
+// The last start time a task can get: 9999-12-31 23:59:59 UTC. Gaps and intervals are typed by
+// the operator; a timeline that would run past this second stays on it instead of running off
+// the end of the numbers.
+inline constexpr qint64 LatestStart = 253402300799;
+// t + by, at most LatestStart (and t itself when it already lies past it).
+constexpr qint64 later(qint64 t, qint64 by)
+{
+    if (by <= 0)
+        return t + by; // the pacing never goes back; an interval typed below 0 is the caller's
+    return t >= LatestStart ? t : (by > LatestStart - t ? LatestStart : t + by);
+}
+
 namespace TBetchExpand {
 
 // Deals `targets` one at a time over `devices` in turn and answers each device's consecutive run

@@ -233,6 +233,41 @@ TEST(BetchPacing, RepacingGroupsByDeviceInFirstSeenOrder)
     EXPECT_EQ(e.tasks[0].remark, QStringLiteral("Messenger"));
 }
 
+// Gaps and intervals as long as the operator can type them: a windowed timeline moves on to the
+// next day's window start, one without a window stops at the last second of year 9999; no start
+// time runs off the end of the numbers into the past.
+TEST(BetchPacing, GapsOfAnyLengthNeverRunPastTheLastStart)
+{
+    constexpr qint64 Huge = std::numeric_limits<qint64>::max();
+    const qint64 now = at(2025, 6, 10, 10);
+    const qint64 nine = at(2025, 6, 10, 9);
+    const struct
+    {
+        const char *name;
+        std::function<Expansion()> run;
+        QList<qint64> starts;
+    } cases[] = {
+        {"windowed",
+         [&] { return importCommonMessageFromData(kind(), 1, targets(3), devices(1), {Huge, Huge, 30, 32400, 82800, 0}, "one", env(now)); },
+         {now, nine + 86400, nine + 2 * 86400}},
+        {"windowed, drawn",
+         [&] { return importCommonMessageFromData(kind(), 1, targets(2), devices(1), {Huge - 2, Huge, 30, 32400, 82800, 0}, "one", env(now)); },
+         {now, nine + 86400}},
+        {"mail", [&] { return importMailSendMessageFromData(kind(), 1, QList<Betch::MailRecord>(3, {"a@b.c", "t", "c"}), devices(1), Huge, Huge, 30, env(now)); },
+         {now, LatestStart, LatestStart}},
+        {"search visits", [&] { return importCommonSeoFromData(kind(), 1, {"k", "", "", 3, false, false}, devices(1), Huge, Huge, env(now)); },
+         {now, LatestStart, LatestStart}},
+        {"listings", [&] { return importQuentaPostPositionSplitFromData(kind(), 1, {{"a", "", ""}, {"b", "", ""}, {"c", "", ""}}, devices(1), Huge, Huge, env(now)); },
+         {now, LatestStart, LatestStart}},
+        {"page posts", [&] { return importPublicPagePostFromData(kind(), 1, {{"p", 301, {"a", "b", "c"}}}, Huge, env(now)); },
+         {now, LatestStart, LatestStart}},
+        {"listening", [&] { return importCommonHostSplitListenFromData(kind(), 1, {"l"}, devices(1), Huge, 2, 32400, 82800, 5, 0, env(now)); },
+         {now, nine + 86400}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(startsOf(c.run().tasks, 301), c.starts) << c.name;
+}
+
 TEST(BetchPicks, RotateAsTheToolsDo)
 {
     TextPick text;
