@@ -17,6 +17,46 @@
 #include <QJsonObject>
 
 namespace TaskApi {
+namespace {
+
+// The bodies that queue a task or change a queue group, written with their keys in a fixed order
+// (a JSON object of the toolkit would sort them).
+struct QuickAddBody
+{
+    qint64 browserId = 0;
+    QString taskName;
+    QString config;
+    QString title;
+    bool allowSame = false;
+    qint64 sgid = 0;
+    qint64 next = 0;
+    MV_RECORD(QuickAddBody, 0, MV_FIELD(browserId, "browser_id", -1), MV_FIELD(taskName, "task_name", -1),
+              MV_FIELD(config, "config", -1), MV_FIELD(title, "title", -1), MV_FIELD(allowSame, "allow_same", -1),
+              MV_FIELD(sgid, "sgid", -1), MV_FIELD(next, "next", -1))
+};
+
+struct QuickAddAllBody
+{
+    qint64 target = 0;
+    QString taskName;
+    QString config;
+    QString title;
+    bool allowSame = false;
+    qint64 sgid = 0;
+    qint64 next = 0;
+    MV_RECORD(QuickAddAllBody, 0, MV_FIELD(target, "target", -1), MV_FIELD(taskName, "task_name", -1),
+              MV_FIELD(config, "config", -1), MV_FIELD(title, "title", -1), MV_FIELD(allowSame, "allow_same", -1),
+              MV_FIELD(sgid, "sgid", -1), MV_FIELD(next, "next", -1))
+};
+
+struct QueueStatueBody
+{
+    qint64 statue = 0;
+    qint64 id = 0;
+    MV_RECORD(QueueStatueBody, 0, MV_FIELD(statue, "statue", -1), MV_FIELD(id, "id", -1))
+};
+
+} // namespace
 
 QCoro::Task<ApiPage<MessageHistoryModel>> apiMessageOutList(qint64 page, qint64 sec)
 {
@@ -58,16 +98,12 @@ QCoro::Task<ApiResult> apiDelAllWattingTask()
 
 QCoro::Task<ApiResult> apiDezeTaskQuickAddAllBrowser(qint64 target, QString command, QString title)
 {
-    const QJsonObject body{
-        {QStringLiteral("target"), target},
-        {QStringLiteral("task_name"), command},
-        {QStringLiteral("config"), QStringLiteral("{}")},
-        {QStringLiteral("title"), title},
-        {QStringLiteral("allow_same"), false},
-        {QStringLiteral("sgid"), 0},
-        {QStringLiteral("next"), 0},
-    };
-    co_return co_await Api::postPlain(QStringLiteral("/task/deze/browser_add_all"), body);
+    QuickAddAllBody body;
+    body.target = target;
+    body.taskName = std::move(command);
+    body.config = QStringLiteral("{}");
+    body.title = std::move(title);
+    co_return co_await Api::postPlain(QStringLiteral("/task/deze/browser_add_all"), Record::toJsonText(body));
 }
 
 QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qint64 jobId)
@@ -94,8 +130,8 @@ QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64
         if (!run.ok)
             logger().warning(QStringLiteral("task running of device %1 not switched on: %2").arg(deviceId).arg(run.msg));
     }
-    const QJsonObject body{{QStringLiteral("statue"), statue}, {QStringLiteral("id"), groupId}};
-    co_return co_await Api::postPlain(QStringLiteral("/task/cq/change_statue"), QJsonValue(body));
+    co_return co_await Api::postPlain(QStringLiteral("/task/cq/change_statue"),
+                                      Record::toJsonText(QueueStatueBody{statue, groupId}));
 }
 
 QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)
@@ -225,16 +261,14 @@ QCoro::Task<ApiResult> apiDezeTaskRestartAll(QList<qint64> ids)
 QCoro::Task<ApiValue<qint64>> apiDezeTaskQuickAddBrowser(qint64 browserId, QString config, QString command,
                                                          QString title, qint64 next)
 {
-    const QJsonObject body{
-        {QStringLiteral("browser_id"), browserId},
-        {QStringLiteral("task_name"), command},
-        {QStringLiteral("config"), config},
-        {QStringLiteral("title"), title},
-        {QStringLiteral("allow_same"), false},
-        {QStringLiteral("sgid"), 0},
-        {QStringLiteral("next"), next},
-    };
-    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/task/deze/browser_add"), body);
+    QuickAddBody body;
+    body.browserId = browserId;
+    body.taskName = std::move(command);
+    body.config = std::move(config);
+    body.title = std::move(title);
+    body.next = next;
+    const Api::Reply reply =
+        co_await ApiBox::instance().post(QStringLiteral("/task/deze/browser_add"), Record::toJsonText(body));
     co_return Api::readValue(reply, [](const QJsonValue &data) { return Api::integer(data); });
 }
 

@@ -119,6 +119,35 @@ TEST_F(TaskApiTest, QueueGroupStateChange)
               (QJsonObject{{QStringLiteral("statue"), 0}, {QStringLiteral("id"), 424242}}));
 }
 
+// The bodies that queue a task or change a queue group go out with their keys in the client's order.
+TEST_F(TaskApiTest, QueueingBodiesKeepTheirKeyOrder)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> call;
+        QString path;
+        QByteArray body;
+    } cases[] = {
+        {"one device", [this] { run(TaskApi::apiDezeTaskQuickAddBrowser(301, R"({"a":1})", "WS_SYNC_CONTACT", "t", 7)); },
+         "/task/deze/browser_add",
+         R"({"browser_id":301,"task_name":"WS_SYNC_CONTACT","config":"{\"a\":1}","title":"t","allow_same":false,"sgid":0,"next":7})"},
+        {"every device", [this] { run(TaskApi::apiDezeTaskQuickAddAllBrowser(3, "DEZE_FACEBOOK_FRIEND_SYNC", "t")); },
+         "/task/deze/browser_add_all",
+         R"({"target":3,"task_name":"DEZE_FACEBOOK_FRIEND_SYNC","config":"{}","title":"t","allow_same":false,"sgid":0,"next":0})"},
+        {"queue group", [this] { run(TaskApi::apiQueueStaueChange(42, 1, 0, false)); }, "/task/cq/change_statue",
+         R"({"statue":1,"id":42})"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server->clearRequests();
+        c.call();
+        ASSERT_EQ(requestCount(), 1);
+        EXPECT_EQ(lastRequest().path, apiPath(c.path));
+        EXPECT_EQ(lastRequest().body, c.body);
+    }
+}
+
 TEST_F(TaskApiTest, QueueCallsChangeWhatTheListsReturn)
 {
     seed(301, 2, 301);
