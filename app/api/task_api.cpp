@@ -64,8 +64,8 @@ QCoro::Task<ApiPage<MessageHistoryModel>> apiMessageOutList(qint64 page, qint64 
 }
 namespace {
 
-// The back-end may answer a task's `config` as an object (or another JSON value); the record
-// keeps it as its JSON text.
+// The back-end may answer a task's `config` as an object (or another JSON value, null included);
+// the record keeps it as its JSON text, as the batch-job task lists do.
 QJsonValue withTextConfigs(const QJsonValue &data)
 {
     QJsonObject page = data.toObject();
@@ -73,7 +73,7 @@ QJsonValue withTextConfigs(const QJsonValue &data)
     for (QJsonValueRef item : list) {
         QJsonObject task = item.toObject();
         const QJsonValue config = task.value(QStringLiteral("config"));
-        if (!config.isString() && !config.isUndefined() && !config.isNull())
+        if (!config.isString() && !config.isUndefined())
             task.insert(QStringLiteral("config"), QString::fromUtf8(Record::jsonText(config)));
         item = task;
     }

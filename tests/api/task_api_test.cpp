@@ -313,6 +313,7 @@ TEST_F(TaskApiTest, ConfigOfAnyKindArrivesAsItsJsonText)
         {QJsonArray{1, QStringLiteral("a")}, QStringLiteral(R"([1,"a"])")},
         {QJsonObject{{QStringLiteral("n"), 1}}, QStringLiteral(R"({"n":1})")},
         {QStringLiteral("{}"), QStringLiteral("{}")},
+        {QJsonValue(QJsonValue::Null), QStringLiteral("null")},
     };
     for (qsizetype i = 0; i < cases.size(); ++i)
         queue() << QJsonObject{{QStringLiteral("id"), 5000 + i},         {QStringLiteral("uid"), 1001},
