@@ -343,12 +343,12 @@ const QList<Spec> &phoneMoreSpecs()
         tiktok.targets.count = {true, false, true};
         tiktok.chooser.phoneBadge = true;
         tiktok.own.sections = [](qint64, const QString &) {
-            return QList<FormSection>{FormSection{
-                nullptr,
-                {BatchRows::pasteText(QStringLiteral("message"), &S::messageContent, &S::contentMut, 4),
-                 BatchRows::pasteText(QStringLiteral("comment"), &S::commentContent, &S::contentMut, 4),
-                 amSwitch("follow", &S::follow, false), amSwitch("thumb", &S::thumb, false),
-                 amSwitch("mjust", &S::succMessage, false)}}};
+            return QList<FormSection>{
+                FormSection{nullptr,
+                            {BatchRows::pasteCode(QStringLiteral("message"), &S::messageContent, &S::contentMut, 90),
+                             BatchRows::pasteCode(QStringLiteral("comment"), &S::commentContent, &S::contentMut, 90),
+                             amSwitch("follow", &S::follow, false), amSwitch("thumb", &S::thumb, false),
+                             amSwitch("mjust", &S::succMessage, false)}}};
         };
         tiktok.submit.overlaySec = 3600;
         tiktok.submit.builderOnce = "importSplitAndroidDezeTaskFromData";

@@ -339,6 +339,12 @@ TEST_F(PhoneScreens, MessagesCarryTheirFilesAndSwitches)
     ASSERT_NE(tiktok, nullptr);
     EXPECT_EQ(tiktok->objectName(), QStringLiteral("AndroidBetchMessageSinglePage"));
     EXPECT_EQ(tiktok->titleText(), S::tiktokAutoMarket()) << "the fixed title stands alone";
+    // The message and the comment are written in the line-numbered content editor, 90 high.
+    for (const QString &name : {QStringLiteral("message"), QStringLiteral("comment")}) {
+        const auto *editor = tiktok->findChild<LineNumberEdit *>(name);
+        ASSERT_NE(editor, nullptr) << name.toStdString();
+        EXPECT_EQ(editor->height(), 90) << name.toStdString();
+    }
     fill(tiktok, QStringLiteral("https://tt.example/@a\nhttps://tt.example/@b\nhttps://tt.example/@c\nhttps://tt.example/@d\n"
                                 "https://tt.example/@e"),
          QStringLiteral("TikTok DMs"));
