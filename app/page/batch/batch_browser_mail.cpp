@@ -227,6 +227,7 @@ const QList<Spec> &browserMailSpecs()
         mail.commands = {"DEZE_OUTLOOK_SEND"};
         mail.targets.rows.removeAll(TargetsRow::Editor);
         mail.targets.cardGlyph = Icons::Fa::PaperPlane; // the recipients a mail is sent to
+        mail.targets.columnWidth = 500;                 // room for the mail's title and body
         mail.targets.fromForm = [](const QJsonObject &form) {
             QStringList out;
             for (const QString &piece : mailPieces(form.value(QStringLiteral("sendto")).toString()))

@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr int BatchLeftWidth = 420;
-
 // The leads a lead-fed screen reads: none of a kind its row leaves out.
 BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening &opening)
 {
@@ -261,7 +259,8 @@ void BatchFrame::addTitleAction(const Batch::TitleAction &action, QWidget *bar, 
 QWidget *BatchFrame::buildLeft()
 {
     auto *left = new QWidget(this);
-    left->setFixedWidth(BatchLeftWidth);
+    left->setObjectName(QStringLiteral("leftColumn"));
+    left->setFixedWidth(m_spec.targets.columnWidth);
     auto *column = BoxLayout::column(left, {12, 8, 12, 8});
 
     // The count card.

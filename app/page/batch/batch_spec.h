@@ -238,6 +238,7 @@ struct Targets
 {
     QList<TargetsRow> rows{TargetsRow::CountCard, TargetsRow::Editor};
     char32_t cardGlyph = Icons::Fa::Comment; // the count card's mark
+    int columnWidth = 420;                   // the left column's width, its form included
     MessageText hint = nullptr;             // the editor's hint; none: "Multiple target addresses ..."
     CountRule count;
     bool countOnContent = false;            // a change of the content recounts too

@@ -712,6 +712,11 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
     EXPECT_EQ(opened.value(QStringLiteral("maxGap")).toString(), QStringLiteral("600"));
     EXPECT_EQ(opened.value(QStringLiteral("daily")).toString(), QStringLiteral("50"));
     EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
+    // The mail's column is wider than the other screens' 420.
+    const auto *column = frame->findChild<QWidget *>(QStringLiteral("leftColumn"));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->minimumWidth(), 500);
+    EXPECT_EQ(column->maximumWidth(), 500);
     // The three editors number their lines, 90, 90 and 150 high.
     for (const auto &[id, height] : {std::pair<const char *, int>{"sendto", 90}, {"titles", 90}, {"bodies", 150}}) {
         SCOPED_TRACE(id);
