@@ -156,9 +156,8 @@ public:
             // The hosting computer: its mark, then its name in small type; the chip in full size.
             const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
             const int mark = 14;
-            const QPixmap glyph = Icons::glyphPixmap(
-                Icons::fontAwesome(12), row.host == Batch::DeviceRow::Host::Here ? Icons::Fa::Laptop : Icons::Fa::Cloud,
-                mark, Theme::Muted, ratio);
+            const Icons::FaceGlyph face = Batch::hostMark(row.host);
+            const QPixmap glyph = Icons::glyphPixmap(face.font, face.glyph, mark, Theme::Muted, ratio);
             p->drawPixmap(sx, subY - sm.ascent() + (sm.ascent() - mark) / 2 + 1, glyph);
             sx += mark + 4;
             const QFont small = Theme::smaller(option.font);
@@ -220,6 +219,13 @@ private:
 };
 
 } // namespace
+
+Icons::FaceGlyph Batch::hostMark(DeviceRow::Host host)
+{
+    if (host == DeviceRow::Host::Here)
+        return {Icons::fontAwesome(12), Icons::Fa::Laptop};
+    return {Icons::material(14), Icons::Md::Cast};
+}
 
 // ---------------------------------------------------------------------------------------------
 // BatchDevices

@@ -4,6 +4,7 @@
 
 #include "batch_spec.h"
 #include "kit/list/tick_set.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QHash>
 #include <QObject>
@@ -49,6 +50,9 @@ struct DeviceRow
     Host host = Host::None;
     bool ticked = false;
 };
+
+// The mark a row draws before its host: a laptop for this computer, a cast for another.
+Icons::FaceGlyph hostMark(DeviceRow::Host host);
 
 } // namespace Batch
 

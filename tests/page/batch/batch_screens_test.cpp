@@ -739,6 +739,9 @@ TEST_F(BatchStartUp, MailToPastedAddresses)
     const std::optional<Batch::DeviceRow> row = frame->chooser()->devices().rowById(391);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->host, Batch::DeviceRow::Host::Elsewhere) << "no launch profile on this computer";
+    EXPECT_EQ(Batch::hostMark(row->host).glyph, Icons::Md::Cast);
+    EXPECT_EQ(Batch::hostMark(row->host).font.family(), Icons::material(14).family());
+    EXPECT_EQ(Batch::hostMark(Batch::DeviceRow::Host::Here).glyph, Icons::Fa::Laptop);
     EXPECT_EQ(row->subtitle, QStringLiteral("desk-9"));
     const QModelIndex shown = frame->chooser()->view()->model()->index(frame->chooser()->devices().rowOf(391), 0);
     EXPECT_EQ(shown.data(Qt::ToolTipRole).toString(), QStringLiteral("desk-9"));
