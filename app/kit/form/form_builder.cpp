@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 
@@ -15,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -66,9 +68,53 @@ private:
 
 using Showing = std::shared_ptr<bool>;
 
+constexpr int FormMarkRoom = 24; // the strip a text of several lines keeps for its mark
+
+// As the other glyphs inside fields: Font Awesome at 14, Material Icons at 16.
+QPixmap formMarkPixmap(const FieldMark &mark)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (mark.face == FieldMark::Face::Material)
+        return Icons::glyphPixmap(Icons::material(16), mark.glyph, 16, Theme::FieldGlyph, ratio);
+    return Icons::glyphPixmap(Icons::fontAwesome(14), mark.glyph, 14, Theme::FieldGlyph, ratio);
+}
+
+// A text of several lines with a mark in a strip at its start, on the text's ground, the text
+// beside it; the mark stands at the first line.
+class FormMarkedText : public QPlainTextEdit
+{
+public:
+    FormMarkedText(const FieldMark &mark, const QString &id, QWidget *parent)
+        : QPlainTextEdit(parent)
+        , m_mark(new QLabel(this))
+    {
+        m_mark->setObjectName(id + QStringLiteral("_mark"));
+        m_mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_mark->setContentsMargins(0, 5, 0, 0);
+        m_mark->setBackgroundRole(QPalette::Base);
+        m_mark->setAutoFillBackground(true);
+        m_mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_mark->setPixmap(formMarkPixmap(mark));
+        setViewportMargins(FormMarkRoom, 0, 0, 0);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        const QRect inner = contentsRect();
+        m_mark->setGeometry(inner.left(), inner.top(), FormMarkRoom, inner.height());
+    }
+
+private:
+    QLabel *m_mark;
+};
+
 FormEditor textEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *line = new QLineEdit(parent);
+    if (field.mark.glyph != 0)
+        line->addAction(QIcon(formMarkPixmap(field.mark)), QLineEdit::LeadingPosition);
     QObject::connect(line, &QLineEdit::textEdited, line, [edit](const QString &text) { edit(text); });
     const FieldText placeholder = field.placeholder;
     return {line, [line](const QJsonValue &v) { line->setText(v.toString()); },
@@ -77,7 +123,7 @@ FormEditor textEditor(const FieldSpec &field, const FormEdit &edit, QWidget *par
 
 FormEditor multilineEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &showing)
 {
-    auto *text = new QPlainTextEdit(parent);
+    auto *text = field.mark.glyph != 0 ? new FormMarkedText(field.mark, field.id, parent) : new QPlainTextEdit(parent);
     text->setTabChangesFocus(true);
     const int lines = field.lines > 0 ? field.lines : 4;
     text->setFixedHeight(text->fontMetrics().lineSpacing() * lines + 2 * text->frameWidth() + 8);

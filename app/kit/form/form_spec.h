@@ -45,6 +45,18 @@ enum class FieldKind {
 // text the back-end sent is wrapped in a lambda.
 using FieldText = std::function<QString()>;
 
+// A mark drawn inside a field, before its text (a map before a place, a numbers sign before a
+// count): one glyph of the icon fonts, in the grey of the fields' glyphs.
+struct FieldMark
+{
+    enum class Face {
+        FontAwesome,
+        Material
+    };
+    char32_t glyph = 0; // none: no mark
+    Face face = Face::FontAwesome;
+};
+
 struct FieldOption
 {
     QJsonValue value{};
@@ -94,6 +106,7 @@ struct FieldSpec
     FieldText placeholder{}; // Text, MultilineText, File: the grey text of an empty editor
     FieldText note{};        // a grey line under the editor: what the field is for
     int lines = 0;           // MultilineText: the editor's height in lines (0: four)
+    FieldMark mark{};        // Text, MultilineText: the mark at the editor's start, inside it
     bool hidden = false;     // built, but shown only once FormState::setHidden(id, false)
     bool enabled = true;     // false: shown, not editable
     bool span = false;       // no caption: the editor takes the whole width (a rule, a gap, a note)

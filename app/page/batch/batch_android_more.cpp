@@ -78,10 +78,12 @@ FieldSpec amSwitch(const char *id, MessageText label, bool on)
     return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Switch, .def = on};
 }
 
-FieldSpec amLines(const char *id, MessageText label, MessageText hint, int lines)
+// How many pictures go with each post, under the numbers sign.
+FieldSpec amPicturesEach()
 {
-    return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::MultilineText, .placeholder = hint,
-                     .lines = lines};
+    FieldSpec row = BatchRows::filesEach(QStringLiteral("attachNum"));
+    row.mark = BatchRows::numbersMark();
+    return row;
 }
 
 QString amAppLabel()
@@ -310,10 +312,8 @@ const QList<Spec> &phoneMoreSpecs()
             return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
         };
         group.own.sections = [](qint64, const QString &) {
-            return QList<FormSection>{FormSection{nullptr,
-                                                  {amLines("position", &S::position, &S::contentMut, 3),
-                                                   BatchRows::filesEach(QStringLiteral("attachNum")),
-                                                   amSwitch("anonymous", &S::anny, false)}}};
+            return QList<FormSection>{FormSection{
+                nullptr, {BatchRows::positionLines(), amPicturesEach(), amSwitch("anonymous", &S::anny, false)}}};
         };
         group.pacing.title = &S::sameDuring2;
         group.pacing.dailyCaption = &S::daySendNum2;
@@ -412,9 +412,9 @@ const QList<Spec> &phoneMoreSpecs()
         post.own.sections = [](qint64, const QString &command) {
             FormSection section;
             if (command != QLatin1String("DEZE_LINKEDIN_POST"))
-                section.rows << amLines("position", &S::position, &S::contentMut, 3);
+                section.rows << BatchRows::positionLines();
             if (command != QLatin1String("DEZE_FACEBOOK_POST_REEL"))
-                section.rows << BatchRows::filesEach(QStringLiteral("attachNum"));
+                section.rows << amPicturesEach();
             return section.rows.isEmpty() ? QList<FormSection>{} : QList<FormSection>{section};
         };
         post.pacing.title = &S::sameDuring2;

@@ -185,8 +185,7 @@ Spec fbgPostRow()
                          {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
                           BatchRows::files(QStringLiteral("files"),
                                            Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult}),
-                          BatchRows::filesEach(QStringLiteral("attachNum")),
-                          BatchRows::textLines(QStringLiteral("position"), &S::position, 3)}};
+                          BatchRows::filesEach(QStringLiteral("attachNum")), BatchRows::positionLines()}};
         if (command == QLatin1String("DEZE_FACEBOOK_GROUP_POST"))
             post.rows << FieldSpec{.id = QStringLiteral("anny"), .labelKey = &S::anny, .kind = FieldKind::Switch, .def = false};
         const FormSection comment{&S::commentContent,

@@ -225,11 +225,10 @@ Spec pubPositionRow()
     Spec s = pubRow("BrowserBetchPostPositionPage", {"DEZE_FACEBOOK_POST", "DEZE_INSTAGRAM_POST"});
     s.chooser.title = &S::sel;
     s.own.sections = [](qint64, const QString &) {
-        FieldSpec position = BatchRows::textLines(QStringLiteral("position"), &S::position, 3);
         return QList<FormSection>{{&S::content,
                                    {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
-                                    BatchRows::files(QStringLiteral("files"), pubAllFiles()), position,
-                                    BatchRows::filesEach(QStringLiteral("attachNum"))}}};
+                                    BatchRows::files(QStringLiteral("files"), pubAllFiles()),
+                                    BatchRows::positionLines(), BatchRows::filesEach(QStringLiteral("attachNum"))}}};
     };
     s.submit.checks = {Check::Window, Check::Required};
     s.submit.contentRequired = true;

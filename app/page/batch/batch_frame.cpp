@@ -312,6 +312,8 @@ QWidget *BatchFrame::buildLeft()
         m_groupSize = new QLineEdit(m_spec.targets.groupSize, left);
         m_groupSize->setObjectName(QStringLiteral("groupSize"));
         m_groupSize->setInputMethodHints(Qt::ImhDigitsOnly);
+        m_groupSize->addAction(Icons::materialIcon(Icons::Md::Numbers, 16, Theme::FieldGlyph),
+                               QLineEdit::LeadingPosition);
         groupRow->addWidget(m_groupSize, 1);
         column->addLayout(groupRow);
     }

@@ -506,13 +506,24 @@ FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int 
 
 FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph)
 {
-    return FieldSpec{.id = id,
-                     .labelKey = label,
-                     .kind = FieldKind::Text,
-                     .decorate = [glyph](const FormRow &row) {
-                         if (auto *line = qobject_cast<QLineEdit *>(row.editor))
-                             line->addAction(Icons::faIcon(glyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
-                     }};
+    return FieldSpec{.id = id, .labelKey = label, .kind = FieldKind::Text, .mark = FieldMark{glyph}};
+}
+
+FieldMark mapMark()
+{
+    return FieldMark{Icons::Fa::Map};
+}
+
+FieldMark numbersMark()
+{
+    return FieldMark{Icons::Md::Numbers, FieldMark::Face::Material};
+}
+
+FieldSpec positionLines()
+{
+    FieldSpec row = textLines(QStringLiteral("position"), &S::position, 3);
+    row.mark = mapMark();
+    return row;
 }
 
 FieldSpec textLines(const QString &id, MessageText label, int lines)

@@ -30,8 +30,13 @@ FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int 
 FieldSpec textLines(const QString &id, MessageText label, int lines);
 // A one-line text with a paste button beside it that replaces the whole text.
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
-// A one-line text with a Font Awesome glyph before the text.
+// A one-line text with a Font Awesome glyph before the text, inside the field.
 FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph);
+// The marks inside the fields: a map before a place, the numbers sign before a count.
+FieldMark mapMark();
+FieldMark numbersMark();
+// Where a post is placed ("Position"): "==sep==" variants in three lines, under the map mark.
+FieldSpec positionLines();
 // Files of the resource library with the attachment's extensions; the form holds their digests.
 // The picker is named `objectName` (the id when empty).
 FieldSpec files(const QString &id, const Batch::Attachment &attachment, const QString &objectName = QString());

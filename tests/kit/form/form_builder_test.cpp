@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/form/form_builder.h"
+#include "util/tables/glyph_codes.h"
 #include "view_fixture.h"
 
 #include <QCheckBox>
@@ -337,6 +338,40 @@ TEST_F(FormBuilderTest, CustomRowsAndRowHooks)
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(), QStringLiteral("As the customer sees it"));
     EXPECT_GT(note->y(), line->y());
+}
+
+// A mark stands inside its field, before the text: a leading action in a line, a strip of the
+// text's ground beside a text of several lines, which still edits as before.
+TEST_F(FormBuilderTest, MarksStandInsideTheirFields)
+{
+    const Form form = build(
+        {FieldSpec{.id = "place", .labelKey = Caption, .kind = FieldKind::MultilineText, .lines = 3, .mark = {Icons::Fa::Map}},
+         FieldSpec{.id = "count", .labelKey = Caption, .kind = FieldKind::Text,
+                   .mark = {Icons::Md::Numbers, FieldMark::Face::Material}},
+         FieldSpec{.id = "notes", .labelKey = Caption, .kind = FieldKind::MultilineText, .lines = 3},
+         FieldSpec{.id = "name", .labelKey = Caption, .kind = FieldKind::Text}});
+
+    auto *place = form.widget->findChild<QPlainTextEdit *>("place");
+    auto *notes = form.widget->findChild<QPlainTextEdit *>("notes");
+    ASSERT_NE(place, nullptr);
+    ASSERT_NE(notes, nullptr);
+    auto *mark = place->findChild<QLabel *>("place_mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_FALSE(mark->pixmap().isNull());
+    EXPECT_LE(mark->geometry().right(), place->viewport()->geometry().left()) << "the text starts after the mark";
+    EXPECT_GE(mark->geometry().top(), place->contentsRect().top()) << "inside the field's frame";
+    EXPECT_EQ(place->height(), notes->height()) << "as high as a text without a mark";
+    EXPECT_GT(place->viewport()->x(), notes->viewport()->x());
+    EXPECT_EQ(notes->findChild<QLabel *>(), nullptr);
+    place->setPlainText(QStringLiteral("Paris==sep==Rome"));
+    EXPECT_EQ(form.value().value("place"), QJsonValue(QStringLiteral("Paris==sep==Rome")));
+
+    auto *count = form.widget->findChild<QLineEdit *>("count");
+    ASSERT_NE(count, nullptr);
+    ASSERT_EQ(count->actions().size(), 1);
+    EXPECT_FALSE(count->actions().first()->icon().isNull());
+    EXPECT_TRUE(form.widget->findChild<QLineEdit *>("name")->actions().isEmpty());
 }
 
 } // namespace

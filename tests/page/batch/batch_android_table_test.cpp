@@ -168,6 +168,12 @@ TEST(BatchAndroidDeal, PostsCountPiecesAndFiles)
     EXPECT_EQ(ids("DEZE_TIKTOK_POST"), (QStringList{QStringLiteral("position"), QStringLiteral("attachNum")}));
     EXPECT_EQ(ids("DEZE_LINKEDIN_POST"), QStringList{QStringLiteral("attachNum")});
     EXPECT_EQ(ids("DEZE_FACEBOOK_POST_REEL"), QStringList{QStringLiteral("position")});
+    // The position under a map, the pictures per post under the numbers sign.
+    for (const FormSection &s : spec.own.sections(0, QStringLiteral("DEZE_TIKTOK_POST")))
+        for (const FieldSpec &f : s.rows) {
+            SCOPED_TRACE(f.id.toStdString());
+            EXPECT_EQ(f.mark.glyph, f.id == QLatin1String("position") ? Icons::Fa::Map : Icons::Md::Numbers);
+        }
 }
 
 // The checks of the rows that differ from the frame: a post needs no name but content or a file;

@@ -221,6 +221,7 @@ TEST_F(PublishScreens, PositionPosts)
     BatchFrame *frame = openFromList(QStringLiteral("DEZE_FACEBOOK_POST"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchPostPositionPage"));
+    EXPECT_NE(frame->findChild<QLabel *>(QStringLiteral("position_mark")), nullptr) << "the map inside the position";
     frame->setSelectAll(false);
     frame->setTicked(301, true);
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("one==sep== ==sep==two==sep==three"));

@@ -516,6 +516,7 @@ TEST_F(BatchScreens, InstagramGroupMessages)
     auto *size = frame->findChild<QLineEdit *>(QStringLiteral("groupSize"));
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->text(), QStringLiteral("3"));
+    EXPECT_EQ(size->actions().size(), 1) << "the numbers sign inside the field";
     EXPECT_FALSE(frame->findChild<QToolButton *>(QStringLiteral("labelButton"))->isVisible()) << "no label filter here";
 
     // Seven links (one repeated, kept), a link after a blank and a bare name, which are not targets.
