@@ -215,7 +215,8 @@ Spec fbgShareRow()
 {
     Spec s = FbGroups::groupRow("BrowserBetchShareGroupPage", {"DEZE_FACEBOOK_SHARE_GROUP"}, fbgChooser());
     s.pacing.daily = QStringLiteral("6");
-    s.targets.rows = {TargetsRow::CountCard, TargetsRow::JobName, TargetsRow::Editor}; // the name, then the links
+    // The name, then the links, which scroll with the form.
+    s.targets.rows = {TargetsRow::CountCard, TargetsRow::JobName, TargetsRow::Scroll, TargetsRow::Editor};
     s.targets.count = CountRule{.dropEmpty = true, .dedupe = false, .httpOnly = true};
     s.pacing.leaveOut({PacingRow::Window}); // the shares run around the clock
     s.own.sections = [](qint64, const QString &) {

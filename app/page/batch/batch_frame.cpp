@@ -357,7 +357,20 @@ QWidget *BatchFrame::buildLeft()
     // The form takes the viewport's width (its scroll bar included) rather than its own wider
     // minimum, so no editor runs under the scroll bar.
     m_form.widget->setSizePolicy(QSizePolicy::Ignored, m_form.widget->sizePolicy().verticalPolicy());
-    scroll->setWidget(m_form.widget);
+    if (m_spec.targets.scrolls(Batch::TargetsRow::Editor)) {
+        // The targets scroll with the form, above it.
+        auto *scrolled = new QWidget;
+        scrolled->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto *rows = BoxLayout::column(scrolled, {});
+        column->removeWidget(targetBox);
+        targetBox->setParent(scrolled);
+        rows->addWidget(targetBox);
+        rows->addWidget(m_form.widget);
+        rows->addStretch();
+        scroll->setWidget(scrolled);
+    } else {
+        scroll->setWidget(m_form.widget);
+    }
     column->addWidget(scroll, 1);
     if (m_spec.targets.countOnContent)
         connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {

@@ -231,6 +231,7 @@ enum class TargetsRow {
     CountCard, // the count card (shown while there are targets to count: the editor's or the form's)
     Editor,    // the target editor (none on a lead-fed screen)
     JobName,   // the job name, where a screen puts it before the target editor (unlisted: after the targets)
+    Scroll,    // the target editor listed after it stands at the top of the scrolling part, over the form
 };
 
 // The top of the left column: the count card and where the targets come from.
@@ -258,6 +259,11 @@ struct Targets
     std::function<QStringList(const QJsonObject &form)> fromForm;
 
     bool has(TargetsRow row) const { return rows.contains(row); }
+    // The row scrolls with the form rather than standing over it.
+    bool scrolls(TargetsRow row) const
+    {
+        return has(TargetsRow::Scroll) && rows.indexOf(row) > rows.indexOf(TargetsRow::Scroll);
+    }
 };
 
 // The form's first section: the run mode, the frequency scope, the content and the attachment.

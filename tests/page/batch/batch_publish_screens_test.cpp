@@ -341,6 +341,16 @@ TEST_F(GroupScreens, ShareLinksIntoGroups)
     };
     EXPECT_LT(top("targetCount"), top("jobName"));
     EXPECT_LT(top("jobName"), top("targetEditor"));
+    const auto scrolls = [frame](const char *name) {
+        for (const QWidget *w = frame->findChild<QWidget *>(QLatin1String(name)); w && w != frame; w = w->parentWidget())
+            if (qobject_cast<const QScrollArea *>(w))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(scrolls("targetEditor")) << "the links scroll with the form";
+    EXPECT_TRUE(scrolls("content"));
+    EXPECT_FALSE(scrolls("jobName"));
+    EXPECT_FALSE(scrolls("targetCount"));
     BatchTargetList *groups = frame->ownList();
     ASSERT_TRUE(waitUntil([&] { return groups->loaded(); }));
     EXPECT_EQ(listed(groups), (QStringList{"12", "11", "13", "14"})) << "sorted by group id, stable";
