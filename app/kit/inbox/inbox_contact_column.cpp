@@ -87,6 +87,8 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came
+    // The cards' own words ("no recent message", "Me") follow a language switch.
+    m_list->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
     auto *column = BoxLayout::column(this, {0, 4, 0, 0}, 4);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 0);

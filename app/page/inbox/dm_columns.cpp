@@ -349,6 +349,8 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     // A device list that could not be loaded again is a note: the cards stay as they were.
     m_cards->pull()->setFailureToast(PullRefresh::FailureToast::Information);
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a device's picture came
+    // The cards' own words (the placeholder for a missing nickname) follow a language switch.
+    m_cards->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
     column->addWidget(m_cards, 1);
 
     const auto hit = [delegate = m_delegate](const BrowserModel &d, const QRect &rect, const QPoint &pos) {

@@ -21,6 +21,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "model/topic.h"
+#include "paint_count.h"
 #include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/inbox/dm_screens.h"
@@ -686,6 +687,33 @@ TEST_F(InboxShellFixture, DeviceColumnCountsFiltersAndChooses)
     EXPECT_FALSE(home->tabs()->isVisibleTo(home)) << "leaving the device empties the column";
     ASSERT_TRUE(pane->shown().has_value()) << "the chat pane keeps its conversation";
     EXPECT_EQ(pane->shown()->key.text(), QStringLiteral("im:81"));
+}
+
+// The device cards and the conversation cards paint words of the interface ("~Account
+// information to be synchronized~", "no recent message", "Me"): a language switch paints them
+// again in the new language.
+TEST_F(InboxShellFixture, PaintedCardsFollowALanguageSwitch)
+{
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    DmHostBox devices(facebook);
+    InboxContactColumn conversations(std::make_shared<DmInboxAdapter>(facebook), DmPlatforms::shellSpec(facebook));
+    const QList<QPair<QWidget *, QListView *>> lists = {{&devices, devices.cards()->view()},
+                                                        {&conversations, conversations.list()->view()}};
+    for (const auto &[list, view] : lists) {
+        SCOPED_TRACE(list->metaObject()->className());
+        list->resize(280, 500);
+        list->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        ASSERT_TRUE(waitUntil([view = view] { return view->model()->rowCount() > 0; }));
+        QCoreApplication::processEvents();
+        const MvTest::PaintCount paints(view->viewport());
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        const bool painted = waitUntil([&] { return paints.seen() > 0; }, std::chrono::seconds(2));
+        S::load(S::localeForLang(QStringLiteral("en")));
+        EXPECT_TRUE(painted) << "the cards are painted again";
+        list->hide();
+    }
 }
 
 // A device list that cannot be loaded again is told as a note (an information toast, not a
