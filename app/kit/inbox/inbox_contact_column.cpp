@@ -22,6 +22,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
+#include "kit/widgets/simple_search.h"
 #include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
@@ -74,7 +75,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     , m_adapter(std::move(adapter))
     , m_spec(std::move(spec))
     , m_scope(scope)
-    , m_search(new QLineEdit(this))
+    , m_search(new SimpleSearch({}, this))
 {
     auto *delegate = new InboxConversationCard;
     delegate->chosen = [this]() -> ChatKey {
@@ -89,8 +90,11 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came
     // The cards' own words ("no recent message", "Me") follow a language switch.
     m_list->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
-    auto *column = BoxLayout::column(this, {0, 4, 0, 0}, 4);
-    auto *bar = new QHBoxLayout;
+    auto *column = BoxLayout::column(this, {}, 0);
+    // The bar, 42 high: the tune menu's button (current account), then the search field.
+    auto *barBox = new QWidget(this);
+    barBox->setFixedHeight(42);
+    auto *bar = new QHBoxLayout(barBox);
     bar->setContentsMargins(8, 0, 8, 0);
     if (scope == Scope::Device && !m_adapter->group<InboxListActions>().tuneMenu().isEmpty()) {
         m_tune = ChatIcons::button(Icons::Fa::Sliders, this);
@@ -102,7 +106,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     if (Settings::isOpen())
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
-    column->addLayout(bar);
+    column->addWidget(barBox);
     column->addWidget(m_list, 1);
     if (scope == Scope::Device && m_spec.sendToAnyButton) {
         // Small and round, over the list's bottom right corner (placed by resizeEvent).
@@ -153,12 +157,17 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     emptyColumn->addStretch();
     m_list->setEmptyState(empty);
 
-    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
+    const auto store = [](const QString &text) {
         if (Settings::isOpen() && Settings::box().get(searchKey()).toString() != text)
             Settings::box().put(searchKey(), text);
-    });
+    };
+    connect(m_search, &QLineEdit::textEdited, this, store);
     connect(m_search, &QLineEdit::textChanged, this, [this] { showFound(); });
-    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
+    // Submitting stores the text as an edit does and takes the focus away.
+    connect(m_search, &QLineEdit::returnPressed, this, [this, store] {
+        store(m_search->text());
+        m_search->clearFocus();
+    });
     connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
         if (const InboxConversation *chosen = m_list->recordAt(index)) {
             const InboxConversation picked = *chosen;

@@ -817,6 +817,17 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     Settings::box().put(InboxContactColumn::searchKey(), QStringLiteral("Fio"));
     ASSERT_TRUE(waitUntil([&] { return home->current()->shownKeys() == QStringList{QStringLiteral("im:81")}; }));
     EXPECT_EQ(home->all()->shownKeys(), QStringList{QStringLiteral("im:81")});
+    // A text of several lines pasted into the field comes in as one line; Enter stores the field's
+    // text as an edit does.
+    QLineEdit *search = home->current()->searchField();
+    search->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Fi\nona"));
+    QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(search->text(), QStringLiteral("Fiona"));
+    search->setText(QStringLiteral("Fion"));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(Settings::box().get(InboxContactColumn::searchKey()).toString(), QStringLiteral("Fion"));
+    ASSERT_TRUE(waitUntil([&] { return home->all()->searchField()->text() == QStringLiteral("Fion"); }));
 
     // The switch: a refusal keeps the shown value and says why; a success stores the new one.
     ASSERT_TRUE(home->readSwitch()->isChecked());
