@@ -348,9 +348,12 @@ QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
     auto sending = InboxSend::sendPicture(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
                                           caption, self.get());
     refreshSendButton();
-    co_await std::move(sending);
-    if (self)
-        self->refreshSendButton();
+    const InboxSend::Outcome outcome = co_await std::move(sending);
+    if (!self)
+        co_return;
+    self->refreshSendButton();
+    if (outcome.sent && self->m_sendLook.pictureSentEmptiesField)
+        self->m_field->clear();
 }
 
 QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)

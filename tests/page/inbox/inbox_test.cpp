@@ -973,7 +973,8 @@ TEST_F(InboxShellFixture, TheTuneMenuOfTwoEntriesIsTall)
 }
 
 // The screenshot button: the part of the screen dragged over shows in the picture dialog, and its
-// Send uploads it and sends it as a picture with the caption typed there; the sent picture comes back into the transcript, where
+// Send uploads it and sends it as a picture with the caption typed there, emptying the text field
+// as a sent text does; the sent picture comes back into the transcript, where
 // painting its row fetches it and the row takes the picture's height. A picture that cannot be
 // had is asked for once.
 TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
@@ -984,6 +985,7 @@ TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     useStandinStore();
     auto pane = openPane(facebook);
     ASSERT_TRUE(pane && pane->composer());
+    pane->composer()->field()->setPlainText(QStringLiteral("typed before"));
     InboxComposer::setScreenGrabber([](QScreen *) {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
@@ -1008,6 +1010,7 @@ TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     const QString key = sent().last().value(QStringLiteral("url")).toString();
     EXPECT_FALSE(key.isEmpty()) << "the picture went up first";
     EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("look"));
+    EXPECT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText().isEmpty(); }));
 
     // Back through the channel as a picture message of the conversation.
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(key); }));
@@ -1153,13 +1156,15 @@ TEST_F(InboxShellFixture, HeaderToolsAndTheHistoryOnOpen)
     EXPECT_EQ(records(3070), 1) << "answered from the answer cache";
 }
 
-// A picture over the upload's 20 MB is refused with the limit's message, and nothing is posted.
+// A picture over the upload's 20 MB is refused with the limit's message, nothing is posted, and
+// the text field keeps what was typed.
 TEST_F(InboxShellFixture, APictureOverTheLimitIsRefused)
 {
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
     auto pane = openPane(facebook);
     ASSERT_TRUE(pane && pane->composer());
+    pane->composer()->field()->setPlainText(QStringLiteral("typed before"));
     const QString path = documents.path() + QStringLiteral("/big.jpg");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -1172,6 +1177,7 @@ TEST_F(InboxShellFixture, APictureOverTheLimitIsRefused)
     qApp->removeEventFilter(&toasts);
     EXPECT_EQ(sent().size(), before);
     EXPECT_TRUE(toasts.texts.contains(S::uploadLimit(20))) << toasts.texts.join(u'|').toStdString();
+    EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("typed before"));
 }
 
 // The line under a conversation's name: its newest stored message, as the lists show it.
