@@ -306,6 +306,9 @@ void InboxShell::rebuild()
         }
     }
     m_transcript = new TranscriptView(m_adapter->languageKey(chosen->key), m_chat);
+    TranscriptLook look = m_transcript->bubbles()->look();
+    look.roomAboveOldest = m_spec.roomAboveOldest;
+    m_transcript->bubbles()->setLook(look);
     if (std::shared_ptr<TranscriptRows> rows = m_adapter->rows(*chosen))
         m_transcript->setRows(std::move(rows));
     connect(m_transcript, &TranscriptView::touched, this, [this] {

@@ -38,6 +38,8 @@ struct InboxShellSpec
     bool partnerNameOneLine = true;
     // The line under the partner's name is cut with "…" beyond this width.
     int partnerLineWidth = 240;
+    // Free space above the transcript's oldest message, shown once it is scrolled to its top.
+    int roomAboveOldest = 0;
     // A bar between the transcript and the composer: none, or the message being answered
     // (InboxParts).
     enum class Bar { None, Quote };

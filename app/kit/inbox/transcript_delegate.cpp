@@ -145,12 +145,17 @@ QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     const int width = area ? rowWidth(*area) : (option.rect.width() > 0 ? option.rect.width() : 600);
     // The transcript's own rows are read straight from it: a layout asks each of them.
     const auto *model = qobject_cast<const TranscriptModel *>(index.model());
-    if (model && index.row() < model->rowCount())
-        return measured(model->at(index.row()), model->secondLineRef(index.row()), index.row(), width, option.font);
-    const InboxMessage *message = transcriptMessage(index);
-    if (!message)
-        return {0, 0};
-    return measured(*message, index.data(TranscriptModel::SecondLineRole).toString(), -1, width, option.font);
+    QSize size;
+    if (model && index.row() < model->rowCount()) {
+        size = measured(model->at(index.row()), model->secondLineRef(index.row()), index.row(), width, option.font);
+    } else {
+        const InboxMessage *message = transcriptMessage(index);
+        if (!message)
+            return {0, 0};
+        size = measured(*message, index.data(TranscriptModel::SecondLineRole).toString(), -1, width, option.font);
+    }
+    size.setHeight(std::min(size.height() + roomAbove(index), int(MaxRowHeight)));
+    return size;
 }
 
 QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const
@@ -161,7 +166,7 @@ QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index,
     const Measure m = measure(*message, index.data(TranscriptModel::SecondLineRole).toString(), row.width(), font);
     const int w = std::max(m.text.width(), m.second.width()) + 2 * TrPadX;
     const int h = 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
-    const int top = row.top() + (message->runStart ? TrRunGap : 0);
+    const int top = row.top() + roomAbove(index) + (message->runStart ? TrRunGap : 0);
     // A sent bubble keeps its picture's room free where the look gives sent runs one.
     const int ownRoom = m_look.ownFace.isNull() ? 0 : TrAvatar + TrAvatarGap;
     const int left = message->incoming ? row.left() + TrSide + TrAvatar + TrAvatarGap

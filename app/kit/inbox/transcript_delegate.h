@@ -27,6 +27,9 @@ struct TranscriptLook
     RunMark mark = RunMark::FirstTop;
     QPixmap partnerFace{}; // beside a received run in place of the partner's picture; none: that picture
     QPixmap ownFace{};     // beside a sent run; none: no picture on that side
+    // Free space above the oldest message, scrolled with the rows (it shows once the transcript is
+    // scrolled to its top).
+    int roomAboveOldest = 0;
 };
 
 // Paints one message: its bubble (tail on the marked message of a run), the text and the line
@@ -75,6 +78,8 @@ public:
     QRect bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const;
     // Where the sender's picture is painted within the row's rectangle; empty where the row has none.
     QRect pictureRect(const QRect &row, const QModelIndex &index, const QFont &font) const;
+    // The free space at the top of the row's rectangle (the look's room above the oldest message).
+    int roomAbove(const QModelIndex &index) const { return index.row() == 0 ? m_look.roomAboveOldest : 0; }
 
 private:
     struct Measure

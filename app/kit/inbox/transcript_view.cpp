@@ -149,7 +149,7 @@ void TranscriptView::placeRows()
             widget->setProperty("transcriptKey", message.key);
             watchPresses(widget);
         }
-        widget->setGeometry(rect);
+        widget->setGeometry(rect.adjusted(0, m_delegate->roomAbove(at), 0, 0));
         widget->show();
         kept.insert(message.key, widget);
         changed = remeasure(message.key, widget) || changed;

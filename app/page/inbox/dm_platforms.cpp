@@ -138,6 +138,7 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.headerMinWidth = row.facebookRules ? 390 : 350;
     spec.partnerTileWidth = 350;
     spec.partnerNameOneLine = row.facebookRules;
+    spec.roomAboveOldest = 30;
     spec.sendLanguageWidth = row.facebookRules ? 130 : 110;
     spec.sendLanguageBlank = row.facebookRules;
     spec.notMessageable = row.notMessageable;

@@ -154,6 +154,43 @@ TEST_F(ShownTranscript, PicturesFollowTheLookAndTheSenders)
     }
 }
 
+// The look's room above the oldest message is free space that scrolls with the rows: a long
+// transcript scrolled to its top shows it over the oldest bubble, a short one keeps at least as
+// much above its oldest; no other row is taller for it.
+TEST_F(ShownTranscript, TheRoomAboveTheOldestScrollsWithTheRows)
+{
+    const QList<InboxMessage> rows = conversation(40);
+    view.setMessages(rows);
+    QScrollBar *bar = view.verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
+    const QModelIndex oldest = view.model()->index(0, 0);
+    const QModelIndex next = view.model()->index(1, 0);
+    const int plain = rowHeight(view, 0);
+    const int nextPlain = rowHeight(view, 1);
+    TranscriptLook look;
+    look.roomAboveOldest = 30;
+    view.bubbles()->setLook(look);
+    Q_EMIT view.bubbles()->sizeHintChanged(oldest);
+    EXPECT_EQ(rowHeight(view, 0), plain + 30);
+    EXPECT_EQ(rowHeight(view, 1), nextPlain);
+    bar->setValue(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.visualRect(oldest).height() == plain + 30; }));
+    const QRect bubble = view.bubbles()->bubbleRect(view.visualRect(oldest), oldest, view.font());
+    EXPECT_GE(bubble.top() - view.visualRect(oldest).top(), 30) << "the room is over the oldest bubble";
+    EXPECT_LT(view.bubbles()->bubbleRect(view.visualRect(next), next, view.font()).top() - view.visualRect(next).top(),
+              30);
+
+    // A short transcript sits at the bottom with at least the room above its oldest.
+    TranscriptView shortOne{QString()};
+    shortOne.resize(500, 400);
+    shortOne.bubbles()->setLook(look);
+    shortOne.show();
+    shortOne.setMessages(conversation(2));
+    const QModelIndex first = shortOne.model()->index(0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shortOne.visualRect(first).isValid(); }));
+    EXPECT_GE(shortOne.bubbles()->bubbleRect(shortOne.visualRect(first), first, shortOne.font()).top(), 30);
+}
+
 // New messages after unchanged ones are inserted, the old rows stay; anything else starts over.
 TEST(Transcript, AddsOnlyTheNewMessages)
 {
