@@ -40,6 +40,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -116,6 +117,13 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     setFixedHeight(150);
     setAutoFillBackground(true);
     auto *column = BoxLayout::column(this, {}, 0);
+    if (spec.composerGround == InboxShellSpec::ComposerGround::White) {
+        setBackgroundRole(QPalette::Base);
+        auto *rule = new QFrame(this);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setObjectName(QStringLiteral("Separator"));
+        column->addWidget(rule);
+    }
     m_tools->setFixedHeight(40);
     // The row never widens the pane: a narrow one simply shows no tools.
     m_tools->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

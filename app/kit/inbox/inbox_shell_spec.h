@@ -40,6 +40,12 @@ struct InboxShellSpec
     int partnerLineWidth = 240;
     // Free space above the transcript's oldest message, shown once it is scrolled to its top.
     int roomAboveOldest = 0;
+    // The composer's ground: the pane's own, or white with a thin rule over its tool row.
+    enum class ComposerGround {
+        Pane,
+        White
+    };
+    ComposerGround composerGround = ComposerGround::Pane;
     // A bar between the transcript and the composer: none, or the message being answered
     // (InboxParts).
     enum class Bar { None, Quote };

@@ -139,6 +139,7 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.partnerTileWidth = 350;
     spec.partnerNameOneLine = row.facebookRules;
     spec.roomAboveOldest = 30;
+    spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.sendLanguageWidth = row.facebookRules ? 130 : 110;
     spec.sendLanguageBlank = row.facebookRules;
     spec.notMessageable = row.notMessageable;

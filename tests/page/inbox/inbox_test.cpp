@@ -258,6 +258,29 @@ TEST_F(InboxShellFixture, NotMessageableBarAndNarrowHeader)
     EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
 }
 
+// The composer is white, a thin rule over its tool row: the tool row's free middle shows the
+// white ground, the rule does not.
+TEST_F(InboxShellFixture, TheComposerIsWhiteUnderARule)
+{
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->composer());
+    pane->resize(900, 700);
+    InboxComposer *composer = pane->composer();
+    ASSERT_TRUE(waitUntil([&] { return composer->width() > 800 && composer->toolRow()->isVisibleTo(composer); }));
+    const QImage shot = composer->grab().toImage();
+    const QColor white = composer->palette().color(QPalette::Base);
+    const int middle = composer->width() / 3;
+    const int toolRow = composer->toolRow()->mapTo(composer, QPoint()).y();
+    EXPECT_EQ(shot.pixelColor(middle, toolRow + 20), white) << "the tool row stands on white";
+    EXPECT_GT(toolRow, 0) << "the rule is over the tool row";
+    bool rule = false;
+    for (int y = 0; y < toolRow; ++y)
+        rule = rule || shot.pixelColor(middle, y) != white;
+    EXPECT_TRUE(rule) << "a thin rule over the tool row";
+}
+
 // A partner name longer than the Facebook header's tile has room for is cut with "…" (the whole
 // name in its tip): the header's buttons all stay in view.
 TEST_F(InboxShellFixture, ALongPartnerNameIsCutInTheHeader)
