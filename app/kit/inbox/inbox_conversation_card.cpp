@@ -98,7 +98,9 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
     p->setFont(option.font);
     p->setPen(option.palette.color(QPalette::Text));
     const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
-    p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));
+    // The name from outside keeps to its line: a line break in it shows as a blank.
+    p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(c.name.simplified(), Qt::ElideRight, text.width()));
     p->setFont(option.font);
     p->setPen(ChatPalette::Time);
     const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);

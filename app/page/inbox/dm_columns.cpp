@@ -85,7 +85,9 @@ void dmText(QPainter *p, const QRect &rect, const QString &text, int px, bool bo
     f.setItalic(italic);
     p->setFont(f);
     p->setPen(color);
-    p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(text, Qt::ElideRight, rect.width()));
+    // One line: a line break in a name from outside shows as a blank.
+    p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(f).elidedText(text.simplified(), Qt::ElideRight, rect.width()));
 }
 
 QString dmDeviceName(const BrowserModel &d)
@@ -583,7 +585,7 @@ void DmContactHome::refreshHeader()
     m_interval->setText(QStringLiteral("<span style=\"font-family:'%1'\">%2</span> %3")
                             .arg(Icons::fontAwesome(11).family(), QString::fromUcs4(&clock, 1))
                             .arg(d->msgReadDuring));
-    m_subtitle->setText(d->nick.isEmpty() ? d->host : d->name);
+    m_subtitle->setText((d->nick.isEmpty() ? d->host : d->name).simplified());
     m_read->setChecked(d->msgRead);
     m_read->setToolTip(d->msgRead ? S::openMsgRead() : S::closeMsgRead());
 }
@@ -593,7 +595,7 @@ void DmContactHome::refreshTitle()
     const std::optional<BrowserModel> d = device() != 0 ? Boxes::browsers().find(device()) : std::nullopt;
     if (!d)
         return;
-    QString name = dmDeviceName(*d);
+    QString name = dmDeviceName(*d).simplified();
     QString mark;
     if (m_row.facebookRules && d->pubPage)
         mark = S::publicPage() + QStringLiteral("●");

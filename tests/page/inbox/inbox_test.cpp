@@ -1371,6 +1371,53 @@ TEST_F(InboxShellFixture, ACardsMarkAndItsShades)
     EXPECT_EQ(QColor(chosen.pixel(290, 10)), QColor(hovered.pixel(290, 10))) << "the chosen card in the hover shade";
 }
 
+// Names from outside keep to their one line on the painted cards: a line break in a partner's
+// name, a device's nickname or its name paints as a blank would.
+TEST_F(InboxShellFixture, ANameWithALineBreakStaysOnItsLine)
+{
+    const auto region = [](const QImage &image, int left, int bottom) {
+        return image.copy(left, 0, image.width() - left, bottom);
+    };
+    const auto conversation = [](const QString &name) {
+        InboxConversation c;
+        c.key = ChatKey::direct(90);
+        c.name = name;
+        PaintedCard card;
+        QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.font = QApplication::font();
+        card.paintCard(&p, option, c);
+        return image;
+    };
+    EXPECT_EQ(region(conversation(QStringLiteral("Ann\nBell")), 70, 64),
+              region(conversation(QStringLiteral("Ann Bell")), 70, 64));
+
+    struct Painted : DmHostCardDelegate
+    {
+        using DmHostCardDelegate::DmHostCardDelegate;
+        using DmHostCardDelegate::paintCard;
+    } card(*DmPlatforms::byPlatform(QStringLiteral("vk")));
+    const auto device = [&](const QString &nick, const QString &name) {
+        BrowserModel d;
+        d.id = 9;
+        d.nick = nick;
+        d.name = name;
+        QImage image(280, DmHostCardDelegate::RowHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.font = QApplication::font();
+        card.paintCard(&p, option, d);
+        return image;
+    };
+    EXPECT_EQ(region(device(QStringLiteral("Vera\nVane"), QStringLiteral("Dev\nOne")), 80, 58),
+              region(device(QStringLiteral("Vera Vane"), QStringLiteral("Dev One")), 80, 58));
+}
+
 // A partner's picture shows on the card, in the header and beside the received run where the
 // platform gives one on the back-end's hosts; an address elsewhere is never fetched and the
 // initial stays.
