@@ -79,6 +79,8 @@ QCoro::Task<> ManagerSocket::connectChannel()
     m_lastPhone = Settings::phone.get();
     m_lastBase = Config::wsUrl();
     m_socket = std::make_unique<QWebSocket>();
+    m_socket->setMaxAllowedIncomingMessageSize(MaxIncomingMessage);
+    m_socket->setMaxAllowedIncomingFrameSize(MaxIncomingMessage);
     // A disconnect or a reconnect may delete the socket while it opens. The opening then ends at
     // once and leaves the channel's state alone: it belongs to whoever replaced the socket.
     const QPointer<QWebSocket> socket = m_socket.get();

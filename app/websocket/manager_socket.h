@@ -41,6 +41,9 @@ public:
     // The channel's address for the stored credentials (empty without them).
     static QString address();
 
+    // The largest order the channel takes; it closes on a longer one before holding more of it.
+    static constexpr quint64 MaxIncomingMessage = 1024 * 1024;
+
     ~ManagerSocket() override;
 
 private:

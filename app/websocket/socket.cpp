@@ -99,6 +99,8 @@ QCoro::Task<> Socket::connect()
     const QUrl address(Config::wsUrl() + QStringLiteral("/chat/merchant/") + Api::segment(token));
     m_socket = std::make_unique<QWebSocket>();
     QWebSocket *socket = m_socket.get();
+    socket->setMaxAllowedIncomingMessageSize(MaxIncomingMessage);
+    socket->setMaxAllowedIncomingFrameSize(MaxIncomingMessage);
     QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] {
         if (m_socket.get() == socket)
             m_state = State::Closed;

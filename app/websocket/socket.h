@@ -51,6 +51,9 @@ public:
 
     static constexpr qint64 DeviceListAge = 300;
     static constexpr int ResyncTicks = 60;
+    // The largest message the channel takes (a screen image, a chat's translations): the channel
+    // closes on a longer one before holding more of it, and the supervision opens it again.
+    static constexpr quint64 MaxIncomingMessage = 16 * 1024 * 1024;
 
 private:
     explicit Socket(std::chrono::milliseconds openTimeout);

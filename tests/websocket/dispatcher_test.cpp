@@ -418,6 +418,28 @@ TEST_F(ChannelTest, ChannelComesBackAfterTheServerDropsIt)
     settle(); // and it dispatches again
 }
 
+// A message up to the channel's bound is taken; a longer one closes the channel before it is held
+// whole, and nothing of it is kept.
+TEST_F(ChannelTest, AMessagePastTheBoundClosesTheChannelAndIsNotKept)
+{
+    const QByteArray trailer = QByteArray("b") + QByteArray(22, '0');
+    const qsizetype image = qsizetype(Socket::MaxIncomingMessage) - SocketCommands::FrameTrailer;
+    server->channels().pushBinary(QByteArray(image, 'x') + trailer + "43");
+    settle();
+    EXPECT_EQ(Config::browser().value(43).size(), image);
+
+    server->channels().pushBinary(QByteArray(image + 1, 'x') + trailer + "44");
+    EXPECT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Closed; }));
+    EXPECT_FALSE(Config::browser().contains(44));
+    EXPECT_FALSE(Settings::box().contains(Topic::browserFrame(44)));
+
+    // The supervision opens it again, and it dispatches as before.
+    Socket::instance().startSupervision(50ms);
+    EXPECT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Open; }));
+    settle();
+    Config::browser().remove(43);
+}
+
 // Frames of every shape the network can bring, through the real channel and its dispatcher: none
 // may end the process or stop the frames that follow.
 QStringList oddFrames()

@@ -126,6 +126,22 @@ TEST_F(ManagerSocketTest, ReconnectsForAnotherPhoneOrAddressAndNeedsBothCredenti
     EXPECT_FALSE(channel.needsReconnect());
 }
 
+// An order past the channel's bound closes the channel before it is held whole; it gets no reply.
+TEST_F(ManagerSocketTest, AnOrderPastTheBoundClosesTheChannel)
+{
+    signIn();
+    ManagerSocket &channel = ManagerSocket::instance();
+    ASSERT_TRUE(waitUntil([&] { return channel.isOpen(); }));
+    const qsizetype before = server->channels().managerReplies().size();
+    const QString padding(qsizetype(ManagerSocket::MaxIncomingMessage), QLatin1Char(' '));
+    server->channels().orderText(QStringLiteral(R"({"id":7,"cmd":0,"data":"big"})") + padding);
+    EXPECT_TRUE(waitUntil([&] { return !channel.isOpen(); }));
+    EXPECT_EQ(server->channels().managerReplies().size(), before);
+
+    run(channel.connectChannel());
+    EXPECT_TRUE(waitUntil([&] { return channel.isOpen(); }));
+}
+
 // A disconnect or a reconnect while the channel waits for the back-end's handshake ends that
 // opening; the next connection opens, and the end is one channel, to the present address.
 TEST_F(ManagerSocketTest, ADisconnectOrReconnectDuringTheOpeningEndsIt)
