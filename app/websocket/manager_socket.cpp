@@ -53,8 +53,7 @@ bool ManagerSocket::isOpen() const
 
 bool ManagerSocket::needsReconnect() const
 {
-    return m_connecting || m_lastBase.isEmpty() || m_lastPhone != Settings::phone.get()
-           || m_lastBase != Config::wsUrl();
+    return m_connecting || !isOpen() || m_lastPhone != Settings::phone.get() || m_lastBase != Config::wsUrl();
 }
 
 QString ManagerSocket::address()

@@ -21,9 +21,10 @@ public:
     static ManagerSocket &instance();
 
     bool isOpen() const;
-    // True when the channel has not connected yet, or connected with another phone number or to
-    // another address than the present one, or while an opening is still under way (one that hangs
-    // would otherwise hold a new sign-in until the supervision's next try).
+    // True when the channel is not connected (not yet, or its last opening failed, as with a
+    // password changed since), or connected with another phone number or to another address than
+    // the present one, or while an opening is still under way (one that hangs would otherwise hold
+    // a new sign-in until the supervision's next try).
     bool needsReconnect() const;
 
     // Connects when the settings hold a phone number and a password digest; errors are logged.

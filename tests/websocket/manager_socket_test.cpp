@@ -117,6 +117,7 @@ TEST_F(ManagerSocketTest, ReconnectsForAnotherPhoneOrAddressAndNeedsBothCredenti
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("manager channel: connection failed")) << text.constData();
     EXPECT_FALSE(text.contains(wrong.toUtf8()));
+    EXPECT_TRUE(channel.needsReconnect()) << "the last opening failed: a sign-in opens it again";
     Settings::password.set(digest(DemoPassword));
 
     // With both again, a reconnection opens it.
