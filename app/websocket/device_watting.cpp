@@ -17,7 +17,12 @@ QCoro::Task<> browserWattingSync(qint64 deviceId, qint64 cTime)
 {
     const Api::Reply reply =
         co_await ApiBox::instance().get(Api::path("/task/browser_dmt", deviceId, QStringLiteral("desc")), cTime);
-    const auto read = Api::readValue(reply, [](const QJsonValue &data) { return qint64(data.toArray().size()); });
+    // The back-end answers the count; a list of the waiting tasks counts as their number.
+    const auto read = Api::readValue(reply, [](const QJsonValue &data) {
+        if (data.isArray())
+            return qint64(data.toArray().size());
+        return Api::integer(data);
+    });
     if (!read.ok) {
         logger().warning(QStringLiteral("waiting tasks of %1: %2").arg(deviceId).arg(read.msg));
         co_return;

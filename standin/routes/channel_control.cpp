@@ -47,14 +47,14 @@ void addChannelControlRoutes(Router &r)
         return Reply::ok(out);
     });
 
-    // The waiting tasks of a browser device (the demo keeps none unless a table names them).
+    // How many tasks of a browser device wait (the demo keeps none unless a table names them).
     r.api(QStringLiteral("GET"), QStringLiteral("/task/browser_dmt/<id>/desc"), Access::Token, [](RouteContext &c) {
-        QJsonArray out;
+        qint64 waiting = 0;
         for (const QJsonObject &task : c.state.tables.value(QStringLiteral("browser_waiting")))
             if (task.value(QStringLiteral("browser_id")).toInteger() == c.intArg(0)
                 && task.value(QStringLiteral("uid")).toInteger() == c.companyId)
-                out.append(task);
-        return Reply::ok(out);
+                ++waiting;
+        return Reply::ok(waiting);
     });
 }
 
