@@ -66,10 +66,13 @@ QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime)
 
 QCoro::Task<ApiResult> androidChange(qint64 id, qint64 cTime)
 {
+    if (id == 0)
+        co_return ApiResult{false, QString()}; // no phone
     const auto answer = co_await DeviceApi::apiAndroidInfo(id, cTime);
     if (!answer.ok || !answer.value)
         co_return ApiResult{false, answer.msg};
-    Boxes::phones().put(answer.value->id, *answer.value);
+    // Under the phone asked for: an answer without its id makes no phone of its own.
+    Boxes::phones().put(id, *answer.value);
     co_return ApiResult{true, answer.msg};
 }
 

@@ -32,7 +32,7 @@ void sortPhones(QList<AndroidModel> &phones);
 // Replaces box `android` with the whole fleet and rewrites `AndroidIds` when the order changed. An
 // answer that lands after one asked later changes nothing.
 QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime);
-// Stores the phone's record as the back-end has it now.
+// Stores the phone's record as the back-end has it now under its id; nothing for id 0.
 QCoro::Task<ApiResult> androidChange(qint64 id, qint64 cTime);
 // Stores the number of the phone's waiting queue tasks under `android_watting_<id>`.
 QCoro::Task<ApiResult> androidWattingSync(qint64 id, qint64 cTime);

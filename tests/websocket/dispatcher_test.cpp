@@ -233,6 +233,7 @@ const Row rows[] = {
     {"phone_changed_bad_data",
      [](Standin::Server &s) {
          s.channels().push(301, "four");
+         s.channels().push(301, "0"); // no phone
          // The data is text: a number (or anything else) in its place is no message.
          s.channels().pushText(R"({"id":31,"cmd":301,"data":401})");
          s.channels().pushText(R"({"id":32,"cmd":301,"data":401.0})");
