@@ -78,7 +78,14 @@ QCoro::Task<Outcome> launchLocked(QString uuid)
         co_await QCoro::sleepFor(200ms);
     launchLock.set(true);
     launchLockTime.set(QDateTime::currentSecsSinceEpoch());
-    Outcome outcome = co_await browserProfiles().launch(uuid);
+    // A launch that ends by an error lets go of the lock too: the next would wait out its age.
+    Outcome outcome;
+    try {
+        outcome = co_await browserProfiles().launch(uuid);
+    } catch (...) {
+        launchLock.set(false);
+        throw;
+    }
     launchLock.set(false);
     co_return outcome;
 }

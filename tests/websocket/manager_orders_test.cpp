@@ -24,6 +24,8 @@ public:
         launches << uuid;
         while (!release)
             co_await QCoro::sleepFor(10ms);
+        if (fails)
+            throw std::runtime_error("the profile cannot be read");
         co_return ManagerOrders::Outcome{true, QStringLiteral("launched"), {}};
     }
     QCoro::Task<ManagerOrders::Outcome> stop(QString) override { co_return {true, QStringLiteral("Success"), {}}; }
@@ -31,6 +33,7 @@ public:
 
     QStringList launches;
     bool release = true;
+    bool fails = false;
 };
 
 class ManagerOrdersTest : public ChannelFixture
@@ -140,6 +143,23 @@ TEST_F(ManagerOrdersTest, LaunchWaitsForAFreshLockAndIgnoresAStaleOne)
     Settings::box().put("blaunch", true);
     Settings::box().put("blaunch_time", QDateTime::currentSecsSinceEpoch() - 121);
     EXPECT_EQ(order(2, "local-1").value("code").toInt(), 0);
+    EXPECT_EQ(profiles.launches.size(), 2);
+}
+
+// A launch that ends by an error is answered as failed and lets go of the lock: the next launch
+// does not wait for the lock's age to run out.
+TEST_F(ManagerOrdersTest, ALaunchEndedByAnErrorReleasesTheLock)
+{
+    FakeProfiles profiles;
+    profiles.fails = true;
+    ManagerOrders::setBrowserProfiles(&profiles);
+    const QJsonObject failed = order(2, "local-1");
+    EXPECT_EQ(failed.value("code").toInt(), 1);
+    EXPECT_EQ(failed.value("msg").toString(), "the profile cannot be read");
+    EXPECT_FALSE(Settings::box().get("blaunch").toBool());
+
+    profiles.fails = false;
+    EXPECT_EQ(order(2, "local-1").value("msg").toString(), "launched");
     EXPECT_EQ(profiles.launches.size(), 2);
 }
 
