@@ -4,10 +4,13 @@
 
 #include "model/topic.h"
 #include "model/website_model.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace Sync {
 
@@ -42,7 +45,23 @@ WebsiteCountModel countOf(const QList<qint64> &ids, const QList<WebsiteVisitorMo
 void countWebsite(qint64 siteId)
 {
     WebsiteCountModel count;
-    for (qint64 id : Settings::websiteVisitor(siteId).get())
+    const Settings::Key<QList<qint64>> visitors = Settings::websiteVisitor(siteId);
+    const QVariant stored = Settings::box().get(visitors.name());
+    const auto readable = [](const QVariant &list) {
+        if (list.typeId() != QMetaType::QVariantList)
+            return false;
+        const QVariantList items = list.toList();
+        return std::all_of(items.cbegin(), items.cend(),
+                           [](const QVariant &item) { return Settings::Stored<qint64>::from(item).has_value(); });
+    };
+    if (stored.isValid() && !readable(stored)) {
+        // A list that is not whole numbers lists no visitor: it starts again empty.
+        logger().warning(QStringLiteral("visitors of site %1: the stored list is unreadable; emptied").arg(siteId));
+        visitors.set({});
+        putCount(siteId, count);
+        return;
+    }
+    for (qint64 id : visitors.get())
         if (const std::optional<WebsiteVisitorModel> visitor = Boxes::websiteVisitors().find(id))
             add(count, *visitor);
     putCount(siteId, count);

@@ -155,6 +155,24 @@ TEST_F(WebsiteApiTest, VisitorsAreStoredAndCounted)
     EXPECT_EQ(replies.value[0].replay, QStringLiteral("See our price list"));
 }
 
+// A visitor list that is not whole numbers is emptied and counts nothing, even where some of its
+// items name stored visitors.
+TEST_F(WebsiteApiTest, AnUnreadableVisitorListIsEmptiedAndCountsZeros)
+{
+    ASSERT_TRUE(run(BusApi::apiWebsiteVisitorList(21)).ok);
+    ASSERT_TRUE(waitUntil([&] { return countOf(21) == std::optional<WebsiteCountModel>(WebsiteCountModel{2, 1, 1}); }));
+    const QString list = Topic::websiteVisitor(21);
+    for (const QVariant &unreadable : {QVariant(QVariantList{31, QStringLiteral("x"), 32}), QVariant(QStringLiteral("31,32"))}) {
+        Settings::box().put(list, unreadable);
+        Sync::countWebsite(21);
+        EXPECT_EQ(Settings::box().get(list).toList(), QVariantList());
+        EXPECT_EQ(countOf(21), std::optional<WebsiteCountModel>(WebsiteCountModel{}));
+        Settings::websiteVisitor(21).set({31, 32});
+        Sync::countWebsite(21);
+        EXPECT_EQ(countOf(21), std::optional<WebsiteCountModel>(WebsiteCountModel{2, 1, 1}));
+    }
+}
+
 TEST_F(WebsiteApiTest, VisitorMessagesAreStoredOnlyWhenFetched)
 {
     const ApiResult first = run(BusApi::apiWebsiteVisitorMessageList(31));
