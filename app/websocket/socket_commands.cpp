@@ -269,8 +269,10 @@ void storeVisitorMessage(const WebsiteVisitorMessageModel &message)
     putFront(Settings::websiteVisitorMessage(message.visitorId), message.id);
     const auto visitor = Boxes::websiteVisitors().find(message.visitorId);
     if (message.inout && visitor) {
-        const auto seat = visitor->userId != 0 ? ownSeat(message.webId) : std::nullopt;
-        const bool mine = seat && seat->id == visitor->userId && visitorShown.get() != visitor->id;
+        // The seat serving the visitor is the signed-in user's (any of the user's seats there).
+        const auto seat = visitor->userId != 0 ? Boxes::websiteSeats().find(visitor->userId) : std::nullopt;
+        const std::optional<LoginModel> user = seat ? Settings::user.find() : std::nullopt;
+        const bool mine = user && seat->uid == user->id && visitorShown.get() != visitor->id;
         if (visitor->userId == 0 || mine)
             WaitingQueue::pushWattingChat(QStringLiteral("website,%1").arg(visitor->id));
     }

@@ -184,6 +184,24 @@ const Row rows[] = {
          EXPECT_TRUE(MvTest::store().websiteVisitorMessage->contains("902"));
          EXPECT_TRUE(WaitingQueue::entries().isEmpty());
      }},
+    {"visitor_message_for_any_seat_of_the_user_waits",
+     [](Standin::Server &s) {
+         // The user holds two seats on the site; another agent holds a third.
+         const qint64 me = Settings::user.find()->id;
+         for (const auto &[id, uid] : {std::pair<qint64, qint64>{11, me}, {12, me}, {13, me + 1}}) {
+             WebsiteUserModel seat;
+             seat.id = id;
+             seat.webId = 5;
+             seat.uid = uid;
+             Boxes::websiteSeats().put(id, seat);
+         }
+         Settings::websiteUser(5).set({11, 12, 13});
+         s.channels().push(342, json(visitor(82, 5, 12)));
+         s.channels().push(342, json(visitor(83, 5, 13)));
+         s.channels().push(343, json(visitorMessage(903, 5, 82, true)));
+         s.channels().push(343, json(visitorMessage(904, 5, 83, true)));
+     },
+     [] { EXPECT_EQ(WaitingQueue::entries(), QStringList({"website,82"})); }},
     {"visitor_message_bad_data",
      [](Standin::Server &s) {
          s.channels().push(343, "");
