@@ -299,12 +299,30 @@ void visitorMessage(const QString &data)
     }(*message);
 }
 
+void failed(qint64 cmd, const char *what, const std::exception &error)
+{
+    logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
+                         .arg(cmd)
+                         .arg(QLatin1String(what), QString::fromUtf8(error.what())));
+}
+
+// A command whose work runs on after its frame: what fails there, also before its first wait
+// (the task holds it, the frame's own catch never sees it), is logged as the frame's failures are.
+QCoro::Task<> runOn(qint64 cmd, const char *what, QCoro::Task<> work)
+{
+    try {
+        co_await std::move(work);
+    } catch (const std::exception &error) {
+        failed(cmd, what, error);
+    }
+}
+
 } // namespace
 
 const QList<Command> &table()
 {
     static const QList<Command> rows = {
-        {300, "whatsapp message", [](const QString &data) { WsChat::dealWsMsg(data); }},
+        {300, "whatsapp message", [](const QString &data) { runOn(300, "whatsapp message", WsChat::dealWsMsg(data)); }},
         {301, "phone changed", phoneChanged},
         {303, "whatsapp config changed", whatsappConfigChanged},
         {314, "help list changed", helpsChanged},
@@ -313,13 +331,14 @@ const QList<Command> &table()
         {335, "browser waiting count", browserWaiting},
         {336, "phone waiting count", phoneWaiting},
         {338, "direct-message conversations", conversationsChanged},
-        {339, "direct messages", [](const QString &data) { directMessages(data); }},
-        {340, "direct message waiting", [](const QString &data) { directMessageWaiting(data); }},
+        {339, "direct messages", [](const QString &data) { runOn(339, "direct messages", directMessages(data)); }},
+        {340, "direct message waiting",
+         [](const QString &data) { runOn(340, "direct message waiting", directMessageWaiting(data)); }},
         {342, "website visitor", visitorChanged},
         {343, "website visitor message", visitorMessage},
         {345, "business api chat", waChatChanged},
         {346, "business api contacts", waContactsChanged},
-        {347, "business api message", [](const QString &data) { waMessage(data); }},
+        {347, "business api message", [](const QString &data) { runOn(347, "business api message", waMessage(data)); }},
     };
     return rows;
 }
@@ -346,9 +365,7 @@ bool dispatchText(const QString &text)
                 try {
                     row.run(message.data);
                 } catch (const std::exception &error) {
-                    logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
-                                         .arg(row.cmd)
-                                         .arg(QLatin1String(row.what), QString::fromUtf8(error.what())));
+                    failed(row.cmd, row.what, error);
                 }
                 break;
             }

@@ -13,11 +13,13 @@
 #include "store_fixture.h"
 #include "temp_folder.h"
 #include "util/config/config.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket_commands.h"
 #include "websocket/waiting_queue.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -533,6 +535,34 @@ TEST_F(ChannelTest, ManagerOrdersOfAnyShapeAreDroppedAndTheChannelGoesOn)
     }));
     EXPECT_TRUE(channel.isOpen());
     channel.disconnectChannel();
+}
+
+// A command whose work runs on after its frame and fails there, even before its first wait, is
+// logged as any other command's failure: here the store is closed under the frames.
+TEST(CommandsThatRunOn, LogWhatFailsThere)
+{
+    MvTest::closeStore();
+    const struct
+    {
+        qint64 cmd;
+        QString data;
+    } frames[] = {
+        {300, WsMessageExt::toJsonText(incomingWhatsapp())},
+        {339, QStringLiteral("301,81")},
+        {340, QStringLiteral("301,81")},
+        {347, QStringLiteral("11|61")},
+    };
+    MvTest::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("log.txt"));
+    logger().open(path);
+    for (const auto &frame : frames)
+        EXPECT_TRUE(SocketCommands::dispatchText(json(QJsonObject{{"id", 1}, {"cmd", frame.cmd}, {"data", frame.data}})));
+    logger().flush();
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    for (const auto &frame : frames)
+        EXPECT_TRUE(text.contains(QStringLiteral("channel command %1 (").arg(frame.cmd).toUtf8())) << frame.cmd << text.constData();
 }
 
 // A long-used installation's visitors' messages are read only once asked for: messages that come
