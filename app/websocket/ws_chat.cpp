@@ -372,7 +372,8 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
     if (const auto quote = WsMessageExt::parseQuote(quoteMessage.get())) {
         std::optional<QString> quoteChat = quote->cid;
         if (WsMessageExt::isGroupKey(chatKey)) {
-            const QString groupKey = QStringLiteral("%1:g_%2").arg(device).arg(WsMessageExt::numberPart(message.cid));
+            // The group of the quoted message, which a quote still pending from another chat keeps.
+            const QString groupKey = QStringLiteral("%1:g_%2").arg(device).arg(WsMessageExt::numberPart(quote->cid));
             const auto group = Boxes::chatGroups().find(groupKey);
             quoteChat = group ? std::optional<QString>(group->oid + WsMessageExt::GroupSuffix) : std::nullopt;
         }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
 #include "model/wa_message_ext.h"
+#include "model/whatsapp_model.h"
 #include "util/store/boxes.h"
 #include "websocket/chat_translations.h"
 #include "websocket/translation_requests.h"
@@ -220,6 +221,49 @@ TEST_F(ChatHistoryTest, TextsStillUntranslatedAreAskedAgainAfterTenSeconds)
     Settings::chatLang(chat).set(QStringLiteral("fr"));
     EXPECT_EQ(came(1'022, {"d"}), (QList<QStringList>{{"d"}}));
     EXPECT_EQ(ChatTranslations::waiting(chat), 1);
+}
+
+// A group quote names the quoted message's group by its own id, also when the quote is still
+// pending from another group than the one written to; a group not stored keeps the quote pending.
+TEST_F(ChatHistoryTest, AGroupQuoteNamesTheQuotedMessagesGroup)
+{
+    for (const auto &[id, oid] : {std::pair<qint64, QString>{555, QStringLiteral("120363555")}, {777, QStringLiteral("120363777")}}) {
+        ChatGroupModel group;
+        group.id = id;
+        group.oid = oid;
+        group.browserId = 302;
+        Boxes::chatGroups().put(QStringLiteral("302:g_%1").arg(id), group);
+    }
+    const auto quoteFrom = [](const QString &groupCid) {
+        WsMessage quoted = WsMessageExt::make(0, QStringLiteral("Q7"), QStringLiteral("15555550177@s.whatsapp.net"), groupCid, true);
+        quoted.conversation = WsMessageConversation{QStringLiteral("Who brings the cake?")};
+        WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted));
+    };
+    const auto send = [&] {
+        WsMessage reply = WsMessageExt::make(0, QString(), QStringLiteral("15555550177@s.whatsapp.net"),
+                                             WsMessageExt::chatJid(QStringLiteral("302:g_555")), false);
+        reply.conversation = WsMessageConversation{QStringLiteral("I do")};
+        server->clearRequests();
+        return run(WsChat::sendMessage(QStringLiteral("302:g_555"), reply));
+    };
+    const auto sentQuoteChat = [&] {
+        const auto posts = server->requestsTo(QStringLiteral("/b/common/send"));
+        if (posts.isEmpty())
+            return QString();
+        const QJsonObject frame = QJsonDocument::fromJson(posts.last().body).object();
+        const QJsonObject message = QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
+        return message.value(QStringLiteral("quoteChatId")).toString();
+    };
+
+    quoteFrom(QStringLiteral("777@g.us")); // chosen in the other group, then written here
+    ASSERT_TRUE(send().ok);
+    EXPECT_EQ(sentQuoteChat(), QStringLiteral("120363777@g.us"));
+    EXPECT_TRUE(WsChat::quoteMessage.get().isEmpty()) << "spent";
+
+    quoteFrom(QStringLiteral("999@g.us")); // a group not stored here
+    ASSERT_TRUE(send().ok);
+    EXPECT_EQ(sentQuoteChat(), QString());
+    EXPECT_FALSE(WsChat::quoteMessage.get().isEmpty()) << "still pending";
 }
 
 } // namespace
