@@ -20,22 +20,13 @@ namespace TaskApi {
 namespace {
 
 // The bodies that queue a task or change a queue group, written with their keys in a fixed order
-// (a JSON object of the toolkit would sort them).
-struct QuickAddBody
-{
-    qint64 browserId = 0;
-    QString taskName;
-    QString config;
-    QString title;
-    bool allowSame = false;
-    qint64 sgid = 0;
-    qint64 next = 0;
-    MV_RECORD(QuickAddBody, 0, MV_FIELD(browserId, "browser_id", -1), MV_FIELD(taskName, "task_name", -1),
-              MV_FIELD(config, "config", -1), MV_FIELD(title, "title", -1), MV_FIELD(allowSame, "allow_same", -1),
-              MV_FIELD(sgid, "sgid", -1), MV_FIELD(next, "next", -1))
-};
+// (a JSON object of the toolkit would sort them). A task queued on one device names it under
+// `browser_id`; one queued on every device names the target under `target`.
+constexpr char QueueOnOneKey[] = "browser_id";
+constexpr char QueueOnAllKey[] = "target";
 
-struct QuickAddAllBody
+template<const char *TargetKey>
+struct QueueTaskBody
 {
     qint64 target = 0;
     QString taskName;
@@ -44,10 +35,12 @@ struct QuickAddAllBody
     bool allowSame = false;
     qint64 sgid = 0;
     qint64 next = 0;
-    MV_RECORD(QuickAddAllBody, 0, MV_FIELD(target, "target", -1), MV_FIELD(taskName, "task_name", -1),
+    MV_RECORD(QueueTaskBody, 0, MV_FIELD(target, TargetKey, -1), MV_FIELD(taskName, "task_name", -1),
               MV_FIELD(config, "config", -1), MV_FIELD(title, "title", -1), MV_FIELD(allowSame, "allow_same", -1),
               MV_FIELD(sgid, "sgid", -1), MV_FIELD(next, "next", -1))
 };
+using QuickAddBody = QueueTaskBody<QueueOnOneKey>;
+using QuickAddAllBody = QueueTaskBody<QueueOnAllKey>;
 
 struct QueueStatueBody
 {
@@ -262,7 +255,7 @@ QCoro::Task<ApiValue<qint64>> apiDezeTaskQuickAddBrowser(qint64 browserId, QStri
                                                          QString title, qint64 next)
 {
     QuickAddBody body;
-    body.browserId = browserId;
+    body.target = browserId;
     body.taskName = std::move(command);
     body.config = std::move(config);
     body.title = std::move(title);
