@@ -1382,15 +1382,7 @@ TEST_F(InboxShellFixture, ANameWithALineBreakStaysOnItsLine)
         InboxConversation c;
         c.key = ChatKey::direct(90);
         c.name = name;
-        PaintedCard card;
-        QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        QStyleOptionViewItem option;
-        option.rect = image.rect();
-        option.font = QApplication::font();
-        card.paintCard(&p, option, c);
-        return image;
+        return paintedCard(c);
     };
     EXPECT_EQ(region(conversation(QStringLiteral("Ann\nBell")), 70, 64),
               region(conversation(QStringLiteral("Ann Bell")), 70, 64));
