@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_fetch.h"
+#include "kit/list/sys_page.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -70,6 +71,7 @@ WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
     });
     if (QToolButton *remove = actionButtons().value(4))
         Theme::setLook(remove, Theme::Look::DangerText);
+    pager()->setOnRefresh({}); // Refresh stands in the tool bar
     state().openLater(std::chrono::milliseconds(200));
 }
 

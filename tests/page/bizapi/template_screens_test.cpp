@@ -5,6 +5,7 @@
 #include "confirm_answer.h"
 #include "generated/l10n.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/list/sys_page.h"
 #include "kit/list/sys_table_model.h"
 #include "page/bizapi/template_builder_page.h"
 #include "page/bizapi/template_list_page.h"
@@ -118,6 +119,7 @@ TEST_F(TemplateScreens, ListSyncsAndDeletesOne)
     EXPECT_EQ(list->model()->rowCount(), 121);
     EXPECT_EQ(list->state().pageCount, 3);
     EXPECT_EQ(list->state().total, 121);
+    EXPECT_TRUE(list->pager()->refreshButton()->isHidden()) << "Refresh stands in the tool bar only";
     const QList<std::pair<QString, QColor>> colours = {
         {QStringLiteral("PENDING"), QColor(0x19, 0x76, 0xD2)}, {QStringLiteral("APPROVED"), QColor(0x38, 0x8E, 0x3C)},
         {QStringLiteral("REJECTED"), QColor(0xD3, 0x2F, 0x2F)}, {QStringLiteral("DISABLED"), QColor(0x9E, 0x9E, 0x9E)},
