@@ -135,7 +135,6 @@ QCoro::Task<> pickLabelFilter(QPointer<QWidget> context)
 SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool withLabel)
 {
     SimpleSearch::Options options;
-    options.hint = S::searchFilter();
     QPointer<QWidget> guard(parent);
     SimpleSearch **self = new SimpleSearch *(nullptr);
     const auto store = [key, self] {
@@ -160,6 +159,7 @@ SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool
         options.suffix = label;
     }
     auto *search = new SimpleSearch(options, parent);
+    Tr::placeholder(search, &S::searchFilter);
     *self = search;
     QObject::connect(search, &QObject::destroyed, [self] { delete self; });
     if (Settings::isOpen())

@@ -291,6 +291,29 @@ TEST_F(WaapiListsTest, ChatRowsFollowALanguageSwitch)
     EXPECT_EQ(WaContactExt::lastMsgDesc(*Boxes::waContacts().find(62)), S::lastNoMsg());
 }
 
+// The search fields of the three lists take the new language's hint while they are open, and keep
+// what was typed in them.
+TEST_F(WaapiListsTest, SearchHintsFollowALanguageSwitch)
+{
+    struct English
+    {
+        ~English() { S::load(S::localeForLang(QStringLiteral("en"))); }
+    } english;
+    WaapiHostBox numbers;
+    WaChatsBoxPage chats(11);
+    WaapiContactBoxPage contacts(11, 1);
+    const QList<SimpleSearch *> fields{numbers.searchField(), chats.searchField(), contacts.searchField()};
+    fields.first()->setText(QStringLiteral("0170"));
+    for (SimpleSearch *field : fields)
+        EXPECT_EQ(field->placeholderText(), S::searchFilter());
+    const QString inEnglish = S::searchFilter();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    ASSERT_NE(S::searchFilter(), inEnglish);
+    for (SimpleSearch *field : fields)
+        EXPECT_EQ(field->placeholderText(), S::searchFilter()) << field->objectName().toStdString();
+    EXPECT_EQ(fields.first()->text(), QStringLiteral("0170"));
+}
+
 // The accounts of the area's column are painted: the highlighted account's card is shown chosen,
 // none for an id no account has; a name cut short tells itself whole in the tip.
 TEST_F(WaapiListsTest, AccountCardsShowTheChosenAccount)
