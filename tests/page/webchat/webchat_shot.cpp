@@ -72,6 +72,22 @@ TEST_F(WebchatShot, Save)
     view->findChild<WebsiteManagerPage *>()->list()->state().items[0].selected = true;
     view->findChild<WebsiteManagerPage *>()->list()->state().redraw();
     save(QStringLiteral("sites"));
+
+    // The chosen site's seats and its automatic replies, pushed from the site list.
+    auto *sites = view->findChild<WebsiteManagerPage *>();
+    sites->openSeats();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *page = view->findChild<WebsiteUserManagerPage *>();
+        return page && page->isVisibleTo(view.get()) && page->list()->state().items.size() == 2;
+    }));
+    save(QStringLiteral("seats"));
+    sites->pop();
+    sites->openReplies();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *page = view->findChild<WebsiteReplayManagerPage *>();
+        return page && page->isVisibleTo(view.get()) && page->list()->state().items.size() == 1;
+    }));
+    save(QStringLiteral("replies"));
 }
 
 } // namespace
