@@ -313,7 +313,7 @@ WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
         Cols::id(&U::id),
         Cols::text(&S::nickname, &U::nick),
         webchatAvatarColumn(this),
-        Cols::text(&S::bio, &U::bio),
+        Cols::text(&S::bio, &U::bio, 240),
         Cols::text<U>(&S::phone, [](const U &seat) { return QString::number(seat.phone); }),
         webchatMark<U>(&S::admin, [](const U &seat) { return seat.uid == webchatMyId(); }),
         Cols::time(&S::createAt, &U::at),
