@@ -13,6 +13,7 @@
 #include "page/inbox/website_columns.h"
 #include "page/inbox/website_inbox.h"
 #include "page/routes/navigation.h"
+#include "page/webchat/webchat_form.h"
 #include "page/webchat/webchat_pages.h"
 #include "util/store/settings.h"
 
@@ -88,6 +89,14 @@ TEST_F(WebchatShot, Save)
         return page && page->isVisibleTo(view.get()) && page->list()->state().items.size() == 1;
     }));
     save(QStringLiteral("replies"));
+
+    // The form that adds a reply.
+    view->findChild<WebsiteReplayManagerPage *>()->add();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *form = view->findChild<WebchatFormPage *>();
+        return form && form->isVisibleTo(view.get());
+    }));
+    save(QStringLiteral("reply_add"));
 }
 
 } // namespace
