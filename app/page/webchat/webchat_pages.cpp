@@ -454,7 +454,7 @@ void WebsiteReplayManagerPage::add()
     FieldSpec kind;
     kind.id = QStringLiteral("rtype");
     kind.labelKey = &S::rtype;
-    kind.kind = FieldKind::SingleChoice;
+    kind.kind = FieldKind::Segments;
     kind.options = {{QStringLiteral("text"), &S::text_}, {QStringLiteral("img"), &S::image}};
     kind.def = QStringLiteral("text");
     FieldSpec image = WebsiteAdmin::fileRow(QStringLiteral("image"), &S::image);

@@ -10,6 +10,7 @@
 #include "toast_log.h"
 #include "util/config/deployment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -399,6 +400,31 @@ TEST_F(WebchatAdmin, RepliesAddAndDelete)
     setText(form, QStringLiteral("keyword"), QStringLiteral("ship"));
     setText(form, QStringLiteral("content"), QStringLiteral("We ship worldwide"));
     form->form().state->setValue(QStringLiteral("match_all"), true);
+    // The kind is chosen on two segments, "Text" at first; an image reply without its picture
+    // is incomplete although the hidden content still holds its text.
+    watchToasts();
+    QAbstractButton *asText = nullptr;
+    QAbstractButton *asImage = nullptr;
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+        if (!b->isCheckable())
+            continue;
+        if (b->text() == S::text_())
+            asText = b;
+        else if (b->text() == S::image())
+            asImage = b;
+    }
+    ASSERT_TRUE(asText && asImage);
+    EXPECT_TRUE(asText->isChecked());
+    EXPECT_FALSE(asImage->isChecked());
+    asImage->click();
+    EXPECT_EQ(form->form().state->value(QStringLiteral("rtype")).toString(), QStringLiteral("img"));
+    EXPECT_TRUE(form->form().state->isHidden(QStringLiteral("content")));
+    EXPECT_FALSE(form->form().state->isHidden(QStringLiteral("image")));
+    MvTest::waitTask(form->save());
+    EXPECT_EQ(toasts.texts, QStringList{S::pifm()});
+    EXPECT_TRUE(posts(QStringLiteral("/bus/website/replay/add")).isEmpty());
+    asText->click();
+    EXPECT_FALSE(form->form().state->isHidden(QStringLiteral("content")));
     MvTest::waitTask(form->save());
     ASSERT_EQ(posts(QStringLiteral("/bus/website/replay/add")).size(), 1);
     const QJsonObject body =
