@@ -6,6 +6,7 @@
 #include "model/wa_api_model.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -14,8 +15,9 @@
 // The account a registration or settings form sends, without a window. Its four texts go as typed
 // (nothing trimmed, an empty text as it is), over the given account's id, owner and time when it
 // changes one, or with the signed-in user as owner when it registers one. A registration that went
-// through brings the stored accounts up to date (2 s) without waiting for it; a send whose draft
-// was deleted meanwhile changes nothing more.
+// through brings the stored accounts up to date (2 s) without waiting for it, and once they list
+// the new account the draft changes that one: a second Submit does not register it twice. A send
+// whose draft was deleted meanwhile changes nothing more.
 class WaAccountDraft
 {
 public:
@@ -30,6 +32,8 @@ public:
     QCoro::Task<ApiResult> send(WaAccount sent);
 
 private:
+    QCoro::Task<> adoptRegistered(QList<qint64> before, WaAccount sent);
+
     std::optional<WaAccount> m_account;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/api_box.h"
 #include "api_fixture.h"
 #include "page/bizapi/wa_account_draft.h"
 
@@ -79,6 +80,26 @@ TEST_F(WaAccountDraftTest, ARegistrationIsFollowedByTheAccountsAndAChangeIsNot)
     EXPECT_EQ(lastBody(QStringLiteral("/bus/wa_api/account/mod")).value(QStringLiteral("name")).toString(), QStringLiteral("Renamed"));
     ASSERT_TRUE(settleRequests());
     EXPECT_EQ(syncs(), 0);
+}
+
+// Once the accounts read after a registration list the new account, the draft changes that account:
+// a second Submit of the same form does not register it twice.
+TEST_F(WaAccountDraftTest, ASecondSubmitChangesTheRegisteredAccount)
+{
+    ApiBox::instance().clearCache(); // the sign-in's reading is older than the refresh's 2 s
+    WaAccountDraft registration;
+    ASSERT_TRUE(run(registration.send(registration.record("Shop 3", "org-3", "k3", "p3"))).ok);
+    ASSERT_TRUE(waitUntil([&] { return !registration.registers(); })) << "the new account is the draft's";
+    const qint64 id = registration.account()->id;
+    EXPECT_EQ(registration.account()->name, QStringLiteral("Shop 3"));
+    EXPECT_EQ(registration.account()->originId, QStringLiteral("org-3"));
+
+    ASSERT_TRUE(run(registration.send(registration.record("Shop 3", "org-3", "k4", "p3"))).ok);
+    EXPECT_EQ(accounts().size(), 3) << "registered once";
+    const QJsonObject changed = lastBody(QStringLiteral("/bus/wa_api/account/mod"));
+    EXPECT_EQ(changed.value(QStringLiteral("id")).toInteger(), id);
+    EXPECT_EQ(changed.value(QStringLiteral("apikey")).toString(), QStringLiteral("k4"));
+    ASSERT_TRUE(settleRequests());
 }
 
 // A form closed while its registration waits still registers, and starts nothing more.
