@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -363,8 +364,19 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
         previous = edit;
     }
     inner->addWidget(m_form.widget);
-    column->addLayout(BoxLayout::centred(body, 1));
-    column->addStretch();
+    // Under the head, the body scrolls when the window is lower than the form.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("WaAccountScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    Theme::setLook(scroll, Theme::Look::TransparentStrip);
+    auto *page = new QWidget(scroll);
+    auto *pageColumn = BoxLayout::column(page, {}, 0);
+    body->setParent(page);
+    pageColumn->addLayout(BoxLayout::centred(body, 1));
+    pageColumn->addStretch();
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
 }
 
 WaAccount WaAccountForm::account() const

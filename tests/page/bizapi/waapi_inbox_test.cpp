@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -807,6 +808,26 @@ TEST_F(WaapiInboxStartUp, InformationTitleTellsTheDisplayOnADoubleClick)
 } // namespace
 
 namespace {
+
+// In a window lower than the registration form, the body scrolls under its head: the last text can
+// be reached and Submit stays in sight.
+TEST_F(WaapiInboxFixture, TheRegistrationFormScrollsInALowWindow)
+{
+    signIn();
+    WaAccountForm page;
+    page.resize(800, 160);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("WaAccountScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    auto *last = page.findChild<QLineEdit *>(QStringLiteral("apipwd"));
+    ASSERT_NE(last, nullptr);
+    scroll->ensureWidgetVisible(last);
+    const QRect shown(last->mapTo(&page, QPoint(0, 0)), last->size());
+    EXPECT_TRUE(page.rect().contains(shown)) << "the last text scrolled into the window";
+    EXPECT_TRUE(page.rect().contains(QRect(page.submitButton()->mapTo(&page, QPoint(0, 0)), page.submitButton()->size())));
+}
 
 // An account's settings: filled from the stored account with its credentials as dots; a change
 // posts the account with its id, owner and time kept and closes; a refused one stays.
