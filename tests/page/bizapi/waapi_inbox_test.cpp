@@ -48,9 +48,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QScrollArea>
 #include <QTest>
 
 namespace {
