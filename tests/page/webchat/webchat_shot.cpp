@@ -97,6 +97,15 @@ TEST_F(WebchatShot, Save)
         return form && form->isVisibleTo(view.get());
     }));
     save(QStringLiteral("reply_add"));
+
+    // The form that creates a site, over the site list.
+    sites->pop();
+    sites->create();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *form = qobject_cast<WebchatFormPage *>(sites->top());
+        return form && form->isVisibleTo(view.get());
+    }));
+    save(QStringLiteral("site_create"));
 }
 
 } // namespace
