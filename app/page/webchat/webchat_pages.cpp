@@ -9,8 +9,10 @@
 #include "kit/inbox/transcript_pictures.h"
 #include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
@@ -23,13 +25,16 @@
 #include "webchat_state.h"
 
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -136,11 +141,28 @@ QCoro::Task<> webchatFindAvatar(QPointer<WebchatFormPage> form, QString key)
     form->form().state->setValue(QStringLiteral("avatar"), *found);
 }
 
+// The caption "Optional" over a rule, between the required fields and the optional ones.
 FieldSpec webchatRule()
 {
     FieldSpec rule;
     rule.span = true;
-    rule.labelKey = &S::op;
+    rule.kind = FieldKind::Custom;
+    rule.make = [](const FormEdit &, QWidget *parent) {
+        auto *box = new QWidget(parent);
+        box->setObjectName(QStringLiteral("optionalRule"));
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 8, 0, 0);
+        column->setSpacing(4);
+        auto *caption = new QLabel(box);
+        caption->setObjectName(QStringLiteral("Muted"));
+        Tr::text(caption, &S::op);
+        auto *line = new QFrame(box);
+        line->setFixedHeight(1);
+        Theme::setLook(line, Theme::Look::GreyDivider);
+        column->addWidget(caption);
+        column->addWidget(line);
+        return FormEditor{box, {}, {}};
+    };
     return rule;
 }
 

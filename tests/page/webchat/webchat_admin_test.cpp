@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -199,6 +200,13 @@ TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
     page->create();
     WebchatFormPage *form = topForm(page.get());
     ASSERT_NE(form, nullptr);
+    // Between the required texts and the optional ones, the caption "Optional" over a rule, with
+    // nothing to type there.
+    EXPECT_EQ(form->findChildren<QLineEdit *>().size(), 6);
+    bool captioned = false;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        captioned |= label->text() == S::op();
+    EXPECT_TRUE(captioned);
     setText(form, QStringLiteral("website"), QStringLiteral("   "));
     setText(form, QStringLiteral("title"), QStringLiteral("Cafe"));
     setText(form, QStringLiteral("nick"), QStringLiteral("Ann"));
