@@ -202,7 +202,7 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
     if (const auto category = Boxes::contactCategories().find(contact->groupId))
         partner.marks << InboxMark{.name = QStringLiteral("WaapiCategoryMark"),
                                    .glyph = Icons::Fa::Tag,
-                                   .size = 16,
+                                   .size = 18,
                                    .color = QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
                                    .tip = category->name};
     if (WaContactExt::isMuted(*contact))
@@ -214,7 +214,7 @@ InboxPartner WaapiInboxAdapter::partner(const InboxConversation &conversation) c
                                  .number = QString::number(contact->number)};
     partner.trailing = InboxButton{
         .name = QStringLiteral("WaapiTagEdit"),
-        .glyph = Icons::Fa::Pen,
+        .glyph = Icons::Fa::Tag,
         .tip = &S::visitorEdit,
         .run = [id](const InboxConversation &, QWidget *shell) { WaChats::batchUpdateWaCategory({id}, shell); }};
     partner.receiveLanguage = InboxLanguagePick{QStringLiteral("WaapiReceiveLanguage"), SysLanguages::Conversation::WaApi};

@@ -304,6 +304,26 @@ TEST_F(WaapiInboxFixture, AMutedChatShowsTheVolumeOffMark)
     ASSERT_TRUE(muteMark());
     EXPECT_EQ(muteMark()->glyph, Icons::Fa::VolumeXmark);
     EXPECT_EQ(muteMark()->size, 15);
+
+    // The category: a label mark of 18 in its colour, its name as the tip; the tile's trailing
+    // button that changes it is a label too.
+    ContactGroupModel customers;
+    customers.id = 7031;
+    customers.name = QStringLiteral("Customers");
+    customers.color = QStringLiteral("#4CAF50");
+    Boxes::contactCategories().put(customers.id, customers);
+    WaContact filed = *Boxes::waContacts().find(61);
+    filed.groupId = customers.id;
+    Boxes::waContacts().put(61, filed);
+    const QList<InboxMark> marks = adapter.partner(*dana).marks;
+    const auto category = std::find_if(marks.cbegin(), marks.cend(),
+                                       [](const InboxMark &m) { return m.name == QStringLiteral("WaapiCategoryMark"); });
+    ASSERT_NE(category, marks.cend());
+    EXPECT_EQ(category->glyph, Icons::Fa::Tag);
+    EXPECT_EQ(category->size, 18);
+    EXPECT_EQ(category->tip, QStringLiteral("Customers"));
+    ASSERT_TRUE(adapter.partner(*dana).trailing.has_value());
+    EXPECT_EQ(adapter.partner(*dana).trailing->glyph, Icons::Fa::Tag);
 }
 
 TEST_F(WaapiInboxFixture, HeaderTileFollowsTheNewestMessage)
