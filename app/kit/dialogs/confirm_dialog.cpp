@@ -22,6 +22,9 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, const QS
     setObjectName(QStringLiteral("ConfirmDialog"));
     Tr::text(m_cancel, &S::cancel);
     m_title->setObjectName(QStringLiteral("PageTitle"));
+    // Both often carry outside text (a contact's name, a file name, a site): never read as markup.
+    m_title->setTextFormat(Qt::PlainText);
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_cancel->setObjectName(QStringLiteral("Link"));
     m_yes->setObjectName(QStringLiteral("Primary"));
