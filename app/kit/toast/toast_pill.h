@@ -38,15 +38,17 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
     static inline constexpr int IconSize = 24;
     static inline constexpr int Gap = 12;
     static inline constexpr int PadX = 20;
     static inline constexpr int PadY = 8;
+    // Everything beside the text across the pill: the inner margins, the icon and the gap.
+    static inline constexpr int Chrome = 2 * PadX + IconSize + Gap;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
     QColor m_color;
     char32_t m_icon;
     QString m_text;

@@ -30,6 +30,7 @@ struct Kind
     int maxLines;
     double textFraction; // of the frame width
     int textFallback;    // text width when the frame has no size yet
+    bool pillWithin90;   // the whole pill, not only its text, stays within 90 % of the frame
     bool placeable;      // takes the caller's gravity; the others always sit at the bottom
     // Belongs to the screen of its context and goes when that screen is left. A success or an
     // information may tell the outcome of what left the screen (a form that closes once saved),
@@ -37,10 +38,10 @@ struct Kind
     bool ofTheScreen;
 };
 
-const Kind OkKind{Theme::Primary, Icons::Md::Check, 2s, 2, 0.9, 500, false, false};
-const Kind FailKind{Theme::Danger, Icons::Md::ErrorOutline, 3s, 3, 0.9, 500, true, true};
-const Kind WarnKind{Theme::Warning, Icons::Md::WarningAmber, 5s, 5, 0.55, 400, true, true};
-const Kind InfoKind{Theme::Primary, Icons::Md::SmsFailed, 2s, 2, 0.9, 500, false, false};
+const Kind OkKind{Theme::Primary, Icons::Md::Check, 2s, 2, 0.9, 500, false, false, false};
+const Kind FailKind{Theme::Danger, Icons::Md::ErrorOutline, 3s, 3, 0.9, 500, false, true, true};
+const Kind WarnKind{Theme::Warning, Icons::Md::WarningAmber, 5s, 5, 0.55, 400, true, true, true};
+const Kind InfoKind{Theme::Primary, Icons::Md::SmsFailed, 2s, 2, 0.9, 500, false, false, false};
 
 ToastSlot::Placement placementOf(ToastGravity gravity)
 {
@@ -62,11 +63,14 @@ void showToast(const Kind &kind, const QString &message, const ToastOptions &opt
         return;
     }
     const int frame = window->width();
-    int textWidth = frame > 0 ? int(frame * kind.textFraction) : kind.textFallback;
-    // The whole pill stays within 90 % of the frame (and within the 24-wide side margins):
-    // icon, gap and inner margins take 24 + 12 + 40.
-    const int pillRoom = frame > 0 ? qMin(int(frame * 0.9), frame - 48) : 500;
-    textWidth = qMax(40, qMin(textWidth, pillRoom - 76));
+    const bool sized = frame > 0;
+    int textWidth = sized ? int(frame * kind.textFraction) : kind.textFallback;
+    if (kind.pillWithin90)
+        textWidth = qMin(textWidth, (sized ? int(frame * 0.9) : 500) - ToastPill::Chrome);
+    // Every pill keeps clear of the window's 24-wide side margins.
+    if (sized)
+        textWidth = qMin(textWidth, frame - 48 - ToastPill::Chrome);
+    textWidth = qMax(40, textWidth);
     auto *pill = new ToastPill(kind.color, kind.icon, message, textWidth, kind.maxLines);
     const auto placement = kind.placeable ? placementOf(options.gravity) : ToastSlot::Placement::Bottom;
     ToastSlot::instance().show(pill, window, placement, options.toastDuration.value_or(kind.duration),

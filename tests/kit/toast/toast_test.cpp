@@ -98,11 +98,12 @@ TEST_F(ToastTest, TextFitsItsLinesAndWidth)
         void (*show)(const QString &, const Tools::ToastOptions &);
         int lines;
         double fraction;
+        bool pillWithin90; // the whole pill, not only its text
     } cases[] = {
-        {"success", &Tools::showOkToast, 2, 0.9},
-        {"failure", &Tools::showFailToast, 3, 0.9},
-        {"warning", &Tools::showWarnToast, 5, 0.55},
-        {"information", &Tools::showInfoToast, 2, 0.9},
+        {"success", &Tools::showOkToast, 2, 0.9, false},
+        {"failure", &Tools::showFailToast, 3, 0.9, false},
+        {"warning", &Tools::showWarnToast, 5, 0.55, true},
+        {"information", &Tools::showInfoToast, 2, 0.9, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +115,28 @@ TEST_F(ToastTest, TextFitsItsLinesAndWidth)
         EXPECT_TRUE(fitted.lines.last().endsWith(QChar(0x2026)));
         EXPECT_EQ(fitted.font.pixelSize(), FittedText::SmallestPixelSize) << "shrinks before it cuts";
         EXPECT_LE(fitted.width, int(800 * c.fraction));
-        EXPECT_LE(current()->width(), int(800 * 0.9)) << "the whole pill within 90 % of the frame";
+        EXPECT_LE(current()->width(), 800 - 48) << "clear of the side margins";
+        if (c.pillWithin90) {
+            EXPECT_LE(current()->width(), int(800 * 0.9)) << "the whole pill within 90 % of the frame";
+        }
     }
+    // In a wide window the text of the others takes up to 90 % of the frame, the pill around it
+    // reaching beyond; the warning's pill stays within 90 %.
+    window->resize(1400, 750);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show(longText, {});
+        ASSERT_TRUE(pill());
+        const int textWidth = pill()->fitted().width;
+        EXPECT_LE(textWidth, int(1400 * c.fraction));
+        if (c.pillWithin90) {
+            EXPECT_LE(current()->width(), int(1400 * 0.9));
+        } else {
+            EXPECT_GT(textWidth, int(1400 * 0.9) - ToastPill::Chrome) << "the text, not the pill, is held to 90 %";
+            EXPECT_LE(current()->width(), 1400 - 48);
+        }
+    }
+    window->resize(800, 600);
     // A short text keeps the default size and is as narrow as its content.
     Tools::showOkToast(QStringLiteral("Saved"));
     EXPECT_EQ(pill()->fitted().font.pixelSize(), FittedText::DefaultPixelSize);
