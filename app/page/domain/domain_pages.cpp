@@ -7,6 +7,7 @@
 #include "kit/ask/ask.h"
 #include "kit/list/columns.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/list/sys_row_delegate.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -42,17 +43,22 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -109,6 +115,115 @@ public:
 
 private:
     const QStringList *m_chosen;
+};
+
+// Draws an ending's row: its tick and name on the first line and, below them, its two line
+// numbers as buttons side by side. A tap on the first line ticks the ending, one on a button copies
+// its number.
+class DomainZoneDelegate : public QStyledItemDelegate
+{
+public:
+    enum Part {
+        None = -1,
+        Tile = 0,
+        First = 1,
+        Last = 2
+    };
+    static constexpr int RowHeight = 56;
+    static constexpr int ButtonWidth = 72;
+    static constexpr int ButtonGap = 8;
+    static constexpr int Indent = 6;
+
+    DomainZoneDelegate(std::function<void(int row, Part part)> tapped, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_tapped(std::move(tapped))
+    {
+    }
+
+    static QRect tileRect(const QRect &cell) { return QRect(cell.x(), cell.y(), cell.width(), cell.height() / 2); }
+    // The button of the first (1) or last (2) line, under the tile.
+    static QRect buttonRect(const QRect &cell, int which)
+    {
+        const int top = cell.y() + cell.height() / 2 + 2;
+        const int height = cell.height() / 2 - 6;
+        return QRect(cell.x() + Indent + (which - 1) * (ButtonWidth + ButtonGap), top, ButtonWidth, height);
+    }
+    static Part partAt(const QRect &cell, const QPoint &at)
+    {
+        if (tileRect(cell).contains(at))
+            return Tile;
+        for (int which : {1, 2})
+            if (buttonRect(cell, which).contains(at))
+                return Part(which);
+        return None;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        if (option.state & QStyle::State_MouseOver)
+            painter->fillRect(option.rect, Theme::Chosen);
+        const QRect tile = tileRect(option.rect);
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        const int box = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget);
+        const QRect check(tile.x() + Indent, tile.y(), box, tile.height());
+        SysRowDelegate::paintCheck(painter, check, index.data(Qt::CheckStateRole).toInt() == Qt::Checked, option.widget);
+        painter->setPen(Theme::Text);
+        painter->setFont(option.font);
+        const QRect name = tile.adjusted(check.right() + 1 - tile.x() + Indent, 0, -Indent, 0);
+        painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, name.width()));
+        QFont small = option.font;
+        small.setPixelSize(Theme::Px::Note);
+        for (int which : {1, 2}) {
+            const QRect button = buttonRect(option.rect, which);
+            painter->setPen(Theme::PrimarySoft);
+            painter->setBrush(Theme::Surface);
+            painter->drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+            CellButton shown;
+            shown.label = index.siblingAtColumn(which).data().toString();
+            SysRowDelegate::paintButton(painter, button, shown, small);
+        }
+        painter->restore();
+    }
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const Part part = partAt(option.rect, mouse->position().toPoint());
+        if (part != None)
+            m_tapped(index.row(), part);
+        return true;
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const Part part = partAt(option.rect, event->pos());
+        const QString tip = part == First || part == Last ? index.siblingAtColumn(part).data(Qt::ToolTipRole).toString()
+                                                          : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), tip, view, buttonRect(option.rect, part));
+        return true;
+    }
+
+private:
+    std::function<void(int row, Part part)> m_tapped;
 };
 
 namespace {
@@ -613,22 +728,23 @@ QWidget *DomainBoxPage::picker()
     m_zones->verticalHeader()->hide();
     m_zones->setShowGrid(false);
     m_zones->setSelectionMode(QAbstractItemView::NoSelection);
-    // The ending takes what the two line numbers (up to nine digits each) leave.
+    m_zones->setMouseTracking(true);
+    // One column: the delegate draws each ending's two line numbers below it.
     m_zones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_zones->setTextElideMode(Qt::ElideNone);
+    m_zones->hideColumn(1);
+    m_zones->hideColumn(2);
     m_zones->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_zones->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    m_zones->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
-    m_zones->setColumnWidth(1, 72);
-    m_zones->setColumnWidth(2, 72);
-    m_zones->verticalHeader()->setDefaultSectionSize(28);
-    connect(m_zones, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        const QString zone = Config::zones().value(index.row());
-        if (index.column() == 0)
-            toggleZone(zone);
-        else
-            domainCopied(this, DomainZoneModel::rangeText(zone, index.column()));
-    });
+    m_zones->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_zones->verticalHeader()->setDefaultSectionSize(DomainZoneDelegate::RowHeight);
+    m_zones->setItemDelegateForColumn(0, new DomainZoneDelegate(
+                                             [this](int row, DomainZoneDelegate::Part part) {
+                                                 const QString zone = Config::zones().value(row);
+                                                 if (part == DomainZoneDelegate::Tile)
+                                                     toggleZone(zone);
+                                                 else
+                                                     domainCopied(this, DomainZoneModel::rangeText(zone, part));
+                                             },
+                                             m_zones));
     layout->addWidget(m_zones, 1);
     return box;
 }

@@ -261,6 +261,32 @@ TEST_F(DomainScreen, PickerChoosesEndingsAndInstallIsNotStartedTwice)
     Config::setZoneLines({{QStringLiteral("aaa"), 0, 2}});
     EXPECT_EQ(zones->model()->index(aaa, 1).data().toString(), QStringLiteral("0"));
     EXPECT_EQ(zones->model()->index(aaa, 2).data().toString(), QStringLiteral("3"));
+    // Each row: the ending on its first line, the two numbers as buttons side by side below it.
+    // A tap on the first line ticks; a tap on a button copies its number and ticks nothing.
+    zones->scrollTo(zones->model()->index(aaa, 0));
+    settle();
+    const QRect row = zones->visualRect(zones->model()->index(aaa, 0));
+    ASSERT_TRUE(zones->viewport()->rect().contains(row));
+    EXPECT_GE(row.height(), 2 * zones->fontMetrics().height()) << "room for the ending and the buttons below it";
+    const int below = row.top() + row.height() * 3 / 4;
+    struct Tap
+    {
+        QPoint at;
+        QString copied;
+    };
+    const Tap taps[] = {{QPoint(row.left() + 30, below), QStringLiteral("0")},
+                        {QPoint(row.left() + 110, below), QStringLiteral("3")}};
+    for (const Tap &tap : taps) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(zones->viewport(), Qt::LeftButton, {}, tap.at);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), tap.copied);
+        EXPECT_EQ(badge->text(), QStringLiteral("1405"));
+    }
+    const bool ticked = DomainKeys::searchGlobal.get().contains(QStringLiteral("aaa"));
+    QTest::mouseClick(zones->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 30, row.top() + row.height() / 4));
+    EXPECT_NE(DomainKeys::searchGlobal.get().contains(QStringLiteral("aaa")), ticked);
+    QTest::mouseClick(zones->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 30, row.top() + row.height() / 4));
+    EXPECT_EQ(DomainKeys::searchGlobal.get().contains(QStringLiteral("aaa")), ticked);
     const int zippo = int(Config::zones().indexOf(QStringLiteral("zippo")));
     EXPECT_EQ(zones->model()->index(zippo, 1).data().toString(), QString());
     Config::reloadZoneLines();
