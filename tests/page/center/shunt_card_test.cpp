@@ -236,12 +236,20 @@ TEST_F(Cards, AddChangeAndDelete)
     form->submit();
     EXPECT_TRUE(toasts.texts.contains(S::phoneFormat()));
     form->field(QStringLiteral("number"))->setText(QStringLiteral("+4915199"));
-    form->submit();
-    ASSERT_TRUE(waitUntil([&] { return page->findChild<WsCardChangePage *>() == nullptr; }))
-        << "an added card closes the form";
+    run(form->submit());
+    ASSERT_EQ(posts(QStringLiteral("/bus/ws_card/add")).size(), 1);
     const QJsonObject added = QJsonDocument::fromJson(posts(QStringLiteral("/bus/ws_card/add")).value(0)).object();
     EXPECT_EQ(added.value("number").toInteger(), 4915199) << "the plus sign is dropped";
     EXPECT_EQ(added.value("nickname").toString(), QStringLiteral("  "));
+    // The form stays open after an add: a second Submit adds a second card, and the list is not
+    // read again until Refresh.
+    ASSERT_EQ(page->findChild<WsCardChangePage *>(), form);
+    run(form->submit());
+    EXPECT_EQ(posts(QStringLiteral("/bus/ws_card/add")).size(), 2);
+    EXPECT_EQ(page->findChild<WsCardChangePage *>(), form);
+    EXPECT_EQ(page->list()->state().items.size(), 50);
+    page->pop();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<WsCardChangePage *>() == nullptr; }));
 
     // A failed change leaves the list's row as stored.
     page->list()->state().items[0].selected = true;

@@ -73,10 +73,7 @@ QCoro::Task<> WsCardChangePage::submit()
     }
     const bool adding = !m_card;
     const auto call = [adding, card = std::get<WhatsappCardModel>(checked)] { return WsCards::save(card, adding); };
-    if (!co_await CallToast::run(this, call))
-        co_return;
-    if (adding)
-        Q_EMIT added();
+    co_await CallToast::run(this, call);
 }
 
 WsCardListPage::WsCardListPage(QWidget *parent)
@@ -110,9 +107,8 @@ WsCardListPage::WsCardListPage(QWidget *parent)
 
 void WsCardListPage::add()
 {
-    auto *form = new WsCardChangePage(std::nullopt);
-    push(form);
-    connect(form, &WsCardChangePage::added, this, [this, form] { close(form, false); });
+    // Not waited for: a new card is listed after Refresh.
+    push(new WsCardChangePage(std::nullopt));
 }
 
 void WsCardListPage::change()

@@ -15,7 +15,8 @@ class QLineEdit;
 struct Form;
 
 // The form of one WhatsApp business card: adds one (no card given) or changes a copy of the
-// list's card. An added card closes the form, so a second Submit cannot add it twice.
+// list's card. The form stays open after a Submit, whatever its outcome: a second Submit in add
+// mode adds another card, and the operator leaves with the back arrow.
 class WsCardChangePage : public QWidget
 {
     Q_OBJECT
@@ -25,9 +26,6 @@ public:
 
     QLineEdit *field(const QString &id) const;
     QCoro::Task<> submit();
-
-Q_SIGNALS:
-    void added();
 
 private:
     std::optional<WhatsappCardModel> m_card;
