@@ -158,8 +158,13 @@ TEST_F(SubCompanyPages, DeleteTakesExactlyOneAfterAYes)
     const qint64 id = page->list()->state().items.first().id;
     page->list()->state().items.append(page->list()->state().items.first()); // two rows ticked
     tickAll();
-    page->deleteItem();
-    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::c53()); }));
+    // Several ticked: "please select one", as for none, for Delete and Charge alike.
+    run(page->deleteItem());
+    page->openTransfer();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.count(S::selectOneItem()) == 2; }));
+    EXPECT_FALSE(toasts.texts.contains(S::c53()));
+    EXPECT_TRUE(posts(QStringLiteral("/common/sub/delete/%1").arg(id)).isEmpty());
+    EXPECT_EQ(page->findChild<SubBalanceChargePage *>(), nullptr);
     page->list()->state().items.removeLast();
     ConfirmDialog *confirm = nullptr;
     page->deleteItem();

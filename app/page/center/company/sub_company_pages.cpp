@@ -182,9 +182,23 @@ void SubListPage::openRegistration()
     push(new SubAddPage);
 }
 
+std::optional<CompanyModel> SubListPage::tickedOne()
+{
+    std::optional<Company> one;
+    int ticked = 0;
+    for (const Company &c : std::as_const(m_list->state().items))
+        if (c.selected && ++ticked == 1)
+            one = c;
+    if (ticked == 1)
+        return one;
+    // The same warning for none and for several.
+    ListWarnings::pickOne(this);
+    return std::nullopt;
+}
+
 void SubListPage::openTransfer()
 {
-    const std::optional<Company> one = m_list->state().getOneItem(this);
+    const std::optional<Company> one = tickedOne();
     if (!one)
         return;
     auto *page = new SubBalanceChargePage(*one);
@@ -194,7 +208,7 @@ void SubListPage::openTransfer()
 
 QCoro::Task<> SubListPage::deleteItem()
 {
-    const std::optional<Company> one = m_list->state().getOneItem(this);
+    const std::optional<Company> one = tickedOne();
     if (!one)
         co_return;
     const std::weak_ptr<int> alive = m_alive;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 struct Form;
 
@@ -59,6 +60,9 @@ public:
     QCoro::Task<> deleteItem();
 
 private:
+    // The one ticked sub-company; none or several show "please select one" and answer nothing.
+    std::optional<CompanyModel> tickedOne();
+
     ListPage<CompanyModel> *m_list = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
