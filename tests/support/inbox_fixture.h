@@ -5,6 +5,7 @@
 #include "api/browser_im.h"
 #include "api/bus_api_website.h"
 #include "api_fixture.h"
+#include "kit/inbox/inbox_composer.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "page/inbox/dm_platforms.h"
@@ -15,8 +16,10 @@
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <gtest/gtest.h>
 #include <plugin_registry.h>
 
 #include <chrono>
@@ -69,6 +72,22 @@ inline void receive(Standin::State &state, qint64 conversationId, const QString 
                     {QStringLiteral("reson"), QString()},
                     {QStringLiteral("extra"), QString()},
                     {QStringLiteral("create_at"), 1767226000}});
+}
+
+// Whether a composer wide enough for its tools stands on white with a thin rule over its tool
+// row: the tool row's free middle shows the white ground, and something not white lies above it.
+inline ::testing::AssertionResult composerWhiteUnderARule(InboxComposer &composer)
+{
+    const QImage shot = composer.grab().toImage();
+    const QColor white = composer.palette().color(QPalette::Base);
+    const int middle = composer.width() / 2;
+    const int toolRow = composer.toolRow()->mapTo(&composer, QPoint()).y();
+    if (shot.pixelColor(middle, toolRow + 20) != white)
+        return ::testing::AssertionFailure() << "the tool row does not stand on white";
+    for (int y = 0; y < toolRow; ++y)
+        if (shot.pixelColor(middle, y) != white)
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no rule over the tool row";
 }
 
 // The texts of the pane's transcript, top to bottom.

@@ -172,6 +172,7 @@ InboxShellSpec shellSpec()
     InboxShellSpec spec;
     spec.header = InboxShellSpec::Header::Tools;
     spec.headerGround = InboxShellSpec::HeaderGround::White;
+    spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.headerMinWidth = 320;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;

@@ -162,6 +162,7 @@ InboxShellSpec shellSpec()
     spec.partnerLineWidth = 270;
     spec.header = InboxShellSpec::Header::Tools;
     spec.headerGround = InboxShellSpec::HeaderGround::White;
+    spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.notMessageable = &S::talkConnectDesc;
     spec.notMessageableHeight = 45;
     // The language the visitor's texts are shown translated into, chosen beside the tools.

@@ -379,6 +379,11 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
     ASSERT_NE(pane->composer(), nullptr);
+    // White, with a thin rule over its tools.
+    ASSERT_TRUE(waitUntil([&] {
+        return pane->composer()->width() > 500 && pane->composer()->toolRow()->isVisibleTo(pane->composer());
+    }));
+    EXPECT_TRUE(InboxTest::composerWhiteUnderARule(*pane->composer()));
     WsChat::trSend.set(false);
     pane->composer()->field()->setPlainText(QStringLiteral("  Yes, it is.  "));
     MvTest::waitTask(pane->composer()->sendText());

@@ -174,6 +174,11 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     EXPECT_FALSE(take->icon().isNull()) << "the connect mark before its words";
     QTest::mouseClick(take, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; })) << "the back-end's 342 brought the composer";
+    // White, with a thin rule over its tools.
+    ASSERT_TRUE(waitUntil([&] {
+        return pane->composer()->width() > 500 && pane->composer()->toolRow()->isVisibleTo(pane->composer());
+    }));
+    EXPECT_TRUE(InboxTest::composerWhiteUnderARule(*pane->composer()));
     // The queue lets the visitor go once the connect call has answered, which may come after the
     // channel's update that brought the composer.
     EXPECT_TRUE(waitUntil([] { return !WaitingQueue::entries().contains(QStringLiteral("website,32")); }))
