@@ -360,7 +360,8 @@ QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
     if (!self)
         co_return;
     self->refreshSendButton();
-    if (outcome.sent && self->m_sendLook.pictureSentEmptiesField)
+    // A picture that went out empties the field, as a sent text does.
+    if (outcome.sent)
         self->m_field->clear();
 }
 
@@ -374,9 +375,13 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
     auto sending =
         InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
     refreshSendButton();
-    co_await std::move(sending);
-    if (self)
-        self->refreshSendButton();
+    const InboxSend::Outcome outcome = co_await std::move(sending);
+    if (!self)
+        co_return;
+    self->refreshSendButton();
+    // So does a file that went out.
+    if (outcome.sent)
+        self->m_field->clear();
 }
 
 QCoro::Task<> InboxComposer::selectFile()

@@ -76,13 +76,11 @@ struct InboxShellSpec
     // How a send shows: whether the loading overlay covers it (false where the composer shows its
     // own sending mark, the send button's dots, and the operator may go on reading meanwhile), and
     // whether a picture whose upload failed says so for as long as a voice message or a video does
-    // (ten seconds) rather than for a toast's usual time, and whether a picture that went out
-    // empties the text field as a sent text does.
+    // (ten seconds) rather than for a toast's usual time.
     struct SendLook
     {
         bool overlay = true;
         bool pictureFailureStays = false;
-        bool pictureSentEmptiesField = false;
     };
     SendLook sendLook;
 };

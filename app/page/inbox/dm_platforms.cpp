@@ -145,8 +145,6 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.notMessageable = row.notMessageable;
     spec.sendToAnyButton = true;
     spec.tuneMenu = row.facebookRules ? InboxShellSpec::TuneMenu::Plain : InboxShellSpec::TuneMenu::Tall;
-    // A picture that went out empties the field, as a sent text does.
-    spec.sendLook.pictureSentEmptiesField = true;
     return spec;
 }
 

@@ -415,8 +415,10 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
     useStandinStore();
     const QString picture = pictureFile(QStringLiteral("bike.png"), Qt::darkGreen);
     ASSERT_FALSE(picture.isEmpty());
+    pane->composer()->field()->setPlainText(QStringLiteral("typed before"));
     MvTest::waitTask(pane->composer()->sendPicture(picture, QStringLiteral("our bike")));
     ASSERT_EQ(sends().size(), 3);
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "a picture sent empties the field";
     const QJsonObject image3 = sends().at(2).value(QStringLiteral("body")).toObject();
     EXPECT_EQ(image3.value(QStringLiteral("type")).toString(), QStringLiteral("image"));
     EXPECT_TRUE(image3.value(QStringLiteral("image")).toObject().value(QStringLiteral("link")).toString().startsWith(QStringLiteral("http")));

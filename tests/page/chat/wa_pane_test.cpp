@@ -435,6 +435,8 @@ TEST_F(WaPaneTest, APictureGoesOutThroughItsDialogWithTheCaptionAsTyped)
     QTest::keyClicks(composer->imageDialog()->captionField(), QStringLiteral(" on the shelf "));
     QTest::mouseClick(composer->imageDialog()->sendButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return composer->field()->toPlainText().isEmpty(); }))
+        << "a picture sent empties the field";
     auto sent = WsMessageExt::parse(sentFrames().first());
     ASSERT_TRUE(sent && sent->image);
     EXPECT_EQ(sent->mtype, 1);
@@ -483,6 +485,7 @@ TEST_F(WaPaneTest, TheFileEndingDecidesVoiceVideoOrDocument)
     InboxComposer::setFilePicker([clip] { return clip; });
     auto pane = openPane();
     InboxComposer *composer = pane->composer();
+    composer->field()->setPlainText(QStringLiteral("typed before"));
     QTest::mouseClick(composer->fileButton(), Qt::LeftButton);
     ASSERT_NE(qobject_cast<FileSend *>(composer->fileDialog()), nullptr);
     EXPECT_EQ(composer->fileDialog()->preview()->text(), clip);
@@ -495,6 +498,8 @@ TEST_F(WaPaneTest, TheFileEndingDecidesVoiceVideoOrDocument)
     EXPECT_EQ(document->document->caption, std::optional<QString>(QString()));
     EXPECT_EQ(document->document->fileName, std::optional<QString>(QStringLiteral("clip.MOV")));
     EXPECT_EQ(document->id, md5(document->document->document.url));
+    EXPECT_TRUE(waitUntil([&] { return composer->field()->toPlainText().isEmpty(); }))
+        << "a file sent empties the field";
 }
 
 TEST_F(WaPaneTest, AFailedUploadKeepsTheTextAndLeavesNoSendOnItsWay)

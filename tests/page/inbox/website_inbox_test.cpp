@@ -136,7 +136,7 @@ protected:
 
 // Through the workspace: the site column, the visitors the operator serves, a waiting visitor
 // taken ("ChatConnect", then the back-end's 342 brings the composer), a text and a picture sent
-// as 344 and echoed back as 343, the visitor's text with its translation under it, and the
+// as 344 and echoed back as 343 (either empties the text field), the visitor's text with its translation under it, and the
 // conversation let go again.
 TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
 {
@@ -214,8 +214,10 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString md5 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
+    pane->composer()->field()->setPlainText(QStringLiteral("typed before"));
     MvTest::waitTask(pane->composer()->sendPicture(path, QStringLiteral("our bike")));
     ASSERT_TRUE(waitUntil([&] { return frames344().size() >= 3; }));
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "a picture sent empties the field";
     EXPECT_EQ(frames344().at(frames344().size() - 2).value(QStringLiteral("message")).toString(),
               QStringLiteral("img||") + md5);
     EXPECT_EQ(frames344().last().value(QStringLiteral("message")).toString(), QStringLiteral("text||our bike"));
