@@ -296,10 +296,12 @@ void TranscriptView::wheelEvent(QWheelEvent *event)
     QListView::wheelEvent(event);
 }
 
+// Only a text's bubble takes a click (it copies the text); a picture's keeps its address to itself.
 bool TranscriptView::overBubble(const QPoint &at) const
 {
     const QModelIndex index = indexAt(at);
-    return index.isValid() && m_delegate->bubbleRect(visualRect(index), index, font()).contains(at);
+    return index.isValid() && m_model->at(index.row()).kind == InboxMessage::Kind::Text
+           && m_delegate->bubbleRect(visualRect(index), index, font()).contains(at);
 }
 
 void TranscriptView::mouseReleaseEvent(QMouseEvent *event)
@@ -311,7 +313,7 @@ void TranscriptView::mouseReleaseEvent(QMouseEvent *event)
 
 void TranscriptView::mouseMoveEvent(QMouseEvent *event)
 {
-    // A bubble takes a click (it copies its text): the pointer says so over it.
+    // A text's bubble takes a click: the pointer says so over it.
     const Qt::CursorShape shape = overBubble(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (viewport()->cursor().shape() != shape)
         viewport()->setCursor(shape);

@@ -998,8 +998,8 @@ TEST_F(InboxShellFixture, TheTuneMenuOfTwoEntriesIsTall)
 // The screenshot button: the part of the screen dragged over shows in the picture dialog, and its
 // Send uploads it and sends it as a picture with the caption typed there, emptying the text field
 // as a sent text does; the sent picture comes back into the transcript, where
-// painting its row fetches it and the row takes the picture's height. A picture that cannot be
-// had is asked for once.
+// painting its row fetches it and the row takes the picture's height, and a click on it copies
+// nothing. A picture that cannot be had is asked for once.
 TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
 {
     loadDevices();
@@ -1047,6 +1047,22 @@ TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     ASSERT_TRUE(waitUntil([&] {
         return transcript->visualRect(transcript->model()->index(row, 0)).height() >= picture.height();
     })) << "the row is as tall as its picture";
+
+    // The picture's bubble takes no click: its key is not copied, and the pointer stays an arrow
+    // over it.
+    const QModelIndex shown = transcript->model()->index(row, 0);
+    const QRect bubble = transcript->bubbles()->bubbleRect(transcript->visualRect(shown), shown, transcript->font());
+    ASSERT_FALSE(bubble.isEmpty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    QTest::mouseMove(transcript->viewport(), bubble.center());
+    EXPECT_NE(transcript->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(transcript->viewport(), Qt::LeftButton, {}, bubble.center());
+    MvTest::spin(std::chrono::milliseconds(50));
+    qApp->removeEventFilter(&toasts);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(toasts.texts.contains(S::copySuccess())) << toasts.texts.join(u'|').toStdString();
 
     // A picture nobody has: asked for once, then remembered as missing.
     InboxMessage lost;
