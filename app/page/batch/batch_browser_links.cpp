@@ -46,16 +46,12 @@ qint64 chartHourOf(const QJsonObject &form)
     return BatchRules::wholeNumber(time.section(QLatin1Char(':'), 0, 0), 0);
 }
 
-// Every day at the chosen hour, the links dealt over the accounts. A first day whose hour has
-// already passed would run at once rather than at that hour, so the days then begin tomorrow.
+// Every day at the chosen hour, the links dealt over the accounts. The first day is today, also
+// when that hour has passed (its tasks then run at once); each later day is the next calendar date.
 Expand chartDaily()
 {
     return [](const Job &job, const BetchEnv &env) {
-        qint64 timeOfDay = std::clamp<qint64>(chartHourOf(job.form), 0, 23) * 3600;
-        LocalDays calendar(env.clock.zone);
-        const qint64 now = env.now();
-        if (now > calendar.midnight(calendar.dayOf(now)) + timeOfDay)
-            timeOfDay += 86400;
+        const qint64 timeOfDay = std::clamp<qint64>(chartHourOf(job.form), 0, 23) * 3600;
         return E::importCommonChartFromData(job.kind, job.jobId, job.targets, Betch::devicesOf(job.browsers),
                                             chartDaysOf(job.form), timeOfDay, env);
     };

@@ -102,8 +102,8 @@ TEST(BatchUpkeep, BefriendingPairsWithFixedDraws)
     EXPECT_EQ(BatchSubmit::expand(spec, job, upkeepEnv({0, 1, 2})).tasks.size(), 4 * 2 + 3) << "not a number: 2";
 }
 
-// Each link every day at the chosen hour, dealt over the accounts; a first day whose hour has
-// passed begins tomorrow.
+// Each link every day at the chosen hour, dealt over the accounts; the first day is today even
+// when its hour has passed, and the days follow the calendar across a clock change.
 TEST(BatchUpkeep, ChartDaysAtTheChosenHour)
 {
     const Spec &spec = *specOf(QStringLiteral("BrowserBetchAccountChartPage"));
@@ -119,8 +119,20 @@ TEST(BatchUpkeep, ChartDaysAtTheChosenHour)
         EXPECT_EQ(configOf(task).value(QStringLiteral("host")).toString(), job.targets.at(i % 3));
     }
     job.form[QStringLiteral("execDay")] = QStringLiteral("09:00");
-    EXPECT_EQ(BatchSubmit::expand(spec, job, upkeepEnv()).tasks.first().nextStartAt, May1 + 86400 + 9 * 3600)
-        << "09:00 has passed at 10:00";
+    EXPECT_EQ(BatchSubmit::expand(spec, job, upkeepEnv()).tasks.first().nextStartAt, May1 + 9 * 3600)
+        << "09:00 has passed at 10:00: today all the same";
+
+    // Berlin moves its clocks on 2026-03-29: each day is counted from its own local midnight.
+    const QTimeZone berlin("Europe/Berlin");
+    ASSERT_TRUE(berlin.isValid());
+    job.form = {{QStringLiteral("chartDay"), QStringLiteral("4")}, {QStringLiteral("execDay"), QStringLiteral("09:00")}};
+    const BetchEnv spring{Tools::Clock{berlin, QDateTime(QDate(2026, 3, 28), QTime(10, 0), berlin)}, {}};
+    const TBetchExpand::Expansion days = BatchSubmit::expand(spec, job, spring);
+    ASSERT_EQ(days.tasks.size(), 12);
+    for (int day = 0; day < 4; ++day)
+        EXPECT_EQ(days.tasks.at(day * 3).nextStartAt,
+                  QDateTime(QDate(2026, 3, 28).addDays(day), QTime(0, 0), berlin).toSecsSinceEpoch() + 9 * 3600)
+            << day;
 }
 
 // What each row makes of its job.
