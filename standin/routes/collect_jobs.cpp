@@ -15,7 +15,8 @@ using namespace Rows;
 const QString CollectGroups = QStringLiteral("collect_groups");
 const QString CollectedRows = QStringLiteral("collected_rows");
 // Faults a test (or a demo) asks of a kind's job: {kind, preset_fails: how many preset answers fail
-// next, malformed: rows lack a member every kind needs}.
+// next, malformed: rows lack a member every kind needs, form: the text the kind's settings form
+// is given as instead of its own}.
 const QString CollectFaults = QStringLiteral("collect_faults");
 
 QJsonObject *collectFault(RouteContext &c, const QString &kind)
@@ -316,9 +317,12 @@ void addCollectJobRoutes(Router &r)
             {QStringLiteral("extra"),
              direct ? QStringLiteral(R"([{"name":"template","index":0,"ui_type":"ws_ad","def":[],"label":"Message template","select_single":false,"show":true,"post":true},{"name":"numbers","index":1,"ui_type":"input","def":"","label":"Numbers","tip":"One number per line","show":true,"post":true,"input_line":4}])")
                     : QStringLiteral(R"([{"name":"links","index":0,"ui_type":"input","def":"","label":"Links","tip":"One link per line","show":true,"post":true,"input_line":4}])")}};
+        QJsonObject shownOrigin = origin;
+        if (const QJsonObject *fault = collectFault(c, kind); fault && fault->contains(QStringLiteral("form")))
+            shownOrigin.insert(QStringLiteral("extra"), fault->value(QStringLiteral("form")));
         return Reply::ok(QJsonObject{{QStringLiteral("queue"), queue},
                                      {QStringLiteral("task"), task},
-                                     {QStringLiteral("origin"), origin},
+                                     {QStringLiteral("origin"), shownOrigin},
                                      {QStringLiteral("logs"), logs}});
     };
     const auto presetRoute = [presetOf](RouteContext &c) { return presetOf(c, c.args.at(0), c.intArg(1)); };

@@ -26,6 +26,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_ops.h"
+#include "util/log/logger.h"
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
@@ -487,7 +488,11 @@ void CollectJobPage::showTab()
         const QPointer<CollectJobPage> self(this);
         const TaskModel &origin = *m_state->origin();
         const CompanyQueueTaskModel &task = *m_state->task();
-        m_form = taskHooks().form(TaskModelExt::getForm(origin), task.uid,
+        QString formError;
+        const QList<TaskForm> items = TaskModelExt::getForm(origin, &formError);
+        if (!formError.isEmpty())
+            logger().error(QStringLiteral("task %1: %2").arg(origin.cmd, formError));
+        m_form = taskHooks().form(items, task.uid,
                                   task.config.isEmpty() ? std::nullopt : std::optional<QString>(task.config),
                                   [self](const QString &config) {
                                       if (self)

@@ -26,6 +26,7 @@
 #include "page/routes/navigation.h"
 #include "page/task/task_common_config.h"
 #include "robot_plan.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -630,7 +631,11 @@ QWidget *RobotPanel::kindCard(const TaskModel &kind)
     const std::optional<QString> stored = m_carried.contains(kind.id)
                                               ? std::optional<QString>(m_carried.value(kind.id))
                                               : Settings::Key<QString>(settingKey(kind.id), QString()).find();
-    auto *form = new TaskCommonConfig(TaskModelExt::getForm(kind), signedInUser(), stored, card);
+    QString formError;
+    const QList<TaskForm> items = TaskModelExt::getForm(kind, &formError);
+    if (!formError.isEmpty())
+        logger().error(QStringLiteral("task %1: %2").arg(kind.cmd, formError));
+    auto *form = new TaskCommonConfig(items, signedInUser(), stored, card);
     form->setObjectName(QStringLiteral("tconfig_%1").arg(kind.id));
     m_forms.insert(kind.id, form);
     const QString key = settingKey(kind.id);

@@ -19,6 +19,7 @@
 #include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
 #include "toast_log.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/tables/xlsx_stream.h"
 #include "util/text/time_format.h"
@@ -30,6 +31,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -650,6 +653,35 @@ TEST_F(CollectKinds, SettingsEditsAreSavedOnceTheyRest)
     clock.runOnce();
     ASSERT_TRUE(settleRequests());
     EXPECT_EQ(saves().size(), 2);
+}
+
+// A settings form the client cannot read shows no fields, and the reason goes to the log.
+TEST_F(CollectKinds, AnUnreadableSettingsFormIsLogged)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    ASSERT_TRUE(kind);
+    server->state().tables[QStringLiteral("collect_faults")].append(
+        QJsonObject{{"id", 1}, {"kind", kind->code}, {"form", "[{\"name\":"}});
+    static QTemporaryDir folder; // the log stays open for a repeated run
+    if (!logger().isOpen())
+        logger().open(folder.filePath(QStringLiteral("log.txt")));
+    const auto readLog = [] {
+        logger().flush();
+        QFile log(logger().path());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    const qsizetype before = readLog().size();
+    FakeJobClock clock;
+    auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return page->loaded(); }));
+    page->selectTab(0);
+    const TaskCommonConfig *form = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (form = page->findChild<TaskCommonConfig *>()) != nullptr; }));
+    EXPECT_TRUE(form->findChildren<QPlainTextEdit *>().isEmpty());
+    const QString log = readLog().mid(before);
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral(R"(task \w+: form items are not JSON)"))))
+        << qPrintable(log);
 }
 
 // The Instagram kinds' own rules: relative profile links, optional counters, the flag cells and

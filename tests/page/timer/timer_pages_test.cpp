@@ -24,6 +24,7 @@
 #include "page/timer/timer_task_list_page.h"
 #include "picker_answers.h"
 #include "timer_fixture.h"
+#include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/config/platform.h"
 
@@ -34,14 +35,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoro/QCoroTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -507,6 +511,29 @@ TEST_F(RobotPages, AKindsDescriptionStaysOnOneLineAsWritten)
     EXPECT_EQ(shown->toolTip(), PlainTip::of(desc));
     MvTest::spin(50ms);
     EXPECT_LE(card->width(), 500) << "the card keeps to the left column";
+}
+
+// A kind whose settings form does not read shows an empty form, and the reason goes to the log.
+TEST_F(RobotPages, AnUnreadableKindFormIsLogged)
+{
+    for (QJsonObject &kind : table("batch_kinds"))
+        if (kind.value(QStringLiteral("id")).toInteger() == 62)
+            kind.insert(QStringLiteral("extra"), QStringLiteral("[7]"));
+    static QTemporaryDir folder; // the log stays open for a repeated run
+    if (!logger().isOpen())
+        logger().open(folder.filePath(QStringLiteral("log.txt")));
+    const auto readLog = [] {
+        logger().flush();
+        QFile log(logger().path());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    const qsizetype before = readLog().size();
+    panel = open();
+    panel->setKindOn(62, true);
+    ASSERT_TRUE(waitUntil([&] { return panel->form(62) != nullptr; }));
+    const QString text = readLog().mid(before);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(task \w+: a form item is not an object)"))))
+        << qPrintable(text);
 }
 
 TEST_F(RobotPages, StartExpandsDaysDevicesAndKindsWithTheirSettings)
