@@ -369,7 +369,8 @@ TEST_F(UpkeepScreens, MutualBefriending)
 }
 
 // Account charts from the list's create control: repeats kept, the chosen hour from the menu,
-// every link every day at that hour on the account it was dealt to; no days is refused.
+// every link every day at that hour from today on, on the account it was dealt to; no days is
+// refused.
 TEST_F(UpkeepScreens, AccountChartDays)
 {
     BatchFrame *frame = fromJobList(QStringLiteral("DEZE_TIKTOK_CHART_ACCOUNT"), S::betchTaskAdd());
@@ -393,14 +394,16 @@ TEST_F(UpkeepScreens, AccountChartDays)
     expectRefused(frame, S::pifm());
 
     frame->form().state->setValue(QStringLiteral("chartDay"), QStringLiteral("2"));
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const QDate before = QDate::currentDate();
     const QList<QJsonObject> tasks = submitted(frame);
+    const QDate after = QDate::currentDate(); // the same day, unless midnight came between
     ASSERT_EQ(tasks.size(), 6);
+    const QDate firstDay = QDateTime::fromSecsSinceEpoch(startOf(tasks.first())).date();
+    EXPECT_TRUE(firstDay == before || firstDay == after) << "today, even when 06:00 has passed";
     QList<qint64> devices;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(startOf(tasks.at(i)));
         EXPECT_EQ(at.time(), QTime(6, 0));
-        EXPECT_GE(startOf(tasks.at(i)), before) << "a passed hour begins tomorrow";
         EXPECT_EQ(at.date(), QDateTime::fromSecsSinceEpoch(startOf(tasks.first())).date().addDays(i / 3));
         devices << deviceOf(tasks.at(i));
     }
