@@ -131,6 +131,11 @@ const QList<Spec> &browserLinkSpecs()
         chart.submit.checks = {Check::TargetMax, Check::Required};
         chart.submit.builderOnce = "importDezeTaskChartFromData";
         chart.submit.expand = chartDaily();
+        chart.submit.count = [](const Job &job) {
+            return Betch::devicesOf(job.browsers).isEmpty()
+                       ? 0
+                       : BatchRules::tasksOf(job.targets.size(), chartDaysOf(job.form));
+        };
         return QList<Spec>{split, simple, friends, chart};
     }();
     return rows;

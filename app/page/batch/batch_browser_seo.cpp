@@ -301,6 +301,9 @@ const QList<Spec> &browserSeoSpecs()
         seo.submit.checks = {Check::Required};
         seo.submit.builderOnce = "importDezeTaskSeoFromData";
         seo.submit.expand = seoVisits();
+        seo.submit.count = [](const Job &job) {
+            return BatchRules::tasksOf(Betch::devicesOf(job.browsers).size(), seoTimesOf(job.form));
+        };
         return QList<Spec>{seo};
     }();
     return rows;

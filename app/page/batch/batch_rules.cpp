@@ -12,8 +12,10 @@
 #include <generated/l10n.h>
 
 #include <QSet>
+#include <QtNumeric>
 
 #include <algorithm>
+#include <limits>
 
 namespace BatchRules {
 
@@ -102,6 +104,14 @@ qint64 wholeNumber(const QString &text, qint64 fallback)
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     return ok ? n : fallback;
+}
+
+qint64 tasksOf(qint64 each, qint64 times)
+{
+    if (each <= 0 || times <= 0)
+        return 0;
+    qint64 product = 0;
+    return qMulOverflow(each, times, &product) ? std::numeric_limits<qint64>::max() : product;
 }
 
 Pacing pacingOf(const Batch::Spec &spec, const Fields &fields, const Tools::Clock &clock)

@@ -14,7 +14,8 @@ namespace BatchRules {
 
 constexpr qsizetype TargetMax = 100000;
 // The most queue tasks one batch job may make, where a row's jobs are counted before they are made
-// (Spec::submit.stream): a job of more would keep the devices busy for months and take hours to post.
+// (Spec::submit.stream or Spec::submit.count): a job of more would keep the devices busy for
+// months and take hours to post.
 constexpr qint64 TaskMax = 1000000;
 
 // The targets of an editor's text: every CR LF, then every LF, becomes "||", the text is split at
@@ -23,6 +24,10 @@ QStringList countTargets(const QString &text, const Batch::CountRule &rule);
 
 // A whole number with blanks around it allowed, else the fall-back.
 qint64 wholeNumber(const QString &text, qint64 fallback);
+
+// The tasks of `times` rounds of `each` tasks, none for a negative factor, and the largest number
+// where the product does not fit.
+qint64 tasksOf(qint64 each, qint64 times);
 
 // What the form's fields say, before any check.
 struct Fields

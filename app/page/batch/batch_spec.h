@@ -365,6 +365,9 @@ struct Submission
     const char *builderAll = nullptr;  // ... for run mode "all"
     Expand expand;
     Stream stream; // instead of expand, where a job can be that large
+    // The tasks the job makes, counted without making them, where a number the operator types
+    // sets how many (refused past BatchRules::TaskMax before the job exists).
+    std::function<qint64(const Job &job)> count;
     // Whether the job would make no task (refused as "pifm" before it is created); none: no
     // target, or content of blanks only where content counts.
     std::function<bool(qsizetype targets, qsizetype ticked, const QJsonObject &form)> emptyJob;

@@ -66,7 +66,9 @@ TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, c
 
 qint64 taskCount(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
 {
-    return spec.submit.stream ? spec.submit.stream(job, env)->count(BatchRules::TaskMax) : -1;
+    if (spec.submit.stream)
+        return spec.submit.stream(job, env)->count(BatchRules::TaskMax);
+    return spec.submit.count ? spec.submit.count(job) : -1;
 }
 
 namespace {
@@ -151,7 +153,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         co_return submitResult(Outcome::Refused, refusal->text);
     }
 
-    if (spec.submit.stream) {
+    if (spec.submit.stream || spec.submit.count) {
         // Counted before the job exists, so that a job too large to post leaves nothing behind.
         const qint64 count = co_await countLater(spec, input);
         if (count > BatchRules::TaskMax) {

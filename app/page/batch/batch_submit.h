@@ -66,7 +66,8 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId);
 
 // The job's expansion for the screen's row, as Submit runs it (also what the benchmark times).
 TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
-// The tasks a counted row's job makes (exact up to BatchRules::TaskMax), -1 for another row.
+// The tasks a counted row's job makes (exact up to BatchRules::TaskMax; a count past the range of
+// the numbers is the largest number), -1 for another row.
 qint64 taskCount(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
 
 // A failure after the job was created: the job deleted again, and with it the tasks already

@@ -10,6 +10,7 @@
 #include "kit/widgets/line_number_edit.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
+#include "page/batch/batch_rules.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
@@ -457,6 +458,10 @@ TEST_F(UpkeepStartUp, SearchVisits)
     reset->click();
     EXPECT_TRUE(Settings::Key<bool>(QStringLiteral("rpa_hard_change_DEZE_GOOGLE_SEO"), false).get());
     tickOnly(frame, {391});
+    // More visits than one batch job may make is refused before the job exists, with the count.
+    frame->form().state->setValue(QStringLiteral("perTimes"), QStringLiteral("1000001"));
+    expectRefused(frame, S::singleBetchTaskMax(1000001, BatchRules::TaskMax));
+    frame->form().state->setValue(QStringLiteral("perTimes"), QStringLiteral("2"));
     const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(tasks.at(0).value(QStringLiteral("config")).toString(),

@@ -15,6 +15,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Batch;
 
 namespace {
@@ -133,6 +135,51 @@ TEST(BatchUpkeep, ChartDaysAtTheChosenHour)
         EXPECT_EQ(days.tasks.at(day * 3).nextStartAt,
                   QDateTime(QDate(2026, 3, 28).addDays(day), QTime(0, 0), berlin).toSecsSinceEpoch() + 9 * 3600)
             << day;
+}
+
+// The rows whose task count an operator's number sets are counted without making a task: the
+// count is what the expansion makes, and a number of any size is answered at once.
+TEST(BatchUpkeep, TypedCountsAreCountedBeforeAnyTaskIsMade)
+{
+    const QStringList links{QStringLiteral("http://l/1"), QStringLiteral("http://l/2"), QStringLiteral("http://l/3")};
+    const QString huge = QString::number(std::numeric_limits<qint64>::max());
+    struct Case
+    {
+        const char *what;
+        const char *screen;
+        const char *command;
+        const char *field;
+        QString value;
+        int accounts;
+        qint64 tasks;
+        bool built; // small enough to compare with what the expansion makes
+    };
+    const QList<Case> cases{
+        {"visits", "BrowserBetchSeoPage", "DEZE_GOOGLE_SEO", "perTimes", QStringLiteral("4"), 3, 12, true},
+        {"visits, no account", "BrowserBetchSeoPage", "DEZE_GOOGLE_SEO", "perTimes", QStringLiteral("4"), 0, 0, true},
+        {"visits past the limit", "BrowserBetchSeoPage", "DEZE_GOOGLE_SEO", "perTimes", QStringLiteral("500000"), 3, 1500000, false},
+        {"visits past the numbers", "BrowserBetchSeoPage", "DEZE_GOOGLE_SEO", "perTimes", huge, 3,
+         std::numeric_limits<qint64>::max(), false},
+        {"chart days", "BrowserBetchAccountChartPage", "DEZE_TIKTOK_CHART_ACCOUNT", "chartDay", QStringLiteral("5"), 2, 15, true},
+        {"chart, no account", "BrowserBetchAccountChartPage", "DEZE_TIKTOK_CHART_ACCOUNT", "chartDay", QStringLiteral("5"), 0, 0, true},
+        {"chart past the limit", "BrowserBetchAccountChartPage", "DEZE_TIKTOK_CHART_ACCOUNT", "chartDay", QStringLiteral("400000"), 2,
+         1200000, false},
+        {"chart past the numbers", "BrowserBetchAccountChartPage", "DEZE_TIKTOK_CHART_ACCOUNT", "chartDay", huge, 2,
+         std::numeric_limits<qint64>::max(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Spec &spec = *specOf(QString::fromLatin1(c.screen));
+        QList<BrowserModel> accounts;
+        for (int i = 1; i <= c.accounts; ++i)
+            accounts << upkeepAccount(i);
+        Job job = upkeepJob(c.command, accounts);
+        job.targets = links;
+        job.form = {{QString::fromLatin1(c.field), c.value}, {QStringLiteral("execDay"), QStringLiteral("11:00")}};
+        EXPECT_EQ(BatchSubmit::taskCount(spec, job, upkeepEnv()), c.tasks);
+        if (c.built)
+            EXPECT_EQ(BatchSubmit::expand(spec, job, upkeepEnv()).tasks.size(), c.tasks);
+    }
 }
 
 // What each row makes of its job.
