@@ -28,23 +28,24 @@ struct BrowserRiskBlockModel : SelectModel
               MV_FIELD(createAt, "create_at", -1))
 };
 
-// The risk limits of one browser device: per action, how many are allowed within a window of
-// seconds.
+// The risk limits of one browser device: per kind of action, the most runs a day and the least
+// seconds between two runs. A new record, and a key missing or null in the JSON it is read from,
+// hold the values below.
 struct BrowserRiskConfigModel
 {
-    qint64 search = 0, searchDuring = 0;
-    qint64 send = 0, sendDuring = 0;
-    qint64 groupQuery = 0, groupQueryDuring = 0;
-    qint64 thumbQuery = 0, thumbQueryDuring = 0;
-    qint64 comment = 0, commentDuring = 0;
-    qint64 commentQuery = 0, commentQueryDuring = 0;
-    qint64 publish = 0, publishDuring = 0;
-    qint64 thumb = 0, thumbDuring = 0;
-    qint64 follow = 0, followDuring = 0;
-    qint64 followQuery = 0, followQueryDuring = 0;
-    qint64 collect = 0, collectDuring = 0;
-    qint64 vote = 0, voteDuring = 0;
-    qint64 homeQuery = 0, homeQueryDuring = 0;
+    qint64 search = 3, searchDuring = 300;
+    qint64 send = 2, sendDuring = 10800;
+    qint64 groupQuery = 3, groupQueryDuring = 3600;
+    qint64 thumbQuery = 5, thumbQueryDuring = 3600;
+    qint64 comment = 2, commentDuring = 7200;
+    qint64 commentQuery = 5, commentQueryDuring = 3600;
+    qint64 publish = 1, publishDuring = 86400;
+    qint64 thumb = 3, thumbDuring = 3600;
+    qint64 follow = 2, followDuring = 3600;
+    qint64 followQuery = 5, followQueryDuring = 3600;
+    qint64 collect = 3, collectDuring = 3600;
+    qint64 vote = 3, voteDuring = 3600;
+    qint64 homeQuery = 500, homeQueryDuring = 15;
 
     MV_RECORD(BrowserRiskConfigModel, 0,
               MV_FIELD(search, "search", -1), MV_FIELD(searchDuring, "search_during", -1),
