@@ -10,7 +10,6 @@
 #include "kit/widgets/spinners.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/boxes.h"
-#include "websocket/msg_id.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
@@ -258,7 +257,6 @@ void BrowserRemote::command(int cmd, QString data)
     if (!m_profile)
         return;
     BsMsgModel msg;
-    msg.mid = MsgId::genMsgId();
     msg.cmd = cmd;
     msg.data = std::move(data);
     FBrowserModel profile = *m_profile;

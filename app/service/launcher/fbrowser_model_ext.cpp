@@ -20,6 +20,7 @@
 #include "util/net/ports.h"
 #include "util/store/boxes.h"
 #include "util/tables/font_table.h"
+#include "websocket/msg_id.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDir>
@@ -443,6 +444,7 @@ QCoro::Task<QString> screenshot(FBrowserModel p, int quality)
 QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel p, BsMsgModel msg)
 {
     msg.deviceId = p.id;
+    msg.mid = MsgId::genMsgId();
     const QByteArray body = QJsonDocument(Record::toJson(msg)).toJson(QJsonDocument::Compact);
     const LocalAnswer answer = co_await Tools::localPost(local(int(p.chromePort), QStringLiteral("/cmd")), body,
                                                          Launcher::options().commandTimeout);

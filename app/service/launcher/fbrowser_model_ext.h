@@ -57,7 +57,7 @@ struct LocalCmdResult
     QString msg;
     QString data;
 };
-// Sends the command to the helper with the profile's device id (the caller gives the message id).
+// Sends the command to the helper with the profile's device id and a new message id.
 QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel profile, BsMsgModel msg);
 
 // The fingerprint reset: stops the profile, forgets its proxy, location, seed and fonts and

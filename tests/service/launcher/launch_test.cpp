@@ -431,7 +431,6 @@ TEST_F(LaunchTest, ManagerOrdersLaunchStopAndResetALocalProfile)
     // While it runs: a screenshot, and a live-view command the helper notes with the device id.
     EXPECT_FALSE(run(FBrowserModelExt::screenshot(stored(p.uuid), 60)).isEmpty());
     BsMsgModel click;
-    click.mid = 7;
     click.cmd = 94;
     click.data = QStringLiteral("{\"x\":0.5,\"y\":0.25}");
     FBrowserModel running = stored(p.uuid);
@@ -442,6 +441,9 @@ TEST_F(LaunchTest, ManagerOrdersLaunchStopAndResetALocalProfile)
         readFile(ProfileSettings::dataFolder(p.uuid) + QStringLiteral("/commands.jsonl")).toUtf8()).object();
     EXPECT_EQ(noted.value(QStringLiteral("device_id")).toInteger(), 302);
     EXPECT_EQ(noted.value(QStringLiteral("cmd")).toInteger(), 94);
+    // A message id of its own, in the shape the robot knows (at least day, hour, minute, second and
+    // five digits).
+    EXPECT_GE(noted.value(QStringLiteral("mid")).toInteger(), 1000000);
 
     EXPECT_TRUE(run(BrowserExt::stopLocal(p.uuid)).ok);
     EXPECT_TRUE(silent(port, QStringLiteral("/")));
