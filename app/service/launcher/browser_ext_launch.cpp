@@ -16,6 +16,14 @@ ApiResult notLocal()
     return {false, S::deviceNotLocal()};
 }
 
+// Marks the device offline at the back-end, then reads its record again, so that the record says
+// so without a refresh by hand.
+QCoro::Task<> markOffline(qint64 id)
+{
+    co_await BrowserApi::apiBrowserDisonline(id);
+    co_await Sync::reloadDevice(id);
+}
+
 } // namespace
 
 bool isLocal(const BrowserModel &device)
@@ -52,13 +60,14 @@ QCoro::Task<ApiResult> stopBrowser(BrowserModel device)
     if (std::optional<FBrowserModel> local = FBrowserModelExt::profile(device.uuid)) {
         co_await FBrowserModelExt::stopBrowser(*local);
     } else {
-        result = co_await BrowserApi::apiBrowserStop(device.uuid);
-        if (!result.ok)
-            logger().info(QStringLiteral("stopping device %1: %2").arg(device.id).arg(result.msg));
+        const ApiResult stopped = co_await BrowserApi::apiBrowserStop(device.uuid);
+        if (!stopped.ok) {
+            logger().info(QStringLiteral("stopping device %1: %2").arg(device.id).arg(stopped.msg));
+            result = stopped;
+        }
     }
-    // Marked offline at the back-end before the record is read again.
-    co_await BrowserApi::apiBrowserDisonline(device.id);
-    co_await Sync::reloadDevice(device.id);
+    // The stop is told at once; the back-end's answer to the offline mark is not waited for.
+    markOffline(device.id);
     co_return result;
 }
 

@@ -19,8 +19,9 @@ bool isLocal(const BrowserModel &device);
 // A local profile takes the device's id and index, then launches; otherwise the back-end is asked
 // to start it. (true, "Success") or (false, the reason).
 QCoro::Task<ApiResult> launchBrowser(BrowserModel device, bool checkRun = true);
-// Stops the local profile, or asks the back-end to stop the device; then marks the device offline
-// without waiting for that answer.
+// Stops the local profile, or asks the back-end to stop the device: (true, "Success"), or the
+// back-end's refusal. Then marks the device offline (and reads its record again after that)
+// without waiting for it.
 QCoro::Task<ApiResult> stopBrowser(BrowserModel device);
 
 // The manager channel's orders for a profile hosted here, by uuid; a uuid this computer holds no

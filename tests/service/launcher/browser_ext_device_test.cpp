@@ -5,7 +5,9 @@
 #include "model/country_model.h"
 #include "model/manager_model.h"
 #include "service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_im_send.h"
+#include "util/store/boxes.h"
 #include "websocket/ws_chat.h"
 
 #include <QJsonArray>
@@ -139,6 +141,30 @@ TEST_F(BrowserExtDeviceTest, DirectMessagesGoToTheirPlatformsPath)
     const ApiResult unknown = run(BrowserApi::apiBrowserFacebookSendMessage(fb));
     EXPECT_FALSE(unknown.ok);
     EXPECT_FALSE(unknown.msg.isEmpty());
+}
+
+// A device hosted elsewhere is stopped through the back-end. The stop is told as soon as that
+// answers: the offline mark that follows is not waited for, and the record is read again once the
+// mark is answered.
+TEST_F(BrowserExtDeviceTest, AStopIsToldWithoutWaitingForTheOfflineMark)
+{
+    signIn();
+    ASSERT_TRUE(settleRequests());
+    BrowserModel d = device(301, 2);
+    d.uuid = QStringLiteral("b-301");
+    d.isOnline = true;
+    Boxes::browsers().put(301, d);
+    server->setFault(QStringLiteral("POST /robot_browser_op/disonline/<id>"), Standin::Fault::held());
+
+    const ApiResult stopped = run(BrowserExt::stopBrowser(d));
+    EXPECT_TRUE(stopped.ok) << stopped.msg.toStdString();
+    EXPECT_EQ(stopped.msg, S::success());
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/robot_browser_op/stop/b-301")).size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; })) << "the offline mark is asked";
+    EXPECT_TRUE(Boxes::browsers().find(301)->isOnline) << "read again only once the mark is answered";
+
+    server->releaseHeld();
+    EXPECT_TRUE(waitUntil([] { return !Boxes::browsers().find(301)->isOnline; }));
 }
 
 // The computer a device names, from box `manager`; none for 0 or a computer not stored.
