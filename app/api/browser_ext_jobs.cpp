@@ -10,6 +10,7 @@
 namespace BrowserExt {
 namespace {
 
+// The title is the task's fixed name at the back-end, the same whatever the interface language.
 QCoro::Task<ApiResult> queueOnAll(qint64 target, QString command, QString title)
 {
     co_return co_await TaskApi::apiDezeTaskQuickAddAllBrowser(target, command, title);
@@ -43,27 +44,30 @@ QString agreeFriendCommand(qint64 target)
 
 QCoro::Task<ApiResult> syncAllFBGroup()
 {
-    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP"), S::syncAllFbGroup());
+    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP"),
+                                  QStringLiteral("同步FB小组信息"));
 }
 
 QCoro::Task<ApiResult> syncAllFBPage()
 {
-    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_PAGE"), S::syncAllFbPage());
+    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_PAGE"), QStringLiteral("同步FB公共主页"));
 }
 
 QCoro::Task<ApiResult> syncAllFBPost()
 {
-    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_POST_SYNC"), S::syncAllFbPost());
+    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_POST_SYNC"), QStringLiteral("同步FB近期帖子"));
 }
 
 QCoro::Task<ApiResult> syncAllFBGroupChat()
 {
-    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP_CHAT"), S::syncAllFbChat());
+    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_GROUP_CHAT"),
+                                  QStringLiteral("同步FB小组群聊信息"));
 }
 
 QCoro::Task<ApiResult> syncAllFriends()
 {
-    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"), S::syncFriendUser());
+    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"),
+                                  QStringLiteral("同步FB好友信息"));
 }
 
 QCoro::Task<ApiResult> syncAllFBFriend()
@@ -76,7 +80,7 @@ QCoro::Task<ApiResult> syncAllContacts(qint64 target)
     const QString command = contactSyncCommand(target);
     if (command.isEmpty())
         co_return ApiResult{false, S::noSupport()};
-    co_return co_await queueOnAll(target, command, S::syncContact());
+    co_return co_await queueOnAll(target, command, QStringLiteral("同步联系人"));
 }
 
 QCoro::Task<ApiResult> agreeAllContacts(qint64 target)
@@ -84,7 +88,7 @@ QCoro::Task<ApiResult> agreeAllContacts(qint64 target)
     const QString command = agreeFriendCommand(target);
     if (command.isEmpty())
         co_return ApiResult{false, S::noSupport()};
-    co_return co_await queueOnAll(target, command, S::agreeFriend());
+    co_return co_await queueOnAll(target, command, QStringLiteral("同意好友申请"));
 }
 
 } // namespace BrowserExt

@@ -9,7 +9,7 @@
 
 // Company-wide jobs on the browser devices: each queues one task of its command on every browser
 // device of a platform. They answer the call result and show nothing; the screen that started
-// them tells the operator.
+// them tells the operator. Each task goes under a fixed title, whatever the interface language.
 namespace BrowserExt {
 
 // The platforms of the jobs, by the names the jobs give them.
@@ -24,7 +24,7 @@ QCoro::Task<ApiResult> syncAllFBPage();
 QCoro::Task<ApiResult> syncAllFBPost();
 QCoro::Task<ApiResult> syncAllFBGroupChat();
 QCoro::Task<ApiResult> syncAllFriends();
-// The friend list's sync: the same task under the back-end's own title "同步FB好友信息".
+// The friend list's sync: the same task as syncAllFriends.
 QCoro::Task<ApiResult> syncAllFBFriend();
 // For a target without such a job: (false, "This device type is not supported"), nothing sent.
 QCoro::Task<ApiResult> syncAllContacts(qint64 target);

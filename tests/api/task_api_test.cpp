@@ -3,6 +3,7 @@
 #include "api/browser_ext_jobs.h"
 #include "api/task_api.h"
 #include "api_fixture.h"
+#include "generated/l10n.h"
 #include "util/log/logger.h"
 
 #include <QFile>
@@ -403,4 +404,36 @@ TEST_F(TaskApiTest, FriendListSyncQueuesOnEveryFacebookDeviceUnderItsTitle)
     EXPECT_EQ(body.value(QStringLiteral("target")).toInteger(), 2);
     EXPECT_EQ(body.value(QStringLiteral("task_name")).toString(), QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"));
     EXPECT_EQ(body.value(QStringLiteral("title")).toString(), QStringLiteral("同步FB好友信息"));
+}
+
+// Every company-wide job names its task with one fixed title, whatever the interface language.
+TEST_F(TaskApiTest, CompanyWideJobsQueueUnderTheirFixedTitlesInEveryLanguage)
+{
+    const struct
+    {
+        const char *command;
+        std::function<QCoro::Task<ApiResult>()> job;
+        const char *title;
+    } cases[] = {
+        {"DEZE_FACEBOOK_SYNC_GROUP", &BrowserExt::syncAllFBGroup, "同步FB小组信息"},
+        {"DEZE_FACEBOOK_SYNC_PAGE", &BrowserExt::syncAllFBPage, "同步FB公共主页"},
+        {"DEZE_FACEBOOK_SYNC_GROUP_CHAT", &BrowserExt::syncAllFBGroupChat, "同步FB小组群聊信息"},
+        {"DEZE_FACEBOOK_POST_SYNC", &BrowserExt::syncAllFBPost, "同步FB近期帖子"},
+        {"DEZE_FACEBOOK_SYNC_FRIEND", &BrowserExt::syncAllFriends, "同步FB好友信息"},
+        {"DEZE_VK_SYNC_TALK_USER", [] { return BrowserExt::syncAllContacts(BrowserExt::Vk); }, "同步联系人"},
+        {"DEZE_TIKTOK_AGREE_FRIEND", [] { return BrowserExt::agreeAllContacts(BrowserExt::TikTok); }, "同意好友申请"},
+    };
+    for (const char *lang : {"en", "zh"}) {
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(lang) + " " + c.command);
+            const ApiResult result = run(c.job());
+            EXPECT_TRUE(result.ok) << result.msg.toStdString();
+            const QJsonObject body = bodiesTo(QStringLiteral("/task/deze/browser_add_all")).value(0);
+            server->clearRequests();
+            EXPECT_EQ(body.value(QStringLiteral("task_name")).toString(), QString::fromLatin1(c.command));
+            EXPECT_EQ(body.value(QStringLiteral("title")).toString(), QString::fromUtf8(c.title));
+        }
+    }
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
