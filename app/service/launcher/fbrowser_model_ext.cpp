@@ -52,7 +52,7 @@ QCoro::Task<> pause(std::chrono::milliseconds span)
     co_await timer;
 }
 
-enum class Wait { Answered, Ended, Stopped };
+enum class Wait { Answered, Ended, Stopped, TimedOut };
 
 // Polls until the address answers with a 2xx, the shell's process has ended (or the shell is gone),
 // a stop of the profile is asked, or the bound passes.
@@ -72,7 +72,7 @@ QCoro::Task<Wait> waitUntilAnswers(QUrl address, QPointer<Shell> shell, std::fun
             co_return Wait::Ended;
         co_await pause(o.pollInterval);
     }
-    co_return stopAsked() ? Wait::Stopped : Wait::Ended;
+    co_return stopAsked() ? Wait::Stopped : Wait::TimedOut;
 }
 
 // Ends the process of the profile's shell in map when it still runs, and forgets the shell.
@@ -359,6 +359,9 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
         co_await waitUntilAnswers(local(int(p.chromePort), QStringLiteral("/")), &shell, stopAsked, o.readyTimeout);
     if (ready == Wait::Stopped)
         co_return co_await fail(p, S::launchStopped());
+    // A helper that ended before it answered is no time-out; its own output is in the helper log.
+    if (ready == Wait::Ended)
+        co_return co_await fail(p, S::launchHelperEnded());
     if (ready != Wait::Answered)
         co_return co_await fail(p, S::launchTimedOut());
     p.isRun = true;

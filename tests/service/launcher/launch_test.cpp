@@ -268,7 +268,7 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
              QFile::remove(Config::coreLib().value(QStringLiteral("browser")).filePath);
              QFile::remove(Config::coreLib().value(QStringLiteral("ornis")).filePath);
              QFile::copy(QStringLiteral("/bin/false"), Config::coreLib().value(QStringLiteral("ornis")).filePath);
-         }, true, &S::launchTimedOut},
+         }, true, &S::launchHelperEnded},
         {"no configuration without a stored password", [](LaunchTest &) { Settings::password.remove(); }, false,
          &S::login},
     };
