@@ -3,6 +3,7 @@
 #include "proxy_core.h"
 
 #include "api/proxy_config_api.h"
+#include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/helpers/helper_processes.h"
@@ -52,8 +53,6 @@ ClashLaunch launchFailed(const QString &text, const ProxyCoreProfile &profile)
 {
     return {false, text, profile};
 }
-
-const QString UnsafeConfig = QStringLiteral("The proxy configuration is not safe to run");
 
 } // namespace
 
@@ -208,7 +207,7 @@ QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyC
         co_return launchFailed(config.msg, profile);
     if (!controllerOnLoopback(config.value)) {
         logger().error(QStringLiteral("proxy configuration refused: its controller is not bound to 127.0.0.1"));
-        co_return launchFailed(UnsafeConfig, profile);
+        co_return launchFailed(S::launchProxyUnsafe(), profile);
     }
     if (!writeConfig(configFile(proxyFolder), config.value))
         co_return launchFailed(QString::fromUtf8("Clash Init Failed!"), profile);
@@ -218,7 +217,7 @@ QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyC
     const QStringList arguments = coreArguments(proxyFolder);
     const QString command = commandLine(program, arguments);
     if (!startHelper(shell, program, arguments))
-        co_return launchFailed(QString::fromUtf8("cannot start the proxy core"), profile);
+        co_return launchFailed(S::launchProxyFailed(), profile);
     logger().info(QString::fromUtf8("proxy:") + command);
     co_return ClashLaunch{true, command, profile};
 }

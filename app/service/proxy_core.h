@@ -20,7 +20,7 @@ struct ProxyCoreProfile
 struct ClashLaunch
 {
     bool ok = false;
-    QString text; // the command line started, or the reason it was not
+    QString text; // the command line started, or the reason it was not (in the interface language)
     ProxyCoreProfile profile;
 };
 

@@ -33,6 +33,7 @@ QStringList browserArguments(const QString &uuid)
 class LaunchTest : public LauncherFixture
 {
 public:
+    using LauncherFixture::server;
     using LauncherFixture::setOptions;
 
     // The core configurations asked of the back-end (the manager channel's path shares the prefix).
@@ -271,6 +272,11 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
          }, true, &S::launchHelperEnded},
         {"no configuration without a stored password", [](LaunchTest &) { Settings::password.remove(); }, false,
          &S::login},
+        {"a configuration that opens the core to the network", [](LaunchTest &t) {
+             t.server->setFault(
+                 QStringLiteral("GET /manager/<phone>/<digest>/<device>/proxy_config/<proxy>/<pre>/<mixed>/<ctrl>"),
+                 Standin::Fault::raw(200, QStringLiteral(R"({"msg": "success", "data": "external-controller: 0.0.0.0:9090\n"})")));
+         }, false, &S::launchProxyUnsafe},
     };
     // The operator reads why in the interface language.
     S::load(S::localeForLang(QStringLiteral("zh")));
