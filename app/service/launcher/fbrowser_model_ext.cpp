@@ -114,12 +114,21 @@ QCoro::Task<> stopCore(int controlPort)
         co_await Tools::stopProxyCore(controlPort);
 }
 
-// The stored profile may have moved on (ports drawn meanwhile): only the run flag changes.
-void markStopped(const QString &uuid, const FBrowserModel &fallback)
+// Writes the profile back only while the box still holds it: a profile deleted meanwhile (with its
+// device) is not brought back by a launch, stop or check that was under way.
+void keep(const FBrowserModel &p)
 {
-    FBrowserModel stored = profile(uuid).value_or(fallback);
-    stored.isRun = false;
-    save(stored);
+    if (profile(p.uuid))
+        save(p);
+}
+
+// The stored profile may have moved on (ports drawn meanwhile): only the run flag changes.
+void markStopped(const QString &uuid)
+{
+    if (std::optional<FBrowserModel> stored = profile(uuid)) {
+        stored->isRun = false;
+        save(*stored);
+    }
 }
 
 void endShells(const QString &uuid)
@@ -231,7 +240,7 @@ QCoro::Task<> stopNow(FBrowserModel p)
             co_await Tools::localPost(local(helperPort, QStringLiteral("/stop")), QByteArray(), timeout);
         Q_UNUSED(answer)
     }
-    markStopped(uuid, p);
+    markStopped(uuid);
     co_await stopCore(corePort);
     endShells(uuid);
 }
@@ -297,7 +306,7 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
             ProfileSettings::dataFolder(p.uuid), [&p](const ProxyCoreProfile &chosen) {
                 p.proxyPort = chosen.proxyPort;
                 p.proxyCtrlPort = chosen.proxyCtrlPort;
-                save(p);
+                keep(p);
             });
         if (!core.ok)
             co_return co_await fail(p, stopAsked() ? S::launchStopped() : core.text);
@@ -313,7 +322,7 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     // 2. Fonts, drawn once and kept.
     if (p.fonts.isEmpty()) {
         p.fonts = ProfileSettings::drawFonts(Config::avafonts());
-        save(p);
+        keep(p);
     }
 
     // 3. Where the proxy is, looked up once through it.
@@ -321,21 +330,21 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
         const QString via = p.proxy != 0 ? QStringLiteral("127.0.0.1:%1").arg(p.proxyPort) : QString();
         const ApiValue<QJsonValue> geo = co_await BusApi::apiRequestGeo(via);
         if (geo.ok && takeLocation(p, geo.value.toObject()))
-            save(p);
+            keep(p);
         else
             logger().info(QStringLiteral("no location for profile %1").arg(p.uuid));
     }
 
     // 4. The helper's control port.
     p.chromePort = co_await Tools::getUniqueFreePort(int(p.chromePort));
-    save(p);
+    keep(p);
     if (p.chromePort == 0)
         co_return co_await fail(p, S::launchNoFreePort());
 
     // 5. The fingerprint seed, drawn once and kept.
     if (p.fp == 0) {
         p.fp = ProfileSettings::drawSeed();
-        save(p);
+        keep(p);
     }
 
     // 6. The settings file, written at every start.
@@ -366,7 +375,7 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
         co_return co_await fail(p, S::launchTimedOut());
     p.isRun = true;
     p.lastLaunch = o.nowMs();
-    save(p);
+    keep(p);
     co_return ApiResult{true, S::success()};
 }
 
@@ -418,10 +427,9 @@ QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
             co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/")), o.controlTimeout);
         runs = answer.ok;
     }
-    FBrowserModel stored = profile(p.uuid).value_or(p);
-    if (stored.isRun != runs) {
-        stored.isRun = runs;
-        save(stored);
+    if (std::optional<FBrowserModel> stored = profile(p.uuid); stored && stored->isRun != runs) {
+        stored->isRun = runs;
+        save(*stored);
     }
     if (runs)
         co_return;
@@ -484,7 +492,7 @@ QCoro::Task<ApiResult> resetFingerprint(FBrowserModel p)
     stored.ipTimezone.clear();
     stored.ipLang.clear();
     stored.fonts.clear();
-    save(stored);
+    keep(stored);
     const QString folder = ProfileSettings::dataFolder(p.uuid);
     if (QDir(folder).exists() && !QDir(folder).removeRecursively())
         co_return ApiResult{false, S::resetDataFailed()};

@@ -6,6 +6,7 @@
 #include "service/launcher/profile_settings.h"
 #include "service/proxy_core.h"
 #include "util/helpers/helper_shells.h"
+#include "util/store/boxes.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
@@ -303,6 +304,34 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
     }
     EXPECT_EQ(S::launchTimedOut(), QStringLiteral("浏览器未能及时启动"));
     S::load(S::localeForLang(QStringLiteral("en")));
+}
+
+// A profile deleted while its launch is under way (its device deleted) stays deleted: neither the
+// launch, which a stop then ends, nor the stop writes it back.
+TEST_F(LaunchTest, AProfileDeletedDuringItsLaunchIsNotWrittenBack)
+{
+    installAll();
+    qputenv("MV_STANDIN_ORNIS_DELAY_MS", "60000");
+    const FBrowserModel p = newProfile(QStringLiteral("gone-1"), 5);
+    QCoro::Task<ApiResult> launch = FBrowserModelExt::launchBrowser(p);
+    ASSERT_TRUE(waitUntil([&] { return Config::shellWeb().contains(p.uuid); }));
+    const FBrowserModel started = stored(p.uuid); // with the ports the launch drew
+
+    Boxes::profiles().remove(p.uuid);
+    run(FBrowserModelExt::stop(started));
+    const ApiResult result = run(std::move(launch));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.msg, S::launchStopped());
+    EXPECT_FALSE(FBrowserModelExt::profile(p.uuid).has_value());
+    EXPECT_FALSE(Config::shellWeb().contains(p.uuid));
+    EXPECT_FALSE(Config::shellProxy().contains(p.uuid));
+    EXPECT_TRUE(silent(int(started.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+
+    // Nor does the check of a dead browser write back a profile deleted after it was read.
+    FBrowserModel dead = started;
+    dead.isRun = true;
+    run(FBrowserModelExt::autoStopProxy(dead, true));
+    EXPECT_FALSE(FBrowserModelExt::profile(p.uuid).has_value());
 }
 
 TEST_F(LaunchTest, ProfileWithoutProxyStartsNoCoreAndLooksUpItsOwnLocation)
