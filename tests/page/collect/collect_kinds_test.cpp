@@ -9,6 +9,7 @@
 #include "kit/collect/collect_kind.h"
 #include "kit/collect/embed_to_link.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "log_text.h"
 #include "model/browser_model.h"
 #include "model/task_ext.h"
 #include "page/collect/collect_pages.h"
@@ -662,15 +663,8 @@ TEST_F(CollectKinds, AnUnreadableSettingsFormIsLogged)
     ASSERT_TRUE(kind);
     server->state().tables[QStringLiteral("collect_faults")].append(
         QJsonObject{{"id", 1}, {"kind", kind->code}, {"form", "[{\"name\":"}});
-    static QTemporaryDir folder; // the log stays open for a repeated run
-    if (!logger().isOpen())
-        logger().open(folder.filePath(QStringLiteral("log.txt")));
-    const auto readLog = [] {
-        logger().flush();
-        QFile log(logger().path());
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    };
-    const qsizetype before = readLog().size();
+    MvTest::openLogOnce();
+    const qsizetype before = MvTest::logText().size();
     FakeJobClock clock;
     auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
     page->show();
@@ -679,7 +673,7 @@ TEST_F(CollectKinds, AnUnreadableSettingsFormIsLogged)
     const TaskCommonConfig *form = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (form = page->findChild<TaskCommonConfig *>()) != nullptr; }));
     EXPECT_TRUE(form->findChildren<QPlainTextEdit *>().isEmpty());
-    const QString log = readLog().mid(before);
+    const QString log = MvTest::logText().mid(before);
     EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral(R"(task \w+: form items are not JSON)"))))
         << qPrintable(log);
 }

@@ -1294,16 +1294,23 @@ struct PaintedCard : InboxConversationCard
     using InboxConversationCard::paintCard;
 };
 
-QImage paintedCard(PaintedCard &card, const InboxConversation &c)
+// A row painted on white into an image of its size, with the application's font.
+template<typename Paint>
+QImage paintedRow(QSize size, Paint paint)
 {
-    QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     QStyleOptionViewItem option;
     option.rect = image.rect();
     option.font = QApplication::font();
-    card.paintCard(&p, option, c);
+    paint(&p, option);
     return image;
+}
+
+QImage paintedCard(PaintedCard &card, const InboxConversation &c)
+{
+    return paintedRow(QSize(300, 64), [&](QPainter *p, const QStyleOptionViewItem &option) { card.paintCard(p, option, c); });
 }
 
 QImage paintedCard(const InboxConversation &c)
@@ -1413,14 +1420,8 @@ TEST_F(InboxShellFixture, ANameWithALineBreakStaysOnItsLine)
         d.id = 9;
         d.nick = nick;
         d.name = name;
-        QImage image(280, DmHostCardDelegate::RowHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        QStyleOptionViewItem option;
-        option.rect = image.rect();
-        option.font = QApplication::font();
-        card.paintCard(&p, option, d);
-        return image;
+        return paintedRow(QSize(280, DmHostCardDelegate::RowHeight),
+                          [&](QPainter *p, const QStyleOptionViewItem &option) { card.paintCard(p, option, d); });
     };
     EXPECT_EQ(region(device(QStringLiteral("Vera\nVane"), QStringLiteral("Dev\nOne")), 80, 58),
               region(device(QStringLiteral("Vera Vane"), QStringLiteral("Dev One")), 80, 58));

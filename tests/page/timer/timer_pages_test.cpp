@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "log_text.h"
 #include "paint_count.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -519,19 +520,12 @@ TEST_F(RobotPages, AnUnreadableKindFormIsLogged)
     for (QJsonObject &kind : table("batch_kinds"))
         if (kind.value(QStringLiteral("id")).toInteger() == 62)
             kind.insert(QStringLiteral("extra"), QStringLiteral("[7]"));
-    static QTemporaryDir folder; // the log stays open for a repeated run
-    if (!logger().isOpen())
-        logger().open(folder.filePath(QStringLiteral("log.txt")));
-    const auto readLog = [] {
-        logger().flush();
-        QFile log(logger().path());
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    };
-    const qsizetype before = readLog().size();
+    MvTest::openLogOnce();
+    const qsizetype before = MvTest::logText().size();
     panel = open();
     panel->setKindOn(62, true);
     ASSERT_TRUE(waitUntil([&] { return panel->form(62) != nullptr; }));
-    const QString text = readLog().mid(before);
+    const QString text = MvTest::logText().mid(before);
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(task \w+: a form item is not an object)"))))
         << qPrintable(text);
 }
