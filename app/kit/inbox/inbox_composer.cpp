@@ -334,16 +334,9 @@ QCoro::Task<> InboxComposer::sendText()
         sayWaiting();
         co_return;
     }
-    auto sending = InboxSend::sendText(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, text,
-                                       m_translate->isChecked(), inboxSendLanguage(m_conversation.key), self.get());
-    refreshSendButton();
-    const InboxSend::Outcome outcome = co_await std::move(sending);
-    if (!self)
-        co_return;
-    self->refreshSendButton();
-    // The text goes only once the message was taken; a failed send keeps it to try again.
-    if (outcome.sent)
-        self->m_field->clear();
+    co_await finishSend(InboxSend::sendText(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, text,
+                                            m_translate->isChecked(), inboxSendLanguage(m_conversation.key),
+                                            self.get()));
 }
 
 QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
@@ -353,16 +346,8 @@ QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
         sayWaiting();
         co_return;
     }
-    auto sending = InboxSend::sendPicture(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
-                                          caption, self.get());
-    refreshSendButton();
-    const InboxSend::Outcome outcome = co_await std::move(sending);
-    if (!self)
-        co_return;
-    self->refreshSendButton();
-    // A picture that went out empties the field, as a sent text does.
-    if (outcome.sent)
-        self->m_field->clear();
+    co_await finishSend(InboxSend::sendPicture(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
+                                               caption, self.get()));
 }
 
 QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
@@ -372,14 +357,20 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
         sayWaiting();
         co_return;
     }
-    auto sending =
-        InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
+    co_await finishSend(InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
+                                            kind, self.get()));
+}
+
+QCoro::Task<> InboxComposer::finishSend(QCoro::Task<InboxSend::Outcome> sending)
+{
+    QPointer<InboxComposer> self(this);
     refreshSendButton();
     const InboxSend::Outcome outcome = co_await std::move(sending);
     if (!self)
         co_return;
     self->refreshSendButton();
-    // So does a file that went out.
+    // What went out (a text, a picture, a file) empties the field; a failed send keeps it to try
+    // again.
     if (outcome.sent)
         self->m_field->clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "inbox_adapter.h"
+#include "inbox_send.h"
 #include "inbox_shell_spec.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/region_capture.h"
@@ -84,6 +85,8 @@ private:
     void fitSendButton();
     // The answer to a send while another is on its way.
     void sayWaiting();
+    // Waits for a send under way, the button's label following it; what went out empties the field.
+    QCoro::Task<> finishSend(QCoro::Task<InboxSend::Outcome> sending);
 
     InboxAdapter *m_adapter;
     InboxConversation m_conversation;
