@@ -195,10 +195,20 @@ QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyC
     QDir().mkpath(workFolder);
     logger().info(QString::fromUtf8("启动新代理"));
 
-    // Each port is saved before the next search, so the two cannot come out the same.
+    // Each port is saved before the next search, so the two cannot come out the same. A search
+    // that found no port at all ends the launch here: a core told to listen on port 0 never
+    // answers on the port the launcher then waits on.
     profile.proxyPort = co_await getUniqueFreePort(int(profile.proxyPort));
+    if (profile.proxyPort == 0) {
+        logger().error(QStringLiteral("no free port for the proxy core of %1").arg(profile.uuid));
+        co_return launchFailed(S::launchProxyFailed(), profile);
+    }
     saveProfile(profile);
     profile.proxyCtrlPort = co_await getUniqueFreePort(int(profile.proxyCtrlPort));
+    if (profile.proxyCtrlPort == 0) {
+        logger().error(QStringLiteral("no free control port for the proxy core of %1").arg(profile.uuid));
+        co_return launchFailed(S::launchProxyFailed(), profile);
+    }
     saveProfile(profile);
 
     const ApiValue<QString> config =

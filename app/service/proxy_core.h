@@ -47,7 +47,8 @@ bool initClash(const QString &folder);
 
 // Starts the proxy core of a profile in its own shell: ports kept or drawn anew and saved, the
 // back-end's configuration written to config.yaml, then `pb -d=<proxy folder> -f=<config>`.
-// Returns once the core has been started, not when it answers.
+// Returns once the core has been started, not when it answers; fails at once, before the back-end
+// is asked, when no free port is found for either port.
 QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyCoreProfile profile, QString proxyFolder,
                                      QString workFolder, std::function<void(const ProxyCoreProfile &)> saveProfile);
 

@@ -473,6 +473,37 @@ TEST_F(HelperProcessTest, ProfileProxyCoreKeepsItsFreePortsAndSavesThemFirst)
     EXPECT_EQ(refused.text, S::login());
 }
 
+// A search that finds no free port gives 0: the launch ends there, before the back-end is asked for
+// a configuration and before a core is started that could never answer.
+TEST_F(HelperProcessTest, ProfileProxyCoreWithoutAFreePortFailsAtOnce)
+{
+    installProxyCore();
+    const QString folder = Tools::cachePath() + QStringLiteral("/proxy/uuid-2");
+    // How many ports the search still finds free: none, or the mixed port only.
+    for (const int freeAnswers : {0, 1}) {
+        SCOPED_TRACE(freeAnswers);
+        int left = freeAnswers;
+        Tools::PortSearch search;
+        search.isFree = [&left](quint16) -> QCoro::Task<bool> { co_return left-- > 0; };
+        search.recordedPorts = [] { return QList<int>(); };
+        search.draw = &HelperSetup::drawPort;
+        Tools::setPortSearch(search);
+        const qsizetype asked = server->requestsTo(QStringLiteral("/b/manager/")).size();
+        QList<ProxyCoreProfile> saved;
+        const ClashLaunch launch =
+            run(Tools::launchClash(7, QString(), ProxyCoreProfile{QStringLiteral("uuid-2"), 0, 0}, folder, folder,
+                                   [&](const ProxyCoreProfile &p) { saved << p; }));
+        EXPECT_FALSE(launch.ok);
+        EXPECT_EQ(launch.text, S::launchProxyFailed());
+        EXPECT_EQ(launch.profile.proxyCtrlPort, 0);
+        EXPECT_EQ(launch.profile.proxyPort != 0, freeAnswers == 1);
+        // A port found is still saved; a 0 is never recorded in its place.
+        EXPECT_EQ(saved.size(), freeAnswers);
+        EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), asked);
+        EXPECT_FALSE(Config::shellProxy().contains(QStringLiteral("uuid-2")));
+    }
+}
+
 // A shell replaced under its key takes its process with it: nothing is left running out of reach.
 TEST_F(HelperProcessTest, AReplacedShellsProcessEnds)
 {
