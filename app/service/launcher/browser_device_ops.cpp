@@ -120,8 +120,9 @@ QCoro::Task<ApiResult> deleteDeviceNoTip(BrowserModel device)
     order.deviceId = device.id;
     order.cmd = 2;
     BrowserApi::apiBrowserCmdTask(order); // the robot may be gone: not awaited
-    if (FBrowserModelExt::profile(device.uuid))
-        Boxes::profiles().remove(device.uuid);
+    // A profile that runs here is stopped before it goes: its helper, browser and core would
+    // otherwise run on out of reach until the application quits.
+    co_await FBrowserModelExt::stopAndRemove(device.uuid);
     const ApiResult result = co_await BrowserApi::apiBrowserDelete(device.id);
     if (result.ok)
         Settings::browserDeviceSaveSel.set(0);

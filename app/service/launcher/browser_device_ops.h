@@ -32,8 +32,8 @@ BrowserModel newDeviceRecord(const FBrowserModel &profile, qint64 managerId);
 // none yet; otherwise nothing.
 QCoro::Task<> syncFBrowser(BrowserModel device);
 
-// Asks the device's robot to delete itself (not awaited), removes its local profile, deletes it
-// on the back-end and, on success, forgets it as the chosen device.
+// Asks the device's robot to delete itself (not awaited), stops and removes its local profile,
+// deletes it on the back-end and, on success, forgets it as the chosen device.
 QCoro::Task<ApiResult> deleteDeviceNoTip(BrowserModel device);
 
 // The task commands of the account synchronisations by platform; "" where there is none.

@@ -415,6 +415,24 @@ QCoro::Task<> stopBrowser(FBrowserModel p)
     }
 }
 
+QCoro::Task<> stopAndRemove(QString uuid)
+{
+    if (!profile(uuid))
+        co_return;
+    const StopAsked asked(uuid);
+    const std::unique_ptr<ProfileTurn> turn = co_await takeTurn(uuid);
+    const std::optional<FBrowserModel> stored = profile(uuid);
+    if (!stored)
+        co_return;
+    try {
+        co_await stopNow(*stored);
+    } catch (const std::exception &e) {
+        // The profile goes all the same; a process left over ends with the application.
+        logger().error(QStringLiteral("stopping a browser profile: %1").arg(QString::fromUtf8(e.what())));
+    }
+    Boxes::profiles().remove(uuid);
+}
+
 QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
 {
     // A launch or stop of the profile under way decides its state itself.

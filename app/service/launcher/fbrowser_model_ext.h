@@ -43,6 +43,10 @@ QCoro::Task<bool> bringToFront(FBrowserModel profile);
 QCoro::Task<> stop(FBrowserModel profile);
 // stop, with any error only logged.
 QCoro::Task<> stopBrowser(FBrowserModel profile);
+// The profile of a device being deleted: stopped as stop does (a launch under way gives up), then
+// removed from box `fbrowser` in the same turn, so that nothing of it is left running out of
+// reach. Its data folder stays. Nothing when this computer holds no profile of that uuid.
+QCoro::Task<> stopAndRemove(QString uuid);
 // Notes whether the browser still answers; when it does not, stops the proxy core, unless the
 // launch is younger than the grace period and force is off.
 QCoro::Task<> autoStopProxy(FBrowserModel profile, bool force);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "launcher_fixture.h"
+#include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/profile_settings.h"
 #include "service/proxy_core.h"
@@ -332,6 +333,47 @@ TEST_F(LaunchTest, AProfileDeletedDuringItsLaunchIsNotWrittenBack)
     dead.isRun = true;
     run(FBrowserModelExt::autoStopProxy(dead, true));
     EXPECT_FALSE(FBrowserModelExt::profile(p.uuid).has_value());
+}
+
+// Deleting the device of a profile that runs here, or is being launched, stops its helper, browser
+// and core before the profile goes; its data folder stays.
+TEST_F(LaunchTest, DeletingTheDeviceOfARunningProfileStopsItFirst)
+{
+    installAll();
+    for (const bool launching : {false, true}) {
+        SCOPED_TRACE(launching ? "while it is being launched" : "while it runs");
+        const FBrowserModel p = newProfile(launching ? QStringLiteral("del-2") : QStringLiteral("del-1"), 5);
+        std::optional<QCoro::Task<ApiResult>> launch;
+        if (launching) {
+            qputenv("MV_STANDIN_ORNIS_DELAY_MS", "60000");
+            launch.emplace(FBrowserModelExt::launchBrowser(p));
+            ASSERT_TRUE(waitUntil([&] { return Config::shellWeb().contains(p.uuid); }));
+        } else {
+            ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(p)).ok);
+        }
+        const FBrowserModel started = stored(p.uuid);
+        ASSERT_TRUE(answers(int(started.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+        if (!launching) {
+            ASSERT_TRUE(answers(int(started.chromePort), QStringLiteral("/")));
+        }
+
+        BrowserModel device;
+        device.id = 4242;
+        device.uuid = p.uuid;
+        run(BrowserExt::deleteDeviceNoTip(device));
+        if (launch) {
+            const ApiResult result = run(std::move(*launch));
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.msg, S::launchStopped());
+            qunsetenv("MV_STANDIN_ORNIS_DELAY_MS");
+        }
+        EXPECT_FALSE(FBrowserModelExt::profile(p.uuid).has_value());
+        EXPECT_FALSE(Config::shellWeb().contains(p.uuid));
+        EXPECT_FALSE(Config::shellProxy().contains(p.uuid));
+        EXPECT_TRUE(silent(int(started.chromePort), QStringLiteral("/")));
+        EXPECT_TRUE(silent(int(started.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+        EXPECT_TRUE(QDir(ProfileSettings::dataFolder(p.uuid)).exists());
+    }
 }
 
 TEST_F(LaunchTest, ProfileWithoutProxyStartsNoCoreAndLooksUpItsOwnLocation)
