@@ -285,7 +285,12 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     // same profile is under way waits for it, and a profile that runs already is brought to the
     // front instead of being started again (a second helper, browser and core would be out of reach).
     const std::unique_ptr<ProfileTurn> turn = co_await takeTurn(p.uuid);
-    p = profile(p.uuid).value_or(p); // ports drawn meanwhile are the stored ones
+    // Ports drawn meanwhile are the stored ones. A profile removed while this launch waited (its
+    // device deleted) is not started: nothing could reach what would run.
+    const std::optional<FBrowserModel> current = profile(p.uuid);
+    if (!current)
+        co_return ApiResult{false, S::launchStopped()};
+    p = *current;
     if (co_await runsNow(p)) {
         if (co_await bringToFront(p)) {
             logger().info(QStringLiteral("profile %1 runs already: brought to the front").arg(p.uuid));

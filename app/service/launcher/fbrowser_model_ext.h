@@ -30,7 +30,8 @@ QList<int> recordedPorts();
 // once: while its launch is under way a second one waits for it, and a profile that runs already
 // (its helper's process alive here, or its helper answering) is brought to the front, (true,
 // "Success"), without starting anything; when no window of it comes forward, (false, a message
-// that says so). A stop asked while the launch is under way ends it, (false, "stopped").
+// that says so). A stop asked while the launch is under way ends it, (false, "stopped"), and so
+// does the removal of the profile before the launch's turn came.
 QCoro::Task<ApiResult> launchBrowser(FBrowserModel profile);
 
 // Brings the profile's browser window to the front (the process id its helper gives, through the

@@ -360,7 +360,13 @@ TEST_F(LaunchTest, DeletingTheDeviceOfARunningProfileStopsItFirst)
         BrowserModel device;
         device.id = 4242;
         device.uuid = p.uuid;
-        run(BrowserExt::deleteDeviceNoTip(device));
+        QCoro::Task<ApiResult> deletion = BrowserExt::deleteDeviceNoTip(device);
+        if (!launching) {
+            // A launch asked while the deletion is under way comes after it, and starts nothing.
+            launch.emplace(FBrowserModelExt::launchBrowser(p));
+        }
+        const qsizetype configsAsked = configRequests().size();
+        run(std::move(deletion));
         if (launch) {
             const ApiResult result = run(std::move(*launch));
             EXPECT_FALSE(result.ok);
@@ -373,6 +379,7 @@ TEST_F(LaunchTest, DeletingTheDeviceOfARunningProfileStopsItFirst)
         EXPECT_TRUE(silent(int(started.chromePort), QStringLiteral("/")));
         EXPECT_TRUE(silent(int(started.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
         EXPECT_TRUE(QDir(ProfileSettings::dataFolder(p.uuid)).exists());
+        EXPECT_EQ(configRequests().size(), configsAsked) << "no core started again";
     }
 }
 
