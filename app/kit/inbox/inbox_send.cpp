@@ -71,6 +71,8 @@ QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, Look look, ChatKey chat, q
         Tools::dismissLoading();
     if (!result.ok && screen)
         Tools::showWarnToast(result.msg, {.context = screen, .toastDuration = InboxWarnFor});
+    else if (result.ok && look.successToast && screen)
+        Tools::showOkToast(S::success(), {.context = screen});
     co_return Outcome{result.ok, result.msg};
 }
 

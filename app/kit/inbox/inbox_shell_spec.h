@@ -81,6 +81,8 @@ struct InboxShellSpec
     {
         bool overlay = true;
         bool pictureFailureStays = false;
+        // Whether a message that went out is told with a "Success" toast.
+        bool successToast = false;
     };
     SendLook sendLook;
 };

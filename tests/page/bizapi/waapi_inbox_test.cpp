@@ -385,9 +385,12 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
     }));
     EXPECT_TRUE(InboxTest::composerWhiteUnderARule(*pane->composer()));
     WsChat::trSend.set(false);
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
     pane->composer()->field()->setPlainText(QStringLiteral("  Yes, it is.  "));
     MvTest::waitTask(pane->composer()->sendText());
     ASSERT_EQ(sends().size(), 1);
+    EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("Success")}) << "a text that went out is told";
     EXPECT_EQ(sends().at(0), QJsonObject({{QStringLiteral("from"), QStringLiteral("15555550170")},
                                           {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550180")}},
                                           {QStringLiteral("body"), Record::toJson(WaMessageSend::ofText(QStringLiteral("Yes, it is.")))}}));
@@ -416,8 +419,11 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
     const QString picture = pictureFile(QStringLiteral("bike.png"), Qt::darkGreen);
     ASSERT_FALSE(picture.isEmpty());
     pane->composer()->field()->setPlainText(QStringLiteral("typed before"));
+    toasts.texts.clear();
     MvTest::waitTask(pane->composer()->sendPicture(picture, QStringLiteral("our bike")));
+    qApp->removeEventFilter(&toasts);
     ASSERT_EQ(sends().size(), 3);
+    EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("Success")}) << "a picture that went out is told";
     EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "a picture sent empties the field";
     const QJsonObject image3 = sends().at(2).value(QStringLiteral("body")).toObject();
     EXPECT_EQ(image3.value(QStringLiteral("type")).toString(), QStringLiteral("image"));
@@ -653,6 +659,17 @@ TEST_F(WaapiInboxFixture, AFailedTranslationSendsTheTypedText)
               QStringLiteral("[de] our bike"));
     EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[de] our bike"))).toString(), QStringLiteral("our bike"));
     pane->composer()->translateSwitch()->setChecked(false);
+
+    // A send the back-end refuses tells its message, never a success, and keeps the text.
+    server->setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::envelope(402, QStringLiteral("balance too low")));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    pane->composer()->field()->setPlainText(QStringLiteral("Bis bald"));
+    MvTest::waitTask(pane->composer()->sendText());
+    qApp->removeEventFilter(&toasts);
+    server->clearFaults();
+    EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("balance too low")});
+    EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Bis bald"));
 }
 
 // A chat whose sender number is not stored sends nothing and uploads nothing.
