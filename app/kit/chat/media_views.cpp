@@ -285,14 +285,19 @@ void ImageView::mouseReleaseEvent(QMouseEvent *event)
 
 void ImageView::open()
 {
-    if (m_path.isEmpty())
+    openFile(m_path);
+}
+
+void ImageView::openFile(const QString &path)
+{
+    if (path.isEmpty())
         return;
     // A picture is never a program; a name that says otherwise is not run.
-    if (ChatMedia::isExecutable(m_path)) {
-        logger().warning(QStringLiteral("can not open ") + m_path);
+    if (ChatMedia::isExecutable(path)) {
+        logger().warning(QStringLiteral("can not open ") + path);
         return;
     }
-    openWithSystem(m_path);
+    openWithSystem(path);
 }
 
 // MediaCardView

@@ -68,6 +68,9 @@ public:
     // by address also "<name without .mp4>.png"); without one a plain tile carries the play mark.
     static bool isVideo(const QString &path);
     static QString stillOf(const QString &video);
+    // Opens a local picture (a video: the video) with the system, as a click on the view does; a
+    // path naming a program is not run.
+    static void openFile(const QString &path);
     static constexpr QSize VideoTile{180, 120};
     static inline const QColor VideoTileColour = Theme::VideoTile;
 

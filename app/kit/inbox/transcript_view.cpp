@@ -4,6 +4,8 @@
 
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_palette.h"
+#include "kit/chat/media_fetch.h"
+#include "kit/chat/media_views.h"
 #include "transcript_pictures.h"
 
 #include <QAbstractScrollArea>
@@ -296,24 +298,35 @@ void TranscriptView::wheelEvent(QWheelEvent *event)
     QListView::wheelEvent(event);
 }
 
-// Only a text's bubble takes a click (it copies the text); a picture's keeps its address to itself.
+// A text's bubble takes a click (it copies the text), and so does a picture's once the picture
+// shows (it opens the picture with the system); a picture's address is never copied.
 bool TranscriptView::overBubble(const QPoint &at) const
 {
     const QModelIndex index = indexAt(at);
-    return index.isValid() && m_model->at(index.row()).kind == InboxMessage::Kind::Text
-           && m_delegate->bubbleRect(visualRect(index), index, font()).contains(at);
+    if (!index.isValid() || !m_delegate->bubbleRect(visualRect(index), index, font()).contains(at))
+        return false;
+    const InboxMessage &message = m_model->at(index.row());
+    return message.kind == InboxMessage::Kind::Text
+           || (message.kind == InboxMessage::Kind::Image
+               && !TranscriptPictures::instance().knownPicture(message.text).isNull());
 }
 
 void TranscriptView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (overBubble(event->position().toPoint()))
-        Q_EMIT bubbleClicked(m_model->at(indexAt(event->position().toPoint()).row()).text);
+    const QPoint at = event->position().toPoint();
+    if (overBubble(at)) {
+        const InboxMessage message = m_model->at(indexAt(at).row());
+        if (message.kind == InboxMessage::Kind::Text)
+            Q_EMIT bubbleClicked(message.text);
+        else if (event->button() == Qt::LeftButton)
+            ImageView::openFile(ChatMedia::cached(message.folder, message.text));
+    }
     QListView::mouseReleaseEvent(event);
 }
 
 void TranscriptView::mouseMoveEvent(QMouseEvent *event)
 {
-    // A text's bubble takes a click: the pointer says so over it.
+    // A bubble that takes a click: the pointer says so over it.
     const Qt::CursorShape shape = overBubble(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (viewport()->cursor().shape() != shape)
         viewport()->setCursor(shape);

@@ -31,7 +31,7 @@ public:
     QStringList rowWidgetKeys() const { return m_rowWidgets.keys(); }
 
 Q_SIGNALS:
-    // A text's bubble was clicked: its text (a picture's bubble takes no click).
+    // A text's bubble was clicked: its text (a click on a shown picture opens it instead).
     void bubbleClicked(const QString &text);
     // The operator scrolled or clicked the transcript, a row's own widgets included, or turned the
     // wheel over it (also when a short one has nothing to scroll); not sent when the view follows

@@ -9,6 +9,7 @@
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_palette.h"
+#include "kit/chat/media_fetch.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -21,6 +22,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "model/topic.h"
+#include "opened_files.h"
 #include "paint_count.h"
 #include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
@@ -1048,18 +1050,26 @@ TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
         return transcript->visualRect(transcript->model()->index(row, 0)).height() >= picture.height();
     })) << "the row is as tall as its picture";
 
-    // The picture's bubble takes no click: its key is not copied, and the pointer stays an arrow
-    // over it.
+    // A click on the picture's bubble opens the kept copy with the system (the pointer says so
+    // over it); its key is not copied.
     const QModelIndex shown = transcript->model()->index(row, 0);
     const QRect bubble = transcript->bubbles()->bubbleRect(transcript->visualRect(shown), shown, transcript->font());
     ASSERT_FALSE(bubble.isEmpty());
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     ToastLog toasts;
     qApp->installEventFilter(&toasts);
-    QTest::mouseMove(transcript->viewport(), bubble.center());
-    EXPECT_NE(transcript->viewport()->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(transcript->viewport(), Qt::LeftButton, {}, bubble.center());
-    MvTest::spin(std::chrono::milliseconds(50));
+    {
+        OpenedFiles opened;
+        QTest::mouseMove(transcript->viewport(), QPoint(1, 1));
+        QTest::mouseMove(transcript->viewport(), bubble.center());
+        EXPECT_EQ(transcript->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(transcript->viewport(), Qt::LeftButton, {}, bubble.center());
+        MvTest::spin(std::chrono::milliseconds(50));
+        const InboxMessage &message = transcript->transcript()->at(row);
+        const QString copy = ChatMedia::cached(message.folder, message.text);
+        ASSERT_FALSE(copy.isEmpty()) << "the fetched picture is kept";
+        EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(copy)});
+    }
     qApp->removeEventFilter(&toasts);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_FALSE(toasts.texts.contains(S::copySuccess())) << toasts.texts.join(u'|').toStdString();
