@@ -69,8 +69,10 @@ QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, Look look, ChatKey chat, q
     const ApiResult result = co_await adapter->send(chat, message);
     if (overlay)
         Tools::dismissLoading();
-    if (!result.ok && screen)
+    if (!result.ok && screen && look.refusalWarns)
         Tools::showWarnToast(result.msg, {.context = screen, .toastDuration = InboxWarnFor});
+    else if (!result.ok && screen)
+        Tools::showFailToast(result.msg, {.context = screen});
     else if (result.ok && look.successToast && screen)
         Tools::showOkToast(S::success(), {.context = screen});
     co_return Outcome{result.ok, result.msg};

@@ -14,7 +14,8 @@
 // translation's origin key; when the translation fails the text goes as it was written, without a
 // word about it. The device's task running is switched on when it is off (a device without a
 // stored record sends nothing). The message is posted through the adapter under the loading
-// overlay (where the look asks for it); a failure shows the back-end's message for ten seconds,
+// overlay (where the look asks for it); a failure shows the back-end's message for ten seconds (or
+// in the failure toast where the look asks for it),
 // and a message that went out is told with a "Success" toast where the look asks for it.
 namespace InboxSend {
 

@@ -83,6 +83,9 @@ struct InboxShellSpec
         bool pictureFailureStays = false;
         // Whether a message that went out is told with a "Success" toast.
         bool successToast = false;
+        // Whether a send the back-end refuses warns with its message for ten seconds, or tells it
+        // with the failure toast.
+        bool refusalWarns = true;
     };
     SendLook sendLook;
 };

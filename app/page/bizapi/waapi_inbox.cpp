@@ -174,6 +174,7 @@ InboxShellSpec shellSpec()
     spec.headerGround = InboxShellSpec::HeaderGround::White;
     spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.sendLook.successToast = true;
+    spec.sendLook.refusalWarns = false;
     spec.headerMinWidth = 320;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;

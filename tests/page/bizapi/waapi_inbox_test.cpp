@@ -12,6 +12,9 @@
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "long_used_store.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
@@ -660,7 +663,8 @@ TEST_F(WaapiInboxFixture, AFailedTranslationSendsTheTypedText)
     EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[de] our bike"))).toString(), QStringLiteral("our bike"));
     pane->composer()->translateSwitch()->setChecked(false);
 
-    // A send the back-end refuses tells its message, never a success, and keeps the text.
+    // A send the back-end refuses tells its message in the failure toast, never a success, and
+    // keeps the text.
     server->setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::envelope(402, QStringLiteral("balance too low")));
     ToastLog toasts;
     qApp->installEventFilter(&toasts);
@@ -669,6 +673,10 @@ TEST_F(WaapiInboxFixture, AFailedTranslationSendsTheTypedText)
     qApp->removeEventFilter(&toasts);
     server->clearFaults();
     EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("balance too low")});
+    const auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->color(), Theme::Danger);
+    EXPECT_EQ(ToastSlot::instance().currentDuration(), std::chrono::seconds(3));
     EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Bis bald"));
 }
 
