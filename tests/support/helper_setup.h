@@ -17,12 +17,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <chrono>
+#include <map>
+#include <memory>
 
 namespace HelperSetup {
 
@@ -40,6 +43,25 @@ inline bool portIsFree(quint16 port)
     return probe.listen(QHostAddress::LocalHost, port);
 }
 
+// A drawn port free for this test program's helpers: free now, and claimed by no other test
+// program. Test programs run side by side, and a port one finds free could be found free by
+// another before either's helper listens on it; a claim (a lock file by the port's number) is
+// this program's until it ends, and a port it claimed once stays its own to use again.
+inline bool drawnPortIsFree(quint16 port)
+{
+    static std::map<quint16, std::unique_ptr<QLockFile>> claimed;
+    if (!claimed.contains(port)) {
+        const QString folder = QDir::temp().filePath(QStringLiteral("mv-test-ports"));
+        QDir().mkpath(folder);
+        auto claim = std::make_unique<QLockFile>(QDir(folder).filePath(QString::number(port)));
+        claim->setStaleLockTime(0); // stale only once its program has ended
+        if (!claim->tryLock(0))
+            return false;
+        claimed.emplace(port, std::move(claim));
+    }
+    return portIsFree(port);
+}
+
 // A helper's port, drawn below the kernel's own range for outgoing connections (32768 and up):
 // with many tests at once, a port found free there can be taken by another test's connection
 // before the helper listens on it, and the helper then ends.
@@ -53,7 +75,7 @@ inline int drawPort()
 inline quint16 freeHelperPort()
 {
     for (;;)
-        if (const auto port = quint16(drawPort()); portIsFree(port))
+        if (const auto port = quint16(drawPort()); drawnPortIsFree(port))
             return port;
 }
 
@@ -96,7 +118,7 @@ inline void useLoopbackHelpers(std::chrono::milliseconds requestTimeout)
     helper.requestTimeout = requestTimeout;
     Tools::setHelperOptions(helper);
     Tools::PortSearch search;
-    search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+    search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return drawnPortIsFree(port); };
     search.draw = &drawPort;
     Tools::setPortSearch(search);
 }

@@ -40,7 +40,7 @@ protected:
         HelperSetup::useLoopbackHelpers(1000ms);
         Launcher::install();
         Tools::PortSearch search;
-        search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+        search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return HelperSetup::drawnPortIsFree(port); };
         search.recordedPorts = &FBrowserModelExt::recordedPorts;
         search.draw = &HelperSetup::drawPort;
         Tools::setPortSearch(search);

@@ -157,7 +157,7 @@ TEST_F(StopTest, FreePortSearchPassesOverThePortsProfilesRecord)
     FBrowserModelExt::save(p);
     QList<int> draws{taken, other};
     Tools::PortSearch search;
-    search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+    search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return HelperSetup::drawnPortIsFree(port); };
     search.recordedPorts = &FBrowserModelExt::recordedPorts;
     search.draw = [&] { return draws.isEmpty() ? int(other) : draws.takeFirst(); };
     Tools::setPortSearch(search);
