@@ -196,42 +196,36 @@ bool CellChipStrips::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_view->viewport())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        m_drag.reset();
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        const QPoint at = mouse->position().toPoint();
-        if (const auto strip = stripAt(at)) {
-            const QRect room = stripRect(m_view->visualRect(strip->first), strip->second);
-            if (overflow(room, strip->second, m_view->font()) > 0)
-                m_drag = CellScroll::Drag{strip->first, at, offset(strip->first), false};
-        }
+    case QEvent::MouseButtonPress:
+        CellScroll::press(
+            m_drag, static_cast<QMouseEvent *>(event),
+            [this](const QPoint &at) {
+                const auto strip = stripAt(at);
+                if (!strip)
+                    return QModelIndex();
+                const QRect room = stripRect(m_view->visualRect(strip->first), strip->second);
+                return overflow(room, strip->second, m_view->font()) > 0 ? strip->first : QModelIndex();
+            },
+            [this](const QModelIndex &index) { return offset(index); });
         break;
-    }
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint at = mouse->position().toPoint();
-        if (m_drag && (mouse->buttons() & Qt::LeftButton) && m_drag->index.isValid()) {
-            const int dx = at.x() - m_drag->start.x();
-            if (m_drag->drags(dx)) {
-                scrollTo(m_drag->index, m_drag->startOffset - dx);
-                return true;
-            }
-            break;
+        if (const auto to = CellScroll::move(m_drag, mouse, Qt::Horizontal)) {
+            scrollTo(to->first, to->second);
+            return true;
         }
-        const auto hit = chipAt(at);
+        if (m_drag && (mouse->buttons() & Qt::LeftButton))
+            break; // a press that may still become a drag
+        const auto hit = chipAt(mouse->position().toPoint());
         setHover(hit ? hit->index : QModelIndex(), hit ? hit->chip : -1);
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (CellScroll::release(m_drag, mouse))
+            return true; // a drag of the strip is neither a tap on a chip nor a tick of the row
         if (mouse->button() != Qt::LeftButton)
             break;
-        const bool dragged = m_drag && m_drag->moved;
-        m_drag.reset();
-        if (dragged)
-            return true; // a drag of the strip is neither a tap on a chip nor a tick of the row
         if (const auto hit = chipAt(mouse->position().toPoint())) {
             const CellChips chips = hit->index.data(CellChipsRole).value<CellChips>();
             if (chips.press)

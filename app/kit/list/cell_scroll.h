@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPoint>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 // What the cells of a view that scroll inside themselves (a strip of chips, a box of text) share.
 namespace CellScroll {
@@ -31,6 +33,46 @@ struct Drag
         return moved;
     }
 };
+
+// The steps of a drag of a cell's content, the same in every such view. A press of the left button
+// begins one at the cell `start` gives for the press's point (an invalid index: none there, or
+// its content fits), from the content's offset now.
+inline void press(std::optional<Drag> &drag, const QMouseEvent *mouse,
+                  const std::function<QModelIndex(const QPoint &)> &start,
+                  const std::function<int(const QModelIndex &)> &offset)
+{
+    drag.reset();
+    if (mouse->button() != Qt::LeftButton)
+        return;
+    const QPoint at = mouse->position().toPoint();
+    if (const QModelIndex index = start(at); index.isValid())
+        drag = Drag{index, at, offset(index), false};
+}
+
+// While the left button drags the content along `axis`: the offset the content moves to, or
+// nothing while no drag is under way or the pointer has not gone past the drag distance.
+inline std::optional<std::pair<QModelIndex, int>> move(std::optional<Drag> &drag, const QMouseEvent *mouse,
+                                                       Qt::Orientation axis)
+{
+    if (!drag || !(mouse->buttons() & Qt::LeftButton) || !drag->index.isValid())
+        return std::nullopt;
+    const QPoint moved = mouse->position().toPoint() - drag->start;
+    const int distance = axis == Qt::Horizontal ? moved.x() : moved.y();
+    if (!drag->drags(distance))
+        return std::nullopt;
+    return std::pair<QModelIndex, int>{drag->index, drag->startOffset - distance};
+}
+
+// A release of the left button ends the drag; whether the content was dragged, so that the
+// release is neither a tap nor a tick of the row.
+inline bool release(std::optional<Drag> &drag, const QMouseEvent *mouse)
+{
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const bool dragged = drag && drag->moved;
+    drag.reset();
+    return dragged;
+}
 
 // `owner` follows `model` in place of the model it followed (`followed`): `forget` runs now and
 // whenever the model is reset, laid out again, or gains or loses rows or columns.

@@ -237,36 +237,25 @@ bool CellTextBoxes::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_view->viewport())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        m_drag.reset();
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        const QPoint at = mouse->position().toPoint();
-        if (const QModelIndex index = boxAt(at); index.isValid() && overflow(index) > 0)
-            m_drag = CellScroll::Drag{index, at, offset(index), false};
+    case QEvent::MouseButtonPress:
+        CellScroll::press(
+            m_drag, static_cast<QMouseEvent *>(event),
+            [this](const QPoint &at) {
+                const QModelIndex index = boxAt(at);
+                return index.isValid() && overflow(index) > 0 ? index : QModelIndex();
+            },
+            [this](const QModelIndex &index) { return offset(index); });
         break;
-    }
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!m_drag || !(mouse->buttons() & Qt::LeftButton) || !m_drag->index.isValid())
-            break;
-        const int dy = mouse->position().toPoint().y() - m_drag->start.y();
-        if (!m_drag->drags(dy))
-            break;
-        scrollTo(m_drag->index, m_drag->startOffset - dy);
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        const bool dragged = m_drag && m_drag->moved;
-        m_drag.reset();
-        if (dragged)
+    case QEvent::MouseMove:
+        if (const auto to = CellScroll::move(m_drag, static_cast<QMouseEvent *>(event), Qt::Vertical)) {
+            scrollTo(to->first, to->second);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (CellScroll::release(m_drag, static_cast<QMouseEvent *>(event)))
             return true; // a drag of the box ticks no row
         break;
-    }
     case QEvent::Wheel: {
         const auto *turn = static_cast<QWheelEvent *>(event);
         if (wheel(turn->position().toPoint(), turn->pixelDelta(), turn->angleDelta(), turn->modifiers()))
