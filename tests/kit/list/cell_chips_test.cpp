@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/list/cell_chips.h"
-#include "kit/list/sys_data_table.h"
-#include "kit/list/sys_table_model.h"
-#include "view_fixture.h"
+#include "cell_table_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,7 +20,7 @@ struct ChipRow : SelectModel
     QStringList names;
 };
 
-class CellChipsTest : public MvTest::ViewTest
+class CellChipsTest : public MvTest::CellTableTest<ChipRow>
 {
 protected:
     void SetUp() override
@@ -43,17 +41,9 @@ protected:
             shown.press = [this, id = row.id](int chip) { pressed << std::pair{id, chip}; };
             return QVariant::fromValue(shown);
         };
-        model = new SysRowsModel<ChipRow>(&rows, QList<Column<ChipRow>>{Cols::id(&ChipRow::id), chips}, true,
-                                          window.get());
-        table = new SysDataTable(window.get());
-        table->setModel(model);
-        table->setGeometry(0, 0, 800, 400);
-        table->show();
-        spin(std::chrono::milliseconds(1));
+        showTable({Cols::id(&ChipRow::id), chips});
     }
 
-    QWidget *viewport() const { return table->view()->viewport(); }
-    QModelIndex cell(int row) const { return model->index(row, 2); }
     CellChips chipsOf(int row) const { return cell(row).data(CellChipsRole).value<CellChips>(); }
     QRect strip(int row) const
     {
@@ -71,22 +61,8 @@ protected:
         return CellChipStrips::overflow(strip(row), chipsOf(row), table->view()->font());
     }
     int offset(int row) const { return table->chipStrips()->offset(cell(row)); }
-    void wheel(const QPoint &at, QPoint angle, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWheelEvent event(at, viewport()->mapToGlobal(at), {}, angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(viewport(), &event);
-    }
-    void move(const QPoint &at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton, buttons, {});
-        QApplication::sendEvent(viewport(), &event);
-    }
 
-    QList<ChipRow> rows;
     QList<std::pair<int, int>> pressed;
-    SysRowsModel<ChipRow> *model = nullptr;
-    SysDataTable *table = nullptr;
 };
 
 // A tap on a chip is the chip's: it neither ticks the row nor opens the cell; the strip around the

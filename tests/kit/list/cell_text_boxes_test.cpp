@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "cell_table_fixture.h"
 #include "generated/l10n.h"
 #include "kit/list/cell_text_boxes.h"
-#include "kit/list/sys_data_table.h"
-#include "kit/list/sys_table_model.h"
 #include "toast_log.h"
-#include "view_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +26,7 @@ struct BoxRow : SelectModel
     QString text;
 };
 
-class CellTextBoxesTest : public MvTest::ViewTest
+class CellTextBoxesTest : public MvTest::CellTableTest<BoxRow>
 {
 protected:
     void SetUp() override
@@ -37,40 +35,16 @@ protected:
         rows = {BoxRow{{}, 1, QStringLiteral("one short line")},
                 BoxRow{{}, 2, QStringLiteral("step %1 of the robot; ").repeated(30)},
                 BoxRow{{}, 3, {}}};
-        model = new SysRowsModel<BoxRow>(
-            &rows, QList<Column<BoxRow>>{Cols::id(&BoxRow::id), Cols::boxedText(&S::content, &BoxRow::text, 200)},
-            true, window.get());
-        table = new SysDataTable(window.get());
-        table->setModel(model);
-        table->setGeometry(0, 0, 800, 400);
-        table->show();
-        spin(std::chrono::milliseconds(1));
+        showTable({Cols::id(&BoxRow::id), Cols::boxedText(&S::content, &BoxRow::text, 200)});
     }
 
-    QWidget *viewport() const { return table->view()->viewport(); }
     CellTextBoxes *boxes() const { return table->textBoxes(); }
-    QModelIndex cell(int row) const { return model->index(row, 2); }
     QRect box(int row) const
     {
         return CellTextBoxes::boxRect(table->view()->visualRect(cell(row)), CellTextBoxes::boxWidth(cell(row)));
     }
     int offset(int row) const { return boxes()->offset(cell(row)); }
-    void wheel(const QPoint &at, QPoint angle, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWheelEvent event(at, viewport()->mapToGlobal(at), {}, angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(viewport(), &event);
-    }
-    void move(const QPoint &at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton, buttons, {});
-        QApplication::sendEvent(viewport(), &event);
-    }
     QImage shown(int row) const { return viewport()->grab(box(row)).toImage(); }
-
-    QList<BoxRow> rows;
-    SysRowsModel<BoxRow> *model = nullptr;
-    SysDataTable *table = nullptr;
 };
 
 // A long text wraps within its box, no wider than the column asks and inside the row, and scrolls
