@@ -57,6 +57,7 @@ QString fbWebsiteAsSent(const CollectRow &row)
 }
 
 // A value followed by a copy icon: "copy success" at once, "Success" once the clipboard holds it.
+// The value stays on one line, cut with an ellipsis (a C::cut or a link).
 Column<CollectRow> withCopyOf(Column<CollectRow> column, std::function<QString(const CollectRow &)> copied)
 {
     return C::withCopy(std::move(column), std::move(copied), nullptr, CopyToasts::AtOnceThenDone);
@@ -85,8 +86,8 @@ QList<CollectKind> facebookUserKinds()
         .hub = QStringLiteral("facebook"),
         .title = &S::geoActive,
         .schema = fbSchema({{"location"}}, {{"active"}, {"num", FbInt, false}}),
-        .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::text(&S::location, "location"), "location"),
-                    withCopyOf(C::text(&S::activity, "active"), "active"), C::number(&S::artnum, "num"), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::cut(&S::location, "location"), "location"),
+                    withCopyOf(C::cut(&S::activity, "active"), "active"), C::number(&S::artnum, "num"), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::location, "location"),
                           Ex::text(&S::activity, "active"), Ex::number(&S::artnum, "num"), Ex::time()},
     };
@@ -112,7 +113,7 @@ QList<CollectKind> facebookUserKinds()
         .hub = QStringLiteral("facebook"),
         .title = &S::avtiveFilter,
         .schema = fbSchema({{"location"}}, FbWebsite),
-        .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::text(&S::activity, "location"), "location"),
+        .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::cut(&S::activity, "location"), "location"),
                     C::text(&S::artnum, "website"), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::activity, "location"),
                           Ex::text(&S::artnum, "website"), Ex::time()},

@@ -798,6 +798,10 @@ TEST(CollectCells, CopiesAndLinksStayOnOneLine)
     };
     const Case cases[] = {
         {"facebook_comment_member", 0, true},  // the share link, copied
+        {"facebook_user_info", 1, true},       // the location, with its copy icon
+        {"facebook_user_info", 2, true},       // the active time, with its copy icon
+        {"facebook_user_active", 1, true},     // the activity, with its copy icon
+        {"facebook_user_info", 3, false},      // the number of posts, plain
         {"facebook_comment_member", 1, true},  // the account, a link
         {"facebook_group_member", 2, false},   // the join time, plain
         {"facebook_comment_content", 1, true}, // the account
