@@ -158,7 +158,8 @@ QList<CollectKind> facebookUserKinds()
                                fbProfile),
                     C::time()},
         .exportColumns = {Ex::fixed("nicknameLink", "search"), Ex::link(nullptr, "website", FacebookOrigin), Ex::time()},
-        .batch = {FbBatch.first()},
+        // The follow-up comments take no id link as a target: opened from here they find none.
+        .batch = FbBatch,
         .source = fbSource("FACEBOOK_USER_ID_URL"),
         .cellTasks = {fbMessage(1)},
     };

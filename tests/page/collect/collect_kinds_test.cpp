@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -1020,6 +1021,37 @@ TEST_F(CollectKinds, ShareMembersOfferTheFollowUpComments)
             texts << button->text();
         EXPECT_EQ(texts.contains(trace), device != 0);
         EXPECT_FALSE(texts.contains(QStringLiteral("✉ ") + S::betchMessage()));
+    }
+}
+
+// The export tab of each Facebook kind offers the batch buttons of its kind on a held device: both
+// for the user kinds that feed them (the id links too, whose follow-up comments find no target),
+// none for the profiles and posts.
+TEST_F(CollectKinds, FacebookExportTabsOfferTheirKindsButtons)
+{
+    const QString message = QStringLiteral("✉ ") + S::betchMessage();
+    const QString trace = S::userTrace() + QLatin1Char('\n') + S::userTraceDesc();
+    struct Case
+    {
+        const char *code;
+        bool batch;
+    };
+    const Case cases[] = {
+        {"facebook_user_info", false},  {"facebook_user_post", false},     {"facebook_user_geo", true},
+        {"facebook_user_id_url", true}, {"facebook_friend_member", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        CollectJobPage page(*kind, 4);
+        QStringList texts;
+        for (const QPushButton *button : page.findChildren<QPushButton *>())
+            texts << button->text();
+        EXPECT_TRUE(texts.contains(S::export_()));
+        EXPECT_EQ(texts.contains(message), c.batch);
+        EXPECT_EQ(texts.contains(trace), c.batch);
+        EXPECT_EQ(page.tabs()->tabText(3), S::betchDeal());
     }
 }
 
