@@ -380,6 +380,7 @@ QList<CollectKind> facebookGroupKinds()
                           Ex::text(&S::shareLink, "website"), Ex::text(&S::thumb, "title"),
                           Ex::text(&S::comment, "phone"), Ex::text(&S::share, "email"), Ex::time()},
         .exportTabLabel = &S::export_,
+        .exportIconOnly = true,
     };
     return out;
 }

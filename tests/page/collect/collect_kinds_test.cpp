@@ -1026,7 +1026,8 @@ TEST_F(CollectKinds, ShareMembersOfferTheFollowUpComments)
 
 // The export tab of each Facebook kind offers the batch buttons of its kind on a held device: both
 // for the user kinds that feed them (the id links too, whose follow-up comments find no target),
-// none for the profiles and posts.
+// none for the profiles and posts. The post search's tab is named after its export, whose button
+// is the download icon alone in a box 200 wide.
 TEST_F(CollectKinds, FacebookExportTabsOfferTheirKindsButtons)
 {
     const QString message = QStringLiteral("✉ ") + S::betchMessage();
@@ -1035,10 +1036,11 @@ TEST_F(CollectKinds, FacebookExportTabsOfferTheirKindsButtons)
     {
         const char *code;
         bool batch;
+        bool iconOnly = false;
     };
     const Case cases[] = {
         {"facebook_user_info", false},  {"facebook_user_post", false},     {"facebook_user_geo", true},
-        {"facebook_user_id_url", true}, {"facebook_friend_member", true},
+        {"facebook_user_id_url", true}, {"facebook_friend_member", true}, {"facebook_post_contact", false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
@@ -1046,12 +1048,18 @@ TEST_F(CollectKinds, FacebookExportTabsOfferTheirKindsButtons)
         ASSERT_TRUE(kind);
         CollectJobPage page(*kind, 4);
         QStringList texts;
-        for (const QPushButton *button : page.findChildren<QPushButton *>())
+        const QPushButton *exportButton = nullptr;
+        for (const QPushButton *button : page.findChildren<QPushButton *>()) {
             texts << button->text();
-        EXPECT_TRUE(texts.contains(S::export_()));
+            if (button->objectName() == QLatin1String("collectExport"))
+                exportButton = button;
+        }
+        ASSERT_TRUE(exportButton);
+        EXPECT_EQ(exportButton->text(), c.iconOnly ? QString() : S::export_());
+        EXPECT_EQ(exportButton->iconSize().width() == 38 && exportButton->minimumWidth() == 200 && exportButton->maximumWidth() == 200, c.iconOnly);
         EXPECT_EQ(texts.contains(message), c.batch);
         EXPECT_EQ(texts.contains(trace), c.batch);
-        EXPECT_EQ(page.tabs()->tabText(3), S::betchDeal());
+        EXPECT_EQ(page.tabs()->tabText(3), c.iconOnly ? S::export_() : S::betchDeal());
     }
 }
 
