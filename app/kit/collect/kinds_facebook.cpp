@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
 #include "embed_to_link.h"
+#include "facebook_key_gen_box.h"
 #include "generated/l10n.h"
 #include "service/uploads.h"
 
@@ -380,6 +381,9 @@ QList<CollectKind> facebookGroupKinds()
                           Ex::text(&S::shareLink, "website"), Ex::text(&S::thumb, "title"),
                           Ex::text(&S::comment, "phone"), Ex::text(&S::share, "email"), Ex::time()},
         .exportTabLabel = &S::export_,
+        // The keyword builder of the search, started anew on each visit.
+        .extraTabLabel = &S::genKeyword,
+        .freshTab = [](qint64, QWidget *) -> QWidget * { return new FacebookKeyGenBox; },
         .exportIconOnly = true,
     };
     return out;

@@ -8,6 +8,7 @@
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
 #include "kit/collect/embed_to_link.h"
+#include "kit/collect/facebook_key_gen_box.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "log_text.h"
 #include "model/browser_model.h"
@@ -1061,6 +1062,65 @@ TEST_F(CollectKinds, FacebookExportTabsOfferTheirKindsButtons)
         EXPECT_EQ(texts.contains(trace), c.batch);
         EXPECT_EQ(page.tabs()->tabText(3), c.iconOnly ? S::export_() : S::betchDeal());
     }
+}
+
+// The post search's keyword: the content, " +" and the chosen country's dial code, trimmed at both
+// ends. The job page offers the builder as a fifth tab, made anew on each visit; the WhatsApp
+// buttons put their host in place of the content.
+TEST_F(CollectKinds, ThePostSearchBuildsItsKeywordInAFifthTab)
+{
+    struct Case
+    {
+        const char *content;
+        std::optional<qint64> code;
+        const char *keyword;
+    };
+    const Case cases[] = {
+        {"shoes", std::nullopt, "shoes"}, {"shoes", 60, "shoes +60"}, {"", 60, "+60"},
+        {"  red  shoes ", std::nullopt, "red  shoes"}, {" red ", 1, "red  +1"}, {"", std::nullopt, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Collect::postKeyword(QString::fromUtf8(c.content), c.code), QString::fromUtf8(c.keyword)) << c.content;
+
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_post_contact"));
+    ASSERT_TRUE(kind);
+    CollectJobPage page(*kind, 4);
+    page.resize(1000, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    ASSERT_EQ(page.tabs()->count(), 5);
+    EXPECT_EQ(page.tabs()->tabText(4), S::genKeyword());
+    page.selectTab(4);
+    auto *builder = dynamic_cast<FacebookKeyGenBox *>(page.freshTab());
+    ASSERT_TRUE(builder);
+    builder->contentField()->setText(QStringLiteral("shoes"));
+    builder->setDialCode(60);
+    EXPECT_EQ(builder->keywordLabel()->text(), QStringLiteral("shoes +60"));
+    builder->groupLinkButton()->click();
+    EXPECT_EQ(builder->keyword(), QStringLiteral("chat.whatsapp.com +60"));
+    QToolButton *clear = builder->findChild<QToolButton *>(QStringLiteral("fbKeyGenClear"));
+    QToolButton *copy = builder->findChild<QToolButton *>(QStringLiteral("fbKeyGenCopy"));
+    ASSERT_TRUE(clear && copy);
+    clear->click();
+    EXPECT_EQ(builder->keyword(), QStringLiteral("+60"));
+    builder->setDialCode(std::nullopt);
+    builder->shortLinkButton()->click();
+    EXPECT_EQ(builder->keywordLabel()->text(), QStringLiteral("wa.me"));
+
+    toasts.texts.clear();
+    copy->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= 2; }));
+    EXPECT_EQ(toasts.texts, (QStringList{S::copySuccess(), S::success()}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("wa.me"));
+
+    // Away and back: a new, empty builder.
+    page.selectTab(3);
+    page.selectTab(4);
+    ASSERT_TRUE(waitUntil([&] { return page.freshTab() && page.freshTab() != builder; }));
+    auto *fresh = dynamic_cast<FacebookKeyGenBox *>(page.freshTab());
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->contentField()->text().isEmpty());
+    EXPECT_TRUE(fresh->keyword().isEmpty());
 }
 
 } // namespace

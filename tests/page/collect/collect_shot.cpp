@@ -5,6 +5,7 @@
 // job page (Log), the result list (Data), the export tab and the export's progress dialog into
 // the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
 #include "hall_shot.h"
+#include "kit/collect/facebook_key_gen_box.h"
 #include "kit/collect/key_gen_box.h"
 #include "kit/collect/map_points_box.h"
 #include "kit/theme/theme.h"
@@ -135,6 +136,10 @@ TEST_F(CollectShot, Save)
             builder->shortLinkButton()->click();
             builder->excludeField()->setText(QStringLiteral("jobs hiring"));
             builder->setDialCode(60);
+        }
+        if (auto *posts = dynamic_cast<FacebookKeyGenBox *>(job->freshTab())) {
+            posts->groupLinkButton()->click();
+            posts->setDialCode(60);
         }
         if (auto *points = dynamic_cast<MapPointsBox *>(job->freshTab())) {
             CountryModel malaysia;

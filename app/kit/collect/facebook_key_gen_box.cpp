@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "facebook_key_gen_box.h"
+
+#include "generated/l10n.h"
+#include "key_gen_box.h"
+#include "kit/pick/picker_fields.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
+#include "kit/toast/toasts.h"
+#include "model/country_model.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Collect {
+
+QString postKeyword(const QString &content, std::optional<qint64> dialCode)
+{
+    QString keyword = content;
+    if (dialCode)
+        keyword += QStringLiteral(" +") + QString::number(*dialCode);
+    return keyword.trimmed();
+}
+
+} // namespace Collect
+
+FacebookKeyGenBox::FacebookKeyGenBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FacebookKeyGenBox"));
+    // The builder stands in a column of its own width at the top, in the middle of the tab.
+    auto *outer = new QVBoxLayout(this);
+    outer->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    auto *holder = new QWidget(this);
+    holder->setFixedWidth(460);
+    outer->addWidget(holder);
+    auto *column = new QVBoxLayout(holder);
+
+    QPointer<FacebookKeyGenBox> self(this);
+    m_country = PickerFields::country(
+        std::nullopt, S::selectCountry(), S::limitCountry(),
+        [self](const std::optional<CountryModel> &chosen) {
+            if (self)
+                self->setDialCode(chosen ? std::optional<qint64>(chosen->code) : std::nullopt);
+        },
+        holder);
+    Tr::bind(m_country, "texts", [field = m_country] { field->setTexts(S::limitCountry(), S::selectCountry()); });
+    m_country->setFixedWidth(350);
+    column->addWidget(m_country, 0, Qt::AlignHCenter);
+
+    auto *line = new QHBoxLayout;
+    auto *name = new QLabel(holder);
+    Tr::text(name, &S::includeTxt);
+    line->addWidget(name);
+    m_content = new QLineEdit(holder);
+    m_content->setObjectName(QStringLiteral("fbKeyGenContent"));
+    m_content->setAlignment(Qt::AlignCenter);
+    connect(m_content, &QLineEdit::textChanged, this, [this] { compose(); });
+    line->addWidget(m_content, 1);
+    auto *clear = new QToolButton(holder);
+    clear->setObjectName(QStringLiteral("fbKeyGenClear"));
+    clear->setText(QStringLiteral("✕"));
+    clear->setAutoRaise(true);
+    connect(clear, &QToolButton::clicked, m_content, &QLineEdit::clear);
+    line->addWidget(clear);
+    column->addLayout(line);
+
+    // The WhatsApp link hosts, put into the content in place of what it held.
+    auto *hosts = new QHBoxLayout;
+    hosts->addStretch(1);
+    const auto hostButton = [this, holder, hosts](const QString &text, const QString &host) {
+        auto *button = new QToolButton(holder);
+        button->setText(text);
+        button->setToolTip(host);
+        button->setAutoRaise(true);
+        Theme::setLook(button, Theme::Look::BlueToolButton);
+        connect(button, &QToolButton::clicked, m_content, [this, host] { m_content->setText(host); });
+        hosts->addWidget(button);
+        return button;
+    };
+    m_groupLink = hostButton(QStringLiteral("Wa Group Link"), KeyGen::GroupLinkHost);
+    m_shortLink = hostButton(QStringLiteral("Wa Link"), KeyGen::ShortLinkHost);
+    column->addLayout(hosts);
+
+    auto *card = new QFrame(holder);
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setMinimumHeight(60);
+    auto *cardLine = new QVBoxLayout(card);
+    m_shown = new QLabel(card);
+    m_shown->setObjectName(QStringLiteral("fbKeyGenKeyword"));
+    m_shown->setWordWrap(true);
+    m_shown->setTextFormat(Qt::PlainText);
+    m_shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cardLine->addWidget(m_shown);
+    column->addWidget(card);
+    auto *copy = new QToolButton(holder);
+    copy->setObjectName(QStringLiteral("fbKeyGenCopy"));
+    copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 18, Theme::Primary));
+    copy->setIconSize(QSize(22, 22));
+    Tr::toolTip(copy, &S::copy);
+    connect(copy, &QToolButton::clicked, this, &FacebookKeyGenBox::copy);
+    column->addWidget(copy, 0, Qt::AlignHCenter);
+}
+
+void FacebookKeyGenBox::setDialCode(std::optional<qint64> code)
+{
+    m_dialCode = code;
+    compose();
+}
+
+void FacebookKeyGenBox::compose()
+{
+    m_keyword = Collect::postKeyword(m_content->text(), m_dialCode);
+    m_shown->setText(m_keyword);
+}
+
+void FacebookKeyGenBox::copy()
+{
+    QGuiApplication::clipboard()->setText(m_keyword);
+    Tools::showOkToast(S::copySuccess(), {.context = this});
+    // The clipboard has taken the text once the event loop comes back.
+    QTimer::singleShot(0, this, [this] { Tools::showOkToast(S::success(), {.context = this}); });
+}
