@@ -98,8 +98,10 @@ QCoro::Task<QString> fetchPostComment(QWidget *context, QJsonObject)
 QCoro::Task<QString> setBrowserProxy(QWidget *, QJsonObject arguments)
 {
     // Nothing here assigns a proxy to a browser; the model is told so rather than told it worked.
-    co_return proxyNotChanged(qint64(arguments.value(QStringLiteral("browserId")).toDouble()),
-                              qint64(arguments.value(QStringLiteral("proxyId")).toDouble()));
+    // An id is read as a whole number only where it is one (0 otherwise): a number of the answer
+    // such as 1e300 has no 64-bit value.
+    co_return proxyNotChanged(arguments.value(QStringLiteral("browserId")).toInteger(),
+                              arguments.value(QStringLiteral("proxyId")).toInteger());
 }
 
 } // namespace

@@ -551,4 +551,17 @@ TEST(AiFuncTexts, ToolResultsFollowTheInterfaceLanguage)
                              "(proxy 3 was not assigned)."));
 }
 
+// The model's numbers name a browser or a proxy only where they are whole 64-bit numbers.
+TEST(AiFuncTexts, TheProxyToolReadsIdsOnlyFromWholeNumbers)
+{
+    S::load(S::localeForLang(QStringLiteral("en")));
+    const std::pair<QJsonValue, qint64> cases[] = {{12, 12}, {12.0, 12}, {2.5, 0}, {1e300, 0}, {-1e300, 0}};
+    for (const auto &[sent, id] : cases) {
+        SCOPED_TRACE(sent.toDouble());
+        const QJsonObject arguments{{QStringLiteral("browserId"), sent}, {QStringLiteral("proxyId"), 3}};
+        EXPECT_EQ(MvTest::waitTask(AiFunc::call(nullptr, QStringLiteral("set_browser_proxy"), arguments)),
+                  AiFunc::proxyNotChanged(id, 3));
+    }
+}
+
 } // namespace
