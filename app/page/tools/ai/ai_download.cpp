@@ -46,6 +46,14 @@ QString outputName(const QString &stem, int number, const QString &serverName)
     return QStringLiteral("%1_%2.%3").arg(stem).arg(number).arg(known.contains(extension) ? extension : QStringLiteral("bin"));
 }
 
+QString keptName(const QString &serverName, const QString &stem, int number)
+{
+    const std::optional<QString> safe = safeName(serverName);
+    if (safe && !safe->startsWith(QLatin1Char('.')))
+        return *safe;
+    return outputName(stem, number, serverName);
+}
+
 QCoro::Task<std::optional<QString>> save(QString address, QString folder, QString name)
 {
     const std::optional<QString> safe = safeName(name);

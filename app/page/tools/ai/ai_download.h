@@ -22,6 +22,10 @@ QString nameOfAddress(const QString &address);
 // extension the server's name ends with when it is one of the media kinds the tools make, else
 // "bin". Nothing of the server's name but a known extension reaches the folder.
 QString outputName(const QString &stem, int number, const QString &serverName);
+// The name a server's file is kept under: the server's own name, cut to its last segment, unless
+// that is unusable or hidden (a leading "." could stand for a program's settings in the folder);
+// then the name outputName makes.
+QString keptName(const QString &serverName, const QString &stem, int number);
 
 // The largest file a download keeps.
 inline constexpr qint64 MaxDownloadBytes = 512LL * 1024 * 1024;

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
+#include <iterator>
+
 AiImageWork::AiImageWork(Kind kind, QObject *parent)
     : AiRunResults(parent)
     , m_kind(kind)
@@ -121,7 +124,13 @@ QCoro::Task<AiImageWork::Saved> AiImageWork::save(QStringList addresses, QString
     const std::weak_ptr<int> alive = m_alive;
     Saved saved;
     for (const QString &address : addresses) {
-        const std::optional<QString> error = co_await AiDownload::save(address, folder, AiDownload::nameOfAddress(address));
+        // A hidden or unusable name of the service's is replaced by one of the result's place.
+        const auto place =
+            std::find_if(results().cbegin(), results().cend(), [&](const Result &r) { return r.value == address; });
+        const int number = int(std::distance(results().cbegin(), place)) + 1;
+        const QString name =
+            AiDownload::keptName(AiDownload::nameOfAddress(address), QStringLiteral("ai_image"), number);
+        const std::optional<QString> error = co_await AiDownload::save(address, folder, name);
         if (error) {
             ++saved.failed;
             saved.lastError = *error;

@@ -318,14 +318,15 @@ QCoro::Task<ComfyuiWork::Saved> ComfyuiWork::save(QStringList addresses, QString
 {
     std::weak_ptr<int> alive = m_alive;
     Saved saved;
-    // Saved under names made here: the task's number and the output's place. Of the server's name
-    // only a known media extension is kept (it could name a file such as ".bashrc").
+    // Saved under the server's names; one that is hidden or unusable (".bashrc") under a name made
+    // of the task's number and the output's place.
     const QStringList all = outputs();
     const QString task = QStringLiteral("comfyui_") + selection().section(QLatin1Char('|'), 1, 1);
     for (const QString &address : addresses) {
         const QString serverName = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
         const int place = int(all.indexOf(address)) + 1;
-        const QString name = AiDownload::outputName(task, place > 0 ? place : int(addresses.indexOf(address)) + 1, serverName);
+        const QString name =
+            AiDownload::keptName(serverName, task, place > 0 ? place : int(addresses.indexOf(address)) + 1);
         const std::optional<QString> error = co_await AiDownload::save(address, folder, name);
         if (alive.expired())
             break;

@@ -61,6 +61,24 @@ TEST(AiDownloadNames, OutputsAreNamedHereKeepingOnlyAKnownExtension)
     }
 }
 
+TEST(AiDownloadNames, ServerNamesAreKeptUnlessHiddenOrUnusable)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"ComfyUI_00001_.png", "ComfyUI_00001_.png"},
+        {"img-Ab3.webp", "img-Ab3.webp"},
+        {"poster", "poster"},
+        {"..\\sub\\clip.MP4", "clip.MP4"},
+        {".bashrc", "comfyui_4_2.bin"},
+        {"../.profile", "comfyui_4_2.bin"},
+        {"..", "comfyui_4_2.bin"},
+        {"", "comfyui_4_2.bin"},
+    };
+    for (const auto &[server, kept] : cases) {
+        SCOPED_TRACE(server);
+        EXPECT_EQ(AiDownload::keptName(QString::fromUtf8(server), "comfyui_4", 2), QString::fromLatin1(kept));
+    }
+}
+
 // A picture server that announces `length` bytes and sends three.
 class AnnouncingServer
 {

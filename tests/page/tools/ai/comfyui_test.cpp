@@ -274,13 +274,13 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     EXPECT_EQ(page->selection(), entry);
     EXPECT_TRUE(waitUntil([&] { return toastText() == S::genTaskPushSucc(); }));
 
-    // Two outputs in a grid; "Download all" saves them under names made here, not the server's.
+    // Two outputs in a grid; "Download all" saves them under the server's names.
     ASSERT_EQ(page->outputs().size(), 2);
     page->tick(page->outputs().at(1), true);
     run(page->downloadAll());
     QStringList saved = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     saved.sort();
-    EXPECT_EQ(saved, QStringList({"comfyui_1_1.png", "comfyui_1_2.png"}));
+    EXPECT_EQ(saved, QStringList({"ComfyUI_1_1.png", "ComfyUI_1_2.png"}));
 
     // Polls never overlap.
     const int before = count("/history/");
@@ -616,7 +616,7 @@ TEST_F(ComfyuiTest, TheWorkRunsWithoutAWindow)
     const ComfyuiWork::Saved saved = run(work->save({work->outputs().at(1)}, folder.path()));
     EXPECT_EQ(saved.count, 1);
     EXPECT_FALSE(saved.error);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"comfyui_1_2.png"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ComfyUI_1_2.png"});
 
     // Forgotten values fall back to the workflow's own at the next load.
     work->forgetValues();
