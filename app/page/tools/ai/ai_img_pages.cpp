@@ -7,6 +7,7 @@
 #include "ai_text_prompts.h"
 #include "ai_widgets.h"
 #include "kit/ask/ask.h"
+#include "kit/list/file_pictures.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -44,6 +45,9 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
         co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
     };
     askFolder = AiWidgets::chooseFolder;
+    // A chosen picture is read and fitted off the window's thread; its card shows it once it came.
+    m_cardPictures = new FilePictures(QSize(150, 150), 8 * 1024, this);
+    connect(m_cardPictures, &FilePictures::arrived, this, [this] { redrawImages(); });
     QWidget *form = formColumn();
     const AiWidgets::OutputPanel output = AiWidgets::outputPanel({.actionGlyph = Icons::Fa::Download,
                                                                   .actionText = &S::downloadFile,
@@ -144,8 +148,9 @@ void AiImageToolPage::redrawImages()
 {
     for (int i = 0; i < m_imageCards.size(); ++i) {
         QPushButton *card = m_imageCards.at(i);
-        const QPixmap picture(m_work.imagePath(i));
-        const bool none = picture.isNull();
+        const QString path = m_work.imagePath(i);
+        const QPixmap picture = m_cardPictures->picture(path);
+        const bool none = path.isEmpty() || m_cardPictures->failed(path);
         Tr::text(card, [none] { return none ? S::selectImg() : QString(); });
         card->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     }

@@ -13,6 +13,7 @@
 #include <optional>
 
 class AiImageResultGrid;
+class FilePictures;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -83,6 +84,7 @@ private:
     QLineEdit *m_count = nullptr;
     QToolButton *m_sizeButton = nullptr;
     QList<QPushButton *> m_imageCards;
+    FilePictures *m_cardPictures = nullptr; // the chosen pictures of the cards
     AiImageResultGrid *m_grid = nullptr;
     QCheckBox *m_all = nullptr;
     QPushButton *m_start = nullptr;

@@ -6,6 +6,7 @@
 #include "comfyui_results.h"
 #include "kit/ask/ask.h"
 #include "kit/list/card_list.h"
+#include "kit/list/file_pictures.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSize>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -106,13 +108,19 @@ int &downloadRun()
     return run;
 }
 
+// The box a file input's chosen picture is fitted into.
+constexpr QSize ComfyuiFilePictureBox{280, 160};
+
 } // namespace
 
 ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
     : QWidget(parent)
     , m_work(new ComfyuiWork(workflowId, this))
+    , m_filePictures(new FilePictures(ComfyuiFilePictureBox, 16 * 1024, this))
 {
     setObjectName(QStringLiteral("ComfyuiWorkPage"));
+    // A chosen picture is read and fitted off the window's thread; its card shows it once it came.
+    connect(m_filePictures, &FilePictures::arrived, this, [this] { redrawFileCards(); });
     for (int i = 0; i < EditorCount; ++i) {
         auto *editor = new LineNumberEdit(this);
         editor->setObjectName(QStringLiteral("editor%1").arg(i));
@@ -448,8 +456,12 @@ void ComfyuiWorkPage::redrawFileCards()
             connect(add, &QPushButton::clicked, this, [this, node, type] { addFile(node, type); });
         } else if (type == QLatin1String("image")) {
             auto *picture = new QLabel(this);
+            picture->setObjectName(QStringLiteral("picture_") + node);
             picture->setAlignment(Qt::AlignCenter);
-            picture->setPixmap(QPixmap(chosen).scaled(280, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            // None while it is read; fitted again to its box, a small picture too.
+            const QPixmap fitted = m_filePictures->picture(chosen);
+            if (!fitted.isNull())
+                picture->setPixmap(fitted.scaled(ComfyuiFilePictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             body->addWidget(picture);
         } else {
             auto *tile = new QPushButton(

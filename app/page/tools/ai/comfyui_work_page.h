@@ -26,6 +26,7 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class ComfyuiResultGrid;
+class FilePictures;
 template<typename T>
 class CardList;
 
@@ -126,6 +127,7 @@ private:
     QLabel *m_title = nullptr;
     QVBoxLayout *m_form = nullptr;
     QList<QPair<QString, QVBoxLayout *>> m_fileBodies;
+    FilePictures *m_filePictures = nullptr; // the chosen pictures of the file inputs
     QPushButton *m_submit = nullptr;
     AiWidgets::Segments *m_tabs = nullptr;
     QStackedWidget *m_tabPages = nullptr;

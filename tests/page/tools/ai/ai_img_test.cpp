@@ -209,6 +209,11 @@ TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
     // Without both pictures nothing is sent.
     nextPng = png("product.png", 64, 64);
     run(page->chooseImage(0));
+    // The card shows the chosen picture once it has been read, off the window's thread.
+    const auto *card = page->findChild<QPushButton *>(QStringLiteral("imageCard0"));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->text().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !card->icon().isNull(); }));
     page->countField()->setText(QStringLiteral("2"));
     run(page->genWord());
     EXPECT_TRUE(service.requests().isEmpty());

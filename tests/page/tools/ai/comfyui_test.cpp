@@ -496,6 +496,15 @@ TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
     ASSERT_TRUE(add);
     add->click();
     ASSERT_TRUE(waitUntil([&] { return page->getConfigVal("10.inputs.image").has_value(); }));
+    // The picture is read off the window's thread, not during the click; its card shows it once
+    // it came, fitted into the card's 280 by 160.
+    const auto shown = [&] {
+        const QList<QLabel *> labels = page->findChildren<QLabel *>(QStringLiteral("picture_10.inputs.image"));
+        return labels.isEmpty() ? QPixmap() : labels.last()->pixmap();
+    };
+    EXPECT_TRUE(shown().isNull());
+    ASSERT_TRUE(waitUntil([&] { return !shown().isNull(); }));
+    EXPECT_EQ(shown().size(), QSize(160, 160));
     run(page->submitTask());
     ASSERT_EQ(comfy.uploads().size(), 1);
     EXPECT_EQ(comfy.uploads().at(0).fileName, "helmet.png");
