@@ -90,6 +90,8 @@ private:
     QCoro::Task<> materials();
     QCoro::Task<QStringList> clips(const QList<VideoMaterial> &list, const QString &prefix);
     QStringList combinations();
+    // How many distinct texts the piece table can give, at most `cap`.
+    qint64 possibleTexts(qint64 cap) const;
     enum class VideoStep { Skipped, NotCopied, Made };
     QCoro::Task<VideoStep> makeVideo(const QString &text, int number);
     VideoMixOutcome stoppedOutcome()
@@ -247,11 +249,29 @@ QCoro::Task<QStringList> MixRun::clips(const QList<VideoMaterial> &list, const Q
     co_return made;
 }
 
+qint64 MixRun::possibleTexts(qint64 cap) const
+{
+    // Every order of the entries, with every choice of a path in each of them.
+    qint64 count = 1;
+    for (qsizetype i = 0; i < m_pieceTable.size(); ++i) {
+        const qint64 ways = qint64(m_pieceTable.at(i).count(QLatin1Char('|')) + 1) * qint64(i + 1);
+        if (count > cap / ways)
+            return cap;
+        count *= ways;
+    }
+    return std::min(count, cap);
+}
+
 QStringList MixRun::combinations()
 {
     QStringList kept;
     QSet<QString> seen;
-    for (int draw = 0; draw < 2 * m_job.videoNum; ++draw) {
+    // Once every text the table can give has been drawn no draw finds a new one: a large count of
+    // videos asked for ends the drawing there, not after twice that many draws on the window's
+    // thread.
+    const qint64 draws = 2 * qint64(std::max(m_job.videoNum, 0));
+    const qint64 possible = possibleTexts(draws);
+    for (qint64 draw = 0; draw < draws && kept.size() < possible; ++draw) {
         QStringList taken;
         for (const QString &entry : std::as_const(m_pieceTable)) {
             const QStringList paths = entry.split(QLatin1Char('|'));

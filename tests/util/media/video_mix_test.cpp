@@ -17,6 +17,8 @@
 #include <temp_folder.h>
 #include <wait.h>
 
+#include <limits>
+
 using namespace Media;
 
 namespace {
@@ -281,6 +283,14 @@ TEST_F(VideoMixTest, NarrationLengthRaisesTheCutAndTwoPiecesGiveTwoOrders)
     const VideoMixOutcome outcome = mix(two);
     EXPECT_EQ(outcome.made, 2);
     EXPECT_EQ(outcome.outputs, (QStringList{out() + "/video_0.mp4", out() + "/video_1.mp4"}));
+
+    // The largest count the field takes: the drawing ends once both orders are drawn, not after
+    // twice that many draws, and the two videos are made.
+    int draws = 0;
+    env.random = [&draws](int bound) { return bound == 2 ? (draws++ % 2) : 0; };
+    two.videoNum = std::numeric_limits<int>::max();
+    EXPECT_EQ(mix(two).made, 2);
+    EXPECT_LT(draws, 100);
 }
 
 TEST_F(VideoMixTest, FailedPadLeavesTheSoundOutAndFailedStepsAreSkipped)
