@@ -8,6 +8,7 @@
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 #include "page/tools/ai/ai_widgets.h"
+#include "util/helpers/process_registry.h"
 #include "util/media/media_files.h"
 #include "util/media/video_mix.h"
 
@@ -181,16 +182,25 @@ void openMedia(const QString &path, bool playable)
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)) || !playable)
         return;
+    playLooping(path);
+}
+
+bool playLooping(const QString &path)
+{
     const QString ffmpeg = Media::programs().ffmpeg;
     if (ffmpeg.isEmpty())
-        return;
+        return false;
 #ifdef Q_OS_WIN
     const QString ffplay = QFileInfo(ffmpeg).absolutePath() + QStringLiteral("/ffplay.exe");
 #else
     const QString ffplay = QFileInfo(ffmpeg).absolutePath() + QStringLiteral("/ffplay");
 #endif
-    if (QFileInfo(ffplay).isExecutable())
-        QProcess::startDetached(ffplay, {QStringLiteral("-loop"), QStringLiteral("0"), path});
+    qint64 pid = 0;
+    if (!QFileInfo(ffplay).isExecutable()
+        || !QProcess::startDetached(ffplay, {QStringLiteral("-loop"), QStringLiteral("0"), path}, QString(), &pid))
+        return false;
+    ProcessRegistry::instance().record(pid, ffplay);
+    return true;
 }
 
 void setOpenerForTest(std::function<bool(const QString &)> value)

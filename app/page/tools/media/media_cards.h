@@ -82,6 +82,10 @@ private:
 // Opens the file with the system's program; when the system cannot, a video or sound plays in
 // ffplay beside ffmpeg (looping, in its own window). Tests replace the opener.
 void openMedia(const QString &path, bool playable);
+// Plays the file in ffplay beside ffmpeg, looping, in its own window. The player is the
+// application's: it is recorded with the helpers, so quitting ends it. False when ffplay is not
+// there or did not start.
+bool playLooping(const QString &path);
 void setOpenerForTest(std::function<bool(const QString &)> opener);
 
 } // namespace MediaCards

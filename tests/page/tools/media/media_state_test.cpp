@@ -3,6 +3,8 @@
 #include "../../../util/media/fake_runner.h"
 #include "page/tools/media/audio_export_state.h"
 #include "page/tools/media/img_video_state.h"
+#include "page/tools/media/media_cards.h"
+#include "util/helpers/process_registry.h"
 #include "util/config/tools_paths.h"
 #include "util/media/media_files.h"
 #include "util/media/media_keys.h"
@@ -12,6 +14,7 @@
 #include <generated/l10n.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <store_fixture.h>
 #include <temp_folder.h>
@@ -57,6 +60,25 @@ protected:
     MvTest::TempFolder out;
     MvTest::FakeRunner fake;
 };
+
+// A file the system cannot open plays in ffplay beside ffmpeg; the player is recorded with the
+// helpers, so quitting ends it. Without ffplay nothing starts.
+TEST_F(MediaStateTest, ThePlayerIsRecordedWithTheHelpers)
+{
+    ProcessRegistry::resetForTest();
+    EXPECT_FALSE(MediaCards::playLooping(out.file("clip.mp4")));
+    QFile player(tools.file("bin/ffplay"));
+    ASSERT_TRUE(player.open(QIODevice::WriteOnly));
+    player.write("#!/bin/sh\nexit 0\n");
+    player.close();
+    player.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(MediaCards::playLooping(out.file("clip.mp4")));
+    const QList<ProcessRegistry::Entry> entries = ProcessRegistry::instance().entries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_GT(entries.at(0).pid, 0);
+    EXPECT_EQ(entries.at(0).program, QFileInfo(player).absoluteFilePath());
+    ProcessRegistry::resetForTest();
+}
 
 // Each path is listed once with its still and the list is stored; without the tools the videos are
 // listed without stills. A state deleted while a still is made lists and stores nothing more.
