@@ -35,6 +35,7 @@
 #include <QSize>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -203,7 +204,7 @@ void ComfyuiWorkPage::buildLoaded()
     if (m_pages->count() > 1) {
         buildForm();
         m_title->setText(m_work->workflow()->name);
-        m_guide->setMarkdown(EmojiCodes::expand(m_work->workflow()->guid));
+        showGuide();
         redrawOutput();
         return;
     }
@@ -341,7 +342,7 @@ void ComfyuiWorkPage::buildLoaded()
     m_guide = new QTextBrowser(m_tabPages);
     m_guide->setObjectName(QStringLiteral("guide"));
     m_guide->setOpenLinks(false);
-    m_guide->setMarkdown(EmojiCodes::expand(m_work->workflow()->guid));
+    showGuide();
     // Only web and mail links leave the application; anything else in the guide is ignored.
     connect(m_guide, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         const QString target = url.toString();
@@ -354,6 +355,14 @@ void ComfyuiWorkPage::buildLoaded()
     m_pages->setCurrentWidget(page);
     buildForm();
     redrawOutput();
+}
+
+void ComfyuiWorkPage::showGuide()
+{
+    // The back-end's text: its raw HTML shows as written, never read as markup.
+    m_guide->document()->setMarkdown(
+        EmojiCodes::expand(m_work->workflow()->guid),
+        QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
 }
 
 QWidget *ComfyuiWorkPage::inputCard(const QString &name, const QIcon &icon, QToolButton **actionOut,

@@ -106,6 +106,7 @@ public:
 
 private:
     void buildLoaded();
+    void showGuide();
     void buildForm();
     // An input's card: its name at the head, the card's one small button at the head's end.
     QWidget *inputCard(const QString &name, const QIcon &icon, QToolButton **action, QVBoxLayout **column);

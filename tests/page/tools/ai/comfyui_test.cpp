@@ -28,6 +28,7 @@
 #include <QListView>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBrowser>
 #include <QUrlQuery>
 #include <temp_folder.h>
 
@@ -516,6 +517,18 @@ TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
     run(page->submitTask());
     EXPECT_EQ(toastText(), S::serverDisonline());
     EXPECT_EQ(comfy.uploads().size(), 1);
+}
+
+// The guide is the back-end's Markdown: its raw HTML shows as written, never read as markup.
+TEST_F(ComfyuiTest, TheGuideShowsRawHtmlAsWritten)
+{
+    for (QJsonObject &workflow : server->state().workflows)
+        if (workflow.value("id").toInteger() == 12)
+            workflow.insert("guid", "# Poster\n\nPress <b>Submit</b> when **ready**.");
+    ComfyuiWorkPage *page = openRunner(12);
+    ASSERT_TRUE(page);
+    const QString shown = page->guide()->toPlainText();
+    EXPECT_TRUE(shown.contains("Press <b>Submit</b> when ready.")) << shown.toStdString();
 }
 
 // Every toast pill shown while it lives, by its text.
