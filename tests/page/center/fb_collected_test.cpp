@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
+#include "kit/chat/prompt_dialog.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_row_delegate.h"
 #include "model/browser_model.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -159,6 +161,37 @@ TEST_F(FbCollected, CompanyGroupsPageLabelAndDelete)
     confirmDelete();
     ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("busy")); }));
     EXPECT_EQ(page->list()->state().items.size(), 47);
+}
+
+TEST_F(FbCollected, LanguageSwitchRetitlesTheOpenLabelDialogAndKeepsTheTicks)
+{
+    seedGroups(3);
+    open(FbCollectedKind::allGroups(), 0, 3);
+    FbCollectedPage::setAskLabel({}); // the screen's own dialog
+    tick({1});
+    page->changeLabel();
+    PromptDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->window()->findChild<PromptDialog *>()) != nullptr; }));
+    auto *heading = dialog->findChild<QLabel *>(QStringLiteral("PageTitle"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), QStringLiteral("Label"));
+
+    // Switched while the dialog is open: the dialog, the bar and the table speak the new
+    // language, and the ticked row stays ticked.
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_NE(S::label(), QStringLiteral("Label"));
+    EXPECT_EQ(heading->text(), S::label());
+    EXPECT_EQ(page->actionButton(Act::Label)->text(), S::labelChange());
+    EXPECT_EQ(page->list()->model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), S::name());
+    EXPECT_TRUE(page->list()->state().items.value(1).selected);
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(heading->text(), QStringLiteral("Label"));
+
+    // Cancelled: nothing is sent and the tick stays.
+    dialog->cancelButton()->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(posts(QStringLiteral("/robot_browser_op/facebook_group/tag")).isEmpty());
+    EXPECT_TRUE(page->list()->state().items.value(1).selected);
 }
 
 TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)

@@ -49,11 +49,15 @@ FbCollectedPage::OpenFile &openFile()
     return open;
 }
 
+QCoro::Task<std::optional<QString>> askLabelDialog(QWidget *context)
+{
+    // The title follows a change of language while the dialog is open.
+    return PromptDialog::ask(context, Prompts::rpaTextInput(&S::label, Icons::Fa::Tag, false));
+}
+
 FbCollectedPage::AskLabel &askLabel()
 {
-    static FbCollectedPage::AskLabel ask = [](QWidget *context) {
-        return PromptDialog::ask(context, Prompts::rpaTextInput(S::label(), Icons::Fa::Tag, false));
-    };
+    static FbCollectedPage::AskLabel ask = askLabelDialog;
     return ask;
 }
 
@@ -97,7 +101,7 @@ void FbCollectedPage::setOpenFile(OpenFile open)
 
 void FbCollectedPage::setAskLabel(AskLabel ask)
 {
-    askLabel() = std::move(ask);
+    askLabel() = ask ? std::move(ask) : askLabelDialog;
 }
 
 QString FbCollectedPage::withXlsx(const QString &path)

@@ -23,7 +23,7 @@ public:
     using OpenFile = std::function<void(const QString &path)>;
     static void setSavePath(SavePath choose);
     static void setOpenFile(OpenFile open);
-    // The label dialog; tests give their own answer.
+    // The label dialog; tests give their own answer. An empty answer sets the dialog back.
     using AskLabel = std::function<QCoro::Task<std::optional<QString>>(QWidget *context)>;
     static void setAskLabel(AskLabel ask);
 
