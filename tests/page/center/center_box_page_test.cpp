@@ -236,6 +236,33 @@ TEST_F(CenterBox, TheBalanceLineFollowsTheStoredCompany)
     }
 }
 
+TEST_F(CenterBox, ALanguageSwitchRetitlesTheMenuAndKeepsItsHighlight)
+{
+    S::load(S::localeForLang(QStringLiteral("en")));
+    signIn();
+    CenterBoxPage *frame = openAt(QStringLiteral("/center/fbgroup"));
+    ASSERT_TRUE(frame);
+    const auto texts = [&](const char *value) {
+        QWidget *entry = entryOf(frame, value);
+        const auto *title = entry ? entry->findChild<QLabel *>(QStringLiteral("entryTitle")) : nullptr;
+        const auto *subtitle = entry ? entry->findChild<QLabel *>(QStringLiteral("entrySubtitle")) : nullptr;
+        return std::make_pair(title ? title->text() : QString(), subtitle ? subtitle->text() : QString());
+    };
+    ASSERT_TRUE(waitUntil([&] { return texts("charge").second.startsWith(QStringLiteral("USD: 250.50")); }));
+
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        EXPECT_EQ(texts("fbgroup"), std::make_pair(S::facebookGroupManager(), S::facebookGroup2Desc()));
+        EXPECT_EQ(texts("charge").second, QStringLiteral("USD: 250.50  ") + S::countBlance() + QStringLiteral(" : 1200"));
+        EXPECT_EQ(frame->findChild<QPushButton *>(QStringLiteral("signOut"))->text(), S::signOut());
+        QString chosen;
+        entries(frame, &chosen);
+        EXPECT_EQ(chosen, QStringLiteral("fbgroup"));
+    }
+    EXPECT_EQ(texts("fbgroup").first, QStringLiteral("Facebook Group Management"));
+}
+
 TEST_F(CenterBox, SignOutEndsOnTheLoginScreenWhateverTheBackEndAnswers)
 {
     for (const bool reachable : {true, false}) {
