@@ -8,6 +8,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/seed_avatar.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/inbox/transcript.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
@@ -194,7 +195,17 @@ QCoro::Task<> AiBoxPage::updateModel(QString name)
 
 QCoro::Task<> AiBoxPage::uninstallModel()
 {
-    return m_state->uninstall();
+    // Without a choice the state says so; a chosen model is gone from the machine once removed, so
+    // the operator is asked first.
+    const QString name = Settings::aiModelSel.get();
+    if (!name.isEmpty()) {
+        const QPointer<AiBoxPage> self(this);
+        const bool yes = co_await ConfirmDialog::ask(
+            this, S::modelRemove(), QStringLiteral("%1\n%2").arg(name, S::delnorep()), S::modelRemove());
+        if (!self || !yes)
+            co_return;
+    }
+    co_await m_state->uninstall();
 }
 
 QCoro::Task<> AiBoxPage::refresh()

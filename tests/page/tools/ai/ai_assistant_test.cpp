@@ -3,6 +3,7 @@
 #include "ai_fixture.h"
 #include "api/api_keys.h"
 #include "kit/chat/seed_avatar.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/inbox/transcript.h"
 #include "kit/widgets/spinners.h"
 #include "model/topic.h"
@@ -198,7 +199,18 @@ TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
     QTest::mouseClick(rows, Qt::LeftButton, {}, row.center());
     EXPECT_EQ(Settings::aiModelSel.get(), "phi3:latest");
     ASSERT_TRUE(waitUntil([&] { return models->rows().at(models->model()->rowOf("phi3:latest")).chosen; }));
+    // The chosen one goes only after a yes: Cancel keeps it and asks the server nothing.
     page->uninstallButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; }));
+    EXPECT_TRUE(ConfirmDialog::current(page)->text().startsWith(QStringLiteral("phi3:latest\n")));
+    ConfirmDialog::current(page)->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) == nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_TRUE(requestsTo("/api/delete").isEmpty());
+    EXPECT_EQ(Settings::aiModelSel.get(), "phi3:latest");
+    page->uninstallButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; }));
+    ConfirmDialog::current(page)->yesButton()->click();
     ASSERT_TRUE(waitUntil([] { return Settings::aiModelSel.get().isEmpty(); }));
     EXPECT_EQ(requestsTo("/api/delete").at(0).body, (QJsonObject{{"model", "phi3:latest"}}));
     EXPECT_EQ(Settings::aiModels.get().size(), 3);
