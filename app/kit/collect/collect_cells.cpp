@@ -26,7 +26,7 @@ Column<CollectRow> text(MessageText label, const char *key, int width)
     return text(label, key, ColumnWidth::fixedAt(width));
 }
 
-Column<CollectRow> cut(MessageText label, const char *key, int width)
+Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width)
 {
     return cut(label, key, ColumnWidth::fixedAt(width));
 }
@@ -39,6 +39,11 @@ Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width)
         return role == Qt::ToolTipRole ? QVariant(row.text(key)) : QVariant();
     };
     return column;
+}
+
+Column<CollectRow> cut(MessageText label, const char *key, int width)
+{
+    return cut(label, key, ColumnWidth::fixedAt(width));
 }
 
 Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width)

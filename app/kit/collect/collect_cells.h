@@ -15,6 +15,7 @@ inline constexpr int TimeWidth = 180;
 Column<CollectRow> text(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
 Column<CollectRow> text(MessageText label, const char *key, int width);
 // A member shown as text on one line, cut with an ellipsis, whole in its tip.
+Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width);
 Column<CollectRow> cut(MessageText label, const char *key, int width);
 Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
 // A member the user copies with a click. Its text and a link's stay on one line, cut with an

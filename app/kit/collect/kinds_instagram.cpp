@@ -165,7 +165,7 @@ QList<CollectKind> instagramKinds()
         .hub = QStringLiteral("instagram"),
         .title = &S::keyLink,
         .schema = {{"id", IgInt}, {"uid", IgInt}, {"search"}, {"device_id", IgInt}, {"at", IgInt}, {"website"}},
-        .columns = {C::text(&S::keyword, "search", 180), C::copyCompleted(&S::shareLink, "website", InstagramOrigin),
+        .columns = {C::cut(&S::keyword, "search", 180), C::copyCompleted(&S::shareLink, "website", InstagramOrigin),
                     C::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", InstagramOrigin),
                           Ex::time()},

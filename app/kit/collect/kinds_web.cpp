@@ -26,8 +26,10 @@ QList<CollectKind> webKinds()
         .hub = QStringLiteral("browser"),
         .segment = QStringLiteral("whatsapp_group_invalid"),
         .title = &S::wgrou,
-        .schema = {{"id", WebInt}, {"uid", WebInt}, {"name"}, {"device_id", WebInt}, {"at", WebInt}, {"desc"}, {"website"}},
-        .columns = {Cells::copy(&S::wsLink, "website", 400), Cells::text(&S::name, "name"), Cells::time()},
+        .schema =
+            {{"id", WebInt}, {"uid", WebInt}, {"name"}, {"device_id", WebInt}, {"at", WebInt}, {"desc"}, {"website"}},
+        .columns = {Cells::copy(&S::wsLink, "website", 400), Cells::cut(&S::name, "name", ColumnWidth::stretch()),
+                    Cells::time()},
         .exportColumns = {Ex::text(&S::wsLink, "website"), Ex::text(&S::name, "name"), Ex::time()},
     };
     out << CollectKind{
@@ -36,7 +38,7 @@ QList<CollectKind> webKinds()
         .hub = QStringLiteral("browser"),
         .title = &S::shopeeStoreFind,
         .schema = {{"id", WebInt}, {"uid", WebInt}, {"search"}, {"device_id", WebInt}, {"at", WebInt}, {"website"}},
-        .columns = {Cells::text(&S::keyword, "search", 180), Cells::copy(&S::shareLink, "website"), Cells::time()},
+        .columns = {Cells::cut(&S::keyword, "search", 180), Cells::copy(&S::shareLink, "website"), Cells::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::shareLink, "website"), Ex::time()},
     };
     // The same store links found by a phone (or the company queue, id 0); its job and list screens
@@ -73,8 +75,9 @@ QList<CollectKind> youtubeKinds()
         .hub = QStringLiteral("youtube"),
         .title = &S::keyLink,
         .schema = schema,
-        .columns = {Cells::text(&S::keyword, "search", 180), videoLink(), Cells::time()},
-        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin), Ex::time()},
+        .columns = {Cells::cut(&S::keyword, "search", 180), videoLink(), Cells::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin),
+                          Ex::time()},
         .batch = {{BatchButton::Message, QStringLiteral("DEZE_YOUTUBE_MESSAGE")},
                   {BatchButton::Comment, QStringLiteral("DEZE_YOUTUBE_HOME_COMMENT"), &S::userTraceDesc2}},
         // The batch screens work on the videos found.
@@ -87,8 +90,9 @@ QList<CollectKind> youtubeKinds()
         .hub = QStringLiteral("youtube"),
         .title = &S::keyLink,
         .schema = schema,
-        .columns = {Cells::text(&S::keyword, "search", 180), videoLink(), Cells::time()},
-        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin), Ex::time()},
+        .columns = {Cells::cut(&S::keyword, "search", 180), videoLink(), Cells::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin),
+                          Ex::time()},
     };
     return out;
 }

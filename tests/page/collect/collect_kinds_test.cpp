@@ -788,8 +788,9 @@ TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
 }
 
-// Copied texts and links stay on one line, cut with an ellipsis; a comment's contents, a list of
-// links and a Pinterest liker's name wrap within the row, as plain texts do.
+// Copied texts and links, and the keywords and names that say where a link came from, stay on one
+// line, cut with an ellipsis; a comment's contents, a list of links and a Pinterest liker's name
+// wrap within the row, as plain texts do.
 TEST(CollectCells, CopiesAndLinksStayOnOneLine)
 {
     struct Case
@@ -813,6 +814,12 @@ TEST(CollectCells, CopiesAndLinksStayOnOneLine)
         {"pinterest_thumb_user", 1, false},    // a liker's name is shown whole
         {"reddit_post_search", 4, false},      // a list of links, one per line
         {"tiktok_video_link", 0, true},        // the keyword, plain but cut
+        {"instagram_video_link", 0, true},     // the keyword
+        {"youtube_video_link", 0, true},
+        {"youtube_video_posts", 0, true},
+        {"shopee_store_link", 0, true},
+        {"android_shopee_store_link", 0, true},
+        {"whatsapp_group_valid", 1, true},     // the group's name
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.column));
