@@ -59,12 +59,8 @@ QList<CollectKind> youtubeKinds()
 {
     // The list shows a link as stored and copies it completed; the workbook has it completed.
     const auto videoLink = [] {
-        Column<CollectRow> column = Cells::copy(&S::shareLink, "website");
-        column.look = [](const CollectRow &row, int role) {
-            return role == Qt::ToolTipRole ? QVariant(completed(YoutubeOrigin, row.text("website"))) : QVariant();
-        };
-        column.value = [](const CollectRow &row) { return QVariant(completed(YoutubeOrigin, row.text("website"))); };
-        return column;
+        return Cells::copyAs(&S::shareLink, "website",
+                             [](const CollectRow &row) { return completed(YoutubeOrigin, row.text("website")); });
     };
     const CollectApi::Schema schema = {{"id", WebInt}, {"uid", WebInt}, {"search"}, {"device_id", WebInt}, {"at", WebInt},
                                        {"website"}};

@@ -902,6 +902,15 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
     CollectRow video;
     video.json = {{"search", "k"}, {"website", "/watch?v=1"}, {"at", 0}};
     EXPECT_EQ(CollectExport::cells(*videos, video)[1].toString(), QStringLiteral("https://www.youtube.com/watch?v=1"));
+    // The table shows a video's link as stored; a click copies it completed, as the workbook has it.
+    for (const char *code : {"youtube_video_link", "youtube_video_posts"}) {
+        SCOPED_TRACE(code);
+        const Column<CollectRow> &shareLink = Collect::kind(QLatin1String(code))->columns[1];
+        EXPECT_EQ(shareLink.kind, CellKind::CopyText);
+        EXPECT_EQ(shareLink.value(video).toString(), QStringLiteral("/watch?v=1"));
+        EXPECT_EQ(shareLink.look(video, SysTableModel::CopyRole).toString(),
+                  QStringLiteral("https://www.youtube.com/watch?v=1"));
+    }
     EXPECT_TRUE(Collect::kind(QStringLiteral("youtube_video_posts"))->batch.isEmpty());
     const Collect::CollectKind *commenters = Collect::kind(QStringLiteral("linkedin_comment_user"));
     EXPECT_EQ(CollectExport::cells(*commenters, row)[2].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
