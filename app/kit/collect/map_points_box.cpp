@@ -3,6 +3,7 @@
 #include "map_points_box.h"
 
 #include "generated/l10n.h"
+#include "kit/list/trailing_icon_delegate.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -77,6 +78,8 @@ MapPointsBox::MapPointsBox(QWidget *job, QWidget *parent)
     m_list->setSpacing(2);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideNone);
+    // A card ends with its copy mark.
+    m_list->setItemDelegate(new TrailingIconDelegate(m_list));
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { copyPoint(m_list->row(item)); });
     column->addWidget(m_list, 1);
     redraw();

@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_bar.h"
+#include "kit/list/trailing_icon_delegate.h"
 #include "kit/pick/picker_field.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
@@ -24,27 +25,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace WsTemplateContent;
 
 namespace {
-
-// Contact rows end with their delete sign.
-class TrailingIconDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->decorationPosition = QStyleOptionViewItem::Right;
-    }
-};
 
 constexpr int EditorWidth = 400;
 
@@ -283,6 +269,7 @@ WsMessageContactsPage::WsMessageContactsPage(WsMessage message, MessageChanged c
     m_rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rows->setWordWrap(true);
     m_rows->setTextElideMode(Qt::ElideRight);
+    // Contact rows end with their delete sign.
     m_rows->setItemDelegate(new TrailingIconDelegate(m_rows));
     connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { removeRow(m_rows->row(item)); });
     layout()->addWidget(m_rows);

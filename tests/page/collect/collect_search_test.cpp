@@ -11,6 +11,7 @@
 #include "kit/collect/map_points_box.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/cell_chips.h"
+#include "kit/list/trailing_icon_delegate.h"
 #include "kit/pick/picker_field.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -313,6 +314,8 @@ TEST_F(CollectSearchPages, ThePointsStayWithTheJobAndCopy)
     points->choose(france);
     ASSERT_GT(points->list()->count(), 100);
     EXPECT_EQ(points->list()->item(0)->text(), QStringLiteral("latitude:46.0 longitude:2.0"));
+    // A card ends with its copy mark.
+    EXPECT_TRUE(dynamic_cast<TrailingIconDelegate *>(points->list()->itemDelegate()));
     const int count = points->list()->count();
 
     toasts.texts.clear();
