@@ -124,7 +124,8 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     // A labelled line with its field and a clear button.
     const auto row = [this, holder, column](MessageText label, QLineEdit *&field, bool centred) {
         auto *line = new QHBoxLayout;
-        auto *name = new QLabel(label(), holder);
+        auto *name = new QLabel(holder);
+        Tr::text(name, label);
         name->setMinimumWidth(120);
         line->addWidget(name);
         field = keyGenField(holder, centred);

@@ -75,6 +75,28 @@ TEST(CollectKeyGen, TheQueryFollowsItsRules)
     EXPECT_EQ(KeyGen::sitePresets().size(), 11);
 }
 
+// The builder's rows and country field follow a language switch while it is shown, and what was
+// typed stays.
+TEST(CollectKeyGen, TheRowsFollowTheLanguage)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    KeyGenBox builder;
+    builder.includeField()->setText(QStringLiteral("bakery"));
+    const auto labels = [&builder] {
+        QStringList out;
+        for (const QLabel *label : builder.findChildren<QLabel *>())
+            out << label->text();
+        return out;
+    };
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        for (const MessageText text : {&S::limitWebsite, &S::includeTxt, &S::exincludeTxt})
+            EXPECT_TRUE(labels().contains(text())) << text().toStdString();
+        EXPECT_EQ(builder.includeField()->text(), QStringLiteral("bakery"));
+    }
+}
+
 TEST(CollectYoutubeContacts, LinksListAndExportTheFirstSix)
 {
     const Collect::CollectKind *links = Collect::kind(QStringLiteral("youtube_user_link"));
