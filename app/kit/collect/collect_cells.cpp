@@ -28,11 +28,6 @@ Column<CollectRow> text(MessageText label, const char *key, int width)
 
 Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width)
 {
-    return cut(label, key, ColumnWidth::fixedAt(width));
-}
-
-Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width)
-{
     Column<CollectRow> column = text(label, key, width);
     column.oneLine = true;
     column.look = [key](const CollectRow &row, int role) {
