@@ -196,6 +196,12 @@ void buttonMenu(QToolButton *button, QMenu *menu)
         return;
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(menu);
+    // A button that shows a text (a chosen value) is a drop-down: its arrow stands at its right,
+    // beside the text, where the style would draw it over the text's corner. A mark alone keeps
+    // the corner arrow, or none where its look hides it.
+    const bool showsText = button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull();
+    if (showsText && button->property("look").toString() != QLatin1String("noMenuIndicator"))
+        button->setProperty("dropDown", true);
     auto *press = button->findChild<MenuPress *>(QString(), Qt::FindDirectChildrenOnly);
     if (!press)
         press = new MenuPress(button);

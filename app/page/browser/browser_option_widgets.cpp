@@ -53,7 +53,7 @@ QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offere
 void showTarget(QToolButton *button, qint64 code)
 {
     button->setIcon(PlatformWidgets::platformIcon(code));
-    button->setText(BrowserExt::targetById(code).name + QStringLiteral("  ▾"));
+    button->setText(BrowserExt::targetById(code).name);
 }
 
 namespace {
@@ -136,7 +136,7 @@ QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen
 void showLangMode(QToolButton *button, QLineEdit *lang, const QString &mode)
 {
     const bool hand = mode == QLatin1String("hand");
-    Tr::text(button, [hand] { return (hand ? S::deflanghand() : S::deflangip()) + QStringLiteral("  ▾"); });
+    Tr::text(button, [hand] { return hand ? S::deflanghand() : S::deflangip(); });
     lang->setVisible(hand);
 }
 

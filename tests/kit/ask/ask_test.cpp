@@ -3,6 +3,9 @@
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
+#include "kit/theme/theme.h"
 #include "view_fixture.h"
 
 #include <QApplication>
@@ -408,6 +411,39 @@ TEST_F(AskTest, AButtonsMenuPopsUpWithoutALoopOfItsOwn)
     delete screen.data();
     EXPECT_TRUE(open.isNull()) << "the menu went with its screen";
     EXPECT_FALSE(openMenu());
+}
+
+// A button that shows its chosen value is a drop-down, its arrow at its right beside the text; a
+// mark alone keeps the style's corner arrow, and a look that hides the arrow keeps it hidden.
+TEST_F(AskTest, AButtonShowingAValueIsADropDown)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        bool icon;
+        Qt::ToolButtonStyle style;
+        bool hiddenArrow;
+        bool dropDown;
+    };
+    const Case cases[] = {
+        {"a value", QStringLiteral("256x256"), false, Qt::ToolButtonIconOnly, false, true},
+        {"a value beside its mark", QStringLiteral("Facebook"), true, Qt::ToolButtonTextBesideIcon, false, true},
+        {"a mark alone", {}, true, Qt::ToolButtonIconOnly, false, false},
+        {"a text whose look hides the arrow", QStringLiteral("⋮"), false, Qt::ToolButtonIconOnly, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *button = new QToolButton(screen);
+        button->setText(c.text);
+        if (c.icon)
+            button->setIcon(Icons::faIcon(Icons::Fa::Sort, 12, Theme::Icon));
+        button->setToolButtonStyle(c.style);
+        if (c.hiddenArrow)
+            Theme::setLook(button, Theme::Look::NoMenuIndicator);
+        Ask::buttonMenu(button, new QMenu(button));
+        EXPECT_EQ(button->property("dropDown").toBool(), c.dropDown);
+    }
 }
 
 } // namespace
