@@ -185,8 +185,9 @@ QString SysCaption::text() const
 
 void SysCaption::rebuild()
 {
-    // In full screen the caption stays empty.
+    // In full screen there is no caption: the bar gives its height back to the screen under it.
     const bool fullScreen = window() && window()->isFullScreen();
+    setFixedHeight(fullScreen ? 0 : Height);
     for (QToolButton *button : std::as_const(m_buttons))
         button->setVisible(!fullScreen);
     if (fullScreen) {

@@ -10,7 +10,9 @@
 #include "util/store/settings_records.h"
 
 #include <QAbstractButton>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <hall_fixture.h>
 
 using namespace HallTest;
@@ -164,6 +166,30 @@ TEST_F(HeadBar, CaptionNamesTheRouteInPlainText)
     EXPECT_TRUE(waitUntil([&] { return caption.text().contains(S::netProxy()); })) << caption.text().toStdString();
     EXPECT_FALSE(caption.text().contains(S::netDirect()));
     EXPECT_GT(caption.sizeHint().width(), 0);
+}
+
+// In full screen the window has no caption, not even an empty bar; leaving full screen brings it
+// back with its text.
+TEST_F(HeadBar, CaptionGoesInFullScreenAndComesBack)
+{
+    Settings::net.set(QStringLiteral("direct"));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *caption = new SysCaption(&window);
+    layout->addWidget(caption);
+    layout->addStretch();
+    window.resize(800, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(caption->height(), SysCaption::Height);
+
+    window.showFullScreen();
+    EXPECT_TRUE(waitUntil([&] { return caption->height() == 0; }));
+    EXPECT_TRUE(caption->text().isEmpty());
+
+    window.showNormal();
+    EXPECT_TRUE(waitUntil([&] { return caption->height() == SysCaption::Height; }));
+    EXPECT_TRUE(caption->text().contains(S::netDirect())) << caption->text().toStdString();
 }
 
 // The caption's line keeps its measures between questions, and measures again when its runs or
