@@ -6,4 +6,11 @@ namespace Mv::Platform {
 
 void WindowManager::noteStartFrame(const StartFrame &) {}
 
+void WindowManager::centerOnPointerScreen()
+{
+    center();
+}
+
+void WindowManager::restoreNormal() { }
+
 } // namespace Mv::Platform

@@ -228,6 +228,11 @@ public:
     virtual void setResizable(bool resizable) = 0;
     virtual bool isResizable() const = 0;
     virtual void center() = 0;
+    // Centres the window, at its size, on the screen that holds the mouse pointer (the primary
+    // screen when none does); a window manager that cannot tell where the pointer is centres.
+    virtual void centerOnPointerScreen();
+    // Brings a window in full screen, maximised or minimised back to its own frame.
+    virtual void restoreNormal();
     virtual void show() = 0;
     virtual void focus() = 0;
     virtual bool isVisible() const = 0;

@@ -18,7 +18,8 @@ bool showStartFrame(MainWindow &window, Mv::Platform::WindowManager &manager, co
         || frame->size.height() > screen->availableGeometry().height())
         return false;
     window.setStartFrame(*frame);
-    manager.center();
+    // Where the library's start puts it, so that the window does not move when the library shows it.
+    manager.centerOnPointerScreen();
     window.show();
     if (whilePainting)
         whilePainting();

@@ -46,17 +46,21 @@
 
 namespace {
 
-// The window's start: centred with its minimum size, then shown and focused once the window
-// manager says it is ready, always on top when the user asked for it.
+// The window's start, once the window manager says it is ready: without a title bar, back in its
+// own frame (out of full screen, maximised or minimised), with its minimum size and centred at its
+// size on the screen that holds the pointer; then shown and focused, always on top when the user
+// asked for it. The minimum goes first: applied after, it would grow a smaller window from its
+// corner, and the hall's window rule leaves a window of the hall's size where it is.
 QCoro::Task<> prepareWindow(QPointer<Mv::Platform::WindowManager> window, QSize minimum)
 {
-    window->setTitleBarHidden(true);
-    window->setMinimumSize(minimum);
     if (!window->isReady())
         co_await qCoro(window.data(), &Mv::Platform::WindowManager::ready);
     if (!window)
         co_return;
-    window->center();
+    window->setTitleBarHidden(true);
+    window->restoreNormal();
+    window->setMinimumSize(minimum);
+    window->centerOnPointerScreen();
     window->show();
     window->focus();
     window->setAlwaysOnTop(Settings::winTop.get());

@@ -4,9 +4,12 @@
 
 #include "main_window.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 QtWindowManager::QtWindowManager(MainWindow *window)
     : m_window(window)
@@ -74,6 +77,43 @@ void QtWindowManager::center()
     QRect frame = m_window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     m_window->move(frame.topLeft());
+}
+
+QRect QtWindowManager::centredOnPointerScreen(const QRect &frame, const QList<ScreenArea> &screens, int primary,
+                                              const QPoint &pointer)
+{
+    const auto holding = std::find_if(screens.cbegin(), screens.cend(),
+                                      [&](const ScreenArea &screen) { return screen.geometry.contains(pointer); });
+    const QRect area = holding != screens.cend() ? holding->available : screens.value(primary).available;
+    if (area.isEmpty())
+        return frame;
+    QRect out = frame;
+    out.moveCenter(area.center());
+    return out;
+}
+
+void QtWindowManager::centerOnPointerScreen()
+{
+    if (!m_window)
+        return;
+    QList<ScreenArea> screens;
+    int primary = -1;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen == QGuiApplication::primaryScreen())
+            primary = int(screens.size());
+        screens << ScreenArea{screen->geometry(), screen->availableGeometry()};
+    }
+    m_window->move(centredOnPointerScreen(m_window->frameGeometry(), screens, primary, QCursor::pos()).topLeft());
+}
+
+void QtWindowManager::restoreNormal()
+{
+    if (!m_window)
+        return;
+    constexpr Qt::WindowStates away = Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized;
+    // Set as a state, not shown: a hidden window stays hidden until it is shown.
+    if (m_window->windowState() & away)
+        m_window->setWindowState(m_window->windowState() & ~away);
 }
 
 void QtWindowManager::show()

@@ -19,6 +19,8 @@ public:
     void setResizable(bool resizable) override;
     bool isResizable() const override { return m_resizable; }
     void center() override;
+    void centerOnPointerScreen() override;
+    void restoreNormal() override;
     void show() override;
     void focus() override;
     bool isVisible() const override;
@@ -30,6 +32,17 @@ public:
     void close() override;
     bool isReady() const override { return m_ready; }
     void noteStartFrame(const Mv::Platform::StartFrame &frame) override;
+
+    // A screen as the centring sees it: all of it, and the part windows may take.
+    struct ScreenArea
+    {
+        QRect geometry;
+        QRect available;
+    };
+    // Where a frame centred on the screen that holds the pointer goes: the centre of that screen's
+    // available part, or of the primary screen's when no screen holds the pointer.
+    static QRect centredOnPointerScreen(const QRect &frame, const QList<ScreenArea> &screens, int primary,
+                                        const QPoint &pointer);
 
 private:
     void setFlag(Qt::WindowType flag, bool on);

@@ -36,6 +36,20 @@ TEST_F(StartFrameNoted, FollowsTheSession)
     ASSERT_TRUE(waitUntil([&] { return *window()->noted == StartFrame::forSession(false); }));
 }
 
+// Once the window manager is ready, the start brings the window back to its own frame, gives it the
+// sign-in window's minimum size and centres it on the pointer's screen, then shows and focuses it
+// and sets it on top as stored.
+TEST_F(StartFrameNoted, TheWindowIsShownInTheStartsOrder)
+{
+    ASSERT_TRUE(window());
+    const QStringList start{"title bar hidden", "normal", "minimum", "center on pointer screen",
+                            "show",             "focus",  "on top"};
+    const QStringList calls = window()->calls;
+    EXPECT_EQ(calls.mid(0, start.size()), start) << calls.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(window()->visible);
+    EXPECT_FALSE(window()->onTop) << "not on top unless asked";
+}
+
 // The start-up sets up the icon fonts before it builds a screen: a font registered later makes Qt
 // drop every font engine made so far, and the screen being built lays its text out again. The sign-in
 // window draws no Material Icons glyph; the hall's head does.

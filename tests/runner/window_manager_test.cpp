@@ -57,6 +57,55 @@ TEST(Runner, WindowManagerSizesAndFixes)
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
+// The start centres the window on the screen that holds the pointer, in the part of it windows may
+// take; with the pointer on no screen, on the primary one.
+TEST(Runner, StartCentresOnThePointersScreen)
+{
+    using Area = QtWindowManager::ScreenArea;
+    // Two screens side by side, the primary one on the right with a panel along its top.
+    const QList<Area> screens{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)},
+                              {QRect(1920, 0, 2560, 1440), QRect(1920, 40, 2560, 1400)}};
+    const QRect frame(100, 100, 750, 436);
+    struct Case
+    {
+        const char *name;
+        QPoint pointer;
+        QPoint centre;
+    };
+    const Case cases[] = {
+        {"on the left screen", QPoint(10, 10), QRect(0, 0, 1920, 1080).center()},
+        {"on the primary screen's panel", QPoint(2000, 5), QRect(1920, 40, 2560, 1400).center()},
+        {"on no screen", QPoint(-500, 2000), QRect(1920, 40, 2560, 1400).center()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = QtWindowManager::centredOnPointerScreen(frame, screens, 1, c.pointer);
+        EXPECT_EQ(placed.size(), frame.size()) << "centred at its size";
+        EXPECT_EQ(placed.center(), c.centre);
+    }
+    EXPECT_EQ(QtWindowManager::centredOnPointerScreen(frame, {}, -1, QPoint()), frame) << "no screen: left alone";
+}
+
+// The start brings a window out of full screen, maximised or minimised state, without showing one
+// that is hidden.
+TEST(Runner, RestoringTheWindowsOwnFrame)
+{
+    MainWindow window;
+    QtWindowManager manager(&window);
+    for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized, Qt::WindowMinimized}) {
+        SCOPED_TRACE(int(state));
+        window.setWindowState(state);
+        manager.restoreNormal();
+        EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+        EXPECT_FALSE(window.isVisible());
+    }
+    manager.show();
+    window.setWindowState(Qt::WindowMaximized);
+    manager.restoreNormal();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST(Runner, ClosingTheWindowIsReported)
 {
     MainWindow window;

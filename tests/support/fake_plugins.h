@@ -29,12 +29,22 @@ public:
     void setResizable(bool on) override { resizable = on; calls << QStringLiteral("resizable"); }
     bool isResizable() const override { return resizable; }
     void center() override { calls << QStringLiteral("center"); }
+    void centerOnPointerScreen() override { calls << QStringLiteral("center on pointer screen"); }
+    void restoreNormal() override { calls << QStringLiteral("normal"); }
     void show() override { visible = true; calls << QStringLiteral("show"); }
     void focus() override { calls << QStringLiteral("focus"); }
     bool isVisible() const override { return visible; }
-    void setAlwaysOnTop(bool on) override { onTop = on; }
+    void setAlwaysOnTop(bool on) override
+    {
+        onTop = on;
+        calls << QStringLiteral("on top");
+    }
     bool isAlwaysOnTop() const override { return onTop; }
-    void setTitleBarHidden(bool hidden) override { titleHidden = hidden; }
+    void setTitleBarHidden(bool hidden) override
+    {
+        titleHidden = hidden;
+        calls << QStringLiteral("title bar hidden");
+    }
     void minimize() override {}
     void toggleMaximized() override {}
     void close() override { visible = false; }
