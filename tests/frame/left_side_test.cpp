@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "frame/left_side.h"
+#include "frame/menu_item.h"
 #include "generated/l10n.h"
 #include "util/store/settings.h"
+#include "websocket/waiting_queue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,6 +88,43 @@ TEST_F(LeftMenu, TipsStandToTheRightOfTheirControl)
         EXPECT_GE(label->geometry().left(), c.control->mapToGlobal(QPoint(c.control->width(), 0)).x());
     }
     QToolTip::hideText();
+}
+
+// Lower than 550 pixels the left menu shows nothing at all; grown again, its entries are back.
+TEST_F(LeftMenu, ShowsNothingWhenTooLow)
+{
+    openHall();
+    LeftSide *left = hall()->leftSide();
+    MenuItem *messages = left->items().value(0);
+    ASSERT_TRUE(messages);
+    const int aboveMenu = left->mapTo(view.get(), QPoint()).y();
+    for (const int height : {LeftSide::MinimumHeight - 1, LeftSide::MinimumHeight}) {
+        SCOPED_TRACE(height);
+        view->resize(view->width(), aboveMenu + height);
+        ASSERT_TRUE(waitUntil([&] { return left->height() == height; }));
+        EXPECT_EQ(messages->isVisible(), height >= LeftSide::MinimumHeight);
+        EXPECT_EQ(left->topSwitch()->isVisible(), height >= LeftSide::MinimumHeight);
+    }
+}
+
+// The Message entry's badge counts the chats waiting for an answer, and is gone when none waits.
+TEST_F(LeftMenu, TheMessageBadgeCountsTheWaitingChats)
+{
+    WaitingQueue::replace({});
+    openHall();
+    MenuItem *messages = hall()->leftSide()->items().value(0);
+    ASSERT_TRUE(messages && messages->index() == 0);
+    const QImage without = messages->grab().toImage();
+    EXPECT_EQ(messages->badge(), 0);
+
+    WaitingQueue::replace({QStringLiteral("1:111"), QStringLiteral("website,7"), QStringLiteral("im,2,3")});
+    EXPECT_EQ(messages->badge(), 3);
+    EXPECT_NE(messages->grab().toImage(), without) << "the badge is drawn";
+    EXPECT_EQ(hall()->leftSide()->items().value(1)->badge(), 0) << "only the Message entry counts";
+
+    WaitingQueue::replace({});
+    EXPECT_EQ(messages->badge(), 0);
+    EXPECT_EQ(messages->grab().toImage(), without);
 }
 
 } // namespace
