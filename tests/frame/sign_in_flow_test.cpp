@@ -368,6 +368,50 @@ TEST_F(SignInFlow, TheDemoSignsInWithTheScreensDefaults)
     EXPECT_EQ(Settings::phone.get(), 8613912345678);
 }
 
+// A sign-in with the number signed in last keeps the chat histories; one with another number (the
+// demo account's +86 number) deletes them.
+TEST_F(SignInFlow, AnotherNumberDeletesTheChatHistories)
+{
+    const Settings::Key<QStringList> history{QStringLiteral("chat_history"), QStringList()};
+    const Settings::Key<QStringList> groupHistory{QStringLiteral("chat_group_history"), QStringList()};
+    struct Case
+    {
+        const char *name;
+        const char *country;
+        const char *phone;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the number of the last sign-in", "US", "5555550100", true},
+        {"another number", "CN", "13912345678", false},
+    };
+    Settings::phone.set(DemoPhone);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        history.set({QStringLiteral("5:1")});
+        groupHistory.set({QStringLiteral("5:g_1")});
+        QStringList removed;
+        QObject watch;
+        QObject::connect(&Settings::box(), &Box::changed, &watch, [&](const QStringList &keys) {
+            for (const QString &key : keys)
+                if (!Settings::box().contains(key))
+                    removed << key;
+        });
+        auto *page = shown<LoginBoxPage>();
+        ASSERT_TRUE(page);
+        page->form()->state()->country = DialCodes::find(QString::fromLatin1(c.country));
+        page->form()->phoneField()->setText(QString::fromLatin1(c.phone));
+        page->form()->passwordField()->setText(DemoPassword);
+        page->form()->signInButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
+        EXPECT_EQ(removed.contains(QStringLiteral("chat_history")), !c.kept);
+        EXPECT_EQ(removed.contains(QStringLiteral("chat_group_history")), !c.kept);
+
+        ASSERT_TRUE(run(Session::instance().signOut()).ok);
+        ASSERT_TRUE(waitUntil([&] { return shown<LoginBoxPage>() != nullptr; }));
+    }
+}
+
 TEST_F(SignInFlow, ResetNeedsTheCode)
 {
     router->go(QStringLiteral("/wbox/resetPwd"));
