@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -410,6 +411,54 @@ TEST_F(SignInFlow, AnotherNumberDeletesTheChatHistories)
         ASSERT_TRUE(run(Session::instance().signOut()).ok);
         ASSERT_TRUE(waitUntil([&] { return shown<LoginBoxPage>() != nullptr; }));
     }
+}
+
+// A code request the back-end refuses leaves the countdown at 0, so the user may ask again at once.
+// A reset answered with success empties the password field and says "Success" but stores neither
+// the phone nor the country; leaving the form before it returns to the login screen stays on the
+// screen that was opened.
+TEST_F(SignInFlow, ResetStoresNothingAndLeavingItEarlyStays)
+{
+    Settings::phone.set(4420000000);
+    Settings::countryCode.set(QStringLiteral("GB"));
+    router->go(QStringLiteral("/wbox/resetPwd"));
+    RegFormPage *form = shownRegForm();
+    ASSERT_TRUE(form);
+    QPointer<RegFormState> state = form->state();
+    state->country = DialCodes::find(QStringLiteral("US"));
+    state->backDelay = 50ms;
+    QStringList successes, failures;
+    QObject::connect(state, &RegFormState::success, [&](const QString &t) { successes << t; });
+    QObject::connect(state, &RegFormState::failure, [&](const QString &t) { failures << t; });
+
+    form->phoneField()->setText(QStringLiteral("5550000001"));
+    form->sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !failures.isEmpty(); }));
+    EXPECT_EQ(state->countdown(), 0);
+    EXPECT_EQ(form->sendButton()->text(), S::sendSmsCode());
+
+    form->phoneField()->setText(QStringLiteral("5555550100"));
+    form->sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return state->countdown() == 30; })) << failures.join(';').toStdString();
+    const QString code = server->state().smsCodes.value(DemoPhone);
+    ASSERT_EQ(code.size(), 4);
+    form->codeField()->setText(code);
+    form->passwordField()->setText(QStringLiteral("another2"));
+    // The user leaves for the registration as soon as the success shows.
+    bool passwordEmptied = false;
+    QObject::connect(state, &RegFormState::success, [&] { passwordEmptied = form->passwordField()->text().isEmpty(); });
+    QObject::connect(
+        state, &RegFormState::success, view.get(), [&] { router->go(QStringLiteral("/wbox/reg")); },
+        Qt::QueuedConnection);
+    form->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return successes.contains(S::success()); })) << failures.join(';').toStdString();
+    EXPECT_TRUE(passwordEmptied);
+    EXPECT_EQ(Settings::phone.get(), 4420000000);
+    EXPECT_EQ(Settings::countryCode.get(), QStringLiteral("GB"));
+
+    ASSERT_TRUE(waitUntil([&] { return state.isNull(); })) << "the reset form is gone";
+    MvTest::spin(300ms); // well past the form's wait
+    EXPECT_EQ(router->location(), QStringLiteral("/wbox/reg"));
 }
 
 TEST_F(SignInFlow, ResetNeedsTheCode)
