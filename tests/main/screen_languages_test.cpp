@@ -617,7 +617,7 @@ protected:
                 rows << Titles::rowOf(title);
         for (TitleRow *bar : screen->findChildren<TitleRow *>())
             if (bar->isVisibleTo(screen))
-                rows << Titles::shownIn(bar->row(), nullptr);
+                rows << Titles::shownIn(bar->layout(), nullptr); // both of its lines
         QList<QWidget *> seen;
         for (const QList<QWidget *> &row : std::as_const(rows)) {
             for (QWidget *widget : row) {

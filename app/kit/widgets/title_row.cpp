@@ -10,6 +10,9 @@
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QVBoxLayout>
+
+#include <numeric>
 
 namespace {
 
@@ -24,6 +27,29 @@ bool shrinks(const QWidget *widget)
 }
 
 } // namespace
+
+// The lines of a title row. A widget with a layout is given its height for a width by its layout:
+// this one asks the row, which knows where its actions stand at that width.
+class TitleRowLines : public QVBoxLayout
+{
+public:
+    explicit TitleRowLines(TitleRow *row)
+        : QVBoxLayout(row)
+        , m_owner(row)
+    {
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        // The row's width and height include its margins; the layout's do not.
+        const QMargins margins = m_owner->contentsMargins();
+        return m_owner->heightForWidth(width + margins.left() + margins.right()) - margins.top() - margins.bottom();
+    }
+
+private:
+    TitleRow *m_owner;
+};
 
 TitleLabel::TitleLabel(QWidget *parent)
     : QLabel(parent)
@@ -178,31 +204,47 @@ void TitleAction::resizeEvent(QResizeEvent *event)
 
 TitleRow::TitleRow(QWidget *parent)
     : QWidget(parent)
-    , m_row(new QHBoxLayout(this))
+    , m_row(new QHBoxLayout)
+    , m_more(new QHBoxLayout)
     , m_title(new TitleLabel(this))
 {
+    auto *lines = new TitleRowLines(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    lines->addLayout(m_row);
+    lines->addLayout(m_more);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(8);
     m_row->addWidget(m_title);
     m_row->addStretch();
     m_trailingAt = m_row->count();
+    m_more->setContentsMargins(0, 0, 0, 0);
+    m_more->addStretch();
 }
 
 TitleAction *TitleRow::addAction(const QIcon &icon, const QString &text)
 {
+    // A new action is the last one: it joins the second line if the others there do.
+    const bool wrapped = m_wrappedFrom < m_actions.size();
     auto *action = new TitleAction(this);
     action->setIcon(icon);
     action->setText(text);
-    m_row->insertWidget(m_trailingAt++, action);
+    if (wrapped)
+        m_more->addWidget(action);
+    else
+        m_row->insertWidget(m_trailingAt++, action);
     m_actions << action;
+    if (!wrapped)
+        m_wrappedFrom = m_actions.size();
     return action;
 }
 
 void TitleRow::clearActions()
 {
-    m_trailingAt -= int(m_actions.size());
+    m_trailingAt -= int(m_wrappedFrom);
     qDeleteAll(m_actions);
     m_actions.clear();
+    m_wrappedFrom = 0;
 }
 
 void TitleRow::addLeading(QWidget *widget)
@@ -216,17 +258,31 @@ void TitleRow::addTrailing(QWidget *widget, int stretch)
     m_row->addWidget(widget, stretch);
 }
 
+QSize TitleRow::sizeHint() const
+{
+    // The lines' own hint takes its height for its width: the row's is that of one line.
+    const QMargins margins = contentsMargins();
+    QSize hint = m_row->sizeHint().grownBy(margins);
+    for (qsizetype i = m_wrappedFrom; i < m_actions.size(); ++i)
+        if (!m_actions.at(i)->isHidden())
+            hint.rwidth() += m_actions.at(i)->fullWidth() + m_row->spacing();
+    return hint;
+}
+
 QSize TitleRow::minimumSizeHint() const
 {
     // The title's whole width is kept only while the row has room for it: a narrower row cuts it.
     // Nor are the actions' whole texts: they may fold to their icons.
-    QSize least = QWidget::minimumSizeHint();
-    if (!m_title->isHidden())
-        least.rwidth() -= m_title->minimumSizeHint().width() - m_title->leastWidth();
-    for (const TitleAction *action : m_actions)
-        if (!action->isHidden())
-            least.rwidth() -= action->minimumSizeHint().width() - action->leastWidth();
-    return least;
+    const QMargins margins = contentsMargins();
+    return {planAt(width()).least, m_row->minimumSize().height() + margins.top() + margins.bottom()};
+}
+
+int TitleRow::heightForWidth(int width) const
+{
+    const Plan plan = planAt(width);
+    if (plan.wrapFrom < m_actions.size())
+        return plan.twoLines;
+    return sizeHint().height();
 }
 
 bool TitleRow::event(QEvent *event)
@@ -249,34 +305,126 @@ void TitleRow::resizeEvent(QResizeEvent *event)
         action->updateTip();
 }
 
-void TitleRow::fit()
+TitleRow::Plan TitleRow::planAt(int width) const
 {
-    // What the row needs with the whole title and every action whole; the actions that may give
-    // way fold from the last one until it fits.
     const QMargins margins = m_row->contentsMargins() + contentsMargins();
-    const int room = width() - margins.left() - margins.right();
-    int others = 0; // the other controls at their least
-    int need = 0;   // the other controls, the actions whole
+    const int room = width - margins.left() - margins.right();
+    const int gap = m_row->spacing();
+    const auto leastOf = [](const QWidget *widget) {
+        return std::max(widget->minimumWidth(),
+                        shrinks(widget) ? widget->minimumSizeHint().width() : widget->sizeHint().width());
+    };
+    // The screen's own controls of the first line, at their least.
+    int fixed = 0;
     int shown = 0;
+    int height = 0;
     for (int i = 0; i < m_row->count(); ++i) {
         QWidget *widget = m_row->itemAt(i)->widget();
-        if (!widget || widget == m_title || widget->isHidden())
+        if (!widget || widget->isHidden())
+            continue;
+        if (auto *action = qobject_cast<TitleAction *>(widget); action && m_actions.contains(action))
+            continue;
+        height = std::max(height, widget->sizeHint().height());
+        if (widget == m_title)
             continue;
         ++shown;
-        const int least = std::max(widget->minimumWidth(),
-                                   shrinks(widget) ? widget->minimumSizeHint().width() : widget->sizeHint().width());
-        others += least;
-        auto *action = qobject_cast<TitleAction *>(widget);
-        need += action && m_actions.contains(action) && action->givesWay() ? action->fullWidth() : least;
+        fixed += leastOf(widget);
     }
-    const int spacing = m_row->spacing() * shown;
+    // The actions: whole, and at their least (an action that does not give way keeps its size).
+    const qsizetype count = m_actions.size();
+    QList<int> whole(count, 0);
+    QList<int> least(count, 0);
+    int shownActions = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const TitleAction *action = m_actions.at(i);
+        if (action->isHidden())
+            continue;
+        ++shownActions;
+        whole[i] = action->givesWay() ? action->fullWidth() : leastOf(action);
+        least[i] = action->givesWay() ? action->leastWidth() : whole[i];
+    }
+    shown += shownActions + (m_title->isHidden() ? 0 : 1);
     const int title = m_title->isHidden() ? 0 : m_title->sizeHint().width();
-    for (qsizetype i = m_actions.size() - 1; i >= 0; --i) {
-        TitleAction *action = m_actions.at(i);
-        const bool fold = action->givesWay() && action->canFold() && !action->isHidden() && title + need + spacing > room;
+    const int spacing = gap * std::max(0, shown - 1);
+    const int sumWhole = std::accumulate(whole.cbegin(), whole.cend(), 0);
+    const int sumLeast = std::accumulate(least.cbegin(), least.cend(), 0);
+
+    Plan out;
+    out.least = margins.left() + margins.right() + (m_title->isHidden() ? 0 : m_title->leastWidth()) + fixed + sumLeast
+                + spacing;
+    // One line: the actions that may give way fold from the last one until the row fits.
+    int need = title + fixed + sumWhole + spacing;
+    out.folds = QList<bool>(count, false);
+    const bool short1 = need > room;
+    int others = fixed + spacing;
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        const TitleAction *action = m_actions.at(i);
+        const bool fold = action->givesWay() && action->canFold() && !action->isHidden() && need > room;
         if (fold)
-            need -= action->fullWidth() - action->leastWidth();
-        action->setFolded(fold);
+            need -= whole[i] - least[i];
+        out.folds[i] = fold;
+        others += fold || !action->canFold() ? least[i] : whole[i];
     }
-    m_title->setRoom(room - others - spacing);
+    out.titleRoom = room - others;
+    // Two lines: the fewest last actions go onto the second line so that the first holds the title
+    // and the rest whole, and only if the second holds them whole too.
+    out.wrapFrom = count;
+    if (!short1 || shownActions == 0)
+        return out;
+    int first = title + fixed + sumWhole + spacing;
+    int second = -gap;
+    int height2 = 0;
+    qsizetype from = count;
+    while (from > 0 && first > room) {
+        --from;
+        if (m_actions.at(from)->isHidden())
+            continue;
+        first -= whole[from] + gap;
+        second += whole[from] + gap;
+        height2 = std::max(height2, m_actions.at(from)->sizeHint().height());
+    }
+    if (first > room || second > room)
+        return out;
+    for (qsizetype i = 0; i < from; ++i)
+        if (!m_actions.at(i)->isHidden())
+            height = std::max(height, m_actions.at(i)->sizeHint().height());
+    out.wrapFrom = from;
+    out.wrappedRoom = room - (first - title);
+    const QMargins own = contentsMargins();
+    out.twoLines = own.top() + m_row->contentsMargins().top() + height + m_row->contentsMargins().bottom()
+                   + layout()->spacing() + height2 + own.bottom();
+    return out;
+}
+
+void TitleRow::wrapFrom(qsizetype first)
+{
+    if (first == m_wrappedFrom)
+        return;
+    for (qsizetype i = m_actions.size() - 1; i >= m_wrappedFrom; --i) {
+        m_more->removeWidget(m_actions.at(i));
+        m_row->insertWidget(m_trailingAt, m_actions.at(i));
+    }
+    m_trailingAt += int(m_actions.size() - m_wrappedFrom);
+    for (qsizetype i = first; i < m_actions.size(); ++i) {
+        m_row->removeWidget(m_actions.at(i));
+        m_more->addWidget(m_actions.at(i));
+    }
+    m_trailingAt -= int(m_actions.size() - first);
+    m_wrappedFrom = first;
+}
+
+void TitleRow::fit()
+{
+    const Plan plan = planAt(width());
+    const bool wrap = plan.wrapFrom < m_actions.size() && height() >= plan.twoLines;
+    // The second line keeps the first one's sides and gaps (a change lays the row out again).
+    const QMargins margins = m_row->contentsMargins();
+    if (const QMargins sides(margins.left(), 0, margins.right(), 0); m_more->contentsMargins() != sides)
+        m_more->setContentsMargins(sides);
+    if (m_more->spacing() != m_row->spacing())
+        m_more->setSpacing(m_row->spacing());
+    wrapFrom(wrap ? plan.wrapFrom : m_actions.size());
+    for (qsizetype i = 0; i < m_actions.size(); ++i)
+        m_actions.at(i)->setFolded(!wrap && plan.folds.at(i));
+    m_title->setRoom(wrap ? plan.wrappedRoom : plan.titleRoom);
 }
