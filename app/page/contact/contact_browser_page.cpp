@@ -75,14 +75,13 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     Tr::bind(m_list->title(), "text", title);
     Boxes::browsers().listen({browserId}, this, title);
 
-    m_categoryButton = new QToolButton(m_list);
-    m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
-    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_categoryButton->setIcon(Icons::faIcon(Icons::Fa::CaretDown, 12, Theme::Icon));
-    m_categoryButton->setLayoutDirection(Qt::RightToLeft);
+    // The category filter at the right end of a bar of its own under the title bar, as the phone's
+    // list has it.
+    QHBoxLayout *filters = m_list->addFilterBar();
+    m_categoryButton = ListPageBase::filterButton(QStringLiteral("categoryFilter"), filters->parentWidget());
     Tr::text(m_categoryButton, [this] { return categoryText(); });
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
-    m_list->addTrailing(m_categoryButton);
+    filters->addWidget(m_categoryButton);
     open();
 }
 

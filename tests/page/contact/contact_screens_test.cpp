@@ -174,6 +174,11 @@ TEST_F(ContactScreens, CategoryNamesShowAsTypedOnTheFilter)
     Boxes::contactCategories().put(research.id, research);
     ContactBrowserListPage page(302);
     page.show();
+    // The filter stands on its own bar under the title bar, at its right end.
+    const QLabel *title = page.list()->title();
+    const QWidget *filter = page.categoryButton();
+    EXPECT_GE(filter->mapTo(&page, QPoint()).y(), title->mapTo(&page, QPoint(0, title->height())).y());
+    EXPECT_GE(filter->mapTo(&page, QPoint(filter->width(), 0)).x(), page.list()->bar()->mapTo(&page, QPoint(page.list()->bar()->width(), 0)).x() - 1);
     categories.next = QList<ContactGroupModel>{research};
     page.chooseCategoryFilter();
     ASSERT_TRUE(waitUntil([&] { return page.categoryFilter() == research.id; }));
