@@ -23,8 +23,9 @@ struct ListAction
 // The tool bar of a list screen: the title, the screen's own widgets before it (a way back) and
 // after the actions, and the actions as link buttons, their texts set again after a change of
 // language. ListPage and the card-list screens share it. It is a title row: where the bar runs
-// short the actions give way first (their icons alone, then cut with an ellipsis, the whole text
-// in the tip) and the title reads whole; only then is the title cut.
+// short its last actions go onto a second line whole, or, without the height for one, give way
+// (their icons alone, then cut with an ellipsis, the whole text in the tip); the title reads whole,
+// and only then is it cut.
 class ListBar : public TitleRow
 {
     Q_OBJECT
