@@ -3,6 +3,7 @@
 #include "socket_commands.h"
 
 #include "api/android_sync.h"
+#include "api/api_result.h"
 #include "api/browser_im.h"
 #include "api/help_api.h"
 #include "api/wa_contact_api.h"
@@ -118,60 +119,103 @@ std::optional<QList<qint64>> idsOf(const QString &data, QChar separator, int cou
     return ids;
 }
 
-void phoneChanged(const QString &data)
+// What a back-end call ended with, as a command's failure: nothing when it succeeded.
+Failure failureOf(bool ok, const QString &msg)
 {
-    if (const auto id = idOrDropped(301, data, "phone"))
-        AndroidSync::androidChange(*id, 0);
+    if (ok)
+        return std::nullopt;
+    return msg.isEmpty() ? QStringLiteral("no message") : msg;
 }
 
-void whatsappConfigChanged(const QString &data)
+Failure failureOf(const ApiResult &result)
+{
+    return failureOf(result.ok, result.msg);
+}
+
+template<typename T>
+Failure failureOf(const ApiValue<T> &result)
+{
+    return failureOf(result.ok, result.msg);
+}
+
+// The message's own handling logs why it drops one.
+QCoro::Task<Failure> whatsappMessage(QString data)
+{
+    co_await WsChat::dealWsMsg(std::move(data));
+    co_return std::nullopt;
+}
+
+QCoro::Task<Failure> phoneChanged(QString data)
+{
+    const auto id = idOrDropped(301, data, "phone");
+    if (!id)
+        co_return std::nullopt;
+    co_return failureOf(co_await AndroidSync::androidChange(*id, 0));
+}
+
+// The settings' own call logs why it read nothing.
+QCoro::Task<Failure> whatsappConfigChanged(QString data)
 {
     const QString number = data.trimmed();
-    if (number.isEmpty())
-        return dropped(303, QStringLiteral("no account number"));
-    Sync::refreshConfig(number, 5, false);
+    if (number.isEmpty()) {
+        dropped(303, QStringLiteral("no account number"));
+        co_return std::nullopt;
+    }
+    co_await Sync::refreshConfig(number, 5, false);
+    co_return std::nullopt;
 }
 
-void phonesChanged(const QString &)
+QCoro::Task<Failure> phonesChanged(QString)
 {
-    AndroidSync::syncAllAndroidDevice(12);
+    co_return failureOf(co_await AndroidSync::syncAllAndroidDevice(12));
 }
 
-void phoneWaiting(const QString &data)
+QCoro::Task<Failure> phoneWaiting(QString data)
 {
-    if (const auto id = idOrDropped(336, data, "phone"))
-        AndroidSync::androidWattingSync(*id, 3);
+    const auto id = idOrDropped(336, data, "phone");
+    if (!id)
+        co_return std::nullopt;
+    co_return failureOf(co_await AndroidSync::androidWattingSync(*id, 3));
 }
 
-void conversationsChanged(const QString &data)
+QCoro::Task<Failure> conversationsChanged(QString data)
 {
-    if (const auto id = idOrDropped(338, data, "device"))
-        BrowserApi::apiBrowserIMUsers(*id, 1);
+    const auto id = idOrDropped(338, data, "device");
+    if (!id)
+        co_return std::nullopt;
+    co_return failureOf(co_await BrowserApi::apiBrowserIMUsers(*id, 1));
 }
 
 // Reloads the device's conversations first when the stored list does not hold the conversation.
-QCoro::Task<> knowConversation(qint64 device, qint64 conversation)
+QCoro::Task<Failure> knowConversation(qint64 device, qint64 conversation)
 {
-    if (ImLists::holding(device, conversation) == 0)
-        co_await BrowserApi::apiBrowserIMUsers(device, 3);
+    if (ImLists::holding(device, conversation) != 0)
+        co_return std::nullopt;
+    co_return failureOf(co_await BrowserApi::apiBrowserIMUsers(device, 3));
 }
 
-QCoro::Task<> directMessages(QString data)
+QCoro::Task<Failure> directMessages(QString data)
 {
     const auto ids = idsOf(data, QLatin1Char(','), 2);
-    if (!ids)
-        co_return dropped(339, QStringLiteral("not \"device,conversation\""));
-    co_await knowConversation(ids->at(0), ids->at(1));
-    co_await BrowserApi::apiBrowserIMRecords(ids->at(1), 1);
+    if (!ids) {
+        dropped(339, QStringLiteral("not \"device,conversation\""));
+        co_return std::nullopt;
+    }
+    const Failure known = co_await knowConversation(ids->at(0), ids->at(1));
+    const Failure records = failureOf(co_await BrowserApi::apiBrowserIMRecords(ids->at(1), 1));
+    co_return known ? known : records;
 }
 
-QCoro::Task<> directMessageWaiting(QString data)
+QCoro::Task<Failure> directMessageWaiting(QString data)
 {
     const auto ids = idsOf(data, QLatin1Char(','), 2);
-    if (!ids)
-        co_return dropped(340, QStringLiteral("not \"device,conversation\""));
-    co_await knowConversation(ids->at(0), ids->at(1));
+    if (!ids) {
+        dropped(340, QStringLiteral("not \"device,conversation\""));
+        co_return std::nullopt;
+    }
+    const Failure known = co_await knowConversation(ids->at(0), ids->at(1));
     WaitingQueue::pushWattingChat(QStringLiteral("im,%1,%2").arg(ids->at(0)).arg(ids->at(1)));
+    co_return known;
 }
 
 // Two ids joined by "|", each read as a whole number (0 when not one); nothing for fewer parts.
@@ -183,49 +227,59 @@ std::optional<QPair<qint64, qint64>> pairOf(const QString &data)
     return QPair<qint64, qint64>(idOf(parts.at(0)).value_or(0), idOf(parts.at(1)).value_or(0));
 }
 
-void waChatChanged(const QString &data)
+QCoro::Task<Failure> waChatChanged(QString data)
 {
     const auto ids = pairOf(data);
-    if (!ids)
-        return dropped(345, QStringLiteral("not \"number|contact\""));
-    Sync::refreshWaChatHistory(ids->second, false, 2);
+    if (!ids) {
+        dropped(345, QStringLiteral("not \"number|contact\""));
+        co_return std::nullopt;
+    }
+    co_return failureOf(co_await Sync::refreshWaChatHistory(ids->second, false, 2));
 }
 
-void waContactsChanged(const QString &data)
+QCoro::Task<Failure> waContactsChanged(QString data)
 {
-    Sync::syncAllWaContactByNumber(idOf(data).value_or(0), 2);
+    co_return failureOf(co_await Sync::syncAllWaContactByNumber(idOf(data).value_or(0), 2));
 }
 
-QCoro::Task<> waMessage(QString data)
+QCoro::Task<Failure> waMessage(QString data)
 {
     const auto ids = pairOf(data);
-    if (!ids)
-        co_return dropped(347, QStringLiteral("not \"number|contact\""));
+    if (!ids) {
+        dropped(347, QStringLiteral("not \"number|contact\""));
+        co_return std::nullopt;
+    }
     const auto [number, contact] = *ids;
     // A long-used installation's contacts are read once first asked for; messages that come
     // meanwhile wait for them in the order they came.
     if (!Boxes::waContacts().isOpen() && !co_await Boxes::waContacts().whenOpen())
-        co_return dropped(347, QStringLiteral("the contacts cannot be read"));
-    if (!Boxes::waContacts().contains(contact))
-        co_await Sync::syncAllWaContactByNumber(number, 0);
-    Sync::refreshWaChatHistory(contact, false, 2);
+        co_return QStringLiteral("the contacts cannot be read");
+    const Failure contacts = Boxes::waContacts().contains(contact)
+                                 ? Failure()
+                                 : failureOf(co_await Sync::syncAllWaContactByNumber(number, 0));
+    // The chat is queued as waiting while its history loads.
+    QCoro::Task<ApiResult> history = Sync::refreshWaChatHistory(contact, false, 2);
     const bool open = Settings::menu.get() == 0 && Settings::imPlatform.get() == QLatin1String("waapi")
                       && waCurrentChat.get() == contact;
     if (!open)
         WaitingQueue::pushWattingChat(QStringLiteral("waapi,") + data);
+    const Failure loaded = failureOf(co_await std::move(history));
+    co_return contacts ? contacts : loaded;
 }
 
-void helpsChanged(const QString &)
+QCoro::Task<Failure> helpsChanged(QString)
 {
-    HelpApi::apiHelps(0);
+    co_return failureOf(co_await HelpApi::apiHelps(0));
 }
 
-void translated(const QString &data)
+QCoro::Task<Failure> translated(QString data)
 {
     const auto answer = objectOf(data);
     const QString to = answer ? answer->value(QStringLiteral("to")).toString() : QString();
-    if (!answer || to.isEmpty() || !answer->value(QStringLiteral("trans_result")).isArray())
-        return dropped(315, QStringLiteral("not a translation answer"));
+    if (!answer || to.isEmpty() || !answer->value(QStringLiteral("trans_result")).isArray()) {
+        dropped(315, QStringLiteral("not a translation answer"));
+        co_return std::nullopt;
+    }
     QList<QPair<QString, QVariant>> entries;
     for (const QJsonValue &item : answer->value(QStringLiteral("trans_result")).toArray()) {
         const QJsonObject pair = item.toObject();
@@ -240,19 +294,22 @@ void translated(const QString &data)
     // writers', not the window's.
     if (!entries.isEmpty())
         Settings::box().putAllLater(entries);
+    co_return std::nullopt;
 }
 
-void browserWaiting(const QString &data)
+// The count's own call logs why it read nothing.
+QCoro::Task<Failure> browserWaiting(QString data)
 {
     if (const auto id = idOrDropped(335, data, "device"))
-        DeviceWatting::browserWattingSync(*id, 3);
+        co_await DeviceWatting::browserWattingSync(*id, 3);
+    co_return std::nullopt;
 }
 
-void visitorChanged(const QString &data)
+QCoro::Task<Failure> visitorChanged(QString data)
 {
     const auto visitor = recordOrDropped<WebsiteVisitorModel>(342, data, "visitor");
     if (!visitor)
-        return;
+        co_return std::nullopt;
     Boxes::websiteVisitors().put(visitor->id, *visitor);
     putFront(Settings::websiteVisitor(visitor->webId), visitor->id);
     // Served by another agent's seat: no longer waiting here.
@@ -260,6 +317,7 @@ void visitorChanged(const QString &data)
     if (seat && visitor->userId != 0 && visitor->userId != seat->id)
         WaitingQueue::popWattingChat(QStringLiteral("website,%1").arg(visitor->id));
     Sync::countWebsite(visitor->webId);
+    co_return std::nullopt;
 }
 
 // A visitor's message stored, its chat queued as waiting when it is this seat's to answer.
@@ -279,41 +337,37 @@ void storeVisitorMessage(const WebsiteVisitorMessageModel &message)
     Sync::countWebsite(message.webId);
 }
 
-void visitorMessage(const QString &data)
+QCoro::Task<Failure> visitorMessage(QString data)
 {
     const auto message = recordOrDropped<WebsiteVisitorMessageModel>(343, data, "visitor message");
     if (!message)
-        return;
-    if (Boxes::websiteVisitorMessages().isOpen())
-        return storeVisitorMessage(*message);
+        co_return std::nullopt;
     // A long-used installation's messages are read once first asked for; messages that come
     // meanwhile wait for them in the order they came.
-    [](WebsiteVisitorMessageModel message) -> QCoro::Task<> {
-        if (!co_await Boxes::websiteVisitorMessages().whenOpen())
-            co_return dropped(343, QStringLiteral("the messages cannot be read"));
-        try {
-            storeVisitorMessage(message);
-        } catch (const std::exception &error) {
-            dropped(343, QString::fromUtf8(error.what()));
-        }
-    }(*message);
+    if (!Boxes::websiteVisitorMessages().isOpen() && !co_await Boxes::websiteVisitorMessages().whenOpen())
+        co_return QStringLiteral("the messages cannot be read");
+    storeVisitorMessage(*message);
+    co_return std::nullopt;
 }
 
-void failed(qint64 cmd, const char *what, const std::exception &error)
+void failed(const Command &row, const QString &why)
 {
-    logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
-                         .arg(cmd)
-                         .arg(QLatin1String(what), QString::fromUtf8(error.what())));
+    logger().warning(
+        QStringLiteral("channel command %1 (%2) failed: %3").arg(row.cmd).arg(QLatin1String(row.what), why));
 }
 
-// A command whose work runs on after its frame: what fails there, also before its first wait
-// (the task holds it, the frame's own catch never sees it), is logged as the frame's failures are.
-QCoro::Task<> runOn(qint64 cmd, const char *what, QCoro::Task<> work)
+// A command's work, also what it does after its frame: the failure it ends with, or what it
+// throws (also before its first wait: the task holds it, the frame's own catch never sees it), is
+// logged as the frame's failures are.
+QCoro::Task<> runOn(const Command &row, QCoro::Task<Failure> work)
 {
     try {
-        co_await std::move(work);
+        if (const Failure failure = co_await std::move(work))
+            failed(row, *failure);
     } catch (const std::exception &error) {
-        failed(cmd, what, error);
+        failed(row, QString::fromUtf8(error.what()));
+    } catch (...) {
+        failed(row, QStringLiteral("unknown error"));
     }
 }
 
@@ -322,7 +376,7 @@ QCoro::Task<> runOn(qint64 cmd, const char *what, QCoro::Task<> work)
 const QList<Command> &table()
 {
     static const QList<Command> rows = {
-        {300, "whatsapp message", [](const QString &data) { runOn(300, "whatsapp message", WsChat::dealWsMsg(data)); }},
+        {300, "whatsapp message", whatsappMessage},
         {301, "phone changed", phoneChanged},
         {303, "whatsapp config changed", whatsappConfigChanged},
         {314, "help list changed", helpsChanged},
@@ -331,14 +385,13 @@ const QList<Command> &table()
         {335, "browser waiting count", browserWaiting},
         {336, "phone waiting count", phoneWaiting},
         {338, "direct-message conversations", conversationsChanged},
-        {339, "direct messages", [](const QString &data) { runOn(339, "direct messages", directMessages(data)); }},
-        {340, "direct message waiting",
-         [](const QString &data) { runOn(340, "direct message waiting", directMessageWaiting(data)); }},
+        {339, "direct messages", directMessages},
+        {340, "direct message waiting", directMessageWaiting},
         {342, "website visitor", visitorChanged},
         {343, "website visitor message", visitorMessage},
         {345, "business api chat", waChatChanged},
         {346, "business api contacts", waContactsChanged},
-        {347, "business api message", [](const QString &data) { runOn(347, "business api message", waMessage(data)); }},
+        {347, "business api message", waMessage},
     };
     return rows;
 }
@@ -362,11 +415,7 @@ bool dispatchText(const QString &text)
         const BoxWriteGroup::Collect collect;
         for (const Command &row : table())
             if (row.cmd == message.cmd) {
-                try {
-                    row.run(message.data);
-                } catch (const std::exception &error) {
-                    failed(row.cmd, row.what, error);
-                }
+                runOn(row, row.run(message.data));
                 break;
             }
         return true;

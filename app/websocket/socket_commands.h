@@ -3,21 +3,29 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What the client channel does with each command the back-end sends: one row per command. A row
 // reads its `data` and changes the boxes and keys its command names; bad data is logged and
 // dropped, never thrown. Commands without a row are ignored.
 namespace SocketCommands {
 
+// Why a command's work did not do what it is for; nothing when it did, or when its data was
+// dropped (logged where it is dropped).
+using Failure = std::optional<QString>;
+
 struct Command
 {
     qint64 cmd;
-    const char *what;                             // for the log
-    std::function<void(const QString &data)> run; // starts the command's work (not awaited)
+    const char *what; // for the log
+    // The command's work: what it does before its first wait is done inside its frame, the rest
+    // after it. Whatever way it ends, a failure it gives or a throw is logged with the command.
+    std::function<QCoro::Task<Failure>(const QString &data)> run;
 };
 
 const QList<Command> &table();

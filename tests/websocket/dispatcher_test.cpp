@@ -537,8 +537,17 @@ TEST_F(ChannelTest, ManagerOrdersOfAnyShapeAreDroppedAndTheChannelGoesOn)
     channel.disconnectChannel();
 }
 
+// The log's text so far.
+QByteArray logText(const QString &path)
+{
+    logger().flush();
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
 // A command whose work runs on after its frame and fails there, even before its first wait, is
-// logged as any other command's failure: here the store is closed under the frames.
+// logged as any other command's failure, as is one whose work ends at once: here the store is
+// closed under the frames.
 TEST(CommandsThatRunOn, LogWhatFailsThere)
 {
     MvTest::closeStore();
@@ -551,18 +560,54 @@ TEST(CommandsThatRunOn, LogWhatFailsThere)
         {339, QStringLiteral("301,81")},
         {340, QStringLiteral("301,81")},
         {347, QStringLiteral("11|61")},
+        {325, QString()},
+        {345, QStringLiteral("11|61")},
+        {346, QStringLiteral("11")},
     };
     MvTest::TempFolder folder;
     const QString path = folder.file(QStringLiteral("log.txt"));
     logger().open(path);
     for (const auto &frame : frames)
         EXPECT_TRUE(SocketCommands::dispatchText(json(QJsonObject{{"id", 1}, {"cmd", frame.cmd}, {"data", frame.data}})));
-    logger().flush();
-    QFile log(path);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray text = log.readAll();
+    const QByteArray text = logText(path);
     for (const auto &frame : frames)
         EXPECT_TRUE(text.contains(QStringLiteral("channel command %1 (").arg(frame.cmd).toUtf8())) << frame.cmd << text.constData();
+}
+
+// A command whose back-end call fails says so in the log, with the back-end's message and the
+// command (or the device, for the counts that log their own failures); never the session token.
+TEST_F(ChannelTest, CommandsWhoseCallFailsLogTheFailure)
+{
+    MvTest::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("log.txt"));
+    logger().open(path);
+    server->setFault(QStringLiteral("*"), Standin::Fault::envelope(500, QStringLiteral("back-end down")));
+    ApiBox::instance().clearCache(); // the sign-in's device lists would serve the commands' short cache ages
+    const struct
+    {
+        qint64 cmd;
+        const char *data;
+        const char *logged; // the line that tells the failure
+    } frames[] = {
+        {301, "401", "channel command 301 (phone changed) failed: back-end down"},
+        {303, "15555550177", "whatsapp config: back-end down"},
+        {314, "", "channel command 314 (help list changed) failed: back-end down"},
+        {325, "", "channel command 325 (phone list changed) failed: back-end down"},
+        {335, "12", "waiting tasks of 12: back-end down"},
+        {336, "401", "channel command 336 (phone waiting count) failed: back-end down"},
+        {338, "301", "channel command 338 (direct-message conversations) failed: back-end down"},
+        {339, "301,81", "channel command 339 (direct messages) failed: back-end down"},
+        {340, "301,81", "channel command 340 (direct message waiting) failed: back-end down"},
+        {345, "11|61", "channel command 345 (business api chat) failed: back-end down"},
+        {346, "11", "channel command 346 (business api contacts) failed: back-end down"},
+        {347, "11|61", "channel command 347 (business api message) failed: back-end down"},
+    };
+    for (const auto &frame : frames)
+        server->channels().push(frame.cmd, QString::fromUtf8(frame.data));
+    for (const auto &frame : frames)
+        EXPECT_TRUE(waitUntil([&] { return logText(path).contains(frame.logged); })) << frame.logged;
+    EXPECT_FALSE(logText(path).contains(ApiBox::instance().getToken().toUtf8()));
+    server->clearFaults();
 }
 
 // A long-used installation's visitors' messages are read only once asked for: messages that come
