@@ -86,8 +86,11 @@ QCoro::Task<ApiValue<LoginModel>> apiMerchantLogin(QString passwordDigest, qint6
     ApiBox::instance().setToken(user.token);
 
     const auto company = co_await apiCompanyInfo();
-    if (!company.ok)
+    if (!company.ok) {
+        // Nobody is signed in: no later call may go out under this session's token.
+        ApiBox::instance().clearToken();
         co_return ApiValue<LoginModel>{false, company.msg, {}};
+    }
 
     QJsonObject shown = Record::toJson(user);
     shown.remove(QStringLiteral("token"));

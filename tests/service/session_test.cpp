@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
+#include "api/bus_api_service.h"
 #include "generated/l10n.h"
 #include "util/log/logger.h"
 #include "util/store/settings_records.h"
@@ -85,6 +86,21 @@ TEST_F(SessionTest, WrongPasswordStoresNothing)
     EXPECT_FALSE(Settings::user.find().has_value());
     EXPECT_FALSE(ApiKeys::company.find().has_value());
     EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
+}
+
+// A sign-in whose company record cannot be read stores no session, and no later call carries its
+// token.
+TEST_F(SessionTest, SignInWithoutTheCompanyLeavesNoSession)
+{
+    server->setFault(QStringLiteral("GET /common/company_info"), Fault::envelope(500, QStringLiteral("company down")));
+    const ApiResult result = run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.msg, QStringLiteral("company down"));
+    EXPECT_FALSE(Settings::user.find().has_value());
+    EXPECT_TRUE(ApiBox::instance().getToken().isEmpty());
+    server->clearFaults();
+    run(BusApi::apiVersionName());
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/client/version_name")).value(0).header("Authorization"), QByteArray());
 }
 
 TEST_F(SessionTest, AnAnswerWithoutIdOrPlatformsTakesTheDefaults)
