@@ -65,7 +65,8 @@ QCoro::Task<ApiResult> apiTran(QString text, QString target)
     const Api::Reply reply =
         co_await ApiBox::instance().post(QStringLiteral("/common/translate"), Record::toJsonText(request));
     const ApiValue<QString> translated = Api::readValue(reply, [](const QJsonValue &data) {
-        const QJsonValue first = data.toObject().value(QStringLiteral("trans_result")).toArray().first();
+        // An answer may hold no translation: at(0) of an empty list is no value (first() must not be asked).
+        const QJsonValue first = data.toObject().value(QStringLiteral("trans_result")).toArray().at(0);
         const QJsonValue dst = first.toObject().value(QStringLiteral("dst"));
         if (!dst.isString())
             throw Api::DataError(QStringLiteral("the translation has no text"));

@@ -200,6 +200,13 @@ TEST_F(WhatsappApiTest, SendAndTranslate)
     const ApiResult failed = run(BusApi::apiTran(QStringLiteral("x"), QStringLiteral("zh")));
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.msg, QStringLiteral("no quota"));
+
+    // An answer that holds no translation fails the call, the text untranslated.
+    server->setFault(QStringLiteral("POST /common/translate"),
+                     Fault::nonEnvelope(QStringLiteral(R"({"msg":"ok","data":{"trans_result":[]}})")));
+    const ApiResult none = run(BusApi::apiTran(QStringLiteral("x"), QStringLiteral("zh")));
+    EXPECT_FALSE(none.ok);
+    EXPECT_NE(none.msg, QStringLiteral("ok"));
 }
 
 TEST_F(WhatsappApiTest, AccountListStoresAccountsAndAllNumbers)
