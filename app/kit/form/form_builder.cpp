@@ -8,6 +8,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/toggle_switch.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -172,9 +173,10 @@ FormEditor numberEditor(const FieldSpec &field, const FormEdit &edit, QWidget *p
             {}};
 }
 
-FormEditor switchEditor(const FieldSpec &, const FormEdit &edit, QWidget *parent, const Showing &)
+FormEditor switchEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
-    auto *box = new QCheckBox(parent);
+    QCheckBox *box = field.switchLook == FieldSpec::SwitchLook::Toggle ? new ToggleSwitch(parent)
+                                                                       : new QCheckBox(parent);
     QObject::connect(box, &QCheckBox::clicked, box, [edit](bool on) { edit(on); });
     return {box, [box](const QJsonValue &v) { box->setChecked(v.toBool()); }, {}};
 }
@@ -602,7 +604,10 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             const bool compact = isCompact(field.kind);
             if (compact)
                 row.editor.widget->setMinimumWidth(220);
-            editorLine->addWidget(row.editor.widget, compact ? 0 : 1);
+            // An on/off switch is as wide as its track, at the start of the row.
+            const bool ownWidth = field.kind == FieldKind::Switch && field.switchLook == FieldSpec::SwitchLook::Toggle;
+            editorLine->addWidget(row.editor.widget, compact ? 0 : 1,
+                                  ownWidth ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
             if (field.note) {
                 row.note = new QLabel(row.cell);
                 row.note->setObjectName(QStringLiteral("Muted"));

@@ -19,7 +19,7 @@ class QWidget;
 // What a field edits, and so the JSON its value takes:
 //   Text, MultilineText   text
 //   Number                a whole number (decimals 0) or a real number, within min and max
-//   Switch                true or false
+//   Switch                true or false, drawn as a check box or as an on/off switch (switchLook)
 //   SingleChoice          the value of the chosen option (null while none is chosen)
 //   Segments              as SingleChoice, drawn as a row of segments instead of a drop-down
 //   MultipleChoice        the list of the ticked options' values, in option order
@@ -93,6 +93,12 @@ struct FormRow
 // an id (a rule, a gap) holds no value.
 struct FieldSpec
 {
+    // Switch: a check box, or the on/off switch of a track with its knob.
+    enum class SwitchLook {
+        Tick,
+        Toggle
+    };
+
     QString id{};         // the field's key in the form's value
     FieldText labelKey{}; // its caption
     FieldKind kind = FieldKind::Text;
@@ -115,6 +121,7 @@ struct FieldSpec
     std::function<FormEditor(const FormEdit &edit, QWidget *parent)> make{};
     // Runs once the row is built: a mask, a button beside the editor, a caption's font.
     std::function<void(const FormRow &row)> decorate{};
+    SwitchLook switchLook = SwitchLook::Tick; // Switch
 };
 
 // Rows under one heading. The first section of a form may go without a title; a later one

@@ -473,6 +473,7 @@ void WebsiteReplayManagerPage::add()
     matchAll.labelKey = &S::matchAll;
     matchAll.kind = FieldKind::Switch;
     matchAll.def = false;
+    matchAll.switchLook = FieldSpec::SwitchLook::Toggle;
     FieldSpec kind;
     kind.id = QStringLiteral("rtype");
     kind.labelKey = &S::rtype;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/form/form_builder.h"
+#include "kit/widgets/toggle_switch.h"
 #include "util/tables/glyph_codes.h"
 #include "view_fixture.h"
 
@@ -97,7 +98,18 @@ TEST_F(FormBuilderTest, EveryKindEditsItsValue)
         {"real number", {.id = "f", .kind = FieldKind::Number, .def = 1.5, .max = 5, .decimals = 2}, 1.5,
          [](QWidget *w) { static_cast<QDoubleSpinBox *>(w)->stepUp(); }, 2.5},
         {"switch", {.id = "f", .kind = FieldKind::Switch}, false,
-         [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }, true},
+         [](QWidget *w) {
+             EXPECT_EQ(dynamic_cast<ToggleSwitch *>(w), nullptr) << "a check box";
+             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+         },
+         true},
+        {"switch drawn as a switch",
+         {.id = "f", .kind = FieldKind::Switch, .def = true, .switchLook = FieldSpec::SwitchLook::Toggle}, true,
+         [](QWidget *w) {
+             ASSERT_NE(dynamic_cast<ToggleSwitch *>(w), nullptr);
+             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+         },
+         false},
         {"single choice", {.id = "f", .kind = FieldKind::SingleChoice, .options = options, .def = 2}, 2,
          [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); }, 3},
         {"single choice without a default", {.id = "f", .kind = FieldKind::SingleChoice, .options = options},

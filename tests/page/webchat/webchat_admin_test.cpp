@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "generated/l10n.h"
 #include "kit/form/form_builder.h"
+#include "kit/widgets/toggle_switch.h"
 #include "page/routes/screen_registry.h"
 #include "page/webchat/webchat_form.h"
 #include "page/webchat/webchat_pages.h"
@@ -407,7 +408,13 @@ TEST_F(WebchatAdmin, RepliesAddAndDelete)
     ASSERT_NE(form, nullptr);
     setText(form, QStringLiteral("keyword"), QStringLiteral("ship"));
     setText(form, QStringLiteral("content"), QStringLiteral("We ship worldwide"));
-    form->form().state->setValue(QStringLiteral("match_all"), true);
+    // "Match all" is an on/off switch, off at first.
+    auto *matchAll = dynamic_cast<ToggleSwitch *>(form->findChild<QWidget *>(QStringLiteral("match_all")));
+    ASSERT_NE(matchAll, nullptr);
+    EXPECT_FALSE(matchAll->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return matchAll->isVisible(); }));
+    EXPECT_EQ(matchAll->width(), matchAll->sizeHint().width()) << "as wide as its track, not the row";
+    matchAll->click();
     // The kind is chosen on two segments, "Text" at first; an image reply without its picture
     // is incomplete although the hidden content still holds its text.
     watchToasts();
