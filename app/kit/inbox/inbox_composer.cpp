@@ -134,7 +134,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_shot);
     row->addWidget(m_picture);
     if (spec.fileButton) {
-        m_file = ChatIcons::button(Icons::Fa::Paperclip, m_toolItems);
+        m_file = ChatIcons::button(spec.fileGlyph, m_toolItems);
         m_file->setObjectName(QStringLiteral("InboxFileButton"));
         connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
         row->addWidget(m_file);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "inbox_adapter.h"
+#include "util/tables/glyph_codes.h"
 
 #include <QList>
 #include <QString>
@@ -61,8 +62,9 @@ struct InboxShellSpec
     QString (*notMessageable)() = nullptr;
     int notMessageableHeight = 60;
     // A file button in the composer (files besides pictures; what a chosen file goes as is the
-    // adapter's InboxComposing::fileSentAs).
+    // adapter's InboxComposing::fileSentAs), and its glyph.
     bool fileButton = false;
+    char32_t fileGlyph = Icons::Fa::Paperclip;
     // A small round button floating in the current-account list's bottom right corner that
     // messages any user of the platform (InboxListActions::sendToAny).
     bool sendToAnyButton = false;

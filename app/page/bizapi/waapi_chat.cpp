@@ -30,6 +30,25 @@ QCoro::Task<ApiResult> postBody(WaContact contact, WaMessageSend body)
     co_return sent;
 }
 
+// The body of a message: a text, or a medium by its address; only a picture keeps its caption.
+WaMessageSend waapiBodyOf(const InboxOutgoing &message, const QString &text)
+{
+    if (message.pictureKey.isEmpty())
+        return WaMessageSend::ofText(text);
+    switch (message.kind) {
+    case InboxOutgoing::Kind::Video:
+        return WaMessageSend::ofMedia(QStringLiteral("video"), message.pictureKey, QString());
+    case InboxOutgoing::Kind::Document:
+        return WaMessageSend::ofMedia(QStringLiteral("document"), message.pictureKey, QString());
+    case InboxOutgoing::Kind::Voice:
+        return WaMessageSend::ofMedia(QStringLiteral("audio"), message.pictureKey, QString());
+    case InboxOutgoing::Kind::Text:
+    case InboxOutgoing::Kind::Picture:
+        break;
+    }
+    return WaMessageSend::ofMedia(QStringLiteral("image"), message.pictureKey, text);
+}
+
 // A long-used installation's contacts are read once first asked for: a send awaits them before it
 // looks its contact up.
 QCoro::Task<bool> contactsOpen()
@@ -53,24 +72,7 @@ QCoro::Task<ApiResult> sendOf(qint64 contactId, InboxOutgoing message)
             text = translated.msg;
         }
     }
-    const WaMessageSend body = message.pictureKey.isEmpty()
-                                   ? WaMessageSend::ofText(text)
-                                   : WaMessageSend::ofMedia(QStringLiteral("image"), message.pictureKey, text);
-    co_return co_await postBody(*contact, body);
-}
-
-QCoro::Task<ApiResult> sendMediaOf(qint64 contactId, QString kind, QString path, QString caption)
-{
-    if (!co_await contactsOpen())
-        co_return ApiResult{false, S::localDataUnreadable()};
-    const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
-    // The sender is looked for before anything is uploaded.
-    if (!contact || !WaContactExt::getHostNumber(*contact))
-        co_return ApiResult{false, S::nofindsend()};
-    const Tools::ChatUpload upload = co_await Tools::uploadChatMediaUrl(path);
-    if (!upload.ok)
-        co_return ApiResult{false, upload.msg};
-    co_return co_await postBody(*contact, WaMessageSend::ofMedia(kind, upload.value, caption));
+    co_return co_await postBody(*contact, waapiBodyOf(message, text));
 }
 
 QCoro::Task<Tools::ChatUpload> uploadOf(qint64 contactId, QString path)
@@ -94,23 +96,18 @@ std::optional<WaNumber> WaapiChat::sender() const
     return contact ? WaContactExt::getHostNumber(*contact) : std::nullopt;
 }
 
-QString WaapiChat::mediaKind(const QString &path)
+InboxOutgoing::Kind WaapiChat::fileKind(const QString &path)
 {
     if (path.endsWith(QLatin1String(".mp3")) || path.endsWith(QLatin1String(".opus")))
-        return QStringLiteral("audio");
+        return InboxOutgoing::Kind::Voice;
     if (path.endsWith(QLatin1String(".mp4")) || path.endsWith(QLatin1String(".mov")))
-        return QStringLiteral("video");
-    return QStringLiteral("document");
+        return InboxOutgoing::Kind::Video;
+    return InboxOutgoing::Kind::Document;
 }
 
 QCoro::Task<ApiResult> WaapiChat::send(InboxOutgoing message) const
 {
     return sendOf(m_id, std::move(message));
-}
-
-QCoro::Task<ApiResult> WaapiChat::sendMedia(QString kind, QString path, QString caption) const
-{
-    return sendMediaOf(m_id, std::move(kind), std::move(path), std::move(caption));
 }
 
 QCoro::Task<Tools::ChatUpload> WaapiChat::upload(QString path) const

@@ -28,18 +28,17 @@ public:
     // The stored sender number of the contact; none when the contact or the number is not stored.
     std::optional<WaNumber> sender() const;
 
-    // The kind a chosen file goes as: an ".mp3" or ".opus" file "audio", an ".mp4" or ".mov" file
-    // "video", any other "document".
-    static QString mediaKind(const QString &path);
-    // An audio file goes at once; a video or a document is shown in its dialog first.
-    static bool goesAtOnce(const QString &kind) { return kind == QLatin1String("audio"); }
+    // The kind a chosen file goes as, by its ending (letter case counting): an ".mp3" or ".opus"
+    // file a voice message ("audio", sent at once), an ".mp4" or ".mov" file a video, any other a
+    // document.
+    static InboxOutgoing::Kind fileKind(const QString &path);
 
-    // A text, or a picture by its public address with the text as its caption. With translation
-    // on, the text goes in the chat's send language, and as typed when the translation fails.
+    // A text, or a medium by its public address: a picture with the text as its caption, a video
+    // and a document with an empty caption, a voice message with its address alone. With
+    // translation on, a text or a caption goes in the chat's send language, and as typed when the
+    // translation fails.
     QCoro::Task<ApiResult> send(InboxOutgoing message) const;
-    // Uploads the file (a public address) and sends it; kinds: image, video, document, audio.
-    QCoro::Task<ApiResult> sendMedia(QString kind, QString path, QString caption) const;
-    // A picture's public address, only once the sender number is known.
+    // A medium's public address, only once the sender number is known.
     QCoro::Task<Tools::ChatUpload> upload(QString path) const;
     // Reads the chat's messages again from the back-end.
     QCoro::Task<ApiResult> sync() const;

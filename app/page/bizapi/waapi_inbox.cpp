@@ -4,8 +4,6 @@
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "kit/ask/ask.h"
-#include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
@@ -19,7 +17,6 @@
 #include "model/wa_template_model.h"
 #include "page/routes/screen_registry.h"
 #include "util/box/box.h"
-#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
@@ -41,15 +38,6 @@
 #include <algorithm>
 
 namespace WaapiInbox {
-namespace {
-
-std::function<QString()> &filePicker()
-{
-    static std::function<QString()> picker;
-    return picker;
-}
-
-} // namespace
 
 QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &body)
 {
@@ -95,50 +83,7 @@ QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &b
     return S::unknowMsg();
 }
 
-void setFilePicker(std::function<QString()> picker)
-{
-    filePicker() = std::move(picker);
-}
-
-QCoro::Task<ApiResult> sendMedia(qint64 contactId, QString kind, QString path, QString caption)
-{
-    return WaapiChat(contactId).sendMedia(std::move(kind), std::move(path), std::move(caption));
-}
-
 namespace {
-
-QCoro::Task<> runMedia(QPointer<QWidget> shell, qint64 contactId, QString kind, QString path)
-{
-    Tools::showLoading({.context = shell});
-    const ApiResult sent = co_await WaapiChat(contactId).sendMedia(kind, path, QString());
-    Tools::dismissLoading();
-    if (!shell)
-        co_return;
-    if (sent.ok)
-        Tools::showOkToast(S::success(), {.context = shell});
-    else
-        Tools::showFailToast(sent.msg, {.context = shell});
-}
-
-// The composer's file button: a video or a document after its dialog, an audio file at once.
-QCoro::Task<> chooseFile(QPointer<QWidget> shell, qint64 contactId)
-{
-    const QString path = filePicker() ? filePicker()() : co_await Ask::openFile(shell);
-    if (path.isEmpty() || !shell) {
-        logger().info(QStringLiteral("取消文件选择"));
-        co_return;
-    }
-    const QString kind = WaapiChat::mediaKind(path);
-    if (WaapiChat::goesAtOnce(kind)) {
-        runMedia(shell, contactId, kind, path);
-        co_return;
-    }
-    auto *dialog = new FileSend(path, [shell, contactId, kind, path](const QString &) {
-        runMedia(shell, contactId, kind, path);
-    });
-    dialog->setObjectName(QStringLiteral("WaapiFileSend"));
-    dialog->openOver(shell);
-}
 
 QCoro::Task<> syncChat(QPointer<QWidget> shell, qint64 contactId)
 {
@@ -178,11 +123,9 @@ InboxShellSpec shellSpec()
     spec.headerMinWidth = 320;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;
-    spec.composerTools = {InboxButton{
-        .name = QStringLiteral("WaapiSelectFile"),
-        .glyph = Icons::Fa::File,
-        .tip = &S::selectFile,
-        .run = [](const InboxConversation &c, QWidget *over) { chooseFile(over, c.key.conversationId()); }}};
+    // Files besides pictures through the composer's folder button (what each goes as: fileSentAs).
+    spec.fileButton = true;
+    spec.fileGlyph = Icons::Fa::Folder;
     return spec;
 }
 
@@ -448,6 +391,11 @@ QCoro::Task<ApiResult> WaapiInboxAdapter::send(ChatKey chat, InboxOutgoing messa
 {
     // A chat that is no contact's finds no sender number.
     return WaapiChat(chat.isDirect() ? chat.conversationId() : 0).send(std::move(message));
+}
+
+InboxOutgoing::Kind WaapiInboxAdapter::fileSentAs(const QString &path) const
+{
+    return WaapiChat::fileKind(path);
 }
 
 QCoro::Task<Tools::ChatUpload> WaapiInboxAdapter::upload(ChatKey chat, QString path)

@@ -28,13 +28,6 @@ QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &b
 
 InboxShellSpec shellSpec();
 
-// Tests and the demo replace the system's file picker of the composer's file button.
-void setFilePicker(std::function<QString()> picker);
-
-// Sends a medium to the contact (WaapiChat::sendMedia): checks the sender number first, uploads
-// the file (a public address), posts the body and reads the chat again.
-QCoro::Task<ApiResult> sendMedia(qint64 contactId, QString kind, QString path, QString caption);
-
 } // namespace WaapiInbox
 
 namespace WaContactExt {
@@ -48,11 +41,13 @@ bool isMuted(const WaContact &contact);
 
 } // namespace WaContactExt
 
-class WaapiInboxAdapter : public InboxAdapter,
-                          public InboxChoices,
-                          public InboxDevices,
-                          public InboxHeaderActions,
-                          public InboxPartnerDetails
+class WaapiInboxAdapter :
+    public InboxAdapter,
+    public InboxChoices,
+    public InboxDevices,
+    public InboxHeaderActions,
+    public InboxPartnerDetails,
+    public InboxComposing
 {
 public:
     QString platform() const override { return WaapiInbox::Platform; }
@@ -71,8 +66,10 @@ public:
     bool sendsThroughDevice() const override { return false; }
     // A text and a picture's caption are translated here: a failed translation sends them as typed.
     bool translatesOnSend() const override { return true; }
-    // A picture goes as a public address, and only once the contact's sender number is known.
+    // A medium goes as a public address, and only once the contact's sender number is known.
     QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path) override;
+    // A chosen file goes by its ending: a voice message, a video or a document.
+    InboxOutgoing::Kind fileSentAs(const QString &path) const override;
     QString avatar(const ChatKey &chat) const override;
     QString preview(const ChatKey &chat) const override;
     std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;

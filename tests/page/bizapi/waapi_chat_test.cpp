@@ -19,11 +19,13 @@ using namespace ApiTest;
 
 namespace {
 
-InboxOutgoing outgoing(const QString &text, const QString &picture = {})
+InboxOutgoing outgoing(const QString &text, const QString &picture = {},
+                       InboxOutgoing::Kind kind = InboxOutgoing::Kind::Picture)
 {
     InboxOutgoing message;
     message.text = text;
     message.pictureKey = picture;
+    message.kind = picture.isEmpty() ? InboxOutgoing::Kind::Text : kind;
     return message;
 }
 
@@ -57,21 +59,22 @@ protected:
     }
 };
 
-// A chosen file goes by its ending; only audio goes without its dialog.
+// A chosen file goes by its ending, letter case counting; only a voice message goes without its
+// dialog (the composer's file button).
 TEST(WaapiChatKinds, AFileGoesByItsEnding)
 {
+    using Kind = InboxOutgoing::Kind;
     const struct
     {
         const char *path;
-        const char *kind;
-    } cases[] = {{"/a/voice.mp3", "audio"}, {"/a/voice.opus", "audio"}, {"/a/clip.mp4", "video"},
-                 {"/a/clip.mov", "video"},  {"/a/price.pdf", "document"}, {"/a/mp4", "document"},
-                 {"/a/clip.mp4.txt", "document"}};
+        Kind kind;
+    } cases[] = {{"/a/voice.mp3", Kind::Voice},      {"/a/voice.opus", Kind::Voice},
+                 {"/a/clip.mp4", Kind::Video},       {"/a/clip.mov", Kind::Video},
+                 {"/a/CLIP.MOV", Kind::Document},    {"/a/price.pdf", Kind::Document},
+                 {"/a/mp4", Kind::Document},         {"/a/clip.mp4.txt", Kind::Document}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        const QString kind = WaapiChat::mediaKind(QString::fromLatin1(c.path));
-        EXPECT_EQ(kind, QString::fromLatin1(c.kind));
-        EXPECT_EQ(WaapiChat::goesAtOnce(kind), kind == QLatin1String("audio"));
+        EXPECT_EQ(WaapiChat::fileKind(QString::fromLatin1(c.path)), c.kind);
     }
 }
 
@@ -111,7 +114,8 @@ TEST_F(WaapiChatTest, NoSenderNothingGoes)
     const WaapiChat stray(77);
     EXPECT_FALSE(stray.sender().has_value());
     const qsizetype before = server->requests().size();
-    const ApiResult media = run(stray.sendMedia(QStringLiteral("video"), documents.path() + QStringLiteral("/x.mp4"), {}));
+    const ApiResult media =
+        run(stray.send(outgoing({}, QStringLiteral("http://f/x.mp4"), InboxOutgoing::Kind::Video)));
     EXPECT_FALSE(media.ok);
     EXPECT_EQ(media.msg, S::nofindsend());
     const Tools::ChatUpload upload = run(stray.upload(documents.path() + QStringLiteral("/x.png")));
@@ -127,24 +131,42 @@ TEST_F(WaapiChatTest, NoSenderNothingGoes)
     EXPECT_EQ(historyReads(), 0);
 }
 
-// A document is uploaded to the object store and goes by its public address; the send still ends
-// when the value that started it is gone.
+// A video, a document and a voice message are uploaded to the object store and go by their
+// public addresses (only a picture carries a caption); the send still ends when the value that
+// started it is gone.
 TEST_F(WaapiChatTest, AMediumGoesByItsAddress)
 {
     useStandinStore();
-    const QString path = documents.path() + QStringLiteral("/price.pdf");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4 price list");
-    file.close();
-    auto chat = std::make_unique<WaapiChat>(61);
-    auto pending = chat->sendMedia(QStringLiteral("document"), path, {});
-    chat.reset();
-    ASSERT_TRUE(run(std::move(pending)).ok);
-    ASSERT_EQ(sends().size(), 1);
-    const QJsonObject body = sends().at(0).value("body").toObject();
-    EXPECT_EQ(body.value("type").toString(), QStringLiteral("document"));
-    EXPECT_TRUE(body.value("document").toObject().value("link").toString().startsWith(QStringLiteral("http")));
+    const struct
+    {
+        const char *file;
+        InboxOutgoing::Kind kind;
+        const char *type;
+    } cases[] = {{"ride.mp4", InboxOutgoing::Kind::Video, "video"},
+                 {"price.pdf", InboxOutgoing::Kind::Document, "document"},
+                 {"hello.opus", InboxOutgoing::Kind::Voice, "audio"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString path = documents.write(QString::fromLatin1(c.file), "some bytes");
+        ASSERT_FALSE(path.isEmpty());
+        auto chat = std::make_unique<WaapiChat>(61);
+        const Tools::ChatUpload uploaded = run(chat->upload(path));
+        ASSERT_TRUE(uploaded.ok) << uploaded.msg.toStdString();
+        ASSERT_TRUE(uploaded.value.startsWith(QStringLiteral("http")));
+        const qsizetype before = sends().size();
+        auto pending = chat->send(outgoing(QStringLiteral("not a caption"), uploaded.value, c.kind));
+        chat.reset();
+        ASSERT_TRUE(run(std::move(pending)).ok);
+        ASSERT_EQ(sends().size(), before + 1);
+        const QJsonObject body = sends().constLast().value("body").toObject();
+        EXPECT_EQ(body.value("type").toString(), QString::fromLatin1(c.type));
+        const QJsonObject medium = body.value(QString::fromLatin1(c.type)).toObject();
+        EXPECT_EQ(medium.value("link").toString(), uploaded.value);
+        if (c.kind == InboxOutgoing::Kind::Voice)
+            EXPECT_TRUE(medium.value("caption").isNull()) << "a voice message goes by its address alone";
+        else
+            EXPECT_EQ(medium.value("caption"), QJsonValue(QString())) << "a video or a document has no caption";
+    }
     EXPECT_GE(historyReads(), 1) << "the chat is read again";
 }
 

@@ -433,28 +433,41 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
     EXPECT_TRUE(image3.value(QStringLiteral("image")).toObject().value(QStringLiteral("link")).toString().startsWith(QStringLiteral("http")));
     EXPECT_EQ(image3.value(QStringLiteral("image")).toObject().value(QStringLiteral("caption")).toString(), QStringLiteral("our bike"));
 
-    const QString document = documents.path() + QStringLiteral("/price.pdf");
-    QFile file(document);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4 price list");
-    file.close();
-    WaapiInbox::setFilePicker([document] { return document; });
-    auto *fileButton = pane->composer()->findChild<QPushButton *>(QStringLiteral("WaapiSelectFile"));
+    // The folder button: a document after its dialog, a voice message at once; each that went out
+    // empties the field, one the back-end refuses keeps it.
+    const QString document = documents.write(QStringLiteral("price.pdf"), "%PDF-1.4 price list");
+    const QString voice = documents.write(QStringLiteral("hello.opus"), "OggS voice");
+    ASSERT_FALSE(document.isEmpty() || voice.isEmpty());
+    QString picked = document;
+    InboxComposer::setFilePicker([&picked] { return picked; });
+    QPushButton *fileButton = pane->composer()->fileButton();
     ASSERT_NE(fileButton, nullptr);
+    EXPECT_EQ(fileButton->toolTip(), QStringLiteral("Select File"));
+    pane->composer()->field()->setPlainText(QStringLiteral("typed before the file"));
     fileButton->click();
-    FileSend *dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (QWidget *w : QApplication::allWidgets())
-            if ((dialog = qobject_cast<FileSend *>(w)) && dialog->objectName() == QStringLiteral("WaapiFileSend"))
-                return true;
-        return false;
-    })) << "the file is shown before it is sent";
-    dialog->sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return pane->composer()->fileDialog() != nullptr; })) << "the file is shown before it is sent";
+    pane->composer()->fileDialog()->sendButton()->click();
     ASSERT_TRUE(waitUntil([&] { return sends().size() == 4; }));
     const QJsonObject doc = sends().at(3).value(QStringLiteral("body")).toObject();
     EXPECT_EQ(doc.value(QStringLiteral("type")).toString(), QStringLiteral("document"));
     EXPECT_EQ(doc.value(QStringLiteral("document")).toObject().value(QStringLiteral("caption")).toString(), QString());
-    WaapiInbox::setFilePicker({});
+    ASSERT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText().isEmpty(); }))
+        << "a file sent empties the field";
+
+    server->setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::envelope(402, QStringLiteral("balance too low")));
+    picked = voice;
+    pane->composer()->field()->setPlainText(QStringLiteral("typed before the voice"));
+    toasts.texts.clear();
+    qApp->installEventFilter(&toasts);
+    fileButton->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("balance too low")); }))
+        << "a voice message goes at once; the refusal is told";
+    qApp->removeEventFilter(&toasts);
+    server->clearFaults();
+    ASSERT_EQ(sends().size(), 5);
+    EXPECT_EQ(sends().at(4).value(QStringLiteral("body")).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("audio"));
+    EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("typed before the voice")) << "a refused file keeps the field";
+    InboxComposer::setFilePicker({});
 }
 
 // The chat's bubbles through the pane's own rows: pictures, videos, documents and voice messages
@@ -686,7 +699,9 @@ TEST_F(WaapiInboxFixture, NoSenderNumberNoUpload)
     signIn();
     Boxes::waContacts().put(77, MvTest::businessContact(77, 999, QStringLiteral("Stray"), 15555550199));
     const qsizetype before = server->requests().size();
-    const ApiResult sent = MvTest::waitTask(WaapiInbox::sendMedia(77, QStringLiteral("video"), documents.path() + QStringLiteral("/x.mp4"), {}));
+    WaapiInboxAdapter adapter;
+    const Tools::ChatUpload sent =
+        MvTest::waitTask(adapter.upload(ChatKey::direct(77), documents.write(QStringLiteral("x.mp4"), "clip")));
     EXPECT_FALSE(sent.ok);
     EXPECT_EQ(sent.msg, QStringLiteral("Failed to find the sending number"));
     EXPECT_EQ(server->requests().size(), before) << "nothing was asked of the back-end";
