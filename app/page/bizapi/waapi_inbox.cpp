@@ -28,6 +28,7 @@
 #include "waapi_contacts.h"
 #include "websocket/translation_requests.h"
 #include "websocket/wa_chats.h"
+#include "websocket/ws_chat.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -396,6 +397,12 @@ QCoro::Task<ApiResult> WaapiInboxAdapter::send(ChatKey chat, InboxOutgoing messa
 InboxOutgoing::Kind WaapiInboxAdapter::fileSentAs(const QString &path) const
 {
     return WaapiChat::fileKind(path);
+}
+
+std::optional<Settings::Key<QString>> WaapiInboxAdapter::sharedText(const ChatKey &chat) const
+{
+    Q_UNUSED(chat);
+    return WsChat::input;
 }
 
 QCoro::Task<Tools::ChatUpload> WaapiInboxAdapter::upload(ChatKey chat, QString path)

@@ -70,6 +70,9 @@ public:
     QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path) override;
     // A chosen file goes by its ending: a voice message, a video or a document.
     InboxOutgoing::Kind fileSentAs(const QString &path) const override;
+    // The text shared with the other inboxes' composers and the emoji panel (`input`): a chat's
+    // composer opens empty and shows what is written there afterwards.
+    std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const override;
     QString avatar(const ChatKey &chat) const override;
     QString preview(const ChatKey &chat) const override;
     std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;

@@ -470,6 +470,36 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
     InboxComposer::setFilePicker({});
 }
 
+// The composer shares its text with the other inboxes' composers and the emoji panel: what is
+// written there shows in the field and what is typed is written there, but a chat's composer
+// opens empty, whatever that text holds; no draft of a chat comes back.
+TEST_F(WaapiInboxFixture, TheComposerSharesTheInputText)
+{
+    InboxShell *pane = openDana();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pane->composer(), nullptr);
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty());
+    const QString greeting = QStringLiteral("Hi \U0001F600");
+    WsChat::input.set(greeting);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText() == greeting; }))
+        << "written elsewhere, as the emoji panel does";
+    QTest::keyClicks(pane->composer()->field(), QStringLiteral("!"));
+    EXPECT_EQ(WsChat::input.get(), greeting + QLatin1Char('!'));
+
+    const auto opened = [&](qint64 contact) {
+        return waitUntil([&] {
+            return pane->shown() && pane->shown()->key.text() == ChatKey::direct(contact).text() && pane->composer();
+        });
+    };
+    WaapiInbox::currentChat.set(62);
+    ASSERT_TRUE(opened(62));
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "another chat's composer opens empty";
+    WaapiInbox::currentChat.set(61);
+    ASSERT_TRUE(opened(61));
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "the text typed for Dana is not brought back";
+    EXPECT_EQ(WsChat::input.get(), greeting + QLatin1Char('!')) << "the shared text stays until the next edit";
+}
+
 // The chat's bubbles through the pane's own rows: pictures, videos, documents and voice messages
 // in their views, a sent bubble's delivery status beside it (none beside a video), the nip on the
 // newest of each run (one side, one owner), and a new status read again on command 345.
