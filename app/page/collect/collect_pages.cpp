@@ -604,7 +604,7 @@ QWidget *CollectJobPage::exportForm()
         edit = new QLineEdit(form);
         Tr::placeholder(edit, hint);
         edit->setFixedWidth(380);
-        edit->addAction(Icons::faIcon(Icons::Fa::Clock, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+        edit->addAction(Icons::faIcon(Icons::Fa::Calendar, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
         QAction *calendar =
             edit->addAction(Icons::faIcon(Icons::Fa::CalendarDays, 14, Theme::Primary), QLineEdit::TrailingPosition);
         calendar->setObjectName(QStringLiteral("collectPickDate"));
