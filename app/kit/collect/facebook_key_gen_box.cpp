@@ -48,33 +48,15 @@ FacebookKeyGenBox::FacebookKeyGenBox(QWidget *parent)
     auto *column = new QVBoxLayout(holder);
 
     QPointer<FacebookKeyGenBox> self(this);
-    m_country = PickerFields::country(
-        std::nullopt, S::selectCountry(), S::limitCountry(),
-        [self](const std::optional<CountryModel> &chosen) {
-            if (self)
-                self->setDialCode(chosen ? std::optional<qint64>(chosen->code) : std::nullopt);
-        },
-        holder);
-    Tr::bind(m_country, "texts", [field = m_country] { field->setTexts(S::limitCountry(), S::selectCountry()); });
+    m_country = KeyGen::countryField(holder, [self](std::optional<qint64> code) {
+        if (self)
+            self->setDialCode(code);
+    });
     m_country->setFixedWidth(350);
     column->addWidget(m_country, 0, Qt::AlignHCenter);
 
-    auto *line = new QHBoxLayout;
-    auto *name = new QLabel(holder);
-    Tr::text(name, &S::includeTxt);
-    line->addWidget(name);
-    m_content = new QLineEdit(holder);
+    m_content = KeyGen::clearableLine(holder, column, &S::includeTxt, true, [this] { compose(); });
     m_content->setObjectName(QStringLiteral("fbKeyGenContent"));
-    m_content->setAlignment(Qt::AlignCenter);
-    connect(m_content, &QLineEdit::textChanged, this, [this] { compose(); });
-    line->addWidget(m_content, 1);
-    auto *clear = new QToolButton(holder);
-    clear->setObjectName(QStringLiteral("fbKeyGenClear"));
-    clear->setText(QStringLiteral("✕"));
-    clear->setAutoRaise(true);
-    connect(clear, &QToolButton::clicked, m_content, &QLineEdit::clear);
-    line->addWidget(clear);
-    column->addLayout(line);
 
     // The WhatsApp link hosts, put into the content in place of what it held.
     auto *hosts = new QHBoxLayout;
@@ -85,7 +67,10 @@ FacebookKeyGenBox::FacebookKeyGenBox(QWidget *parent)
         button->setToolTip(host);
         button->setAutoRaise(true);
         Theme::setLook(button, Theme::Look::BlueToolButton);
-        connect(button, &QToolButton::clicked, m_content, [this, host] { m_content->setText(host); });
+        connect(button, &QToolButton::clicked, m_content, [this, host] {
+            m_content->setText(host);
+            compose();
+        });
         hosts->addWidget(button);
         return button;
     };

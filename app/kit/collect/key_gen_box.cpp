@@ -71,6 +71,45 @@ std::optional<QString> withHost(const QString &include, const QString &host)
     return include + QLatin1Char(' ') + host;
 }
 
+PickerField *countryField(QWidget *holder, std::function<void(std::optional<qint64>)> chosen)
+{
+    PickerField *field = PickerFields::country(
+        std::nullopt, S::selectCountry(), S::limitCountry(),
+        [chosen = std::move(chosen)](const std::optional<CountryModel> &country) {
+            chosen(country ? std::optional<qint64>(country->code) : std::nullopt);
+        },
+        holder);
+    Tr::bind(field, "texts", [field] { field->setTexts(S::limitCountry(), S::selectCountry()); });
+    return field;
+}
+
+QLineEdit *clearableLine(QWidget *holder, QBoxLayout *column, QString (*label)(), bool centred,
+                         std::function<void()> changed)
+{
+    auto *line = new QHBoxLayout;
+    auto *name = new QLabel(holder);
+    Tr::text(name, label);
+    name->setMinimumWidth(120);
+    line->addWidget(name);
+    auto *field = new QLineEdit(holder);
+    field->setClearButtonEnabled(false);
+    if (centred)
+        field->setAlignment(Qt::AlignCenter);
+    QObject::connect(field, &QLineEdit::textEdited, field, [changed] { changed(); });
+    line->addWidget(field, 1);
+    auto *clear = new QToolButton(holder);
+    clear->setObjectName(QStringLiteral("keyGenClear"));
+    clear->setText(QStringLiteral("✕"));
+    clear->setAutoRaise(true);
+    QObject::connect(clear, &QToolButton::clicked, field, [field, changed] {
+        field->clear();
+        changed();
+    });
+    line->addWidget(clear);
+    column->addLayout(line);
+    return field;
+}
+
 } // namespace KeyGen
 
 namespace {
@@ -88,15 +127,6 @@ const KeyGenLogo KeyGenLogos[] = {
     {"P", Theme::BrandPinterest}, {"👻", Theme::BrandSnapchat}, {"in", Theme::BrandLinkedIn},
     {"@", Theme::BrandThreads},   {"vk", Theme::BrandVK}};
 
-QLineEdit *keyGenField(QWidget *parent, bool centred)
-{
-    auto *field = new QLineEdit(parent);
-    field->setClearButtonEnabled(false);
-    if (centred)
-        field->setAlignment(Qt::AlignCenter);
-    return field;
-}
-
 } // namespace
 
 KeyGenBox::KeyGenBox(QWidget *parent)
@@ -111,37 +141,14 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     outer->addStretch(1);
 
     QPointer<KeyGenBox> self(this);
-    m_country = PickerFields::country(
-        std::nullopt, S::selectCountry(), S::limitCountry(),
-        [self](const std::optional<CountryModel> &chosen) {
-            if (self)
-                self->setDialCode(chosen ? std::optional<qint64>(chosen->code) : std::nullopt);
-        },
-        holder);
-    Tr::bind(m_country, "texts", [field = m_country] { field->setTexts(S::limitCountry(), S::selectCountry()); });
+    m_country = KeyGen::countryField(holder, [self](std::optional<qint64> code) {
+        if (self)
+            self->setDialCode(code);
+    });
     column->addWidget(m_country);
 
-    // A labelled line with its field and a clear button.
-    const auto row = [this, holder, column](MessageText label, QLineEdit *&field, bool centred) {
-        auto *line = new QHBoxLayout;
-        auto *name = new QLabel(holder);
-        Tr::text(name, label);
-        name->setMinimumWidth(120);
-        line->addWidget(name);
-        field = keyGenField(holder, centred);
-        connect(field, &QLineEdit::textEdited, this, [this] { compose(); });
-        line->addWidget(field, 1);
-        auto *clear = new QToolButton(holder);
-        clear->setObjectName(QStringLiteral("keyGenClear"));
-        clear->setText(QStringLiteral("✕"));
-        clear->setAutoRaise(true);
-        QLineEdit *target = field;
-        connect(clear, &QToolButton::clicked, this, [this, target] {
-            target->clear();
-            compose();
-        });
-        line->addWidget(clear);
-        column->addLayout(line);
+    const auto row = [this, holder, column](QString (*label)(), QLineEdit *&field, bool centred) {
+        field = KeyGen::clearableLine(holder, column, label, centred, [this] { compose(); });
     };
     row(&S::limitWebsite, m_site, true);
 

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -28,6 +30,14 @@ inline const QString GroupLinkHost = QStringLiteral("chat.whatsapp.com");
 QString countKey(const QString &site, const QString &include, const QString &exclude, std::optional<qint64> dialCode);
 // The include text after a WhatsApp button with the host; none when the host is already there.
 std::optional<QString> withHost(const QString &include, const QString &host);
+
+// The parts the keyword builders share. The country field, its texts following the language;
+// `chosen` gets the chosen country's dial code (none once the country is removed).
+PickerField *countryField(QWidget *holder, std::function<void(std::optional<qint64>)> chosen);
+// A labelled line added to column: its field (its text centred when asked) and a button that
+// empties it; `changed` runs after each edit by hand and after the clearing.
+QLineEdit *clearableLine(QWidget *holder, QBoxLayout *column, QString (*label)(), bool centred,
+                         std::function<void()> changed);
 
 } // namespace KeyGen
 

@@ -1114,7 +1114,7 @@ TEST_F(CollectKinds, ThePostSearchBuildsItsKeywordInAFifthTab)
     EXPECT_EQ(builder->keywordLabel()->text(), QStringLiteral("shoes +60"));
     builder->groupLinkButton()->click();
     EXPECT_EQ(builder->keyword(), QStringLiteral("chat.whatsapp.com +60"));
-    QToolButton *clear = builder->findChild<QToolButton *>(QStringLiteral("fbKeyGenClear"));
+    QToolButton *clear = builder->findChild<QToolButton *>(QStringLiteral("keyGenClear"));
     QToolButton *copy = builder->findChild<QToolButton *>(QStringLiteral("fbKeyGenCopy"));
     ASSERT_TRUE(clear && copy);
     clear->click();
