@@ -8,11 +8,44 @@
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroFuture>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <iterator>
+
+namespace {
+
+constexpr qint64 AiImageMaxBytes = AiImageWork::MaxImageMb * 1'048'576;
+
+struct AiImageFile
+{
+    QByteArray bytes;
+    bool tooLarge = false;
+    QString error; // the file cannot be read
+};
+
+// A picture file whole, unless it is larger than the service is sent; for a worker thread.
+AiImageFile readAiImageFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, false, file.errorString()};
+    if (file.size() > AiImageMaxBytes)
+        return {{}, true, {}};
+    // A file that grows while it is read stops at one byte past the bound.
+    QByteArray bytes = file.read(AiImageMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, false, file.errorString()};
+    if (bytes.size() > AiImageMaxBytes)
+        return {{}, true, {}};
+    return {std::move(bytes), false, {}};
+}
+
+} // namespace
 
 AiImageWork::AiImageWork(Kind kind, QObject *parent)
     : AiRunResults(parent)
@@ -72,6 +105,8 @@ std::optional<QString> AiImageWork::setImage(int card, const QString &file)
         return reader.errorString();
     if (size.width() != size.height())
         return S::imgQuere();
+    if (QFileInfo(file).size() > AiImageMaxBytes)
+        return S::uploadLimit(MaxImageMb);
     m_images[card] = file;
     return std::nullopt;
 }
@@ -83,23 +118,22 @@ QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int co
     m_description = description;
     const std::weak_ptr<int> alive = m_alive;
     const bool logged = m_kind != Kind::Font2Img;
+    const int pictures = m_kind == Kind::Img2Img ? 2 : m_kind == Kind::Change ? 1 : 0;
     for (int i = 0; i < count; ++i) {
         QString failure;
-        const auto read = [&](int card) {
-            QFile file(m_images.value(card));
-            if (!file.open(QIODevice::ReadOnly)) {
-                failure = m_images.value(card).isEmpty() ? S::selectImg() + QStringLiteral(": ") + file.errorString()
-                                                         : file.errorString();
-                return QByteArray();
-            }
-            return file.readAll();
-        };
         QByteArray image;
         QByteArray mask;
-        if (m_kind != Kind::Font2Img)
-            image = read(0);
-        if (m_kind == Kind::Img2Img && failure.isEmpty())
-            mask = read(1);
+        for (int card = 0; card < pictures && failure.isEmpty(); ++card) {
+            const QString file = m_images.value(card);
+            AiImageFile read = co_await QtConcurrent::run(readAiImageFile, file);
+            if (alive.expired())
+                co_return std::nullopt;
+            if (read.tooLarge)
+                failure = S::uploadLimit(MaxImageMb);
+            else if (!read.error.isEmpty())
+                failure = file.isEmpty() ? S::selectImg() + QStringLiteral(": ") + read.error : read.error;
+            (card == 0 ? image : mask) = std::move(read.bytes);
+        }
         ApiValue<QStringList> answer{false, failure, {}};
         if (failure.isEmpty())
             answer = co_await AiService::images(path(m_kind), body(m_kind, m_description, m_size, image, mask));

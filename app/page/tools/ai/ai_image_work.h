@@ -38,16 +38,21 @@ public:
     QString size() const { return m_size; }
     void setSize(const QString &size) { m_size = size; }
 
+    // The largest picture file sent to the service, in MB: each request reads its pictures whole
+    // into memory and sends them in Base64.
+    static constexpr qint64 MaxImageMb = 10;
+
     QString imagePath(int card) const { return m_images.value(card); }
     // Takes the picture of a card (0 the product or source image, 1 the mask): only a square
-    // image. The reason to show when it is refused.
+    // image of at most MaxImageMb. The reason to show when it is refused.
     std::optional<QString> setImage(int card, const QString &file);
 
     // Starts afresh with no results and asks for `count` images, one request each; the results
     // grow as the answers come. The failure to show, which ends the run; none when it ran through
     // or the object was deleted meanwhile (`running` is still true then, nothing else changes).
-    // Refused (none, nothing sent) while a run goes on. The run starts with `description`; each
-    // request takes the description as it reads when that request is made.
+    // Refused (none, nothing sent) while a run goes on. The pictures are read anew for each request,
+    // off the window's thread; one that has grown past MaxImageMb fails the run before it is sent. The run starts with
+    // `description`; each request takes the description as it reads when that request is made.
     QCoro::Task<std::optional<QString>> run(QString description, int count);
     // The description as typed now: a run under way sends it from its next request on.
     void setDescription(const QString &description) { m_description = description; }

@@ -66,6 +66,28 @@ TEST_F(AiImageState, PicturesMustBeSquare)
     }
 }
 
+// A picture larger than the service is sent is refused when chosen, keeping the earlier choice; one
+// that grows past that after it was chosen fails the run before anything is sent.
+TEST_F(AiImageState, PicturesPastTheLimitAreRefused)
+{
+    constexpr qint64 limit = AiImageWork::MaxImageMb * 1'048'576;
+    const QString tooLarge = S::uploadLimit(AiImageWork::MaxImageMb);
+    AiImageWork work(Kind::Img2Img);
+    const QString product = png("product.png", 64, 64);
+    ASSERT_FALSE(work.setImage(0, product));
+    const QString large = png("large.png", 64, 64);
+    ASSERT_TRUE(QFile::resize(large, limit + 1));
+    EXPECT_EQ(work.setImage(0, large), tooLarge);
+    EXPECT_EQ(work.imagePath(0), product);
+    ASSERT_TRUE(QFile::resize(large, limit));
+    EXPECT_FALSE(work.setImage(1, large)) << "a picture of the limit itself is taken";
+
+    ASSERT_TRUE(QFile::resize(large, limit + 1));
+    EXPECT_EQ(run(work.run("on a beach", 2)), tooLarge);
+    EXPECT_TRUE(service.requests().isEmpty());
+    EXPECT_FALSE(work.running());
+}
+
 // A run asks for one image a request with both pictures, grows the results as answers come and
 // ends at the first failure; a missing picture fails before anything is sent.
 TEST_F(AiImageState, ARunSendsOneRequestAnImage)
