@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Media {
 namespace {
@@ -41,8 +42,11 @@ ImgVideoSettings readImgVideoSettings(const QString &width, const QString &heigh
     s.height = imgWholeOr(height, 1600);
     s.perVideo = imgWholeOr(perVideo, 5);
     s.seconds = imgWholeOr(seconds, 3);
-    if (s.perVideo > 0 && soundSeconds > double(s.perVideo) * double(s.seconds))
-        s.seconds = int(std::ceil(soundSeconds / s.perVideo));
+    if (s.perVideo > 0 && soundSeconds > double(s.perVideo) * double(s.seconds)) {
+        // An absurd stored length (or an infinite one) stays a length the check refuses.
+        const double raised = std::ceil(soundSeconds / s.perVideo);
+        s.seconds = raised < double(std::numeric_limits<int>::max()) ? int(raised) : std::numeric_limits<int>::max();
+    }
     return s;
 }
 

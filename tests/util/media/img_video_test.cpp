@@ -14,6 +14,8 @@
 #include <temp_folder.h>
 #include <wait.h>
 
+#include <limits>
+
 using namespace Media;
 
 namespace {
@@ -40,6 +42,12 @@ TEST(ImgVideoSettings, FieldsAndTheSoundRule)
         EXPECT_EQ(s.height, c.expected.height) << c.height;
         EXPECT_EQ(s.perVideo, c.expected.perVideo) << c.perVideo;
         EXPECT_EQ(s.seconds, c.expected.seconds) << c.seconds << " " << c.sound;
+    }
+    // A stored sound length far past any the tool makes gives a setting the check refuses.
+    for (const double sound : {1e12, 1e300, std::numeric_limits<double>::infinity()}) {
+        const ImgVideoSettings s = readImgVideoSettings("900", "1600", "5", "3", sound);
+        EXPECT_GT(s.seconds, 3600) << sound;
+        EXPECT_EQ(checkImgVideo(s, 5), ImgVideoProblem::BadSetting) << sound;
     }
 }
 
