@@ -45,6 +45,28 @@ AiImageFile readAiImageFile(const QString &path)
     return {std::move(bytes), false, {}};
 }
 
+struct AiImageRequest
+{
+    QByteArray body;
+    QString file; // the picture that cannot be sent, with the reason below
+    AiImageFile refused;
+};
+
+// A request's body with the pictures at `files` (the product or source image, then the mask) read
+// anew; for a worker thread. The first picture that cannot be sent ends it.
+AiImageRequest makeAiImageRequest(AiImageWork::Kind kind, const QString &description, const QString &size,
+                                  const QStringList &files)
+{
+    QByteArray pictures[2];
+    for (qsizetype card = 0; card < files.size() && card < 2; ++card) {
+        AiImageFile read = readAiImageFile(files.at(card));
+        if (read.tooLarge || !read.error.isEmpty())
+            return {{}, files.at(card), std::move(read)};
+        pictures[card] = std::move(read.bytes);
+    }
+    return {AiImageWork::body(kind, description, size, pictures[0], pictures[1]), {}, {}};
+}
+
 } // namespace
 
 AiImageWork::AiImageWork(Kind kind, QObject *parent)
@@ -120,23 +142,20 @@ QCoro::Task<std::optional<QString>> AiImageWork::run(QString description, int co
     const bool logged = m_kind != Kind::Font2Img;
     const int pictures = m_kind == Kind::Img2Img ? 2 : m_kind == Kind::Change ? 1 : 0;
     for (int i = 0; i < count; ++i) {
+        // The body, with its pictures read and encoded, is made off the window's thread.
+        const AiImageRequest request =
+            co_await QtConcurrent::run(makeAiImageRequest, m_kind, m_description, m_size, m_images.mid(0, pictures));
+        if (alive.expired())
+            co_return std::nullopt;
         QString failure;
-        QByteArray image;
-        QByteArray mask;
-        for (int card = 0; card < pictures && failure.isEmpty(); ++card) {
-            const QString file = m_images.value(card);
-            AiImageFile read = co_await QtConcurrent::run(readAiImageFile, file);
-            if (alive.expired())
-                co_return std::nullopt;
-            if (read.tooLarge)
-                failure = S::uploadLimit(MaxImageMb);
-            else if (!read.error.isEmpty())
-                failure = file.isEmpty() ? S::selectImg() + QStringLiteral(": ") + read.error : read.error;
-            (card == 0 ? image : mask) = std::move(read.bytes);
-        }
+        if (request.refused.tooLarge)
+            failure = S::uploadLimit(MaxImageMb);
+        else if (!request.refused.error.isEmpty())
+            failure = request.file.isEmpty() ? S::selectImg() + QStringLiteral(": ") + request.refused.error
+                                             : request.refused.error;
         ApiValue<QStringList> answer{false, failure, {}};
         if (failure.isEmpty())
-            answer = co_await AiService::images(path(m_kind), body(m_kind, m_description, m_size, image, mask));
+            answer = co_await AiService::images(path(m_kind), request.body);
         if (alive.expired())
             co_return std::nullopt;
         if (!answer.ok) {
