@@ -5,21 +5,14 @@
 #include "generated/l10n.h"
 #include "key_gen_box.h"
 #include "kit/pick/picker_fields.h"
-#include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "kit/toast/toasts.h"
-#include "model/country_model.h"
 
-#include <QClipboard>
-#include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,24 +71,7 @@ FacebookKeyGenBox::FacebookKeyGenBox(QWidget *parent)
     m_shortLink = hostButton(QStringLiteral("Wa Link"), KeyGen::ShortLinkHost);
     column->addLayout(hosts);
 
-    auto *card = new QFrame(holder);
-    card->setFrameShape(QFrame::StyledPanel);
-    card->setMinimumHeight(60);
-    auto *cardLine = new QVBoxLayout(card);
-    m_shown = new QLabel(card);
-    m_shown->setObjectName(QStringLiteral("fbKeyGenKeyword"));
-    m_shown->setWordWrap(true);
-    m_shown->setTextFormat(Qt::PlainText);
-    m_shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cardLine->addWidget(m_shown);
-    column->addWidget(card);
-    auto *copy = new QToolButton(holder);
-    copy->setObjectName(QStringLiteral("fbKeyGenCopy"));
-    copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 18, Theme::Primary));
-    copy->setIconSize(QSize(22, 22));
-    Tr::toolTip(copy, &S::copy);
-    connect(copy, &QToolButton::clicked, this, &FacebookKeyGenBox::copy);
-    column->addWidget(copy, 0, Qt::AlignHCenter);
+    m_shown = KeyGen::keywordCard(holder, column, [this] { copy(); }).shown;
 }
 
 void FacebookKeyGenBox::setDialCode(std::optional<qint64> code)
@@ -112,8 +88,5 @@ void FacebookKeyGenBox::compose()
 
 void FacebookKeyGenBox::copy()
 {
-    QGuiApplication::clipboard()->setText(m_keyword);
-    Tools::showOkToast(S::copySuccess(), {.context = this});
-    // The clipboard has taken the text once the event loop comes back.
-    QTimer::singleShot(0, this, [this] { Tools::showOkToast(S::success(), {.context = this}); });
+    KeyGen::copyKeyword(this, m_keyword);
 }

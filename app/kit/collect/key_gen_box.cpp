@@ -110,6 +110,44 @@ QLineEdit *clearableLine(QWidget *holder, QBoxLayout *column, QString (*label)()
     return field;
 }
 
+KeywordCard keywordCard(QWidget *holder, QBoxLayout *column, std::function<void()> copy)
+{
+    auto *card = new QFrame(holder);
+    card->setObjectName(QStringLiteral("keyGenCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setMinimumHeight(60);
+    auto *cardLine = new QVBoxLayout(card);
+    KeywordCard made;
+    made.shown = new QLabel(card);
+    made.shown->setObjectName(QStringLiteral("keyGenQuery"));
+    made.shown->setWordWrap(true);
+    made.shown->setTextFormat(Qt::PlainText);
+    made.shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cardLine->addWidget(made.shown);
+    column->addWidget(card);
+    made.copy = new QToolButton(holder);
+    made.copy->setObjectName(QStringLiteral("keyGenCopy"));
+    made.copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 18, Theme::Primary));
+    made.copy->setIconSize(QSize(22, 22));
+    Tr::toolTip(made.copy, &S::copy);
+    QObject::connect(made.copy, &QToolButton::clicked, made.copy, [copy = std::move(copy)] { copy(); });
+    column->addWidget(made.copy, 0, Qt::AlignHCenter);
+    return made;
+}
+
+void copyKeyword(QWidget *builder, const QString &keyword)
+{
+    Tools::showOkToast(S::copySuccess(), {.context = builder});
+    if (keyword.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(keyword);
+    QPointer<QWidget> self(builder);
+    QTimer::singleShot(0, builder, [self] {
+        if (self && self->isVisible())
+            Tools::showOkToast(S::success(), {.context = self.data()});
+    });
+}
+
 } // namespace KeyGen
 
 namespace {
@@ -200,25 +238,9 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     column->addLayout(hosts);
     row(&S::exincludeTxt, m_exclude, false);
 
-    auto *card = new QFrame(holder);
-    card->setObjectName(QStringLiteral("keyGenCard"));
-    card->setFrameShape(QFrame::StyledPanel);
-    card->setMinimumHeight(60);
-    auto *cardLine = new QVBoxLayout(card);
-    m_queryLabel = new QLabel(card);
-    m_queryLabel->setObjectName(QStringLiteral("keyGenQuery"));
-    m_queryLabel->setWordWrap(true);
-    m_queryLabel->setTextFormat(Qt::PlainText);
-    m_queryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cardLine->addWidget(m_queryLabel);
-    column->addWidget(card);
-    m_copy = new QToolButton(holder);
-    m_copy->setObjectName(QStringLiteral("keyGenCopy"));
-    m_copy->setIcon(Icons::faIcon(Icons::Fa::Copy, 18, Theme::Primary));
-    m_copy->setIconSize(QSize(22, 22));
-    Tr::toolTip(m_copy, &S::copySuccess);
-    connect(m_copy, &QToolButton::clicked, this, [this] { copy(); });
-    column->addWidget(m_copy, 0, Qt::AlignHCenter);
+    const KeyGen::KeywordCard card = KeyGen::keywordCard(holder, column, [this] { copy(); });
+    m_queryLabel = card.shown;
+    m_copy = card.copy;
     column->addStretch(1);
 }
 
@@ -245,14 +267,5 @@ void KeyGenBox::addHost(const QString &host)
 
 void KeyGenBox::copy()
 {
-    Tools::showOkToast(S::copySuccess(), {.context = this});
-    if (m_query.isEmpty())
-        return; // an empty query never replaces what the clipboard holds
-    QGuiApplication::clipboard()->setText(m_query);
-    // "Success" once the clipboard has the text, while the builder is still shown.
-    QPointer<KeyGenBox> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->isVisible())
-            Tools::showOkToast(S::success(), {.context = self.data()});
-    });
+    KeyGen::copyKeyword(this, m_query);
 }

@@ -38,6 +38,17 @@ PickerField *countryField(QWidget *holder, std::function<void(std::optional<qint
 // empties it; `changed` runs after each edit by hand and after the clearing.
 QLineEdit *clearableLine(QWidget *holder, QBoxLayout *column, QString (*label)(), bool centred,
                          std::function<void()> changed);
+// The card that shows a builder's keyword, added to column with the copy button under it that
+// runs `copy`.
+struct KeywordCard
+{
+    QLabel *shown = nullptr;
+    QToolButton *copy = nullptr;
+};
+KeywordCard keywordCard(QWidget *holder, QBoxLayout *column, std::function<void()> copy);
+// Copies the builder's keyword: "copy success" at once, then "Success" once the clipboard has it
+// while the builder is still shown. An empty keyword never replaces what the clipboard holds.
+void copyKeyword(QWidget *builder, const QString &keyword);
 
 } // namespace KeyGen
 

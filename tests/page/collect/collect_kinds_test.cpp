@@ -1115,7 +1115,7 @@ TEST_F(CollectKinds, ThePostSearchBuildsItsKeywordInAFifthTab)
     builder->groupLinkButton()->click();
     EXPECT_EQ(builder->keyword(), QStringLiteral("chat.whatsapp.com +60"));
     QToolButton *clear = builder->findChild<QToolButton *>(QStringLiteral("keyGenClear"));
-    QToolButton *copy = builder->findChild<QToolButton *>(QStringLiteral("fbKeyGenCopy"));
+    QToolButton *copy = builder->findChild<QToolButton *>(QStringLiteral("keyGenCopy"));
     ASSERT_TRUE(clear && copy);
     clear->click();
     EXPECT_EQ(builder->keyword(), QStringLiteral("+60"));
