@@ -106,21 +106,30 @@ void showInfoToast(const QString &message, const ToastOptions &options)
     showToast(InfoKind, message, options);
 }
 
-void showLoading(const LoadingOptions &options)
+QPointer<QWidget> showLoading(const LoadingOptions &options)
 {
     auto *box = new OverlayBox(80);
     auto *layout = BoxLayout::column(box, {});
     layout->addWidget(new InkDropSpinner(38, Theme::OnDark, Theme::ToastTrack, box), 0, Qt::AlignCenter);
     auto &slot = ToastSlot::instance();
     slot.markOverlayShown();
-    slot.show(new OverlayBarrier(box), toastWindow(options.context), ToastSlot::Placement::Cover,
+    QPointer<QWidget> barrier = new OverlayBarrier(box);
+    slot.show(barrier, toastWindow(options.context), ToastSlot::Placement::Cover,
               std::chrono::seconds(qMax(0, options.sec)));
+    return barrier;
 }
 
 void dismissLoading()
 {
     auto &slot = ToastSlot::instance();
     if (slot.overlayShown())
+        slot.clear();
+}
+
+void dismissLoading(const QPointer<QWidget> &overlay)
+{
+    auto &slot = ToastSlot::instance();
+    if (overlay && slot.current() == overlay)
         slot.clear();
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -43,11 +44,15 @@ struct LoadingOptions
 
 // The loading overlay over a call the user waits for; it blocks the window beneath. Callers
 // remove it with dismissLoading as soon as the call returns and only then show their result toast.
-void showLoading(const LoadingOptions &options = {});
+// Gives the overlay, for removing that one alone later.
+QPointer<QWidget> showLoading(const LoadingOptions &options = {});
 
 // Removes whatever the slot shows, once any overlay has been shown since start; before that it
 // does nothing.
 void dismissLoading();
+// Removes the overlay that showLoading gave while the slot still shows it: whatever has taken its
+// place since stays.
+void dismissLoading(const QPointer<QWidget> &overlay);
 
 // The progress overlay of a batch run over `total` items. Puts task_over = 0 and task_num = total
 // into the settings box (the settings box "core" unless one is given) and follows those keys; it

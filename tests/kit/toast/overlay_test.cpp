@@ -105,6 +105,24 @@ TEST_F(OverlayTest, DismissLeavesToastsAloneUntilTheFirstOverlay)
     EXPECT_EQ(current(), nullptr);
 }
 
+// Dismissing the overlay that showLoading gave takes only that one: a toast or another overlay
+// shown since stays.
+TEST_F(OverlayTest, DismissingAGivenOverlayLeavesWhatTookItsPlace)
+{
+    const QPointer<QWidget> first = Tools::showLoading();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(current(), first.data());
+    Tools::showFailToast(QStringLiteral("the transfer failed"));
+    Tools::dismissLoading(first);
+    ASSERT_TRUE(qobject_cast<ToastPill *>(current()));
+
+    const QPointer<QWidget> second = Tools::showLoading();
+    Tools::dismissLoading(first);
+    EXPECT_EQ(current(), second.data());
+    Tools::dismissLoading(second);
+    EXPECT_EQ(current(), nullptr);
+}
+
 class ProgressTest : public MvTest::ViewTest
 {
 protected:
