@@ -21,6 +21,8 @@ struct Fault
         Drop,           // the connection is closed without an answer
         Trickle,        // the headers at once, then the body one byte every `delay`
         Hold,           // the normal answer, sent once the test releases it (Server::releaseHeld)
+        Cut,            // the headers announce the whole body; half of it goes, then the connection closes
+        Unsized,        // the whole body with no length announced, the closing connection ending it
     };
 
     Kind kind = Kind::EnvelopeStatus;
@@ -39,6 +41,8 @@ struct Fault
     static Fault drop() { return {Kind::Drop, 0, {}}; }
     static Fault held() { return {Kind::Hold, 200, {}}; }
     static Fault trickle(std::chrono::milliseconds perByte) { return {Kind::Trickle, 200, {}, perByte}; }
+    static Fault cut() { return {Kind::Cut, 200, {}}; }
+    static Fault unsized() { return {Kind::Unsized, 200, {}}; }
     // The same fault once `passing` requests have been answered normally.
     Fault afterRequests(int passing) const
     {

@@ -241,6 +241,22 @@ void Server::handle(const QHttpServerRequest &request, QHttpServerResponder &&re
         timer->start(fault->delay);
         return;
     }
+    case Fault::Kind::Cut:
+    case Fault::Kind::Unsized: {
+        // Written by hand: the server's own responder always announces the length and sends it all.
+        const Reply reply = dispatch(match, index);
+        QTcpSocket *socket = responder.socket();
+        if (!socket)
+            return;
+        const bool cut = fault->kind == Fault::Kind::Cut;
+        const QByteArray length = cut ? "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n"
+                                      : QByteArray();
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " OK\r\nContent-Type: " + reply.contentType
+                      + "\r\n" + length + "Connection: close\r\n\r\n");
+        socket->write(cut ? reply.body.left(reply.body.size() / 2) : reply.body);
+        socket->disconnectFromHost(); // once what was written has gone
+        return;
+    }
     }
 }
 

@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -119,6 +120,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     setObjectName(QStringLiteral("ResourceListPage"));
     m_folderPicker = [](QWidget *p) { return Ask::folder(p); };
     m_showFile = [](const QString &path) { FileManager::showFile(path); };
+    m_pause = [](std::chrono::milliseconds length) { return QCoro::sleepFor(length); };
     ListPage<FileModel>::Spec spec;
     spec.title = &S::resource;
     m_previews = new ResourcePreviews(this);
@@ -345,14 +347,19 @@ QCoro::Task<> ResourceListPage::download()
     }
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
-    Tools::showLoading({.context = this});
+    const Pause pause = m_pause;
+    const QPointer<QWidget> overlay = Tools::showLoading({.context = this});
     const Components::DownloadResult got = co_await Components::download(*m_network, url.value, target);
-    Tools::dismissLoading();
-    if (!self)
-        co_return;
-    if (got.ok)
+    // "Success" once every announced byte arrived (it takes the overlay's place); the overlay stays
+    // 3 s after the transfer ended otherwise, and a transfer that failed or was cut short says so
+    // when it goes.
+    const bool complete = got.ok && got.length.has_value();
+    if (complete && self)
         Tools::showOkToast(S::success(), {.context = this});
-    else
+    if (pause)
+        co_await pause(DownloadLinger);
+    Tools::dismissLoading(overlay);
+    if (!got.ok && self)
         Tools::showFailToast(got.error.isEmpty() ? S::fail() : got.error, {.context = this});
 }
 

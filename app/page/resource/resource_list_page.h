@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
     using FolderPicker = std::function<QCoro::Task<QString>(QWidget *)>;
     // What shows a local file where it lies (its folder, the file selected), replaceable by tests.
     using FileShower = std::function<void(const QString &path)>;
+    // The wait that keeps a download's overlay up once the transfer ended (DownloadLinger),
+    // replaceable by tests.
+    using Pause = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    static constexpr std::chrono::milliseconds DownloadLinger{3000};
 
     explicit ResourceListPage(QWidget *parent = nullptr);
     ~ResourceListPage() override;
@@ -37,6 +42,7 @@ public:
     qint64 category() const { return m_category; }
     void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
     void setFileShower(FileShower shower) { m_showFile = std::move(shower); }
+    void setPause(Pause pause) { m_pause = std::move(pause); }
 
     QCoro::Task<> load(int cacheAge = CacheAge::PageChange);
     void setStorage(qint64 storage);
@@ -66,6 +72,7 @@ private:
     QToolButton *m_categoryButton = nullptr;
     FolderPicker m_folderPicker;
     FileShower m_showFile;
+    Pause m_pause;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -34,13 +34,14 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         logger().warning(SecretMask::apply(QStringLiteral("download refused, not a web address: %1").arg(url)));
-        co_return DownloadResult{false, S::downloadSchemeRefused()};
+        co_return DownloadResult{false, S::downloadSchemeRefused(), std::nullopt};
     }
     const QString partial = path + QStringLiteral(".part");
     QDir().mkpath(QFileInfo(path).path());
     auto file = std::make_shared<QFile>(partial);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        co_return DownloadResult{false, QStringLiteral("cannot write %1: %2").arg(partial, file->errorString())};
+        co_return DownloadResult{false, QStringLiteral("cannot write %1: %2").arg(partial, file->errorString()),
+                                 std::nullopt};
 
     QNetworkRequest request{address};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -120,9 +121,9 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
     }
     if (!error.isEmpty()) {
         QFile::remove(partial);
-        co_return DownloadResult{false, error};
+        co_return DownloadResult{false, error, length};
     }
-    co_return DownloadResult{true, {}};
+    co_return DownloadResult{true, {}, length};
 }
 
 std::optional<qint64> announcedLength(int status, const QByteArray &contentLength,

@@ -18,7 +18,8 @@ namespace Components {
 struct DownloadResult
 {
     bool ok = false;
-    QString error; // the network's error text, addresses masked
+    QString error;                // the network's error text, addresses masked
+    std::optional<qint64> length; // the body's length the server announced, when it did
 };
 
 // Streams the address into path through a partial file beside it, which is renamed to path only

@@ -4,6 +4,8 @@
 #include "hall_fixture.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
+#include "kit/toast/overlay_barrier.h"
+#include "kit/toast/toast_slot.h"
 #include "main/wiring.h"
 #include "model/ftag_model.h"
 #include "page/resource/file_tag_menu.h"
@@ -62,7 +64,19 @@ protected:
         page->show();
         return page;
     }
-
+    // A library record of the signed-in company: the given fields over those of a plain cloud file.
+    static QJsonObject libraryRow(const QJsonObject &fields)
+    {
+        QJsonObject row{{QStringLiteral("uid"), 1001},        {QStringLiteral("path"), QString()},
+                        {QStringLiteral("create_at"), 1767225600}, {QStringLiteral("update_at"), 0},
+                        {QStringLiteral("did"), 0},           {QStringLiteral("dtype"), 3},
+                        {QStringLiteral("ftype"), 2},         {QStringLiteral("size"), 10},
+                        {QStringLiteral("public"), false},    {QStringLiteral("tag"), 0},
+                        {QStringLiteral("local"), false}};
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            row.insert(it.key(), it.value());
+        return row;
+    }
 };
 
 TEST_F(ResourceScreens, AFailedFileIsToldOnceAndThePickGoesOn)
@@ -360,15 +374,12 @@ TEST_F(ResourceScreens, ALocalDownloadShowsTheFileOrCopiesItsPath)
     file.close();
     const QString elsewhere = QDir(here.path()).filePath(QStringLiteral("other/gone.pdf"));
     for (const QString &saved : {kept, elsewhere})
-        library() << QJsonObject{{QStringLiteral("id"), saved == kept ? 81 : 82}, {QStringLiteral("uid"), 1001},
+        library() << libraryRow({{QStringLiteral("id"), saved == kept ? 81 : 82},
                                  {QStringLiteral("name"), QFileInfo(saved).fileName()},
                                  {QStringLiteral("ext"), QStringLiteral("pdf")},
-                                 {QStringLiteral("md5"), md5(saved.toUtf8())},
-                                 {QStringLiteral("path"), QString()}, {QStringLiteral("save"), saved},
-                                 {QStringLiteral("create_at"), 1767225600}, {QStringLiteral("update_at"), 0},
-                                 {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 3}, {QStringLiteral("ftype"), 2},
+                                 {QStringLiteral("md5"), md5(saved.toUtf8())}, {QStringLiteral("save"), saved},
                                  {QStringLiteral("size"), 3}, {QStringLiteral("public"), true},
-                                 {QStringLiteral("tag"), 0}, {QStringLiteral("local"), true}};
+                                 {QStringLiteral("local"), true}});
     ResourceListPage page;
     QStringList shown;
     page.setFileShower([&shown](const QString &path) { shown << path; });
@@ -390,6 +401,81 @@ TEST_F(ResourceScreens, ALocalDownloadShowsTheFileOrCopiesItsPath)
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), elsewhere);
     EXPECT_EQ(toasts.texts.count(S::localnofound()), 1);
+}
+
+// A cloud file's download says "Success" once every announced byte arrived; otherwise its overlay
+// stays 3 s after the transfer ended, and a transfer cut short then tells its failure and leaves
+// no file behind.
+TEST_F(ResourceScreens, ACloudDownloadSucceedsOnlyWhenEveryByteArrived)
+{
+    const QByteArray bytes(64 * 1024, 'r');
+    const QString digest = md5(bytes);
+    const QString key = QStringLiteral("1001/%1/report.pdf").arg(digest);
+    server->state().store.objects.insert(key, bytes);
+    library() << libraryRow({{QStringLiteral("id"), 84}, {QStringLiteral("name"), QStringLiteral("report.pdf")},
+                             {QStringLiteral("ext"), QStringLiteral("pdf")}, {QStringLiteral("md5"), digest},
+                             {QStringLiteral("path"), key}, {QStringLiteral("size"), bytes.size()}});
+    ResourceListPage page;
+    QTemporaryDir downloads;
+    ASSERT_TRUE(downloads.isValid());
+    QString folder;
+    page.setFolderPicker([&folder](QWidget *) -> QCoro::Task<QString> { co_return QString(folder); });
+    // What stands when the transfer has ended and the overlay's pause begins.
+    struct AtPause
+    {
+        std::chrono::milliseconds length;
+        bool overlay;
+        QStringList toasts;
+    };
+    std::optional<AtPause> paused;
+    const auto overlayShown = [] { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; };
+    page.setPause([&](std::chrono::milliseconds length) -> QCoro::Task<> {
+        paused = AtPause{length, overlayShown(), toasts.texts};
+        co_return;
+    });
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
+    page.list()->state().items[0].selected = true;
+
+    struct Case
+    {
+        const char *name;
+        std::optional<Standin::Fault> fault;
+        bool saved, success, failed;
+    };
+    const Case cases[] = {
+        {"whole", std::nullopt, true, true, false},
+        {"cut short", Standin::Fault::cut(), false, false, true},
+        {"no length announced", Standin::Fault::unsized(), true, false, false},
+    };
+    int run = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder = QDir(downloads.path()).filePath(QString::number(++run));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        server->clearFaults();
+        if (c.fault)
+            server->setFault(QStringLiteral("GET /store/object/<cid>/<md5>/<name>"), *c.fault);
+        toasts.texts.clear();
+        paused.reset();
+        MvTest::waitTask(page.download());
+        ASSERT_TRUE(paused);
+        EXPECT_EQ(paused->length, std::chrono::milliseconds(3000));
+        EXPECT_EQ(paused->overlay, !c.success) << "the overlay stays past the transfer unless Success took its place";
+        EXPECT_EQ(paused->toasts, c.success ? QStringList{S::success()} : QStringList());
+        EXPECT_FALSE(overlayShown()) << "gone after its pause";
+        const QString target = QDir(folder).filePath(QStringLiteral("report.pdf"));
+        EXPECT_EQ(QFileInfo::exists(target), c.saved);
+        if (c.saved) {
+            QFile saved(target);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(saved.readAll(), bytes);
+        }
+        EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".part")));
+        EXPECT_EQ(toasts.texts.size(), c.success || c.failed ? 1 : 0) << toasts.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(toasts.texts.contains(S::success()), c.success);
+    }
+    server->clearFaults();
 }
 
 TEST(ResourceNames, DownloadsUseOnlyAPlainFileName)
