@@ -10,6 +10,7 @@
 #include "kit/ask/file_manager.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_fetch.h"
+#include "kit/list/list_warnings.h"
 #include "kit/list/sys_table_style.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_field.h"
@@ -370,6 +371,9 @@ QCoro::Task<> ResourceListPage::removeTicked()
         co_return;
     const QList<qint64> ids = ListRows::ids(*ticked);
     const std::weak_ptr<int> alive = m_alive;
+    // The files go from the cloud for good: the operator is asked first.
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || alive.expired())
+        co_return;
     const auto call = [ids] { return FileApi::apiFileDel(ids); };
     const bool done = co_await CallToast::run(this, call);
     if (!done || alive.expired())

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "hall_fixture.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
 #include "kit/toast/overlay_barrier.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -165,6 +167,38 @@ TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
     auto none = box(true, {});
     MvTest::waitTask(none->pickFile());
     EXPECT_TRUE(toasts.texts.contains(S::b83()));
+}
+
+// Deleting the ticked files asks first: Cancel sends nothing and keeps them; a yes deletes them
+// from the library and from the list.
+TEST_F(ResourceScreens, DeletingTheTickedFilesAsksFirst)
+{
+    for (int i = 0; i < 2; ++i)
+        library() << libraryRow({{QStringLiteral("id"), 61 + i}, {QStringLiteral("name"), QStringLiteral("d%1.png").arg(i)},
+                                 {QStringLiteral("ext"), QStringLiteral("png")},
+                                 {QStringLiteral("md5"), md5(QByteArray::number(60 + i))}});
+    ResourceListPage page;
+    page.resize(1200, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    page.list()->state().items[0].selected = true;
+    const qint64 ticked = page.list()->state().items[0].id;
+
+    const auto answer = [&](bool yes) {
+        QCoro::Task<> removing = page.removeTicked();
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&page) != nullptr; }));
+        QPushButton *button = yes ? ConfirmDialog::current(&page)->yesButton() : ConfirmDialog::current(&page)->cancelButton();
+        button->click();
+        MvTest::waitTask(std::move(removing));
+    };
+    answer(false);
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/delete"))), 0);
+    EXPECT_EQ(page.list()->state().items.size(), 2);
+
+    answer(true);
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/delete"))), 1);
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
+    EXPECT_NE(page.list()->state().items[0].id, ticked);
 }
 
 TEST_F(ResourceScreens, ListFiltersCopiesLinksAndKeepsCategoriesOnADismissedDialog)
