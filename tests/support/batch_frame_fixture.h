@@ -7,6 +7,7 @@
 
 #include "api_fixture.h"
 #include "kit/toast/toast_slot.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
 #include "model/file_model.h"
 #include "model/platform_code.h"
@@ -95,6 +96,19 @@ protected:
             return false;
         }
         button->click();
+        return true;
+    }
+
+    // The on/off switch of that name flipped as the operator flips it; false (and a failure) when
+    // the screen draws no such switch.
+    static bool flip(QWidget *within, const QString &id)
+    {
+        auto *toggle = within->findChild<ToggleSwitch *>(id);
+        if (!toggle) {
+            ADD_FAILURE() << "no on/off switch " << id.toStdString();
+            return false;
+        }
+        toggle->click();
         return true;
     }
 

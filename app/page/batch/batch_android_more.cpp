@@ -73,11 +73,6 @@ int amPerPost(const QJsonObject &form)
     return int(std::clamp<qint64>(n, 1, std::numeric_limits<int>::max()));
 }
 
-FieldSpec amSwitch(const char *id, MessageText label, bool on)
-{
-    return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Switch, .def = on};
-}
-
 // How many pictures go with each post, under the numbers sign.
 FieldSpec amPicturesEach()
 {
@@ -312,8 +307,9 @@ const QList<Spec> &phoneMoreSpecs()
             return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
         };
         group.own.sections = [](qint64, const QString &) {
-            return QList<FormSection>{FormSection{
-                nullptr, {BatchRows::positionLines(), amPicturesEach(), amSwitch("anonymous", &S::anny, false)}}};
+            return QList<FormSection>{FormSection{nullptr,
+                                                  {BatchRows::positionLines(), amPicturesEach(),
+                                                   BatchRows::switchRow(QStringLiteral("anonymous"), &S::anny, false)}}};
         };
         group.pacing.title = &S::sameDuring2;
         group.pacing.dailyCaption = &S::daySendNum2;
@@ -347,8 +343,9 @@ const QList<Spec> &phoneMoreSpecs()
                 FormSection{nullptr,
                             {BatchRows::pasteCode(QStringLiteral("message"), &S::messageContent, &S::contentMut, 90),
                              BatchRows::pasteCode(QStringLiteral("comment"), &S::commentContent, &S::contentMut, 90),
-                             amSwitch("follow", &S::follow, false), amSwitch("thumb", &S::thumb, false),
-                             amSwitch("mjust", &S::succMessage, false)}}};
+                             BatchRows::switchRow(QStringLiteral("follow"), &S::follow, false),
+                             BatchRows::switchRow(QStringLiteral("thumb"), &S::thumb, false),
+                             BatchRows::switchRow(QStringLiteral("mjust"), &S::succMessage, false)}}};
         };
         tiktok.submit.overlaySec = 3600;
         tiktok.submit.builderOnce = "importSplitAndroidDezeTaskFromData";

@@ -343,7 +343,7 @@ const QList<Spec> &browserCommentSpecs()
         live.own.sections = [](qint64, const QString &command) {
             FormSection gaps{&S::multipleLIveContent, {liveCommentGaps()}};
             if (command == QLatin1String("DEZE_YOUTUBE_LIVE_COMMENT"))
-                gaps.rows << FieldSpec{.id = QStringLiteral("like"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true};
+                gaps.rows << BatchRows::switchRow(QStringLiteral("like"), &S::thumb, true);
             return QList<FormSection>{gaps};
         };
         live.submit.checks = {Check::TargetMax, Check::Window, Check::Required};

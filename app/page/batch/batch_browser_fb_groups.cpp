@@ -187,7 +187,7 @@ Spec fbgPostRow()
                                            Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult}),
                           BatchRows::filesEach(QStringLiteral("attachNum")), BatchRows::positionLines()}};
         if (command == QLatin1String("DEZE_FACEBOOK_GROUP_POST"))
-            post.rows << FieldSpec{.id = QStringLiteral("anny"), .labelKey = &S::anny, .kind = FieldKind::Switch, .def = false};
+            post.rows << BatchRows::switchRow(QStringLiteral("anny"), &S::anny, false);
         const FormSection comment{&S::commentContent,
                                   {BatchRows::pasteText(QStringLiteral("comment"), &S::textContent, &S::contentMut, 6)}};
         return QList<FormSection>{post, comment};

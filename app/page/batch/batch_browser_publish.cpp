@@ -162,7 +162,7 @@ Spec pubPostRow()
         if (command == QLatin1String("DEZE_TWITTER_POST"))
             content.rows << BatchRows::filesEach(QStringLiteral("attachNum"));
         if (command == QLatin1String("DEZE_VK_POST"))
-            content.rows << FieldSpec{.id = QStringLiteral("vkclip"), .labelKey = &S::vkclip, .kind = FieldKind::Switch, .def = false};
+            content.rows << BatchRows::switchRow(QStringLiteral("vkclip"), &S::vkclip, false);
         return QList<FormSection>{content};
     };
     // The text or a file; the ticked accounts and the task kind too, since a job of no account

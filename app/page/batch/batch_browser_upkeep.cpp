@@ -165,8 +165,7 @@ const QList<Spec> &browserUpkeepSpecs()
                             .labelKey = &S::liveHostDuring,
                             .kind = FieldKind::Text,
                             .def = QStringLiteral("600")},
-                  FieldSpec{
-                      .id = QStringLiteral("thumb"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true}}},
+                  BatchRows::switchRow(QStringLiteral("thumb"), &S::thumb, true)}},
                 {&S::commentContent,
                  {BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, &S::liveContentMut, 90)}}};
         };

@@ -13,6 +13,7 @@
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
+#include "kit/widgets/toggle_switch.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 
@@ -305,13 +306,13 @@ QString batchDigests(const QJsonValue &files)
     return out.join(QLatin1Char(','));
 }
 
-// One switch with its bold caption before it, taking half of its row: the box is named after the
-// field, the caption "<id>_caption", as the form names its own.
+// One on/off switch with its bold caption before it, taking half of its row: the switch is named
+// after the field, the caption "<id>_caption", as the form names its own.
 struct BatchSwitch
 {
     QWidget *half = nullptr;
     QLabel *caption = nullptr;
-    QCheckBox *box = nullptr;
+    ToggleSwitch *box = nullptr;
 };
 
 BatchSwitch batchSwitch(const QString &id, QWidget *parent)
@@ -321,7 +322,7 @@ BatchSwitch batchSwitch(const QString &id, QWidget *parent)
     auto *line = BoxLayout::row(out.half, {}, 12);
     out.caption = boldLabel(QString(), 0, out.half);
     out.caption->setObjectName(id + QStringLiteral("_caption"));
-    out.box = new QCheckBox(out.half);
+    out.box = new ToggleSwitch(out.half);
     out.box->setObjectName(id);
     out.caption->setBuddy(out.box);
     line->addWidget(out.caption);
@@ -603,6 +604,11 @@ FieldSpec numberPair(const NumberField &first, const NumberField &second)
     return row;
 }
 
+FieldSpec switchRow(const QString &id, MessageText label, bool on)
+{
+    return FieldSpec{
+        .id = id, .labelKey = label, .kind = FieldKind::Switch, .def = on, .switchLook = FieldSpec::SwitchLook::Toggle};
+}
 
 FieldSpec switchPair(const FieldOption &first, bool firstOn, const FieldOption &second, bool secondOn)
 {

@@ -64,9 +64,12 @@ FieldSpec number(const NumberField &field);
 // Two such fields side by side in one row (a smallest and a largest value).
 FieldSpec numberPair(const NumberField &first, const NumberField &second);
 
-// Two switches side by side in one row, listed as the row's options (each switch's id and
+// One on/off switch (a track with its knob), its caption in the caption column; its value is the
+// switch's truth value.
+FieldSpec switchRow(const QString &id, MessageText label, bool on);
+// Two on/off switches side by side in one row, listed as the row's options (each switch's id and
 // caption), each with its bold caption before it; each value is the switch's truth value. The
-// boxes are named after their ids, the captions "<id>_caption".
+// switches are named after their ids, the captions "<id>_caption".
 FieldSpec switchPair(const FieldOption &first, bool firstOn, const FieldOption &second, bool secondOn);
 
 // A whole hour of the day: a button showing the chosen "HH:00", its menu the 24 hours.

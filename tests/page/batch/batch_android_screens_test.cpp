@@ -12,6 +12,7 @@
 #include "kit/collect/collect_kind.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/line_number_edit.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/android/android_feature_cards.h"
@@ -31,7 +32,6 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -177,8 +177,8 @@ TEST_F(PhoneScreens, HomeCommentSwitchesShareARow)
     BatchFrame *frame = fromJobList(QStringLiteral("DEZE_INSTAGRAM_HOME_COMMENT"), S::betchTaskAddPhone());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchCommentSinglePage"));
-    auto *like = frame->findChild<QCheckBox *>(QStringLiteral("thumb"));
-    auto *follow = frame->findChild<QCheckBox *>(QStringLiteral("friend"));
+    auto *like = frame->findChild<ToggleSwitch *>(QStringLiteral("thumb"));
+    auto *follow = frame->findChild<ToggleSwitch *>(QStringLiteral("friend"));
     ASSERT_TRUE(like && follow);
     EXPECT_TRUE(like->isChecked());
     EXPECT_FALSE(follow->isChecked());
@@ -226,7 +226,7 @@ TEST_F(PhoneScreens, GroupPostsDealGroupsAndFiles)
          QStringLiteral("Groups"));
     frame->form().state->setValue(QStringLiteral("files"), QJsonArray{QStringLiteral("f1"), QStringLiteral("f2"),
                                                                        QStringLiteral("f3"), QStringLiteral("f4")});
-    frame->form().state->setValue(QStringLiteral("anonymous"), true);
+    ASSERT_TRUE(flip(frame, QStringLiteral("anonymous")));
     // The window is not checked on this screen.
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("23:00"), QStringLiteral("09:00")});
     const QList<QJsonObject> once = submitted(frame);
@@ -349,8 +349,8 @@ TEST_F(PhoneScreens, MessagesCarryTheirFilesAndSwitches)
                                 "https://tt.example/@e"),
          QStringLiteral("TikTok DMs"));
     tiktok->form().state->setValue(QStringLiteral("message"), QStringLiteral("A==sep==B"));
-    tiktok->form().state->setValue(QStringLiteral("follow"), true);
-    tiktok->form().state->setValue(QStringLiteral("mjust"), true);
+    ASSERT_TRUE(flip(tiktok, QStringLiteral("follow")));
+    ASSERT_TRUE(flip(tiktok, QStringLiteral("mjust")));
     tickOnly(tiktok, {401, 402});
     const QList<QJsonObject> tasks = submitted(tiktok);
     EXPECT_EQ(pairs(tasks, "text"), (QStringList{QStringLiteral("401 A"), QStringLiteral("401 B"), QStringLiteral("401 A"),

@@ -8,6 +8,7 @@
 #include "batch_screen_fixture.h"
 #include "kit/collect/collect_kind.h"
 #include "kit/widgets/line_number_edit.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/facebook_last_post_page.h"
@@ -24,7 +25,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QJsonArray>
@@ -142,8 +142,8 @@ TEST_F(CommentScreens, HomeCommentsOnPastedProfiles)
 
     set(frame, "content", QStringLiteral("Lovely==sep==Great shop"));
     // The two switches share one row, "Like" first.
-    auto *like = frame->findChild<QCheckBox *>(QStringLiteral("thumb"));
-    auto *befriend = frame->findChild<QCheckBox *>(QStringLiteral("friend"));
+    auto *like = frame->findChild<ToggleSwitch *>(QStringLiteral("thumb"));
+    auto *befriend = frame->findChild<ToggleSwitch *>(QStringLiteral("friend"));
     ASSERT_TRUE(like && befriend);
     EXPECT_TRUE(like->isChecked());
     EXPECT_FALSE(befriend->isChecked());
@@ -349,7 +349,7 @@ TEST_F(CommentStartUp, CollectionTrackingOpensTheLeadComments)
     fill(frame, QString(), QStringLiteral("Tracked leads"));
     expectRefused(frame, S::pifm());
     frame->findChild<QPlainTextEdit *>(QStringLiteral("content"))->setPlainText(QStringLiteral("Hello from Lyon"));
-    frame->findChild<QCheckBox *>(QStringLiteral("friend"))->click();
+    ASSERT_TRUE(flip(frame, QStringLiteral("friend")));
     tickOnly(frame, {301});
     const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 3);
@@ -452,7 +452,7 @@ TEST_F(CommentScreens, LiveRoomComments)
     ASSERT_NE(youtube->findChild<QWidget *>(QStringLiteral("like")), nullptr);
     fill(youtube, QStringLiteral("https://youtube.example/live/9"), QStringLiteral("YouTube live"));
     set(youtube, "content", QStringLiteral("Hello"));
-    set(youtube, "like", false);
+    ASSERT_TRUE(flip(youtube, QStringLiteral("like")));
     const QList<QJsonObject> liked = submitted(youtube);
     ASSERT_EQ(liked.size(), 1);
     EXPECT_EQ(deviceOf(liked.first()), 371);

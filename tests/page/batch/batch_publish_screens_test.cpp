@@ -178,7 +178,7 @@ TEST_F(PublishScreens, VkShortVideos)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->listedIds(), QList<qint64>{601});
     pick(frame, QStringLiteral("files"), {file(1, "aa"), file(2, "bb")});
-    frame->form().state->setValue(QStringLiteral("vkclip"), true);
+    ASSERT_TRUE(flip(frame, QStringLiteral("vkclip")));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("x==sep==y==sep==z"));
     ASSERT_EQ(submitted(frame).outcome, BatchSubmit::Outcome::Done);
     QStringList urls;
@@ -407,7 +407,7 @@ TEST_F(GroupScreens, PostsIntoGroups)
 
     pick(frame, QStringLiteral("files"), {file(1, "f1"), file(2, "f2"), file(3, "f3")});
     frame->form().state->setValue(QStringLiteral("attachNum"), QStringLiteral("0"));
-    frame->form().state->setValue(QStringLiteral("anny"), true);
+    ASSERT_TRUE(flip(frame, QStringLiteral("anny")));
     ASSERT_EQ(submitted(frame).outcome, BatchSubmit::Outcome::Done);
     QStringList got;
     for (const QJsonObject &t : postedTasks()) {

@@ -8,6 +8,7 @@
 #include "batch_screen_fixture.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/widgets/line_number_edit.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
@@ -22,7 +23,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -277,7 +277,7 @@ TEST_F(UpkeepScreens, LiveViewing)
 
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("00:30"), QStringLiteral("23:30")});
     frame->form().state->setValue(QStringLiteral("stay"), QString());
-    frame->form().state->setValue(QStringLiteral("thumb"), false);
+    ASSERT_TRUE(flip(frame, QStringLiteral("thumb")));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Great show==sep==Hello from Lyon"));
     const QList<QJsonObject> tasks = submitted(frame);
     ASSERT_EQ(tasks.size(), 2);
@@ -448,8 +448,8 @@ TEST_F(UpkeepStartUp, SearchVisits)
     frame->form().state->setValue(QStringLiteral("ip"), false);
     EXPECT_FALSE(Settings::Key<bool>(QStringLiteral("rpa_net_change_DEZE_GOOGLE_SEO"), true).get()) << "kept at once";
     // The two switches side by side; a flip of "Hardware switching" is kept at once as well.
-    auto *reset = frame->findChild<QCheckBox *>(QStringLiteral("reset"));
-    auto *ip = frame->findChild<QCheckBox *>(QStringLiteral("ip"));
+    auto *reset = frame->findChild<ToggleSwitch *>(QStringLiteral("reset"));
+    auto *ip = frame->findChild<ToggleSwitch *>(QStringLiteral("ip"));
     ASSERT_TRUE(reset && ip);
     EXPECT_FALSE(ip->isChecked());
     EXPECT_EQ(reset->mapTo(frame, QPoint(0, 0)).y(), ip->mapTo(frame, QPoint(0, 0)).y());
