@@ -322,6 +322,8 @@ BatchSwitch batchSwitch(const QString &id, QWidget *parent)
     auto *line = BoxLayout::row(out.half, {}, 12);
     out.caption = boldLabel(QString(), 0, out.half);
     out.caption->setObjectName(id + QStringLiteral("_caption"));
+    // A long caption wraps rather than being cut where the half is narrow.
+    out.caption->setWordWrap(true);
     out.box = new ToggleSwitch(out.half);
     out.box->setObjectName(id);
     out.caption->setBuddy(out.box);

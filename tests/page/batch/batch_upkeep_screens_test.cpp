@@ -452,6 +452,13 @@ TEST_F(UpkeepStartUp, SearchVisits)
     auto *ip = frame->findChild<ToggleSwitch *>(QStringLiteral("ip"));
     ASSERT_TRUE(reset && ip);
     EXPECT_FALSE(ip->isChecked());
+    // Each caption shows whole beside its switch, on two lines where the half is narrow.
+    for (const char *name : {"reset_caption", "ip_caption"}) {
+        const auto *caption = frame->findChild<QLabel *>(QLatin1String(name));
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_GE(caption->width(), caption->minimumSizeHint().width()) << name;
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width())) << name;
+    }
     EXPECT_EQ(reset->mapTo(frame, QPoint(0, 0)).y(), ip->mapTo(frame, QPoint(0, 0)).y());
     reset->click();
     EXPECT_FALSE(Settings::Key<bool>(QStringLiteral("rpa_hard_change_DEZE_GOOGLE_SEO"), true).get());
