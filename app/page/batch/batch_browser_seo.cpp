@@ -223,7 +223,7 @@ QList<FormSection> seoSections(qint64, const QString &command)
         QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, editor, hint);
     };
     return {
-        {{}, {FieldSpec{.id = QStringLiteral("keyword"), .labelKey = &S::searchKey, .kind = FieldKind::Text}}},
+        {{}, {BatchRows::glyphLine(QStringLiteral("keyword"), &S::searchKey, Icons::Fa::Key)}},
         {&S::searchMatch,
          {FieldSpec{.id = QStringLiteral("mode"),
                     .kind = FieldKind::Segments,

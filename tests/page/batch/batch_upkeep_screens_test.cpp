@@ -429,6 +429,10 @@ TEST_F(UpkeepStartUp, SearchVisits)
     EXPECT_EQ(frame->form().value().value(QStringLiteral("minGap")).toString(), QStringLiteral("15"));
     EXPECT_EQ(frame->form().value().value(QStringLiteral("perTimes")).toString(), QStringLiteral("200"));
     EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
+    // The keyword is typed after a key inside its field.
+    const auto *keyword = frame->findChild<QLineEdit *>(QStringLiteral("keyword"));
+    ASSERT_NE(keyword, nullptr);
+    EXPECT_EQ(keyword->actions().size(), 1);
 
     // "Click on the specified text" asks for the text and appends the step.
     frame->findChild<QPushButton *>(QStringLiteral("seoStep0"))->click();
