@@ -18,6 +18,7 @@
 
 #include <QCoro/QCoroWebSocket>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QWebSocket>
 
 namespace {
@@ -64,16 +65,39 @@ void Socket::startSupervision(std::chrono::milliseconds interval)
     m_supervision = new QTimer(this);
     m_supervision->setInterval(interval);
     QObject::connect(m_supervision, &QTimer::timeout, this, [this] {
-        if (m_state == State::Closed) {
-            m_ticksOpen = 0;
-            if (Settings::user.find())
-                connect();
-            return;
-        }
-        if (m_state == State::Open && ++m_ticksOpen % ResyncTicks == 0)
-            refreshDeviceLists();
+        supervise();
+        Q_EMIT supervised();
     });
     m_supervision->start();
+}
+
+void Socket::supervise()
+{
+    // A step still under way is not started again beside itself: a refresh slower than the ticks,
+    // or a reconnect whose lists are still coming in when the channel drops again.
+    if (m_state == State::Closed) {
+        m_ticksOpen = 0;
+        if (!m_stepUnderWay && Settings::user.find())
+            runStep(QStringLiteral("channel reconnect"), reconnect());
+        return;
+    }
+    if (m_state == State::Open && ++m_ticksOpen % ResyncTicks == 0 && !m_stepUnderWay)
+        runStep(QStringLiteral("channel device lists refresh"), refreshDeviceLists());
+}
+
+QCoro::Task<> Socket::runStep(QString what, QCoro::Task<SocketCommands::Failure> work)
+{
+    m_stepUnderWay = true;
+    const QPointer<Socket> self(this);
+    co_await SocketCommands::runLogged(std::move(what), std::move(work));
+    if (self)
+        self->m_stepUnderWay = false;
+}
+
+QCoro::Task<SocketCommands::Failure> Socket::reconnect()
+{
+    co_await connect();
+    co_return std::nullopt;
 }
 
 void Socket::stopSupervision()
@@ -123,14 +147,23 @@ QCoro::Task<> Socket::connect()
         co_return;
     }
     m_state = State::Open;
-    co_await refreshDeviceLists();
+    if (const SocketCommands::Failure failure = co_await refreshDeviceLists())
+        SocketCommands::logFailed(QStringLiteral("channel device lists refresh"), *failure);
     co_await Tools::forceRandomDevice();
 }
 
-QCoro::Task<> Socket::refreshDeviceLists()
+QCoro::Task<SocketCommands::Failure> Socket::refreshDeviceLists()
 {
-    co_await AndroidSync::syncAllAndroidDevice(DeviceListAge);
-    co_await BrowserDevices::syncAll(DeviceListAge);
+    const ApiResult android = co_await AndroidSync::syncAllAndroidDevice(DeviceListAge);
+    const ApiResult browsers = co_await BrowserDevices::syncAll(DeviceListAge);
+    QStringList failures;
+    if (!android.ok)
+        failures << QStringLiteral("android devices: %1").arg(android.msg);
+    if (!browsers.ok)
+        failures << QStringLiteral("browser devices: %1").arg(browsers.msg);
+    if (failures.isEmpty())
+        co_return std::nullopt;
+    co_return failures.join(QStringLiteral("; "));
 }
 
 QCoro::Task<> Socket::disconnect()

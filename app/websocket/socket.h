@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "socket_commands.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QTimer>
@@ -31,8 +33,9 @@ public:
     State state() const { return m_state; }
 
     // Every 10 s: connects the channel while a user is stored and it is closed; while it is open,
-    // every 60th tick refreshes the Android and browser device lists. The application starts it
-    // once at start-up.
+    // every 60th tick refreshes the Android and browser device lists. One such step at a time: a
+    // tick that comes while the last one's is under way starts none. A step's failure or throw is
+    // logged. The application starts it once at start-up.
     void startSupervision(std::chrono::milliseconds interval = std::chrono::seconds(10));
     // Ends the supervision (the application's shut-down); the channel itself stays as it is.
     void stopSupervision();
@@ -40,7 +43,8 @@ public:
     // Opens the channel when it is neither open nor connecting and the HTTP client holds a session
     // token, then refreshes the Android and browser device lists (answers up to 300 s old) and runs
     // the one-time forced device synchronisation (Tools::forceRandomDevice), waiting for each. A
-    // failure to open is logged and leaves the channel closed; it is not thrown.
+    // failure to open, or of a list refresh, is logged; a failure to open leaves the channel closed.
+    // Neither is thrown.
     QCoro::Task<> connect();
     // Closes an open or connecting channel with code 1001.
     QCoro::Task<> disconnect();
@@ -55,13 +59,22 @@ public:
     // closes on a longer one before holding more of it, and the supervision opens it again.
     static constexpr quint64 MaxIncomingMessage = 16 * 1024 * 1024;
 
+Q_SIGNALS:
+    // After each tick of the supervision, once it has started what the tick asks for.
+    void supervised();
+
 private:
     explicit Socket(std::chrono::milliseconds openTimeout);
-    QCoro::Task<> refreshDeviceLists();
+    void supervise();
+    QCoro::Task<> runStep(QString what, QCoro::Task<SocketCommands::Failure> work);
+    QCoro::Task<SocketCommands::Failure> reconnect();
+    // Both lists, also when the first fails; why either failed, when one did.
+    QCoro::Task<SocketCommands::Failure> refreshDeviceLists();
 
     std::unique_ptr<QWebSocket> m_socket;
     State m_state = State::Closed;
     std::chrono::milliseconds m_openTimeout;
     QTimer *m_supervision = nullptr;
     int m_ticksOpen = 0;
+    bool m_stepUnderWay = false;
 };

@@ -16,6 +16,7 @@
 #include "util/box/box_write_group.h"
 #include "util/config/config.h"
 #include "util/log/logger.h"
+#include "util/log/secret_mask.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -350,28 +351,34 @@ QCoro::Task<Failure> visitorMessage(QString data)
     co_return std::nullopt;
 }
 
-void failed(const Command &row, const QString &why)
-{
-    logger().warning(
-        QStringLiteral("channel command %1 (%2) failed: %3").arg(row.cmd).arg(QLatin1String(row.what), why));
-}
-
 // A command's work, also what it does after its frame: the failure it ends with, or what it
 // throws (also before its first wait: the task holds it, the frame's own catch never sees it), is
 // logged as the frame's failures are.
 QCoro::Task<> runOn(const Command &row, QCoro::Task<Failure> work)
 {
-    try {
-        if (const Failure failure = co_await std::move(work))
-            failed(row, *failure);
-    } catch (const std::exception &error) {
-        failed(row, QString::fromUtf8(error.what()));
-    } catch (...) {
-        failed(row, QStringLiteral("unknown error"));
-    }
+    return runLogged(QStringLiteral("channel command %1 (%2)").arg(row.cmd).arg(QLatin1String(row.what)),
+                     std::move(work));
 }
 
 } // namespace
+
+void logFailed(const QString &what, const QString &why)
+{
+    // A back-end's or a library's text may quote an address, which may carry the session token.
+    logger().warning(QStringLiteral("%1 failed: %2").arg(what, SecretMask::apply(why)));
+}
+
+QCoro::Task<> runLogged(QString what, QCoro::Task<Failure> work)
+{
+    try {
+        if (const Failure failure = co_await std::move(work))
+            logFailed(what, *failure);
+    } catch (const std::exception &error) {
+        logFailed(what, QString::fromUtf8(error.what()));
+    } catch (...) {
+        logFailed(what, QStringLiteral("unknown error"));
+    }
+}
 
 const QList<Command> &table()
 {

@@ -19,6 +19,13 @@ namespace SocketCommands {
 // dropped (logged where it is dropped).
 using Failure = std::optional<QString>;
 
+// Awaits work of the channel and logs how it went wrong, "<what> failed: <why>": the failure it
+// ends with, or what it throws (also before its first wait). Throws nothing.
+QCoro::Task<> runLogged(QString what, QCoro::Task<Failure> work);
+
+// The log line of such a failure, for work that logs its own.
+void logFailed(const QString &what, const QString &why);
+
 struct Command
 {
     qint64 cmd;

@@ -610,6 +610,42 @@ TEST_F(ChannelTest, CommandsWhoseCallFailsLogTheFailure)
     server->clearFaults();
 }
 
+// The supervision's reconnect and its refresh of the device lists every 60th tick log why a list
+// failed; while one is under way, the ticks that follow start none beside it: no second refresh,
+// and no reconnect when the channel drops meanwhile.
+TEST_F(ChannelTest, SupervisionLogsItsFailuresAndRunsOneStepAtATime)
+{
+    MvTest::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("log.txt"));
+    logger().open(path);
+    const QString list = QStringLiteral("GET /robot_android_op/list/<page>/<size>");
+    const QByteArray failed = "channel device lists refresh failed: android devices: back-end down";
+    ApiBox::instance().clearCache(); // the sign-in's lists would serve the refresh's cache age
+    server->setFault(list, Standin::Fault::envelope(500, QStringLiteral("back-end down")));
+    ASSERT_EQ(server->channels().dropClients(), 1);
+    ASSERT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Closed; }));
+    int ticks = 0;
+    QObject::connect(&Socket::instance(), &Socket::supervised, &Socket::instance(), [&] { ++ticks; });
+    Socket::instance().startSupervision(1ms);
+    EXPECT_TRUE(waitUntil([&] { return logText(path).count(failed) >= 2; })) << "the reconnect's and a tick's";
+    EXPECT_EQ(server->channels().clients(), 1);
+    EXPECT_FALSE(logText(path).contains(ApiBox::instance().getToken().toUtf8()));
+
+    server->setFault(list, Standin::Fault::held());
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
+    int held = ticks;
+    EXPECT_TRUE(waitUntil([&] { return ticks >= held + 2 * Socket::ResyncTicks; }));
+    EXPECT_EQ(server->heldAnswers(), 1) << "no second refresh";
+    ASSERT_EQ(server->channels().dropClients(), 1);
+    held = ticks;
+    EXPECT_TRUE(waitUntil([&] { return ticks >= held + 20; }));
+    EXPECT_EQ(server->channels().clients(), 0) << "no reconnect while the refresh is under way";
+    server->clearFaults();
+    EXPECT_EQ(server->releaseHeld(), 1);
+    EXPECT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Open; }));
+    Socket::instance().stopSupervision();
+}
+
 // A long-used installation's visitors' messages are read only once asked for: messages that come
 // before they are in wait for them, and are stored in the order they came.
 TEST(VisitorMessagesBeforeTheHistoryIsIn, WaitForItAndKeepTheirOrder)
