@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include "api/account_sync.h"
+#include "api/api_box.h"
 #include "api/bus_api_company.h"
 #include "api/bus_api_session.h"
 #include "util/box/box_write_group.h"
@@ -27,6 +28,33 @@ std::function<void()> &endHook()
     return hook;
 }
 
+// What the keys a sign-in writes held before it, to put back when it fails after writing them.
+struct SignInKeysBefore
+{
+    QList<QPair<QString, QVariant>> held;
+    QStringList absent;
+};
+
+SignInKeysBefore signInKeysBefore(const QList<QPair<QString, QVariant>> &written)
+{
+    SignInKeysBefore before;
+    for (const auto &entry : written) {
+        if (Settings::box().contains(entry.first))
+            before.held.append({entry.first, Settings::box().get(entry.first)});
+        else
+            before.absent.append(entry.first);
+    }
+    return before;
+}
+
+void putSignInKeysBack(const SignInKeysBefore &before)
+{
+    if (!before.absent.isEmpty())
+        Settings::box().removeAll(before.absent);
+    if (!before.held.isEmpty())
+        Settings::box().putAll(before.held);
+}
+
 } // namespace
 
 Session &Session::instance()
@@ -49,26 +77,39 @@ QCoro::Task<ApiResult> Session::signIn(QString passwordDigest, qint64 phone, QSt
 
     const LoginModel &user = answer.value;
     SecretMask::addSecret(user.token);
-    Settings::box().putAll({Settings::user.entry(user), Settings::uid.entry(user.id), Settings::phone.entry(phone),
-                            Settings::password.entry(passwordDigest), Settings::countryCode.entry(countryCode)});
+    // The channel's first forced device synchronisation reads the account and its credentials, so
+    // they are stored before it opens; a sign-in that cannot connect it puts them back as they were.
+    const QList<QPair<QString, QVariant>> account = {
+        Settings::user.entry(user), Settings::uid.entry(user.id), Settings::phone.entry(phone),
+        Settings::password.entry(passwordDigest), Settings::countryCode.entry(countryCode)};
+    const SignInKeysBefore before = signInKeysBefore(account);
+    Settings::box().putAll(account);
     Q_EMIT changed(true);
-
     AccountSync::syncParentInfo(); // runs on after the sign-in returns
-    if (phone != storedPhone)
-        Sync::cleanHistory();
-    Sync::afterSignIn(phone == storedPhone);
 
-    // Both channels read the session just stored: the client channel the token, the manager channel
-    // the phone number and the digest.
+    bool connected = true;
     try {
         co_await Socket::instance().connect();
     } catch (const std::exception &e) {
-        logger().warning(QStringLiteral("client channel: %1").arg(QString::fromUtf8(e.what())));
-        co_return ApiResult{false, QStringLiteral("im通讯连接失败")};
+        logger().warning(QStringLiteral("client channel: %1").arg(SecretMask::apply(QString::fromUtf8(e.what()))));
+        connected = false;
     }
+    if (connected) {
+        if (phone != storedPhone)
+            Sync::cleanHistory();
+        Sync::afterSignIn(phone == storedPhone);
+    } else {
+        // The sign-in failed: nobody is signed in, no later call or channel frame runs under its
+        // token, and the histories and synchronisations of a signed-in account are left alone.
+        Socket::instance().disconnect();
+        ApiBox::instance().clearToken();
+        putSignInKeysBack(before);
+        end();
+    }
+    // The manager channel follows the phone number and digest stored now.
     if (ManagerSocket::instance().needsReconnect())
         co_await ManagerSocket::instance().reconnect();
-    co_return ApiResult{true, answer.msg};
+    co_return connected ? ApiResult{true, answer.msg} : ApiResult{false, QStringLiteral("im通讯连接失败")};
 }
 
 QCoro::Task<ApiResult> Session::signOut()

@@ -24,7 +24,8 @@ public:
     static bool signedIn();
 
     // Signs in with the phone number (dial code first) and the digest of the password. A failure
-    // stores nothing of the session and carries the message to show.
+    // stores nothing of the session and carries the message to show; one of the client channel,
+    // after a good login call, puts back what the sign-in had stored and starts no synchronisation.
     QCoro::Task<ApiResult> signIn(QString passwordDigest, qint64 phone, QString countryCode);
     // Uploads the chat lists, clears the login record and signs out at the back-end; the client
     // channel closes once the back-end has agreed. Phone, digest, country and uid stay for the next

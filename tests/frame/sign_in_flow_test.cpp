@@ -17,6 +17,7 @@
 #include "util/store/settings_records.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
+#include "websocket/sync.h"
 
 #include <QFont>
 #include <QImage>
@@ -342,6 +343,7 @@ TEST_F(SignInFlow, SignInWritesTheSessionOnceAndSignOutClearsIt)
     EXPECT_EQ(Socket::instance().state(), Socket::State::Open);
     EXPECT_TRUE(waitUntil([&] { return ManagerSocket::instance().isOpen(); })) << "the manager channel";
     EXPECT_TRUE(Settings::deviceUUIDRandom.get()) << "the forced device synchronisation ran once connected";
+    ASSERT_TRUE(waitUntil([] { return Sync::afterSignInRunning() == 0; })) << "the sign-in's synchronisations ended";
 
     writes.clear();
     const ApiResult out = run(Session::instance().signOut());

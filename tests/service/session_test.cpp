@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "util/log/logger.h"
 #include "util/store/settings_records.h"
+#include "websocket/browser_devices.h"
 #include "websocket/manager_socket.h"
 
 #include <QFile>
@@ -101,6 +102,36 @@ TEST_F(SessionTest, SignInWithoutTheCompanyLeavesNoSession)
     server->clearFaults();
     run(BusApi::apiVersionName());
     EXPECT_EQ(server->requestsTo(QStringLiteral("/b/client/version_name")).value(0).header("Authorization"), QByteArray());
+}
+
+// A sign-in whose client channel fails after a good login call says so and leaves things as they
+// were before it: nobody signed in, the last account's phone number, digest, country and chat
+// histories kept, the new token forgotten, the channel closed and no synchronisation started.
+TEST_F(SessionTest, SignInWhoseChannelFailsLeavesTheLastAccountAsItWas)
+{
+    const QString lastDigest = digest(QStringLiteral("earlier1"));
+    const QStringList history{QStringLiteral("7:15555550123")};
+    Settings::box().putAll({Settings::uid.entry(77), Settings::phone.entry(15555550999), Settings::password.entry(lastDigest),
+                            Settings::countryCode.entry(QStringLiteral("GB")),
+                            {QStringLiteral("chat_history"), history}});
+    BrowserDevices::install({[](qint64) -> QCoro::Task<ApiResult> {
+                                 throw std::runtime_error("device list unreadable");
+                                 co_return ApiResult{};
+                             },
+                             [](BrowserModel) -> QCoro::Task<> { co_return; }});
+    const ApiResult result = run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US")));
+    BrowserDevices::install({});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.msg, QStringLiteral("im通讯连接失败"));
+    EXPECT_FALSE(Settings::user.find().has_value());
+    EXPECT_EQ(Settings::uid.get(), 77);
+    EXPECT_EQ(Settings::phone.get(), 15555550999);
+    EXPECT_EQ(Settings::password.get(), lastDigest);
+    EXPECT_EQ(Settings::countryCode.get(), QStringLiteral("GB"));
+    EXPECT_EQ(Settings::box().get(QStringLiteral("chat_history")).toStringList(), history);
+    EXPECT_TRUE(ApiBox::instance().getToken().isEmpty());
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
+    EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/ftag/list")).isEmpty()) << "no synchronisation of the account";
 }
 
 TEST_F(SessionTest, AnAnswerWithoutIdOrPlatformsTakesTheDefaults)

@@ -22,6 +22,8 @@ protected:
                                                                 ApiTest::DemoPhone, QStringLiteral("US")));
         ASSERT_TRUE(result.ok) << result.msg.toStdString();
         ASSERT_TRUE(waitUntil([&] { return server->channels().clients() == 1; }));
+        // The synchronisations the sign-in starts once connected make no calls inside a test's own.
+        ASSERT_TRUE(waitUntil([] { return Sync::afterSignInRunning() == 0; })) << "the sign-in's synchronisations ended";
     }
 
     void TearDown() override
