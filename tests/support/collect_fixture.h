@@ -4,6 +4,7 @@
 
 #include "api_fixture.h"
 #include "fake_job_clock.h"
+#include "generated/l10n.h"
 #include "kit/collect/collect_kind.h"
 #include "main/wiring.h"
 #include "page/collect/collect_pages.h"
@@ -49,6 +50,22 @@ protected:
         if (page)
             built.release();
         return std::unique_ptr<CollectShellPage>(page);
+    }
+
+    // The job page shown on its fifth tab, the keyword builder (made anew on each visit); null
+    // when the page does not load or has no such tab.
+    QWidget *builderTab(CollectJobPage &page)
+    {
+        page.resize(1000, 700);
+        page.show();
+        if (!waitUntil([&] { return page.loaded(); }))
+            return nullptr;
+        EXPECT_EQ(page.tabs()->count(), 5);
+        if (page.tabs()->count() != 5)
+            return nullptr;
+        EXPECT_EQ(page.tabs()->tabText(4), S::genKeyword());
+        page.selectTab(4);
+        return page.freshTab();
     }
 
     // A row the stand-in has collected for the kind on the device: its own members over `base`.

@@ -1101,13 +1101,7 @@ TEST_F(CollectKinds, ThePostSearchBuildsItsKeywordInAFifthTab)
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_post_contact"));
     ASSERT_TRUE(kind);
     CollectJobPage page(*kind, 4);
-    page.resize(1000, 700);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
-    ASSERT_EQ(page.tabs()->count(), 5);
-    EXPECT_EQ(page.tabs()->tabText(4), S::genKeyword());
-    page.selectTab(4);
-    auto *builder = dynamic_cast<FacebookKeyGenBox *>(page.freshTab());
+    auto *builder = dynamic_cast<FacebookKeyGenBox *>(builderTab(page));
     ASSERT_TRUE(builder);
     builder->contentField()->setText(QStringLiteral("shoes"));
     builder->setDialCode(60);

@@ -266,13 +266,7 @@ TEST_F(CollectSearchPages, TheBuilderTabStartsEmptyEachTime)
 {
     const Collect::CollectKind *google = Collect::kind(QStringLiteral("google"));
     CollectJobPage page(*google, 51);
-    page.resize(1000, 700);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
-    ASSERT_EQ(page.tabs()->count(), 5);
-    EXPECT_EQ(page.tabs()->tabText(4), S::genKeyword());
-    page.selectTab(4);
-    auto *box = qobject_cast<QWidget *>(page.freshTab());
+    QWidget *box = builderTab(page);
     ASSERT_TRUE(box);
     auto *builder = dynamic_cast<KeyGenBox *>(box);
     ASSERT_TRUE(builder);
