@@ -38,6 +38,14 @@ protected:
         panel->show();
         return panel;
     }
+
+    // Signs in, stores the device and loads its groups (Customers, 302:g_501, among them).
+    void loadGroups()
+    {
+        signIn();
+        storeDevice();
+        MvTest::waitTask(Sync::syncAllChatGroupByNumber(deviceId, 0));
+    }
 };
 
 } // namespace WorkspaceTest

@@ -277,9 +277,7 @@ TEST_F(WorkspacePanels, AContactDeletedAsThePanelClosesStillGoes)
 // The group panel lists the members, and the export writes them to a workbook that reads back.
 TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
 {
-    signIn();
-    storeDevice();
-    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
+    loadGroups();
     WsGroupInfo panel(302, QStringLiteral("302:g_501"));
     panel.resize(600, 700);
     panel.show();
@@ -309,9 +307,7 @@ TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
 // anew, and only its own.
 TEST_F(WorkspacePanels, TheGroupPanelShowsMemberPicturesAndRefreshesItsOwn)
 {
-    signIn();
-    storeDevice();
-    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
+    loadGroups();
     QStringList reloaded;
     Avatars::setPictureReload([&](QString address) -> QCoro::Task<bool> {
         reloaded << address;
@@ -343,9 +339,7 @@ TEST_F(WorkspacePanels, TheGroupPanelShowsMemberPicturesAndRefreshesItsOwn)
 // digits, a tap beside it copies nothing; an administrator's row carries the mark, the others not.
 TEST_F(WorkspacePanels, TheGroupPanelPaintsItsMembersAndCopiesATappedNumber)
 {
-    signIn();
-    storeDevice();
-    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
+    loadGroups();
     WsGroupInfo panel(302, QStringLiteral("302:g_501"));
     panel.resize(600, 700);
     panel.show();
@@ -378,9 +372,7 @@ TEST_F(WorkspacePanels, TheGroupPanelPaintsItsMembersAndCopiesATappedNumber)
 // The group's invitation link shows behind its mark; a click on it copies it and says so.
 TEST_F(WorkspacePanels, TheGroupPanelCopiesItsLink)
 {
-    signIn();
-    storeDevice();
-    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
+    loadGroups();
     const auto group = Boxes::chatGroups().find(QStringLiteral("302:g_501"));
     ASSERT_TRUE(group && !group->link.isEmpty());
     WsGroupInfo panel(302, QStringLiteral("302:g_501"));
