@@ -52,24 +52,12 @@ FacebookKeyGenBox::FacebookKeyGenBox(QWidget *parent)
     m_content->setObjectName(QStringLiteral("fbKeyGenContent"));
 
     // The WhatsApp link hosts, put into the content in place of what it held.
-    auto *hosts = new QHBoxLayout;
-    hosts->addStretch(1);
-    const auto hostButton = [this, holder, hosts](const QString &text, const QString &host) {
-        auto *button = new QToolButton(holder);
-        button->setText(text);
-        button->setToolTip(host);
-        button->setAutoRaise(true);
-        Theme::setLook(button, Theme::Look::BlueToolButton);
-        connect(button, &QToolButton::clicked, m_content, [this, host] {
-            m_content->setText(host);
-            compose();
-        });
-        hosts->addWidget(button);
-        return button;
-    };
-    m_groupLink = hostButton(QStringLiteral("Wa Group Link"), KeyGen::GroupLinkHost);
-    m_shortLink = hostButton(QStringLiteral("Wa Link"), KeyGen::ShortLinkHost);
-    column->addLayout(hosts);
+    const KeyGen::HostButtons hosts = KeyGen::hostButtons(holder, column, [this](const QString &host) {
+        m_content->setText(host);
+        compose();
+    });
+    m_groupLink = hosts.groupLink;
+    m_shortLink = hosts.shortLink;
 
     m_shown = KeyGen::keywordCard(holder, column, [this] { copy(); }).shown;
 }

@@ -110,6 +110,27 @@ QLineEdit *clearableLine(QWidget *holder, QBoxLayout *column, QString (*label)()
     return field;
 }
 
+HostButtons hostButtons(QWidget *holder, QBoxLayout *column, std::function<void(const QString &host)> chosen)
+{
+    auto *hosts = new QHBoxLayout;
+    hosts->addStretch(1);
+    const auto button = [holder, hosts, &chosen](const QString &text, const QString &host) {
+        auto *made = new QToolButton(holder);
+        made->setText(text);
+        made->setToolTip(host);
+        made->setAutoRaise(true);
+        Theme::setLook(made, Theme::Look::BlueToolButton);
+        QObject::connect(made, &QToolButton::clicked, made, [chosen, host] { chosen(host); });
+        hosts->addWidget(made);
+        return made;
+    };
+    HostButtons made;
+    made.groupLink = button(QStringLiteral("Wa Group Link"), GroupLinkHost);
+    made.shortLink = button(QStringLiteral("Wa Link"), ShortLinkHost);
+    column->addLayout(hosts);
+    return made;
+}
+
 KeywordCard keywordCard(QWidget *holder, QBoxLayout *column, std::function<void()> copy)
 {
     auto *card = new QFrame(holder);
@@ -221,21 +242,10 @@ KeyGenBox::KeyGenBox(QWidget *parent)
     column->addWidget(logos);
 
     row(&S::includeTxt, m_include, false);
-    auto *hosts = new QHBoxLayout;
-    hosts->addStretch(1);
-    const auto hostButton = [this, holder, hosts](const QString &text, const QString &host) {
-        auto *button = new QToolButton(holder);
-        button->setText(text);
-        button->setToolTip(host);
-        button->setAutoRaise(true);
-        Theme::setLook(button, Theme::Look::BlueToolButton);
-        connect(button, &QToolButton::clicked, this, [this, host] { addHost(host); });
-        hosts->addWidget(button);
-        return button;
-    };
-    m_groupLink = hostButton(QStringLiteral("Wa Group Link"), KeyGen::GroupLinkHost);
-    m_shortLink = hostButton(QStringLiteral("Wa Link"), KeyGen::ShortLinkHost);
-    column->addLayout(hosts);
+    const KeyGen::HostButtons hosts =
+        KeyGen::hostButtons(holder, column, [this](const QString &host) { addHost(host); });
+    m_groupLink = hosts.groupLink;
+    m_shortLink = hosts.shortLink;
     row(&S::exincludeTxt, m_exclude, false);
 
     const KeyGen::KeywordCard card = KeyGen::keywordCard(holder, column, [this] { copy(); });

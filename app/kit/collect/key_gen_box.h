@@ -38,6 +38,14 @@ PickerField *countryField(QWidget *holder, std::function<void(std::optional<qint
 // empties it; `changed` runs after each edit by hand and after the clearing.
 QLineEdit *clearableLine(QWidget *holder, QBoxLayout *column, QString (*label)(), bool centred,
                          std::function<void()> changed);
+// The two WhatsApp link buttons, "Wa Group Link" and "Wa Link", on a line added to column at its
+// right; a press hands `chosen` the button's host.
+struct HostButtons
+{
+    QToolButton *groupLink = nullptr;
+    QToolButton *shortLink = nullptr;
+};
+HostButtons hostButtons(QWidget *holder, QBoxLayout *column, std::function<void(const QString &host)> chosen);
 // The card that shows a builder's keyword, added to column with the copy button under it that
 // runs `copy`.
 struct KeywordCard
