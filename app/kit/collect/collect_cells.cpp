@@ -43,12 +43,9 @@ Column<CollectRow> cut(MessageText label, const char *key, int width)
 
 Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width)
 {
-    Column<CollectRow> column = text(label, key, width);
+    // A cut cell whose click copies.
+    Column<CollectRow> column = cut(label, key, width);
     column.kind = CellKind::CopyText;
-    column.oneLine = true;
-    column.look = [key](const CollectRow &row, int role) {
-        return role == Qt::ToolTipRole ? QVariant(row.text(key)) : QVariant();
-    };
     return column;
 }
 

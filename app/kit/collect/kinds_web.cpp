@@ -80,16 +80,13 @@ QList<CollectKind> youtubeKinds()
         .source = CollectSource{QStringLiteral("YOUTUBE_VIDEO_LINK"),
                                 [](const CollectRow &row) { return completed(YoutubeOrigin, row.text("website")); }},
     };
-    out << CollectKind{
-        .code = QStringLiteral("youtube_video_posts"),
-        .stem = QStringLiteral("YoutubeVideoPosts"),
-        .hub = QStringLiteral("youtube"),
-        .title = &S::keyLink,
-        .schema = schema,
-        .columns = {Cells::cut(&S::keyword, "search", 180), videoLink(), Cells::time()},
-        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin),
-                          Ex::time()},
-    };
+    // The video posts list the same members; no batch screen works on them.
+    CollectKind posts = out.last();
+    posts.code = QStringLiteral("youtube_video_posts");
+    posts.stem = QStringLiteral("YoutubeVideoPosts");
+    posts.batch = {};
+    posts.source = std::nullopt;
+    out << posts;
     return out;
 }
 

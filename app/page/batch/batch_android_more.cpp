@@ -217,13 +217,30 @@ Spec amLinkRow(const char *screen, QStringList commands)
     return s;
 }
 
+// A post from the phones: its text in the editor, once or each variant, with pictures or videos.
+Spec amPostRow(const char *screen, QStringList commands)
+{
+    Spec s = amRow(screen, std::move(commands));
+    s.pacing.minGap = QStringLiteral("1880");
+    s.pacing.maxGap = QStringLiteral("2320");
+    s.pacing.daily = QStringLiteral("3");
+    s.content.runMode = QStringLiteral("once");
+    s.content.runOnceLabel = &S::postOneAndroid;
+    s.content.runAllLabel = &S::postAllAndroid;
+    s.content.editor = true;
+    s.content.codeHeight = 120;
+    s.content.attachment = [](qint64, const QString &) {
+        return std::optional<Attachment>(
+            Attachment{&S::fileOption, QStringLiteral("mp4,mov,png,jpg,jpeg"), &S::msgFileMult});
+    };
+    return s;
+}
 } // namespace
 
 const QList<Spec> &phoneMoreSpecs()
 {
     static const QList<Spec> rows = [] {
         QList<Spec> out;
-        const QString imagesAndVideos = QStringLiteral("mp4,mov,png,jpg,jpeg");
         const QString pictures = QStringLiteral("jpg,png,gif,jpeg");
 
         // Comments on home pages, with a like, a follow or friend request and a private message.
@@ -290,22 +307,11 @@ const QList<Spec> &phoneMoreSpecs()
         out << info;
 
         // Posts into Facebook groups given by their links, dealt in turn over the phones.
-        Spec group = amRow("AndroidBetchGroupPostPositionPage", {"DEZE_FACEBOOK_GROUP_POST"});
+        Spec group = amPostRow("AndroidBetchGroupPostPositionPage", {"DEZE_FACEBOOK_GROUP_POST"});
         group.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST");
-        group.pacing.minGap = QStringLiteral("1880");
-        group.pacing.maxGap = QStringLiteral("2320");
-        group.pacing.daily = QStringLiteral("3");
         group.targets.rows.removeAll(TargetsRow::CountCard);
         group.targets.hint = &S::dkeyMut;
         group.targets.count = {true, true, false}; // every distinct line is a group
-        group.content.runMode = QStringLiteral("once");
-        group.content.runOnceLabel = &S::postOneAndroid;
-        group.content.runAllLabel = &S::postAllAndroid;
-        group.content.editor = true;
-        group.content.codeHeight = 120;
-        group.content.attachment = [imagesAndVideos](qint64, const QString &) {
-            return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
-        };
         group.own.sections = [](qint64, const QString &) {
             return QList<FormSection>{FormSection{nullptr,
                                                   {BatchRows::positionLines(), amPicturesEach(),
@@ -391,21 +397,10 @@ const QList<Spec> &phoneMoreSpecs()
         out << card;
 
         // Posts from the phones: as many as the content's variants or the files make, dealt in turn.
-        Spec post = amRow("AndroidBetchPostPage", {"DEZE_TIKTOK_POST", "DEZE_INSTAGRAM_POST", "DEZE_FACEBOOK_POST",
+        Spec post = amPostRow("AndroidBetchPostPage", {"DEZE_TIKTOK_POST", "DEZE_INSTAGRAM_POST", "DEZE_FACEBOOK_POST",
                                                        "DEZE_FACEBOOK_POST_REEL", "DEZE_LINKEDIN_POST"});
         post.targets.rows.removeAll(TargetsRow::Editor);
         post.submit.nameRequired = false;
-        post.pacing.minGap = QStringLiteral("1880");
-        post.pacing.maxGap = QStringLiteral("2320");
-        post.pacing.daily = QStringLiteral("3");
-        post.content.runMode = QStringLiteral("once");
-        post.content.runOnceLabel = &S::postOneAndroid;
-        post.content.runAllLabel = &S::postAllAndroid;
-        post.content.editor = true;
-        post.content.codeHeight = 120;
-        post.content.attachment = [imagesAndVideos](qint64, const QString &) {
-            return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
-        };
         post.own.sections = [](qint64, const QString &command) {
             FormSection section;
             if (command != QLatin1String("DEZE_LINKEDIN_POST"))
