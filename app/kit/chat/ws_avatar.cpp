@@ -3,24 +3,18 @@
 #include "ws_avatar.h"
 
 #include "chat_icons.h"
+#include "fetched_picture.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/plain_tip.h"
-#include "media_fetch.h"
 #include "model/topic.h"
-#include "util/net/media_address.h"
 #include "util/store/settings.h"
 
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
-#include <QPointer>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -58,89 +52,40 @@ WsAvatar::WsAvatar(const QString &address, const Options &options, QWidget *pare
         m_badge->setToolTip(PlainTip::of(options.badgeTip));
         m_badge->move(options.width - size, options.width - size);
     }
+    m_fetched = new FetchedPicture(address,
+                                   {.folder = Folder,
+                                    .retrySeconds = RetrySeconds,
+                                    .size = [this] { return pictureSize(); },
+                                    .cacheStem = QStringLiteral("WsAvatar")},
+                                   this);
+    m_fetched->shown = [this](const QPixmap &picture) {
+        m_picture = picture;
+        setLoading(false);
+    };
+    // A copy that did not decode is fetched again while the loading mark turns.
+    m_fetched->fetchingAgain = [this] { setLoading(true); };
     if (address.isEmpty())
         return;
     // A new picture under the same address: read the file again.
-    photoChange(address).listen(this, [this] {
-        m_fetchedAgain = false;
-        QPixmapCache::clear();
-        decode();
-    });
-    setPath(Tools::parseSaveUrl(Folder, address));
-    if (m_path.isEmpty()) {
+    photoChange(address).listen(this, [this] { m_fetched->reread(); });
+    m_fetched->open();
+    if (m_fetched->path().isEmpty()) {
         if (options.fetchWhenPainted)
             m_fetchOnPaint = true;
         else
-            QTimer::singleShot(10, this, [this] { loadFile(false); });
+            QTimer::singleShot(10, this, [this] { m_fetched->fetch(false); });
     }
 }
 
-void WsAvatar::loadFile(bool force)
+const QString &WsAvatar::path() const
 {
-    [](QPointer<WsAvatar> self, QString address, bool force) -> QCoro::Task<> {
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address, RetrySeconds, force);
-        if (!self)
-            co_return;
-        if (fetched.path != self->m_path)
-            self->setPath(fetched.path);
-        else if (force)
-            self->decode(); // the same file, new content
-    }(this, m_address, force);
-}
-
-void WsAvatar::setPath(const QString &path)
-{
-    m_path = path;
-    decode();
+    return m_fetched->path();
 }
 
 QSize WsAvatar::pictureSize() const
 {
     const int inner = innerWidth(m_options);
     return QSize(inner, inner) * devicePixelRatioF();
-}
-
-void WsAvatar::decode()
-{
-    ++m_decoding;
-    if (m_path.isEmpty()) {
-        m_picture = QPixmap();
-        setLoading(false);
-        return;
-    }
-    const QSize size = pictureSize();
-    const QString cacheKey = QStringLiteral("WsAvatar/%1/%2x%3").arg(m_path).arg(size.width()).arg(size.height());
-    if (QPixmapCache::find(cacheKey, &m_picture)) {
-        setLoading(false);
-        return;
-    }
-    // Off the window's thread: a burst of new chats makes many views, each with its own file.
-    [](QPointer<WsAvatar> self, quint64 decoding, QString path, QSize size, QString cacheKey) -> QCoro::Task<> {
-        const QImage image = co_await QtConcurrent::run([path, size] {
-            QImage read(path);
-            if (!read.isNull() && !size.isEmpty())
-                read = read.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            return read;
-        });
-        if (!self || self->m_decoding != decoding)
-            co_return;
-        if (!image.isNull())
-            QPixmapCache::insert(cacheKey, QPixmap::fromImage(image));
-        self->decoded(image);
-    }(this, m_decoding, m_path, size, cacheKey);
-}
-
-void WsAvatar::decoded(const QImage &image)
-{
-    m_picture = QPixmap::fromImage(image);
-    if (m_picture.isNull() && !m_fetchedAgain) {
-        m_fetchedAgain = true;
-        QPixmapCache::clear();
-        setLoading(true);
-        loadFile(true);
-        return;
-    }
-    setLoading(false);
 }
 
 void WsAvatar::setLoading(bool loading)
@@ -156,7 +101,7 @@ void WsAvatar::setLoading(bool loading)
 void WsAvatar::paintEvent(QPaintEvent *)
 {
     if (std::exchange(m_fetchOnPaint, false))
-        QTimer::singleShot(ShownFetchMs, this, [this] { loadFile(false); });
+        QTimer::singleShot(ShownFetchMs, this, [this] { m_fetched->fetch(false); });
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

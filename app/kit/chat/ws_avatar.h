@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class FetchedPicture;
 class QLabel;
 class QTimer;
 
@@ -52,7 +53,7 @@ public:
     }
 
     const QString &address() const { return m_address; }
-    const QString &path() const { return m_path; }
+    const QString &path() const;
     bool hasPicture() const { return !m_picture.isNull(); }
     bool loading() const { return m_loading; }
     QLabel *badge() const { return m_badge; }
@@ -61,21 +62,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void loadFile(bool force);
-    void setPath(const QString &path);
-    void decode();
-    void decoded(const QImage &image);
     void setLoading(bool loading);
     QSize pictureSize() const;
 
     QString m_address;
     Options m_options;
-    QString m_path;
+    FetchedPicture *m_fetched = nullptr;
     QPixmap m_picture;
     bool m_loading = false;
-    bool m_fetchedAgain = false; // an undecodable copy is fetched again only once
     bool m_fetchOnPaint = false; // the missing copy waits for the first paint
-    quint64 m_decoding = 0;      // the decode under way; an older one's result is dropped
     int m_angle = 0;
     QTimer *m_spin = nullptr;
     QLabel *m_badge = nullptr;

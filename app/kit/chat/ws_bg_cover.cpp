@@ -3,16 +3,13 @@
 #include "ws_bg_cover.h"
 
 #include "kit/chat/chat_palette.h"
-#include "kit/chat/media_fetch.h"
+#include "kit/chat/fetched_picture.h"
 #include "kit/theme/theme.h"
-#include "util/net/media_address.h"
 
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTask>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <type_traits>
 
 namespace {
 
@@ -20,14 +17,18 @@ const QString CoverFolder = QStringLiteral("cover");
 constexpr qint64 CoverRetrySeconds = 120;
 
 // Scales picture to cover area, centred, cutting what spills over.
-void drawCovering(QPainter &p, const QRect &area, const QImage &picture)
+template<typename Picture>
+void drawCovering(QPainter &p, const QRect &area, const Picture &picture)
 {
     if (picture.isNull() || area.isEmpty())
         return;
     const QSizeF size = QSizeF(picture.size()).scaled(QSizeF(area.size()), Qt::KeepAspectRatioByExpanding);
     const QRectF target(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
                         size.width(), size.height());
-    p.drawImage(target, picture);
+    if constexpr (std::is_same_v<Picture, QPixmap>)
+        p.drawPixmap(target, picture, QRectF(picture.rect()));
+    else
+        p.drawImage(target, picture);
 }
 
 } // namespace
@@ -35,54 +36,23 @@ void drawCovering(QPainter &p, const QRect &area, const QImage &picture)
 WsBgCover::WsBgCover(const QString &address, QWidget *parent)
     : QWidget(parent)
     , m_address(address)
+    , m_fetched(new FetchedPicture(address, {.folder = CoverFolder, .retrySeconds = CoverRetrySeconds}, this))
 {
     setObjectName(QStringLiteral("WsBgCover"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setPath(Tools::parseSaveUrl(CoverFolder, address));
+    m_fetched->shown = [this](const QPixmap &picture) {
+        m_picture = picture;
+        update();
+    };
+    m_fetched->open();
     // An empty address has nothing to fetch: the built-in background stays.
-    if (m_path.isEmpty() && !address.isEmpty())
-        QTimer::singleShot(10, this, [this] { loadFile(false); });
+    if (m_fetched->path().isEmpty() && !address.isEmpty())
+        QTimer::singleShot(10, this, [this] { m_fetched->fetch(false); });
 }
 
-void WsBgCover::loadFile(bool force)
+const QString &WsBgCover::path() const
 {
-    [](QPointer<WsBgCover> self, QString address, bool force) -> QCoro::Task<> {
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(CoverFolder, address, CoverRetrySeconds, force);
-        if (self && !fetched.path.isEmpty())
-            self->setPath(fetched.path);
-    }(this, m_address, force);
-}
-
-void WsBgCover::setPath(const QString &path)
-{
-    m_path = path;
-    decode();
-}
-
-void WsBgCover::decode()
-{
-    const quint64 decoding = ++m_decoding;
-    if (m_path.isEmpty()) {
-        decoded(QImage());
-        return;
-    }
-    // Off the window's thread: a cover is a full photo, and the panel opens with every chat.
-    [](QPointer<WsBgCover> self, quint64 decoding, QString path) -> QCoro::Task<> {
-        const QImage picture = co_await QtConcurrent::run([path] { return QImage(path); });
-        if (self && self->m_decoding == decoding)
-            self->decoded(picture);
-    }(this, decoding, m_path);
-}
-
-void WsBgCover::decoded(const QImage &picture)
-{
-    m_picture = picture;
-    update();
-    // A copy that cannot be decoded is fetched anew, once; the built-in background shows meanwhile.
-    if (picture.isNull() && !m_path.isEmpty() && !m_fetchedAgain) {
-        m_fetchedAgain = true;
-        loadFile(true);
-    }
+    return m_fetched->path();
 }
 
 QImage WsBgCover::builtIn()
@@ -95,6 +65,9 @@ void WsBgCover::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(rect());
-    drawCovering(p, rect(), m_picture.isNull() ? builtIn() : m_picture);
+    if (m_picture.isNull())
+        drawCovering(p, rect(), builtIn());
+    else
+        drawCovering(p, rect(), m_picture);
     p.fillRect(QRect(0, 0, width(), BandHeight), Theme::CoverBand);
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
+
+class FetchedPicture;
 
 // The background picture behind the header of an account or chat info panel. The picture of the
 // address is fetched into the download cache (folder "cover") shortly after the view is made when
@@ -20,7 +23,7 @@ public:
     static constexpr int BandHeight = 58;
 
     const QString &address() const { return m_address; }
-    const QString &path() const { return m_path; }
+    const QString &path() const;
     bool hasPicture() const { return !m_picture.isNull(); }
     // The built-in chat background.
     static QImage builtIn();
@@ -29,14 +32,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void loadFile(bool force);
-    void setPath(const QString &path);
-    void decode();
-    void decoded(const QImage &picture);
-
     QString m_address;
-    QString m_path;
-    QImage m_picture;
-    quint64 m_decoding = 0; // the latest decode; an older one that ends later is dropped
-    bool m_fetchedAgain = false;
+    FetchedPicture *m_fetched = nullptr;
+    QPixmap m_picture;
 };
