@@ -15,12 +15,15 @@
 namespace AndroidCamera {
 namespace {
 
-QCoro::Task<AndroidNotice> setSource(MytSimModel c, QString address, int type)
+// A file fetched into the container starts with the camera's rotation reset; a typed address
+// keeps the rotation the container has.
+QCoro::Task<AndroidNotice> setSource(MytSimModel c, QString address, int type, bool localFile)
 {
     const ApiResult set = co_await MytApi::apiMytSetCarmera(c.ip, c.fname, address, type);
     if (!set.ok)
         co_return AndroidNotice{AndroidNotice::Fail, set.msg};
-    co_await MytApi::apiMytSetCarmeraRot(c.ip, c.fname);
+    if (localFile)
+        co_await MytApi::apiMytSetCarmeraRot(c.ip, c.fname);
     co_return AndroidNotice{AndroidNotice::Ok, S::cameraDesc()};
 }
 
@@ -76,14 +79,14 @@ QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Choo
         QFile::remove(copy); // fetched or refused: it is served no longer
         if (!uploaded.ok)
             co_return AndroidNotice{AndroidNotice::Fail, uploaded.msg};
-        co_return co_await setSource(*container, RemoteFolder + name, type);
+        co_return co_await setSource(*container, RemoteFolder + name, type, true);
     }
 
     const QString title = source == QLatin1String("WebRTC") ? QStringLiteral("RTP/UDP ") + S::stream() : S::url();
     const std::optional<QString> typed = co_await chooser.askText(title);
     if (!typed || typed->trimmed().isEmpty())
         co_return AndroidNotice{};
-    co_return co_await setSource(*container, typed->trimmed(), type);
+    co_return co_await setSource(*container, typed->trimmed(), type, false);
 }
 
 } // namespace AndroidCamera

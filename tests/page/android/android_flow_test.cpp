@@ -417,6 +417,8 @@ TEST_F(AndroidBoxFlow, WithoutTheContainerOrAChoiceNothingIsSet)
                                                               chooser({}, QStringLiteral("rtp://127.0.0.1:5000"))));
     EXPECT_EQ(set.kind, AndroidNotice::Ok);
     EXPECT_EQ(box.requests().at(4).segments, (QStringList{"set_cam_stream", "127.0.0.2", "c0ffee_3_Seat three", "2"}));
+    // A typed address keeps the camera's rotation: only a fetched file resets it.
+    EXPECT_EQ(routes(), (QStringList{"get", "get", "get", "get", "set_cam_stream"}));
 
     // A box that refuses, a box that does not answer, and an address that is no box address end
     // with a failure.
