@@ -158,17 +158,31 @@ QCoro::Task<AndroidNotice> AndroidDirState::download(AndroidDirEntry entry, QStr
 
 QCoro::Task<AndroidNotice> androidFetchToFile(QString url, QString localPath)
 {
+    // The body goes to the file as it arrives (a phone's video can be larger than memory); the
+    // file replaces the chosen one only once the transfer ended whole.
+    QSaveFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly))
+        co_return AndroidNotice{AndroidNotice::Fail, S::fail()};
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(url))));
+    qint64 received = 0;
+    bool written = true;
+    QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(), [&] {
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        written = written && file.write(chunk) == chunk.size();
+    });
     co_await qCoro(reply.get()).waitForFinished();
-    const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    const QByteArray body = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError)
+    const QByteArray rest = reply->readAll();
+    received += rest.size();
+    written = written && file.write(rest) == rest.size();
+    // A known total must have arrived whole; without one, the reply ending without an error is
+    // the end of the file.
+    const QVariant total = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool whole = !total.isValid() || total.toLongLong() == received;
+    if (reply->error() != QNetworkReply::NoError || !whole || !written || !file.commit()) {
+        file.cancelWriting();
         co_return AndroidNotice{AndroidNotice::Fail, S::fail()};
-    if (total <= 0 || body.size() != total)
-        co_return AndroidNotice{AndroidNotice::Fail, S::fail()};
-    QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
-        co_return AndroidNotice{AndroidNotice::Fail, S::fail()};
+    }
     co_return AndroidNotice{AndroidNotice::Ok, S::success()};
 }

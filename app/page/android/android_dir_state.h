@@ -69,6 +69,6 @@ private:
     Fetch m_fetch;
 };
 
-// The product's fetch: a GET of the address into the file, refused when the transfer fails or its
-// total is not known.
+// The product's fetch: a GET of the address into the file, refused (the file left as it was) when
+// the transfer fails or ends short of its announced total.
 QCoro::Task<AndroidNotice> androidFetchToFile(QString url, QString localPath);

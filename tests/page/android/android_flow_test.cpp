@@ -35,6 +35,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolButton>
 #include <helper_setup.h>
@@ -313,6 +315,47 @@ TEST_F(AndroidFlow, FetchReportsATransferThatFails)
     EXPECT_EQ(missing.kind, AndroidNotice::Fail);
     EXPECT_NE(missing.text, S::success());
     EXPECT_FALSE(QFile::exists(documents.path() + QStringLiteral("/x")));
+}
+
+// The fetch of a phone file keeps what arrived whole, with or without an announced total, and
+// leaves the chosen file as it was when the transfer ends short.
+TEST_F(AndroidFlow, FetchKeepsAWholeTransferAndRefusesAShortOne)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray answer;
+        AndroidNotice::Kind kind;
+        QByteArray file;
+    };
+    const QList<Case> cases = {
+        {"total announced", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nvideo",
+         AndroidNotice::Ok, "video"},
+        {"no total, ended by the close", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nclip body", AndroidNotice::Ok,
+         "clip body"},
+        {"short of its total", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\nConnection: close\r\n\r\nvid",
+         AndroidNotice::Fail, "old"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTcpServer http;
+        ASSERT_TRUE(http.listen(QHostAddress::LocalHost));
+        QObject::connect(&http, &QTcpServer::newConnection, &http, [&http, answer = c.answer] {
+            while (QTcpSocket *socket = http.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                    socket->readAll();
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                });
+        });
+        const QString saved = documents.write(QStringLiteral("fetched.mp4"), "old");
+        ASSERT_FALSE(saved.isEmpty());
+        const QString url = QStringLiteral("http://127.0.0.1:%1/v.mp4").arg(http.serverPort());
+        EXPECT_EQ(run(androidFetchToFile(url, saved)).kind, c.kind);
+        QFile got(saved);
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+        EXPECT_EQ(got.readAll(), c.file);
+    }
 }
 
 // The phone screens' calls to a cloud-phone box go through the box driver to the box stand-in,
