@@ -39,6 +39,7 @@ class LaunchLineDelegate : public CardDelegate<SimLaunchModel>
 public:
     static constexpr int Height = 60;
     static constexpr int Disc = 40;
+    static constexpr int Gap = 5;
 
     LaunchLineDelegate()
         : CardDelegate<SimLaunchModel>(Height)
@@ -46,6 +47,18 @@ public:
     }
 
 protected:
+    // Two texts in the painter's font, 5 px apart, cut at the rect's right end.
+    static void drawPair(QPainter *p, const QRect &rect, const QString &first, const QString &second)
+    {
+        const QFontMetrics metrics(p->font());
+        const QString head = metrics.elidedText(first, Qt::ElideRight, rect.width());
+        p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, head);
+        const QRect rest = rect.adjusted(metrics.horizontalAdvance(head) + Gap, 0, 0, 0);
+        if (rest.width() > 0)
+            p->drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
+                        metrics.elidedText(second, Qt::ElideRight, rest.width()));
+    }
+
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const SimLaunchModel &line) const override
     {
         const QRect row = option.rect;
@@ -67,9 +80,7 @@ protected:
         const QFont titleFont = Theme::pixelFont(Theme::Px::CardTitle, true);
         p->setFont(titleFont);
         p->setPen(Theme::Ink);
-        p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(titleFont).elidedText(line.action + QStringLiteral("     ") + line.name,
-                                                       Qt::ElideRight, title.width()));
+        drawPair(p, title, line.action, line.name);
 
         const QFont small = Theme::pixelFont(Theme::Px::Caption);
         const QFontMetrics metrics(small);
@@ -80,8 +91,7 @@ protected:
         p->setPen(Theme::Muted);
         p->drawText(subtitle, Qt::AlignRight | Qt::AlignVCenter, at);
         const QRect where = subtitle.adjusted(0, 0, -atWidth - 8, 0);
-        p->drawText(where, Qt::AlignLeft | Qt::AlignVCenter,
-                    metrics.elidedText(line.ip + QStringLiteral("     ") + line.msg, Qt::ElideRight, where.width()));
+        drawPair(p, where, line.ip, line.msg);
     }
 };
 
