@@ -6,6 +6,7 @@
 #include "api/android_sync.h"
 #include "api/label_api.h"
 #include "generated/l10n.h"
+#include "service/box/box_list.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -31,8 +32,8 @@ QList<AndroidBoxState::Choice> AndroidBoxState::choices(Filter filter)
     switch (filter) {
     case Filter::Box:
         out.append({S::selAll(), QString()});
-        for (const QVariant &ip : Settings::mips.get())
-            out.append({ip.toString(), ip.toString()});
+        for (const QString &ip : BoxList::addresses())
+            out.append({ip, ip});
         break;
     case Filter::Seat:
         out.append({S::all(), QStringLiteral("ALL")});

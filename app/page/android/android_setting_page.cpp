@@ -15,6 +15,7 @@
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/plain_tip.h"
+#include "service/box/box_list.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -372,7 +373,7 @@ void AndroidSettingPage::rebuild()
         }
         delete item;
     }
-    const QStringList known = AndroidBoxAddresses::stored();
+    const QStringList known = BoxList::addresses();
     m_history->setMinimumHeight(known.isEmpty() ? 20 : 0);
     for (const QString &address : known) {
         auto *chip = new QToolButton(m_history);
@@ -384,8 +385,7 @@ void AndroidSettingPage::rebuild()
         });
         chips->addWidget(chip);
         chips->addWidget(iconButton(
-            Icons::Fa::Xmark, Theme::Muted, &S::delete_, m_history, [address] { AndroidBoxAddresses::remove(address); },
-            10));
+            Icons::Fa::Xmark, Theme::Muted, &S::delete_, m_history, [address] { BoxList::remove(address); }, 10));
     }
     chips->addStretch();
     showContainers();
@@ -409,7 +409,7 @@ QCoro::Task<> AndroidSettingPage::scan(bool fromField)
             Tools::showInfoToast(S::piip(), {.context = this});
             co_return;
         }
-        if (!AndroidBoxAddresses::add(address)) {
+        if (BoxList::add(address) == BoxList::Added::Invalid) {
             Tools::showFailToast(S::piip(), {.context = this});
             co_return;
         }

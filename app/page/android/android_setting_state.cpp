@@ -11,9 +11,6 @@
 
 #include <generated/l10n.h>
 
-#include <QHostAddress>
-#include <QRegularExpression>
-
 AndroidSettingState AndroidSettingState::of(const AndroidModel &phone, QList<ManagerModel> managers, QString here)
 {
     AndroidSettingState s;
@@ -65,49 +62,6 @@ DeviceApi::TargetChange AndroidSettingState::change() const
     const qint64 number = seat.toLongLong(&parsed);
     return {phoneId, target, name, box ? managerId : 0, label, box ? address : QString(), box && parsed ? number : 0};
 }
-
-namespace AndroidBoxAddresses {
-
-QStringList stored()
-{
-    QStringList out;
-    for (const QVariant &v : Settings::mips.get())
-        out << v.toString();
-    return out;
-}
-
-bool valid(const QString &address)
-{
-    static const QRegularExpression numeric(QStringLiteral("^[0-9.]+$"));
-    if (numeric.match(address).hasMatch()) // an IPv4 address in its four-part form only
-        return address.count(QLatin1Char('.')) == 3
-               && QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
-    static const QRegularExpression host(QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:"
-                                                        "\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
-    return host.match(address).hasMatch();
-}
-
-bool add(const QString &address)
-{
-    const QString trimmed = address.trimmed();
-    if (!valid(trimmed))
-        return false;
-    QVariantList list = Settings::mips.get();
-    if (!list.contains(trimmed)) {
-        list << trimmed;
-        Settings::mips.set(list);
-    }
-    return true;
-}
-
-void remove(const QString &address)
-{
-    QVariantList list = Settings::mips.get();
-    list.removeAll(address);
-    Settings::mips.set(list);
-}
-
-} // namespace AndroidBoxAddresses
 
 AndroidSettingWork::AndroidSettingWork(QObject *parent)
     : QObject(parent)

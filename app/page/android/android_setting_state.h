@@ -48,19 +48,6 @@ struct AndroidSettingState
     DeviceApi::TargetChange change() const;
 };
 
-// The box addresses the operator used or detection found (`mips`): insertion order, no duplicates.
-namespace AndroidBoxAddresses {
-
-QStringList stored();
-// Adds a trimmed address when it is new; false for an address that is neither an IPv4 address nor
-// a host name (nothing is stored then).
-bool add(const QString &address);
-void remove(const QString &address);
-// An IPv4 address or a host name, nothing that could carry a path, a port or a query.
-bool valid(const QString &address);
-
-} // namespace AndroidBoxAddresses
-
 // The settings screen's calls, over its state: the label's name looked up among the company's
 // labels, a box's containers scanned, the boxes of this network found, and the change sent. A
 // look-up that waits finds the object gone when it was deleted meanwhile and changes nothing.

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_list_page.h"
 
-#include "box_list_state.h"
 #include "box_widgets.h"
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "service/box/box_list.h"
 #include "util/net/local_ip.h"
 
 #include <QHBoxLayout>

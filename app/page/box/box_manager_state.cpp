@@ -4,8 +4,8 @@
 
 #include "api/android_api.h"
 #include "box_create_state.h"
-#include "box_list_state.h"
 #include "generated/l10n.h"
+#include "service/box/box_list.h"
 #include "service/box/box_settings.h"
 #include "service/box/myt_api.h"
 #include "service/box/myt_sim_ext.h"

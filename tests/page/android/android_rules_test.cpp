@@ -8,6 +8,7 @@
 #include "page/android/android_list_filter.h"
 #include "page/android/android_proxy_state.h"
 #include "page/android/android_setting_state.h"
+#include "service/box/box_list.h"
 
 #include <generated/l10n.h>
 
@@ -322,16 +323,18 @@ class AndroidBoxAddressesTest : public ApiTest::ApiFixture
 {
 };
 
+// The settings screen keeps its address history in the one box list. A host name is refused like
+// any other text that is no IPv4 address: no box call can be made to it.
 TEST_F(AndroidBoxAddressesTest, HistoryKeepsOrderWithoutDuplicatesAndRefusesBadAddresses)
 {
-    EXPECT_TRUE(AndroidBoxAddresses::add(QStringLiteral(" 127.0.0.2 ")));
-    EXPECT_TRUE(AndroidBoxAddresses::add(QStringLiteral("box-one.lan")));
-    EXPECT_TRUE(AndroidBoxAddresses::add(QStringLiteral("127.0.0.2")));
-    for (const char *bad : {"127.0.0.2/get", "a b", "x:83", "999.1.1.1", "h?q=1", "1.2.3"})
-        EXPECT_FALSE(AndroidBoxAddresses::add(QLatin1String(bad))) << bad;
-    EXPECT_EQ(AndroidBoxAddresses::stored(), (QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("box-one.lan")}));
-    AndroidBoxAddresses::remove(QStringLiteral("127.0.0.2"));
-    EXPECT_EQ(AndroidBoxAddresses::stored(), QStringList{QStringLiteral("box-one.lan")});
+    EXPECT_EQ(BoxList::add(QStringLiteral(" 127.0.0.2 ")), BoxList::Added::Added);
+    EXPECT_EQ(BoxList::add(QStringLiteral("127.0.0.3")), BoxList::Added::Added);
+    EXPECT_EQ(BoxList::add(QStringLiteral("127.0.0.2")), BoxList::Added::Known);
+    for (const char *bad : {"127.0.0.2/get", "a b", "x:83", "999.1.1.1", "h?q=1", "1.2.3", "box-one.lan"})
+        EXPECT_EQ(BoxList::add(QLatin1String(bad)), BoxList::Added::Invalid) << bad;
+    EXPECT_EQ(BoxList::addresses(), (QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}));
+    BoxList::remove(QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(BoxList::addresses(), QStringList{QStringLiteral("127.0.0.3")});
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "box_list_state.h"
+#include "box_list.h"
 
-#include "service/box/myt_api.h"
+#include "myt_api.h"
 #include "util/store/settings.h"
 
 namespace BoxList {
