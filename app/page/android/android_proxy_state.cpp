@@ -6,6 +6,7 @@
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "service/box/myt_api.h"
+#include "service/box/myt_sim_ext.h"
 
 #include <generated/l10n.h>
 
@@ -137,15 +138,7 @@ QCoro::Task<ApiResult> AndroidProxyWork::syncApps()
 
 QCoro::Task<ApiResult> AndroidProxyWork::grant(QString package)
 {
-    const AndroidModel phone = m_state.phone;
-    const ApiValue<QList<MytSimModel>> listed = co_await MytApi::apiMytList(phone.mip);
-    std::optional<MytSimModel> container;
-    if (listed.ok)
-        for (const MytSimModel &c : listed.value)
-            if (c.name == phone.name && c.number == QString::number(phone.mnum)) {
-                container = c;
-                break;
-            }
+    const std::optional<MytSimModel> container = co_await MytSimModelExt::findContainer(m_state.phone);
     if (!container)
         co_return ApiResult{false, S::noDevice()};
     const ApiResult result = co_await MytApi::apiMytGrantAll(container->ip, container->fname, package);

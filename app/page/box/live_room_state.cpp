@@ -82,12 +82,8 @@ QCoro::Task<PushResult> push(QString kind, QString local, QString room, QList<An
     const QString address = streamAddress(kind, local, room);
     const int camera = cameraKind(kind);
     for (const AndroidModel &phone : marked) {
-        const QString box = phone.mip;
-        const QList<MytSimModel> list = co_await MytSimModelExt::scanSimDevice(box);
-        const auto sim = std::find_if(list.begin(), list.end(), [&](const MytSimModel &s) {
-            return s.name == phone.name && s.number == QString::number(phone.mnum);
-        });
-        if (sim == list.end()) {
+        const std::optional<MytSimModel> sim = co_await MytSimModelExt::findContainer(phone);
+        if (!sim) {
             result.failures << phone.name + QStringLiteral(": ") + QStringLiteral("未能发现模拟器");
             continue;
         }

@@ -21,12 +21,7 @@ RemoteAndroidState::~RemoteAndroidState() = default;
 QCoro::Task<std::optional<MytSimModel>> RemoteAndroidState::matched()
 {
     // The phone is read now: the screen may close while the box answers.
-    const AndroidModel phone = m_phone;
-    const QList<MytSimModel> list = co_await MytSimModelExt::scanSimDevice(phone.mip);
-    for (const MytSimModel &sim : list)
-        if (sim.name == phone.name && sim.number == QString::number(phone.mnum))
-            co_return sim;
-    co_return std::nullopt;
+    co_return co_await MytSimModelExt::findContainer(m_phone);
 }
 
 QCoro::Task<bool> RemoteAndroidState::findContainer()

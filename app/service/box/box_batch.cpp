@@ -34,10 +34,11 @@ void countHandled()
 
 std::optional<AndroidModel> boundPhone(const Entry &entry)
 {
-    for (const AndroidModel &phone : Boxes::phones().all())
-        if (phone.mip == entry.box && QString::number(phone.mnum) == entry.position && phone.name == entry.shortName)
-            return phone;
-    return std::nullopt;
+    MytSimModel container;
+    container.ip = entry.box;
+    container.number = entry.position;
+    container.name = entry.shortName;
+    return MytSimModelExt::hasBindModel(container);
 }
 
 bool uuidTaken(const QString &uuid)

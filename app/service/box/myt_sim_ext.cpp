@@ -47,15 +47,6 @@ std::optional<AndroidModel> phoneOf(qint64 id)
     return Boxes::phones().find(id);
 }
 
-// The phone's container: its position and its name.
-std::optional<MytSimModel> containerOf(const QList<MytSimModel> &list, const AndroidModel &phone)
-{
-    for (const MytSimModel &sim : list)
-        if (sim.number == QString::number(phone.mnum) && sim.name == phone.name)
-            return sim;
-    return std::nullopt;
-}
-
 std::optional<MytSimModel> runningOn(const QList<MytSimModel> &list, const QString &position)
 {
     for (const MytSimModel &sim : list)
@@ -191,6 +182,20 @@ QCoro::Task<QList<MytSimModel>> scanSimDevice(QString box)
 {
     const auto list = co_await MytApi::apiMytList(box);
     co_return list.ok ? list.value : QList<MytSimModel>();
+}
+
+std::optional<MytSimModel> containerOf(const QList<MytSimModel> &list, const AndroidModel &phone)
+{
+    for (const MytSimModel &sim : list)
+        if (sim.number == QString::number(phone.mnum) && sim.name == phone.name)
+            return sim;
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<MytSimModel>> findContainer(AndroidModel phone)
+{
+    const QList<MytSimModel> list = co_await scanSimDevice(phone.mip);
+    co_return containerOf(list, phone);
 }
 
 namespace {

@@ -37,6 +37,11 @@ QStringList socialApps();
 
 // The box's containers; empty on any failure.
 QCoro::Task<QList<MytSimModel>> scanSimDevice(QString box);
+// The phone's container in its box's list: the first with the phone's machine position and name.
+std::optional<MytSimModel> containerOf(const QList<MytSimModel> &list, const AndroidModel &phone);
+// The phone's box listed and its container found there; none when the box does not answer or
+// holds no such container.
+QCoro::Task<std::optional<MytSimModel>> findContainer(AndroidModel phone);
 
 QCoro::Task<ApiResult> start(qint64 phoneId);
 QCoro::Task<ApiResult> stop(qint64 phoneId);
