@@ -33,21 +33,27 @@ void AndroidGoogleMapPage::refresh()
         setCurrentWidget(m_placeholder);
         return;
     }
-    if (m_page) {
-        removeWidget(m_page);
-        m_page->deleteLater();
-    }
+    // The job page is built once: a change of the phone's record (its state, a synchronisation
+    // that writes the box afresh) renames the frame and keeps what the operator entered in the job.
+    if (!m_page)
+        build();
+    m_title->title()->setText(phone->name + QStringLiteral(" - Google Map"));
+    setCurrentWidget(m_page);
+}
+
+void AndroidGoogleMapPage::build()
+{
     m_page = new QWidget(this);
     auto *column = BoxLayout::column(m_page, {});
-    auto *title = new AndroidViews::TitleBar(phone->name + QStringLiteral(" - Google Map"), m_page);
+    m_title = new AndroidViews::TitleBar(QString(), m_page);
     const QString base = QStringLiteral("/android/%1").arg(m_id);
-    title->addAction(&S::task, Icons::Fa::ListCheck, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
-    title->addAction(&S::proxy, Icons::Fa::Globe, [base] { Navigation::go(base + QStringLiteral("/proxy")); });
-    column->addWidget(title);
+    m_title->addAction(&S::task, Icons::Fa::ListCheck, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
+    m_title->addAction(&S::proxy, Icons::Fa::Globe, [base] { Navigation::go(base + QStringLiteral("/proxy")); });
+    column->addWidget(m_title);
     RouteState job;
     job.arguments.insert(QStringLiteral("deviceId"), m_id);
     job.arguments.insert(QStringLiteral("isAndroid"), true);
-    column->addWidget(ScreenRegistry::instance().build(QStringLiteral("SearchGoogleMapPage"), job), 1);
+    QWidget *search = ScreenRegistry::instance().build(QStringLiteral("SearchGoogleMapPage"), job);
+    column->addWidget(search, 1);
     addWidget(m_page);
-    setCurrentWidget(m_page);
 }

@@ -9,12 +9,14 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
+#include "kit/widgets/title_row.h"
 #include "kit/widgets/toggle_switch.h"
 #include "loopback_proxy.h"
 #include "model/label_model.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
 #include "page/android/android_feature_pane.h"
+#include "page/android/android_google_map_page.h"
 #include "page/android/android_info_page.h"
 #include "page/android/android_phone_card.h"
 #include "page/android/android_proxy_page.h"
@@ -35,10 +37,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -104,6 +108,43 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     ASSERT_TRUE(plain);
     EXPECT_FALSE(AndroidPhoneCardDelegate::delayText(*plain).has_value());
     EXPECT_TRUE(AndroidPhoneCardDelegate::layout(rect, *plain, shell->list()->view()->font()).delay.isEmpty());
+}
+
+// The map search of a phone names the phone as its record changes, and keeps its job page (and
+// what the operator entered there) through those changes and through a moment without the record.
+TEST_F(AndroidScreens, MapSearchKeepsItsJobWhileThePhoneChanges)
+{
+    router->go(QStringLiteral("/android/403/google_map"));
+    AndroidGoogleMapPage *page = shown<AndroidGoogleMapPage>();
+    ASSERT_TRUE(page);
+    // The frame: the title bar, then the job page.
+    const auto framed = [page] { return page->currentWidget()->findChild<TitleLabel *>() != nullptr; };
+    const auto job = [page, framed]() -> QWidget * {
+        QLayout *frame = page->currentWidget()->layout();
+        return framed() && frame && frame->count() > 1 ? frame->itemAt(1)->widget() : nullptr;
+    };
+    const auto title = [page, framed] {
+        return framed() ? page->currentWidget()->findChild<TitleLabel *>()->text() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return AndroidSync::phone(403).has_value() && job() != nullptr; }));
+    ASSERT_TRUE(settleRequests());
+    const QPointer<QWidget> built = job();
+    std::optional<AndroidModel> phone = AndroidSync::phone(403);
+    ASSERT_TRUE(phone);
+    EXPECT_EQ(title(), phone->name + QStringLiteral(" - Google Map"));
+
+    phone->name = QStringLiteral("Seat renamed");
+    phone->isOnline = !phone->isOnline;
+    Boxes::phones().put(403, *phone);
+    ASSERT_TRUE(waitUntil([&] { return title() == QStringLiteral("Seat renamed - Google Map"); }));
+    EXPECT_EQ(job(), built.data()) << "the job page is not built again";
+
+    Boxes::phones().remove(403);
+    ASSERT_TRUE(waitUntil([&] { return !framed(); }));
+    Boxes::phones().put(403, *phone);
+    ASSERT_TRUE(waitUntil([&] { return title() == QStringLiteral("Seat renamed - Google Map"); }));
+    EXPECT_FALSE(built.isNull());
+    EXPECT_EQ(job(), built.data());
 }
 
 // The chosen phone's card shows its first row on the primary colour; the other cards and the
