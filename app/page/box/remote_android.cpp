@@ -221,13 +221,10 @@ QCoro::Task<> RemoteAndroid::currentDevice()
 {
     QPointer<RemoteAndroid> self(this);
     const bool found = co_await m_state->findContainer();
-    if (!self)
+    // Without the container the waiting dots stay until the screen is shown again, which looks
+    // the container up afresh.
+    if (!self || !found)
         co_return;
-    if (!found) {
-        // The box did not answer or holds no such container: no picture will come.
-        m_view->setNotice(S::noDevice());
-        co_return;
-    }
     m_poller->fetchNow();
 }
 

@@ -34,16 +34,6 @@ bool ScreenView::setPicture(const QByteArray &bytes)
     return true;
 }
 
-void ScreenView::setNotice(const QString &text)
-{
-    m_notice = text;
-    if (m_notice.isEmpty() && m_picture.isNull())
-        m_dots.start(300);
-    else
-        m_dots.stop();
-    update();
-}
-
 QRectF ScreenView::pictureRect() const
 {
     const QRectF inner = QRectF(rect()).adjusted(5, 5, -5, -5);
@@ -62,11 +52,6 @@ void ScreenView::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(Theme::ScreenGround);
     p.drawRoundedRect(rect(), 10, 10);
-    if (m_picture.isNull() && !m_notice.isEmpty()) {
-        p.setPen(Theme::OnDark);
-        p.drawText(QRectF(rect()).adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, m_notice);
-        return;
-    }
     if (m_picture.isNull()) {
         const QPointF centre = QRectF(rect()).center();
         for (int i = 0; i < 3; ++i) {

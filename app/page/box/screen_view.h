@@ -21,10 +21,8 @@ public:
     // Shows the encoded picture (any format the image reader knows); false when it does not decode.
     bool setPicture(const QByteArray &bytes);
     bool hasPicture() const { return !m_picture.isNull(); }
-    // A text shown in place of the waiting dots while there is no picture (no picture will come:
-    // the container was not found); empty brings the dots back.
-    void setNotice(const QString &text);
-    QString notice() const { return m_notice; }
+    // The waiting dots run while there is no picture.
+    bool waiting() const { return m_dots.isActive(); }
     // Where the picture lies inside the view.
     QRectF pictureRect() const;
     QSize sizeHint() const override { return {313, 540}; }
@@ -51,7 +49,6 @@ private:
     bool m_dragging = false;
     QTimer m_dots;
     int m_phase = 0;
-    QString m_notice;
 };
 
 // The texts of the remote screen's commands: "|"-joined parts, coordinates in the shortest form

@@ -14,6 +14,7 @@
 #include "page/box/live_pages.h"
 #include "page/box/live_room_state.h"
 #include "page/box/remote_android.h"
+#include "page/box/remote_android_state.h"
 #include "service/box/box_list.h"
 #include "page/box/remote_android_sim.h"
 #include "page/box/screen_view.h"
@@ -647,6 +648,31 @@ TEST_F(BoxScreensTest, PhonePictureAreaHasTheScreensShape)
         EXPECT_NE(pixel(0, 0), Theme::ScreenGround) << "a square corner";
         EXPECT_NE(pixel(322, 549), Theme::ScreenGround) << "a square corner";
     }
+}
+
+// A phone whose container the box does not hold keeps the waiting dots, with no text of its own
+// (a text would not follow the language), and asks for no screenshot.
+TEST_F(BoxScreensTest, PhonePictureAreaWaitsWithoutItsContainer)
+{
+    AndroidModel phone;
+    phone.id = 406;
+    phone.name = QStringLiteral("Nobody");
+    phone.mnum = 9;
+    phone.mip = boxIp();
+    phone.managerId = 7;
+    phone.isOnline = true;
+    RemoteAndroid remote(phone);
+    remote.resize(542, 600);
+    remote.show();
+    const auto *view = remote.findChild<ScreenView *>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return box->routesAsked().contains(QStringLiteral("get")); }));
+    // A second look-up, asked after the panel's own, ends after that one's answer was read.
+    EXPECT_FALSE(waitTask(remote.state()->matched()).has_value());
+    EXPECT_FALSE(view->hasPicture());
+    EXPECT_TRUE(view->waiting());
+    EXPECT_EQ(box->routesAsked(), (QStringList{QStringLiteral("get"), QStringLiteral("get")}))
+        << "no screenshot without the container";
 }
 
 // The manager's empty lists read whole in every language, in the narrow column of boxes too: the
