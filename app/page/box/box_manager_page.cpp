@@ -601,7 +601,9 @@ QCoro::Task<> AndroidMytManager::betchRemove()
         const int refused = co_await BoxBatch::removeAll(selection);
         if (refused == 0)
             co_return ApiResult{true, {}};
-        co_return ApiResult{false, QStringLiteral("%1 / %2").arg(refused).arg(selection.size())};
+        // Entries without a box are not sent; the boxes' own refusals are in the log.
+        const qsizetype tried = selection.filter(QStringLiteral("||")).size();
+        co_return ApiResult{false, S::batchResult(tried - refused, refused)};
     };
     const auto removed = co_await CallToast::answer(this, removeAll, {.onOk = CallToast::Toast::Info, .okText = &S::success});
     if (removed.screenAlive)

@@ -4,6 +4,9 @@
 #include "generated/l10n.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toast_slot.h"
+#include "kit/toast/toast_pill.h"
+#include "confirm_answer.h"
 #include "kit/widgets/empty_state.h"
 #include "model/label_model.h"
 #include "page/box/box_create_state.h"
@@ -648,6 +651,26 @@ TEST_F(BoxScreensTest, PhonePictureAreaHasTheScreensShape)
         EXPECT_NE(pixel(0, 0), Theme::ScreenGround) << "a square corner";
         EXPECT_NE(pixel(322, 549), Theme::ScreenGround) << "a square corner";
     }
+}
+
+// Delete asks first; a removal the box refuses is told with the counts in the interface language.
+TEST_F(BoxScreensTest, ManagerDeleteTellsTheRefusedCount)
+{
+    ToastSlot::instance().resetForTest();
+    box->containers = {{QStringLiteral("p_2_b"), 2, QStringLiteral("exited"), {}}};
+    Settings::mips.set({boxIp()});
+    BoxSettings::mipSel.set(boxIp());
+    AndroidMytManager page;
+    page.resize(1400, 800);
+    page.show();
+    page.state().selection = {boxIp() + QStringLiteral("||p_2_b"), boxIp() + QStringLiteral("||p_9_gone")};
+    answerNextQuestion(&page, true);
+    waitTask(page.betchRemove());
+    EXPECT_TRUE(box->containers.isEmpty());
+    const auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->text(), S::batchResult(1, 1));
+    ToastSlot::instance().resetForTest();
 }
 
 // A phone whose container the box does not hold keeps the waiting dots, with no text of its own
