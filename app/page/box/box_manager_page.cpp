@@ -657,6 +657,8 @@ QCoro::Task<> AndroidMytManager::betchInstallApp(QStringList files)
     auto names = std::make_shared<QStringList>();
     co_await runOnSelection([names](BoxBatch::Entry e) { return BoxBatch::installOne(e, *names); },
                             [names, files]() -> QCoro::Task<> { *names = co_await BoxBatch::stageFiles(files); });
+    // Every container has fetched the files, or failed to: the network is served them no longer.
+    BoxBatch::unstageFiles(*names);
 }
 
 QCoro::Task<> AndroidMytManager::betchReset()

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTimer>
@@ -310,6 +311,13 @@ Staged stageInto(const QStringList &paths, const QString &folder)
     return staged;
 }
 
+// How many installs under way hold each staged file, by its path.
+QHash<QString, int> &stagedHolds()
+{
+    static QHash<QString, int> holds;
+    return holds;
+}
+
 } // namespace
 
 QCoro::Task<QStringList> stageFiles(QStringList paths)
@@ -318,7 +326,23 @@ QCoro::Task<QStringList> stageFiles(QStringList paths)
     const Staged staged = co_await QtConcurrent::run(stageInto, paths, folder);
     for (const QString &warning : staged.warnings)
         logger().warning(warning);
+    for (const QString &name : staged.names)
+        ++stagedHolds()[folder + QLatin1Char('/') + name];
     co_return staged.names;
+}
+
+void unstageFiles(const QStringList &names)
+{
+    for (const QString &name : names) {
+        const QString path = Tools::serverPath() + QLatin1Char('/') + name;
+        auto held = stagedHolds().find(path);
+        if (held == stagedHolds().end())
+            continue;
+        if (--held.value() > 0)
+            continue;
+        stagedHolds().erase(held);
+        QFile::remove(path);
+    }
 }
 
 } // namespace BoxBatch

@@ -57,7 +57,10 @@ QCoro::Task<bool> installOne(Entry entry, QStringList fileNames);
 QCoro::Task<bool> resetOne(Entry entry, std::function<QCoro::Task<ApiValue<QString>>(qint64 phoneId)> publicAddress);
 
 // Copies the picked files into the served folder under their own (checked) names, off the
-// window's thread; answers the names copied.
+// window's thread; answers the names copied. The folder is served to every box of the network:
+// each staged name is held until unstageFiles gives it back, and its copy is removed once no
+// install under way holds it any more.
 QCoro::Task<QStringList> stageFiles(QStringList paths);
+void unstageFiles(const QStringList &names);
 
 } // namespace BoxBatch

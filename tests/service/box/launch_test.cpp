@@ -334,6 +334,27 @@ TEST_F(ContainerLaunchTest, AFailedCopyKeepsTheFileStagedBefore)
     EXPECT_EQ(staged.readAll(), QByteArray("apk one"));
 }
 
+// A staged file is served while an install under way holds it: the copy goes when the last one
+// gives it back, and a name nobody staged is left alone.
+TEST_F(ContainerLaunchTest, StagedFilesAreServedOnlyWhileAnInstallHoldsThem)
+{
+    const QString path = documents.write(QStringLiteral("tool.apk"), "apk one");
+    ASSERT_FALSE(path.isEmpty());
+    const QString served = Tools::serverPath() + QStringLiteral("/tool.apk");
+    ASSERT_EQ(waitTask(BoxBatch::stageFiles({path})), QStringList{"tool.apk"});
+    ASSERT_EQ(waitTask(BoxBatch::stageFiles({path})), QStringList{"tool.apk"}) << "a second install of the same file";
+    BoxBatch::unstageFiles({QStringLiteral("tool.apk")});
+    EXPECT_TRUE(QFile::exists(served)) << "the second install still needs it";
+    BoxBatch::unstageFiles({QStringLiteral("tool.apk")});
+    EXPECT_FALSE(QFile::exists(served));
+
+    QFile other(Tools::serverPath() + QStringLiteral("/webrtc.html"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    BoxBatch::unstageFiles({QStringLiteral("webrtc.html"), QStringLiteral("tool.apk")});
+    EXPECT_TRUE(other.exists());
+}
+
 TEST_F(ContainerLaunchTest, DeleteCountsTheRefusals)
 {
     const int refused = waitTask(BoxBatch::removeAll({boxIp() + QStringLiteral("||p_2_b"), QStringLiteral("no bar"),
