@@ -8,6 +8,7 @@
 #include "generated/language_notifier.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
@@ -347,7 +348,7 @@ QCoro::Task<> PlatformPage::openOver(QWidget *screen)
     auto *layout = BoxLayout::column(holder, {});
     auto *back = new QToolButton(holder);
     back->setObjectName(QStringLiteral("Link"));
-    back->setText(QStringLiteral("‹ ") + S::back());
+    Tr::text(back, [] { return QStringLiteral("‹ ") + S::back(); });
     back->setCursor(Qt::PointingHandCursor);
     layout->addWidget(back, 0, Qt::AlignLeft);
     screen->setObjectName(QStringLiteral("opened"));

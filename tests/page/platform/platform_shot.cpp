@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: opens the Facebook, TikTok and WhatsApp pages of demo devices in the application's
-// window against the stand-in, and saves a picture of each into the folder in MV_SHOT_DIR
-// (default: the working folder). MV_SHOT_LANG picks the language. Run it on a display. The second
-// case goes the operator's way: the device list read from the stand-in, then a device's page.
+// Not a test: opens the Facebook, TikTok and WhatsApp pages of demo devices, and a batch screen
+// over the TikTok page, in the application's window against the stand-in, and saves a picture of
+// each into the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the
+// language. Run it on a display. The second case goes the operator's way: the device list read
+// from the stand-in, then a device's page.
 #include "api/label_api.h"
 #include "hall_shot.h"
 #include "kit/theme/theme.h"
@@ -18,6 +19,7 @@
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
@@ -71,6 +73,13 @@ TEST_F(PlatformShot, Save)
         }
         router->go(QStringLiteral("/browser/%1").arg(s.id));
         save(QLatin1String(s.file), std::chrono::milliseconds(900));
+        if (s.target == 5) {
+            // A batch screen opened over the page, with its way back to it.
+            for (PlatformPage *page : view->findChildren<PlatformPage *>())
+                if (page->isVisible())
+                    page->tileButtons().at(6)->click();
+            save(QStringLiteral("platform_tiktok_batch"), std::chrono::milliseconds(900));
+        }
     }
 }
 

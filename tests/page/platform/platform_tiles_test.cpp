@@ -226,6 +226,37 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
     }
 }
 
+// A batch screen opened over the page keeps its way back to the page in the language chosen
+// meanwhile, and the page beneath it is drawn in that language too.
+TEST_F(PlatformTiles, AScreenOpenedOverThePageFollowsTheLanguage)
+{
+    BrowserModel device;
+    device.id = 4301;
+    device.uid = 1001;
+    device.uuid = QStringLiteral("p-4301");
+    device.target = 5;
+    device.name = QStringLiteral("TikTok");
+    MvTest::store().browser->putRecord(QString::number(device.id), device);
+    PlatformPage *page = showDevice(device.id);
+    ASSERT_NE(page, nullptr);
+    page->tileButtons().at(6)->click(); // a batch screen opened over the page
+    QWidget *opened = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (opened = page->openedScreen()) != nullptr; }));
+    QToolButton *back = opened->parentWidget()->findChild<QToolButton *>(QStringLiteral("Link"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->text(), QStringLiteral("‹ ") + S::back());
+
+    const QString english = S::back();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    ASSERT_NE(S::back(), english);
+    EXPECT_EQ(back->text(), QStringLiteral("‹ ") + S::back());
+    EXPECT_EQ(page->openedScreen(), opened) << "the opened screen stays over the page";
+    EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == S::setting(); }));
+    back->click();
+    EXPECT_TRUE(waitUntil([&] { return page->openedScreen() == nullptr; }));
+    S::load(S::localeForLang(QStringLiteral("en")));
+}
+
 // Facebook's Setting opens the form at its location under the page's, the page beneath it, and,
 // once it is closed, reads the device's proxy again, so a proxy chosen there shows at once.
 TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
