@@ -25,6 +25,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
+#include "util/text/tools_text.h"
 
 #include <generated/l10n.h>
 
@@ -323,8 +324,9 @@ void ProxyListPage::showGroupMenu()
         });
     };
     addEntry(S::selAll(), 0);
+    // A group's name is shown as it was written, an "&" included.
     for (const ProxyGroupModel &group : storedGroups())
-        addEntry(group.name, group.id);
+        addEntry(Tools::menuText(group.name), group.id);
     // Closing the menu without a choice shows all groups again.
     connect(menu, &QMenu::aboutToHide, this, [this, chosen] {
         QTimer::singleShot(0, this, [this, chosen] {

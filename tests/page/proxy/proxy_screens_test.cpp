@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -155,6 +156,57 @@ TEST_F(ProxyScreens, ThePoolFiltersItsPageRefusesWrongSelectionsAndDeletes)
     EXPECT_EQ(proxies().size(), 1);
     EXPECT_NE(stored(12), nullptr);
     EXPECT_EQ(page->list()->state().total, 3) << "the count stays until the next load";
+}
+
+// The group filter's menu lists "Select all" and the stored groups by their names as written; a
+// choice filters the page, and closing the menu without one shows every group again.
+TEST_F(ProxyScreens, TheGroupMenuNamesTheGroupsAsWrittenAndFilters)
+{
+    server->state().tables[QStringLiteral("proxy_groups")]
+        << QJsonObject{{QStringLiteral("id"), 3}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("R&D")}};
+    seedGroups();
+    const QString socks = QStringLiteral(R"({"name":"a","type":"socks5","server":"h","port":1})");
+    seedProxy(11, 0, socks, 3);
+    seedProxy(12, 0, socks, 1);
+    openPool(2);
+    auto *button = page->findChild<QToolButton *>(QStringLiteral("groupFilter"));
+    ASSERT_NE(button, nullptr);
+    const auto openMenu = [&]() -> QMenu * {
+        button->click();
+        QMenu *menu = nullptr;
+        waitUntil([&] {
+            for (QMenu *m : page->findChildren<QMenu *>())
+                if (m->isVisible())
+                    menu = m;
+            return menu != nullptr;
+        });
+        return menu;
+    };
+
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction *a : menu->actions())
+        shown << a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown.first(), S::selAll());
+    EXPECT_TRUE(shown.contains(QStringLiteral("Alpha")) && shown.contains(QStringLiteral("Beta")));
+    // The "&" is doubled, so the menu shows it instead of taking it as a shortcut mark.
+    QAction *rd = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("R&&D"))
+            rd = a;
+    ASSERT_NE(rd, nullptr) << shown.join(QLatin1Char(',')).toStdString();
+    rd->trigger();
+    menu->hide();
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
+    EXPECT_EQ(page->list()->state().items.first().id, 11);
+    EXPECT_EQ(page->groupFilter(), 3);
+
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->hide(); // closed without a choice
+    ASSERT_TRUE(waitUntil([&] { return page->groupFilter() == 0 && page->list()->state().items.size() == 2; }));
 }
 
 TEST_F(ProxyScreens, ModifyGroupFilesTheTickedRowsIntoThePickedGroup)
