@@ -232,9 +232,16 @@ Result parse(const QString &text)
 {
     static const QRegularExpression topLevelProxies(QStringLiteral("^proxies\\s*:"),
                                                     QRegularExpression::MultilineOption);
-    if (topLevelProxies.match(text).hasMatch())
-        return parseConfiguration(text);
-    return parseLines(text);
+    static const QRegularExpression topLevelGroups(QStringLiteral("^proxy-groups\\s*:"),
+                                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch proxies = topLevelProxies.match(text);
+    if (!proxies.hasMatch())
+        return parseLines(text);
+    // The groups and what follows them (the rules, often many thousands of lines) are not
+    // imported: they are not read, so a whole configuration pasted as it is stays within the
+    // reader's bounds, and nothing in them keeps the proxies out.
+    const QRegularExpressionMatch groups = topLevelGroups.match(text, proxies.capturedEnd());
+    return parseConfiguration(groups.hasMatch() ? text.left(groups.capturedStart()) : text);
 }
 
 } // namespace ProxyImport

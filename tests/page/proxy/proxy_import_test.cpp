@@ -138,6 +138,32 @@ TEST(ProxyImportTable, AliasesAreExpandedWithinABound)
     EXPECT_EQ(r.problems.first().where, 1);
 }
 
+// A whole configuration pasted as it is: the groups and the rules after the proxies are not read,
+// so neither their size nor what they hold keeps the proxies out; groups written before the
+// proxies are read with the rest.
+TEST(ProxyImportTable, TheSectionsAfterTheProxiesAreNotRead)
+{
+    const QString proxies = QStringLiteral("proxies:\n  - {name: a, type: socks5, server: h.example, port: 1080}\n");
+    QString rules = QStringLiteral("rules:\n");
+    while (rules.size() < 2 * 1024 * 1024)
+        rules += QStringLiteral("  - DOMAIN-SUFFIX,ads.example,REJECT\n");
+    const QString groups = QStringLiteral("proxy-groups:\n  - {name: auto, type: select, proxies: [a]}\n");
+    const QString texts[] = {
+        QStringLiteral("port: 7890\n") + proxies + groups + rules,
+        proxies + groups + QStringLiteral("rules:\n  - [not closed\n"),
+        groups + proxies,
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.left(120).toStdString());
+        const ProxyImport::Result r = parse(text);
+        EXPECT_TRUE(r.configuration);
+        EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        ASSERT_EQ(r.proxies.size(), 1);
+        EXPECT_EQ(r.proxies.first().name, QStringLiteral("a"));
+        EXPECT_TRUE(r.problems.isEmpty());
+    }
+}
+
 TEST(ProxyImportTable, AConfigurationThatCannotBeReadImportsNothing)
 {
     // One syntax error anywhere refuses the whole paste, the good entries before it included.
